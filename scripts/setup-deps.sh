@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Dovenrik need.
+# Idempotent: when everything is present it only asks dpkg and returns.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    cmake g++ ninja-build ccache pkg-config git
+    # Qt 6 and friends
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
+    qt6-httpserver-dev qt6-websockets-dev qt6-image-formats-plugins libqt6svg6
+    qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
+    # format and crypto libraries
+    libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+    # a display and a keyring for tests, a Korean font for every screen
+    xvfb xauth fonts-nanum gnome-keyring dbus dbus-x11 libsecret-tools
+    # Android tools that run on Linux
+    default-jdk-headless aapt apksigner zipalign unzip zip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup-deps: installing ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Sets up, builds everything (tests and benchmarks, warnings as errors) and runs all tests
+# offscreen inside a private D-Bus session with a freshly unlocked Secret Service keyring.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup-deps.sh"
+build="$root/build/test"
+bash "$root/scripts/build.sh" "$build" Debug -DDOVENRIK_WERROR=ON -DDOVENRIK_TESTS=ON -DDOVENRIK_BENCH=ON
+
+sandbox="$(mktemp -d /tmp/dovenrik-test-XXXXXX)"
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home" "$sandbox/runtime"
+chmod 700 "$sandbox/runtime"
+
+export QT_QPA_PLATFORM=offscreen
+export HOME="$sandbox/home"
+export XDG_RUNTIME_DIR="$sandbox/runtime"
+export XDG_CONFIG_HOME="$sandbox/home/.config"
+export XDG_DATA_HOME="$sandbox/home/.local/share"
+export XDG_CACHE_HOME="$sandbox/home/.cache"
+
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    printf %s dovenrik-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+    cd "$1"
+    ctest --output-on-failure --timeout 600 -j "${DOVENRIK_TEST_JOBS:-$(nproc)}"
+' bash "$build"

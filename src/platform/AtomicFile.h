@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+// Whole-file writes that never leave a half-written file behind: write to a temporary file in
+// the same folder, flush it to disk, rename it over the old one.
+namespace AtomicFile {
+
+// permissions: applied to the new file before it replaces the old one; 0 keeps the default.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+           QFileDevice::Permissions permissions = {});
+
+} // namespace AtomicFile

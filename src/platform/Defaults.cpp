@@ -1,0 +1,164 @@
+#include "platform/Defaults.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
+
+Defaults::Defaults(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath)) {
+    load();
+}
+
+QString Defaults::standardFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/defaults.json");
+}
+
+Defaults &Defaults::standard() {
+    // Owned by the application object so it is destroyed with it, never after.
+    static Defaults *instance = new Defaults(standardFilePath(), QCoreApplication::instance());
+    return *instance;
+}
+
+void Defaults::load() {
+    m_values = {};
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDefaults) << "cannot read settings" << m_filePath << file.errorString();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        // Keep the unreadable file beside the new one instead of overwriting the user's settings.
+        const QString aside = m_filePath + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::copy(m_filePath, aside);
+        qCWarning(lcDefaults) << "settings file unreadable, kept as" << aside;
+        return;
+    }
+    m_values = doc.object();
+}
+
+void Defaults::reload() {
+    load();
+}
+
+void Defaults::save() {
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
+    QString error;
+    if (!AtomicFile::write(m_filePath, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qCWarning(lcDefaults) << "cannot write settings" << m_filePath << error;
+}
+
+QString Defaults::string(const QString &key, const QString &fallback) const {
+    const QJsonValue v = m_values.value(key);
+    return v.isString() ? v.toString() : fallback;
+}
+
+double Defaults::number(const QString &key, double fallback) const {
+    const QJsonValue v = m_values.value(key);
+    return v.isDouble() ? v.toDouble() : fallback;
+}
+
+qint64 Defaults::integer(const QString &key, qint64 fallback) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isDouble())
+        return fallback;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18)
+        return fallback;
+    return static_cast<qint64>(d);
+}
+
+bool Defaults::boolean(const QString &key, bool fallback) const {
+    const QJsonValue v = m_values.value(key);
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+QStringList Defaults::stringList(const QString &key) const {
+    QStringList out;
+    const QJsonValue v = m_values.value(key);
+    if (!v.isArray())
+        return out;
+    for (const QJsonValue &item : v.toArray())
+        if (item.isString())
+            out.append(item.toString());
+    return out;
+}
+
+std::optional<double> Defaults::optionalNumber(const QString &key) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isDouble())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+std::optional<QString> Defaults::optionalString(const QString &key) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString();
+}
+
+void Defaults::setValue(const QString &key, const QJsonValue &value) {
+    if (value.isUndefined() || value.isNull()) {
+        remove(key);
+        return;
+    }
+    if (m_values.contains(key) && m_values.value(key) == value)
+        return;
+    m_values.insert(key, value);
+    save();
+    emit changed(key);
+}
+
+void Defaults::setStringList(const QString &key, const QStringList &value) {
+    setValue(key, QJsonArray::fromStringList(value));
+}
+
+void Defaults::remove(const QString &key) {
+    if (!m_values.contains(key))
+        return;
+    m_values.remove(key);
+    save();
+    emit changed(key);
+}
+
+std::optional<QJsonValue> Defaults::jsonText(const QString &key) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isString())
+        return std::nullopt;
+    const QByteArray text = v.toString().toUtf8();
+    // QJsonDocument only parses objects and arrays; wrap to read any JSON value.
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + text + "]", &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
+        return std::nullopt;
+    return doc.array().first();
+}
+
+void Defaults::setJsonText(const QString &key, const QJsonValue &value) {
+    QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    text = text.mid(1, text.size() - 2); // strip the wrapping array
+    setString(key, QString::fromUtf8(text));
+}
+
+void Defaults::preserveUnreadable(const QString &key) {
+    if (!m_values.contains(key))
+        return;
+    setValue(key + QStringLiteral(".unreadable"), m_values.value(key));
+}

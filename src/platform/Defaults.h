@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The user's settings: one JSON object kept in a file, written atomically on every change.
+// Values keep their JSON type across a restart (number, string, bool, array, object), which
+// QSettings' INI backend would not. Keys are stored exactly as callers name them.
+class Defaults : public QObject {
+    Q_OBJECT
+public:
+    // filePath is the JSON file; a missing file is an empty store.
+    explicit Defaults(QString filePath, QObject *parent = nullptr);
+
+    // The program's own store under the user's config folder, created on first use.
+    static Defaults &standard();
+    static QString standardFilePath();
+
+    const QString &filePath() const { return m_filePath; }
+
+    bool contains(const QString &key) const { return m_values.contains(key); }
+    QJsonValue value(const QString &key) const { return m_values.value(key); }
+    QStringList keys() const { return m_values.keys(); }
+
+    // Typed reads: the fallback when the key is missing or holds another type.
+    QString string(const QString &key, const QString &fallback = {}) const;
+    double number(const QString &key, double fallback = 0) const;
+    qint64 integer(const QString &key, qint64 fallback = 0) const;
+    bool boolean(const QString &key, bool fallback = false) const;
+    QStringList stringList(const QString &key) const;
+    std::optional<double> optionalNumber(const QString &key) const;
+    std::optional<QString> optionalString(const QString &key) const;
+
+    void setValue(const QString &key, const QJsonValue &value);
+    void setString(const QString &key, const QString &value) { setValue(key, value); }
+    void setNumber(const QString &key, double value) { setValue(key, value); }
+    void setInteger(const QString &key, qint64 value) { setValue(key, value); }
+    void setBoolean(const QString &key, bool value) { setValue(key, value); }
+    void setStringList(const QString &key, const QStringList &value);
+    void remove(const QString &key);
+
+    // Structured values are stored as JSON text, as the settings they replace were.
+    std::optional<QJsonValue> jsonText(const QString &key) const;
+    void setJsonText(const QString &key, const QJsonValue &value);
+
+    // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
+    // before anything overwrites it, so a newer program's data is never lost to an older one.
+    void preserveUnreadable(const QString &key);
+
+    // Re-reads the file (tests simulate a restart with a second instance instead).
+    void reload();
+
+signals:
+    void changed(const QString &key);
+
+private:
+    void load();
+    void save();
+
+    QString m_filePath;
+    QJsonObject m_values;
+};

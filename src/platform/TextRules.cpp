@@ -1,0 +1,66 @@
+#include "platform/TextRules.h"
+
+#include <QTextBoundaryFinder>
+
+namespace TextRules {
+
+namespace {
+
+bool isNewline(char32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+bool inSet(char32_t c, TrimSet set) {
+    switch (set) {
+    case TrimSet::spacesAndTabs:
+        return c == U' ' || c == U'\t';
+    case TrimSet::whitespace:
+        return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
+    case TrimSet::whitespaceAndNewlines:
+        return c == U'\t' || isNewline(c) || QChar::category(c) == QChar::Separator_Space;
+    }
+    return false;
+}
+
+} // namespace
+
+QString trimmed(const QString &text, TrimSet set) {
+    const std::u32string wide = text.toStdU32String();
+    size_t begin = 0;
+    size_t end = wide.size();
+    while (begin < end && inSet(wide[begin], set))
+        ++begin;
+    while (end > begin && inSet(wide[end - 1], set))
+        --end;
+    if (begin == 0 && end == wide.size())
+        return text;
+    return QString::fromStdU32String(wide.substr(begin, end - begin));
+}
+
+int graphemeCount(const QString &text) {
+    if (text.isEmpty())
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+QString graphemePrefix(const QString &text, int maxCount) {
+    if (maxCount <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    qsizetype position = 0;
+    while (count < maxCount) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next == -1)
+            break;
+        position = next;
+        ++count;
+    }
+    return text.left(position);
+}
+
+} // namespace TextRules

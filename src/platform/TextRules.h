@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Text as users count and compare it.
+namespace TextRules {
+
+enum class TrimSet {
+    spacesAndTabs,        // U+0020 and U+0009 only
+    whitespace,           // Unicode spaces (Zs) and tab, no line breaks
+    whitespaceAndNewlines // the above plus LF, VT, FF, CR, NEL, U+2028, U+2029
+};
+
+// QString::trimmed() also strips control characters and matches none of these sets exactly.
+QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
+
+// User-perceived characters (grapheme clusters), as store limits count them.
+int graphemeCount(const QString &text);
+// The first maxCount grapheme clusters, never splitting one.
+QString graphemePrefix(const QString &text, int maxCount);
+
+// Canonical composition, applied before two texts are compared.
+inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
+
+} // namespace TextRules

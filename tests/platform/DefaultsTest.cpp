@@ -1,0 +1,77 @@
+#include "platform/Defaults.h"
+
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Defaults, ValuesKeepTheirTypesAcrossARestart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    {
+        Defaults defaults(path);
+        defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.1);
+        defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("dark"));
+        defaults.setBoolean(QStringLiteral("Dovenrik.notify"), false);
+        defaults.setStringList(QStringLiteral("Dovenrik.list"), {QStringLiteral("only")});
+        defaults.setString(QStringLiteral("Dovenrik.numberText"), QStringLiteral("42"));
+        defaults.setJsonText(QStringLiteral("Dovenrik.structured"), QJsonObject{{QStringLiteral("a"), 1}});
+    }
+    Defaults reopened(path);
+    EXPECT_TRUE(reopened.value(QStringLiteral("Dovenrik.textScale")).isDouble());
+    EXPECT_DOUBLE_EQ(reopened.number(QStringLiteral("Dovenrik.textScale")), 1.1);
+    EXPECT_EQ(reopened.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
+    EXPECT_TRUE(reopened.value(QStringLiteral("Dovenrik.notify")).isBool());
+    EXPECT_FALSE(reopened.boolean(QStringLiteral("Dovenrik.notify"), true));
+    // A one-element list stays a list (QSettings' INI backend would make it a plain string).
+    EXPECT_TRUE(reopened.value(QStringLiteral("Dovenrik.list")).isArray());
+    EXPECT_EQ(reopened.stringList(QStringLiteral("Dovenrik.list")), QStringList{QStringLiteral("only")});
+    // A string that looks like a number stays a string.
+    EXPECT_TRUE(reopened.value(QStringLiteral("Dovenrik.numberText")).isString());
+    EXPECT_EQ(reopened.jsonText(QStringLiteral("Dovenrik.structured"))->toObject().value(QStringLiteral("a")).toInt(), 1);
+}
+
+TEST(Defaults, WrongTypeOrMissingKeyGivesTheFallback) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    defaults.setString(QStringLiteral("k"), QStringLiteral("text"));
+    EXPECT_DOUBLE_EQ(defaults.number(QStringLiteral("k"), 7), 7);
+    EXPECT_TRUE(defaults.boolean(QStringLiteral("missing"), true));
+    EXPECT_FALSE(defaults.optionalNumber(QStringLiteral("k")).has_value());
+    EXPECT_FALSE(defaults.jsonText(QStringLiteral("k")).has_value()); // "text" is not JSON
+}
+
+TEST(Defaults, SignalsOnlyRealChangesWithTheKey) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    QSignalSpy spy(&defaults, &Defaults::changed);
+    defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.0);
+    defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.0);
+    defaults.remove(QStringLiteral("Dovenrik.textScale"));
+    defaults.remove(QStringLiteral("Dovenrik.textScale"));
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Dovenrik.textScale"));
+}
+
+TEST(Defaults, AnUnreadableFileIsKeptAside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("d.json"));
+    TestSupport::writeFile(path, "{not json");
+    Defaults defaults(path);
+    EXPECT_TRUE(defaults.keys().isEmpty());
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), QByteArray("{not json"));
+    defaults.setBoolean(QStringLiteral("x"), true);
+    EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), QByteArray("{not json"));
+}
+
+TEST(Defaults, PreserveUnreadableKeepsTheRawValue) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    defaults.setString(QStringLiteral("Dovenrik.draft"), QStringLiteral("{\"newer\":"));
+    defaults.preserveUnreadable(QStringLiteral("Dovenrik.draft"));
+    defaults.remove(QStringLiteral("Dovenrik.draft"));
+    EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.draft.unreadable")), QStringLiteral("{\"newer\":"));
+}
