@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/DovenrikError.h"
+
+#include <QCoreApplication>
+
+// The error of the Android build engine and of the Android tool runners.
+class APKBuildError : public DovenrikError {
+public:
+    enum class Kind { artifactNotFound, gradleFailed, failed, gradleNotFound, moduleNotFound, jdkNotSelected };
+
+    // extension: "apk" or "aab"
+    static APKBuildError artifactNotFound(const QString &extension) {
+        return {Kind::artifactNotFound,
+                QCoreApplication::translate("APKBuildError",
+                                            "build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.")
+                    .arg(extension)};
+    }
+    static APKBuildError gradleFailed(qint32 status) {
+        return {Kind::gradleFailed,
+                QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1). 로그를 확인하세요.")
+                    .arg(status)};
+    }
+    // A finished message, shown as it is.
+    static APKBuildError failed(const QString &message) { return {Kind::failed, message}; }
+    static APKBuildError gradleNotFound() {
+        return {Kind::gradleNotFound,
+                QCoreApplication::translate("APKBuildError", "gradlew 또는 gradle 실행 파일을 찾지 못했습니다. "
+                                                             "프로젝트 루트에 gradlew 가 있는지 확인하세요.")};
+    }
+    static APKBuildError moduleNotFound() {
+        return {Kind::moduleNotFound,
+                QCoreApplication::translate("APKBuildError", "Android application 모듈을 찾지 못했습니다.")};
+    }
+    static APKBuildError jdkNotSelected() {
+        return {Kind::jdkNotSelected,
+                QCoreApplication::translate("APKBuildError", "사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 "
+                                                             "Android Studio 또는 Temurin 을 설치하세요.")};
+    }
+
+    Kind kind() const { return m_kind; }
+
+private:
+    APKBuildError(Kind kind, QString message) : DovenrikError(std::move(message)), m_kind(kind) {}
+    Kind m_kind;
+};
