@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/DovenrikError.h"
+
+#include <QCoreApplication>
+
+// The errors of the iOS build steps; message() is what the job's log and status show.
+class IPABuildError : public DovenrikError {
+public:
+    enum class Kind { exportedIPANotFound, processLaunchFailed, xcodebuildFailed, resultParseFailed, message };
+
+    static IPABuildError exportedIPANotFound(const QString &path) {
+        return {Kind::exportedIPANotFound, tr("export 폴더에서 IPA 를 찾지 못했습니다: %1").arg(path)};
+    }
+    static IPABuildError processLaunchFailed(const QString &detail) {
+        return {Kind::processLaunchFailed, tr("프로세스 실행 실패: %1").arg(detail)};
+    }
+    static IPABuildError xcodebuildFailed(const QString &label, int exitCode) {
+        return {Kind::xcodebuildFailed,
+                tr("xcodebuild %1 실패 (exit %2). 로그를 확인하세요.").arg(label, QString::number(exitCode))};
+    }
+    static IPABuildError resultParseFailed(const QString &subject) {
+        return {Kind::resultParseFailed, tr("결과 해석 실패: %1").arg(subject)};
+    }
+    static IPABuildError message(const QString &text) { return {Kind::message, text}; }
+
+    Kind kind() const { return m_kind; }
+
+private:
+    IPABuildError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    static QString tr(const char *source) { return QCoreApplication::translate("IPABuildError", source); }
+
+    Kind m_kind;
+};

@@ -1,0 +1,178 @@
+#include "play/PlayPublishConfig.h"
+
+#include "platform/TextRules.h"
+
+#include <QStringList>
+
+using ReleaseStatus = PlayPublishConfig::ReleaseStatus;
+
+QString ReleaseStatus::rawValue(Kind kind) {
+    switch (kind) {
+    case Kind::draft: return QStringLiteral("draft");
+    case Kind::completed: return QStringLiteral("completed");
+    case Kind::inProgress: return QStringLiteral("inProgress");
+    case Kind::halted: return QStringLiteral("halted");
+    }
+    return {};
+}
+
+std::optional<ReleaseStatus::Kind> ReleaseStatus::kindFromRawValue(const QString &raw) {
+    for (Kind k : {Kind::draft, Kind::completed, Kind::inProgress, Kind::halted})
+        if (rawValue(k) == raw)
+            return k;
+    return std::nullopt;
+}
+
+QJsonObject ReleaseStatus::toJson() const {
+    QJsonObject o{{QStringLiteral("kind"), rawValue(kind)}};
+    if (kind == Kind::inProgress)
+        o.insert(QStringLiteral("userFraction"), userFraction);
+    return o;
+}
+
+std::optional<ReleaseStatus> ReleaseStatus::fromJson(const QJsonValue &json) {
+    if (json.isString()) {
+        const auto kind = kindFromRawValue(json.toString());
+        if (!kind)
+            return std::nullopt;
+        return ReleaseStatus{*kind, 0.1};
+    }
+    if (!json.isObject())
+        return std::nullopt;
+    const QJsonObject o = json.toObject();
+    const QJsonValue kindValue = o.value(QStringLiteral("kind"));
+    if (!kindValue.isString())
+        return std::nullopt;
+    const auto kind = kindFromRawValue(kindValue.toString());
+    if (!kind)
+        return std::nullopt;
+    double fraction = 0.1;
+    const QJsonValue f = o.value(QStringLiteral("userFraction"));
+    if (!f.isUndefined() && !f.isNull()) {
+        if (!f.isDouble())
+            return std::nullopt;
+        fraction = f.toDouble();
+    }
+    return ReleaseStatus{*kind, fraction};
+}
+
+QString PlayPublishConfig::resolvedPackageName(const QString &fallbackApplicationId) const {
+    const QString own = TextRules::trimmed(packageName, TextRules::TrimSet::whitespace);
+    return own.isEmpty() ? TextRules::trimmed(fallbackApplicationId, TextRules::TrimSet::whitespace) : own;
+}
+
+bool PlayPublishConfig::isValidPackageName(const QString &text) {
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() < 2)
+        return false;
+    auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            return false;
+        if (!isAsciiLetter(part.front()) && part.front() != QLatin1Char('_'))
+            return false;
+        for (QChar c : part)
+            if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('_'))
+                return false;
+    }
+    return true;
+}
+
+QJsonObject PlayPublishConfig::toJson() const {
+    QJsonObject o{{QStringLiteral("enabled"), enabled},
+                  {QStringLiteral("serviceAccountPath"), serviceAccountPath},
+                  {QStringLiteral("serviceAccountEntryID"), serviceAccountEntryID},
+                  {QStringLiteral("packageName"), packageName},
+                  {QStringLiteral("track"), track},
+                  {QStringLiteral("releaseStatus"), releaseStatus.toJson()},
+                  {QStringLiteral("userFraction"), userFraction},
+                  {QStringLiteral("releaseName"), releaseName},
+                  {QStringLiteral("releaseNotesLanguage"), releaseNotesLanguage},
+                  {QStringLiteral("useChangelogAsNotes"), useChangelogAsNotes},
+                  {QStringLiteral("uploadMapping"), uploadMapping},
+                  {QStringLiteral("changesNotSentForReview"), changesNotSentForReview},
+                  {QStringLiteral("inReviewBehavior"), inReviewBehavior}};
+    if (serviceAccountBookmark)
+        o.insert(QStringLiteral("serviceAccountBookmark"), QString::fromLatin1(serviceAccountBookmark->toBase64()));
+    return o;
+}
+
+std::optional<PlayPublishConfig> PlayPublishConfig::fromJson(const QJsonValue &json) {
+    if (!json.isObject())
+        return std::nullopt;
+    const QJsonObject o = json.toObject();
+    PlayPublishConfig c;
+    bool ok = true;
+    auto present = [&](const char *key, QJsonValue &out) {
+        out = o.value(QLatin1String(key));
+        return !out.isUndefined() && !out.isNull();
+    };
+    auto readBool = [&](const char *key, bool &field) {
+        QJsonValue v;
+        if (!present(key, v))
+            return;
+        if (v.isBool())
+            field = v.toBool();
+        else
+            ok = false;
+    };
+    auto readText = [&](const char *key, QString &field) {
+        QJsonValue v;
+        if (!present(key, v))
+            return;
+        if (v.isString())
+            field = v.toString();
+        else
+            ok = false;
+    };
+    readBool("enabled", c.enabled);
+    readText("serviceAccountPath", c.serviceAccountPath);
+    if (QJsonValue v; present("serviceAccountBookmark", v)) {
+        const auto decoded = v.isString() ? QByteArray::fromBase64Encoding(v.toString().toLatin1(),
+                                                                           QByteArray::AbortOnBase64DecodingErrors)
+                                          : QByteArray::FromBase64Result{};
+        if (v.isString() && decoded)
+            c.serviceAccountBookmark = decoded.decoded;
+        else
+            ok = false;
+    }
+    readText("serviceAccountEntryID", c.serviceAccountEntryID);
+    readText("packageName", c.packageName);
+    readText("track", c.track);
+    if (QJsonValue v; present("releaseStatus", v)) {
+        if (const auto status = ReleaseStatus::fromJson(v))
+            c.releaseStatus = *status;
+        else
+            ok = false;
+    }
+    if (QJsonValue v; present("userFraction", v)) {
+        if (v.isDouble())
+            c.userFraction = v.toDouble();
+        else
+            ok = false;
+    }
+    readText("releaseName", c.releaseName);
+    readText("releaseNotesLanguage", c.releaseNotesLanguage);
+    readBool("useChangelogAsNotes", c.useChangelogAsNotes);
+    readBool("uploadMapping", c.uploadMapping);
+    readBool("changesNotSentForReview", c.changesNotSentForReview);
+    readText("inReviewBehavior", c.inReviewBehavior);
+    if (!ok)
+        return std::nullopt;
+    // The staged fraction inside the status wins over the separately stored one.
+    if (c.releaseStatus.kind == ReleaseStatus::Kind::inProgress)
+        c.userFraction = c.releaseStatus.userFraction;
+    return c;
+}
+
+size_t qHash(const PlayPublishConfig &c, size_t seed) {
+    const double statusFraction =
+        c.releaseStatus.kind == ReleaseStatus::Kind::inProgress ? c.releaseStatus.userFraction : 0.0;
+    seed = qHashMulti(seed, c.enabled, c.serviceAccountPath, c.serviceAccountBookmark.value_or(QByteArray()),
+                      c.serviceAccountBookmark.has_value(), c.serviceAccountEntryID, c.packageName, c.track);
+    return qHashMulti(seed, static_cast<int>(c.releaseStatus.kind), statusFraction, c.userFraction, c.releaseName,
+                      c.releaseNotesLanguage, c.useChangelogAsNotes, c.uploadMapping, c.changesNotSentForReview,
+                      c.inReviewBehavior);
+}
