@@ -1,0 +1,83 @@
+#include "app/AppContext.h"
+
+#include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
+#include "cleanup/IPACleanupController.h"
+#include "credentials/KeyVaultMigration.h"
+#include "dependencies/DependencyController.h"
+#include "dependencies/LibraryProjectController.h"
+#include "inspection/ArtifactCheckController.h"
+#include "ios/IPAFormController.h"
+#include "news/NewsStore.h"
+#include "ota/AndroidOTAController.h"
+#include "ota/OTAGeneratorController.h"
+#include "platform/Defaults.h"
+#include "play/PlayStoreReleaseController.h"
+#include "provisioning/ProfileLibraryController.h"
+#include "store/StoreReleaseController.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+QString applicationVersionText() {
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("0") : version;
+}
+} // namespace
+
+AppContext::AppContext(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
+    auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
+    m_ipaForm = std::make_unique<IPAFormController>();
+    made("IPAFormController");
+    m_apkForm = std::make_unique<APKFormController>();
+    made("APKFormController");
+    m_androidTools = std::make_unique<AndroidToolsController>(defaults);
+    made("AndroidToolsController");
+    m_dependencies = std::make_unique<DependencyController>();
+    made("DependencyController");
+    m_libraryProject = std::make_unique<LibraryProjectController>(defaults);
+    made("LibraryProjectController");
+    m_cleanup = std::make_unique<IPACleanupController>(defaults);
+    made("IPACleanupController");
+    // GAP: IPAJobQueue and BuildHistoryStore are created here, in this order, once they exist.
+    m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());
+    made("ProfileLibraryController");
+    m_artifactCheck = std::make_unique<ArtifactCheckController>();
+    made("ArtifactCheckController");
+    m_storeRelease = std::make_unique<StoreReleaseController>(defaults);
+    made("StoreReleaseController");
+    m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults);
+    made("PlayStoreReleaseController");
+    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults);
+    made("OTAGeneratorController");
+    m_androidOTA = std::make_unique<AndroidOTAController>(defaults);
+    made("AndroidOTAController");
+    m_news = std::make_unique<NewsStore>(defaults, applicationVersionText());
+    made("NewsStore");
+}
+
+AppContext::~AppContext() = default;
+
+int AppContext::runningJobs() const { return 0; }
+int AppContext::queuedJobs() const { return 0; }
+bool AppContext::isQueuePresented() const { return m_queuePresented; }
+
+void AppContext::setQueuePresented(bool presented) {
+    if (m_queuePresented == presented)
+        return;
+    m_queuePresented = presented;
+    emit queuePresentedChanged(presented);
+}
+
+int AppContext::unreadCount(AppPlatform) const { return 0; }
+void AppContext::markHistoryRead(AppPlatform) {}
+std::optional<AppPlatform> AppContext::recordPlatform(const QUuid &) const { return std::nullopt; }
+
+void AppContext::runAppearSteps() {
+    // GAP: give the job queue its weak reference to the history here, then attach it on the
+    // next turn of the event loop, so the reference is in place when the queue restores.
+    KeyVaultMigration::migrateIfNeeded(m_defaults);
+    // Runs after this returns, as the queue's restore does, so the migration always comes first.
+    QTimer::singleShot(0, m_storeRelease.get(), [store = m_storeRelease.get()] { store->start(); });
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/AppPlatform.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+class Defaults;
+class IPAFormController;
+class APKFormController;
+class AndroidToolsController;
+class DependencyController;
+class LibraryProjectController;
+class IPACleanupController;
+class ProfileLibraryController;
+class ArtifactCheckController;
+class StoreReleaseController;
+class PlayStoreReleaseController;
+class OTAGeneratorController;
+class AndroidOTAController;
+class NewsStore;
+
+// The fifteen long-lived controllers, created once in this order and alive for the whole
+// process; the main window and its pages reach them through this object, never through globals.
+// It also stands between the window and the build queue and history, so the views read job
+// counts and unread counts in one place.
+class AppContext : public QObject {
+    Q_OBJECT
+public:
+    // defaults is the settings store every controller that keeps settings is created with.
+    explicit AppContext(Defaults &defaults, QObject *parent = nullptr);
+    ~AppContext() override;
+
+    Defaults &defaults() const { return m_defaults; }
+
+    IPAFormController &ipaForm() const { return *m_ipaForm; }
+    APKFormController &apkForm() const { return *m_apkForm; }
+    AndroidToolsController &androidTools() const { return *m_androidTools; }
+    DependencyController &dependencies() const { return *m_dependencies; }
+    LibraryProjectController &libraryProject() const { return *m_libraryProject; }
+    IPACleanupController &cleanup() const { return *m_cleanup; }
+    ProfileLibraryController &profileLibrary() const { return *m_profileLibrary; }
+    ArtifactCheckController &artifactCheck() const { return *m_artifactCheck; }
+    StoreReleaseController &storeRelease() const { return *m_storeRelease; }
+    PlayStoreReleaseController &playStoreRelease() const { return *m_playStoreRelease; }
+    OTAGeneratorController &otaGenerator() const { return *m_otaGenerator; }
+    AndroidOTAController &androidOTA() const { return *m_androidOTA; }
+    NewsStore &news() const { return *m_news; }
+
+    // Class names in creation order, for the start-up log and the tests.
+    const QStringList &creationOrder() const { return m_creationOrder; }
+
+    // --- Build queue (IPAJobQueue) ---
+    int runningJobs() const;
+    int queuedJobs() const;
+    bool isQueuePresented() const;
+    void setQueuePresented(bool presented);
+
+    // --- Build history (BuildHistoryStore) ---
+    int unreadCount(AppPlatform platform) const;
+    void markHistoryRead(AppPlatform platform);
+    // The platform of the history record with this id, when there is one.
+    std::optional<AppPlatform> recordPlatform(const QUuid &id) const;
+
+    // The steps run each time the main window's content comes on screen; each tolerates
+    // repetition (the queue restores once, the release controller starts once).
+    void runAppearSteps();
+
+signals:
+    void jobsChanged();
+    void queuePresentedChanged(bool presented);
+    void unreadChanged();
+
+private:
+    Defaults &m_defaults;
+    QStringList m_creationOrder;
+    std::unique_ptr<IPAFormController> m_ipaForm;
+    std::unique_ptr<APKFormController> m_apkForm;
+    std::unique_ptr<AndroidToolsController> m_androidTools;
+    std::unique_ptr<DependencyController> m_dependencies;
+    std::unique_ptr<LibraryProjectController> m_libraryProject;
+    std::unique_ptr<IPACleanupController> m_cleanup;
+    // GAP: IPAJobQueue (7th) is created here once the job engine lands; until then the queue
+    // counts below are zero and the sheet flag lives in this object.
+    // GAP: BuildHistoryStore (8th) is created here once the build history lands; until then
+    // there are no records and nothing is unread.
+    std::unique_ptr<ProfileLibraryController> m_profileLibrary;
+    std::unique_ptr<ArtifactCheckController> m_artifactCheck;
+    std::unique_ptr<StoreReleaseController> m_storeRelease;
+    std::unique_ptr<PlayStoreReleaseController> m_playStoreRelease;
+    std::unique_ptr<OTAGeneratorController> m_otaGenerator;
+    std::unique_ptr<AndroidOTAController> m_androidOTA;
+    std::unique_ptr<NewsStore> m_news;
+
+    bool m_queuePresented = false;
+};

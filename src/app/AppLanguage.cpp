@@ -1,0 +1,116 @@
+#include "app/AppLanguage.h"
+
+#include "platform/Defaults.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTranslator>
+
+namespace AppLanguages {
+
+QList<AppLanguage> allCases() {
+    return {AppLanguage::system, AppLanguage::ko, AppLanguage::en, AppLanguage::ja,
+            AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::es};
+}
+
+QString rawValue(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return QStringLiteral("system");
+    case AppLanguage::ko: return QStringLiteral("ko");
+    case AppLanguage::en: return QStringLiteral("en");
+    case AppLanguage::ja: return QStringLiteral("ja");
+    case AppLanguage::zhHans: return QStringLiteral("zh-Hans");
+    case AppLanguage::zhHant: return QStringLiteral("zh-Hant");
+    case AppLanguage::es: return QStringLiteral("es");
+    }
+    return {};
+}
+
+std::optional<AppLanguage> fromRawValue(const QString &raw) {
+    for (AppLanguage language : allCases())
+        if (rawValue(language) == raw)
+            return language;
+    return std::nullopt;
+}
+
+QString displayName(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return QCoreApplication::translate("AppLanguage", "시스템 언어 사용");
+    case AppLanguage::ko: return QStringLiteral("한국어");
+    case AppLanguage::en: return QStringLiteral("English");
+    case AppLanguage::ja: return QStringLiteral("日本語");
+    case AppLanguage::zhHans: return QStringLiteral("简体中文");
+    case AppLanguage::zhHant: return QStringLiteral("繁體中文");
+    case AppLanguage::es: return QStringLiteral("Español");
+    }
+    return {};
+}
+
+std::optional<QString> languageCode(AppLanguage language) {
+    if (language == AppLanguage::system)
+        return std::nullopt;
+    return rawValue(language);
+}
+
+void apply(Defaults &defaults, const std::optional<QString> &code) {
+    if (code)
+        defaults.setStringList(QString::fromLatin1(preferenceKey), {*code});
+    else
+        defaults.remove(QString::fromLatin1(preferenceKey));
+}
+
+QStringList preferredLanguages(const Defaults &defaults, const QStringList &systemLanguages) {
+    const QStringList stored = defaults.stringList(QString::fromLatin1(preferenceKey));
+    return stored.isEmpty() ? systemLanguages : stored;
+}
+
+std::optional<QString> catalogueFor(const QStringList &preferred) {
+    for (const QString &entry : preferred) {
+        // System lists use "zh-Hant-TW", "zh_TW", "en-US"; the stored preference uses our codes.
+        const QString tag = QString(entry).replace(QLatin1Char('_'), QLatin1Char('-')).toLower();
+        if (tag == QLatin1String("ko") || tag.startsWith(QLatin1String("ko-")))
+            return std::nullopt;
+        if (tag.startsWith(QLatin1String("zh"))) {
+            const bool traditional = tag.contains(QLatin1String("hant")) || tag.endsWith(QLatin1String("-tw"))
+                                     || tag.endsWith(QLatin1String("-hk")) || tag.endsWith(QLatin1String("-mo"));
+            return traditional ? QStringLiteral("dovenrik_zh_Hant") : QStringLiteral("dovenrik_zh_Hans");
+        }
+        for (const char *code : {"en", "ja", "es"}) {
+            const QString c = QString::fromLatin1(code);
+            if (tag == c || tag.startsWith(c + QLatin1Char('-')))
+                return QStringLiteral("dovenrik_") + c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> installTranslator(const Defaults &defaults, QTranslator &translator) {
+    const auto name = catalogueFor(preferredLanguages(defaults, QLocale::system().uiLanguages()));
+    if (!name)
+        return std::nullopt;
+    if (!translator.load(*name, QStringLiteral(":/i18n")))
+        return std::nullopt;
+    QCoreApplication::installTranslator(&translator);
+    return name;
+}
+
+} // namespace AppLanguages
+
+bool LanguageSwitch::needsConfirmation(AppLanguage language) const {
+    return AppLanguages::rawValue(language)
+           != m_defaults.string(QString::fromLatin1(AppLanguages::choiceKey), QStringLiteral("system"));
+}
+
+LanguageSwitch::Outcome LanguageSwitch::confirm(AppLanguage language) {
+    if (!needsConfirmation(language))
+        return Outcome::unchanged;
+    m_defaults.setString(QString::fromLatin1(AppLanguages::choiceKey), AppLanguages::rawValue(language));
+    AppLanguages::apply(m_defaults, AppLanguages::languageCode(language));
+    return m_launcher() ? Outcome::relaunched : Outcome::launchFailed;
+}
+
+bool LanguageSwitch::launchNewInstance() {
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}

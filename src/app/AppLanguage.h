@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Defaults;
+class QTranslator;
+
+// The display languages the user can choose. The choice takes effect at the next start.
+enum class AppLanguage { system, ko, en, ja, zhHans, zhHant, es };
+
+namespace AppLanguages {
+
+QList<AppLanguage> allCases();
+QString rawValue(AppLanguage language);
+std::optional<AppLanguage> fromRawValue(const QString &raw);
+// Each language's own name; "시스템 언어 사용" is translated like every other text.
+QString displayName(AppLanguage language);
+std::optional<QString> languageCode(AppLanguage language);
+
+// "Dovenrik.appLanguage": the menu's record of the choice. "AppleLanguages": the per-program
+// language preference read at start-up, [code] or absent to follow the system.
+inline constexpr const char *choiceKey = "Dovenrik.appLanguage";
+inline constexpr const char *preferenceKey = "AppleLanguages";
+
+void apply(Defaults &defaults, const std::optional<QString> &code);
+
+// The languages to look a translation up in at start-up, best first: the stored preference,
+// else the system's UI languages.
+QStringList preferredLanguages(const Defaults &defaults, const QStringList &systemLanguages);
+
+// The catalogue base name ("dovenrik_en", "dovenrik_zh_Hant") for the first preferred language
+// that has one; none for Korean, the language of the source texts, or when nothing matches.
+std::optional<QString> catalogueFor(const QStringList &preferred);
+
+// Loads the catalogue for this start into translator (from the program's resources) and
+// installs it; returns the catalogue's name when one was installed.
+std::optional<QString> installTranslator(const Defaults &defaults, QTranslator &translator);
+
+} // namespace AppLanguages
+
+// Confirming a language change: store the choice and the preference, then start a new instance
+// and end this one — but only once the new instance is running, and only after the caller has
+// agreed to stop the builds that are queued or running.
+class LanguageSwitch {
+public:
+    // Starts a new instance of the program; false when it could not be started.
+    using Launcher = std::function<bool()>;
+
+    LanguageSwitch(Defaults &defaults, Launcher launcher) : m_defaults(defaults), m_launcher(std::move(launcher)) {}
+
+    // Whether choosing this language needs a confirmation at all (it differs from the choice).
+    bool needsConfirmation(AppLanguage language) const;
+
+    enum class Outcome { unchanged, relaunched, launchFailed };
+    // Stores the choice, applies the preference and starts the new instance. The caller quits
+    // only on relaunched.
+    Outcome confirm(AppLanguage language);
+
+    static bool launchNewInstance();
+
+private:
+    Defaults &m_defaults;
+    Launcher m_launcher;
+};

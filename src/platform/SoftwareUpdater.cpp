@@ -1,0 +1,266 @@
+#include "platform/SoftwareUpdater.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <openssl/evp.h>
+
+namespace {
+const QString automaticChecksKey = QStringLiteral("SUEnableAutomaticChecks");
+const QString sparkleNamespace = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
+constexpr int scheduledCheckIntervalMs = 24 * 60 * 60 * 1000;
+constexpr int transferTimeoutMs = 120 * 1000;
+
+QString safeFileName(const QUrl &url) {
+    QString name = url.fileName();
+    // The archive keeps its own name when that is one plain component; anything odd is replaced.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')))
+        name = QStringLiteral("update.bin");
+    return name;
+}
+} // namespace
+
+SoftwareUpdater::SoftwareUpdater(QUrl feedUrl, QByteArray publicKey, QString currentVersion, Defaults &defaults,
+                                 QObject *parent)
+    : QObject(parent), m_feedUrl(std::move(feedUrl)), m_publicKey(std::move(publicKey)),
+      m_currentVersion(std::move(currentVersion)), m_defaults(defaults), m_network(new QNetworkAccessManager(this)) {
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network->setTransferTimeout(transferTimeoutMs);
+}
+
+SoftwareUpdater::~SoftwareUpdater() = default;
+
+void SoftwareUpdater::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    m_schedule = new QTimer(this);
+    m_schedule->setInterval(scheduledCheckIntervalMs);
+    connect(m_schedule, &QTimer::timeout, this, [this] {
+        if (automaticallyChecksForUpdates() && !m_checking)
+            checkForUpdates();
+    });
+    m_schedule->start();
+    emit canCheckForUpdatesChanged(canCheckForUpdates());
+}
+
+bool SoftwareUpdater::automaticallyChecksForUpdates() const {
+    return m_defaults.boolean(automaticChecksKey, true);
+}
+
+void SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on) {
+    m_defaults.setBoolean(automaticChecksKey, on);
+}
+
+void SoftwareUpdater::setChecking(bool checking) {
+    const bool before = canCheckForUpdates();
+    m_checking = checking;
+    if (before != canCheckForUpdates())
+        emit canCheckForUpdatesChanged(canCheckForUpdates());
+}
+
+void SoftwareUpdater::checkForUpdates() {
+    if (!canCheckForUpdates())
+        return;
+    [](QPointer<SoftwareUpdater> self) -> QCoro::Task<void> {
+        Result result = co_await self->check();
+        if (self)
+            emit self->checkFinished(result);
+    }(this);
+}
+
+QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
+    QPointer<SoftwareUpdater> self(this);
+    setChecking(true);
+    Result result;
+    QString error;
+    const std::optional<QByteArray> feed = co_await fetch(m_feedUrl, maximumFeedSize, &error);
+    if (!self)
+        co_return result;
+    if (!feed) {
+        setChecking(false);
+        result.message = tr("업데이트 정보를 받지 못했습니다. %1").arg(error);
+        co_return result;
+    }
+    std::optional<FeedItem> newest;
+    for (const FeedItem &item : parseFeed(*feed)) {
+        if (compareVersions(item.version, m_currentVersion) <= 0)
+            continue;
+        if (!newest || compareVersions(item.version, newest->version) > 0)
+            newest = item;
+    }
+    if (!newest) {
+        setChecking(false);
+        result.outcome = Outcome::upToDate;
+        co_return result;
+    }
+    if (!isAllowedUrl(newest->url) || newest->signature.size() != 64 || newest->length > maximumArchiveSize) {
+        setChecking(false);
+        result.message = tr("업데이트 정보가 올바르지 않아 받지 않았습니다.");
+        co_return result;
+    }
+    const std::optional<QByteArray> archive = co_await fetch(newest->url, maximumArchiveSize, &error);
+    if (!self)
+        co_return result;
+    setChecking(false);
+    if (!archive) {
+        result.message = tr("새 버전을 받지 못했습니다. %1").arg(error);
+        co_return result;
+    }
+    if (!verifySignature(*archive, newest->signature, m_publicKey)) {
+        result.message = tr("새 버전의 서명이 맞지 않아 버렸습니다.");
+        co_return result;
+    }
+    QString folder = m_downloadFolder;
+    if (folder.isEmpty())
+        folder = QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("updates"));
+    if (!AppPaths::makePrivateFolder(folder)) {
+        result.message = tr("새 버전을 저장할 폴더를 만들지 못했습니다.");
+        co_return result;
+    }
+    const QString path = QDir(folder).filePath(safeFileName(newest->url));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*archive) != archive->size() || !file.commit()) {
+        result.message = tr("새 버전을 저장하지 못했습니다.");
+        co_return result;
+    }
+    // Downloads are data, never programs: no execute bit, whatever the server sent.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    result.outcome = Outcome::offered;
+    result.offer = Offer{newest->version, newest->shortVersion.isEmpty() ? newest->version : newest->shortVersion, path};
+    co_return result;
+}
+
+QCoro::Task<std::optional<QByteArray>> SoftwareUpdater::fetch(QUrl url, qint64 limit, QString *error) {
+    if (!isAllowedUrl(url)) {
+        *error = tr("주소가 https 가 아닙니다.");
+        co_return std::nullopt;
+    }
+    QNetworkRequest request(url);
+    QNetworkReply *reply = m_network->get(request);
+    bool tooLarge = false;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, &tooLarge](qint64 received, qint64 total) {
+        if (received > limit || total > limit) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    co_await reply;
+    reply->deleteLater();
+    if (tooLarge) {
+        *error = tr("받을 파일이 너무 큽니다.");
+        co_return std::nullopt;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        *error = reply->error() == QNetworkReply::OperationCanceledError ? tr("시간이 초과되었습니다.") : reply->errorString();
+        co_return std::nullopt;
+    }
+    // A redirect may only have led to another allowed address.
+    if (!isAllowedUrl(reply->url())) {
+        *error = tr("주소가 https 가 아닙니다.");
+        co_return std::nullopt;
+    }
+    co_return reply->readAll();
+}
+
+QList<SoftwareUpdater::FeedItem> SoftwareUpdater::parseFeed(const QByteArray &xml) {
+    QList<FeedItem> items;
+    QXmlStreamReader reader(xml);
+    std::optional<FeedItem> current;
+    QString itemVersion;
+    QString itemShortVersion;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const auto name = reader.name();
+            if (name == QLatin1String("item") && reader.namespaceUri().isEmpty()) {
+                current = FeedItem{};
+                itemVersion.clear();
+                itemShortVersion.clear();
+            } else if (current && reader.namespaceUri() == sparkleNamespace && name == QLatin1String("version")) {
+                itemVersion = reader.readElementText().trimmed();
+            } else if (current && reader.namespaceUri() == sparkleNamespace && name == QLatin1String("shortVersionString")) {
+                itemShortVersion = reader.readElementText().trimmed();
+            } else if (current && name == QLatin1String("enclosure")) {
+                const QXmlStreamAttributes attrs = reader.attributes();
+                current->url = QUrl(attrs.value(QLatin1String("url")).toString().trimmed());
+                current->version = attrs.value(sparkleNamespace, QLatin1String("version")).toString().trimmed();
+                current->shortVersion = attrs.value(sparkleNamespace, QLatin1String("shortVersionString")).toString().trimmed();
+                current->signature = QByteArray::fromBase64(
+                    attrs.value(sparkleNamespace, QLatin1String("edSignature")).toString().trimmed().toLatin1());
+                bool ok = false;
+                const qint64 length = attrs.value(QLatin1String("length")).toLongLong(&ok);
+                current->length = ok ? length : -1;
+            }
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("item") && current) {
+            if (current->version.isEmpty())
+                current->version = itemVersion;
+            if (current->shortVersion.isEmpty())
+                current->shortVersion = itemShortVersion;
+            if (!current->version.isEmpty() && current->url.isValid())
+                items << *current;
+            current.reset();
+        }
+    }
+    // A malformed document yields what was read before the fault, which the checks still gate.
+    return items;
+}
+
+int SoftwareUpdater::compareVersions(const QString &a, const QString &b) {
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const QString l = i < left.size() ? left[i] : QStringLiteral("0");
+        const QString r = i < right.size() ? right[i] : QStringLiteral("0");
+        bool lok = false, rok = false;
+        const qulonglong ln = l.toULongLong(&lok);
+        const qulonglong rn = r.toULongLong(&rok);
+        if (lok && rok) {
+            if (ln != rn)
+                return ln < rn ? -1 : 1;
+        } else if (const int c = l.compare(r); c != 0) {
+            return c < 0 ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+bool SoftwareUpdater::verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey) {
+    if (publicKey.size() != 32 || signature.size() != 64)
+        return false;
+    EVP_PKEY *key = EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                                reinterpret_cast<const unsigned char *>(publicKey.constData()), 32);
+    if (!key)
+        return false;
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestVerifyInit(ctx, nullptr, nullptr, nullptr, key) == 1
+              && EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char *>(signature.constData()), 64,
+                                  reinterpret_cast<const unsigned char *>(data.constData()),
+                                  static_cast<size_t>(data.size())) == 1;
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
+bool SoftwareUpdater::isAllowedUrl(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("http")) {
+        const QHostAddress host(url.host());
+        return !host.isNull() && host.isLoopback();
+    }
+    return false;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class Defaults;
+class QNetworkAccessManager;
+
+// The program's own update checker. It reads an appcast feed, picks the newest item that is
+// newer than the running version, downloads its archive into a private folder and verifies the
+// archive's Ed25519 signature against the configured public key. Only a verified archive is ever
+// offered; nothing downloaded is run by this class — the user installs it.
+class SoftwareUpdater : public QObject {
+    Q_OBJECT
+public:
+    // One item of the feed.
+    struct FeedItem {
+        QString version;       // machine version ("sparkle:version"), compared numerically
+        QString shortVersion;  // display version, may be empty
+        QUrl url;
+        QByteArray signature;  // raw Ed25519 signature bytes
+        qint64 length = -1;
+    };
+
+    // What a check ended with.
+    struct Offer {
+        QString version;
+        QString displayVersion;
+        QString filePath;      // the verified archive
+    };
+    enum class Outcome { upToDate, offered, failed };
+    struct Result {
+        Outcome outcome = Outcome::failed;
+        std::optional<Offer> offer;
+        QString message;       // Korean text for the user when failed
+    };
+
+    // publicKey is the 32 raw bytes of the Ed25519 key; currentVersion the running build's.
+    SoftwareUpdater(QUrl feedUrl, QByteArray publicKey, QString currentVersion, Defaults &defaults,
+                    QObject *parent = nullptr);
+    ~SoftwareUpdater() override;
+
+    // Starts the scheduled checks (when automatic checks are on) and allows user checks.
+    void start();
+
+    bool canCheckForUpdates() const { return m_started && !m_checking; }
+    bool automaticallyChecksForUpdates() const;
+    void setAutomaticallyChecksForUpdates(bool on);
+
+    // A user-started check; the result arrives through checkFinished.
+    void checkForUpdates();
+    QCoro::Task<Result> check();
+
+    // Where verified archives are kept; tests point it at a temporary folder.
+    void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
+
+    // Parsing and comparison, exposed for tests.
+    static QList<FeedItem> parseFeed(const QByteArray &xml);
+    static int compareVersions(const QString &a, const QString &b);
+    static bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
+    // https anywhere; plain http only to the loopback address.
+    static bool isAllowedUrl(const QUrl &url);
+
+    static constexpr qint64 maximumArchiveSize = 512LL * 1024 * 1024;
+    static constexpr qint64 maximumFeedSize = 4LL * 1024 * 1024;
+
+signals:
+    void canCheckForUpdatesChanged(bool canCheck);
+    void checkFinished(const SoftwareUpdater::Result &result);
+
+private:
+    void setChecking(bool checking);
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64 limit, QString *error);
+
+    QUrl m_feedUrl;
+    QByteArray m_publicKey;
+    QString m_currentVersion;
+    Defaults &m_defaults;
+    QNetworkAccessManager *m_network;
+    QString m_downloadFolder;
+    bool m_started = false;
+    bool m_checking = false;
+    class QTimer *m_schedule = nullptr;
+};

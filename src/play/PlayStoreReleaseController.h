@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Defaults;
+
+// The model of the Google Play release window, as far as the main window reads it.
+class PlayStoreReleaseController : public QObject {
+    Q_OBJECT
+public:
+    enum class Section { home, text, images, tracks, reviews, setup };
+
+    explicit PlayStoreReleaseController(Defaults &defaults, QObject *parent = nullptr)
+        : QObject(parent), m_defaults(defaults) {}
+
+    static QString sectionName(Section section) {
+        static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
+        return QString::fromLatin1(names[static_cast<int>(section)]);
+    }
+
+    bool hasSnapshot() const { return m_hasSnapshot; }
+    void setHasSnapshot(bool has) {
+        if (m_hasSnapshot == has)
+            return;
+        m_hasSnapshot = has;
+        emit snapshotChanged();
+    }
+    Section section() const { return m_section; }
+    void setSection(Section section) {
+        if (m_section == section)
+            return;
+        m_section = section;
+        emit sectionChanged();
+    }
+
+signals:
+    void snapshotChanged();
+    void sectionChanged();
+
+private:
+    Defaults &m_defaults;
+    bool m_hasSnapshot = false;
+    Section m_section = Section::home;
+};

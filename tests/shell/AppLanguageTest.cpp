@@ -1,0 +1,89 @@
+#include "app/AppLanguage.h"
+#include "platform/Defaults.h"
+
+#include <QJsonArray>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+TEST(AppLanguage, RawValuesNamesAndCodes) {
+    const QStringList raw{QStringLiteral("system"), QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja"),
+                          QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("es")};
+    QStringList actual;
+    for (AppLanguage language : AppLanguages::allCases()) {
+        actual << AppLanguages::rawValue(language);
+        EXPECT_EQ(AppLanguages::fromRawValue(AppLanguages::rawValue(language)), language);
+    }
+    EXPECT_EQ(actual, raw);
+    EXPECT_FALSE(AppLanguages::fromRawValue(QStringLiteral("EN")));
+    EXPECT_FALSE(AppLanguages::languageCode(AppLanguage::system));
+    EXPECT_EQ(AppLanguages::languageCode(AppLanguage::zhHant), QStringLiteral("zh-Hant"));
+    EXPECT_EQ(AppLanguages::displayName(AppLanguage::ja), QStringLiteral("日本語"));
+}
+
+TEST(AppLanguage, ConfirmingStoresTheChoiceAndRelaunchesOnlyWhenItDiffers) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    int launches = 0;
+    LanguageSwitch languageSwitch(defaults, [&] { ++launches; return true; });
+
+    // Fresh install: "system" is the choice, so choosing it changes nothing.
+    EXPECT_FALSE(languageSwitch.needsConfirmation(AppLanguage::system));
+    EXPECT_EQ(languageSwitch.confirm(AppLanguage::system), LanguageSwitch::Outcome::unchanged);
+    EXPECT_EQ(launches, 0);
+
+    EXPECT_EQ(languageSwitch.confirm(AppLanguage::zhHant), LanguageSwitch::Outcome::relaunched);
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.appLanguage")), QStringLiteral("zh-Hant"));
+    EXPECT_TRUE(defaults.value(QStringLiteral("AppleLanguages")).isArray());
+    EXPECT_EQ(defaults.stringList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("zh-Hant")});
+
+    // Back to the system language removes the preference instead of writing an empty list.
+    EXPECT_EQ(languageSwitch.confirm(AppLanguage::system), LanguageSwitch::Outcome::relaunched);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("AppleLanguages")));
+}
+
+TEST(AppLanguage, ALaunchThatFailsIsReportedSoThisInstanceKeepsRunning) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    LanguageSwitch languageSwitch(defaults, [] { return false; });
+    EXPECT_EQ(languageSwitch.confirm(AppLanguage::en), LanguageSwitch::Outcome::launchFailed);
+    // The choice is kept for the next start.
+    EXPECT_EQ(defaults.stringList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("en")});
+}
+
+TEST(AppLanguage, PicksTheCatalogueForThePreferredLanguages) {
+    const struct {
+        QStringList preferred;
+        const char *expected;  // empty: no catalogue
+    } cases[] = {
+        {{QStringLiteral("en")}, "dovenrik_en"},
+        {{QStringLiteral("en-US"), QStringLiteral("ko")}, "dovenrik_en"},
+        {{QStringLiteral("ko-KR"), QStringLiteral("en")}, ""},
+        {{QStringLiteral("zh-Hant")}, "dovenrik_zh_Hant"},
+        {{QStringLiteral("zh-TW")}, "dovenrik_zh_Hant"},
+        {{QStringLiteral("zh-Hans-CN")}, "dovenrik_zh_Hans"},
+        {{QStringLiteral("fr-FR"), QStringLiteral("es-ES")}, "dovenrik_es"},
+        {{QStringLiteral("fr")}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AppLanguages::catalogueFor(c.preferred).value_or(QString()), QString::fromLatin1(c.expected))
+            << c.preferred.join(QLatin1Char(',')).toStdString();
+}
+
+TEST(AppLanguage, EveryOfferedLanguageHasACatalogueInTheProgram) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    for (AppLanguage language : AppLanguages::allCases()) {
+        const auto code = AppLanguages::languageCode(language);
+        if (!code || *code == QLatin1String("ko"))
+            continue;
+        AppLanguages::apply(defaults, code);
+        QTranslator translator;
+        const auto installed = AppLanguages::installTranslator(defaults, translator);
+        EXPECT_TRUE(installed) << code->toStdString();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
