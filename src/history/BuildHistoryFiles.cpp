@@ -1,0 +1,386 @@
+// The file side of BuildHistoryStore: the line format and every operation that runs on the
+// history's file queue.
+#include "history/BuildHistoryStore.h"
+
+#include "history/ForcedRemoval.h"
+#include "history/HistoryCodec.h"
+#include "platform/AtomicFile.h"
+#include "platform/SafePath.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Reads a whole file. nullopt when it exists but cannot be read; an empty array when missing.
+std::optional<QByteArray> readHistoryFile(const QString &path) {
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QString idOfLine(const QJsonDocument &doc) {
+    if (!doc.isObject())
+        return {};
+    const QJsonValue id = doc.object().value(QLatin1String("id"));
+    return id.isString() ? id.toString().toUpper() : QString();
+}
+
+// Writes all of bytes with as many write calls as the system needs (one, for a regular file).
+bool writeAll(int fd, const QByteArray &bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool isLogFileName(const QString &name) {
+    return name.endsWith(QLatin1String(".log")) && SafePath::isCanonicalUuid(name.chopped(4));
+}
+
+} // namespace
+
+// ---- The line format --------------------------------------------------------------------------
+
+QString BuildHistoryStore::dateText(Timestamp date) { return HistoryCodec::dateText(date); }
+
+std::optional<Timestamp> BuildHistoryStore::parseDate(const QString &text) { return HistoryCodec::parseDate(text); }
+
+QByteArray BuildHistoryStore::encodeLine(const BuildRecord &record) {
+    QByteArray line = HistoryCodec::encodeCompact(record.toJson());
+    if (line.isEmpty())
+        return {};
+    line.append('\n');
+    return line;
+}
+
+QList<BuildRecord> BuildHistoryStore::decodeLines(const QByteArray &bytes) { return decodeFile(bytes).records; }
+
+BuildHistoryStore::FileContent BuildHistoryStore::decodeFile(const QByteArray &bytes) {
+    // Slots in order of first appearance; a later line with the same id replaces the slot's
+    // content, whether it is a record or a line this version cannot read.
+    struct Slot {
+        std::optional<BuildRecord> record;
+        QByteArray keptLine;
+    };
+    QList<Slot> lineSlots;
+    QHash<QString, qsizetype> slotOfId;
+
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArray piece = bytes.mid(start, end - start);
+        start = end + 1;
+        if (piece.isEmpty())
+            continue;
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(piece, &parseError);
+        if (parseError.error != QJsonParseError::NoError || doc.isNull())
+            continue; // not JSON at all: a torn or damaged line, dropped for good
+        std::optional<BuildRecord> record;
+        if (doc.isObject())
+            record = BuildRecord::fromJson(doc.object());
+        const QString id = record ? record->idText() : idOfLine(doc);
+        Slot slot;
+        if (record)
+            slot.record = std::move(record);
+        else
+            slot.keptLine = piece;
+        if (!id.isEmpty()) {
+            const auto known = slotOfId.constFind(id);
+            if (known != slotOfId.constEnd()) {
+                lineSlots[*known] = std::move(slot);
+                continue;
+            }
+            slotOfId.insert(id, lineSlots.size());
+        }
+        lineSlots.append(std::move(slot));
+    }
+
+    FileContent content;
+    for (Slot &slot : lineSlots) {
+        if (slot.record)
+            content.records.append(std::move(*slot.record));
+        else
+            content.keptLines.append(std::move(slot.keptLine));
+    }
+    return content;
+}
+
+// ---- Ordering -----------------------------------------------------------------------------------
+
+QList<BuildRecord> BuildHistoryStore::sortedByFinish(const QList<BuildRecord> &records, bool newestFirst) {
+    QList<qsizetype> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Equal finish times: the later input first in both directions, so a list written oldest
+    // first and read back newest first keeps its relative order.
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const Timestamp ta = records[a].finishedAt, tb = records[b].finishedAt;
+        if (ta != tb)
+            return newestFirst ? ta > tb : ta < tb;
+        return a > b;
+    });
+    QList<BuildRecord> sorted;
+    sorted.reserve(records.size());
+    for (qsizetype i : order)
+        sorted.append(records[i]);
+    return sorted;
+}
+
+std::pair<QList<BuildRecord>, QList<BuildRecord>> BuildHistoryStore::splitNewest(const QList<BuildRecord> &records,
+                                                                                 int limit) {
+    const QList<BuildRecord> sorted = sortedByFinish(records, true);
+    const qsizetype keep = std::min<qsizetype>(std::max(0, limit), sorted.size());
+    return {sorted.mid(0, keep), sorted.mid(keep)};
+}
+
+QList<BuildRecord> BuildHistoryStore::keepNewest(const QList<BuildRecord> &records, int limit) {
+    if (records.size() <= limit)
+        return records;
+    QSet<QUuid> kept;
+    for (const BuildRecord &record : splitNewest(records, limit).first)
+        kept.insert(record.id);
+    QList<BuildRecord> result;
+    for (const BuildRecord &record : records) {
+        if (kept.contains(record.id))
+            result.append(record);
+    }
+    return result;
+}
+
+// ---- File operations ------------------------------------------------------------------------
+
+std::optional<QList<BuildRecord>> BuildHistoryStore::readTrimmed(const QString &historyFile, int limit) {
+    const auto bytes = readHistoryFile(historyFile);
+    if (!bytes)
+        return std::nullopt;
+    FileContent content = decodeFile(*bytes);
+    auto [kept, dropped] = splitNewest(content.records, limit);
+    if (!dropped.isEmpty() && rewrite(kept, content.keptLines, historyFile))
+        removeDroppedFiles(dropped, historyFile);
+    return kept;
+}
+
+bool BuildHistoryStore::appendLine(const BuildRecord &record, const QString &historyFile, QString *error) {
+    if (!QDir().mkpath(QFileInfo(historyFile).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("mkdir: ") + QFileInfo(historyFile).absolutePath();
+        return false;
+    }
+    const QByteArray line = encodeLine(record);
+    if (line.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("encode");
+        return false;
+    }
+    if (!QFileInfo::exists(historyFile))
+        return AtomicFile::write(historyFile, line, error);
+
+    const int fd = ::open(QFile::encodeName(historyFile).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errnoText();
+        return false;
+    }
+    QByteArray bytes;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    bool ok = size >= 0;
+    if (ok && size > 0) {
+        char last = 0;
+        ok = ::pread(fd, &last, 1, size - 1) == 1;
+        // An interrupted earlier write left a torn line: start on a line of our own.
+        if (ok && last != '\n')
+            bytes.append('\n');
+    }
+    bytes.append(line);
+    // One write at the end: a reader sees the old file or the old file plus our line (or a torn
+    // tail after a crash, which the reader skips).
+    ok = ok && ::lseek(fd, 0, SEEK_END) >= 0 && writeAll(fd, bytes);
+    if (!ok && error)
+        *error = errnoText();
+    ::close(fd);
+    return ok;
+}
+
+void BuildHistoryStore::trimFileIfNeeded(const QString &historyFile, int limit) {
+    if (!QFileInfo::exists(historyFile))
+        return;
+    const auto bytes = readHistoryFile(historyFile);
+    if (!bytes)
+        return;
+    qsizetype lines = bytes->count('\n');
+    if (!bytes->isEmpty() && !bytes->endsWith('\n'))
+        ++lines;
+    if (lines <= limit)
+        return;
+    const FileContent content = decodeFile(*bytes);
+    auto [kept, dropped] = splitNewest(content.records, limit);
+    if (rewrite(kept, content.keptLines, historyFile))
+        removeDroppedFiles(dropped, historyFile);
+}
+
+bool BuildHistoryStore::rewrite(const QList<BuildRecord> &records, const QList<QByteArray> &keptLines,
+                                const QString &historyFile, QString *error) {
+    if (!QDir().mkpath(QFileInfo(historyFile).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("mkdir: ") + QFileInfo(historyFile).absolutePath();
+        return false;
+    }
+    QSet<QString> writtenIds;
+    QByteArray bytes;
+    QList<QByteArray> lines;
+    for (const BuildRecord &record : sortedByFinish(records, false)) {
+        const QByteArray line = encodeLine(record);
+        if (line.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("encode");
+            return false;
+        }
+        writtenIds.insert(record.idText());
+        lines.append(line);
+    }
+    // Lines this version cannot read go first; a record of ours with the same id supersedes one.
+    // At most the newest recordLimit of them stay, so they cannot grow the file without end.
+    QList<QByteArray> carried;
+    for (const QByteArray &kept : keptLines) {
+        const QString id = idOfLine(QJsonDocument::fromJson(kept));
+        if (id.isEmpty() || !writtenIds.contains(id))
+            carried.append(kept);
+    }
+    if (carried.size() > recordLimit)
+        carried = carried.mid(carried.size() - recordLimit);
+    for (const QByteArray &kept : carried) {
+        bytes.append(kept);
+        bytes.append('\n');
+    }
+    for (const QByteArray &line : lines)
+        bytes.append(line);
+    return AtomicFile::write(historyFile, bytes, error);
+}
+
+QStringList BuildHistoryStore::capLogs(const QString &logsFolder, qint64 limit, const QStringList &spareNames) {
+    QDir dir(logsFolder);
+    if (!dir.exists())
+        return {};
+    struct Candidate {
+        QString path;
+        QString name;
+        qint64 size;
+        QDateTime modified;
+    };
+    QList<Candidate> candidates;
+    qint64 total = 0;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        if (!isLogFileName(entry.fileName()) || entry.isSymLink() || !entry.isFile())
+            continue;
+        const qint64 size = std::max<qint64>(0, entry.size());
+        QDateTime modified = entry.lastModified();
+        if (!modified.isValid())
+            modified = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2);
+        candidates.append({entry.filePath(), entry.fileName(), size, modified});
+        total += size;
+    }
+    if (total <= limit)
+        return {};
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.modified < b.modified; });
+    QStringList deleted;
+    for (const Candidate &candidate : candidates) {
+        if (total <= limit)
+            break;
+        if (spareNames.contains(candidate.name))
+            continue;
+        if (QFile::remove(candidate.path)) {
+            total -= candidate.size;
+            deleted.append(candidate.path);
+        }
+    }
+    return deleted;
+}
+
+void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &logsFolder) {
+    const QString canonicalLogs = QFileInfo(logsFolder).canonicalFilePath();
+    if (canonicalLogs.isEmpty())
+        return;
+    QSet<QString> handled;
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        if (!isLogFileName(info.fileName()))
+            continue;
+        // The folder the entry sits in, links resolved; the entry itself is judged as itself.
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (folder.isEmpty() || folder != canonicalLogs)
+            continue;
+        const QString key = folder + u'/' + info.fileName();
+        if (handled.contains(key))
+            continue;
+        handled.insert(key);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(key).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        SafePath::removeInside(key, canonicalLogs);
+    }
+}
+
+void BuildHistoryStore::removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile) {
+    if (dropped.isEmpty())
+        return;
+    const QString historyFolder = QFileInfo(historyFile).absolutePath();
+    QStringList paths;
+    for (const BuildRecord &record : dropped) {
+        paths.append(defaultLogURL(record.id, historyFolder));
+        // A log kept elsewhere is the user's; removeLogFiles only ever deletes inside logs/.
+        if (!record.logFilePath.isEmpty())
+            paths.append(record.logFilePath);
+    }
+    removeLogFiles(paths, QDir(historyFolder).filePath(QStringLiteral("logs")));
+}
+
+void BuildHistoryStore::removeArchives(const QStringList &paths) {
+    QSet<QString> handled;
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            continue;
+        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (QFileInfo(clean).suffix() != QLatin1String("xcarchive") || handled.contains(clean))
+            continue;
+        handled.insert(clean);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(clean).constData(), &st) != 0)
+            continue;
+        ForcedRemoval::forceRemoveItem(clean);
+    }
+}

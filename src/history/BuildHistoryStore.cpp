@@ -1,0 +1,348 @@
+#include "history/BuildHistoryStore.h"
+
+#include "history/HistoryFileLock.h"
+#include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <QCoro/QCoroFuture>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+BuildHistoryStore::BuildHistoryStore(QString folder, QObject *parent)
+    : QObject(parent), m_directory(std::move(folder)), m_io(QStringLiteral("com.quorvane.history.io")) {
+    // Queued writes are finished before the program ends, even when the store itself outlives
+    // the event loop.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &BuildHistoryStore::finishPendingWrites);
+}
+
+BuildHistoryStore::~BuildHistoryStore() = default; // m_io runs what is queued before it stops
+
+QString BuildHistoryStore::defaultDirectory() {
+    static const QString folder = AppPaths::applicationSupport();
+    return folder;
+}
+
+QString BuildHistoryStore::historyFilePath() const { return QDir(m_directory).filePath(QStringLiteral("history.jsonl")); }
+
+QString BuildHistoryStore::logsDirectory() const { return QDir(m_directory).filePath(QStringLiteral("logs")); }
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+void BuildHistoryStore::setLoading(bool loading) {
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+std::shared_ptr<QPromise<void>> BuildHistoryStore::startLoad() {
+    ++m_generation;
+    m_mutatedWhileLoading = false;
+    setLoading(true);
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    readForLoad(m_generation, done);
+    return done;
+}
+
+void BuildHistoryStore::readForLoad(quint64 generation, std::shared_ptr<QPromise<void>> done) {
+    const QString file = historyFilePath();
+    const QString folder = m_directory;
+    // The store outlives every block it queued (its destructor runs them first), and Qt drops
+    // the queued callback when the store is gone by the time it would run.
+    m_io.post([this, file, folder, generation, done] {
+        std::optional<QList<BuildRecord>> result;
+        {
+            HistoryFileLock lock(folder);
+            result = readTrimmed(file, recordLimit);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, generation, result = std::move(result), done]() mutable {
+                finishLoad(generation, std::move(result), done);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BuildHistoryStore::finishLoad(quint64 generation, std::optional<QList<BuildRecord>> result,
+                                   std::shared_ptr<QPromise<void>> done) {
+    if (generation != m_generation) {
+        done->finish(); // superseded: the newer load publishes
+        return;
+    }
+    if (m_mutatedWhileLoading) {
+        // Writes queued meanwhile have run before this second read.
+        m_mutatedWhileLoading = false;
+        readForLoad(generation, done);
+        return;
+    }
+    if (result) {
+        m_records = std::move(*result);
+        m_hasLoaded = true;
+        m_lastLoadFailed = false;
+        Q_EMIT recordsChanged();
+    } else {
+        // An unreadable file is not an empty history: keep what is shown and let the next load
+        // (the next time the tab is shown) try again.
+        m_lastLoadFailed = true;
+    }
+    setLoading(false);
+    Q_EMIT loadFinished();
+    done->finish();
+}
+
+void BuildHistoryStore::reload() { startLoad(); }
+
+QCoro::Task<void> BuildHistoryStore::load() {
+    const QFuture<void> finished = startLoad()->future();
+    co_await finished;
+}
+
+// ---- Changes ------------------------------------------------------------------------------------
+
+void BuildHistoryStore::add(BuildRecord record) {
+    const bool settled = m_hasLoaded && !m_isLoading;
+    if (m_isLoading)
+        m_mutatedWhileLoading = true;
+    m_records.removeIf([&](const BuildRecord &r) { return r.id == record.id; });
+    m_records.prepend(record);
+    const qsizetype count = m_records.size();
+    m_records = keepNewest(m_records, recordLimit);
+    ++m_unreadCount;
+    ++m_unreadByPlatform[record.platform];
+    Q_EMIT recordsChanged();
+    Q_EMIT unreadChanged();
+
+    const QString file = historyFilePath();
+    const QString folder = m_directory;
+    m_io.post([record = std::move(record), file, folder, settled, count] {
+        QDir().mkpath(folder);
+        HistoryFileLock lock(folder);
+        appendLine(record, file);
+        if (!settled) {
+            trimFileIfNeeded(file, recordLimit);
+        } else if (count > recordLimit) {
+            const auto bytes = [&]() -> std::optional<QByteArray> {
+                QFile f(file);
+                if (!f.exists())
+                    return QByteArray();
+                if (!f.open(QIODevice::ReadOnly))
+                    return std::nullopt;
+                return f.readAll();
+            }();
+            if (!bytes)
+                return;
+            const FileContent content = decodeFile(*bytes);
+            auto [kept, dropped] = splitNewest(content.records, recordLimit);
+            if (rewrite(kept, content.keptLines, file))
+                removeDroppedFiles(dropped, file);
+        }
+    });
+}
+
+void BuildHistoryStore::update(BuildRecord record) {
+    if (m_isLoading)
+        m_mutatedWhileLoading = true;
+    auto existing = std::find_if(m_records.begin(), m_records.end(),
+                                 [&](const BuildRecord &r) { return r.id == record.id; });
+    if (existing != m_records.end()) {
+        *existing = record;
+    } else {
+        auto at = std::find_if(m_records.begin(), m_records.end(),
+                               [&](const BuildRecord &r) { return !(r.finishedAt > record.finishedAt); });
+        m_records.insert(at, record);
+        m_records = keepNewest(m_records, recordLimit);
+    }
+    Q_EMIT recordsChanged();
+
+    const QString file = historyFilePath();
+    const QString folder = m_directory;
+    m_io.post([record = std::move(record), file, folder] {
+        QDir().mkpath(folder);
+        HistoryFileLock lock(folder);
+        QFile f(file);
+        QByteArray bytes;
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly))
+                return; // the file is still there as it was; rewriting it from nothing would lose it
+            bytes = f.readAll();
+            f.close();
+        }
+        FileContent content = decodeFile(bytes);
+        auto same = std::find_if(content.records.begin(), content.records.end(),
+                                 [&](const BuildRecord &r) { return r.id == record.id; });
+        if (same != content.records.end())
+            *same = record;
+        else
+            content.records.append(record);
+        auto [kept, dropped] = splitNewest(content.records, recordLimit);
+        if (rewrite(kept, content.keptLines, file))
+            removeDroppedFiles(dropped, file);
+    });
+}
+
+void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool removeArchives) {
+    if (ids.isEmpty())
+        return;
+    if (m_isLoading)
+        m_mutatedWhileLoading = true;
+    QList<BuildRecord> removed;
+    m_records.removeIf([&](const BuildRecord &r) {
+        if (!ids.contains(r.id))
+            return false;
+        removed.append(r);
+        return true;
+    });
+    if (!removed.isEmpty())
+        Q_EMIT recordsChanged();
+
+    QStringList logPaths;
+    QStringList archivePaths;
+    for (const BuildRecord &record : removed) {
+        logPaths.append(logFileURL(record));
+        if (removeArchives)
+            archivePaths.append(record.archivePath);
+    }
+
+    const QString file = historyFilePath();
+    const QString folder = m_directory;
+    const QString logsFolder = logsDirectory();
+    m_io.post([=] {
+        QDir().mkpath(folder);
+        HistoryFileLock lock(folder);
+        QFile f(file);
+        QByteArray bytes;
+        if (f.exists()) {
+            // The records are still in the file: their logs and archives stay with them.
+            if (!f.open(QIODevice::ReadOnly))
+                return;
+            bytes = f.readAll();
+            f.close();
+        }
+        const FileContent content = decodeFile(bytes);
+        QList<BuildRecord> others;
+        QList<BuildRecord> fileRemoved;
+        for (const BuildRecord &r : content.records)
+            (ids.contains(r.id) ? fileRemoved : others).append(r);
+        auto [kept, dropped] = splitNewest(others, recordLimit);
+        if (!rewrite(kept, content.keptLines, file))
+            return; // nothing was removed from the file, so nothing of theirs is deleted
+        removeDroppedFiles(dropped, file);
+
+        if (removeArchives) {
+            QStringList paths = archivePaths;
+            for (const BuildRecord &r : fileRemoved)
+                paths.append(r.archivePath);
+            BuildHistoryStore::removeArchives(paths);
+        }
+        if (removeLogs) {
+            QStringList paths = logPaths;
+            for (const BuildRecord &r : fileRemoved)
+                paths.append(r.logFilePath.isEmpty() ? defaultLogURL(r.id, folder) : r.logFilePath);
+            for (const QUuid &id : ids)
+                paths.append(defaultLogURL(id, folder));
+            removeLogFiles(paths, logsFolder);
+        }
+    });
+}
+
+void BuildHistoryStore::markRead(AppPlatform platform) {
+    const int count = m_unreadByPlatform.value(platform, 0);
+    if (count < 1)
+        return;
+    m_unreadByPlatform.remove(platform);
+    m_unreadCount = std::max(0, m_unreadCount - count);
+    Q_EMIT unreadChanged();
+}
+
+QList<BuildRecord> BuildHistoryStore::records(AppPlatform platform) const {
+    QList<BuildRecord> result;
+    for (const BuildRecord &record : m_records) {
+        if (record.platform == platform)
+            result.append(record);
+    }
+    return result;
+}
+
+std::optional<BuildRecord> BuildHistoryStore::previousBuild(const BuildRecord &record) const {
+    const BuildRecord::SeriesKey key = record.seriesKey();
+    const BuildRecord *best = nullptr;
+    for (const BuildRecord &candidate : m_records) {
+        if (candidate.id == record.id || !(candidate.finishedAt < record.finishedAt) || candidate.seriesKey() != key)
+            continue;
+        if (!best || candidate.finishedAt > best->finishedAt)
+            best = &candidate;
+    }
+    if (!best)
+        return std::nullopt;
+    return *best;
+}
+
+QCoro::Task<void> BuildHistoryStore::waitForPendingWrites() {
+    const QFuture<void> barrier = m_io.barrier();
+    co_await barrier;
+}
+
+void BuildHistoryStore::finishPendingWrites() { m_io.drain(); }
+
+// ---- Log files ----------------------------------------------------------------------------------
+
+QString BuildHistoryStore::defaultLogURL(const QUuid &id, const QString &historyFolder) {
+    return QDir(historyFolder).filePath(QStringLiteral("logs/") + BuildRecord::idText(id) + QStringLiteral(".log"));
+}
+
+QString BuildHistoryStore::logFileURL(const BuildRecord &record) const {
+    if (!record.logFilePath.isEmpty())
+        return record.logFilePath;
+    return defaultLogURL(record.id, m_directory);
+}
+
+bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    const bool known =
+        std::any_of(m_records.cbegin(), m_records.cend(), [&](const BuildRecord &r) { return r.id == id; });
+    if (!known)
+        return false;
+    const QString logsFolder = logsDirectory();
+    const QString path = defaultLogURL(id, m_directory);
+    m_io.post([logsFolder, path, bytes = text.toUtf8(), onError = std::move(onError)] {
+        if (!QDir().mkpath(logsFolder)) {
+            if (onError)
+                onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: ") + logsFolder);
+            return;
+        }
+        QString error;
+        if (!AtomicFile::write(path, bytes, &error)) {
+            if (onError)
+                onError(error);
+            return;
+        }
+        capLogs(logsFolder, logFolderLimit, {QFileInfo(path).fileName()});
+    });
+    return true;
+}
+
+void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    const QString path = defaultLogURL(id, m_directory);
+    m_io.post([path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
+        if (!QFileInfo::exists(path))
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            if (onError)
+                onError(file.errorString());
+            return;
+        }
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            if (onError)
+                onError(file.errorString());
+        }
+    });
+}

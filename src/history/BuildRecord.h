@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/AppPlatform.h"
+#include "history/Timestamp.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+// One finished build as kept in the history file. Field names are the stored JSON keys; the
+// order is the order of the file's columns as the history has always declared them.
+struct BuildRecord {
+    enum class Result { succeeded, failed, cancelled };
+
+    // Builds of the same thing: compared with each other for size changes and previous builds.
+    struct SeriesKey {
+        QString projectIdentity;
+        QString target;
+        QString variant;
+        QString method;
+        bool operator==(const SeriesKey &) const = default;
+    };
+
+    QUuid id;
+    AppPlatform platform = AppPlatform::ios;
+    QString title;
+    QString subtitle;
+    QString projectIdentity;
+    QString projectFolderPath;
+    QString target;
+    QString version;
+    QString build;
+    QString variant;
+    QString method;
+    QString section;
+    std::optional<Timestamp> startedAt;
+    Timestamp finishedAt;
+    std::optional<double> duration; // seconds
+    Result result = Result::succeeded;
+    QString artifactPath;
+    std::optional<qint64> artifactSize;
+    QStringList extraArtifactPaths;
+    QString metadataPath;
+    QString logFilePath; // empty: the default log file in the history folder
+    QString error;
+    QString uploadSummary;
+    QString inspectionSummary;
+    QString installLink;
+    QString archivePath;
+    // The job specification ({"ipa": …} or {"apk": …}) and the artifact's size and modification
+    // date when it was recorded, kept as their stored JSON objects.
+    std::optional<QJsonObject> spec;
+    QString resolvedTeamID;
+    std::optional<bool> uploadSucceeded;
+    QString otaManifestURL;
+    QString otaInstallPageURL;
+    QString otaQRPath;
+    std::optional<QJsonObject> artifactFingerprint;
+
+    bool operator==(const BuildRecord &) const = default;
+
+    // The longest build time the history believes; anything else is a clock or decoding fault.
+    static constexpr double maximumDuration = 2592000; // 30 days
+
+    QJsonObject toJson() const;
+    // nullopt when a required field is missing or unreadable, or a strict field is unreadable.
+    static std::optional<BuildRecord> fromJson(const QJsonObject &json);
+
+    static QString rawValue(Result result);
+    static std::optional<Result> resultFromRawValue(const QString &raw);
+    static QString label(Result result);
+    QString resultLabel() const { return label(result); }
+
+    SeriesKey seriesKey() const { return {projectIdentity, target, variant, method}; }
+    // The canonical id text: 36 characters, upper-case hexadecimal with hyphens.
+    QString idText() const { return idText(id); }
+    static QString idText(const QUuid &id);
+
+    QString artifactFileName() const;
+    QString versionText() const;
+    QString variantMethodText() const;
+};
+
+inline size_t qHash(const BuildRecord::SeriesKey &key, size_t seed = 0) {
+    return qHashMulti(seed, key.projectIdentity, key.target, key.variant, key.method);
+}
+// Equal records have equal ids, so hashing the id alone is consistent with ==.
+inline size_t qHash(const BuildRecord &record, size_t seed = 0) { return qHash(record.id, seed); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Removal of build bundles (archives, work folders) that tools may leave read-only or locked.
+namespace ForcedRemoval {
+
+// Makes the item and everything below it deletable (clears the user-immutable flag where the
+// system has one, sets permissions to 0755), then removes it. Symbolic links are never followed:
+// a link is removed as a link and nothing outside the item is changed. false with *error set
+// when the item is still there afterwards; permission and flag changes that fail are ignored.
+bool forceRemoveItem(const QString &path, QString *error = nullptr);
+
+} // namespace ForcedRemoval
