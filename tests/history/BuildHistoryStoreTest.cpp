@@ -1,0 +1,392 @@
+#include "HistoryTestUtil.h"
+
+#include "history/BuildHistoryStore.h"
+#include "history/ForcedRemoval.h"
+#include "history/HistoryFileLock.h"
+#include "platform/SyncWait.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+using HistoryTest::record;
+
+namespace {
+
+class HistoryStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    QString folder() const { return temp.filePath(QStringLiteral("Dovenrik")); }
+    QString historyFile() const { return folder() + QStringLiteral("/history.jsonl"); }
+    QString logOf(const BuildRecord &r) const { return BuildHistoryStore::defaultLogURL(r.id, folder()); }
+
+    QList<BuildRecord> fileRecords() const {
+        return BuildHistoryStore::decodeLines(TestSupport::readFile(historyFile()));
+    }
+    QByteArray fileBytes() const {
+        QFile f(historyFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void load(BuildHistoryStore &store) { SyncWait::run(store.load()); }
+    static void settle(BuildHistoryStore &store) { SyncWait::run(store.waitForPendingWrites()); }
+    void writeLogFile(const BuildRecord &r) const { TestSupport::writeFile(logOf(r), "log"); }
+};
+
+QStringList titles(const QList<BuildRecord> &records) {
+    QStringList result;
+    for (const BuildRecord &r : records)
+        result << r.title;
+    return result;
+}
+
+} // namespace
+
+TEST_F(HistoryStoreTest, AddedBeforeTheFirstLoadIsAppendedAndLoaded) {
+    {
+        BuildHistoryStore store(folder());
+        EXPECT_FALSE(QFileInfo::exists(folder())); // nothing is created in advance
+        store.add(record(1, QStringLiteral("A")));
+        store.add(record(2, QStringLiteral("B")));
+        EXPECT_EQ(titles(store.records()), QStringList({"B", "A"}));
+        EXPECT_EQ(store.unreadCount(), 2);
+        settle(store);
+        EXPECT_EQ(titles(fileRecords()), QStringList({"A", "B"}));
+    }
+    BuildHistoryStore again(folder());
+    load(again);
+    EXPECT_TRUE(again.hasLoaded());
+    EXPECT_EQ(titles(again.records()), QStringList({"B", "A"}));
+    EXPECT_EQ(again.unreadCount(), 0);
+}
+
+TEST_F(HistoryStoreTest, ARecordAddedDuringTheLoadIsPublished) {
+    BuildHistoryStore store(folder());
+    store.add(record(1, QStringLiteral("A")));
+    settle(store);
+    store.reload();
+    EXPECT_TRUE(store.isLoading());
+    store.add(record(2, QStringLiteral("B")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !store.isLoading(); }));
+    EXPECT_EQ(titles(store.records()), QStringList({"B", "A"}));
+}
+
+TEST_F(HistoryStoreTest, OnlyTheNewestOfTwoLoadsPublishes) {
+    BuildHistoryStore store(folder());
+    store.add(record(1));
+    settle(store);
+    QSignalSpy published(&store, &BuildHistoryStore::loadFinished);
+    QSignalSpy loading(&store, &BuildHistoryStore::isLoadingChanged);
+    store.reload();
+    store.reload();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return published.count() == 1; }));
+    EXPECT_EQ(loading.count(), 2); // true once, false once: the first load left it to the second
+    EXPECT_FALSE(store.isLoading());
+}
+
+TEST_F(HistoryStoreTest, AnUnreadableFileIsNotAnEmptyHistory) {
+    BuildHistoryStore store(folder());
+    QDir().mkpath(historyFile()); // a folder where the file should be cannot be read
+    load(store);
+    EXPECT_FALSE(store.hasLoaded());
+    EXPECT_TRUE(store.lastLoadFailed());
+    EXPECT_FALSE(store.isLoading());
+
+    // Removing or updating now must not delete what belongs to records still in the file.
+    BuildRecord r = record(1);
+    r.archivePath = temp.filePath(QStringLiteral("A.xcarchive"));
+    QDir().mkpath(r.archivePath);
+    writeLogFile(r);
+    store.add(r);
+    store.remove({r.id}, true, true);
+    settle(store);
+    EXPECT_TRUE(QFileInfo::exists(r.archivePath));
+    EXPECT_TRUE(QFileInfo::exists(logOf(r)));
+}
+
+TEST_F(HistoryStoreTest, TheTwoThousandAndFirstRecordDropsTheOldestAndItsLog) {
+    QList<BuildRecord> records;
+    for (int i = 0; i < BuildHistoryStore::recordLimit; ++i)
+        records << record(i, QStringLiteral("R%1").arg(i));
+    ASSERT_TRUE(BuildHistoryStore::rewrite(records, {}, historyFile()));
+    writeLogFile(records[0]);
+    writeLogFile(records[1]);
+    BuildHistoryStore store(folder());
+    load(store);
+    ASSERT_EQ(store.records().size(), 2000);
+
+    store.add(record(5000, QStringLiteral("new")));
+    EXPECT_EQ(store.records().size(), 2000);
+    EXPECT_EQ(store.records().first().title, QStringLiteral("new"));
+    EXPECT_EQ(store.records().last().title, QStringLiteral("R1"));
+    settle(store);
+    EXPECT_EQ(fileBytes().count('\n'), 2000);
+    EXPECT_FALSE(QFileInfo::exists(logOf(records[0])));
+    EXPECT_TRUE(QFileInfo::exists(logOf(records[1])));
+}
+
+TEST_F(HistoryStoreTest, LoadTrimsAnOversizedFile) {
+    QList<BuildRecord> records;
+    for (int i = 0; i < BuildHistoryStore::recordLimit + 3; ++i)
+        records << record(i, QStringLiteral("R%1").arg(i));
+    ASSERT_TRUE(BuildHistoryStore::rewrite(records, {}, historyFile()));
+    writeLogFile(records[2]);
+    BuildHistoryStore store(folder());
+    load(store);
+    EXPECT_EQ(store.records().size(), 2000);
+    EXPECT_EQ(store.records().first().title, QStringLiteral("R2002"));
+    EXPECT_EQ(fileRecords().size(), 2000);
+    EXPECT_FALSE(QFileInfo::exists(logOf(records[2])));
+}
+
+TEST_F(HistoryStoreTest, ReaddingAnIdMovesItToTheFront) {
+    BuildHistoryStore store(folder());
+    load(store);
+    BuildRecord a = record(1, QStringLiteral("A"));
+    store.add(a);
+    store.add(record(2, QStringLiteral("B")));
+    a.title = QStringLiteral("A again");
+    store.add(a);
+    EXPECT_EQ(titles(store.records()), QStringList({"A again", "B"}));
+    settle(store);
+    EXPECT_EQ(fileBytes().count('\n'), 3);
+    EXPECT_EQ(titles(fileRecords()), QStringList({"A again", "B"}));
+}
+
+TEST_F(HistoryStoreTest, UpdateReplacesInPlaceOrInsertsByDate) {
+    BuildHistoryStore store(folder());
+    load(store);
+    BuildRecord a = record(1, QStringLiteral("A"));
+    store.add(a);
+    store.add(record(3, QStringLiteral("C")));
+    a.uploadSummary = QStringLiteral("uploaded");
+    store.update(a);
+    store.update(record(2, QStringLiteral("B"))); // never added: goes between C and A
+    EXPECT_EQ(titles(store.records()), QStringList({"C", "B", "A"}));
+    EXPECT_EQ(store.unreadCount(), 2);
+    settle(store);
+    const QList<BuildRecord> onDisk = fileRecords();
+    EXPECT_EQ(titles(onDisk), QStringList({"A", "B", "C"})); // rewritten oldest first
+    EXPECT_EQ(onDisk[0].uploadSummary, QStringLiteral("uploaded"));
+}
+
+TEST_F(HistoryStoreTest, MarkReadClearsOnePlatform) {
+    BuildHistoryStore store(folder());
+    store.markRead(AppPlatform::android);
+    EXPECT_EQ(store.unreadCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        store.add(record(i, QStringLiteral("A"), AppPlatform::android));
+    store.add(record(5, QStringLiteral("I"), AppPlatform::ios));
+    store.add(record(6, QStringLiteral("I"), AppPlatform::ios));
+    EXPECT_EQ(store.unreadCount(), 5);
+    store.markRead(AppPlatform::android);
+    EXPECT_EQ(store.unreadCount(), 2);
+    EXPECT_EQ(store.unread(AppPlatform::android), 0);
+    EXPECT_FALSE(store.unreadByPlatform().contains(AppPlatform::android));
+    EXPECT_EQ(store.unread(AppPlatform::ios), 2);
+}
+
+TEST_F(HistoryStoreTest, RemoveDeletesOnlyWhatItIsAskedToAndOnlyInsideTheHistory) {
+    BuildHistoryStore store(folder());
+    load(store);
+    BuildRecord plain = record(1, QStringLiteral("plain"));
+    BuildRecord withFiles = record(2, QStringLiteral("files"));
+    withFiles.archivePath = temp.filePath(QStringLiteral("Archives/App.xcarchive"));
+    BuildRecord notArchive = record(3, QStringLiteral("zip"));
+    notArchive.archivePath = temp.filePath(QStringLiteral("Archives/App.zip"));
+    notArchive.logFilePath = temp.filePath(QStringLiteral("elsewhere/mine.log"));
+    BuildRecord keep = record(4, QStringLiteral("keep"));
+    for (const BuildRecord *r : {&plain, &withFiles, &notArchive, &keep}) {
+        store.add(*r);
+        writeLogFile(*r);
+    }
+    QDir().mkpath(withFiles.archivePath + QStringLiteral("/Products"));
+    TestSupport::writeFile(notArchive.archivePath, "zip");
+    TestSupport::writeFile(notArchive.logFilePath, "user's own log");
+
+    store.remove({plain.id}, false, false);
+    settle(store);
+    EXPECT_TRUE(QFileInfo::exists(logOf(plain)));
+    EXPECT_EQ(titles(fileRecords()), QStringList({"files", "zip", "keep"}));
+
+    store.remove({withFiles.id, notArchive.id}, true, true);
+    EXPECT_EQ(titles(store.records()), QStringList({"keep"}));
+    settle(store);
+    EXPECT_EQ(titles(fileRecords()), QStringList({"keep"}));
+    EXPECT_FALSE(QFileInfo::exists(withFiles.archivePath));
+    EXPECT_TRUE(QFileInfo::exists(notArchive.archivePath));
+    EXPECT_FALSE(QFileInfo::exists(logOf(withFiles)));
+    EXPECT_FALSE(QFileInfo::exists(logOf(notArchive)));
+    EXPECT_TRUE(QFileInfo::exists(notArchive.logFilePath)); // outside logs/: never deleted
+    EXPECT_TRUE(QFileInfo::exists(logOf(keep)));
+}
+
+TEST_F(HistoryStoreTest, ATornLastLineIsSkippedAndClosedBeforeTheNextAppend) {
+    const BuildRecord a = record(1, QStringLiteral("A"));
+    TestSupport::writeFile(historyFile(), BuildHistoryStore::encodeLine(a) + R"({"id":"torn)");
+    BuildHistoryStore store(folder());
+    load(store);
+    EXPECT_EQ(titles(store.records()), QStringList({"A"}));
+    store.add(record(2, QStringLiteral("B")));
+    settle(store);
+    EXPECT_TRUE(fileBytes().contains("{\"id\":\"torn\n{"));
+    EXPECT_EQ(titles(fileRecords()), QStringList({"A", "B"}));
+    // The next rewrite leaves the torn line behind.
+    store.update(a);
+    settle(store);
+    EXPECT_FALSE(fileBytes().contains("torn"));
+}
+
+TEST_F(HistoryStoreTest, LinesOfANewerVersionSurviveRewrites) {
+    QByteArray newer = BuildHistoryStore::encodeLine(record(1, QStringLiteral("newer"))).chopped(1);
+    newer.replace("\"succeeded\"", "\"uploadedOnly\"");
+    TestSupport::writeFile(historyFile(), newer + "\n" + BuildHistoryStore::encodeLine(record(2, QStringLiteral("A"))));
+    BuildHistoryStore store(folder());
+    load(store);
+    EXPECT_EQ(titles(store.records()), QStringList({"A"}));
+    const BuildRecord b = record(3, QStringLiteral("B"));
+    store.update(b);
+    store.remove({b.id}, true, true);
+    settle(store);
+    EXPECT_TRUE(fileBytes().startsWith(newer + "\n")) << fileBytes().constData();
+    EXPECT_EQ(titles(fileRecords()), QStringList({"A"}));
+}
+
+TEST_F(HistoryStoreTest, ASecondInstanceKeepsTheFirstOnesAppends) {
+    BuildHistoryStore first(folder());
+    BuildHistoryStore second(folder());
+    load(first);
+    load(second);
+    const BuildRecord mine = record(1, QStringLiteral("second's"));
+    second.add(mine);
+    settle(second);
+    first.add(record(2, QStringLiteral("first's")));
+    settle(first);
+    BuildRecord changed = mine;
+    changed.title = QStringLiteral("second's, changed");
+    second.update(changed); // rewrites from the file, not from its own list
+    settle(second);
+    EXPECT_EQ(titles(fileRecords()), QStringList({"second's, changed", "first's"}));
+}
+
+TEST_F(HistoryStoreTest, FileWorkWaitsForAnotherInstancesLock) {
+    BuildHistoryStore store(folder());
+    QDir().mkpath(folder());
+    auto held = std::make_unique<HistoryFileLock>(folder());
+    ASSERT_TRUE(held->isLocked());
+    store.add(record(1, QStringLiteral("A")));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(historyFile()));
+    held.reset();
+    settle(store);
+    EXPECT_EQ(titles(fileRecords()), QStringList({"A"}));
+}
+
+TEST_F(HistoryStoreTest, PreviousBuildIsTheLatestEarlierOfTheSeries) {
+    BuildHistoryStore store(folder());
+    BuildRecord oldest = record(1);
+    BuildRecord failed = record(2);
+    failed.result = BuildRecord::Result::failed;
+    BuildRecord sameTime = record(3);
+    BuildRecord current = record(3);
+    BuildRecord otherVariant = record(2);
+    otherVariant.variant = QStringLiteral("debug");
+    for (const BuildRecord &r : {oldest, failed, sameTime, current, otherVariant})
+        store.add(r);
+    EXPECT_EQ(store.previousBuild(current)->id, failed.id);
+    EXPECT_EQ(store.previousBuild(failed)->id, oldest.id);
+    EXPECT_FALSE(store.previousBuild(oldest));
+    EXPECT_FALSE(store.previousBuild(otherVariant));
+}
+
+// ---- Log files ----------------------------------------------------------------------------------
+
+TEST_F(HistoryStoreTest, WritesAndExtendsLogsOfKnownRecordsOnly) {
+    BuildHistoryStore store(folder());
+    BuildRecord r = record(1);
+    r.logFilePath = temp.filePath(QStringLiteral("custom.log"));
+    EXPECT_FALSE(store.writeLog(r.id, QStringLiteral("x")));
+    store.appendToLog(r.id, QStringLiteral("never"));
+    settle(store);
+    EXPECT_FALSE(QFileInfo::exists(logOf(r)));
+
+    store.add(r);
+    EXPECT_TRUE(store.writeLog(r.id, QStringLiteral("빌드 시작")));
+    store.appendToLog(r.id, QStringLiteral("업로드 끝"));
+    store.appendToLog(r.id, QStringLiteral("검사 끝"));
+    settle(store);
+    EXPECT_EQ(QString::fromUtf8(TestSupport::readFile(logOf(r))), QStringLiteral("빌드 시작\n업로드 끝\n검사 끝"));
+    EXPECT_EQ(store.logFileURL(r), r.logFilePath);
+    EXPECT_FALSE(QFileInfo::exists(r.logFilePath));
+}
+
+TEST_F(HistoryStoreTest, ReportsLogWriteFailuresThroughTheCallback) {
+    BuildHistoryStore store(folder());
+    const BuildRecord r = record(1);
+    store.add(r);
+    TestSupport::writeFile(folder() + QStringLiteral("/logs"), "a file where the folder should be");
+    QString reported;
+    store.writeLog(r.id, QStringLiteral("x"), [&](const QString &message) { reported = message; });
+    settle(store);
+    EXPECT_FALSE(reported.isEmpty());
+}
+
+TEST(HistoryLogCap, DeletesOldestLogsButNeverTheNewOneOrForeignFiles) {
+    QTemporaryDir temp;
+    const QString logs = temp.path();
+    const qint64 megabyte = 1 << 20;
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".log");
+        QFile f(logs + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.resize(megabyte / 4); // sparse: six files of 256 KiB
+        f.close();
+        struct utimbuf times{time_t(1000000 + i * 600), time_t(1000000 + i * 600)};
+        ::utime(QFile::encodeName(f.fileName()).constData(), &times);
+        names << name;
+    }
+    TestSupport::writeFile(logs + QStringLiteral("/notes.log"), QByteArray(megabyte, 'x'));
+    TestSupport::writeFile(logs + QStringLiteral("/.") + names[0], QByteArray(megabyte, 'x'));
+    QDir(logs).mkdir(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".log"));
+
+    // 1.5 MiB of logs against a limit of 1 MiB: the oldest go first until the rest fits, except
+    // the spared one (the log just written); files that are not history logs neither count nor go.
+    const QStringList deleted = BuildHistoryStore::capLogs(logs, megabyte, {names[0]});
+    EXPECT_EQ(deleted.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(logs + u'/' + names[0])); // spared
+    EXPECT_FALSE(QFileInfo::exists(logs + u'/' + names[1]));
+    EXPECT_FALSE(QFileInfo::exists(logs + u'/' + names[2]));
+    EXPECT_TRUE(QFileInfo::exists(logs + u'/' + names[3]));
+    EXPECT_TRUE(QFileInfo::exists(logs + QStringLiteral("/notes.log")));
+    EXPECT_TRUE(QFileInfo::exists(logs + QStringLiteral("/.") + names[0]));
+}
+
+TEST(HistoryForcedRemoval, RemovesLockedTreesButNeverFollowsLinksOut) {
+    QTemporaryDir temp;
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    TestSupport::writeFile(outside + QStringLiteral("/keep.txt"), "keep");
+    ::chmod(QFile::encodeName(outside).constData(), 0700);
+    const QString archive = temp.filePath(QStringLiteral("A.xcarchive"));
+    TestSupport::writeFile(archive + QStringLiteral("/ro/file"), "x");
+    ::chmod(QFile::encodeName(archive + QStringLiteral("/ro/file")).constData(), 0400);
+    ::chmod(QFile::encodeName(archive + QStringLiteral("/ro")).constData(), 0555);
+    QFile::link(outside, archive + QStringLiteral("/link"));
+
+    QString error;
+    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+    EXPECT_EQ(QFileInfo(outside).permissions() & QFileDevice::WriteGroup, QFileDevice::Permissions());
+
+}

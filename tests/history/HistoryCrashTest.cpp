@@ -1,0 +1,101 @@
+#include "HistoryTestUtil.h"
+
+#include "history/BuildHistoryStore.h"
+#include "history/HistoryFileLock.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *folderVariable = "DOVENRIK_HISTORY_CRASH_FOLDER";
+
+void report(const QByteArray &line) {
+    const QByteArray bytes = line + '\n';
+    // One write per line: a kill never leaves half a report in the pipe.
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, bytes.constData(), size_t(bytes.size()));
+}
+
+} // namespace
+
+// Runs only as the child of the test below: appends records and rewrites the whole history over
+// and over, reporting each operation once it has returned, until it is killed.
+TEST(HistoryCrashChild, AppendAndRewriteUntilKilled) {
+    const QString folder = qEnvironmentVariable(folderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of HistoryCrash";
+    const QString file = folder + QStringLiteral("/history.jsonl");
+    QList<BuildRecord> records = BuildHistoryStore::decodeLines(TestSupport::readFile(file));
+    const QString padding(3000, u'가');
+    // Rounds go on from where the killed run left them, so round numbers only grow.
+    int first = 0;
+    for (const BuildRecord &r : records)
+        first = std::max(first, r.title.mid(1).toInt() + 1);
+    for (int round = first;; ++round) {
+        BuildRecord r = HistoryTest::record(int(records.size()), QStringLiteral("v%1").arg(round));
+        r.error = padding;
+        {
+            HistoryFileLock lock(folder);
+            if (!BuildHistoryStore::appendLine(r, file))
+                continue;
+        }
+        records.append(r);
+        report("A " + r.idText().toLatin1());
+        for (BuildRecord &each : records)
+            each.title = QStringLiteral("v%1").arg(round);
+        {
+            HistoryFileLock lock(folder);
+            if (!BuildHistoryStore::rewrite(records, {}, file))
+                continue;
+        }
+        report("R " + QByteArray::number(round));
+    }
+}
+
+TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
+    QTemporaryDir temp;
+    const QString file = temp.filePath(QStringLiteral("history.jsonl"));
+    QSet<QString> committedIds;
+    int committedRound = -1;
+    for (int kill = 0; kill < 8; ++kill) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(folderVariable), temp.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=HistoryCrashChild.AppendAndRewriteUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted());
+        // Let it get going, then kill it at an unplanned moment of its work.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return child.bytesAvailable() > 0 || child.waitForReadyRead(10); }));
+        QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(5000));
+
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("A "))
+                committedIds.insert(QString::fromLatin1(line.mid(2)));
+            else if (line.startsWith("R "))
+                committedRound = std::max(committedRound, QString::fromLatin1(line.mid(2)).toInt());
+        }
+        const QList<BuildRecord> onDisk = BuildHistoryStore::decodeLines(TestSupport::readFile(file));
+        QSet<QString> diskIds;
+        for (const BuildRecord &r : onDisk) {
+            diskIds.insert(r.idText());
+            // No rewrite goes back behind a committed one.
+            EXPECT_GE(r.title.mid(1).toInt(), committedRound) << "kill " << kill;
+        }
+        for (const QString &id : committedIds)
+            EXPECT_TRUE(diskIds.contains(id)) << "kill " << kill << " lost " << id.toStdString();
+    }
+    EXPECT_GT(committedIds.size(), 8);
+}
