@@ -70,9 +70,9 @@ bool isLogFileName(const QString &name) {
 
 // ---- The line format --------------------------------------------------------------------------
 
-QString BuildHistoryStore::dateText(Timestamp date) { return HistoryCodec::dateText(date); }
+QString BuildHistoryStore::dateText(IsoDate::Micros date) { return HistoryCodec::dateText(date); }
 
-std::optional<Timestamp> BuildHistoryStore::parseDate(const QString &text) { return HistoryCodec::parseDate(text); }
+std::optional<IsoDate::Micros> BuildHistoryStore::parseDate(const QString &text) { return HistoryCodec::parseDate(text); }
 
 QByteArray BuildHistoryStore::encodeLine(const BuildRecord &record) {
     QByteArray line = HistoryCodec::encodeCompact(record.toJson());
@@ -145,7 +145,7 @@ QList<BuildRecord> BuildHistoryStore::sortedByFinish(const QList<BuildRecord> &r
     // Equal finish times: the later input first in both directions, so a list written oldest
     // first and read back newest first keeps its relative order.
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const Timestamp ta = records[a].finishedAt, tb = records[b].finishedAt;
+        const IsoDate::Micros ta = records[a].finishedAt, tb = records[b].finishedAt;
         if (ta != tb)
             return newestFirst ? ta > tb : ta < tb;
         return a > b;

@@ -87,8 +87,8 @@ public:
     // ---- The line format ------------------------------------------------------------------
     static QByteArray encodeLine(const BuildRecord &record); // empty when it cannot be encoded
     static QList<BuildRecord> decodeLines(const QByteArray &bytes);
-    static QString dateText(Timestamp date);
-    static std::optional<Timestamp> parseDate(const QString &text);
+    static QString dateText(IsoDate::Micros date);
+    static std::optional<IsoDate::Micros> parseDate(const QString &text);
 
     // What a history file holds: its records, and the lines that are JSON but not records this
     // version can read (written by a newer version, say). Those lines are written back as they

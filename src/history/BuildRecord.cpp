@@ -125,7 +125,7 @@ QJsonObject BuildRecord::toJson() const {
     json.insert(QLatin1String("installLink"), installLink);
     json.insert(QLatin1String("archivePath"), archivePath);
     if (spec)
-        json.insert(QLatin1String("spec"), *spec);
+        json.insert(QLatin1String("spec"), spec->toJson());
     json.insert(QLatin1String("resolvedTeamID"), resolvedTeamID);
     if (uploadSucceeded)
         json.insert(QLatin1String("uploadSucceeded"), *uploadSucceeded);
@@ -133,7 +133,7 @@ QJsonObject BuildRecord::toJson() const {
     json.insert(QLatin1String("otaInstallPageURL"), otaInstallPageURL);
     json.insert(QLatin1String("otaQRPath"), otaQRPath);
     if (artifactFingerprint)
-        json.insert(QLatin1String("artifactFingerprint"), *artifactFingerprint);
+        json.insert(QLatin1String("artifactFingerprint"), artifactFingerprint->toJson());
     return json;
 }
 
@@ -223,12 +223,7 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
             r.artifactSize = size;
     }
     r.archivePath = lenientText(json, "archivePath");
-    const QJsonValue specValue = json.value(QLatin1String("spec"));
-    if (specValue.isObject()) {
-        const QJsonObject spec = specValue.toObject();
-        if (spec.value(QLatin1String("ipa")).isObject() || spec.value(QLatin1String("apk")).isObject())
-            r.spec = spec;
-    }
+    r.spec = ArchiveJobSpec::fromJson(json.value(QLatin1String("spec")));
     r.resolvedTeamID = lenientText(json, "resolvedTeamID");
     const QJsonValue uploaded = json.value(QLatin1String("uploadSucceeded"));
     if (uploaded.isBool())
@@ -236,13 +231,6 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
     r.otaManifestURL = lenientText(json, "otaManifestURL");
     r.otaInstallPageURL = lenientText(json, "otaInstallPageURL");
     r.otaQRPath = lenientText(json, "otaQRPath");
-    const QJsonValue fingerprintValue = json.value(QLatin1String("artifactFingerprint"));
-    if (fingerprintValue.isObject()) {
-        const QJsonObject fingerprint = fingerprintValue.toObject();
-        const QJsonValue size = fingerprint.value(QLatin1String("size"));
-        if (size.isDouble() && size.toInteger(-1) != -1 &&
-            HistoryCodec::dateFromJson(fingerprint.value(QLatin1String("modificationDate"))))
-            r.artifactFingerprint = fingerprint;
-    }
+    r.artifactFingerprint = ArtifactFingerprint::fromJson(json.value(QLatin1String("artifactFingerprint")));
     return r;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/AppPlatform.h"
-#include "history/Timestamp.h"
+#include "jobs/ArchiveJobSpec.h"
+#include "jobs/ArtifactFingerprint.h"
+#include "jobs/IsoDate.h"
+#include "jobs/IsoDate.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -37,8 +40,8 @@ struct BuildRecord {
     QString variant;
     QString method;
     QString section;
-    std::optional<Timestamp> startedAt;
-    Timestamp finishedAt;
+    std::optional<IsoDate::Micros> startedAt;
+    IsoDate::Micros finishedAt{};
     std::optional<double> duration; // seconds
     Result result = Result::succeeded;
     QString artifactPath;
@@ -51,15 +54,13 @@ struct BuildRecord {
     QString inspectionSummary;
     QString installLink;
     QString archivePath;
-    // The job specification ({"ipa": …} or {"apk": …}) and the artifact's size and modification
-    // date when it was recorded, kept as their stored JSON objects.
-    std::optional<QJsonObject> spec;
+    std::optional<ArchiveJobSpec> spec; // the job specification that produced the build
     QString resolvedTeamID;
     std::optional<bool> uploadSucceeded;
     QString otaManifestURL;
     QString otaInstallPageURL;
     QString otaQRPath;
-    std::optional<QJsonObject> artifactFingerprint;
+    std::optional<ArtifactFingerprint> artifactFingerprint; // the artifact when it was recorded
 
     bool operator==(const BuildRecord &) const = default;
 

@@ -40,10 +40,13 @@ BuildRecord fullRecord() {
     r.artifactSize = 123456789012345LL;
     r.extraArtifactPaths = {QStringLiteral("/out/a.aab"), QStringLiteral("/out/b")};
     r.error = QStringLiteral("line one\nline \"two\"\t|");
-    r.spec = QJsonObject{{QStringLiteral("apk"), QJsonObject{{QStringLiteral("variant"), QStringLiteral("release")}}}};
+    APKJobSpec apk;
+    apk.gradleRootPath = QStringLiteral("/src/android");
+    apk.module = QStringLiteral("app");
+    apk.outputFolderPath = QStringLiteral("/out");
+    r.spec = ArchiveJobSpec(apk);
     r.uploadSucceeded = false;
-    r.artifactFingerprint = QJsonObject{{QStringLiteral("size"), 10},
-                                        {QStringLiteral("modificationDate"), QStringLiteral("2024-03-04T05:06:07.000001Z")}};
+    r.artifactFingerprint = ArtifactFingerprint{10, at(2024, 3, 4, 5, 6, 7, 1)};
     return r;
 }
 
@@ -87,7 +90,8 @@ TEST(BuildRecordCodec, WritesNestedDatesSlashesUnicodeAndEscapesOnOneLine) {
     EXPECT_TRUE(line.contains(
         R"("artifactFingerprint":{"modificationDate":"2024-03-04T05:06:07.000001Z","size":10},"artifactPath")"))
         << line.constData();
-    EXPECT_TRUE(line.contains(R"("spec":{"apk":{"variant":"release"}},"startedAt")")) << line.constData();
+    EXPECT_TRUE(line.contains(R"("spec":{"apk":{)")) << line.constData();
+    EXPECT_TRUE(line.contains(R"("gradleRootPath":"/src/android")")) << line.constData();
     EXPECT_TRUE(line.contains(R"("uploadSucceeded":false,)")) << line.constData();
     EXPECT_FALSE(line.contains("null"));
 }
@@ -102,21 +106,21 @@ TEST(BuildRecordCodec, ARecordEqualsItselfAfterAReload) {
 
 TEST(BuildRecordCodec, DateTexts) {
     EXPECT_EQ(HistoryCodec::dateText(at(2024, 3, 4, 5, 6, 7, 123)), QStringLiteral("2024-03-04T05:06:07.000123Z"));
-    // A fraction that rounds up to a whole second carries into the second.
-    const double almost = double(at(2024, 3, 4, 5, 6, 7).microsecondsSince1970()) / 1e6 + 0.9999996;
-    EXPECT_EQ(HistoryCodec::dateText(Timestamp::fromSecondsSince1970(almost)),
-              QStringLiteral("2024-03-04T05:06:08.000000Z"));
-    EXPECT_EQ(HistoryCodec::dateText(Timestamp::fromMicroseconds(-1)), QStringLiteral("1969-12-31T23:59:59.999999Z"));
+    // A date from seconds as a float: a fraction that rounds up to a whole second carries into it.
+    const double almost = double(at(2024, 3, 4, 5, 6, 7).time_since_epoch().count()) / 1e6 + 0.9999996;
+    EXPECT_EQ(HistoryCodec::dateText(HistoryCodec::dateFromSeconds(almost)), QStringLiteral("2024-03-04T05:06:08.000000Z"));
+    EXPECT_EQ(HistoryCodec::dateText(IsoDate::Micros(std::chrono::microseconds(-1))),
+              QStringLiteral("1969-12-31T23:59:59.999999Z"));
 
     const struct {
         const char *text;
-        std::optional<Timestamp> expected;
+        std::optional<IsoDate::Micros> expected;
     } reads[] = {
         {"2024-03-04T05:06:07Z", at(2024, 3, 4, 5, 6, 7)},
         {"2024-03-04T05:06:07.000123Z", at(2024, 3, 4, 5, 6, 7, 123)},
         {"2024-03-04T05:06:07.5Z", at(2024, 3, 4, 5, 6, 7, 500000)},
         {"2024-03-04T14:06:07.000123+0900", at(2024, 3, 4, 5, 6, 7, 123)},
-        {"2024-03-04T05:06:07", at(2024, 3, 4, 5, 6, 7)},
+        {"2024-03-04T05:06:07", std::nullopt},
         {"2024-03-04 05:06:07Z", std::nullopt},
         {"2024-02-30T05:06:07Z", std::nullopt},
         {"2024-03-04T05:06:07.Z", std::nullopt},

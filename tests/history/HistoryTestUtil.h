@@ -8,9 +8,9 @@
 
 namespace HistoryTest {
 
-inline Timestamp at(int year, int month, int day, int hour, int minute, int second, int micros = 0) {
+inline IsoDate::Micros at(int year, int month, int day, int hour, int minute, int second, int micros = 0) {
     const QDateTime utc(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
-    return Timestamp::fromMicroseconds(utc.toSecsSinceEpoch() * 1'000'000 + micros);
+    return IsoDate::Micros(std::chrono::microseconds(utc.toSecsSinceEpoch() * 1'000'000 + micros));
 }
 
 // A succeeded iOS record finishing `minutes` after a fixed instant.
@@ -22,7 +22,7 @@ inline BuildRecord record(int minutes, const QString &title = QStringLiteral("Ap
     r.title = title;
     r.projectIdentity = QStringLiteral("/p/") + title;
     r.target = title;
-    r.finishedAt = at(2024, 3, 4, 5, 0, 0).addSeconds(minutes * 60.0);
+    r.finishedAt = at(2024, 3, 4, 5, 0, 0) + std::chrono::minutes(minutes);
     return r;
 }
 
