@@ -24,6 +24,7 @@ public:
     }
     static IPABuildError message(const QString &text) { return {Kind::message, text}; }
 
+    using DovenrikError::message;
     Kind kind() const { return m_kind; }
 
 private:

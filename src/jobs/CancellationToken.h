@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/DovenrikError.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+// The cancel state of one asynchronous piece of work (a build, an upload). Anyone holding the
+// token can cancel; the work checks isCancelled() at its await points and registers handlers
+// that stop what it is waiting for (a child process, a request). Thread-safe.
+class CancellationToken {
+public:
+    static std::shared_ptr<CancellationToken> create() { return std::make_shared<CancellationToken>(); }
+
+    void cancel();
+    bool isCancelled() const;
+
+    // Runs handler once when the token is cancelled; at once (on this thread) when it already is.
+    // Returns an id for removeHandler.
+    int addHandler(std::function<void()> handler);
+    void removeHandler(int id);
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_cancelled = false;
+    int m_nextId = 1;
+    std::map<int, std::function<void()>> m_handlers;
+};
+
+// Thrown by work that ended because it was cancelled. Callers tell it from a failure by type.
+class CancellationError : public DovenrikError {
+public:
+    CancellationError() : DovenrikError(QCoreApplication::translate("CancellationError", "취소됨")) {}
+};
+
+// Removes a handler when the awaiting scope ends, so a token that outlives the work does not
+// call into it.
+class CancellationRegistration {
+public:
+    CancellationRegistration(std::shared_ptr<CancellationToken> token, std::function<void()> handler)
+        : m_token(std::move(token)) {
+        if (m_token)
+            m_id = m_token->addHandler(std::move(handler));
+    }
+    ~CancellationRegistration() {
+        if (m_token)
+            m_token->removeHandler(m_id);
+    }
+    CancellationRegistration(const CancellationRegistration &) = delete;
+    CancellationRegistration &operator=(const CancellationRegistration &) = delete;
+
+private:
+    std::shared_ptr<CancellationToken> m_token;
+    int m_id = 0;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "inspection/ArtifactInspection.h"
+#include "ios/IPABuildPhase.h"
+#include "ios/IPAJobStatus.h"
+#include "jobs/ArchiveJobSpec.h"
+#include "jobs/ArtifactFingerprint.h"
+#include "jobs/InstallAvailability.h"
+#include "jobs/JobUploadTarget.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+// One build in the queue, from the moment it is queued until it is cleared from the list:
+// its request, status, logs, artifacts and the state of everything that can follow a build.
+struct IPAJob {
+    QUuid id = QUuid::createUuid();
+    QDateTime createdAt = QDateTime::currentDateTime();
+    ArchiveJobSpec spec;
+    IPAJobStatus status = IPAJobStatus::queued;
+    IPABuildPhase phase = IPABuildPhase::queued;
+    QString message;
+    QStringList progressLines; // the latest condensed progress lines, at most 4
+    QString logText;           // raw tool output as received, bounded by the log step
+    QString artifactPath;
+    QString metadataPath;
+    QString errorMessage;
+    bool logCopied = false;
+    std::optional<QDateTime> startedAt;
+    std::optional<QDateTime> finishedAt;
+    QStringList extraArtifactPaths;
+    QMap<QString, qint64> artifactSizes;
+    QString resolvedTeamID;
+    std::optional<ArtifactFingerprint> artifactFingerprint;
+    bool artifactReplaced = false;
+    std::optional<ArtifactInspection> inspection;
+    bool isInspecting = false;
+    QString inspectionError;
+    QString installLink;
+    QString otaManifestURL;
+    QString otaInstallPageURL;
+    QString otaQRPath;
+    QString uploadSummary;
+    std::optional<bool> uploadSucceeded;
+    bool isUploading = false;
+    QString installOutput;
+    bool isInstalling = false;
+    std::optional<bool> installSucceeded;
+    InstallAvailability installAvailability;
+    QString archivePath;
+    bool isResigning = false;
+    std::optional<QUuid> historyRecordID;
+    QString toastMessage;
+
+    // A new queued job for a specification.
+    static IPAJob make(ArchiveJobSpec spec);
+
+    bool isIOS() const { return spec.isIPA(); }
+    bool isAndroid() const { return spec.isAPK(); }
+
+    std::optional<JobUploadTarget> uploadTarget() const;
+    bool canStartUpload() const;
+    bool canResign() const;
+    bool matchesRecord(const QUuid &recordID) const { return id == recordID || historyRecordID == recordID; }
+    // Why the file at artifactPath may not be this job's build, or nullopt.
+    std::optional<QString> artifactReuseWarning(const QList<IPAJob> &jobs) const;
+    static QString artifactReplacedText();
+
+    // Every field except createdAt and spec.
+    bool operator==(const IPAJob &other) const;
+};
+
+// The form every comparison of artifact paths uses: trimmed, absolute, "." and ".." resolved.
+namespace JobPaths {
+QString standardized(const QString &path);
+}

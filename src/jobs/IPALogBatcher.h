@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// Sits between tools printing thousands of lines a second on background threads and a job log
+// that lives on the GUI thread: any thread appends single lines, and the GUI thread receives
+// them in batches, at most about every 0.4 s and at once when 5000 lines are pending. A batch
+// is the lines joined with "\n", without a trailing line feed. Batches reach onFlush in the
+// order they were taken, whichever thread took them.
+class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
+public:
+    static std::shared_ptr<IPALogBatcher> create() { return std::shared_ptr<IPALogBatcher>(new IPALogBatcher()); }
+
+    // Set once by the owner before the first append; called on the GUI thread.
+    std::function<void(const QString &batch)> onFlush;
+    int flushIntervalMs = 400;
+    int flushLineThreshold = 5000;
+
+    void append(const QString &line);
+    // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
+    void flush();
+
+private:
+    IPALogBatcher() = default;
+    void scheduleDelayedFlush();
+
+    std::mutex m_lock;     // guards m_lines and m_flushScheduled
+    std::mutex m_delivery; // held from taking a batch until it is posted, so posts keep the take order
+    QStringList m_lines;
+    bool m_flushScheduled = false;
+};

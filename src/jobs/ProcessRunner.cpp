@@ -1,0 +1,562 @@
+#include "jobs/ProcessRunner.h"
+
+#include "ios/IPABuildError.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace ProcessRunner {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- RunControl ------------------------------------------------------------------------------
+
+void RunControl::cancel() {
+    std::lock_guard lock(m_lock);
+    m_cancelled = true;
+    // The pid is only signalled under the lock that markExited takes before the child is
+    // reaped, so a recycled pid can never be hit.
+    if (m_exited || m_pid <= 0 || m_termSentAt)
+        return;
+    ::kill(-m_pid, SIGTERM);
+    m_termSentAt = Clock::now();
+}
+
+bool RunControl::isCancelled() const {
+    std::lock_guard lock(m_lock);
+    return m_cancelled;
+}
+
+bool RunControl::hasExited() const {
+    std::lock_guard lock(m_lock);
+    return m_exited;
+}
+
+pid_t RunControl::pid() const {
+    std::lock_guard lock(m_lock);
+    return m_pid;
+}
+
+RunControl::LaunchOutcome RunControl::launch(const std::function<pid_t(int *error)> &spawn, int *error) {
+    std::lock_guard lock(m_lock);
+    if (m_cancelled)
+        return LaunchOutcome::cancelled;
+    const pid_t pid = spawn(error);
+    if (pid <= 0)
+        return LaunchOutcome::failed;
+    m_pid = pid;
+    return LaunchOutcome::launched;
+}
+
+void RunControl::markExited() {
+    std::lock_guard lock(m_lock);
+    m_exited = true;
+    m_pid = 0;
+}
+
+void RunControl::enforceGrace() {
+    std::lock_guard lock(m_lock);
+    if (!m_cancelled || m_exited || m_pid <= 0 || !m_termSentAt)
+        return;
+    if (Clock::now() - *m_termSentAt >= killGrace) {
+        // A tool that ignores SIGTERM must not hold the queue forever.
+        ::kill(-m_pid, SIGKILL);
+        m_termSentAt = Clock::time_point::max() - std::chrono::hours(24 * 365);
+    }
+}
+
+// ---- LineBuffer ------------------------------------------------------------------------------
+
+namespace {
+
+// Where a forced cut may fall without splitting a UTF-8 sequence: the length of the complete
+// prefix of bytes.
+qsizetype completeUtf8Prefix(const QByteArray &bytes) {
+    const qsizetype size = bytes.size();
+    // Look back at most 3 bytes for the lead byte of an unfinished sequence.
+    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
+        const unsigned char c = static_cast<unsigned char>(bytes[size - back]);
+        if ((c & 0xC0) == 0x80)
+            continue; // continuation byte: keep looking for its lead
+        qsizetype needed = 1;
+        if ((c & 0xE0) == 0xC0)
+            needed = 2;
+        else if ((c & 0xF0) == 0xE0)
+            needed = 3;
+        else if ((c & 0xF8) == 0xF0)
+            needed = 4;
+        return needed > back ? size - back : size;
+    }
+    return size;
+}
+
+} // namespace
+
+QStringList LineBuffer::append(const char *data, qsizetype size) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        m_pending.append(data + start, i - start);
+        if (auto line = flush())
+            lines.append(std::move(*line));
+        start = i + 1;
+    }
+    m_pending.append(data + start, size - start);
+    if (m_pending.size() >= forcedLineLength) {
+        // Output without terminators must not grow the buffer without limit; cut at a
+        // character boundary so a multi-byte character stays whole.
+        const qsizetype cut = completeUtf8Prefix(m_pending);
+        const QByteArray rest = m_pending.mid(cut);
+        m_pending.truncate(cut);
+        if (auto line = flush())
+            lines.append(std::move(*line));
+        m_pending = rest;
+    }
+    return lines;
+}
+
+std::optional<QString> LineBuffer::flush() {
+    if (m_pending.isEmpty())
+        return std::nullopt;
+    QString text = QString::fromUtf8(m_pending);
+    m_pending.clear();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// ---- StreamReader ----------------------------------------------------------------------------
+
+bool StreamReader::consume(const char *data, qsizetype size) {
+    std::lock_guard lock(m_lock);
+    if (m_done)
+        return false;
+    if (size == 0) {
+        m_done = true;
+        if (auto line = m_buffer.flush())
+            m_log(*line);
+        return false;
+    }
+    if (m_capture)
+        m_captured.append(data, size);
+    // Delivered under the lock so the lines of one pipe keep their order.
+    for (const QString &line : m_buffer.append(data, size))
+        m_log(line);
+    return true;
+}
+
+void StreamReader::finish() {
+    std::lock_guard lock(m_lock);
+    if (m_done)
+        return;
+    m_done = true;
+    if (auto line = m_buffer.flush())
+        m_log(*line);
+}
+
+bool StreamReader::isDone() const {
+    std::lock_guard lock(m_lock);
+    return m_done;
+}
+
+QString StreamReader::capturedText() const {
+    std::lock_guard lock(m_lock);
+    return m_capture ? QString::fromUtf8(m_captured) : QString();
+}
+
+// ---- texts -----------------------------------------------------------------------------------
+
+namespace {
+
+const QString secretMask = QStringLiteral("••••••");
+
+bool isPasswordOption(const QString &arg) {
+    static const QStringList options = {
+        QStringLiteral("-storepass"),    QStringLiteral("-keypass"),     QStringLiteral("-srcstorepass"),
+        QStringLiteral("-deststorepass"), QStringLiteral("-srckeypass"), QStringLiteral("-destkeypass"),
+        QStringLiteral("--ks-pass"),     QStringLiteral("--key-pass"),   QStringLiteral("--password"),
+        QStringLiteral("-password"),     QStringLiteral("-P")};
+    return options.contains(arg);
+}
+
+QString maskValue(const QString &value) {
+    // "pass:secret" keeps its scheme so the log still says how the password was given; "env:" and
+    // "file:" name where the secret is, not the secret, and stay readable.
+    if (value.startsWith(QLatin1String("pass:")))
+        return QStringLiteral("pass:") + secretMask;
+    if (value.startsWith(QLatin1String("env:")) || value.startsWith(QLatin1String("file:")))
+        return value;
+    return secretMask;
+}
+
+} // namespace
+
+QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets) {
+    QStringList out;
+    out.reserve(arguments.size());
+    bool nextIsSecret = false;
+    for (const QString &arg : arguments) {
+        QString shown = arg;
+        if (nextIsSecret) {
+            shown = maskValue(arg);
+            nextIsSecret = false;
+        } else if (isPasswordOption(arg)) {
+            nextIsSecret = true;
+        } else if (const qsizetype eq = arg.indexOf(QLatin1Char('=')); eq > 0 && isPasswordOption(arg.left(eq))) {
+            shown = arg.left(eq + 1) + maskValue(arg.mid(eq + 1));
+        } else if (arg.startsWith(QLatin1String("pass:"))) {
+            shown = maskValue(arg);
+        } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {
+            shown = secretMask;
+        }
+        for (const QString &secret : secrets)
+            if (!secret.isEmpty())
+                shown.replace(secret, secretMask);
+        out.append(shown);
+    }
+    return out;
+}
+
+QString echoCommandLine(const QString &executable, const QStringList &arguments, const QStringList &secrets) {
+    const QString joined = (QStringList{executable} + maskSecrets(arguments, secrets)).join(QLatin1Char(' '));
+    if (QFileInfo(executable).fileName() == QLatin1String("xcodebuild"))
+        return QStringLiteral("$ ") + joined;
+    return QCoreApplication::translate("ProcessRunner", "· 실행: %1").arg(joined);
+}
+
+QString safeLabel(const QString &label) {
+    QString out;
+    for (char32_t c : label.toUcs4()) {
+        const bool keep = QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'-' || c == U'_' || c == U'.';
+        if (keep)
+            out += QString::fromUcs4(&c, 1);
+        else
+            out += QLatin1Char('-');
+    }
+    return out.isEmpty() ? QStringLiteral("run") : out;
+}
+
+// ---- the blocking run ------------------------------------------------------------------------
+
+namespace {
+
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    void reset() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given) {
+    std::vector<QByteArray> block;
+    if (given) {
+        for (auto it = given->begin(); it != given->end(); ++it)
+            block.push_back((it.key() + QLatin1Char('=') + it.value()).toUtf8());
+        return block;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NSUnbufferedIO"), QStringLiteral("YES"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    for (const QString &entry : env.toStringList())
+        block.push_back(entry.toUtf8());
+    return block;
+}
+
+QString launchErrorText(const QString &executable, int error) {
+    return QStringLiteral("%1: %2").arg(executable, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The child's exit status as the program reports it: the exit code, or 128 + the signal.
+struct ExitStatus {
+    int status = 0;
+    std::optional<int> signal;
+};
+
+ExitStatus decodeStatus(int raw) {
+    if (WIFSIGNALED(raw))
+        return {128 + WTERMSIG(raw), WTERMSIG(raw)};
+    if (WIFEXITED(raw))
+        return {WEXITSTATUS(raw), std::nullopt};
+    return {raw, std::nullopt};
+}
+
+} // namespace
+
+Result runBlockingImpl(const QString &executable, const QStringList &arguments, const Options &options,
+                       const std::function<void(const QString &)> &log, const std::shared_ptr<RunControl> &control,
+                       const ProcessHolder &holder) {
+    control->killGrace = options.killGrace;
+    StreamReader out(options.captureStdout, log);
+    StreamReader err(options.captureStderr, log);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0)
+        throw IPABuildError::processLaunchFailed(launchErrorText(executable, errno));
+    Fd outRead(outPipe[0]), outWrite(outPipe[1]);
+    if (::pipe2(errPipe, O_CLOEXEC) != 0)
+        throw IPABuildError::processLaunchFailed(launchErrorText(executable, errno));
+    Fd errRead(errPipe[0]), errWrite(errPipe[1]);
+
+    const QByteArray path = executable.toUtf8();
+    std::vector<QByteArray> argBytes{path};
+    for (const QString &a : arguments)
+        argBytes.push_back(a.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envBytes = environmentBlock(options.environment);
+    std::vector<char *> envp;
+    for (QByteArray &e : envBytes)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outWrite.get(), 1);
+    posix_spawn_file_actions_adddup2(&actions, errWrite.get(), 2);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD})
+        sigaddset(&defaults, sig);
+    sigset_t noMask;
+    sigemptyset(&noMask);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setsigmask(&attr, &noMask);
+    // Its own process group, so a cancel also reaches the tool's own children.
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    int launchError = 0;
+    const auto outcome = control->launch(
+        [&](int *error) -> pid_t {
+            pid_t pid = 0;
+            const int rc = ::posix_spawn(&pid, path.constData(), &actions, &attr, argv.data(), envp.data());
+            if (rc != 0) {
+                *error = rc;
+                return 0;
+            }
+            return pid;
+        },
+        &launchError);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    outWrite.reset();
+    errWrite.reset();
+
+    if (outcome == RunControl::LaunchOutcome::cancelled) {
+        out.finish();
+        err.finish();
+        throw CancellationError();
+    }
+    if (outcome == RunControl::LaunchOutcome::failed) {
+        out.finish();
+        err.finish();
+        throw IPABuildError::processLaunchFailed(launchErrorText(executable, launchError));
+    }
+    const pid_t pid = control->pid();
+    if (holder)
+        holder(control);
+
+    const auto started = Clock::now();
+    std::optional<int> rawStatus;
+    std::optional<Clock::time_point> pipeDeadline;
+    bool pipesTimedOut = false;
+    bool timedOut = false;
+    std::vector<char> chunk(64 * 1024);
+
+    auto checkExit = [&] {
+        if (rawStatus)
+            return;
+        siginfo_t info{};
+        // WNOWAIT: the child stays a zombie, so its pid cannot be reused until the control
+        // knows it exited and will no longer signal it.
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
+            control->markExited();
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            rawStatus = status;
+            pipeDeadline = Clock::now() + options.pipeWait;
+        }
+    };
+
+    while (true) {
+        pollfd fds[2];
+        nfds_t count = 0;
+        StreamReader *readers[2];
+        if (!out.isDone()) {
+            fds[count] = {outRead.get(), POLLIN, 0};
+            readers[count++] = &out;
+        }
+        if (!err.isDone()) {
+            fds[count] = {errRead.get(), POLLIN, 0};
+            readers[count++] = &err;
+        }
+        if (count == 0 && rawStatus)
+            break;
+        if (pipeDeadline && Clock::now() >= *pipeDeadline) {
+            pipesTimedOut = count > 0;
+            break;
+        }
+        if (options.timeout && !timedOut && Clock::now() - started >= *options.timeout) {
+            timedOut = true;
+            control->cancel();
+        }
+        control->enforceGrace();
+
+        int waitMs = 50;
+        if (pipeDeadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*pipeDeadline - Clock::now());
+            waitMs = std::max<int>(0, std::min<int>(waitMs, static_cast<int>(left.count()) + 1));
+        }
+        if (count == 0) {
+            // Both pipes closed but the tool still runs: wait for its exit.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            checkExit();
+            continue;
+        }
+        const int ready = ::poll(fds, count, waitMs);
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (nfds_t i = 0; ready > 0 && i < count; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t n = ::read(fds[i].fd, chunk.data(), chunk.size());
+            if (n > 0)
+                readers[i]->consume(chunk.data(), n);
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                readers[i]->consume(nullptr, 0);
+        }
+        checkExit();
+    }
+
+    out.finish();
+    err.finish();
+    if (pipesTimedOut)
+        log(QCoreApplication::translate("ProcessRunner",
+                                        "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+    if (holder)
+        holder(nullptr);
+    if (!rawStatus) {
+        // Only reachable when poll itself failed: the child still has to be reaped.
+        control->cancel();
+        while (!rawStatus) {
+            control->enforceGrace();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            checkExit();
+        }
+    }
+
+    if (timedOut)
+        throw ProcessTimeoutError(QFileInfo(executable).fileName(), *options.timeout);
+    if (control->isCancelled())
+        throw CancellationError();
+    const ExitStatus exit = decodeStatus(*rawStatus);
+    if (exit.signal)
+        log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
+                .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
+    return Result{exit.status, out.capturedText(), err.capturedText()};
+}
+
+Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,
+                   const std::function<void(const QString &)> &log, std::shared_ptr<RunControl> control) {
+    if (!control)
+        control = std::make_shared<RunControl>();
+    return runBlockingImpl(executable, arguments, options, log, control, {});
+}
+
+namespace {
+
+QThreadPool *runPool() {
+    // Every run blocks one thread for the tool's whole life; a pool of its own keeps those
+    // waits off the threads that run the program's other background work.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool();
+        p->setMaxThreadCount(256);
+        p->setExpiryTimeout(30000);
+        return p;
+    }();
+    return pool;
+}
+
+struct Outcome {
+    Result result;
+    std::exception_ptr error;
+};
+
+} // namespace
+
+QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
+                               std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,
+                               std::shared_ptr<CancellationToken> cancellation) {
+    auto log = [logBatcher](const QString &line) {
+        if (logBatcher)
+            logBatcher->append(line);
+    };
+    log(echoCommandLine(executable, arguments, options.secrets));
+    if (cancellation && cancellation->isCancelled())
+        throw CancellationError();
+
+    auto control = std::make_shared<RunControl>();
+    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
+
+    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+        QThread::currentThread()->setObjectName(threadName);
+        try {
+            return Outcome{runBlockingImpl(executable, arguments, options, log, control, processHolder), nullptr};
+        } catch (...) {
+            return Outcome{{}, std::current_exception()};
+        }
+    });
+    const Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    if (cancellation && cancellation->isCancelled())
+        throw CancellationError();
+    co_return outcome.result;
+}
+
+} // namespace ProcessRunner

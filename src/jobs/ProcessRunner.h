@@ -1,0 +1,150 @@
+#pragma once
+
+#include "jobs/CancellationToken.h"
+#include "platform/DovenrikError.h"
+#include "jobs/IPALogBatcher.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <sys/types.h>
+
+// Runs one external tool as a child process: argument list (never a shell), stdin from
+// /dev/null, its own process group, both pipes drained by one thread that also watches for the
+// exit, every output line streamed to a log batcher. Always reaps the child; signals it only
+// while it has not been reaped.
+namespace ProcessRunner {
+
+// A run stopped because it outlived Options::timeout.
+class ProcessTimeoutError : public DovenrikError {
+public:
+    ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit)
+        : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 이(가) %2초 안에 끝나지 않아 중단했습니다")
+                            .arg(tool, QString::number((limit.count() + 999) / 1000))) {}
+};
+
+struct Result {
+    int status = 0; // exit status, or 128 + signal number
+    QString standardOutput; // complete raw output when captured, else empty
+    QString standardError;
+};
+
+// Shared between the caller and the blocking run: lets a cancel reach the tool before, during
+// and after its launch.
+class RunControl {
+public:
+    // Marks the run cancelled. Before the launch the tool never starts; while it runs its
+    // process group gets SIGTERM, and SIGKILL once the grace period has passed; after the exit
+    // it only turns the result into a cancellation. Never blocks, never waits.
+    void cancel();
+    bool isCancelled() const;
+    bool hasExited() const;
+    // The running child's pid, 0 before the launch and after the exit.
+    pid_t pid() const;
+
+    std::chrono::milliseconds killGrace{3000};
+
+    // Internal to the runner (and to callers that build their own process from these parts).
+    enum class LaunchOutcome { launched, cancelled, failed };
+    LaunchOutcome launch(const std::function<pid_t(int *error)> &spawn, int *error);
+    // Called once the child has exited but before it is reaped: from here on nothing signals it.
+    void markExited();
+    // When cancelled and still running past the grace period, kills the group; called by the run loop.
+    void enforceGrace();
+
+private:
+    mutable std::mutex m_lock;
+    bool m_cancelled = false;
+    bool m_exited = false;
+    pid_t m_pid = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_termSentAt;
+};
+
+// Bytes of a line whose terminator has not arrived yet. Lines end at LF or CR; a line that
+// decodes to nothing is dropped, so blank lines and the gap of a CR LF pair never reach a log.
+class LineBuffer {
+public:
+    static constexpr qsizetype forcedLineLength = 65536;
+
+    // The complete lines in data, in order.
+    QStringList append(const char *data, qsizetype size);
+    // The pending bytes as a line (UTF-8 with replacement), or nullopt when it would be empty.
+    std::optional<QString> flush();
+
+private:
+    QByteArray m_pending;
+};
+
+// Reads one pipe's bytes into lines for a callback, keeping a copy of the bytes when asked.
+class StreamReader {
+public:
+    StreamReader(bool capture, std::function<void(const QString &)> log)
+        : m_capture(capture), m_log(std::move(log)) {}
+
+    // Returns false once done (the bytes are dropped). Empty data means end of file.
+    bool consume(const char *data, qsizetype size);
+    // Stops reading and delivers the pending partial line; later calls deliver nothing.
+    void finish();
+    bool isDone() const;
+    QString capturedText() const;
+
+private:
+    mutable std::mutex m_lock;
+    bool m_capture;
+    std::function<void(const QString &)> m_log;
+    LineBuffer m_buffer;
+    QByteArray m_captured;
+    bool m_done = false;
+};
+
+// Receives the running tool's control after the launch and nullptr after the exit.
+using ProcessHolder = std::function<void(std::shared_ptr<RunControl>)>;
+
+struct Options {
+    std::optional<QMap<QString, QString>> environment; // replaces the whole environment when given
+    QString label;
+    bool captureStdout = false;
+    bool captureStderr = false;
+    // Texts that must never reach a log (passwords given on a command line); masked in the echo.
+    QStringList secrets;
+    // A run that outlives this is cancelled (SIGTERM, then SIGKILL); none for builds.
+    std::optional<std::chrono::milliseconds> timeout;
+    // Used in tests; how long a killed tool gets before SIGKILL.
+    std::chrono::milliseconds killGrace{3000};
+    // How long the pipes may stay open after the tool exited.
+    std::chrono::milliseconds pipeWait{5000};
+};
+
+// Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
+// when the cancel came after the exit) and IPABuildError (process launch) when it cannot start.
+// A non-zero status is returned, not thrown.
+QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
+                               std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,
+                               std::shared_ptr<CancellationToken> cancellation);
+
+// The same run, blocking the calling thread; for worker threads that are already off the GUI
+// thread (inspection, device listing). The control may be cancelled from any thread.
+Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,
+                   const std::function<void(const QString &)> &log, std::shared_ptr<RunControl> control);
+
+// "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
+// with single spaces as they are, except that secrets are masked.
+QString echoCommandLine(const QString &executable, const QStringList &arguments,
+                        const QStringList &secrets = {});
+// The arguments with passwords and key material replaced by "••••••".
+QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets = {});
+// A token safe for a thread or queue name: letters, marks, digits, "-", "_" and "." kept,
+// everything else "-"; "run" for an empty label.
+QString safeLabel(const QString &label);
+
+} // namespace ProcessRunner

@@ -1,0 +1,100 @@
+#include "jobs/IPALogBatcher.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+struct Batches {
+    QStringList batches;
+    std::vector<bool> onMainThread;
+    void attach(IPALogBatcher &b) {
+        b.onFlush = [this](const QString &batch) {
+            batches << batch;
+            onMainThread.push_back(QThread::currentThread() == qApp->thread());
+        };
+    }
+};
+} // namespace
+
+TEST(IPALogBatcher, DeliversOneLineAfterTheIntervalOnTheMainThread) {
+    auto batcher = IPALogBatcher::create();
+    Batches got;
+    got.attach(*batcher);
+    QElapsedTimer clock;
+    clock.start();
+    std::thread([batcher] { batcher->append("hello"); }).join();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !got.batches.isEmpty(); }, 3000));
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_EQ(got.batches, QStringList({"hello"}));
+    EXPECT_TRUE(got.onMainThread.at(0));
+}
+
+TEST(IPALogBatcher, BurstsFlushAtTheThresholdAndKeepEveryLine) {
+    auto batcher = IPALogBatcher::create();
+    Batches got;
+    got.attach(*batcher);
+    QStringList input;
+    for (int i = 0; i < 12000; ++i)
+        input << QString::number(i);
+    for (const QString &line : input)
+        batcher->append(line);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 3; }, 3000));
+    EXPECT_EQ(got.batches[0].count('\n'), 4999);
+    EXPECT_EQ(got.batches[1].count('\n'), 4999);
+    EXPECT_EQ(got.batches[2].count('\n'), 1999);
+    EXPECT_EQ(got.batches.join('\n'), input.join('\n'));
+}
+
+TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
+    Batches got;
+    {
+        auto batcher = IPALogBatcher::create();
+        got.attach(*batcher);
+        batcher->flush(); // nothing pending: no empty batch
+        batcher->append("a");
+        batcher->append("b");
+        batcher->flush();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(got.batches, QStringList({"a\nb"}));
+        batcher->append("lost");
+    } // released before its delayed flush runs
+    QTest::qWait(700);
+    EXPECT_EQ(got.batches, QStringList({"a\nb"}));
+
+    auto silent = IPALogBatcher::create();
+    silent->append("dropped");
+    silent->flush(); // no onFlush: dropped, no crash
+}
+
+TEST(IPALogBatcher, BatchesFromRacingThreadsArriveInTakeOrder) {
+    auto batcher = IPALogBatcher::create();
+    batcher->flushLineThreshold = 7;
+    batcher->flushIntervalMs = 1;
+    QStringList received;
+    batcher->onFlush = [&](const QString &batch) { received += batch.split('\n'); };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([batcher, t] {
+            for (int i = 0; i < 5000; ++i)
+                batcher->append(QStringLiteral("%1:%2").arg(t).arg(i));
+        });
+    for (auto &th : threads)
+        th.join();
+    batcher->flush();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return received.size() == 20000; }, 5000));
+    // Each thread's lines must arrive in the order it appended them.
+    int last[4] = {-1, -1, -1, -1};
+    for (const QString &line : received) {
+        const int t = line.section(':', 0, 0).toInt();
+        const int i = line.section(':', 1, 1).toInt();
+        ASSERT_EQ(i, last[t] + 1) << line.toStdString();
+        last[t] = i;
+    }
+}

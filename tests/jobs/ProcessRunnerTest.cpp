@@ -1,0 +1,280 @@
+#include "ios/IPABuildError.h"
+#include "jobs/ProcessRunner.h"
+#include "platform/SyncWait.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace ProcessRunner;
+
+namespace {
+
+// Collects what a run logs, in delivery order, on the GUI thread.
+struct LogSink {
+    std::shared_ptr<IPALogBatcher> batcher = IPALogBatcher::create();
+    QStringList lines;
+    LogSink() {
+        batcher->onFlush = [this](const QString &batch) { lines += batch.split(QLatin1Char('\n')); };
+    }
+    QStringList drain() {
+        batcher->flush();
+        QCoreApplication::processEvents();
+        return lines;
+    }
+};
+
+Result run(const QString &script, LogSink &sink, Options options = {}, std::shared_ptr<CancellationToken> token = {},
+           ProcessHolder holder = {}) {
+    return SyncWait::run(runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, std::move(options),
+                                    sink.batcher, std::move(holder), std::move(token)));
+}
+
+QStringList linesOf(const QByteArray &bytes, const QList<qsizetype> &chunks = {}) {
+    LineBuffer buffer;
+    QStringList lines;
+    qsizetype at = 0;
+    for (qsizetype size : chunks) {
+        lines += buffer.append(bytes.constData() + at, size);
+        at += size;
+    }
+    lines += buffer.append(bytes.constData() + at, bytes.size() - at);
+    if (auto last = buffer.flush())
+        lines += *last;
+    return lines;
+}
+
+} // namespace
+
+TEST(LineBuffer, SplitsOnLfOrCrAndKeepsCharactersWhole) {
+    EXPECT_EQ(linesOf("a\r\nb\n"), QStringList({"a", "b"}));
+    EXPECT_EQ(linesOf("\n\n\n"), QStringList());
+    EXPECT_EQ(linesOf("x"), QStringList({"x"}));
+    EXPECT_EQ(linesOf("progress 10%\rprogress 20%\rdone\n"), QStringList({"progress 10%", "progress 20%", "done"}));
+    EXPECT_EQ(linesOf("abcdef\n", {3}), QStringList({"abcdef"}));
+    EXPECT_EQ(linesOf("\xFF" "A\n"), QStringList({QStringLiteral("\uFFFDA")}));
+    // "한" is three bytes; every split inside it still gives the character.
+    const QByteArray korean = QStringLiteral("빌드 한글\n").toUtf8();
+    for (qsizetype cut = 1; cut < korean.size(); ++cut)
+        EXPECT_EQ(linesOf(korean, {cut}), QStringList({QStringLiteral("빌드 한글")})) << cut;
+
+    LineBuffer buffer;
+    const QByteArray longLine(70000, 'x');
+    const QStringList forced = buffer.append(longLine.constData(), longLine.size());
+    ASSERT_EQ(forced.size(), 1);
+    EXPECT_EQ(forced.first().size(), 70000);
+    EXPECT_EQ(buffer.append("yz\n", 3), QStringList({"yz"}));
+
+    // A forced cut never splits a multi-byte character.
+    const QByteArray han = QStringLiteral("한").toUtf8();
+    const QByteArray wide = QByteArray(65535, 'a') + han.left(2);
+    LineBuffer cutter;
+    const QStringList cutLines = cutter.append(wide.constData(), wide.size());
+    ASSERT_EQ(cutLines.size(), 1);
+    EXPECT_EQ(cutLines.first().size(), 65535);
+    EXPECT_EQ(cutter.append(han.constData() + 2, 1), QStringList());
+    EXPECT_EQ(cutter.flush(), QStringLiteral("한"));
+}
+
+TEST(ProcessRunner, EchoLineLabelAndSecretMasking) {
+    EXPECT_EQ(echoCommandLine("/usr/bin/xcodebuild", {"-scheme", "My App"}),
+              QStringLiteral("$ /usr/bin/xcodebuild -scheme My App"));
+    EXPECT_EQ(echoCommandLine("/usr/bin/xcrun", {"-scheme", "My App"}),
+              QStringLiteral("· 실행: /usr/bin/xcrun -scheme My App"));
+    EXPECT_EQ(safeLabel("xcodebuild archive"), QStringLiteral("xcodebuild-archive"));
+    EXPECT_EQ(safeLabel(""), QStringLiteral("run"));
+    EXPECT_EQ(safeLabel("ä/b.c_d"), QStringLiteral("ä-b.c_d"));
+
+    const QString echoed = echoCommandLine(
+        "/usr/bin/jarsigner",
+        {"-storepass", "hunter2", "-keypass", "k3y", "--ks-pass=pass:abc", "pass:xyz", "-----BEGIN PRIVATE KEY-----\nMIIE",
+         "app.aab", "token=s3cr3t"},
+        {"s3cr3t"});
+    for (const char *secret : {"hunter2", "k3y", "abc", "xyz", "MIIE", "s3cr3t"})
+        EXPECT_FALSE(echoed.contains(QLatin1String(secret))) << secret << " in " << echoed.toStdString();
+    EXPECT_TRUE(echoed.contains("app.aab"));
+    EXPECT_TRUE(echoed.contains("--ks-pass=pass:"));
+}
+
+TEST(ProcessRunner, StreamsMixedOutputAndCapturesRawBytes) {
+    LogSink sink;
+    Options options;
+    options.captureStdout = true;
+    // CR/LF mixes, an invalid byte, a blank line and a 70 000-byte line without a final newline.
+    const Result result = run(QStringLiteral("printf 'one\\r\\ntwo\\rthree\\n\\n\\377bad\\n'; printf 'err line\\n' >&2; "
+                                             "head -c 70000 /dev/zero | tr '\\0' 'z'"),
+                              sink, options);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.standardOutput.startsWith(QStringLiteral("one\r\ntwo\rthree\n\n\uFFFDbad\n")));
+    EXPECT_EQ(result.standardOutput.size(), QStringLiteral("one\r\ntwo\rthree\n\n\uFFFDbad\n").size() + 70000);
+    EXPECT_TRUE(result.standardError.isEmpty());
+
+    const QStringList lines = sink.drain();
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("· 실행: /bin/sh -c ")));
+    const QStringList out = lines.mid(1);
+    EXPECT_TRUE(out.contains("one") && out.contains("two") && out.contains("three") && out.contains("err line"));
+    EXPECT_TRUE(out.contains(QStringLiteral("\uFFFDbad")));
+    EXPECT_EQ(out.indexOf("one") + 1, out.indexOf("two"));
+    // The long line comes out in pieces of at least 64 KiB as the pipe delivers it, nothing lost.
+    const QStringList tail = out.mid(out.indexOf(QStringLiteral("\uFFFDbad")) + 1).filter(QRegularExpression("^z+$"));
+    EXPECT_EQ(tail.join(QString()), QString(70000, QLatin1Char('z')));
+    EXPECT_GE(tail.first().size(), 65536);
+    EXPECT_FALSE(out.contains(QString()));
+}
+
+TEST(ProcessRunner, SignalDeathReportsStatus128PlusSignal) {
+    LogSink sink;
+    const Result result = run(QStringLiteral("kill -9 $$"), sink);
+    EXPECT_EQ(result.status, 137);
+    EXPECT_TRUE(sink.drain().contains(QStringLiteral("⚠️ sh 이(가) 시그널 9 로 끝났습니다 (종료 코드 137)")));
+
+    LogSink plain;
+    EXPECT_EQ(run(QStringLiteral("exit 3"), plain).status, 3);
+}
+
+TEST(ProcessRunner, MissingExecutableIsALaunchError) {
+    LogSink sink;
+    try {
+        SyncWait::run(runProcess(QStringLiteral("/nonexistent/xcodebuild"), {}, {}, sink.batcher, {}, {}));
+        FAIL() << "no error";
+    } catch (const IPABuildError &e) {
+        EXPECT_EQ(e.kind(), IPABuildError::Kind::processLaunchFailed);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("프로세스 실행 실패: /nonexistent/xcodebuild"))) << e.what();
+    }
+    EXPECT_EQ(sink.drain(), QStringList({"$ /nonexistent/xcodebuild"}));
+}
+
+TEST(ProcessRunner, CancelBeforeLaunchNeverStartsTheTool) {
+    QTemporaryDir dir;
+    const QString marker = dir.filePath("started");
+    auto token = CancellationToken::create();
+    token->cancel();
+    LogSink sink;
+    EXPECT_THROW(run(QStringLiteral("touch '%1'").arg(marker), sink, {}, token), CancellationError);
+    EXPECT_FALSE(QFile::exists(marker));
+
+    // Cancelled between the echo and the launch: the control refuses to spawn.
+    auto control = std::make_shared<RunControl>();
+    control->cancel();
+    QStringList logged;
+    EXPECT_THROW(runBlocking("/bin/sh", {"-c", QStringLiteral("touch '%1'").arg(marker)}, {},
+                             [&](const QString &l) { logged << l; }, control),
+                 CancellationError);
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST(ProcessRunner, CancelWhileRunningTerminatesTheWholeGroup) {
+    QTemporaryDir dir;
+    const QString childPid = dir.filePath("child.pid");
+    auto token = CancellationToken::create();
+    LogSink sink;
+    QTimer::singleShot(300, [token] { token->cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    // The tool starts a child of its own; the cancel must reach it too.
+    EXPECT_THROW(run(QStringLiteral("sleep 30 & echo $! > '%1'; echo started; wait").arg(childPid), sink, {}, token),
+                 CancellationError);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(sink.drain().contains("started"));
+    const pid_t child = QString::fromLatin1(TestSupport::readFile(childPid)).trimmed().toInt();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ::kill(child, 0) != 0; }, 3000));
+}
+
+TEST(ProcessRunner, ToolIgnoringSigtermIsKilledAfterTheGrace) {
+    auto token = CancellationToken::create();
+    LogSink sink;
+    Options options;
+    options.killGrace = std::chrono::milliseconds(500);
+    QTimer::singleShot(300, [token] { token->cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(run(QStringLiteral("trap '' TERM; echo ready; while :; do sleep 0.1; done"), sink, options, token),
+                 CancellationError);
+    EXPECT_GE(clock.elapsed(), 700);
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(ProcessRunner, GrandchildHoldingThePipeEndsTheWaitWithANote) {
+    EXPECT_EQ(Options{}.pipeWait, std::chrono::milliseconds(5000));
+    LogSink sink;
+    Options options;
+    options.pipeWait = std::chrono::milliseconds(1200);
+    pid_t group = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const Result result = run(QStringLiteral("sleep 20 & echo parent done"), sink, options, {},
+                              [&](std::shared_ptr<RunControl> c) {
+                                  if (c)
+                                      group = c->pid();
+                              });
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_GE(elapsed, 1100);
+    EXPECT_LT(elapsed, 4000);
+    const QStringList lines = sink.drain();
+    EXPECT_TRUE(lines.contains("parent done"));
+    EXPECT_EQ(lines.last(), QStringLiteral("※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+    ASSERT_GT(group, 0);
+    ::kill(-group, SIGKILL);
+}
+
+TEST(ProcessRunner, CancelAfterExitStillEndsAsCancelled) {
+    auto token = CancellationToken::create();
+    LogSink sink;
+    Options options;
+    options.pipeWait = std::chrono::milliseconds(1500);
+    pid_t group = 0;
+    // The tool exits at once; its background child keeps the pipes open while the cancel arrives.
+    QTimer::singleShot(400, [token] { token->cancel(); });
+    EXPECT_THROW(run(QStringLiteral("sleep 20 & exit 0"), sink, options, token,
+                     [&](std::shared_ptr<RunControl> c) {
+                         if (c)
+                             group = c->pid();
+                     }),
+                 CancellationError);
+    ASSERT_GT(group, 0);
+    ::kill(-group, SIGKILL);
+}
+
+TEST(ProcessRunner, EnvironmentStdinAndDescriptors) {
+    LogSink sink;
+    Options options;
+    options.captureStdout = true;
+    EXPECT_EQ(run(QStringLiteral("printf '%s|%s' \"$LANG\" \"$NSUnbufferedIO\""), sink, options).standardOutput,
+              QStringLiteral("en_US.UTF-8|YES"));
+    options.environment = QMap<QString, QString>{{"ONLY", "this"}};
+    EXPECT_EQ(run(QStringLiteral("printf '%s|%s' \"$ONLY\" \"$LANG\""), sink, options).standardOutput,
+              QStringLiteral("this|"));
+    options.environment.reset();
+    // stdin is /dev/null: cat ends at once.
+    EXPECT_EQ(run(QStringLiteral("cat; echo end"), sink, options).standardOutput, QStringLiteral("end\n"));
+
+    // A descriptor opened without close-on-exec does not reach the tool.
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 3);
+    const QString fds = run(QStringLiteral("ls /proc/$$/fd"), sink, options).standardOutput;
+    ::close(leaked);
+    EXPECT_FALSE(fds.split('\n').contains(QString::number(leaked))) << fds.toStdString();
+}
+
+TEST(ProcessRunner, TimeoutStopsAHungTool) {
+    LogSink sink;
+    Options options;
+    options.timeout = std::chrono::milliseconds(300);
+    options.killGrace = std::chrono::milliseconds(300);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(run(QStringLiteral("sleep 30"), sink, options), ProcessTimeoutError);
+    EXPECT_LT(clock.elapsed(), 4000);
+}
