@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui/VeskSelection.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <optional>
+
+// One tab of the floating tab bar. tab is the caller's identity of the page (the root view's tab).
+struct FloatingTabItem {
+    int tab = 0;
+    QString title;
+    QString icon; // a symbol name
+    std::optional<QString> badge;
+    bool pulsing = false; // ongoing work: the icon pulses
+
+    bool operator==(const FloatingTabItem &) const = default;
+};
+
+// The floating capsule of tab buttons at the bottom of the window. The selected tab widens into an
+// accent capsule with its title; the first nine tabs answer Ctrl+1 … Ctrl+9 (⌘ on macOS). A click
+// moves the highlight at once and reports the tab 0.32 s later, only if no other tab was clicked
+// meanwhile. An inline accessory (a sub-menu bar) can follow the selected tab between separators.
+// The bar draws its own shadow inside shadowMargins(); the tab row places it.
+class FloatingTabBar : public QWidget {
+    Q_OBJECT
+public:
+    FloatingTabBar(const QList<FloatingTabItem> &items, int selected, QWidget *inlineAccessory = nullptr,
+                   QWidget *parent = nullptr);
+
+    void setItems(const QList<FloatingTabItem> &items);
+    QList<FloatingTabItem> items() const { return m_items; }
+    // The caller's current tab; the highlight follows it without a report.
+    void setSelected(int tab);
+    int selected() const { return m_selected; }
+    int displayedTab() const { return m_displayed ? *m_displayed : m_selected; }
+    void setInlineAccessory(QWidget *accessory);
+    QWidget *inlineAccessory() const { return m_accessory; }
+
+    static QKeySequence shortcutFor(int index);
+    QString toolTipFor(int index) const;
+    QRectF buttonRect(int index) const;
+    QMarginsF shadowMargins() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    // The committed selection (the caller then calls setSelected).
+    void tabSelected(int tab);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Layout {
+        QList<QRectF> buttons;
+        QList<QRectF> separators;
+        QRectF accessory;
+        QRectF body;
+    };
+    Layout computeLayout() const;
+    bool isSelectedItem(int index) const;
+    bool showsAccessory(int index) const;
+    void click(int tab);
+    void relayout(bool animated);
+    void rebuildShortcuts();
+    int indexAt(const QPointF &pos) const;
+
+    QList<FloatingTabItem> m_items;
+    int m_selected;
+    std::optional<int> m_displayed;
+    std::optional<int> m_requested;
+    QPointer<QWidget> m_accessory;
+    int m_hovered = -1;
+    VeskSlidingCapsule m_capsule;
+    QVariantAnimation m_pulse;
+    QList<QObject *> m_shortcuts;
+};

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "inspection/ArtifactInspection.h"
+#include "kit/VeskPalette.h"
+
+#include <QMargins>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <optional>
+
+class VeskLabel;
+class VeskSelectableText;
+
+using VeskTone = ArtifactInspection::Tone;
+
+// The colour and symbol of a tone: ok green "checkmark", warn "exclamationmark", bad "xmark",
+// neutral ink text and a dot.
+namespace VeskTones {
+VeskColor color(VeskTone tone);
+QString symbol(VeskTone tone); // empty for neutral
+} // namespace VeskTones
+
+// A small fixed-height label on a tinted rounded fill (its colour at 12 % unless a fill is given).
+class VeskTag : public QWidget {
+    Q_OBJECT
+public:
+    VeskTag(const QString &text, VeskTint color, std::optional<VeskTint> background = std::nullopt,
+            QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    VeskTint m_color;
+    std::optional<VeskTint> m_background;
+};
+
+// A round tone mark in a square of size points (the square stays, the symbol follows the scale).
+class VeskStatusIcon : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskStatusIcon(VeskTone tone, double size = 16, QWidget *parent = nullptr);
+    void setTone(VeskTone tone);
+    VeskTone tone() const { return m_tone; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    VeskTone m_tone;
+    double m_size;
+};
+
+// A caption over a count; coloured only when the count is positive.
+class VeskCountTile : public QWidget {
+    Q_OBJECT
+public:
+    VeskCountTile(const QString &title, int count, VeskTint color, QWidget *parent = nullptr);
+    void setCount(int count);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void restyle();
+
+    int m_count;
+    VeskTint m_color;
+    VeskLabel *m_title;
+    VeskLabel *m_number;
+};
+
+// The plain panel: a surface with a hairline border; content is stacked with spacing.
+class VeskSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskSurface(QMargins padding = QMargins(16, 16, 16, 16), int spacing = 10, QWidget *parent = nullptr);
+    QVBoxLayout *contentLayout() const { return m_layout; }
+    void addContent(QWidget *widget) { m_layout->addWidget(widget); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QVBoxLayout *m_layout;
+};
+
+// A header line: optional symbol, title, and a trailing widget at the far edge.
+class VeskSectionTitle : public QWidget {
+    Q_OBJECT
+public:
+    VeskSectionTitle(const QString &title, std::optional<QString> systemImage = std::nullopt,
+                     QWidget *trailing = nullptr, QWidget *parent = nullptr);
+};
+
+// One labelled value of a details list. keyLabel replaces the plain key text (an explainable
+// label that opens an explanation); the row then owns it.
+class VeskKeyValueRow : public QWidget {
+    Q_OBJECT
+public:
+    VeskKeyValueRow(const QString &key, const QString &value, std::optional<VeskTone> tone = std::nullopt,
+                    bool monospaced = false, double keyWidth = 110, QWidget *keyLabel = nullptr,
+                    QWidget *parent = nullptr);
+    // The key cell's width: round(keyWidth × text scale).
+    int keyCellWidth() const;
+    VeskSelectableText *valueLabel() const { return m_value; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void restyle();
+
+    double m_keyWidth;
+    bool m_monospaced;
+    QWidget *m_toneCell;
+    QWidget *m_key;
+    VeskSelectableText *m_value;
+};
+
+// A tinted message box with a tone mark.
+class VeskNotice : public QWidget {
+    Q_OBJECT
+public:
+    VeskNotice(const QString &text, VeskTone tone, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void restyle();
+
+    VeskTone m_tone;
+    QWidget *m_iconCell;
+    VeskSelectableText *m_text;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// Every kit font comes from here: a size in points (the unit the layouts are drawn in, one
+// point per logical pixel) times the text scale, in the system font.
+namespace VeskFont {
+// size × VeskTextScale::factor().
+QFont scaled(double points, QFont::Weight weight = QFont::Normal, bool monospaced = false);
+// A size that does not follow the text scale (symbols the layout pins).
+QFont fixed(double points, QFont::Weight weight = QFont::Normal, bool monospaced = false);
+// Digits of equal width for counts and progress figures.
+QFont withTabularDigits(QFont font);
+} // namespace VeskFont

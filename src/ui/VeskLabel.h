@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QFont>
+#include <QWidget>
+
+// A kit text: always plain text (outside text never becomes markup), its font a point size ×
+// the text scale, its colour a palette colour resolved when painted. It can wrap, stop after a
+// number of lines (the last one ends in "…"), or stay on one line cut at the end or middle.
+class VeskLabel : public QWidget {
+    Q_OBJECT
+public:
+    VeskLabel(const QString &text, double points, QFont::Weight weight, VeskTint color, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setColor(VeskTint color);
+    VeskTint color() const { return m_color; }
+    void setFontSpec(double points, QFont::Weight weight, bool monospaced = false);
+    // Sizes that do not follow the text scale.
+    void setScaled(bool scaled);
+    void setWrap(bool wrap);
+    void setMaxLines(int lines); // 0: as many as needed
+    void setElide(Qt::TextElideMode mode);
+    void setAlignment(Qt::Alignment alignment);
+    void setLetterSpacing(double points);
+    void setOpacity(double opacity);
+    void setLineSpacing(double extra);
+
+    QFont currentFont() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Line {
+        QString text;
+        double width;
+    };
+    QList<Line> layoutLines(double width) const;
+    double lineHeight() const;
+
+    QString m_text;
+    double m_points;
+    QFont::Weight m_weight;
+    bool m_monospaced = false;
+    bool m_scaled = true;
+    VeskTint m_color;
+    bool m_wrap = false;
+    int m_maxLines = 0;
+    Qt::TextElideMode m_elide = Qt::ElideNone;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    double m_letterSpacing = 0;
+    double m_opacity = 1;
+    double m_lineSpacing = 0;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace rlottie {
+class Animation;
+}
+class QGraphicsOpacityEffect;
+class VeskLabel;
+
+// Hosts the vector-animation player for an animation shipped under resources/animations/<name>.json.
+// It loops endlessly, fits the animation into its bounds keeping the aspect, paints it in the
+// accent colour, and lets every click and hover through to what lies behind it.
+class AnimationContainerView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AnimationContainerView(const QString &name, QWidget *parent = nullptr);
+    ~AnimationContainerView() override;
+
+    bool isLoaded() const { return m_animation != nullptr; }
+    bool isPlaying() const { return m_timer.isActive(); }
+    void play();
+    size_t frameCount() const;
+    // The frame shown now, rendered at the given square side (tests and previews).
+    QImage renderFrame(size_t frame, int side) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    std::unique_ptr<rlottie::Animation> m_animation;
+    QTimer m_timer;
+    size_t m_frame = 0;
+};
+
+// The kit's loading state: the "puzzle_loading" animation at a side that follows the control
+// size (or the given size), with an optional message under it.
+class VeskLoadingIndicator : public QWidget {
+    Q_OBJECT
+public:
+    enum class ControlSize { mini, small, regular, large, extraLarge };
+    static double side(ControlSize size);
+
+    explicit VeskLoadingIndicator(std::optional<QString> message = std::nullopt, std::optional<double> size = std::nullopt,
+                                  ControlSize controlSize = ControlSize::regular, QWidget *parent = nullptr);
+    double animationSide() const { return m_side; }
+    AnimationContainerView *animation() const { return m_animation; }
+
+private:
+    double m_side;
+    AnimationContainerView *m_animation;
+};
+
+// Dims a content widget and shows a 60-point indicator over it while work runs, but only once
+// the work has lasted the delay: work that ends sooner never flashes the overlay.
+class VeskLoadingOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskLoadingOverlay(QWidget *content);
+
+    void setActive(bool active, const std::optional<QString> &message = std::nullopt, int delayMs = 250);
+    bool isActive() const { return m_active; }
+    // Whether the dim and the indicator are showing now.
+    bool isShowing() const { return m_showing; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void setShowing(bool showing);
+    void follow();
+
+    QPointer<QWidget> m_content;
+    QGraphicsOpacityEffect *m_dim;
+    VeskLoadingIndicator *m_indicator;
+    QTimer m_delay;
+    QVariantAnimation m_fade;
+    bool m_active = false;
+    bool m_showing = false;
+};

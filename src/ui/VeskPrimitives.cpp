@@ -1,0 +1,259 @@
+#include "ui/VeskPrimitives.h"
+
+#include "kit/VeskTextScale.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <cmath>
+
+VeskOverline::VeskOverline(const QString &text, QWidget *parent)
+    : VeskLabel(text, 11, QFont::DemiBold, VeskColor::inkTertiary, parent) {
+    setLetterSpacing(0.66);
+}
+
+// ---- VeskBadge
+
+VeskBadge::VeskBadge(const QString &text, Tone tone, QWidget *parent) : QWidget(parent), m_text(text), m_tone(tone) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+void VeskBadge::setText(const QString &text) {
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void VeskBadge::setTone(Tone tone) {
+    m_tone = tone;
+    update();
+}
+
+QSize VeskBadge::sizeHint() const {
+    const QFontMetricsF metrics(VeskFont::scaled(9, QFont::DemiBold));
+    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 4))};
+}
+
+void VeskBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor text;
+    QColor fill;
+    switch (m_tone) {
+    case Tone::neutral:
+        text = VeskPalette::inkTertiary();
+        fill = VeskPalette::sunken();
+        break;
+    case Tone::ok:
+        text = VeskPalette::ok();
+        fill = VeskPalette::resolve(VeskColor::ok, 0.12);
+        break;
+    case Tone::bad:
+        text = VeskPalette::bad();
+        fill = VeskPalette::resolve(VeskColor::bad, 0.12);
+        break;
+    }
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(rect(), 4), fill, Qt::transparent);
+    painter.setFont(VeskFont::scaled(9, QFont::DemiBold));
+    painter.setPen(text);
+    painter.drawText(rect(), Qt::AlignCenter, m_text);
+}
+
+// ---- VeskCard
+
+VeskCard::VeskCard(std::optional<QString> title, QWidget *parent) : QWidget(parent) {
+    auto *stack = new QVBoxLayout(this);
+    // The shadow (radius 3, offset 1) is drawn inside these extra 4 points.
+    stack->setContentsMargins(26 + 4, 22 + 4, 26 + 4, 22 + 4);
+    stack->setSpacing(16);
+    if (title)
+        stack->addWidget(new VeskOverline(*title, this));
+    m_content = new QVBoxLayout();
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(0);
+    stack->addLayout(m_content);
+    stack->addStretch(1); // a card taller than its content keeps the content at the top
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    VeskStyle::follow(this);
+}
+
+void VeskCard::addContent(QWidget *widget) {
+    m_content->addWidget(widget);
+}
+
+void VeskCard::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(4, 4, -4, -4), 14);
+    VeskStyle::shadow(painter, shape, QColor(0, 0, 0, 13), 3, QPointF(0, 1));
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::surface(), Qt::transparent);
+}
+
+// ---- VeskFieldChrome
+
+VeskFieldChrome::VeskFieldChrome(QWidget *field, bool emphasized, QWidget *parent)
+    : QWidget(parent), m_field(field), m_emphasized(emphasized) {
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 9, 12, 9);
+    layout->setSpacing(0);
+    layout->addWidget(field);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setFrame(false);
+    field->setAutoFillBackground(false);
+    field->setAttribute(Qt::WA_TranslucentBackground);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    VeskStyle::follow(this, [this] {
+        m_field->setFont(VeskFont::scaled(13));
+        QPalette palette = m_field->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Text, VeskPalette::ink());
+        palette.setColor(QPalette::PlaceholderText, VeskPalette::inkTertiary());
+        palette.setColor(QPalette::WindowText, VeskPalette::ink());
+        m_field->setPalette(palette);
+    });
+}
+
+void VeskFieldChrome::setEmphasized(bool emphasized) {
+    m_emphasized = emphasized;
+    update();
+}
+
+void VeskFieldChrome::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10);
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::canvas(),
+                             m_emphasized ? VeskPalette::accent() : VeskPalette::hairlineStrong());
+}
+
+// ---- buttons
+
+VeskButtonBase::VeskButtonBase(const QString &text, double height, double padding, QFont::Weight weight, QWidget *parent)
+    : QAbstractButton(parent), m_height(height), m_padding(padding), m_weight(weight) {
+    setText(text);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    VeskStyle::follow(this);
+}
+
+void VeskButtonBase::setBaseHeight(double height) {
+    m_height = height;
+    updateGeometry();
+}
+
+void VeskButtonBase::setSymbol(const QString &name) {
+    m_symbol = name;
+    updateGeometry();
+    update();
+}
+
+QFont VeskButtonBase::labelFont() const {
+    return VeskFont::scaled(13.5, m_weight);
+}
+
+QSize VeskButtonBase::sizeHint() const {
+    const QFontMetricsF metrics(labelFont());
+    double width = metrics.horizontalAdvance(text()) + 2 * m_padding;
+    if (!m_symbol.isEmpty())
+        width += metrics.height() + 6;
+    return {int(std::ceil(width)), VeskTextScale::scaledHeight(m_height)};
+}
+
+void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const {
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const double symbolSide = m_symbol.isEmpty() ? 0 : metrics.height() * 0.9;
+    const double gap = m_symbol.isEmpty() ? 0 : 6;
+    const double textWidth = metrics.horizontalAdvance(text());
+    double x = rect.center().x() - (symbolSide + gap + textWidth) / 2;
+    if (!m_symbol.isEmpty()) {
+        VeskSymbol::paint(painter, m_symbol, QRectF(x, rect.center().y() - symbolSide / 2, symbolSide, symbolSide), color,
+                          m_weight);
+        x += symbolSide + gap;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+bool VeskButtonBase::hitButton(const QPoint &pos) const {
+    return VeskStyle::rounded(rect(), 10).contains(pos);
+}
+
+VeskFilledButton::VeskFilledButton(const QString &text, double height, QWidget *parent)
+    : VeskButtonBase(text, height, 16, QFont::DemiBold, parent) {
+    m_press.setDuration(120);
+    m_press.setEasingCurve(QEasingCurve::OutCubic);
+    m_press.setStartValue(1.0);
+    m_press.setEndValue(1.0);
+    connect(&m_press, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    auto animateTo = [this](double target) {
+        const double current = m_press.currentValue().isValid() ? m_press.currentValue().toDouble() : 1.0;
+        m_press.stop();
+        m_press.setStartValue(current);
+        m_press.setEndValue(target);
+        m_press.start();
+    };
+    connect(this, &QAbstractButton::pressed, this, [this, animateTo] {
+        if (isEnabled())
+            animateTo(0.98);
+    });
+    connect(this, &QAbstractButton::released, this, [animateTo] { animateTo(1.0); });
+}
+
+void VeskFilledButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = isEnabled() && m_press.currentValue().isValid() ? m_press.currentValue().toDouble() : 1.0;
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = VeskPalette::accent();
+    if (!isEnabled())
+        fill = VeskPalette::sunken();
+    else if (looksPressed())
+        fill = VeskPalette::accentPressed();
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, 10), fill,
+                             isEnabled() ? QColor(Qt::transparent) : VeskPalette::hairline());
+    paintLabel(painter, body, isEnabled() ? VeskPalette::onAccent() : VeskPalette::inkTertiary());
+    if (hasFocus()) {
+        painter.setPen(QPen(VeskPalette::resolve(VeskColor::accent, 0.5), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(VeskStyle::rounded(body.adjusted(1, 1, -1, -1), 9));
+    }
+}
+
+VeskOutlineButton::VeskOutlineButton(const QString &text, bool destructive, double height, QWidget *parent)
+    : VeskButtonBase(text, height, 14, QFont::Medium, parent), m_destructive(destructive) {}
+
+void VeskOutlineButton::setDestructive(bool destructive) {
+    m_destructive = destructive;
+    update();
+}
+
+void VeskOutlineButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool pressed = looksPressed();
+    QColor fill = Qt::transparent;
+    if (pressed)
+        fill = m_destructive ? VeskPalette::resolve(VeskColor::bad, 0.08) : VeskPalette::sunken();
+    QColor border = VeskPalette::hairline();
+    if (pressed && m_destructive)
+        border = VeskPalette::bad();
+    else if (isEnabled())
+        border = VeskPalette::hairlineStrong();
+    if (hasFocus())
+        border = VeskPalette::accent();
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, 10), fill, border);
+    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+    paintLabel(painter, body, m_destructive ? VeskPalette::bad() : VeskPalette::ink());
+}

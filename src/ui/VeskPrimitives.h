@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ui/VeskLabel.h"
+
+#include <QAbstractButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <optional>
+
+// The overline caption: 11 pt semibold, letter-spaced, tertiary ink.
+class VeskOverline : public VeskLabel {
+    Q_OBJECT
+public:
+    explicit VeskOverline(const QString &text, QWidget *parent = nullptr);
+};
+
+// A small tone badge on a rounded fill.
+class VeskBadge : public QWidget {
+    Q_OBJECT
+public:
+    enum class Tone { neutral, ok, bad };
+    VeskBadge(const QString &text, Tone tone, QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    Tone tone() const { return m_tone; }
+    void setTone(Tone tone);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    Tone m_tone;
+};
+
+// A titled card: the overline (only when a title is given), then the content, on the surface
+// colour with a faint shadow. Screens add their content to contentLayout().
+class VeskCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskCard(std::optional<QString> title = std::nullopt, QWidget *parent = nullptr);
+    QVBoxLayout *contentLayout() const { return m_content; }
+    void addContent(QWidget *widget);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QVBoxLayout *m_content;
+};
+
+// The chrome around an input field: canvas fill, rounded border, accent when emphasized.
+// It takes the field in, drops the field's own frame and background, and pads it.
+class VeskFieldChrome : public QWidget {
+    Q_OBJECT
+public:
+    VeskFieldChrome(QWidget *field, bool emphasized = false, QWidget *parent = nullptr);
+    QWidget *field() const { return m_field; }
+    void setEmphasized(bool emphasized);
+    bool isEmphasized() const { return m_emphasized; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *m_field;
+    bool m_emphasized;
+};
+
+// The common body of the two kit buttons: a label (and optional symbol) on a rounded shape
+// whose height is the caller's height × the text scale, rounded half away from zero.
+class VeskButtonBase : public QAbstractButton {
+    Q_OBJECT
+public:
+    double baseHeight() const { return m_height; }
+    void setBaseHeight(double height);
+    // A symbol before the label ("folder"…).
+    void setSymbol(const QString &name);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Disabled buttons never look pressed.
+    bool looksPressed() const { return isEnabled() && isDown(); }
+
+protected:
+    VeskButtonBase(const QString &text, double height, double padding, QFont::Weight weight, QWidget *parent);
+    QFont labelFont() const;
+    void paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const;
+    bool hitButton(const QPoint &pos) const override;
+
+    double m_height;
+    double m_padding;
+    QFont::Weight m_weight;
+    QString m_symbol;
+};
+
+// The filled accent button; pressed it darkens and shrinks to 98 % for 0.12 s.
+class VeskFilledButton : public VeskButtonBase {
+    Q_OBJECT
+public:
+    explicit VeskFilledButton(const QString &text, double height = 32, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QVariantAnimation m_press;
+};
+
+// The outlined button, red when destructive; disabled only its label fades.
+class VeskOutlineButton : public VeskButtonBase {
+    Q_OBJECT
+public:
+    VeskOutlineButton(const QString &text, bool destructive = false, double height = 32, QWidget *parent = nullptr);
+    bool isDestructive() const { return m_destructive; }
+    void setDestructive(bool destructive);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_destructive;
+};

@@ -1,0 +1,459 @@
+#include "ui/VeskSelection.h"
+
+#include "kit/VeskSettings.h"
+#include "kit/VeskSubMenuStyle.h"
+#include "kit/VeskTextScale.h"
+#include "platform/Defaults.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskMotion.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QActionGroup>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+
+#include <cmath>
+
+// ---- VeskSlidingCapsule
+
+VeskSlidingCapsule::VeskSlidingCapsule(QWidget *owner) : QObject(owner), m_owner(owner) {
+    m_animation.setDuration(VeskMotion::springDurationMs);
+    m_animation.setEasingCurve(VeskMotion::spring());
+    connect(&m_animation, &QVariantAnimation::valueChanged, owner, [owner] { owner->update(); });
+}
+
+void VeskSlidingCapsule::moveTo(const QRectF &target, bool animated) {
+    if (m_shown && target == m_target && m_animation.state() == QAbstractAnimation::Stopped)
+        return;
+    const QRectF from = current();
+    m_target = target;
+    m_animation.stop();
+    if (animated && m_shown && from.isValid() && from != target) {
+        m_animation.setStartValue(from);
+        m_animation.setEndValue(target);
+        m_animation.start();
+    }
+    m_shown = true;
+    m_owner->update();
+}
+
+void VeskSlidingCapsule::hide() {
+    m_animation.stop();
+    m_shown = false;
+    m_owner->update();
+}
+
+QRectF VeskSlidingCapsule::current() const {
+    if (m_animation.state() == QAbstractAnimation::Running)
+        return m_animation.currentValue().toRectF();
+    return m_target;
+}
+
+// ---- VeskCapsuleTabs
+
+namespace {
+constexpr double capsulePadding = 3;
+constexpr double capsuleSpacing = 4;
+} // namespace
+
+VeskCapsuleTabs::VeskCapsuleTabs(const QStringList &titles, int selection, QWidget *parent)
+    : QWidget(parent), m_titles(titles), m_selection(selection), m_capsule(this) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    VeskStyle::follow(this, [this] { m_capsule.moveTo(itemRect(displayedSelection()), false); });
+}
+
+void VeskCapsuleTabs::setTitles(const QStringList &titles) {
+    m_titles = titles;
+    updateGeometry();
+    m_capsule.moveTo(itemRect(displayedSelection()), false);
+}
+
+void VeskCapsuleTabs::setSelection(int index) {
+    if (index == m_selection)
+        return;
+    m_selection = index;
+    // A change from outside (or our own commit) moves the capsule to the new value.
+    m_pending = index;
+    m_capsule.moveTo(itemRect(index));
+}
+
+void VeskCapsuleTabs::setDisabled(bool disabled) {
+    m_disabled = disabled;
+    update();
+}
+
+QList<QRectF> VeskCapsuleTabs::layoutItems() const {
+    QList<QRectF> rects;
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    const double height = bold.height() + 10;
+    double x = capsulePadding;
+    for (const QString &title : m_titles) {
+        // Width of the semibold form, so the chosen item never grows the control.
+        const double width = std::ceil(bold.horizontalAdvance(title)) + 20;
+        rects.append(QRectF(x, capsulePadding, width, height));
+        x += width + capsuleSpacing;
+    }
+    return rects;
+}
+
+QRectF VeskCapsuleTabs::itemRect(int index) const {
+    const QList<QRectF> rects = layoutItems();
+    return index >= 0 && index < rects.size() ? rects[index] : QRectF();
+}
+
+QSize VeskCapsuleTabs::sizeHint() const {
+    const QList<QRectF> rects = layoutItems();
+    const double height = QFontMetricsF(VeskFont::scaled(12, QFont::DemiBold)).height() + 10 + 2 * capsulePadding;
+    const double width = rects.isEmpty() ? 2 * capsulePadding : rects.last().right() + capsulePadding;
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void VeskCapsuleTabs::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_capsule.moveTo(itemRect(displayedSelection()), false);
+}
+
+void VeskCapsuleTabs::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_disabled ? 0.5 : 1.0);
+    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    VeskStyle::fillAndStroke(painter, VeskStyle::capsule(outer), VeskPalette::sunken(), VeskPalette::hairline());
+    if (!m_capsule.isShown())
+        m_capsule.moveTo(itemRect(displayedSelection()), false);
+    const QRectF capsule = m_capsule.current();
+    if (capsule.isValid())
+        VeskStyle::fillAndStroke(painter, VeskStyle::capsule(capsule), VeskPalette::accent(), Qt::transparent);
+    const QList<QRectF> rects = layoutItems();
+    for (int i = 0; i < rects.size(); ++i) {
+        const bool chosen = i == displayedSelection();
+        painter.setFont(VeskFont::scaled(12, chosen ? QFont::DemiBold : QFont::Medium));
+        painter.setPen(chosen ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
+        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, m_titles[i]);
+    }
+}
+
+void VeskCapsuleTabs::mousePressEvent(QMouseEvent *event) {
+    if (m_disabled || event->button() != Qt::LeftButton)
+        return;
+    const QList<QRectF> rects = layoutItems();
+    for (int i = 0; i < rects.size(); ++i) {
+        if (VeskStyle::capsule(rects[i]).contains(event->position()))
+            click(i);
+    }
+}
+
+void VeskCapsuleTabs::click(int index) {
+    if (index == displayedSelection())
+        return;
+    m_pending = index;
+    m_latestTap = index;
+    m_capsule.moveTo(itemRect(index));
+    QTimer::singleShot(VeskMotion::capsuleCommitDelayMs, this, [this, index] {
+        if (m_latestTap != index)
+            return; // a later click commits its own item
+        if (m_selection != index) {
+            m_selection = index;
+            emit selectionChanged(index);
+        }
+    });
+}
+
+// ---- VeskSubMenuBar
+
+namespace {
+constexpr double stackedPadding = 4;
+const QPointF stackedShadowOffset(0, 6);
+constexpr double stackedShadowRadius = 14;
+} // namespace
+
+VeskSubMenuBar::VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent)
+    : QWidget(parent), m_items(items), m_selection(selection), m_inline(isInline), m_pill(this) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    rebuildShortcuts();
+    VeskStyle::follow(this, [this] { m_pill.moveTo(itemRect(m_selection), false); });
+}
+
+void VeskSubMenuBar::setItems(const QList<Item> &items) {
+    m_items = items;
+    rebuildShortcuts();
+    updateGeometry();
+    m_pill.moveTo(itemRect(m_selection), false);
+}
+
+void VeskSubMenuBar::setSelection(int index) {
+    if (index == m_selection)
+        return;
+    m_selection = index;
+    m_pill.moveTo(itemRect(index));
+}
+
+void VeskSubMenuBar::setInline(bool isInline) {
+    m_inline = isInline;
+    updateGeometry();
+    m_pill.moveTo(itemRect(m_selection), false);
+    update();
+}
+
+int VeskSubMenuBar::itemHeight() const {
+    return VeskTextScale::scaledHeight(m_inline ? 36 : 30);
+}
+
+QKeySequence VeskSubMenuBar::shortcutFor(int index) {
+    if (index < 0 || index > 8)
+        return {};
+    return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index));
+}
+
+QString VeskSubMenuBar::helpText(int index) const {
+    if (index < 0 || index >= m_items.size())
+        return {};
+    if (index > 8)
+        return m_items[index].title;
+    return m_items[index].title + QStringLiteral(" (⌥") + QString::number(index + 1) + QLatin1Char(')');
+}
+
+QRectF VeskSubMenuBar::contentRect() const {
+    if (m_inline)
+        return QRectF(rect());
+    const QMarginsF shadow = VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset);
+    return QRectF(rect()).marginsRemoved(shadow).adjusted(stackedPadding, stackedPadding, -stackedPadding,
+                                                          -stackedPadding);
+}
+
+QList<QRectF> VeskSubMenuBar::layoutItems() const {
+    QList<QRectF> rects;
+    const QFontMetricsF title(VeskFont::scaled(12.5, QFont::DemiBold));
+    const double height = itemHeight();
+    QPointF origin = m_inline ? QPointF(0, 0)
+                              : QPointF(VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset).left() +
+                                            stackedPadding,
+                                        VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset).top() +
+                                            stackedPadding);
+    double x = origin.x();
+    for (const Item &item : m_items) {
+        double width = 12 + 13 + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
+        if (item.showsDot)
+            width += 6 + 6;
+        rects.append(QRectF(x, origin.y(), width, height));
+        x += width + 2;
+    }
+    return rects;
+}
+
+QRectF VeskSubMenuBar::itemRect(int index) const {
+    const QList<QRectF> rects = layoutItems();
+    return index >= 0 && index < rects.size() ? rects[index] : QRectF();
+}
+
+QSize VeskSubMenuBar::sizeHint() const {
+    const QList<QRectF> rects = layoutItems();
+    double width = rects.isEmpty() ? 0 : rects.last().right() - rects.first().left();
+    double height = itemHeight();
+    if (!m_inline) {
+        const QMarginsF shadow = VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset);
+        width += 2 * stackedPadding + shadow.left() + shadow.right();
+        height += 2 * stackedPadding + shadow.top() + shadow.bottom();
+    }
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void VeskSubMenuBar::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_pill.moveTo(itemRect(m_selection), false);
+}
+
+void VeskSubMenuBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_inline) {
+        const QRectF body = contentRect().adjusted(-stackedPadding, -stackedPadding, stackedPadding, stackedPadding);
+        const QPainterPath shape = VeskStyle::capsule(body);
+        VeskStyle::shadow(painter, shape, QColor(0, 0, 0, 46), stackedShadowRadius, stackedShadowOffset);
+        VeskStyle::fillAndStroke(painter, shape, VeskPalette::accent(), Qt::transparent);
+    }
+    if (!m_pill.isShown())
+        m_pill.moveTo(itemRect(m_selection), false);
+    const QRectF pill = m_pill.current();
+    if (pill.isValid())
+        VeskStyle::fillAndStroke(painter, VeskStyle::capsule(pill), m_inline ? VeskPalette::accent() : VeskPalette::onAccent(),
+                                 Qt::transparent);
+    const QList<QRectF> rects = layoutItems();
+    const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
+    const QFontMetricsF metrics(titleFont);
+    for (int i = 0; i < rects.size(); ++i) {
+        const Item &item = m_items[i];
+        const bool chosen = i == m_selection;
+        QColor color;
+        if (m_inline)
+            color = chosen ? VeskPalette::onAccent() : VeskPalette::inkSecondary();
+        else
+            color = chosen ? VeskPalette::accent() : VeskPalette::resolve(VeskColor::onAccent, 0.78);
+        const QRectF r = rects[i];
+        double x = r.left() + 12;
+        VeskSymbol::paint(painter, item.systemImage, QRectF(x, r.center().y() - 6.5, 13, 13), color, QFont::DemiBold);
+        x += 13 + 6;
+        painter.setFont(titleFont);
+        painter.setPen(color);
+        const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
+        painter.drawText(QRectF(x, r.top(), titleWidth + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft, item.title);
+        x += titleWidth + 6;
+        if (item.showsDot) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(VeskPalette::orange());
+            painter.drawEllipse(QRectF(x, r.center().y() - 3, 6, 6));
+        }
+    }
+}
+
+void VeskSubMenuBar::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QList<QRectF> rects = layoutItems();
+    for (int i = 0; i < rects.size(); ++i) {
+        if (VeskStyle::capsule(rects[i]).contains(event->position()))
+            choose(i);
+    }
+}
+
+bool VeskSubMenuBar::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QList<QRectF> rects = layoutItems();
+        for (int i = 0; i < rects.size(); ++i) {
+            if (rects[i].contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), helpText(i).toHtmlEscaped(), this, rects[i].toRect());
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void VeskSubMenuBar::choose(int index) {
+    // The bar writes the binding at once; only the pill animates.
+    if (index == m_selection)
+        return;
+    setSelection(index);
+    emit selectionChanged(index);
+}
+
+void VeskSubMenuBar::rebuildShortcuts() {
+    qDeleteAll(m_shortcuts);
+    m_shortcuts.clear();
+    for (int i = 0; i < std::min<qsizetype>(9, m_items.size()); ++i) {
+        auto *shortcut = new QShortcut(shortcutFor(i), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, i] { choose(i); });
+        m_shortcuts.append(shortcut);
+    }
+}
+
+// ---- VeskToolbarGlyph
+
+VeskToolbarGlyph::VeskToolbarGlyph(const QString &systemImage, bool showsChevron, QWidget *parent)
+    : QWidget(parent), m_symbol(systemImage), m_chevron(showsChevron) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+void VeskToolbarGlyph::setSystemImage(const QString &name) {
+    m_symbol = name;
+    update();
+}
+
+QSize VeskToolbarGlyph::sizeHint() const {
+    const double symbol = std::round(13 * VeskTextScale::factor() * 1.15);
+    const double width = 5 + symbol + (m_chevron ? 3 + 9 : 0) + 5;
+    return {int(std::ceil(width)), 22};
+}
+
+void VeskToolbarGlyph::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const double symbol = std::round(13 * VeskTextScale::factor() * 1.15);
+    const QColor accent = VeskPalette::accent();
+    VeskSymbol::paint(painter, m_symbol, QRectF(5, (height() - symbol) / 2, symbol, symbol), accent, QFont::Medium);
+    if (m_chevron)
+        VeskSymbol::paint(painter, QStringLiteral("chevron.down"), QRectF(5 + symbol + 3, (height() - 9) / 2.0, 9, 9),
+                          accent, QFont::DemiBold);
+}
+
+void VeskToolbarGroupBreak::addTo(QToolBar *toolbar) {
+    // Only the newest macOS toolbars separate groups with a fixed space; nothing to add here.
+    (void)toolbar;
+}
+
+// ---- VeskSubMenuStyleMenu
+
+VeskSubMenuStyleMenu::VeskSubMenuStyleMenu(QWidget *parent) : QWidget(parent) {
+    setFixedSize(32 + 2 * 11, 32 + 2 * 11); // room for the shadow (radius 10, offset 4)
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QCoreApplication::translate("VeskSubMenuStyleMenu", "하위 메뉴 모양 바꾸기"));
+    m_menu = new QMenu(this);
+    rebuild();
+    connect(&VeskSettings::instance(), &VeskSettings::settingChanged, this, [this](const QString &key) {
+        if (key == VeskSettings::subMenuStyleKey)
+            rebuild();
+    });
+    VeskStyle::follow(this);
+}
+
+void VeskSubMenuStyleMenu::rebuild() {
+    m_menu->clear();
+    m_menu->addSection(QCoreApplication::translate("VeskSubMenuStyleMenu", "하위 메뉴 모양"));
+    const QString stored =
+        VeskSettings::instance().store().string(VeskSettings::subMenuStyleKey, QStringLiteral("stacked"));
+    auto *group = new QActionGroup(m_menu);
+    group->setExclusive(true);
+    for (VeskSubMenuStyle style : VeskSubMenuStyles::allCases()) {
+        QAction *action = m_menu->addAction(VeskSubMenuStyles::title(style));
+        action->setCheckable(true);
+        // Only an exact raw value is shown checked; an unknown stored value checks nothing.
+        action->setChecked(VeskSubMenuStyles::rawValue(style) == stored);
+        action->setData(VeskSubMenuStyles::rawValue(style));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [raw = VeskSubMenuStyles::rawValue(style)] {
+            VeskSettings::instance().store().setString(VeskSettings::subMenuStyleKey, raw);
+        });
+    }
+}
+
+void VeskSubMenuStyleMenu::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle(11, 11, 32, 32);
+    QPainterPath shape;
+    shape.addEllipse(circle);
+    VeskStyle::shadow(painter, shape, QColor(0, 0, 0, 31), 10, QPointF(0, 4));
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::surface(), Qt::transparent);
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::resolve(VeskColor::surface, 0.55), VeskPalette::hairlineStrong());
+    // "ellipsis" turned a quarter turn: three dots standing vertically.
+    painter.translate(circle.center());
+    painter.rotate(90);
+    VeskSymbol::paint(painter, QStringLiteral("ellipsis"), QRectF(-7.5, -7.5, 15, 15), VeskPalette::inkSecondary(),
+                      QFont::Bold);
+}
+
+void VeskSubMenuStyleMenu::mousePressEvent(QMouseEvent *event) {
+    QPainterPath circle;
+    circle.addEllipse(QRectF(11, 11, 32, 32));
+    if (event->button() == Qt::LeftButton && circle.contains(event->position())) {
+        rebuild();
+        m_menu->popup(mapToGlobal(QPoint(11, 11 + 32 + 2)));
+    }
+}

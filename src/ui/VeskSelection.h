@@ -1,0 +1,166 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QRectF>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <functional>
+
+// The one capsule a selection control slides between its items under the kit's spring.
+class VeskSlidingCapsule : public QObject {
+    Q_OBJECT
+public:
+    explicit VeskSlidingCapsule(QWidget *owner);
+    // Moves to target: animated when it was showing somewhere else, at once otherwise.
+    void moveTo(const QRectF &target, bool animated = true);
+    void hide();
+    bool isShown() const { return m_shown; }
+    QRectF current() const;
+    QRectF target() const { return m_target; }
+
+private:
+    QWidget *m_owner;
+    QVariantAnimation m_animation;
+    QRectF m_target;
+    bool m_shown = false;
+};
+
+// A segmented control of text items in a capsule. A click moves the accent capsule at once;
+// the selection is committed 0.19 s later, and only for the last of several quick clicks.
+// setSelection() (a change from elsewhere) moves the capsule without a commit.
+class VeskCapsuleTabs : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskCapsuleTabs(const QStringList &titles, int selection = 0, QWidget *parent = nullptr);
+
+    QStringList titles() const { return m_titles; }
+    void setTitles(const QStringList &titles);
+    int selection() const { return m_selection; }
+    void setSelection(int index);
+    // The item drawn as chosen right now (a click not yet committed included).
+    int displayedSelection() const { return m_pending >= 0 ? m_pending : m_selection; }
+    void setDisabled(bool disabled);
+    bool isControlDisabled() const { return m_disabled; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    QRectF itemRect(int index) const;
+
+signals:
+    // The committed choice, written back as a two-way binding would.
+    void selectionChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void click(int index);
+    QList<QRectF> layoutItems() const;
+
+    QStringList m_titles;
+    int m_selection;
+    int m_pending = -1;
+    int m_latestTap = -1;
+    bool m_disabled = false;
+    VeskSlidingCapsule m_capsule;
+};
+
+// The row of icon-and-title items that switches between the pages of a tab. Inline it sits
+// inside the tab bar; stacked it floats on its own accent capsule. The first nine items have
+// the shortcuts Alt+1 … Alt+9.
+class VeskSubMenuBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Item {
+        QString title;
+        QString systemImage;
+        bool showsDot = false;
+    };
+
+    VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent = nullptr);
+
+    void setItems(const QList<Item> &items);
+    QList<Item> items() const { return m_items; }
+    int selection() const { return m_selection; }
+    void setSelection(int index);
+    bool isInline() const { return m_inline; }
+    void setInline(bool isInline);
+
+    int itemHeight() const;
+    QRectF itemRect(int index) const;
+    // Alt+digit for the first nine items, none after.
+    static QKeySequence shortcutFor(int index);
+    QString helpText(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void selectionChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void choose(int index);
+    QList<QRectF> layoutItems() const;
+    QRectF contentRect() const;
+    void rebuildShortcuts();
+
+    QList<Item> m_items;
+    int m_selection;
+    bool m_inline;
+    VeskSlidingCapsule m_pill;
+    QList<QObject *> m_shortcuts;
+};
+
+// The accent symbol used as the label of toolbar menus, with an optional chevron.
+class VeskToolbarGlyph : public QWidget {
+    Q_OBJECT
+public:
+    VeskToolbarGlyph(const QString &systemImage, bool showsChevron, QWidget *parent = nullptr);
+    void setSystemImage(const QString &name);
+    QString systemImage() const { return m_symbol; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_symbol;
+    bool m_chevron;
+};
+
+class QToolBar;
+// A break between toolbar groups: only newer macOS toolbars draw one; elsewhere it adds nothing.
+namespace VeskToolbarGroupBreak {
+void addTo(QToolBar *toolbar);
+}
+
+// The small round menu that switches the sub-menu bar between its stacked and inline layouts,
+// stored under "Dovenrik.subMenuStyle".
+class VeskSubMenuStyleMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit VeskSubMenuStyleMenu(QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {32, 32}; }
+    // The menu as it would open now (tests read its checked entry).
+    class QMenu *menu() const { return m_menu; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void rebuild();
+    class QMenu *m_menu;
+};

@@ -1,0 +1,85 @@
+#include "ui/VeskStyle.h"
+
+#include "kit/VeskSettings.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace VeskStyle {
+
+void follow(QWidget *widget, std::function<void()> apply) {
+    if (apply)
+        apply();
+    QObject::connect(&VeskSettings::instance(), &VeskSettings::styleChanged, widget, [widget, apply] {
+        if (apply)
+            apply();
+        widget->updateGeometry();
+        widget->update();
+    });
+}
+
+QPainterPath rounded(const QRectF &rect, double radius) {
+    QPainterPath path;
+    const double r = std::min({radius, rect.width() / 2, rect.height() / 2});
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+QPainterPath capsule(const QRectF &rect) {
+    return rounded(rect, std::min(rect.width(), rect.height()) / 2);
+}
+
+QMarginsF shadowExtent(double radius, QPointF offset) {
+    return QMarginsF(radius - std::min(0.0, offset.x()) + 1, radius - std::min(0.0, offset.y()) + 1,
+                     radius + std::max(0.0, offset.x()) + 1, radius + std::max(0.0, offset.y()) + 1);
+}
+
+void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset) {
+    if (radius <= 0 || color.alpha() == 0)
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    // Layers of growing outline approximate a Gaussian blur; their alphas add up to the colour's.
+    const int layers = std::max(3, int(std::ceil(radius / 1.5)));
+    const QPainterPath moved = shape.translated(offset);
+    QPainterPathStroker stroker;
+    stroker.setJoinStyle(Qt::RoundJoin);
+    for (int i = layers; i >= 1; --i) {
+        const double spread = radius * i / layers;
+        QColor layer = color;
+        const double weight = (1.0 - double(i - 1) / layers);
+        layer.setAlphaF(color.alphaF() * weight * weight * 2.2 / layers);
+        stroker.setWidth(spread * 2);
+        painter.setBrush(layer);
+        painter.drawPath(stroker.createStroke(moved).united(moved));
+    }
+    painter.restore();
+}
+
+void fillAndStroke(QPainter &painter, const QPainterPath &shape, const QColor &fill, const QColor &stroke, double width) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(shape);
+    if (stroke.alpha() > 0 && width > 0) {
+        QPen pen(stroke, width);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(shape);
+    }
+    painter.restore();
+}
+
+void setTextColor(QWidget *widget, const QColor &color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace VeskStyle

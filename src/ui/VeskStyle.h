@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QMarginsF>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <functional>
+
+class QWidget;
+class QPainter;
+class QLabel;
+
+namespace VeskStyle {
+// Runs apply now and again whenever the text scale, colour theme or appearance changes, for
+// as long as widget lives; then asks the widget to lay out and repaint. Nothing the widget
+// holds (typed text, selection) is touched.
+void follow(QWidget *widget, std::function<void()> apply = {});
+
+// A rounded rectangle; a radius of at least half the height gives a capsule.
+QPainterPath rounded(const QRectF &rect, double radius);
+QPainterPath capsule(const QRectF &rect);
+
+// A soft drop shadow drawn in layers around shape (its blur radius and offset in points).
+void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset);
+// How far a shadow of this radius and offset reaches beyond its shape on each side.
+QMarginsF shadowExtent(double radius, QPointF offset);
+
+// Fills then strokes shape with a hairline of width inside its bounds.
+void fillAndStroke(QPainter &painter, const QPainterPath &shape, const QColor &fill, const QColor &stroke,
+                   double width = 1);
+
+// A label that shows outside text: plain text, the given colour resolved now.
+void setTextColor(QWidget *widget, const QColor &color);
+} // namespace VeskStyle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// The kit's symbols, named as the screens name them ("checkmark", "folder", "arrow.clockwise"…)
+// and drawn as vector paths so they follow the text colour and scale. A name without a drawing
+// falls back to a small rounded square, so a missing symbol never leaves a hole in a layout.
+namespace VeskSymbol {
+// Draws name centred in box (a square of the symbol's point size) in color; weight thickens strokes.
+void paint(QPainter &painter, const QString &name, const QRectF &box, const QColor &color,
+           QFont::Weight weight = QFont::Medium);
+bool has(const QString &name);
+
+// Adds or replaces a drawing (screens with symbols of their own register them at start-up).
+// The painter is set up so that box is the unit square's image; strokes use the given pen width.
+using Painter = std::function<void(QPainter &painter, const QRectF &box, const QColor &color, double lineWidth)>;
+void registerSymbol(const QString &name, Painter painter);
+} // namespace VeskSymbol

@@ -1,0 +1,68 @@
+#include "ui/VeskTextSelection.h"
+
+#include "kit/VeskAppearance.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskStyle.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace VeskTextSelection {
+
+QColor highlight(bool dark) {
+    return dark ? QColor(72, 72, 72) : QColor(200, 200, 200);
+}
+
+void apply(QLabel *label) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setCursor(Qt::IBeamCursor);
+    auto paint = [label] {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Highlight, highlight(VeskAppearance::isDark()));
+        palette.setColor(QPalette::HighlightedText, VeskPalette::ink());
+        label->setPalette(palette);
+    };
+    VeskStyle::follow(label, paint);
+}
+
+} // namespace VeskTextSelection
+
+VeskSelectableText::VeskSelectableText(const QString &text, double points, QFont::Weight weight, VeskTint color,
+                                       QWidget *parent)
+    : QLabel(parent), m_points(points), m_weight(weight), m_color(std::move(color)) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    VeskTextSelection::apply(this);
+    VeskStyle::follow(this, [this] { restyle(); });
+}
+
+void VeskSelectableText::restyle() {
+    QFont font = VeskFont::scaled(m_points, m_weight, m_monospaced);
+    setFont(font);
+    VeskStyle::setTextColor(this, m_color.resolve());
+    if (m_maxLines > 0)
+        setMaximumHeight(int(std::ceil(QFontMetricsF(font).lineSpacing() * m_maxLines)) + 1);
+    else
+        setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+void VeskSelectableText::setColor(VeskTint color) {
+    m_color = std::move(color);
+    restyle();
+}
+
+void VeskSelectableText::setFontSpec(double points, QFont::Weight weight, bool monospaced) {
+    m_points = points;
+    m_weight = weight;
+    m_monospaced = monospaced;
+    restyle();
+}
+
+void VeskSelectableText::setMaxLines(int lines) {
+    m_maxLines = lines;
+    restyle();
+}

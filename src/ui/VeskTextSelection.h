@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QFont>
+#include <QLabel>
+
+// Makes a label's text selectable with a neutral grey highlight that follows light and dark
+// (not the colour theme): grey 72/255 when dark, 200/255 when light.
+namespace VeskTextSelection {
+void apply(QLabel *label);
+QColor highlight(bool dark);
+} // namespace VeskTextSelection
+
+// Selectable, wrapping plain text in a kit font and colour (notices, values, dialog messages).
+class VeskSelectableText : public QLabel {
+    Q_OBJECT
+public:
+    VeskSelectableText(const QString &text, double points, QFont::Weight weight, VeskTint color,
+                       QWidget *parent = nullptr);
+    void setColor(VeskTint color);
+    void setFontSpec(double points, QFont::Weight weight, bool monospaced = false);
+    // At most this many lines are shown (0: all); the label is then clipped at a line boundary.
+    void setMaxLines(int lines);
+
+private:
+    void restyle();
+
+    double m_points;
+    QFont::Weight m_weight;
+    bool m_monospaced = false;
+    VeskTint m_color;
+    int m_maxLines = 0;
+};

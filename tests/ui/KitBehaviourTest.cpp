@@ -1,0 +1,201 @@
+#include "KitSettingsFixture.h"
+
+#include "kit/VeskTextScale.h"
+#include "ui/FloatingTabBar.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "support/TestSupport.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using KitWidgets = KitSettingsTest;
+
+namespace {
+void clickAt(QWidget *widget, const QRectF &rect) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center().toPoint());
+}
+} // namespace
+
+TEST_F(KitWidgets, ButtonAndBarHeightsFollowTheTextScale) {
+    const struct {
+        double scale;
+        int filled28, inlineBar, stackedBar, keyCell110, tabButton;
+    } cases[] = {{1.5, 42, 54, 45, 165, 54}, {0.85, 24, 31, 26, 94, 31}, {1.2, 34, 43, 36, 132, 43}, {0.92, 26, 33, 28, 101, 33}};
+    for (const auto &c : cases) {
+        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
+        VeskFilledButton button(QStringLiteral("확인"), 28);
+        EXPECT_EQ(button.sizeHint().height(), c.filled28) << c.scale;
+        VeskSubMenuBar bar({{QStringLiteral("빌드"), QStringLiteral("folder"), false}}, 0, true);
+        EXPECT_EQ(bar.itemHeight(), c.inlineBar) << c.scale;
+        bar.setInline(false);
+        EXPECT_EQ(bar.itemHeight(), c.stackedBar) << c.scale;
+        VeskKeyValueRow row(QStringLiteral("키"), QStringLiteral("값"), std::nullopt, false, 110);
+        EXPECT_EQ(row.keyCellWidth(), c.keyCell110) << c.scale;
+        FloatingTabBar tabs({{0, QStringLiteral("빌드"), QStringLiteral("folder"), std::nullopt, false}}, 0);
+        EXPECT_EQ(tabs.buttonRect(0).height(), c.tabButton) << c.scale;
+    }
+}
+
+TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
+    QList<FloatingTabItem> items;
+    for (int i = 0; i < 11; ++i)
+        items.append({i, QStringLiteral("탭 %1").arg(i), QStringLiteral("folder"), std::nullopt, false});
+    FloatingTabBar bar(items, 0);
+    bar.resize(bar.sizeHint());
+    bar.show();
+    QSignalSpy selected(&bar, &FloatingTabBar::tabSelected);
+
+    clickAt(&bar, bar.buttonRect(0));
+    clickAt(&bar, bar.buttonRect(2));
+    EXPECT_EQ(bar.displayedTab(), 2) << "the highlight moves at once";
+    clickAt(&bar, bar.buttonRect(3));
+    clickAt(&bar, bar.buttonRect(3));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return selected.count() > 0; }, 2000));
+    QTest::qWait(400);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().toInt(), 3);
+
+    // Going back to the committed tab within the delay commits that tab.
+    bar.setSelected(3);
+    selected.clear();
+    clickAt(&bar, bar.buttonRect(5));
+    clickAt(&bar, bar.buttonRect(3));
+    QTest::qWait(450);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().toInt(), 3);
+
+    // A change made by the caller moves the highlight without a report.
+    selected.clear();
+    bar.setSelected(7);
+    EXPECT_EQ(bar.displayedTab(), 7);
+    QTest::qWait(400);
+    EXPECT_EQ(selected.count(), 0);
+
+    EXPECT_EQ(FloatingTabBar::shortcutFor(0), QKeySequence(Qt::CTRL | Qt::Key_1));
+    EXPECT_TRUE(FloatingTabBar::shortcutFor(9).isEmpty());
+    EXPECT_EQ(bar.toolTipFor(0), QStringLiteral("탭 0 (⌘1)"));
+    EXPECT_EQ(bar.toolTipFor(9), QStringLiteral("탭 9"));
+}
+
+TEST_F(KitWidgets, FloatingTabBarShortcutSelectsTheFirstTab) {
+    QWidget window;
+    auto *bar = new FloatingTabBar({{10, QStringLiteral("A"), QStringLiteral("folder"), std::nullopt, false},
+                                    {20, QStringLiteral("B"), QStringLiteral("folder"), std::nullopt, false}},
+                                   20, nullptr, &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy selected(bar, &FloatingTabBar::tabSelected);
+    QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
+    QTest::qWait(400);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.first().first().toInt(), 10);
+}
+
+TEST_F(KitWidgets, CapsuleTabsWriteOnlyTheLastClickAndFollowOutsideChanges) {
+    VeskCapsuleTabs tabs({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 0);
+    tabs.resize(tabs.sizeHint());
+    tabs.show();
+    QSignalSpy changed(&tabs, &VeskCapsuleTabs::selectionChanged);
+    clickAt(&tabs, tabs.itemRect(0));
+    QTest::qWait(250);
+    EXPECT_EQ(changed.count(), 0) << "clicking the chosen item does nothing";
+
+    clickAt(&tabs, tabs.itemRect(1));
+    clickAt(&tabs, tabs.itemRect(2));
+    clickAt(&tabs, tabs.itemRect(3));
+    EXPECT_EQ(tabs.displayedSelection(), 3);
+    EXPECT_EQ(tabs.selection(), 0);
+    QTest::qWait(300);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().first().toInt(), 3);
+
+    tabs.setSelection(1);
+    EXPECT_EQ(tabs.displayedSelection(), 1);
+
+    tabs.setDisabled(true);
+    changed.clear();
+    clickAt(&tabs, tabs.itemRect(2));
+    QTest::qWait(250);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(tabs.displayedSelection(), 1);
+}
+
+TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
+    QList<VeskSubMenuBar::Item> items;
+    for (int i = 0; i < 11; ++i)
+        items.append({QStringLiteral("항목%1").arg(i + 1), QStringLiteral("folder"), false});
+    VeskSubMenuBar bar(items, 0, false);
+    EXPECT_EQ(VeskSubMenuBar::shortcutFor(8), QKeySequence(Qt::ALT | Qt::Key_9));
+    EXPECT_TRUE(VeskSubMenuBar::shortcutFor(9).isEmpty());
+    EXPECT_EQ(bar.helpText(0), QStringLiteral("항목1 (⌥1)"));
+    EXPECT_EQ(bar.helpText(10), QStringLiteral("항목11"));
+
+    bar.resize(bar.sizeHint());
+    bar.show();
+    QSignalSpy changed(&bar, &VeskSubMenuBar::selectionChanged);
+    clickAt(&bar, bar.itemRect(4));
+    ASSERT_EQ(changed.count(), 1) << "the sub-menu bar writes at once";
+    EXPECT_EQ(bar.selection(), 4);
+
+    VeskSubMenuStyleMenu menu;
+    auto checkedEntry = [&]() -> QString {
+        for (QAction *action : menu.menu()->actions())
+            if (action->isChecked())
+                return action->data().toString();
+        return {};
+    };
+    EXPECT_EQ(checkedEntry(), QStringLiteral("stacked")) << "missing key";
+    defaults().setString(VeskSettings::subMenuStyleKey, QStringLiteral("sideways"));
+    EXPECT_EQ(checkedEntry(), QString()) << "an unknown stored style checks nothing";
+    for (QAction *action : menu.menu()->actions())
+        if (action->data().toString() == QLatin1String("inline"))
+            action->trigger();
+    EXPECT_EQ(defaults().string(VeskSettings::subMenuStyleKey), QStringLiteral("inline"));
+}
+
+TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
+    QWidget host;
+    auto *content = new QWidget(&host);
+    content->setGeometry(0, 0, 200, 200);
+    VeskLoadingOverlay overlay(content);
+    host.show();
+
+    overlay.setActive(true, std::nullopt, 250);
+    QTest::qWait(100);
+    overlay.setActive(false);
+    QTest::qWait(300);
+    EXPECT_FALSE(overlay.isShowing()) << "work shorter than the delay never dims";
+
+    overlay.setActive(true, QStringLiteral("불러오는 중…"), 250);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return overlay.isShowing(); }, 1000));
+    EXPECT_EQ(overlay.geometry(), content->geometry());
+    overlay.setActive(false);
+    EXPECT_FALSE(overlay.isShowing());
+
+    VeskLoadingIndicator mini(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini);
+    EXPECT_EQ(mini.animationSide(), 12);
+    VeskLoadingIndicator sized(std::nullopt, 20.0, VeskLoadingIndicator::ControlSize::large);
+    EXPECT_EQ(sized.animationSide(), 20);
+    ASSERT_TRUE(sized.animation()->isLoaded()) << "the animation resource is missing or unreadable";
+    EXPECT_GT(sized.animation()->frameCount(), 10u);
+    EXPECT_TRUE(sized.animation()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Two frames of the loop differ, and each has drawn pixels.
+    const QImage a = sized.animation()->renderFrame(0, 64);
+    const QImage b = sized.animation()->renderFrame(sized.animation()->frameCount() / 3, 64);
+    EXPECT_NE(a, b);
+    EXPECT_GT(a.pixelColor(32 - 12, 32 - 12).alpha(), 0);
+}
+
+TEST_F(KitWidgets, DisabledButtonsNeverLookPressed) {
+    VeskFilledButton filled(QStringLiteral("저장"), 28);
+    filled.setEnabled(false);
+    filled.setDown(true);
+    EXPECT_FALSE(filled.looksPressed());
+    filled.setEnabled(true);
+    EXPECT_TRUE(filled.looksPressed());
+}
