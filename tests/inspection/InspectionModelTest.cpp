@@ -1,6 +1,7 @@
 #include "inspection/AndroidArtifactDetails.h"
 #include "inspection/ArtifactInspection.h"
 
+#include "QtPrinters.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,0 +1,113 @@
+#include "inspection/ArchiveComposition.h"
+
+#include "inspection/NativeLibraryAlignment.h"
+#include "platform/TextRules.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace AndroidArtifactAnalyzer {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("ArchiveComposition", text); }
+} // namespace
+
+QString compositionLabel(const QString &path, bool isBundle) {
+    QString rest = path;
+    if (isBundle) {
+        if (path.startsWith(QStringLiteral("BUNDLE-METADATA/")))
+            return tr("번들 메타데이터 (매핑 · 심볼)");
+        if (path == QStringLiteral("BundleConfig.pb") || !path.contains(QLatin1Char('/')))
+            return tr("기타");
+        rest = path.mid(path.indexOf(QLatin1Char('/')) + 1);
+        if (rest.startsWith(QStringLiteral("dex/")))
+            rest = rest.mid(4);
+        if (rest.startsWith(QStringLiteral("root/")))
+            rest = rest.mid(5);
+        if (rest.startsWith(QStringLiteral("manifest/")))
+            return tr("매니페스트");
+    }
+    if (rest.startsWith(QStringLiteral("classes")) && rest.endsWith(QStringLiteral(".dex")))
+        return QStringLiteral("DEX");
+    if (rest.startsWith(QStringLiteral("lib/"))) {
+        const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (parts.size() < 2)
+            return tr("네이티브");
+        return tr("네이티브 (%1)").arg(parts[1]);
+    }
+    if (rest.startsWith(QStringLiteral("res/")) || rest == QStringLiteral("resources.arsc")
+        || rest == QStringLiteral("resources.pb"))
+        return tr("리소스");
+    if (rest.startsWith(QStringLiteral("assets/")))
+        return tr("에셋");
+    if (rest == QStringLiteral("AndroidManifest.xml"))
+        return tr("매니페스트");
+    if (rest.startsWith(QStringLiteral("META-INF/")))
+        return tr("META-INF (서명 · 버전 정보)");
+    if (rest.startsWith(QStringLiteral("kotlin/")))
+        return tr("Kotlin 메타데이터");
+    return tr("기타");
+}
+
+Composition composition(const QList<ZipEntry> &entries, bool isBundle) {
+    Composition result;
+    QHash<QString, qsizetype> indexOf;
+    for (const ZipEntry &entry : entries) {
+        if (entry.name.endsWith(QLatin1Char('/')))
+            continue;
+        const QString label = compositionLabel(entry.name, isBundle);
+        if (label == QStringLiteral("DEX"))
+            ++result.dexCount;
+        auto it = indexOf.find(label);
+        if (it == indexOf.end()) {
+            it = indexOf.insert(label, result.groups.size());
+            result.groups.append({label, 0, 0, 0});
+        }
+        AndroidArtifactDetails::SizeGroup &group = result.groups[*it];
+        group.fileCount += 1;
+        // Wrapping addition: sums past the signed range cannot come from a real archive.
+        group.compressedBytes = static_cast<qint64>(static_cast<uint64_t>(group.compressedBytes) + entry.compressedSize);
+        group.uncompressedBytes =
+            static_cast<qint64>(static_cast<uint64_t>(group.uncompressedBytes) + entry.uncompressedSize);
+    }
+    std::stable_sort(result.groups.begin(), result.groups.end(),
+                     [](const auto &a, const auto &b) { return a.compressedBytes > b.compressedBytes; });
+    return result;
+}
+
+std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &archivePath, bool isBundle) {
+    QList<ZipEntry> entries;
+    try {
+        entries = listEntries(archivePath);
+    } catch (const DovenrikError &error) {
+        return tr("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1").arg(error.message());
+    }
+    const Composition parts = composition(entries, isBundle);
+    details.composition = parts.groups;
+    details.dexCount = parts.dexCount;
+    details.pageSize = pageSizeCheck(entries, archivePath, isBundle);
+    return std::nullopt;
+}
+
+std::optional<std::pair<qint64, qint64>> parseGetSizeOutput(const QString &output) {
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        QStringList pieces;
+        for (const QString &piece : lines[i].split(QLatin1Char(','), Qt::SkipEmptyParts))
+            pieces.append(TextRules::trimmed(piece, TextRules::TrimSet::spacesAndTabs));
+        if (pieces.size() != 2)
+            continue;
+        bool okMin = false, okMax = false;
+        const qint64 minimum = pieces[0].toLongLong(&okMin);
+        const qint64 maximum = pieces[1].toLongLong(&okMax);
+        if (okMin && okMax && number.match(pieces[0]).hasMatch() && number.match(pieces[1]).hasMatch())
+            return std::make_pair(minimum, maximum);
+    }
+    return std::nullopt;
+}
+
+} // namespace AndroidArtifactAnalyzer

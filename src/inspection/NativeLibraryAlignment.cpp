@@ -1,0 +1,129 @@
+#include "inspection/NativeLibraryAlignment.h"
+
+#include "inspection/ByteCursor.h"
+
+#include <QStringList>
+
+#include <limits>
+
+namespace AndroidArtifactAnalyzer {
+
+namespace {
+constexpr uint64_t pageSize16K = 16384;
+} // namespace
+
+const QSet<QString> &sixtyFourBitABIs() {
+    static const QSet<QString> abis{QStringLiteral("arm64-v8a"), QStringLiteral("x86_64")};
+    return abis;
+}
+
+std::optional<ElfAlignment> elfLoadAlignment(QByteArrayView bytes) {
+    using namespace ByteOrder;
+    if (bytes.size() < 52 || readUInt32LE(bytes, 0) != 0x464C457Fu || static_cast<uint8_t>(bytes[5]) != 1)
+        return std::nullopt;
+    const bool is64 = static_cast<uint8_t>(bytes[4]) == 2;
+    if (is64 && bytes.size() < 64)
+        return std::nullopt;
+    const uint64_t tableOffset = is64 ? readUInt64LE(bytes, 32) : readUInt32LE(bytes, 28);
+    const uint64_t entrySize = readUInt16LE(bytes, is64 ? 54 : 42);
+    const uint64_t count = readUInt16LE(bytes, is64 ? 56 : 44);
+    if (count == 0 || entrySize == 0 || tableOffset > static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    // count and entrySize are 16-bit, so their product cannot overflow; the sum is compared
+    // without adding to the offset.
+    const uint64_t available = static_cast<uint64_t>(bytes.size());
+    if (tableOffset > available || available - tableOffset < count * entrySize)
+        return std::nullopt;
+    std::optional<uint64_t> smallest;
+    for (uint64_t k = 0; k < count; ++k) {
+        const qint64 header = static_cast<qint64>(tableOffset + k * entrySize);
+        if (bytes.size() - header < 4)
+            continue;
+        if (readUInt32LE(bytes, header) != 1)
+            continue;
+        const uint64_t alignment = is64 ? readUInt64LE(bytes, header + 48) : readUInt32LE(bytes, header + 28);
+        if (!smallest || alignment < *smallest)
+            smallest = alignment;
+    }
+    if (!smallest)
+        return std::nullopt;
+    return ElfAlignment{is64, *smallest};
+}
+
+std::optional<QString> nativeLibraryABI(const QString &path, bool isBundle) {
+    if (!path.endsWith(QStringLiteral(".so")))
+        return std::nullopt;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!isBundle && parts.size() == 3 && parts[0] == QStringLiteral("lib"))
+        return parts[1];
+    if (isBundle && parts.size() == 4 && parts[1] == QStringLiteral("lib"))
+        return parts[2];
+    return std::nullopt;
+}
+
+QString sizeText(uint64_t bytes) {
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QString::number(bytes / 1024) + QStringLiteral("KB");
+    return QString::number(bytes) + QStringLiteral("B");
+}
+
+namespace {
+
+// Reads the head of the library, growing from 16 KB to 256 KB only when the program headers
+// lie further in.
+std::optional<uint64_t> libraryAlignment(QFile &file, const ZipEntry &entry) {
+    for (qint64 readSize = 16384;; readSize *= 4) {
+        std::optional<QByteArray> head;
+        try {
+            head = readEntry(file, entry, readSize);
+        } catch (const DovenrikError &) {
+            return std::nullopt;
+        }
+        if (!head)
+            return std::nullopt;
+        if (const auto elf = elfLoadAlignment(*head))
+            return elf->alignment;
+        if (head->size() < readSize || readSize > 65536)
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entries, const QString &archivePath,
+                                                    bool isBundle) {
+    AndroidArtifactDetails::PageSizeCheck check;
+    QList<const ZipEntry *> candidates;
+    for (const ZipEntry &entry : entries) {
+        const std::optional<QString> abi = nativeLibraryABI(entry.name, isBundle);
+        if (abi && sixtyFourBitABIs().contains(*abi))
+            candidates.append(&entry);
+    }
+    if (candidates.isEmpty())
+        return check;
+    QFile file(archivePath);
+    try {
+        openArchive(file);
+    } catch (const DovenrikError &) {
+        return check;
+    }
+    for (const ZipEntry *entry : candidates) {
+        const std::optional<uint64_t> alignment = libraryAlignment(file, *entry);
+        check.libraries.append({entry->name, alignment});
+        if (!alignment)
+            check.unreadable.append(entry->name);
+        else if (*alignment < pageSize16K)
+            check.elfMisaligned.append(entry->name + QStringLiteral(" (") + sizeText(*alignment) + QLatin1Char(')'));
+        if (!isBundle && entry->method == 0) {
+            try {
+                if (localDataOffset(entry->localHeaderOffset, file) % pageSize16K != 0)
+                    check.zipMisaligned.append(entry->name);
+            } catch (const DovenrikError &) {
+            }
+        }
+    }
+    check.checkedLibraries = candidates.size();
+    return check;
+}
+
+} // namespace AndroidArtifactAnalyzer

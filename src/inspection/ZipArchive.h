@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/DovenrikError.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The program's own read-only ZIP reader for APK, AAB, AAR and JAR files: lists the central
+// directory, finds an entry's data and reads or inflates a caller-capped number of bytes.
+// Nothing read from the archive is trusted as an allocation size.
+namespace AndroidArtifactAnalyzer {
+
+struct ZipEntry {
+    QString name; // UTF-8, invalid sequences replaced
+    uint16_t method = 0; // 0 stored, 8 deflated, anything else as read
+    uint64_t compressedSize = 0;
+    uint64_t uncompressedSize = 0;
+    uint64_t localHeaderOffset = 0;
+
+    bool operator==(const ZipEntry &) const = default;
+};
+
+enum class ZipError { notZip, truncated };
+
+class ZipException : public DovenrikError {
+public:
+    explicit ZipException(ZipError error);
+    ZipError error() const { return m_error; }
+
+private:
+    ZipError m_error;
+};
+
+// Opening or seeking failed; the message carries the file system's reason.
+class ArchiveFileError : public DovenrikError {
+public:
+    using DovenrikError::DovenrikError;
+};
+
+// Opens read-only and unbuffered: callers read a few headers and then large ranges.
+void openArchive(QFile &file); // throws ArchiveFileError
+
+QList<ZipEntry> listEntries(const QString &path);
+QList<ZipEntry> readCentralDirectory(QByteArrayView tail, QFile &file);
+// Exactly length bytes at offset; the range is checked against the file size before anything
+// is allocated, so a claimed size beyond the file fails as truncated.
+QByteArray readExact(uint64_t offset, uint64_t length, QFile &file);
+uint64_t localDataOffset(uint64_t localHeaderOffset, QFile &file);
+// Raw DEFLATE from the file's current position, reading at most compressedSize bytes and
+// producing at most maxOutput bytes.
+QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput);
+// An entry's first maxBytes bytes, stored or deflated; nullopt for any other method.
+std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes);
+// The first entry with exactly this name, or nullptr.
+const ZipEntry *findEntry(const QList<ZipEntry> &entries, const QString &name);
+
+} // namespace AndroidArtifactAnalyzer

@@ -1,0 +1,370 @@
+#include "inspection/ArchiveComposition.h"
+#include "inspection/ByteCursor.h"
+#include "inspection/NativeLibraryAlignment.h"
+#include "inspection/ZipArchive.h"
+
+#include "QtPrinters.h"
+#include "support/TestSupport.h"
+#include "support/inspection/TestZipWriter.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace AndroidArtifactAnalyzer;
+using W = TestZipWriter;
+
+namespace {
+
+QString writeArchive(const QTemporaryDir &dir, const QByteArray &bytes, const QString &name = QStringLiteral("a.zip")) {
+    const QString path = dir.filePath(name);
+    TestSupport::writeFile(path, bytes);
+    return path;
+}
+
+ZipError zipErrorOf(const QString &path) {
+    try {
+        listEntries(path);
+    } catch (const ZipException &e) {
+        return e.error();
+    }
+    ADD_FAILURE() << "no error for " << path.toStdString();
+    return ZipError::notZip;
+}
+
+// A minimal little-endian ELF whose program header table starts at tableOffset and holds one
+// LOAD header per alignment.
+QByteArray elf(bool is64, QList<uint64_t> alignments, uint64_t tableOffset = 0, qsizetype totalSize = 0) {
+    const int headerSize = is64 ? 64 : 52;
+    const int entrySize = is64 ? 56 : 32;
+    if (!tableOffset)
+        tableOffset = uint64_t(headerSize);
+    QByteArray b(int(std::max<qsizetype>(qsizetype(tableOffset) + entrySize * alignments.size(), totalSize)), '\0');
+    b[0] = 0x7F; b[1] = 'E'; b[2] = 'L'; b[3] = 'F';
+    b[4] = is64 ? 2 : 1;
+    b[5] = 1;
+    auto put = [&](qsizetype at, const QByteArray &v) { b.replace(at, v.size(), v); };
+    if (is64) {
+        put(32, W::u64(tableOffset));
+        put(54, W::u16(uint16_t(entrySize)));
+        put(56, W::u16(uint16_t(alignments.size())));
+    } else {
+        put(28, W::u32(uint32_t(tableOffset)));
+        put(42, W::u16(uint16_t(entrySize)));
+        put(44, W::u16(uint16_t(alignments.size())));
+    }
+    for (qsizetype k = 0; k < alignments.size(); ++k) {
+        const qsizetype h = qsizetype(tableOffset) + k * entrySize;
+        put(h, W::u32(1));
+        put(h + (is64 ? 48 : 28), is64 ? W::u64(alignments[k]) : W::u32(uint32_t(alignments[k])));
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(ZipArchive, LittleEndianReadersReadZeroOutside) {
+    const QByteArray b = QByteArray::fromHex("0102030405060708");
+    EXPECT_EQ(ByteOrder::readUInt32LE(b, 0), 0x04030201u);
+    EXPECT_EQ(ByteOrder::readUInt32LE(b, 5), 0u);
+    EXPECT_EQ(ByteOrder::readUInt32LE(b, -1), 0u);
+    EXPECT_EQ(ByteOrder::readUInt64LE(b, 0), 0x0807060504030201ull);
+    ByteCursor cursor(b);
+    cursor.u32();
+    cursor.u64(); // past the end: sticky failure
+    EXPECT_FALSE(cursor.ok());
+    EXPECT_EQ(cursor.u16(), 0u);
+    EXPECT_EQ(cursor.offset(), 4);
+}
+
+TEST(ZipArchive, ListsStoredDeflatedAndZip64Entries) {
+    QTemporaryDir dir;
+    W w;
+    w.setPrefix(QByteArray(7, 'x')); // data at odd offsets
+    w.add(QStringLiteral("a.txt"), "hello");
+    w.add(QStringLiteral("b/c.bin"), QByteArray(5000, 'z'), true);
+    W::Entry wide{"wide", "12345"};
+    wide.zip64Fields = true;
+    w.add(wide);
+    W::Entry described{"described", QByteArray(300, 'q'), true};
+    described.dataDescriptor = true;
+    w.add(described);
+    QByteArray name("bad\xff\xfename");
+    w.add(W::Entry{name, "x"});
+
+    for (bool zip64 : {false, true}) {
+        const QString path = writeArchive(dir, w.finish("comment", zip64));
+        const QList<ZipEntry> entries = listEntries(path);
+        ASSERT_EQ(entries.size(), 5) << zip64;
+        EXPECT_EQ(entries[0].name, QStringLiteral("a.txt"));
+        EXPECT_EQ(entries[1].method, 8);
+        EXPECT_EQ(entries[1].uncompressedSize, 5000u);
+        EXPECT_EQ(entries[2].uncompressedSize, 5u);
+        EXPECT_EQ(entries[2].compressedSize, 5u);
+        EXPECT_EQ(entries[4].name, QStringLiteral("bad\uFFFD\uFFFDname"));
+
+        QFile file(path);
+        openArchive(file);
+        EXPECT_EQ(readEntry(file, entries[0], 100), QByteArray("hello"));
+        EXPECT_EQ(readEntry(file, entries[1], 100000), QByteArray(5000, 'z'));
+        EXPECT_EQ(readEntry(file, entries[1], 16), QByteArray(16, 'z'));
+        EXPECT_EQ(readEntry(file, entries[2], 100), QByteArray("12345"));
+        EXPECT_EQ(readEntry(file, entries[3], 1000), QByteArray(300, 'q'));
+    }
+}
+
+TEST(ZipArchive, FindsTheLastEndRecordAndAnEmptyArchive) {
+    QTemporaryDir dir;
+    W empty;
+    EXPECT_TRUE(listEntries(writeArchive(dir, empty.finish())).isEmpty());
+
+    // A comment that holds a fake end record pointing nowhere: the later, real one wins only
+    // when it is nearer the end, so put the fake first and the real record last.
+    W w;
+    w.add(QStringLiteral("x"), "1");
+    const QByteArray fake = W::u32(0x06054b50) + QByteArray(18, '\0');
+    QByteArray real = w.finish();
+    const QByteArray archive = fake + real; // the fake sits before everything, real EOCD last
+    EXPECT_EQ(listEntries(writeArchive(dir, archive, QStringLiteral("b.zip"))).size(), 0)
+        << "offsets are absolute, so the shifted real directory reads as empty";
+    // A fake record inside the comment is nearer the end and wins: it claims no entries.
+    const QByteArray withFakeInComment = w.finish(fake);
+    EXPECT_TRUE(listEntries(writeArchive(dir, withFakeInComment, QStringLiteral("c.zip"))).isEmpty());
+}
+
+TEST(ZipArchive, HostileArchivesFailCleanly) {
+    QTemporaryDir dir;
+    W w;
+    w.add(QStringLiteral("a"), "1");
+    const QByteArray good = w.finish();
+    const qsizetype eocd = good.size() - 22;
+
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        ZipError error;
+    };
+    QByteArray hugeDirectory = W::u32(0x06054b50) + W::u16(0) + W::u16(0) + W::u16(1) + W::u16(1) +
+                               W::u32(0xF0000000u) + W::u32(0) + W::u16(0);
+    hugeDirectory = QByteArray(78, 'p') + hugeDirectory; // a 100-byte file claiming a 4 GB directory
+    QByteArray noLocator = good;
+    noLocator.replace(eocd + 10, 2, W::u16(0xFFFF));
+    QByteArray badRecord = W().finish({}, true);
+    badRecord.replace(0, 4, W::u32(0x12345678)); // the ZIP64 record's signature
+    QByteArray nameRunsOver = good;
+    const qsizetype central = good.indexOf(W::u32(0x02014b50));
+    nameRunsOver.replace(central + 28, 2, W::u16(500));
+    QByteArray farOffset = good;
+    farOffset.replace(eocd + 16, 4, W::u32(0x7FFFFFF0));
+    const Case cases[] = {
+        {"empty", QByteArray(), ZipError::notZip},
+        {"21 bytes", QByteArray(21, '\0'), ZipError::notZip},
+        {"text", QByteArray("just some text that is long enough to search"), ZipError::notZip},
+        {"4 GB directory in 100 bytes", hugeDirectory, ZipError::truncated},
+        {"0xFFFF entries without locator", noLocator, ZipError::notZip},
+        {"ZIP64 record signature wrong", badRecord, ZipError::notZip},
+        {"name past the directory", nameRunsOver, ZipError::truncated},
+        {"directory offset past the end", farOffset, ZipError::truncated},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(zipErrorOf(writeArchive(dir, c.bytes, QStringLiteral("h.zip"))), c.error) << c.what;
+
+    // Garbage after the first entry inside the declared size ends the walk.
+    QByteArray trailing = good;
+    trailing.insert(eocd, QByteArray(60, 'g'));
+    trailing.replace(trailing.size() - 22 + 12, 4, W::u32(uint32_t(good.size() - 22 - central + 60)));
+    EXPECT_EQ(listEntries(writeArchive(dir, trailing, QStringLiteral("t.zip"))).size(), 1);
+}
+
+TEST(ZipArchive, Zip64ExtraFieldWidensOnlyWhatIsMarked) {
+    QTemporaryDir dir;
+    // Real 32-bit sizes, offset marked: the first 64-bit value becomes the offset.
+    W w;
+    w.setPrefix(QByteArray(3, 'p'));
+    W::Entry e{"x", "abc"};
+    e.centralExtra = W::u16(0x9999) + W::u16(2) + "zz" + W::u16(0x0001) + W::u16(8) + W::u64(3);
+    w.add(e);
+    QByteArray bytes = w.finish();
+    const qsizetype central = bytes.indexOf(W::u32(0x02014b50));
+    bytes.replace(central + 42, 4, W::u32(0xFFFFFFFFu));
+    QList<ZipEntry> entries = listEntries(writeArchive(dir, bytes));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].localHeaderOffset, 3u);
+    EXPECT_EQ(entries[0].compressedSize, 3u);
+
+    // A block too small for the needed value leaves the marker.
+    W small;
+    W::Entry s{"y", "abc"};
+    s.centralExtra = W::u16(0x0001) + W::u16(4) + W::u32(0);
+    small.add(s);
+    bytes = small.finish();
+    bytes.replace(bytes.indexOf(W::u32(0x02014b50)) + 42, 4, W::u32(0xFFFFFFFFu));
+    entries = listEntries(writeArchive(dir, bytes, QStringLiteral("s.zip")));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].localHeaderOffset, 0xFFFFFFFFu);
+}
+
+TEST(ZipArchive, InflateIsCappedAndRejectsCorruptData) {
+    QTemporaryDir dir;
+    QByteArray big(1 << 20, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = char((i * 7) ^ (i >> 9));
+    const QString path = dir.filePath(QStringLiteral("d.bin"));
+    const QByteArray deflated = W::rawDeflate(big);
+    QByteArray noise(4096, '\0');
+    for (char &c : noise)
+        c = char(QRandomGenerator::global()->bounded(256));
+    TestSupport::writeFile(path, deflated + noise);
+    QFile file(path);
+    openArchive(file);
+    EXPECT_EQ(inflate(file, uint64_t(deflated.size()), 16384), big.left(16384));
+    file.seek(0);
+    EXPECT_EQ(inflate(file, uint64_t(deflated.size()), 1 << 22).size(), big.size());
+    file.seek(deflated.size());
+    EXPECT_THROW(inflate(file, uint64_t(noise.size()), 1 << 20), ZipException);
+    // A local header shorter than 30 bytes or without its signature.
+    EXPECT_THROW(localDataOffset(uint64_t(deflated.size()), file), ZipException);
+    EXPECT_THROW(localDataOffset(uint64_t(file.size() - 10), file), ZipException);
+}
+
+TEST(ZipArchive, LocalHeaderDecidesTheDataOffset) {
+    QTemporaryDir dir;
+    W w;
+    W::Entry e{"lib.so", "data"};
+    e.localExtra = W::u16(0x7777) + W::u16(12) + QByteArray(12, '\0');
+    w.add(e);
+    const QString path = writeArchive(dir, w.finish());
+    const QList<ZipEntry> entries = listEntries(path);
+    QFile file(path);
+    openArchive(file);
+    EXPECT_EQ(localDataOffset(entries[0].localHeaderOffset, file), 30u + 6u + 16u);
+    EXPECT_EQ(readEntry(file, entries[0], 10), QByteArray("data"));
+}
+
+TEST(NativeLibraries, ElfAlignmentRules) {
+    EXPECT_EQ(elfLoadAlignment(elf(true, {65536, 4096}))->alignment, 4096u);
+    EXPECT_TRUE(elfLoadAlignment(elf(true, {16384}))->is64Bit);
+    EXPECT_EQ(elfLoadAlignment(elf(false, {4096}))->alignment, 4096u);
+    EXPECT_FALSE(elfLoadAlignment(elf(true, {})));
+    EXPECT_FALSE(elfLoadAlignment(QByteArray(100, 'a')));
+    QByteArray bigEndian = elf(true, {16384});
+    bigEndian[5] = 2;
+    EXPECT_FALSE(elfLoadAlignment(bigEndian));
+    // Program headers beyond the bytes given: the caller must read more.
+    EXPECT_FALSE(elfLoadAlignment(elf(true, {16384}, 20000).left(16384)));
+    QByteArray hugeOffset = elf(true, {16384});
+    hugeOffset.replace(32, 8, W::u64(0xFFFFFFFFFFFFFFF0ull));
+    EXPECT_FALSE(elfLoadAlignment(hugeOffset));
+
+    const struct { const char *path; bool bundle; const char *abi; } abis[] = {
+        {"lib/arm64-v8a/libfoo.so", false, "arm64-v8a"},
+        {"lib/arm64-v8a/extra/libfoo.so", false, nullptr},
+        {"feature/lib/x86_64/libbar.so", true, "x86_64"},
+        {"lib/x86_64/libbar.so", true, nullptr},
+        {"lib/arm64-v8a/libfoo.txt", false, nullptr},
+    };
+    for (const auto &a : abis) {
+        const auto abi = nativeLibraryABI(QString::fromLatin1(a.path), a.bundle);
+        EXPECT_EQ(abi.has_value(), a.abi != nullptr) << a.path;
+        if (abi && a.abi) {
+            EXPECT_EQ(*abi, QString::fromLatin1(a.abi));
+        }
+    }
+    EXPECT_EQ(sizeText(16384), QStringLiteral("16KB"));
+    EXPECT_EQ(sizeText(1024), QStringLiteral("1KB"));
+    EXPECT_EQ(sizeText(1025), QStringLiteral("1025B"));
+    EXPECT_EQ(sizeText(0), QStringLiteral("0B"));
+}
+
+TEST(NativeLibraries, PageSizeCheckFindsElfAndArchiveMisalignment) {
+    QTemporaryDir dir;
+    W w;
+    W::Entry good{"lib/arm64-v8a/libgood.so", elf(true, {16384})};
+    good.align = 32768;
+    W::Entry shifted{"lib/x86_64/libshifted.so", elf(true, {16384})};
+    shifted.align = 4096;
+    shifted.localExtra = W::u16(0x1111) + W::u16(0); // keeps the data off a 16 KB boundary
+    W::Entry small{"lib/arm64-v8a/libsmall.so", elf(true, {65536, 4096})};
+    small.deflate = true;
+    W::Entry deep{"lib/arm64-v8a/libdeep.so", elf(true, {16384}, 100000, 120000)};
+    deep.deflate = true;
+    W::Entry fake{"lib/arm64-v8a/libfake.so", QByteArray(10240, 't')};
+    W::Entry old{"lib/armeabi-v7a/libold.so", elf(false, {4096})};
+    for (const auto &e : {good, shifted, small, deep, fake, old})
+        w.add(e);
+    const QString path = writeArchive(dir, w.finish(), QStringLiteral("app.apk"));
+    const QList<ZipEntry> entries = listEntries(path);
+    const auto check = pageSizeCheck(entries, path, false);
+    EXPECT_EQ(check.checkedLibraries, 5);
+    EXPECT_EQ(check.elfMisaligned, QStringList{QStringLiteral("lib/arm64-v8a/libsmall.so (4KB)")});
+    // Stored libraries are checked whatever their ELF outcome.
+    EXPECT_EQ(check.zipMisaligned, (QStringList{"lib/x86_64/libshifted.so", "lib/arm64-v8a/libfake.so"}));
+    EXPECT_EQ(check.unreadable, QStringList{QStringLiteral("lib/arm64-v8a/libfake.so")});
+    ASSERT_EQ(check.libraries.size(), 5);
+    EXPECT_EQ(check.libraries[3].alignment, 16384u) << "read again with 256 KB";
+
+    // In a bundle the archive offset is not checked.
+    W bundle;
+    W::Entry inBundle{"feature/lib/x86_64/libbar.so", elf(true, {16384})};
+    inBundle.align = 4096;
+    inBundle.localExtra = W::u16(0x1111) + W::u16(0);
+    bundle.add(inBundle);
+    const QString aab = writeArchive(dir, bundle.finish(), QStringLiteral("app.aab"));
+    const auto bundleCheck = pageSizeCheck(listEntries(aab), aab, true);
+    EXPECT_EQ(bundleCheck.checkedLibraries, 1);
+    EXPECT_TRUE(bundleCheck.zipMisaligned.isEmpty());
+    EXPECT_TRUE(pageSizeCheck(entries, dir.filePath(QStringLiteral("missing.apk")), false).libraries.isEmpty());
+}
+
+TEST(Composition, GroupsLabelsAndCounts) {
+    auto entry = [](const char *name, uint64_t compressed) {
+        return ZipEntry{QString::fromLatin1(name), 8, compressed, compressed * 2, 0};
+    };
+    const QList<ZipEntry> apk = {entry("classes.dex", 10),          entry("classes2.dex", 10),
+                                 entry("lib/arm64-v8a/a.so", 5),    entry("lib/armeabi-v7a/a.so", 5),
+                                 entry("res/", 0),                  entry("res/layout/main.xml", 1),
+                                 entry("resources.arsc", 1),        entry("AndroidManifest.xml", 1),
+                                 entry("META-INF/CERT.RSA", 1),     entry("assets/x", 100)};
+    const Composition c = composition(apk, false);
+    EXPECT_EQ(c.dexCount, 2);
+    QStringList labels;
+    for (const auto &g : c.groups)
+        labels.append(g.label);
+    EXPECT_EQ(labels, (QStringList{"에셋", "DEX", "네이티브 (arm64-v8a)", "네이티브 (armeabi-v7a)", "리소스",
+                                   "매니페스트", "META-INF (서명 · 버전 정보)"}));
+    EXPECT_EQ(c.groups[1].fileCount, 2);
+    EXPECT_EQ(c.groups[1].uncompressedBytes, 40);
+    EXPECT_EQ(c.groups[4].fileCount, 2) << "the folder entry is not counted";
+
+    const struct { const char *path, *label; } bundle[] = {
+        {"BUNDLE-METADATA/com.android.tools.build.obfuscation/proguard.map", "번들 메타데이터 (매핑 · 심볼)"},
+        {"BundleConfig.pb", "기타"},
+        {"META-INF/MANIFEST.MF", "기타"},
+        {"base/manifest/AndroidManifest.xml", "매니페스트"},
+        {"base/dex/classes2.dex", "DEX"},
+        {"base/root/META-INF/x.version", "META-INF (서명 · 버전 정보)"},
+        {"base/lib/arm64-v8a/libapp.so", "네이티브 (arm64-v8a)"},
+        {"base/resources.pb", "리소스"},
+        {"base/root/kotlin/x.kotlin_builtins", "Kotlin 메타데이터"},
+    };
+    for (const auto &b : bundle)
+        EXPECT_EQ(compositionLabel(QString::fromUtf8(b.path), true), QString::fromUtf8(b.label)) << b.path;
+
+    QTemporaryDir dir;
+    AndroidArtifactDetails details;
+    const auto note = zipFacts(details, writeArchive(dir, "not a zip at all, really not"), false);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->endsWith(QStringLiteral("zip 형식이 아닙니다")));
+    EXPECT_TRUE(details.composition.isEmpty());
+    EXPECT_FALSE(details.dexCount);
+}
+
+TEST(Composition, ReadsTheLastLineOfTwoNumbers) {
+    EXPECT_EQ(parseGetSizeOutput(QStringLiteral("MIN,MAX\n1234,5678\n")), std::make_pair(qint64(1234), qint64(5678)));
+    EXPECT_EQ(parseGetSizeOutput(QStringLiteral("MIN,MAX\n 1 , +2 \nWARNING: something\n")),
+              std::make_pair(qint64(1), qint64(2)));
+    EXPECT_FALSE(parseGetSizeOutput(QStringLiteral("MIN,MAX\n")));
+    EXPECT_FALSE(parseGetSizeOutput(QString()));
+    EXPECT_FALSE(parseGetSizeOutput(QStringLiteral("1, 2x")));
+}
