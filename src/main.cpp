@@ -1,15 +1,19 @@
+#include "app/AppLanguage.h"
 #include "app/ProgramEntry.h"
-#include "app/views/MainWindow.h"
+#include "app/views/DovenrikApp.h"
+#include "platform/Defaults.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <QTranslator>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationVersion(QStringLiteral(DOVENRIK_VERSION));
-    // Closing the main window does not end the program; it is reopened from the tray or menu.
+    QApplication::setDesktopFileName(QStringLiteral("dovenrik"));
+    // Closing the main window does not end the program; it comes back from the tray or the menu.
     QApplication::setQuitOnLastWindowClosed(false);
 
     if (ProgramEntry::isTestHostProcess(QProcessEnvironment::systemEnvironment())) {
@@ -17,11 +21,11 @@ int main(int argc, char *argv[]) {
         return QApplication::exec();
     }
 
-    MainWindow window;
-    window.show();
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] {
-        // Until the shell's tray icon exists, closing the only window ends the program.
-        QCoreApplication::quit();
-    });
+    // The display language is read once, at start-up; a change takes effect at the next start.
+    QTranslator translator;
+    AppLanguages::installTranslator(Defaults::standard(), translator);
+
+    DovenrikApp dovenrik(Defaults::standard());
+    dovenrik.start();
     return QApplication::exec();
 }

@@ -1,21 +1,126 @@
 #include "app/views/MainWindow.h"
 
+#include "app/AppContext.h"
+#include "app/AppUpdater.h"
+#include "app/TextSizeCommands.h"
+#include "app/views/RootView.h"
+#include "app/views/ShellPage.h"
+#include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
+#include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Dovenrik"));
     resize(defaultWidth, defaultHeight);
-
     auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    auto *welcome = new QLabel(tr("프로젝트에서 스토어까지, 빌드를 시작하세요."), central);
-    welcome->setAlignment(Qt::AlignCenter);
-    welcome->setTextFormat(Qt::PlainText);
-    QFont font = welcome->font();
-    font.setPointSizeF(18);
-    welcome->setFont(font);
-    layout->addWidget(welcome);
     setCentralWidget(central);
+}
+
+MainWindow::MainWindow(AppContext &context, QWidget *parent) : QMainWindow(parent), m_context(&context) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(tr("Dovenrik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("pageToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    auto *holder = new QWidget(m_toolbar);
+    holder->setObjectName(QStringLiteral("toolbarHolder"));
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolbar->addWidget(holder);
+
+    m_root = new RootView(context, this);
+    setCentralWidget(m_root);
+    connect(m_root, &RootView::chromeChanged, this, &MainWindow::installChrome);
+    buildMenus(context);
+    resize(defaultWidth, defaultHeight);
+    installChrome(m_root->activePage());
+}
+
+void MainWindow::installChrome(ShellPage *page) {
+    // The window shows one page's items: the active page's. The previous page gets its items back.
+    auto *holder = m_toolbar->findChild<QWidget *>(QStringLiteral("toolbarHolder"));
+    QWidget *content = page ? page->toolbarContent() : nullptr;
+    if (m_toolbarContent != content) {
+        if (m_toolbarContent) {
+            holder->layout()->removeWidget(m_toolbarContent);
+            m_toolbarContent->hide();
+            m_toolbarContent->setParent(m_toolbarOwner ? m_toolbarOwner.data() : nullptr);
+        }
+        m_toolbarContent = content;
+        m_toolbarOwner = page;
+        if (content) {
+            content->setParent(holder);
+            holder->layout()->addWidget(content);
+            content->show();
+        }
+    }
+    m_toolbar->setVisible(content != nullptr);
+    setWindowTitle(page ? page->effectiveTitle() : tr("Dovenrik"));
+}
+
+void MainWindow::buildMenus(AppContext &context) {
+    Defaults &defaults = context.defaults();
+    QMenuBar *bar = menuBar();
+
+    // The application menu of the Mac: information, update check, settings, quit.
+    QMenu *app = bar->addMenu(tr("Dovenrik"));
+    app->addAction(tr("Dovenrik 정보"), this, &MainWindow::aboutRequested);
+    AppUpdater &updater = AppUpdater::shared();
+    m_updateCheck = app->addAction(tr("업데이트 확인…"), &updater, &AppUpdater::checkForUpdates);
+    m_updateCheck->setEnabled(updater.canCheckForUpdates());
+    connect(&updater, &AppUpdater::canCheckForUpdatesChanged, m_updateCheck, &QAction::setEnabled);
+    app->addSeparator();
+    QAction *settings = app->addAction(tr("설정…"), this, &MainWindow::settingsRequested);
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    app->addSeparator();
+    QAction *quit = app->addAction(tr("Dovenrik 종료"), this, &MainWindow::quitRequested);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // No New item: the program has no documents.
+    QMenu *file = bar->addMenu(tr("파일"));
+    QAction *close = file->addAction(tr("창 닫기"), this, &QWidget::close);
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    QMenu *view = bar->addMenu(tr("보기"));
+    view->addAction(m_toolbar->toggleViewAction());
+    view->addSeparator();
+    m_larger = view->addAction(tr("텍스트 크게"), this, [&defaults] { TextSizeCommands::larger(defaults); });
+    m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_smaller = view->addAction(tr("텍스트 작게"), this, [&defaults] { TextSizeCommands::smaller(defaults); });
+    m_smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m_defaultSize = view->addAction(tr("기본 텍스트 크기 (%1)").arg(VeskTextScale::percentText(1.0)), this,
+                                    [&defaults] { TextSizeCommands::reset(defaults); });
+    m_defaultSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(&defaults, &Defaults::changed, this, [this](const QString &key) {
+        if (key == VeskSettings::textScaleKey)
+            refreshTextSizeCommands();
+    });
+    refreshTextSizeCommands();
+
+    QMenu *windowMenu = bar->addMenu(tr("윈도우"));
+    windowMenu->addAction(tr("Dovenrik"), this, &MainWindow::reopenRequested);
+
+    QMenu *help = bar->addMenu(tr("도움말"));
+    help->addAction(tr("문의 · 제안 보내기…"), this,
+                    [] { AppNotifications::instance().post(QStringLiteral("Dovenrik.showFeedbackMail")); });
+}
+
+void MainWindow::refreshTextSizeCommands() {
+    const Defaults &defaults = m_context->defaults();
+    m_larger->setEnabled(TextSizeCommands::canEnlarge(defaults));
+    m_smaller->setEnabled(TextSizeCommands::canShrink(defaults));
+    m_defaultSize->setEnabled(TextSizeCommands::canReset(defaults));
 }

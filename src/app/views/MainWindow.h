@@ -1,13 +1,56 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
-// The main window "main": titled with the product name, 1280×860 when first opened.
+class AppContext;
+class QAction;
+class QMenu;
+class QToolBar;
+class RootView;
+class ShellPage;
+
+// The main window "main": titled with the product name, 1280×860 when first opened, holding the
+// root view. Its menus carry the application's commands (Ctrl where the Mac uses ⌘); its toolbar
+// shows the active page's items only.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int defaultWidth = 1280;
     static constexpr int defaultHeight = 860;
 
+    // Without a context the window shows only its title (the test host and the tests of the
+    // window's identity use that form).
     explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+
+    RootView *rootView() const { return m_root; }
+    QToolBar *pageToolbar() const { return m_toolbar; }
+    QWidget *installedToolbarContent() const { return m_toolbarContent; }
+
+    QAction *largerTextAction() const { return m_larger; }
+    QAction *smallerTextAction() const { return m_smaller; }
+    QAction *defaultTextAction() const { return m_defaultSize; }
+    QAction *updateCheckAction() const { return m_updateCheck; }
+
+signals:
+    void settingsRequested();
+    void reopenRequested();
+    void quitRequested();
+    void aboutRequested();
+
+private:
+    void buildMenus(AppContext &context);
+    void refreshTextSizeCommands();
+    void installChrome(ShellPage *page);
+
+    AppContext *m_context = nullptr;
+    RootView *m_root = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QPointer<QWidget> m_toolbarContent;
+    QPointer<QWidget> m_toolbarOwner;
+    QAction *m_larger = nullptr;
+    QAction *m_smaller = nullptr;
+    QAction *m_defaultSize = nullptr;
+    QAction *m_updateCheck = nullptr;
 };

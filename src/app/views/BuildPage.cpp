@@ -1,0 +1,145 @@
+#include "app/views/BuildPage.h"
+
+#include "app/AppContext.h"
+#include "app/RootTabs.h"
+#include "app/views/LanguageMenu.h"
+#include "app/views/QueueStatusIcon.h"
+#include "app/views/ShellStyle.h"
+#include "ios/IPAFormController.h"
+#include "platform/AppNotifications.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
+    : ShellPage(RootTabs::pageTitle(RootTab::build, ProfileSection::library), platform, std::move(switchPlatform), parent),
+      m_context(context) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 28, 32, 28);
+    layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
+    layout->addStretch();
+
+    // The error toast floats over the top of the page.
+    m_toast = ShellStyle::label(QString(), 13, QFont::Medium, VeskColor::onAccent, this);
+    m_toast->setObjectName(QStringLiteral("errorToast"));
+    m_toast->setAlignment(Qt::AlignCenter);
+    m_toast->setWordWrap(true);
+    m_toast->setAutoFillBackground(true);
+    m_toast->setContentsMargins(16, 10, 16, 10);
+    m_toast->hide();
+    ShellStyle::follow(m_toast, [this] {
+        QPalette p = m_toast->palette();
+        p.setColor(QPalette::Window, VeskPalette::bad());
+        m_toast->setPalette(p);
+    });
+
+    toolbarContent();
+    connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);
+    connect(&context, &AppContext::queuePresentedChanged, this, &BuildPage::updateSheet);
+    if (platform == AppPlatform::ios) {
+        IPAFormController &form = context.ipaForm();
+        connect(&form, &IPAFormController::toastMessageChanged, this, &BuildPage::refreshToast);
+        connect(&form, &IPAFormController::selectedSchemeChanged, &form, &IPAFormController::handleSchemeChange);
+        connect(&form, &IPAFormController::marketingVersionChanged, &form, &IPAFormController::applyProjectVersions);
+        connect(&form, &IPAFormController::buildVersionChanged, &form, &IPAFormController::applyProjectVersions);
+        refreshToast();
+    }
+}
+
+void BuildPage::buildToolbar(QWidget *content) {
+    auto *layout = static_cast<QHBoxLayout *>(content->layout());
+    m_queueButton = new QToolButton(content);
+    m_queueButton->setObjectName(QStringLiteral("queueButton"));
+    m_queueButton->setAutoRaise(true);
+    m_queueButton->setAccessibleName(tr("대기열"));
+    m_queueButton->setFixedSize(34, 28);
+    m_queueIcon = new QueueStatusIcon(m_queueButton);
+    m_queueIcon->setGeometry(2, 1, 30, 26);
+    // A button's shortcut only fires while the button is on screen, so a hidden page's is inert.
+    m_queueButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(m_queueButton, &QToolButton::clicked, this, [this] { m_context.setQueuePresented(true); });
+    layout->addWidget(m_queueButton);
+    layout->addWidget(new LanguageMenu(m_context, content));
+    refreshQueue();
+}
+
+QString BuildPage::queueHelpText(int running, int queued) {
+    if (running != 0 || queued != 0)
+        return tr("작업 대기열 · 실행 %1 · 대기 %2").arg(running).arg(queued);
+    return tr("작업 대기열 열기");
+}
+
+QString BuildPage::queueHelpText() const { return queueHelpText(m_context.runningJobs(), m_context.queuedJobs()); }
+
+void BuildPage::refreshQueue() {
+    if (!m_queueIcon)
+        return;
+    m_queueIcon->setCounts(m_context.runningJobs(), m_context.queuedJobs());
+    m_queueButton->setToolTip(queueHelpText());
+}
+
+QString BuildPage::toastText() const { return m_toast->text(); }
+bool BuildPage::isToastVisible() const { return !m_toast->isHidden(); }
+
+void BuildPage::refreshToast() {
+    const QString message = m_context.ipaForm().toastMessage();
+    m_toast->setText(message);
+    m_toast->setHidden(message.isEmpty());
+    if (!message.isEmpty()) {
+        m_toast->raise();
+        resizeEvent(nullptr);
+    }
+}
+
+void BuildPage::resizeEvent(QResizeEvent *event) {
+    if (event)
+        ShellPage::resizeEvent(event);
+    const int width = std::min(640, std::max(0, this->width() - 56));
+    const int height = m_toast->heightForWidth(width) > 0 ? m_toast->heightForWidth(width) : m_toast->sizeHint().height();
+    m_toast->setGeometry((this->width() - width) / 2, 16, width, height);
+}
+
+void BuildPage::activeChanged(bool) { updateSheet(); }
+
+void BuildPage::updateSheet() {
+    // Only the page on screen presents the sheet, though the flag is shared by both build pages.
+    const bool present = m_context.isQueuePresented() && isTabActive();
+    if (present && !m_sheet) {
+        auto *sheet = new QDialog(window());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setWindowTitle(tr("작업 대기열"));
+        sheet->setMinimumSize(860, 500);
+        sheet->resize(960, 580);
+        auto *layout = new QVBoxLayout(sheet);
+        auto *bar = new QHBoxLayout;
+        auto *close = new QPushButton(tr("닫기"), sheet);
+        auto *history = new QPushButton(tr("히스토리"), sheet);
+        history->setToolTip(tr("대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다"));
+        bar->addWidget(close);
+        bar->addStretch();
+        bar->addWidget(ShellStyle::label(tr("작업 대기열"), 15, QFont::DemiBold, VeskColor::ink, sheet));
+        bar->addStretch();
+        bar->addWidget(history);
+        layout->addLayout(bar);
+        layout->addStretch();
+        connect(close, &QPushButton::clicked, this, [this] { m_context.setQueuePresented(false); });
+        connect(history, &QPushButton::clicked, this, &BuildPage::openHistoryFromSheet);
+        connect(sheet, &QDialog::finished, this, [this] { m_context.setQueuePresented(false); });
+        m_sheet = sheet;
+        sheet->open();
+    } else if (!present && m_sheet) {
+        QDialog *sheet = m_sheet;
+        m_sheet.clear();
+        sheet->close();
+    }
+}
+
+void BuildPage::openHistoryFromSheet() {
+    m_context.setQueuePresented(false);
+    AppNotifications::instance().post(QStringLiteral("Dovenrik.openHistory"));
+}

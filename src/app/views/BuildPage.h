@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/views/ShellPage.h"
+
+#include <QPointer>
+
+class AppContext;
+#include <QDialog>
+class QLabel;
+class QToolButton;
+class QueueStatusIcon;
+
+// The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
+// the language menu, an error toast at the top and the job-queue sheet. The iOS page also ties
+// the form's scheme and version fields to the form's actions. The forms themselves are not
+// here yet; their place is kept empty under the page title.
+class BuildPage : public ShellPage {
+    Q_OBJECT
+public:
+    BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+
+    QueueStatusIcon *queueIcon() const { return m_queueIcon; }
+    QToolButton *queueButton() const { return m_queueButton; }
+    QString queueHelpText() const;
+    static QString queueHelpText(int running, int queued);
+    QString toastText() const;
+    bool isToastVisible() const;
+    QDialog *queueSheet() const { return m_sheet; }
+
+protected:
+    void buildToolbar(QWidget *content) override;
+    void activeChanged(bool active) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refreshQueue();
+    void refreshToast();
+    void updateSheet();
+    void openHistoryFromSheet();
+
+    AppContext &m_context;
+    QueueStatusIcon *m_queueIcon = nullptr;
+    QToolButton *m_queueButton = nullptr;
+    QLabel *m_toast = nullptr;
+    QPointer<QDialog> m_sheet;
+};

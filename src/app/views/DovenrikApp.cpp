@@ -1,0 +1,144 @@
+#include "app/views/DovenrikApp.h"
+
+#include "app/AppBundleInfo.h"
+#include "app/AppContext.h"
+#include "app/AppDelegate.h"
+#include "app/AppUpdater.h"
+#include "app/WindowHeightGuard.h"
+#include "app/views/MainWindow.h"
+#include "app/views/QuitGuard.h"
+#include "app/views/SettingsWindow.h"
+#include "app/views/ShellStyle.h"
+#include "app/views/WindowHeightGuardProbe.h"
+#include "kit/VeskSettings.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/Defaults.h"
+#include "platform/FileReveal.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+
+namespace {
+QIcon productIcon() {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(VeskPalette::value(VeskColor::accent, false, true));
+    p.drawRoundedRect(QRectF(4, 4, 56, 56), 14, 14);
+    p.setPen(Qt::white);
+    QFont font = QApplication::font();
+    font.setPixelSize(36);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, QStringLiteral("D"));
+    return QIcon(pixmap);
+}
+} // namespace
+
+DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
+    VeskSettings::instance().use(&defaults);
+    QApplication::setWindowIcon(productIcon());
+    m_context = std::make_unique<AppContext>(defaults);
+    m_notifications = std::make_unique<FreedesktopNotifications>();
+    m_delegate = std::make_unique<AppDelegate>(AppUpdater::shared(), *m_notifications, FileReveal::instance());
+
+    // The appearance follows later changes of the setting; the first value is applied on appear.
+    connect(&VeskSettings::instance(), &VeskSettings::styleChanged, this,
+            [this] { applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system"))); });
+
+    connect(&AppUpdater::shared(), &AppUpdater::checkFinished, this, [this](const SoftwareUpdater::Result &result) {
+        QWidget *parent = m_window ? static_cast<QWidget *>(m_window) : m_settings.data();
+        if (result.outcome == SoftwareUpdater::Outcome::upToDate) {
+            QMessageBox::information(parent, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."));
+        } else if (result.outcome == SoftwareUpdater::Outcome::failed) {
+            QMessageBox::warning(parent, tr("업데이트 확인"), result.message);
+        } else if (result.offer) {
+            QMessageBox box(parent);
+            box.setTextFormat(Qt::PlainText);
+            box.setWindowTitle(tr("업데이트 확인"));
+            box.setText(tr("새 버전 %1 을 받았습니다.").arg(result.offer->displayVersion));
+            box.setInformativeText(tr("서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요."));
+            QPushButton *show = box.addButton(tr("폴더에서 보기"), QMessageBox::AcceptRole);
+            box.addButton(tr("닫기"), QMessageBox::RejectRole);
+            box.exec();
+            if (box.clickedButton() == show)
+                FileReveal::instance().reveal({result.offer->filePath});
+        }
+    });
+}
+
+DovenrikApp::~DovenrikApp() {
+    delete m_window;
+    delete m_settings;
+}
+
+void DovenrikApp::start() {
+    m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
+    setUpTray();
+    openMainWindow();
+}
+
+void DovenrikApp::applyAppearance(const QString &appearanceMode) { ShellStyle::applyAppearance(appearanceMode); }
+
+void DovenrikApp::openMainWindow() {
+    if (m_window) {
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        return;
+    }
+    auto *window = new MainWindow(*m_context);
+    m_window = window;
+    connect(window, &MainWindow::reopenRequested, this, &DovenrikApp::openMainWindow);
+    connect(window, &MainWindow::settingsRequested, this, &DovenrikApp::openSettings);
+    connect(window, &MainWindow::quitRequested, this, &DovenrikApp::requestQuit);
+    connect(window, &MainWindow::aboutRequested, this, &DovenrikApp::showAbout);
+    new WindowHeightGuardProbe(window, WindowHeightGuard::shared());
+    // The steps of the window's content coming on screen; each tolerates running again.
+    applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system")));
+    m_context->runAppearSteps();
+    window->show();
+}
+
+void DovenrikApp::openSettings() {
+    if (!m_settings)
+        m_settings = new SettingsWindow(m_defaults, AppUpdater::shared());
+    m_settings->show();
+    m_settings->raise();
+    m_settings->activateWindow();
+}
+
+void DovenrikApp::requestQuit() {
+    if (QuitGuard::mayQuit(*m_context, m_window))
+        QCoreApplication::quit();
+}
+
+void DovenrikApp::showAbout() {
+    QMessageBox::about(m_window, tr("Dovenrik 정보"),
+                       tr("Dovenrik %1").arg(AppUpdater::shared().versionDescription()).toHtmlEscaped());
+}
+
+void DovenrikApp::setUpTray() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    m_tray->setToolTip(tr("Dovenrik"));
+    auto *menu = new QMenu();
+    connect(this, &QObject::destroyed, menu, &QObject::deleteLater);
+    menu->addAction(tr("Dovenrik 열기"), this, &DovenrikApp::openMainWindow);
+    menu->addSeparator();
+    menu->addAction(tr("종료"), this, &DovenrikApp::requestQuit);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            openMainWindow();
+    });
+    m_tray->show();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AppContext;
+class AppDelegate;
+class Defaults;
+class DesktopNotifications;
+#include "app/views/MainWindow.h"
+class QSystemTrayIcon;
+#include "app/views/SettingsWindow.h"
+
+// The application: the long-lived controllers, the application delegate, the main window "main"
+// (closed and reopened at will, from the Window menu or the tray), the settings window and the
+// appearance. Closing the last window leaves the program running in the tray.
+class DovenrikApp : public QObject {
+    Q_OBJECT
+public:
+    explicit DovenrikApp(Defaults &defaults, QObject *parent = nullptr);
+    ~DovenrikApp() override;
+
+    // Launch: the delegate's work, then the main window.
+    void start();
+
+    AppContext &context() const { return *m_context; }
+    MainWindow *mainWindow() const { return m_window; }
+    SettingsWindow *settingsWindow() const { return m_settings; }
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+
+    void openMainWindow();
+    void openSettings();
+    // Quits after asking when builds are queued or running.
+    void requestQuit();
+
+    static void applyAppearance(const QString &appearanceMode);
+
+private:
+    void setUpTray();
+    void showAbout();
+
+    Defaults &m_defaults;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    std::unique_ptr<AppDelegate> m_delegate;
+    QPointer<MainWindow> m_window;
+    QPointer<SettingsWindow> m_settings;
+    QSystemTrayIcon *m_tray = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "app/views/LanguageMenu.h"
+
+#include "app/AppContext.h"
+#include "app/views/QuitGuard.h"
+#include "platform/Defaults.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(parent), m_context(context) {
+    setText(QStringLiteral("가A"));
+    setAccessibleName(tr("언어"));
+    setToolTip(tr("표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)"));
+    setPopupMode(QToolButton::InstantPopup);
+    setAutoRaise(true);
+    setMenu(new QMenu(this));
+    connect(menu(), &QMenu::aboutToShow, this, &LanguageMenu::rebuildMenu);
+    rebuildMenu();
+    confirm = [this](const QString &title, const QString &message) {
+        QMessageBox box(window());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(title);
+        box.setInformativeText(message);
+        box.addButton(tr("취소"), QMessageBox::RejectRole);
+        QPushButton *restart = box.addButton(tr("지금 다시 시작"), QMessageBox::AcceptRole);
+        box.setDefaultButton(restart);
+        box.exec();
+        return box.clickedButton() == restart;
+    };
+    quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+}
+
+QStringList LanguageMenu::rowLabels() const {
+    const QString stored = m_context.defaults().string(QString::fromLatin1(AppLanguages::choiceKey), QStringLiteral("system"));
+    QStringList rows;
+    for (AppLanguage language : AppLanguages::allCases()) {
+        const QString name = AppLanguages::displayName(language);
+        rows << (AppLanguages::rawValue(language) == stored ? QStringLiteral("✓ ") + name : name);
+    }
+    return rows;
+}
+
+void LanguageMenu::rebuildMenu() {
+    menu()->clear();
+    const QString stored = m_context.defaults().string(QString::fromLatin1(AppLanguages::choiceKey), QStringLiteral("system"));
+    for (AppLanguage language : AppLanguages::allCases()) {
+        QAction *action = menu()->addAction(AppLanguages::displayName(language));
+        action->setCheckable(true);
+        action->setChecked(AppLanguages::rawValue(language) == stored);
+        connect(action, &QAction::triggered, this, [this, language] { pick(language); });
+    }
+}
+
+QString LanguageMenu::confirmationMessage(AppLanguage language) {
+    return tr("%1 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다.").arg(AppLanguages::displayName(language));
+}
+
+void LanguageMenu::pick(AppLanguage language) {
+    LanguageSwitch languageSwitch(m_context.defaults(), launcher);
+    if (!languageSwitch.needsConfirmation(language))
+        return;
+    m_pending = language;
+    const bool accepted = confirm && confirm(tr("언어를 바꾸려면 다시 시작해야 합니다"), confirmationMessage(language));
+    if (accepted)
+        confirmRestart();
+    else
+        clearPending();
+}
+
+void LanguageMenu::confirmRestart() {
+    if (!m_pending)
+        return;
+    // Restarting ends the builds of this instance: ask first when any is queued or running.
+    if (!QuitGuard::mayQuit(m_context, window())) {
+        clearPending();
+        return;
+    }
+    LanguageSwitch languageSwitch(m_context.defaults(), launcher);
+    const auto outcome = languageSwitch.confirm(*m_pending);
+    if (outcome == LanguageSwitch::Outcome::relaunched) {
+        if (quit)
+            quit();
+        return;
+    }
+    clearPending();
+    if (outcome == LanguageSwitch::Outcome::launchFailed)
+        QMessageBox::warning(window(), tr("다시 시작하지 못했습니다"),
+                             tr("새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다."));
+}

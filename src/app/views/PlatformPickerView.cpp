@@ -1,0 +1,169 @@
+#include "app/views/PlatformPickerView.h"
+
+#include "app/AppContext.h"
+#include "app/views/ShellStyle.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+// One platform card: a plain button drawn as a rounded surface that outlines in accent on hover.
+class PlatformCard : public QWidget {
+public:
+    PlatformCard(PlatformPickerView *picker, AppPlatform platform) : QWidget(picker), m_picker(picker), m_platform(platform) {
+        setFixedSize(320, 300);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        const bool ios = platform == AppPlatform::ios;
+        setToolTip((ios ? PlatformPickerView::tr("서명 · 프로파일 · 산출물 검사 · OTA 배포")
+                        : PlatformPickerView::tr("모듈 · Flavor · JDK · 산출물 검사")).toHtmlEscaped());
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(24, 24, 24, 24);
+        layout->setSpacing(16);
+        auto *symbol = ShellStyle::label(ios ? QStringLiteral("▯") : QStringLiteral("◆"), 32, QFont::Normal, VeskColor::ink, this);
+        symbol->setFixedHeight(40);
+        layout->addWidget(symbol);
+        auto *names = new QVBoxLayout;
+        names->setSpacing(4);
+        names->addWidget(ShellStyle::label(ios ? QStringLiteral("iOS") : QStringLiteral("Android"), 22, QFont::DemiBold, VeskColor::ink, this));
+        names->addWidget(ShellStyle::label(ios ? PlatformPickerView::tr("Xcode 프로젝트 → IPA")
+                                               : PlatformPickerView::tr("Gradle 프로젝트 → APK / AAB"),
+                                           13, QFont::Normal, VeskColor::inkSecondary, this));
+        layout->addLayout(names);
+        auto *features = new QVBoxLayout;
+        features->setSpacing(7);
+        const QStringList lines = ios ? QStringList{PlatformPickerView::tr("앱 빌드 · 업로드"), PlatformPickerView::tr("프로파일 · 산출물 검사"),
+                                                    PlatformPickerView::tr("OTA 배포 · 히스토리")}
+                                      : QStringList{PlatformPickerView::tr("APK · AAB 내보내기 · 업로드"),
+                                                    PlatformPickerView::tr("Flavor 매트릭스 · 빌드 환경"),
+                                                    PlatformPickerView::tr("산출물 검사 · 히스토리")};
+        for (const QString &line : lines)
+            features->addWidget(ShellStyle::label(QStringLiteral("•  ") + line, 12.5, QFont::Normal, VeskColor::inkSecondary, this));
+        layout->addLayout(features);
+        layout->addStretch();
+        auto *start = new QHBoxLayout;
+        start->addStretch();
+        // The start label is drawn by the card, so its colours follow the hover without relayout.
+        m_start = new QWidget(this);
+        m_start->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ShellStyle::follow(m_start, [this] {
+            const QFontMetrics fm(ShellStyle::font(13, QFont::DemiBold));
+            m_start->setFixedSize(fm.horizontalAdvance(startText()) + 28, 32);
+        });
+        start->addWidget(m_start);
+        layout->addLayout(start);
+    }
+
+    static QString startText() { return PlatformPickerView::tr("시작") + QStringLiteral("  →"); }
+    bool hovered() const { return m_picker->hoveredPlatform() == m_platform; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(hovered() ? QPen(VeskPalette::accent(), 1.5) : QPen(VeskPalette::hairlineStrong(), 1));
+        p.setBrush(VeskPalette::surface());
+        p.drawPath(ShellStyle::rounded(r, 16));
+        const QRectF start = QRectF(m_start->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (hovered()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(VeskPalette::accent());
+        } else {
+            p.setPen(QPen(VeskPalette::hairlineStrong(), 1));
+            p.setBrush(Qt::NoBrush);
+        }
+        p.drawPath(ShellStyle::rounded(start, 9));
+        p.setPen(hovered() ? VeskPalette::onAccent() : VeskPalette::ink());
+        p.setFont(ShellStyle::font(13, QFont::DemiBold));
+        p.drawText(start, Qt::AlignCenter, startText());
+    }
+    void enterEvent(QEnterEvent *) override { m_picker->hoverEntered(m_platform); }
+    void leaveEvent(QEvent *) override { m_picker->hoverLeft(m_platform); }
+    void mouseReleaseEvent(QMouseEvent *) override { m_picker->choose(m_platform); }
+
+private:
+    PlatformPickerView *m_picker;
+    AppPlatform m_platform;
+    QWidget *m_start = nullptr;
+};
+
+} // namespace
+
+PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(AppPlatform)> onSelect, QWidget *parent)
+    : QWidget(parent), m_context(context), m_onSelect(std::move(onSelect)) {
+    setMinimumSize(760, 520);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(40, 40, 40, 40);
+    outer->setSpacing(28);
+    outer->addStretch();
+    auto *header = new QVBoxLayout;
+    header->setSpacing(6);
+    auto *title = ShellStyle::label(tr("Dovenrik"), 28, QFont::Bold, VeskColor::ink, this);
+    title->setAlignment(Qt::AlignCenter);
+    auto *subtitle = ShellStyle::label(
+        tr("작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다."), 13.5,
+        QFont::Normal, VeskColor::inkTertiary, this);
+    subtitle->setAlignment(Qt::AlignCenter);
+    header->addWidget(title);
+    header->addWidget(subtitle);
+    outer->addLayout(header);
+    auto *cards = new QHBoxLayout;
+    cards->setSpacing(20);
+    cards->addStretch();
+    for (AppPlatform platform : AppPlatforms::allCases()) {
+        auto *card = new PlatformCard(this, platform);
+        m_cards << card;
+        cards->addWidget(card);
+    }
+    cards->addStretch();
+    outer->addLayout(cards);
+    m_notice = ShellStyle::label(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, this);
+    m_notice->setAlignment(Qt::AlignCenter);
+    outer->addWidget(m_notice);
+    outer->addStretch();
+    connect(&context, &AppContext::jobsChanged, this, &PlatformPickerView::refreshQueueNotice);
+    refreshQueueNotice();
+}
+
+QString PlatformPickerView::queueNoticeText(int running, int queued) {
+    if (running + queued < 1)
+        return {};
+    return tr("대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.").arg(running).arg(queued);
+}
+
+QString PlatformPickerView::queueNotice() const { return m_notice->isVisible() || !m_notice->isHidden() ? m_notice->text() : QString(); }
+
+void PlatformPickerView::refreshQueueNotice() {
+    const QString text = queueNoticeText(m_context.runningJobs(), m_context.queuedJobs());
+    m_notice->setText(text);
+    m_notice->setHidden(text.isEmpty());
+}
+
+void PlatformPickerView::hoverEntered(AppPlatform platform) {
+    m_hovered = platform;
+    for (QWidget *card : m_cards)
+        card->update();
+}
+
+void PlatformPickerView::hoverLeft(AppPlatform platform) {
+    if (m_hovered == platform)
+        m_hovered.reset();
+    for (QWidget *card : m_cards)
+        card->update();
+}
+
+void PlatformPickerView::choose(AppPlatform platform) {
+    if (m_onSelect)
+        m_onSelect(platform);
+}
+
+void PlatformPickerView::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), VeskPalette::canvas());
+}

@@ -1,0 +1,180 @@
+#include "app/views/PlatformSwitcher.h"
+
+#include "app/views/ShellStyle.h"
+#include "kit/VeskPalette.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+constexpr double outerPadding = 3;
+constexpr double spacing = 4;
+constexpr double hPadding = 10;
+constexpr double vPadding = 5;
+constexpr double iconBox = 14;
+constexpr double labelSpacing = 5;
+} // namespace
+
+PlatformSwitcher::PlatformSwitcher(AppPlatform platform, std::function<void(AppPlatform)> onSelect, QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    ShellStyle::follow(this, [] {});
+}
+
+void PlatformSwitcher::setNewsSwitch(std::optional<NewsSwitch> newsSwitch) {
+    const Item before = currentItem();
+    m_newsSwitch = std::move(newsSwitch);
+    if (currentItem() != before)
+        m_hasPending = false;
+    updateGeometry();
+    update();
+}
+
+QList<PlatformSwitcher::Item> PlatformSwitcher::items() const {
+    QList<Item> list{AppPlatform::ios, AppPlatform::android};
+    if (m_newsSwitch)
+        list << Item{};
+    return list;
+}
+
+PlatformSwitcher::Item PlatformSwitcher::currentItem() const {
+    if (m_newsSwitch && m_newsSwitch->isOn)
+        return Item{};
+    return m_platform;
+}
+
+QString PlatformSwitcher::titleFor(const Item &item) const {
+    if (!item)
+        return tr("소식");
+    return *item == AppPlatform::ios ? QStringLiteral("iOS") : QStringLiteral("Android");
+}
+
+QString PlatformSwitcher::toolTipFor(const Item &item) const {
+    if (!item)
+        return tr("Apple · Google 소식과 Dovenrik 업데이트 내역");
+    if (item == shownItem())
+        return tr("현재 %1 화면").arg(titleFor(item));
+    return tr("%1 화면으로 전환").arg(titleFor(item));
+}
+
+bool PlatformSwitcher::showsNewsBadge() const {
+    return m_newsSwitch && m_newsSwitch->unread > 0 && shownItem().has_value();
+}
+
+void PlatformSwitcher::select(const Item &item) {
+    if (item == shownItem())
+        return;
+    m_hasPending = true;
+    m_pendingItem = item;
+    m_hasRequested = true;
+    m_requestedItem = item;
+    update();
+    QPointer<PlatformSwitcher> self(this);
+    QTimer::singleShot(commitDelayMs, this, [self, item] {
+        if (!self || !self->m_hasRequested || self->m_requestedItem != item)
+            return;
+        if (!item) {
+            if (self->m_newsSwitch && self->m_newsSwitch->toggle)
+                self->m_newsSwitch->toggle();
+        } else if (self->m_onSelect) {
+            self->m_onSelect(*item);
+        }
+    });
+}
+
+QList<PlatformSwitcher::Geometry> PlatformSwitcher::layoutItems() const {
+    QList<Geometry> result;
+    double x = outerPadding;
+    for (const Item &item : items()) {
+        const bool shown = item == shownItem();
+        const QFontMetricsF fm(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
+        double width = hPadding * 2 + iconBox + labelSpacing + fm.horizontalAdvance(titleFor(item));
+        if (!item && showsNewsBadge()) {
+            const QFontMetricsF bm(ShellStyle::font(10, QFont::Bold));
+            width += labelSpacing + std::max(16.0, bm.horizontalAdvance(QString::number(m_newsSwitch->unread)) + 10);
+        }
+        const double height = std::max(iconBox, fm.height()) + vPadding * 2;
+        result << Geometry{item, QRectF(x, outerPadding, width, height)};
+        x += width + spacing;
+    }
+    return result;
+}
+
+QSize PlatformSwitcher::sizeHint() const {
+    const QList<Geometry> geometry = layoutItems();
+    if (geometry.isEmpty())
+        return {};
+    const QRectF last = geometry.last().rect;
+    return QSize(int(std::ceil(last.right() + outerPadding)), int(std::ceil(last.bottom() + outerPadding)));
+}
+
+void PlatformSwitcher::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(VeskPalette::hairline(), 1));
+    p.setBrush(VeskPalette::sunken());
+    p.drawPath(ShellStyle::capsule(bounds));
+    for (const Geometry &g : layoutItems()) {
+        const bool shown = g.item == shownItem();
+        if (shown) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(VeskPalette::accent());
+            p.drawPath(ShellStyle::capsule(g.rect));
+        }
+        const QColor color = shown ? VeskPalette::onAccent() : VeskPalette::inkSecondary();
+        const QRectF icon(g.rect.left() + hPadding, g.rect.center().y() - iconBox / 2, iconBox, iconBox);
+        p.setPen(color);
+        p.setFont(ShellStyle::font(11, QFont::DemiBold));
+        const QString glyph = !g.item ? QStringLiteral("▤") : (*g.item == AppPlatform::ios ? QStringLiteral("▯") : QStringLiteral("◆"));
+        p.drawText(icon, Qt::AlignCenter, glyph);
+        p.setFont(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
+        const QFontMetricsF fm(p.font());
+        const QString title = titleFor(g.item);
+        QRectF text(icon.right() + labelSpacing, g.rect.top(), fm.horizontalAdvance(title) + 1, g.rect.height());
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
+        if (!g.item && showsNewsBadge()) {
+            p.setFont(ShellStyle::font(10, QFont::Bold));
+            const QString n = QString::number(m_newsSwitch->unread);
+            const QFontMetricsF bm(p.font());
+            const double w = std::max(16.0, bm.horizontalAdvance(n) + 10);
+            QRectF badge(text.right() + labelSpacing, g.rect.center().y() - 8, w, 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(VeskPalette::accent());
+            p.drawPath(ShellStyle::capsule(badge));
+            p.setPen(VeskPalette::onAccent());
+            p.drawText(badge, Qt::AlignCenter, n);
+        }
+    }
+}
+
+void PlatformSwitcher::mousePressEvent(QMouseEvent *event) {
+    for (const Geometry &g : layoutItems()) {
+        if (g.rect.contains(event->position())) {
+            select(g.item);
+            return;
+        }
+    }
+}
+
+bool PlatformSwitcher::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        for (const Geometry &g : layoutItems()) {
+            if (g.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), toolTipFor(g.item).toHtmlEscaped(), this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}

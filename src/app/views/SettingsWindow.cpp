@@ -1,0 +1,177 @@
+#include "app/views/SettingsWindow.h"
+
+#include "app/AppUpdater.h"
+#include "app/views/ShellStyle.h"
+#include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
+#include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString playMinimumKey = QStringLiteral("Dovenrik.inspect.playMinTargetSdk");
+const QString newsAutoFetchKey = QStringLiteral("Dovenrik.news.autoFetch");
+
+// A settings row's label: a title at 12.5 points over a caption at 11.5 in the secondary ink.
+QWidget *rowLabel(const QString &title, const QString &caption, QWidget *parent, QLabel **titleOut = nullptr) {
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    QLabel *t = ShellStyle::label(title, 12.5, QFont::Medium, VeskColor::ink, box);
+    layout->addWidget(t);
+    if (!caption.isEmpty()) {
+        QLabel *c = ShellStyle::label(caption, 11.5, QFont::Normal, VeskColor::inkSecondary, box);
+        c->setWordWrap(true);
+        layout->addWidget(c);
+    }
+    if (titleOut)
+        *titleOut = t;
+    return box;
+}
+
+QGroupBox *section(const QString &title, QWidget *parent) {
+    auto *group = new QGroupBox(title, parent);
+    ShellStyle::follow(group, [group] { group->setFont(ShellStyle::font(13, QFont::DemiBold)); });
+    return group;
+}
+} // namespace
+
+SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_defaults(defaults), m_updater(updater) {
+    setObjectName(QStringLiteral("settings"));
+    setWindowTitle(tr("설정"));
+    auto *outer = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    outer->addWidget(m_tabs);
+    auto *general = new QWidget(m_tabs);
+    general->setMinimumWidth(520);
+    m_tabs->addTab(general, QStringLiteral("⚙ ") + tr("일반"));
+    auto *form = new QVBoxLayout(general);
+    form->setSpacing(12);
+
+    // 화면
+    QGroupBox *screen = section(tr("화면"), general);
+    auto *screenRow = new QHBoxLayout(screen);
+    screenRow->addWidget(rowLabel(tr("텍스트 크기"),
+                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 ⌘+ · ⌘- · ⌘0 으로도 바꿀 수 있습니다."), screen), 1);
+    m_textSize = new QComboBox(screen);
+    for (double step : VeskTextScale::steps) {
+        QString text = VeskTextScale::percentText(step);
+        if (step == 1.0)
+            text += tr(" (기본)");
+        m_textSize->addItem(text, step);
+    }
+    screenRow->addWidget(m_textSize);
+    connect(m_textSize, &QComboBox::activated, this, [this](int index) {
+        m_defaults.setNumber(VeskSettings::textScaleKey, m_textSize->itemData(index).toDouble());
+    });
+    form->addWidget(screen);
+
+    // 산출물 검사
+    QGroupBox *inspection = section(tr("산출물 검사"), general);
+    auto *inspectionRow = new QHBoxLayout(inspection);
+    inspectionRow->addWidget(
+        rowLabel(QString(),
+                 tr("Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · "
+                    "Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다."),
+                 inspection, &m_playTitle),
+        1);
+    m_playMinimum = new QSpinBox(inspection);
+    m_playMinimum->setRange(21, 60);
+    m_playMinimum->setSingleStep(1);
+    inspectionRow->addWidget(m_playMinimum);
+    connect(m_playMinimum, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_defaults.integer(playMinimumKey, 36) != value || !m_defaults.contains(playMinimumKey))
+            m_defaults.setInteger(playMinimumKey, value);
+    });
+    form->addWidget(inspection);
+
+    // 문의 · 제안
+    QGroupBox *feedback = section(tr("문의 · 제안"), general);
+    auto *feedbackRow = new QHBoxLayout(feedback);
+    feedbackRow->setSpacing(12);
+    feedbackRow->addWidget(rowLabel(tr("이슈 · 기능 요청을 정형화된 형식으로 보냅니다."), QString(), feedback), 1);
+    m_feedback = new QPushButton(tr("메일 작성…"), feedback);
+    m_feedback->setMinimumHeight(28);
+    connect(m_feedback, &QPushButton::clicked, this,
+            [] { AppNotifications::instance().post(QStringLiteral("Dovenrik.showFeedbackMail")); });
+    feedbackRow->addWidget(m_feedback);
+    form->addWidget(feedback);
+
+    // 앱 업데이트
+    QGroupBox *update = section(tr("앱 업데이트"), general);
+    auto *updateLayout = new QVBoxLayout(update);
+    auto *autoRow = new QHBoxLayout;
+    autoRow->addWidget(rowLabel(tr("자동으로 업데이트 확인"), tr("새 버전이 나오면 앱이 스스로 확인합니다."), update), 1);
+    m_autoUpdate = new QCheckBox(update);
+    autoRow->addWidget(m_autoUpdate);
+    updateLayout->addLayout(autoRow);
+    connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { m_updater.setAutomaticallyChecksForUpdates(on); });
+    m_notice = ShellStyle::label(
+        tr("업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다."), 12, QFont::Medium,
+        VeskColor::warn, update);
+    m_notice->setWordWrap(true);
+    updateLayout->addWidget(m_notice);
+    auto *versionRow = new QHBoxLayout;
+    versionRow->setSpacing(12);
+    auto *versionBox = new QWidget(update);
+    auto *versionLayout = new QVBoxLayout(versionBox);
+    versionLayout->setContentsMargins(0, 0, 0, 0);
+    versionLayout->setSpacing(4);
+    versionLayout->addWidget(ShellStyle::label(tr("현재 버전"), 12.5, QFont::Medium, VeskColor::ink, versionBox));
+    m_version = ShellStyle::label(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, versionBox);
+    versionLayout->addWidget(m_version);
+    versionRow->addWidget(versionBox, 1);
+    m_checkButton = new QPushButton(tr("업데이트 확인…"), update);
+    m_checkButton->setMinimumHeight(28);
+    connect(m_checkButton, &QPushButton::clicked, &m_updater, &AppUpdater::checkForUpdates);
+    versionRow->addWidget(m_checkButton);
+    updateLayout->addLayout(versionRow);
+    form->addWidget(update);
+
+    // 소식
+    QGroupBox *news = section(tr("소식"), general);
+    auto *newsRow = new QHBoxLayout(news);
+    newsRow->addWidget(rowLabel(tr("소식 자동으로 받기"),
+                                tr("앱을 열 때 사이트에서 소식 목록을 받아 옵니다. 끄면 「소식」 탭에서 새로고침할 때만 받습니다."),
+                                news),
+                       1);
+    m_news = new QCheckBox(news);
+    newsRow->addWidget(m_news);
+    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { m_defaults.setBoolean(newsAutoFetchKey, on); });
+    form->addWidget(news);
+    form->addStretch();
+
+    connect(&m_defaults, &Defaults::changed, this, &SettingsWindow::refresh);
+    connect(&m_updater, &AppUpdater::canCheckForUpdatesChanged, this, &SettingsWindow::refresh);
+    connect(&m_updater, &AppUpdater::automaticallyChecksForUpdatesChanged, this, &SettingsWindow::refresh);
+    refresh();
+    resize(560, sizeHint().height());
+}
+
+void SettingsWindow::refresh() {
+    const QSignalBlocker b1(m_textSize), b2(m_playMinimum), b3(m_news), b4(m_autoUpdate);
+    // A stored scale between steps shows as the nearest step; nothing is written until chosen.
+    const double snapped = VeskTextScale::snapped(m_defaults.number(VeskSettings::textScaleKey, 1.0));
+    m_textSize->setCurrentIndex(m_textSize->findData(snapped));
+    const int minimum = int(m_defaults.integer(playMinimumKey, 36));
+    m_playMinimum->setValue(minimum);
+    m_playTitle->setText(tr("Google Play 최소 targetSdk: %1").arg(m_playMinimum->value()));
+    m_news->setChecked(m_defaults.boolean(newsAutoFetchKey, true));
+    m_autoUpdate->setEnabled(m_updater.isConfigured());
+    m_autoUpdate->setChecked(m_updater.automaticallyChecksForUpdates());
+    m_notice->setVisible(!m_updater.isConfigured());
+    m_version->setText(m_updater.versionDescription().isEmpty() ? QStringLiteral("—") : m_updater.versionDescription());
+    m_checkButton->setEnabled(m_updater.canCheckForUpdates());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class AppUpdater;
+class Defaults;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+// The settings window: one "일반" tab with the text size, the Google Play minimum targetSdk, the
+// feedback shortcut, the app-update section and the news toggle. Every control writes its
+// setting at once; there is no apply button.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+public:
+    SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget *parent = nullptr);
+
+    QComboBox *textSizePicker() const { return m_textSize; }
+    QSpinBox *playMinimumStepper() const { return m_playMinimum; }
+    QCheckBox *newsToggle() const { return m_news; }
+    QCheckBox *automaticUpdatesToggle() const { return m_autoUpdate; }
+    QPushButton *updateCheckButton() const { return m_checkButton; }
+    QPushButton *feedbackButton() const { return m_feedback; }
+    QLabel *updateNotice() const { return m_notice; }
+    QLabel *versionLabel() const { return m_version; }
+    QLabel *playMinimumTitle() const { return m_playTitle; }
+
+private:
+    void refresh();
+
+    Defaults &m_defaults;
+    AppUpdater &m_updater;
+    QTabWidget *m_tabs = nullptr;
+    QComboBox *m_textSize = nullptr;
+    QSpinBox *m_playMinimum = nullptr;
+    QLabel *m_playTitle = nullptr;
+    QCheckBox *m_news = nullptr;
+    QCheckBox *m_autoUpdate = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    QPushButton *m_feedback = nullptr;
+    QLabel *m_notice = nullptr;
+    QLabel *m_version = nullptr;
+};

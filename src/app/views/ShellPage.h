@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/AppPlatform.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class AppContext;
+class PlatformSwitcher;
+struct NewsSwitch;
+
+// A page of the main window. Pages stay alive while hidden, so a page never touches the window
+// directly: the root view tells it whether it is the active page, which window title to show and
+// how much room the tab bar takes; only the active page's title and toolbar reach the window,
+// and only it receives shortcuts and opens sheets.
+class ShellPage : public QWidget {
+    Q_OBJECT
+public:
+    using SwitchPlatform = std::function<void(AppPlatform)>;
+
+    ShellPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+
+    const QString &pageTitle() const { return m_title; }
+    AppPlatform platform() const { return m_platform; }
+
+    // The tab environment; defaults make a page used elsewhere active with its own title.
+    void setTabEnvironment(bool active, const QString &windowTitle, int bottomBarInset);
+    bool isTabActive() const { return m_active; }
+    // The window title while active: the environment's when set, else the page's own.
+    QString effectiveTitle() const { return m_windowTitle.isEmpty() ? m_title : m_windowTitle; }
+    int bottomBarInset() const { return m_bottomInset; }
+    int activationCount() const { return m_activations; }
+
+    // The items this page puts into the window toolbar while it is active; owned by the page.
+    QWidget *toolbarContent();
+    PlatformSwitcher *platformSwitcher() const { return m_switcher; }
+    void setNewsSwitch(const NewsSwitch &newsSwitch);
+
+signals:
+    // The page became the active one (also when first shown active).
+    void activated();
+    // Title or toolbar should be (re)applied to the window.
+    void chromeChanged();
+
+protected:
+    // Pages add their own toolbar items after the platform switcher.
+    virtual void buildToolbar(QWidget *content);
+    virtual void activeChanged(bool active) { Q_UNUSED(active) }
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_title;
+    AppPlatform m_platform;
+    SwitchPlatform m_switchPlatform;
+    bool m_active = true;
+    bool m_everShownActive = false;
+    QString m_windowTitle;
+    int m_bottomInset = 0;
+    int m_activations = 0;
+    QPointer<QWidget> m_toolbar;
+    PlatformSwitcher *m_switcher = nullptr;
+};
+
+// A page whose screen is not built yet: its title on the canvas.
+class EmptyPage : public ShellPage {
+    Q_OBJECT
+public:
+    EmptyPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+};

@@ -1,0 +1,73 @@
+#include "app/views/ShellStyle.h"
+
+#include "kit/VeskAppearance.h"
+#include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPointer>
+
+namespace ShellStyle {
+
+QPainterPath rounded(const QRectF &rect, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+QPainterPath capsule(const QRectF &rect) { return rounded(rect, std::min(rect.width(), rect.height()) / 2); }
+
+QFont font(double points, QFont::Weight weight) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(points * VeskTextScale::factor());
+    f.setWeight(weight);
+    return f;
+}
+
+void follow(QWidget *widget, std::function<void()> apply) {
+    apply();
+    QObject::connect(&VeskSettings::instance(), &VeskSettings::styleChanged, widget, [widget, apply] {
+        apply();
+        widget->updateGeometry();
+        widget->update();
+    });
+}
+
+QLabel *label(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    follow(l, [l, points, weight, color] {
+        l->setFont(font(points, weight));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, VeskPalette::resolve(color));
+        l->setPalette(p);
+    });
+    return l;
+}
+
+void applyAppearance(const QString &appearanceMode) {
+    Q_UNUSED(appearanceMode)  // the kit reads the same setting; the palette follows its answer
+    const bool dark = VeskAppearance::isDark();
+    QPalette p;
+    p.setColor(QPalette::Window, VeskPalette::value(VeskColor::canvas, dark, true));
+    p.setColor(QPalette::WindowText, VeskPalette::value(VeskColor::ink, dark, true));
+    p.setColor(QPalette::Base, VeskPalette::value(VeskColor::surface, dark, true));
+    p.setColor(QPalette::AlternateBase, VeskPalette::value(VeskColor::sunken, dark, true));
+    p.setColor(QPalette::Text, VeskPalette::value(VeskColor::ink, dark, true));
+    p.setColor(QPalette::Button, VeskPalette::value(VeskColor::surface, dark, true));
+    p.setColor(QPalette::ButtonText, VeskPalette::value(VeskColor::ink, dark, true));
+    p.setColor(QPalette::PlaceholderText, VeskPalette::value(VeskColor::inkTertiary, dark, true));
+    p.setColor(QPalette::ToolTipBase, VeskPalette::value(VeskColor::surface, dark, true));
+    p.setColor(QPalette::ToolTipText, VeskPalette::value(VeskColor::ink, dark, true));
+    p.setColor(QPalette::Highlight, VeskPalette::resolve(VeskColor::accent));
+    p.setColor(QPalette::HighlightedText, VeskPalette::resolve(VeskColor::onAccent));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, VeskPalette::value(VeskColor::inkTertiary, dark, true));
+    p.setColor(QPalette::Disabled, QPalette::Text, VeskPalette::value(VeskColor::inkTertiary, dark, true));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, VeskPalette::value(VeskColor::inkTertiary, dark, true));
+    QApplication::setPalette(p);
+}
+
+} // namespace ShellStyle

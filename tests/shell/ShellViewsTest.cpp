@@ -1,0 +1,350 @@
+#include "app/AppContext.h"
+#include "app/AppUpdater.h"
+#include "app/views/BuildPage.h"
+#include "app/views/LanguageMenu.h"
+#include "app/views/MainWindow.h"
+#include "app/views/PlatformPickerView.h"
+#include "app/views/PlatformSwitcher.h"
+#include "app/views/QueueStatusIcon.h"
+#include "app/views/RootView.h"
+#include "app/views/SettingsWindow.h"
+#include "app/views/ShellPage.h"
+#include "app/views/Workspace.h"
+#include "ios/IPAFormController.h"
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShellFixture {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
+    std::unique_ptr<AppContext> context;
+    ShellFixture() {
+        VeskSettings::instance().use(&defaults);
+        context = std::make_unique<AppContext>(defaults);
+    }
+    ~ShellFixture() { VeskSettings::instance().use(nullptr); }
+
+    std::unique_ptr<MainWindow> window() {
+        auto w = std::make_unique<MainWindow>(*context);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->rootView()->navigation().setTimings({40, 10});
+        w->show();
+        return w;
+    }
+};
+
+bool settle(MainWindow &w, AppPlatform p) {
+    return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 3000);
+}
+
+QList<QAction *> menuItems(MainWindow &w, const QString &title) {
+    for (QAction *action : w.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu()->actions();
+    return {};
+}
+
+// Saves a picture of a window when DOVENRIK_SCREENSHOT_DIR is set, for a person to look at.
+void saveShot(QWidget &widget, const QString &name) {
+    const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget.grab().save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+TEST(MainWindowShell, OpensAt1280By860WithTheRootViewsMinimum) {
+    ShellFixture f;
+    auto w = f.window();
+    EXPECT_EQ(w->objectName(), QStringLiteral("main"));
+    EXPECT_EQ(w->size(), QSize(1280, 860));
+    EXPECT_EQ(w->rootView()->minimumSize(), QSize(1200, 760));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dovenrik"));
+    EXPECT_FALSE(w->rootView()->picker()->isHidden());
+    EXPECT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty());
+    saveShot(*w, QStringLiteral("picker.png"));
+}
+
+TEST(MainWindowShell, MenusHaveNoNewItemAndOneHelpItem) {
+    ShellFixture f;
+    auto w = f.window();
+    for (QAction *menu : w->menuBar()->actions())
+        for (QAction *item : menu->menu()->actions())
+            EXPECT_FALSE(item->text().contains(QStringLiteral("새로")) || item->text().startsWith(QStringLiteral("New")))
+                << item->text().toStdString();
+    const QList<QAction *> help = menuItems(*w, QStringLiteral("도움말"));
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help[0]->text(), QStringLiteral("문의 · 제안 보내기…"));
+    const QList<QAction *> windowMenu = menuItems(*w, QStringLiteral("윈도우"));
+    ASSERT_EQ(windowMenu.size(), 1);
+    EXPECT_EQ(windowMenu[0]->text(), QStringLiteral("Dovenrik"));
+    // Unconfigured builds never check for updates.
+    EXPECT_FALSE(w->updateCheckAction()->isEnabled());
+}
+
+TEST(MainWindowShell, TextSizeItemsEnableAndDisableWithTheSetting) {
+    ShellFixture f;
+    auto w = f.window();
+    EXPECT_EQ(w->defaultTextAction()->text(), QStringLiteral("기본 텍스트 크기 (100%)"));
+    EXPECT_FALSE(w->defaultTextAction()->isEnabled());
+    w->largerTextAction()->trigger();
+    EXPECT_DOUBLE_EQ(f.defaults.number(QStringLiteral("Dovenrik.textScale")), 1.1);
+    EXPECT_TRUE(w->defaultTextAction()->isEnabled());
+    f.defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.5);
+    EXPECT_FALSE(w->largerTextAction()->isEnabled());
+    EXPECT_TRUE(w->smallerTextAction()->isEnabled());
+    f.defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 0.85);
+    EXPECT_FALSE(w->smallerTextAction()->isEnabled());
+    EXPECT_EQ(w->largerTextAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+}
+
+TEST(MainWindowShell, PlatformAndTabSwitchingKeepsPagesAlive) {
+    ShellFixture f;
+    auto w = f.window();
+    RootView &root = *w->rootView();
+    RootNavigation &nav = root.navigation();
+    nav.switchPlatform(AppPlatform::ios);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ShellPage *profiles = root.page({AppPlatform::ios, RootTab::profiles});
+    ASSERT_NE(profiles, nullptr);
+    EXPECT_TRUE(root.picker()->isHidden());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("프로파일 관리"));
+
+    // Something the user typed into a page survives switching away and back.
+    auto *field = new QLineEdit(profiles);
+    field->setText(QStringLiteral("입력 중"));
+    nav.selectTab(RootTab::build);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("앱 빌드"));
+    nav.switchPlatform(AppPlatform::android);
+    ASSERT_TRUE(settle(*w, AppPlatform::android));
+    EXPECT_TRUE(root.workspace(AppPlatform::ios)->isHidden());
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::profiles);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    EXPECT_EQ(root.page({AppPlatform::ios, RootTab::profiles}), profiles);
+    EXPECT_EQ(field->text(), QStringLiteral("입력 중"));
+    EXPECT_FALSE(profiles->isHidden());
+    EXPECT_EQ(profiles->activationCount(), 2);
+
+    // A change of the text size restyles in place: same page, same text.
+    f.defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(root.page({AppPlatform::ios, RootTab::profiles}), profiles);
+    EXPECT_EQ(field->text(), QStringLiteral("입력 중"));
+}
+
+TEST(MainWindowShell, OnlyTheActivePageSetsTitleAndToolbar) {
+    ShellFixture f;
+    auto w = f.window();
+    RootView &root = *w->rootView();
+    RootNavigation &nav = root.navigation();
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::build);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    auto *build = qobject_cast<BuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(w->installedToolbarContent(), build->toolbarContent());
+    EXPECT_TRUE(build->queueButton()->isVisible());
+    saveShot(*w, QStringLiteral("ios-build.png"));
+
+    nav.selectTab(RootTab::ota);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ShellPage *ota = root.page({AppPlatform::ios, RootTab::ota});
+    EXPECT_EQ(w->installedToolbarContent(), ota->toolbarContent());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("OTA 배포"));
+    EXPECT_FALSE(build->isTabActive());
+    // The hidden build page's queue button is not on screen, so its Ctrl+L is inert.
+    EXPECT_FALSE(build->queueButton()->isVisible());
+
+    // The job-queue sheet opens only from the page on screen.
+    f.context->setQueuePresented(true);
+    EXPECT_EQ(build->queueSheet(), nullptr);
+    f.context->setQueuePresented(false);
+
+    nav.switchPlatform(AppPlatform::android);
+    nav.selectTab(RootTab::build);
+    ASSERT_TRUE(settle(*w, AppPlatform::android));
+    saveShot(*w, QStringLiteral("android-build.png"));
+}
+
+TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
+    ShellFixture f;
+    auto w = f.window();
+    RootNavigation &nav = w->rootView()->navigation();
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::build);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    auto *build = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
+    f.context->ipaForm().setToastMessage(QStringLiteral("스킴을 고르세요"));
+    EXPECT_TRUE(build->isToastVisible());
+    EXPECT_EQ(build->toastText(), QStringLiteral("스킴을 고르세요"));
+    f.context->ipaForm().setToastMessage(QString());
+    EXPECT_FALSE(build->isToastVisible());
+    f.context->ipaForm().setMarketingVersion(QStringLiteral("2.0"));
+    f.context->ipaForm().setBuildVersion(QStringLiteral("5"));
+    EXPECT_EQ(f.context->ipaForm().appliedVersionsCount(), 2);
+
+    build->queueButton()->click();
+    ASSERT_NE(build->queueSheet(), nullptr);
+    EXPECT_TRUE(f.context->isQueuePresented());
+    f.context->setQueuePresented(false);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return build->queueSheet() == nullptr; }, 1000));
+    EXPECT_EQ(build->queueHelpText(), QStringLiteral("작업 대기열 열기"));
+    EXPECT_EQ(BuildPage::queueHelpText(1, 2), QStringLiteral("작업 대기열 · 실행 1 · 대기 2"));
+}
+
+TEST(QueueStatusIcon, SymbolBadgeAndHelpFollowTheCounts) {
+    const struct {
+        int running, queued;
+        const char *symbol, *badge;
+        bool onAccent;
+        const char *help;
+    } cases[] = {
+        {0, 0, "list.bullet.rectangle", "", false, "작업 대기열"},
+        {0, 2, "list.bullet.rectangle", "2", false, "작업 대기열"},
+        {1, 8, "arrow.triangle.2.circlepath", "9", true, "빌드 진행 중"},
+        {3, 7, "arrow.triangle.2.circlepath", "9+", true, "빌드 진행 중"},
+    };
+    for (const auto &c : cases) {
+        QueueStatusIcon icon;
+        icon.setCounts(c.running, c.queued);
+        EXPECT_EQ(icon.symbolName(), QString::fromLatin1(c.symbol));
+        EXPECT_EQ(icon.badgeText(), QString::fromUtf8(c.badge));
+        EXPECT_EQ(icon.badgeOnAccent(), c.onAccent);
+        EXPECT_EQ(icon.helpText(), QString::fromUtf8(c.help));
+    }
+}
+
+TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
+    QList<AppPlatform> selected;
+    int newsToggles = 0;
+    PlatformSwitcher switcher(AppPlatform::ios, [&](AppPlatform p) { selected << p; });
+    EXPECT_EQ(switcher.items().size(), 2);
+    switcher.setNewsSwitch(NewsSwitch{false, 12, [&] { ++newsToggles; }});
+    EXPECT_EQ(switcher.items().size(), 3);
+    EXPECT_TRUE(switcher.showsNewsBadge());
+    EXPECT_EQ(switcher.toolTipFor(AppPlatform::ios), QStringLiteral("현재 iOS 화면"));
+    EXPECT_EQ(switcher.toolTipFor(AppPlatform::android), QStringLiteral("Android 화면으로 전환"));
+
+    switcher.select(AppPlatform::ios);  // already shown: nothing
+    EXPECT_FALSE(switcher.hasPendingItem());
+    switcher.select(AppPlatform::android);
+    switcher.select(PlatformSwitcher::Item{});
+    EXPECT_FALSE(switcher.showsNewsBadge());  // news pending: badge hidden
+    switcher.select(AppPlatform::ios);
+    QTest::qWait(PlatformSwitcher::commitDelayMs + 150);
+    // Only the last tap acts, even when it names the screen's own platform.
+    EXPECT_EQ(selected, QList<AppPlatform>{AppPlatform::ios});
+    EXPECT_EQ(newsToggles, 0);
+    selected.clear();
+
+    switcher.select(AppPlatform::android);
+    switcher.select(PlatformSwitcher::Item{});
+    QTest::qWait(PlatformSwitcher::commitDelayMs + 150);
+    EXPECT_TRUE(selected.isEmpty());
+    EXPECT_EQ(newsToggles, 1);
+    // Once the window shows the news, the highlight follows the real selection again.
+    switcher.setNewsSwitch(NewsSwitch{true, 12, [&] { ++newsToggles; }});
+    EXPECT_FALSE(switcher.hasPendingItem());
+    EXPECT_EQ(switcher.shownItem(), PlatformSwitcher::Item{});
+}
+
+TEST(PlatformPickerView, HoverLeaveOnlyClearsItsOwnCardAndTheNoticeCountsJobs) {
+    ShellFixture f;
+    QList<AppPlatform> chosen;
+    PlatformPickerView picker(*f.context, [&](AppPlatform p) { chosen << p; });
+    picker.hoverEntered(AppPlatform::ios);
+    picker.hoverEntered(AppPlatform::android);
+    picker.hoverLeft(AppPlatform::ios);
+    EXPECT_EQ(picker.hoveredPlatform(), AppPlatform::android);
+    picker.choose(AppPlatform::android);
+    EXPECT_EQ(chosen, QList<AppPlatform>{AppPlatform::android});
+    EXPECT_EQ(picker.hoveredPlatform(), AppPlatform::android);
+    EXPECT_EQ(PlatformPickerView::queueNoticeText(1, 2),
+              QStringLiteral("대기열에 실행 1 · 대기 2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다."));
+    EXPECT_TRUE(PlatformPickerView::queueNoticeText(0, 0).isEmpty());
+}
+
+TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    f.defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.04);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    EXPECT_EQ(settings.textSizePicker()->currentText(), QStringLiteral("100% (기본)"));
+    EXPECT_DOUBLE_EQ(f.defaults.number(QStringLiteral("Dovenrik.textScale")), 1.04);  // nothing written yet
+    EXPECT_EQ(settings.playMinimumStepper()->value(), 36);
+    EXPECT_EQ(settings.playMinimumTitle()->text(), QStringLiteral("Google Play 최소 targetSdk: 36"));
+    EXPECT_TRUE(settings.newsToggle()->isChecked());
+    EXPECT_FALSE(settings.automaticUpdatesToggle()->isEnabled());
+    EXPECT_FALSE(settings.updateCheckButton()->isEnabled());
+    EXPECT_TRUE(settings.updateNotice()->isVisible());
+    EXPECT_EQ(settings.versionLabel()->text(), QStringLiteral("0.1.0"));
+    saveShot(settings, QStringLiteral("settings.png"));
+
+    const int index = settings.textSizePicker()->findText(QStringLiteral("135%"));
+    ASSERT_GE(index, 0);
+    settings.textSizePicker()->setCurrentIndex(index);
+    emit settings.textSizePicker()->activated(index);
+    EXPECT_DOUBLE_EQ(f.defaults.number(QStringLiteral("Dovenrik.textScale")), 1.35);
+
+    settings.playMinimumStepper()->setValue(60);
+    settings.playMinimumStepper()->stepUp();
+    EXPECT_EQ(f.defaults.integer(QStringLiteral("Dovenrik.inspect.playMinTargetSdk")), 60);
+    settings.playMinimumStepper()->setValue(10);
+    EXPECT_EQ(f.defaults.integer(QStringLiteral("Dovenrik.inspect.playMinTargetSdk")), 21);
+    EXPECT_EQ(settings.playMinimumTitle()->text(), QStringLiteral("Google Play 최소 targetSdk: 21"));
+
+    settings.newsToggle()->click();
+    EXPECT_TRUE(f.defaults.value(QStringLiteral("Dovenrik.news.autoFetch")).isBool());
+    EXPECT_FALSE(f.defaults.boolean(QStringLiteral("Dovenrik.news.autoFetch"), true));
+}
+
+TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
+    ShellFixture f;
+    LanguageMenu menu(*f.context);
+    QStringList messages;
+    bool answer = false;
+    int quits = 0;
+    bool launchSucceeds = true;
+    menu.confirm = [&](const QString &, const QString &message) { messages << message; return answer; };
+    menu.launcher = [&] { return launchSucceeds; };
+    menu.quit = [&] { ++quits; };
+
+    EXPECT_TRUE(menu.rowLabels().first().startsWith(QStringLiteral("✓ ")));
+    menu.pick(AppLanguage::system);
+    EXPECT_TRUE(messages.isEmpty());
+
+    menu.pick(AppLanguage::en);  // cancelled
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("English 로 바꾸고 앱을 다시 시작합니다. 지금 하던 작업은 그대로 남아 있습니다."));
+    EXPECT_FALSE(menu.pendingLanguage());
+    EXPECT_FALSE(f.defaults.contains(QStringLiteral("Dovenrik.appLanguage")));
+
+    answer = true;
+    menu.pick(AppLanguage::ja);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(f.defaults.stringList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("ja")});
+    EXPECT_TRUE(menu.rowLabels()[3].startsWith(QStringLiteral("✓ ")));
+}
