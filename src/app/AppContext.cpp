@@ -6,6 +6,7 @@
 #include "credentials/KeyVaultMigration.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "history/BuildHistoryStore.h"
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
@@ -26,7 +27,8 @@ QString applicationVersionText() {
 }
 } // namespace
 
-AppContext::AppContext(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
+AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
+    : QObject(parent), m_defaults(defaults) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>();
     made("IPAFormController");
@@ -40,7 +42,11 @@ AppContext::AppContext(Defaults &defaults, QObject *parent) : QObject(parent), m
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults);
     made("IPACleanupController");
-    // GAP: IPAJobQueue and BuildHistoryStore are created here, in this order, once they exist.
+    // GAP: IPAJobQueue is created here, before the history, once the job engine has it.
+    m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()
+                                                                             : historyFolder);
+    made("BuildHistoryStore");
+    connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
     m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());
     made("ProfileLibraryController");
     m_artifactCheck = std::make_unique<ArtifactCheckController>();
@@ -70,9 +76,16 @@ void AppContext::setQueuePresented(bool presented) {
     emit queuePresentedChanged(presented);
 }
 
-int AppContext::unreadCount(AppPlatform) const { return 0; }
-void AppContext::markHistoryRead(AppPlatform) {}
-std::optional<AppPlatform> AppContext::recordPlatform(const QUuid &) const { return std::nullopt; }
+int AppContext::unreadCount(AppPlatform platform) const { return m_history->unread(platform); }
+
+void AppContext::markHistoryRead(AppPlatform platform) { m_history->markRead(platform); }
+
+std::optional<AppPlatform> AppContext::recordPlatform(const QUuid &id) const {
+    for (const BuildRecord &record : m_history->records())
+        if (record.id == id)
+            return record.platform;
+    return std::nullopt;
+}
 
 void AppContext::runAppearSteps() {
     // GAP: give the job queue its weak reference to the history here, then attach it on the

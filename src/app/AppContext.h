@@ -23,6 +23,7 @@ class PlayStoreReleaseController;
 class OTAGeneratorController;
 class AndroidOTAController;
 class NewsStore;
+class BuildHistoryStore;
 
 // The fifteen long-lived controllers, created once in this order and alive for the whole
 // process; the main window and its pages reach them through this object, never through globals.
@@ -31,8 +32,9 @@ class NewsStore;
 class AppContext : public QObject {
     Q_OBJECT
 public:
-    // defaults is the settings store every controller that keeps settings is created with.
-    explicit AppContext(Defaults &defaults, QObject *parent = nullptr);
+    // defaults is the settings store every controller that keeps settings is created with;
+    // historyFolder the build history's folder (the store's default folder when empty).
+    explicit AppContext(Defaults &defaults, const QString &historyFolder = {}, QObject *parent = nullptr);
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }
@@ -43,6 +45,7 @@ public:
     DependencyController &dependencies() const { return *m_dependencies; }
     LibraryProjectController &libraryProject() const { return *m_libraryProject; }
     IPACleanupController &cleanup() const { return *m_cleanup; }
+    BuildHistoryStore &history() const { return *m_history; }
     ProfileLibraryController &profileLibrary() const { return *m_profileLibrary; }
     ArtifactCheckController &artifactCheck() const { return *m_artifactCheck; }
     StoreReleaseController &storeRelease() const { return *m_storeRelease; }
@@ -86,8 +89,7 @@ private:
     std::unique_ptr<IPACleanupController> m_cleanup;
     // GAP: IPAJobQueue (7th) is created here once the job engine lands; until then the queue
     // counts below are zero and the sheet flag lives in this object.
-    // GAP: BuildHistoryStore (8th) is created here once the build history lands; until then
-    // there are no records and nothing is unread.
+    std::unique_ptr<BuildHistoryStore> m_history;
     std::unique_ptr<ProfileLibraryController> m_profileLibrary;
     std::unique_ptr<ArtifactCheckController> m_artifactCheck;
     std::unique_ptr<StoreReleaseController> m_storeRelease;

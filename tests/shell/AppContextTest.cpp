@@ -11,13 +11,13 @@
 TEST(AppContext, CreatesTheControllersInTheirFixedOrder) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
-    AppContext context(defaults);
-    // The queue and the history take places 7 and 8 once they are built.
+    AppContext context(defaults, dir.filePath(QStringLiteral("history")));
+    // The job queue takes place 7, before the history, once the job engine has it.
     const QStringList expected{
         QStringLiteral("IPAFormController"), QStringLiteral("APKFormController"),
         QStringLiteral("AndroidToolsController"), QStringLiteral("DependencyController"),
         QStringLiteral("LibraryProjectController"), QStringLiteral("IPACleanupController"),
-        QStringLiteral("ProfileLibraryController"), QStringLiteral("ArtifactCheckController"),
+        QStringLiteral("BuildHistoryStore"), QStringLiteral("ProfileLibraryController"), QStringLiteral("ArtifactCheckController"),
         QStringLiteral("StoreReleaseController"), QStringLiteral("PlayStoreReleaseController"),
         QStringLiteral("OTAGeneratorController"), QStringLiteral("AndroidOTAController"), QStringLiteral("NewsStore")};
     EXPECT_EQ(context.creationOrder(), expected);
@@ -26,7 +26,7 @@ TEST(AppContext, CreatesTheControllersInTheirFixedOrder) {
 TEST(AppContext, AppearStepsToleratesRepetitionAndStartsTheReleaseControllerOnce) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
-    AppContext context(defaults);
+    AppContext context(defaults, dir.filePath(QStringLiteral("history")));
     context.runAppearSteps();
     // The start runs on a later turn of the event loop, after the handler has returned.
     EXPECT_EQ(context.storeRelease().startCount(), 0);

@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
+#include "history/BuildHistoryStore.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
@@ -16,7 +17,7 @@ namespace {
 struct NavFixture {
     QTemporaryDir dir;
     Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
-    AppContext context{defaults};
+    AppContext context{defaults, dir.filePath(QStringLiteral("history"))};
     RootNavigation nav{context};
     NavFixture() { nav.setTimings({80, 20}); }
     // Waits until the shown page is built and settled.
@@ -141,4 +142,25 @@ TEST(RootNavigation, APIKeyAddRequestSetsTheFlagPostsAndSelectsTheTab) {
     EXPECT_TRUE(RootNavigation::addRequestPending());
     EXPECT_EQ(f.nav.selectedTab(), RootTab::apiKeys);
     RootNavigation::addRequestPending() = false;
+}
+
+TEST(RootNavigation, OpenHistoryFindsTheRecordsPlatformAndReadsItsUnreadBuilds) {
+    NavFixture f;
+    BuildRecord record;
+    record.id = QUuid::createUuid();
+    record.platform = AppPlatform::android;
+    record.title = QStringLiteral("앱");
+    f.context.history().add(record);
+    EXPECT_EQ(f.context.unreadCount(AppPlatform::android), 1);
+    f.nav.switchPlatform(AppPlatform::ios);
+    f.nav.openHistory(QVariantMap{{QStringLiteral("recordID"), record.id.toString(QUuid::WithoutBraces)}});
+    EXPECT_EQ(f.nav.currentPlatform(), AppPlatform::android);
+    EXPECT_EQ(f.nav.selectedTab(), RootTab::history);
+    EXPECT_EQ(f.context.unreadCount(AppPlatform::android), 0);
+    // While the history page is selected, new builds of the current platform are read at once.
+    BuildRecord next = record;
+    next.id = QUuid::createUuid();
+    f.context.history().add(next);
+    EXPECT_EQ(f.context.unreadCount(AppPlatform::android), 0);
+    f.context.history().finishPendingWrites();
 }

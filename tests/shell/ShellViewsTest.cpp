@@ -38,7 +38,7 @@ struct ShellFixture {
     std::unique_ptr<AppContext> context;
     ShellFixture() {
         VeskSettings::instance().use(&defaults);
-        context = std::make_unique<AppContext>(defaults);
+        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
     }
     ~ShellFixture() { VeskSettings::instance().use(nullptr); }
 

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/views/QuitGuard.h"
 #include "platform/Defaults.h"
+#include "ui/VeskSelection.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -11,7 +12,11 @@
 #include <QTimer>
 
 LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(parent), m_context(context) {
-    setText(QStringLiteral("가A"));
+    auto *glyph = new VeskToolbarGlyph(QStringLiteral("globe"), true, this);
+    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(glyph->sizeHint() + QSize(8, 6));
+    glyph->setGeometry(4, 3, glyph->sizeHint().width(), glyph->sizeHint().height());
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     setAccessibleName(tr("언어"));
     setToolTip(tr("표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)"));
     setPopupMode(QToolButton::InstantPopup);

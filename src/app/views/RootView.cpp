@@ -7,6 +7,7 @@
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
 #include "app/views/ShellStyle.h"
+#include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
 #include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
@@ -21,6 +22,7 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
     setMinimumSize(minimumWidth, minimumHeight);
+    ShellSymbols::registerAll();
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);
@@ -102,7 +104,7 @@ void RootView::refresh() {
             page->setTabEnvironment(m_navigation.isPageActive(id), m_navigation.windowTitle(p), space->bottomBarHeight());
             page->setVisible(m_navigation.isPageShown(id) && !m_navigation.isPending(p));
         }
-        space->loadingOverlay()->raise();
+        space->loadingIndicator()->raise();
     }
 
     if (m_navigation.newsMounted() && !m_newsPage) {

@@ -3,6 +3,8 @@
 #include "kit/VeskAppearance.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,19 +23,11 @@ QPainterPath rounded(const QRectF &rect, double radius) {
 QPainterPath capsule(const QRectF &rect) { return rounded(rect, std::min(rect.width(), rect.height()) / 2); }
 
 QFont font(double points, QFont::Weight weight) {
-    QFont f = QApplication::font();
-    f.setPointSizeF(points * VeskTextScale::factor());
-    f.setWeight(weight);
-    return f;
+    return VeskFont::scaled(points, weight);
 }
 
 void follow(QWidget *widget, std::function<void()> apply) {
-    apply();
-    QObject::connect(&VeskSettings::instance(), &VeskSettings::styleChanged, widget, [widget, apply] {
-        apply();
-        widget->updateGeometry();
-        widget->update();
-    });
+    VeskStyle::follow(widget, std::move(apply));
 }
 
 QLabel *label(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
