@@ -1,6 +1,10 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/views/BuildPage.h"
+#include "app/views/DeferredContent.h"
+#include "app/views/DovenrikApp.h"
+#include "app/AppDelegate.h"
+#include "store/StoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
@@ -15,6 +19,7 @@
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -347,4 +352,79 @@ TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(f.defaults.stringList(QStringLiteral("AppleLanguages")), QStringList{QStringLiteral("ja")});
     EXPECT_TRUE(menu.rowLabels()[3].startsWith(QStringLiteral("✓ ")));
+}
+
+TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
+    int builds = 0;
+    QWidget host;
+    auto *deferred = new DeferredContent(1, [&](QWidget *parent) {
+        ++builds;
+        return new QLineEdit(parent);
+    }, &host);
+    host.show();
+    EXPECT_FALSE(deferred->isLoaded());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    EXPECT_EQ(builds, 1);
+    auto *field = qobject_cast<QLineEdit *>(deferred->content());
+    field->setText(QStringLiteral("남김"));
+
+    // Leaving within the delay cancels the run; coming back shows the gap first, then the same content.
+    deferred->hide();
+    deferred->show();
+    EXPECT_FALSE(deferred->isLoaded());
+    deferred->hide();
+    QTest::qWait(DeferredContent::delayMs * 3);
+    EXPECT_FALSE(deferred->isLoaded());
+    deferred->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(deferred->content())->text(), QStringLiteral("남김"));
+
+    deferred->setId(2);
+    EXPECT_FALSE(deferred->isLoaded());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    EXPECT_EQ(builds, 2);
+}
+
+TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {
+    EmptyPage page(QStringLiteral("앱 빌드"), AppPlatform::ios, {});
+    EXPECT_TRUE(page.isTabActive());
+    EXPECT_EQ(page.effectiveTitle(), QStringLiteral("앱 빌드"));
+    page.show();
+    EXPECT_EQ(page.activationCount(), 1);
+    page.setTabEnvironment(true, QStringLiteral("OTA 배포"), 0);
+    EXPECT_EQ(page.effectiveTitle(), QStringLiteral("OTA 배포"));
+    page.setTabEnvironment(false, QStringLiteral("OTA 배포"), 0);
+    page.setTabEnvironment(true, QStringLiteral("OTA 배포"), 0);
+    EXPECT_EQ(page.activationCount(), 2);
+}
+
+TEST(DovenrikApp, ReopeningTheClosedWindowRunsTheAppearStepsAgainAndTheAppearanceFollowsTheSetting) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    VeskSettings::instance().setSystemPrefersDarkOverride(false);
+    {
+        DovenrikApp app(defaults);
+        app.openMainWindow();
+        QPointer<MainWindow> first = app.mainWindow();
+        ASSERT_TRUE(first);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.context().storeRelease().startCount(), 1);
+        first->close();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return first.isNull(); }, 1000));
+        EXPECT_FALSE(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
+
+        app.openMainWindow();
+        ASSERT_NE(app.mainWindow(), nullptr);
+        EXPECT_TRUE(app.mainWindow()->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.context().storeRelease().startCount(), 1);
+
+        defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("dark"));
+        EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+        defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("Dark"));  // not recognised: the system's
+        EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    }
+    VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
+    VeskSettings::instance().use(nullptr);
 }

@@ -6,6 +6,8 @@
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskPrimitives.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,9 +104,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *feedbackRow = new QHBoxLayout(feedback);
     feedbackRow->setSpacing(12);
     feedbackRow->addWidget(rowLabel(tr("이슈 · 기능 요청을 정형화된 형식으로 보냅니다."), QString(), feedback), 1);
-    m_feedback = new QPushButton(tr("메일 작성…"), feedback);
-    m_feedback->setMinimumHeight(28);
-    connect(m_feedback, &QPushButton::clicked, this,
+    m_feedback = new VeskOutlineButton(tr("메일 작성…"), false, 28, feedback);
+    connect(m_feedback, &QAbstractButton::clicked, this,
             [] { AppNotifications::instance().post(QStringLiteral("Dovenrik.showFeedbackMail")); });
     feedbackRow->addWidget(m_feedback);
     form->addWidget(feedback);
@@ -118,10 +119,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     autoRow->addWidget(m_autoUpdate);
     updateLayout->addLayout(autoRow);
     connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { m_updater.setAutomaticallyChecksForUpdates(on); });
-    m_notice = ShellStyle::label(
-        tr("업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다."), 12, QFont::Medium,
-        VeskColor::warn, update);
-    m_notice->setWordWrap(true);
+    m_notice = new VeskNotice(
+        tr("업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다."), VeskTone::warn, update);
     updateLayout->addWidget(m_notice);
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(12);
@@ -133,9 +132,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_version = ShellStyle::label(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, versionBox);
     versionLayout->addWidget(m_version);
     versionRow->addWidget(versionBox, 1);
-    m_checkButton = new QPushButton(tr("업데이트 확인…"), update);
-    m_checkButton->setMinimumHeight(28);
-    connect(m_checkButton, &QPushButton::clicked, &m_updater, &AppUpdater::checkForUpdates);
+    m_checkButton = new VeskOutlineButton(tr("업데이트 확인…"), false, 28, update);
+    connect(m_checkButton, &QAbstractButton::clicked, &m_updater, &AppUpdater::checkForUpdates);
     versionRow->addWidget(m_checkButton);
     updateLayout->addLayout(versionRow);
     form->addWidget(update);

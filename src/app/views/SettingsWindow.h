@@ -7,7 +7,8 @@ class Defaults;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
+class QAbstractButton;
+class VeskNotice;
 class QSpinBox;
 class QTabWidget;
 
@@ -23,9 +24,9 @@ public:
     QSpinBox *playMinimumStepper() const { return m_playMinimum; }
     QCheckBox *newsToggle() const { return m_news; }
     QCheckBox *automaticUpdatesToggle() const { return m_autoUpdate; }
-    QPushButton *updateCheckButton() const { return m_checkButton; }
-    QPushButton *feedbackButton() const { return m_feedback; }
-    QLabel *updateNotice() const { return m_notice; }
+    QAbstractButton *updateCheckButton() const { return m_checkButton; }
+    QAbstractButton *feedbackButton() const { return m_feedback; }
+    QWidget *updateNotice() const { return m_notice; }
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
 
@@ -40,8 +41,8 @@ private:
     QLabel *m_playTitle = nullptr;
     QCheckBox *m_news = nullptr;
     QCheckBox *m_autoUpdate = nullptr;
-    QPushButton *m_checkButton = nullptr;
-    QPushButton *m_feedback = nullptr;
-    QLabel *m_notice = nullptr;
+    QAbstractButton *m_checkButton = nullptr;
+    QAbstractButton *m_feedback = nullptr;
+    QWidget *m_notice = nullptr;
     QLabel *m_version = nullptr;
 };

@@ -1,0 +1,97 @@
+#include "app/views/DeferredContent.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+DeferredContent::DeferredContent(QVariant id, Builder builder, QWidget *parent)
+    : QWidget(parent), m_id(std::move(id)), m_builder(std::move(builder)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void DeferredContent::setId(const QVariant &id) {
+    if (id == m_id)
+        return;
+    m_id = id;
+    delete m_content;
+    m_loaded = false;
+    if (isVisible())
+        run();
+}
+
+void DeferredContent::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    run();
+}
+
+void DeferredContent::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    ++m_generation;  // a pending run is cancelled
+}
+
+void DeferredContent::run() {
+    const quint64 generation = ++m_generation;
+    if (m_loaded) {
+        // The gap is back at once, without animation.
+        m_loaded = false;
+        if (m_content)
+            m_content->hide();
+    }
+    QPointer<DeferredContent> self(this);
+    QTimer::singleShot(delayMs, this, [self, generation] {
+        if (!self || self->m_generation != generation)
+            return;
+        if (!self->m_content) {
+            self->m_content = self->m_builder(self);
+            if (self->m_content)
+                self->layout()->addWidget(self->m_content);
+        }
+        self->m_loaded = true;
+        if (!self->m_content)
+            return;
+        auto *effect = new QGraphicsOpacityEffect(self->m_content);
+        effect->setOpacity(0);
+        self->m_content->setGraphicsEffect(effect);
+        self->m_content->show();
+        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+        fade->setDuration(fadeMs);
+        fade->setEasingCurve(QEasingCurve::OutCubic);
+        fade->setEndValue(1.0);
+        QObject::connect(fade, &QPropertyAnimation::finished, self->m_content, [content = self->m_content] {
+            content->setGraphicsEffect(nullptr);
+        });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+namespace VeskReveal {
+
+void apply(QWidget *item, int index) {
+    auto *effect = new QGraphicsOpacityEffect(item);
+    effect->setOpacity(0);
+    item->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(fadeMs);
+    fade->setEasingCurve(QEasingCurve::OutCubic);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, item, [item] { item->setGraphicsEffect(nullptr); });
+    QTimer::singleShot(std::max(index, 0) * staggerMs, effect,
+                       [fade] { fade->start(QAbstractAnimation::DeleteWhenStopped); });
+}
+
+} // namespace VeskReveal
+
+namespace VeskBottomBarClearance {
+
+void apply(QScrollArea *area, int inset) {
+    if (QWidget *content = area->widget()) {
+        QMargins margins = content->contentsMargins();
+        margins.setBottom(std::max(inset, 0));
+        content->setContentsMargins(margins);
+    }
+}
+
+} // namespace VeskBottomBarClearance

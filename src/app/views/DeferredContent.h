@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class QVariantAnimation;
+
+// Puts off building heavy content until a moment after it first comes on screen: an empty gap
+// shows at once, the content is built 16 ms later and fades in over 0.18 s. Each time it comes
+// back on screen, or its id changes, the gap shows again first. The content is built once per
+// id and kept, so what the user typed in it survives.
+class DeferredContent : public QWidget {
+    Q_OBJECT
+public:
+    using Builder = std::function<QWidget *(QWidget *parent)>;
+
+    DeferredContent(QVariant id, Builder builder, QWidget *parent = nullptr);
+
+    void setId(const QVariant &id);
+    const QVariant &id() const { return m_id; }
+    bool isLoaded() const { return m_loaded; }
+    QWidget *content() const { return m_content; }
+
+    static constexpr int delayMs = 16;
+    static constexpr int fadeMs = 180;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void run();
+
+    QVariant m_id;
+    Builder m_builder;
+    QPointer<QWidget> m_content;
+    bool m_loaded = false;
+    quint64 m_generation = 0;
+};
+
+// A staggered fade-in for item number index of a list or grid: 55 ms after the item before it,
+// over 0.28 s, once per widget.
+namespace VeskReveal {
+void apply(QWidget *item, int index);
+constexpr int staggerMs = 55;
+constexpr int fadeMs = 280;
+} // namespace VeskReveal
+
+class QScrollArea;
+// Keeps scrolling content clear of the tab bar row: a bottom margin of the given inset inside the
+// scrolled content; content that does not scroll is not moved.
+namespace VeskBottomBarClearance {
+void apply(QScrollArea *area, int inset);
+}
