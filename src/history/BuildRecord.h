@@ -84,6 +84,24 @@ struct BuildRecord {
     QString artifactFileName() const;
     QString versionText() const;
     QString variantMethodText() const;
+
+    // ---- Series statistics ----------------------------------------------------------------
+    // Size change of each record against the last earlier build of its series that has a size;
+    // records of one platform, in any order. A record without an entry has nothing to compare.
+    static QHash<QUuid, qint64> sizeDeltas(const QList<BuildRecord> &records);
+    // Mean duration of the succeeded builds of a project and target (variant and method not
+    // looked at), counting only plausible durations; nothing when there is none.
+    static std::optional<double> averageDuration(const QString &projectIdentity, const QString &target,
+                                                 const QList<BuildRecord> &records);
+
+    // ---- Texts ----------------------------------------------------------------------------
+    // "2:05", "1:02:05", or "—" for no, a negative or a non-finite duration.
+    static QString durationText(std::optional<double> seconds);
+    // "▲ +1.2 MB", "▼ −1.5 kB", "±0", or empty when no change is known.
+    static QString sizeDeltaText(std::optional<qint64> delta);
+    // The visible builds as a Markdown document: title, count, header, one row per record.
+    static QString markdownTable(const QList<BuildRecord> &records, const QString &title,
+                                 const QHash<QUuid, qint64> &sizeDeltas);
 };
 
 inline size_t qHash(const BuildRecord::SeriesKey &key, size_t seed = 0) {

@@ -27,3 +27,8 @@ inline BuildRecord record(int minutes, const QString &title = QStringLiteral("Ap
 }
 
 } // namespace HistoryTest
+
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

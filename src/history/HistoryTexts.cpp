@@ -1,0 +1,120 @@
+#include "history/HistoryTexts.h"
+
+#include "history/BuildRecord.h"
+#include "platform/TextRules.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+QString historyDateText(std::optional<IsoDate::Micros> date) {
+    if (!date)
+        return QStringLiteral("—");
+    // toLocalTime follows the system's time zone as it is now, also after the user changes it.
+    const QDateTime local = IsoDate::toDateTime(*date).toLocalTime();
+    const QDate day = local.date();
+    const QTime time = local.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d", day.year(), day.month(), day.day(), time.hour(),
+                             time.minute());
+}
+
+QString historyByteText(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+QString BuildRecord::durationText(std::optional<double> seconds) {
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
+        return QStringLiteral("—");
+    // Far beyond any build; keeps the rounding below inside 64 bits.
+    const double capped = std::min(*seconds, 1e15);
+    const long long total = std::llround(capped); // halves away from zero: 59.5 s is 1:00
+    if (total < 3600)
+        return QString::asprintf("%lld:%02lld", total / 60, total % 60);
+    return QString::asprintf("%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+}
+
+QString BuildRecord::sizeDeltaText(std::optional<qint64> delta) {
+    if (!delta)
+        return {};
+    if (*delta == 0)
+        return QStringLiteral("±0");
+    if (*delta > 0)
+        return QStringLiteral("▲ +") + historyByteText(*delta);
+    const qint64 magnitude =
+        *delta == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -*delta;
+    return QStringLiteral("▼ −") + historyByteText(magnitude);
+}
+
+namespace {
+
+QString markdownCell(QString text) {
+    text.replace(u'|', QStringLiteral("\\|"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+} // namespace
+
+QString BuildRecord::markdownTable(const QList<BuildRecord> &records, const QString &title,
+                                   const QHash<QUuid, qint64> &sizeDeltas) {
+    QStringList lines;
+    lines << QStringLiteral("## ") + title;
+    lines << QString();
+    lines << QCoreApplication::translate("BuildRecord", "총 %1건").arg(records.size());
+    lines << QString();
+    lines << QCoreApplication::translate("BuildRecord",
+                                         "| 결과 | 프로젝트 · 대상 | 변형/방식 | 버전 (빌드) | 시작 시각 | 소요 | 크기 | 산출물 파일명 |");
+    lines << QStringLiteral("| --- | --- | --- | --- | --- | --- | --- | --- |");
+    for (const BuildRecord &r : records) {
+        const QString variantMethod = r.variantMethodText();
+        QString size = r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—");
+        const auto delta = sizeDeltas.constFind(r.id);
+        const QString deltaText = delta == sizeDeltas.constEnd() ? QString() : sizeDeltaText(*delta);
+        if (!deltaText.isEmpty() && deltaText != QStringLiteral("±0"))
+            size += u' ' + deltaText;
+        QString fileName = r.artifactFileName();
+        if (fileName.isEmpty())
+            fileName = r.error.isEmpty() ? QStringLiteral("-") : r.error;
+        const QStringList cells = {
+            r.resultLabel(),
+            r.title.isEmpty() ? QStringLiteral("-") : r.title,
+            variantMethod.isEmpty() ? QStringLiteral("-") : variantMethod,
+            r.versionText(),
+            historyDateText(r.startedAt ? r.startedAt : std::optional(r.finishedAt)),
+            durationText(r.duration),
+            size,
+            fileName,
+        };
+        QStringList cleaned;
+        for (const QString &cell : cells)
+            cleaned << markdownCell(cell);
+        lines << QStringLiteral("| ") + cleaned.join(QStringLiteral(" | ")) + QStringLiteral(" |");
+    }
+    return lines.join(u'\n');
+}
+
+QString historyVariantMethodLabel(const BuildRecord &record) {
+    const QString variant = TextRules::trimmed(record.variant, TextRules::TrimSet::whitespace);
+    QString method = TextRules::trimmed(record.method, TextRules::TrimSet::whitespace);
+    if (record.platform == AppPlatform::ios) {
+        static const QHash<QString, QString> labels = {
+            {QStringLiteral("enterprise"), QStringLiteral("Enterprise")},
+            {QStringLiteral("development"), QStringLiteral("Development")},
+            {QStringLiteral("ad-hoc"), QStringLiteral("Ad Hoc")},
+            {QStringLiteral("app-store"), QStringLiteral("App Store")},
+        };
+        method = labels.value(method, method);
+    } else if (!variant.isEmpty() && (method == variant || variant.endsWith(QStringLiteral("·") + method))) {
+        method.clear();
+    }
+    QStringList parts;
+    if (!variant.isEmpty())
+        parts << variant;
+    if (!method.isEmpty())
+        parts << method;
+    return parts.join(QStringLiteral(" · "));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "jobs/IsoDate.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Texts of finished builds shared by the history screen, the job queue panel and the artifact
+// check screen.
+
+// Date and time to the minute in the system's current time zone ("2024-03-04 14:06"), or "—".
+// Seconds are cut off, never carried into the minute.
+QString historyDateText(std::optional<IsoDate::Micros> date);
+
+// A byte count in decimal units as file sizes are shown ("1.2 MB", "999 bytes").
+QString historyByteText(qint64 bytes);
+
+struct BuildRecord;
+
+// The table's variant-and-method text: iOS export methods by the history's own labels
+// ("ad-hoc" is "Ad Hoc"), an Android method dropped when the variant already names it.
+QString historyVariantMethodLabel(const BuildRecord &record);
