@@ -93,6 +93,9 @@ BuildHistoryStore::FileContent BuildHistoryStore::decodeFile(const QByteArray &b
     };
     QList<Slot> lineSlots;
     QHash<QString, qsizetype> slotOfId;
+    const qsizetype expectedLines = bytes.count('\n') + 1;
+    lineSlots.reserve(expectedLines);
+    slotOfId.reserve(expectedLines);
 
     qsizetype start = 0;
     while (start < bytes.size()) {
@@ -128,6 +131,7 @@ BuildHistoryStore::FileContent BuildHistoryStore::decodeFile(const QByteArray &b
     }
 
     FileContent content;
+    content.records.reserve(lineSlots.size());
     for (Slot &slot : lineSlots) {
         if (slot.record)
             content.records.append(std::move(*slot.record));
