@@ -1,0 +1,583 @@
+#include "history/views/BuildHistoryView.h"
+
+#include "history/BuildHistoryStore.h"
+#include "history/HistoryTexts.h"
+#include "history/views/BuildHistoryTable.h"
+#include "history/views/HistoryDetailPane.h"
+#include "history/views/HistoryStyle.h"
+#include "history/views/HistoryWidgets.h"
+#include "inspection/ArtifactCheckController.h"
+#include "platform/FileReveal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QString platformName(AppPlatform platform) {
+    return platform == AppPlatform::ios ? QStringLiteral("iOS") : QStringLiteral("Android");
+}
+
+} // namespace
+
+BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &store,
+                                   std::function<void(AppPlatform)> onPlatformChange, QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_store(store), m_onPlatformChange(std::move(onPlatformChange)) {
+    setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget(this);
+    buildHeader(header);
+    column->addWidget(header);
+    auto *filterBar = new QWidget(this);
+    buildFilterBar(filterBar);
+    column->addWidget(filterBar);
+    column->addWidget(HistoryStyle::divider(Qt::Horizontal, this));
+
+    m_body = new QStackedWidget(this);
+    m_table = new BuildHistoryTable(m_body);
+    m_body->addWidget(m_table);
+    auto *empty = new QWidget(m_body);
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setSpacing(8);
+    emptyColumn->addStretch(1);
+    m_emptyIcon = new QLabel(empty);
+    m_emptyIcon->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(m_emptyIcon);
+    m_emptyText = new QLabel(empty);
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setWordWrap(true);
+    emptyColumn->addWidget(m_emptyText);
+    emptyColumn->addStretch(1);
+    m_body->addWidget(empty);
+    column->addWidget(m_body, 1);
+
+    m_detailDivider = HistoryStyle::divider(Qt::Horizontal, this);
+    column->addWidget(m_detailDivider);
+    m_detailPane = new HistoryDetailPane(this);
+    column->addWidget(m_detailPane);
+
+    m_loadingOverlay = new QWidget(this);
+    m_loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    auto *overlayLayout = new QVBoxLayout(m_loadingOverlay);
+    auto *overlayLabel = new QLabel(QStringLiteral("…"), m_loadingOverlay);
+    overlayLabel->setAlignment(Qt::AlignCenter);
+    overlayLayout->addWidget(overlayLabel);
+    m_loadingOverlay->hide();
+    m_loadingDelay = new QTimer(this);
+    m_loadingDelay->setSingleShot(true);
+    m_loadingDelay->setInterval(250);
+    connect(m_loadingDelay, &QTimer::timeout, this, &BuildHistoryView::refreshLoadingOverlay);
+
+    connect(m_table, &BuildHistoryTable::recordSelected, this, [this](const QUuid &id) { selectRecord(id); });
+    connect(m_detailPane, &HistoryDetailPane::closeRequested, this, [this] { selectRecord(std::nullopt); });
+    connect(m_detailPane, &HistoryDetailPane::revealArtifactRequested, this, [this] {
+        const auto record = selectedRecord();
+        const auto flags = effectiveFileFlags();
+        if (!record || !flags)
+            return;
+        QStringList paths{record->artifactPath};
+        if (flags->metadataExists)
+            paths << record->metadataPath;
+        FileReveal::instance().reveal(paths);
+    });
+    connect(m_detailPane, &HistoryDetailPane::inspectRequested, this, [this] {
+        if (const auto record = selectedRecord())
+            ArtifactCheckController::postOpenInInspector(record->artifactPath, record->platform);
+    });
+    connect(m_detailPane, &HistoryDetailPane::openLogRequested, this, [this] {
+        if (const auto record = selectedRecord())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_store.logFileURL(*record)));
+    });
+    connect(m_detailPane, &HistoryDetailPane::copyInstallLinkRequested, this, [this] {
+        if (const auto record = selectedRecord())
+            copyToPasteboard(record->installLink);
+    });
+    connect(m_detailPane, &HistoryDetailPane::deleteRequested, this, &BuildHistoryView::requestDelete);
+    connect(m_detailPane, &HistoryDetailPane::revealArchiveRequested, this, [this] {
+        if (const auto record = selectedRecord())
+            FileReveal::instance().reveal({record->archivePath});
+    });
+    connect(m_detailPane, &HistoryDetailPane::resignRequested, this, &BuildHistoryView::startResign);
+
+    connect(&m_store, &BuildHistoryStore::recordsChanged, this, &BuildHistoryView::recompute);
+    connect(&m_store, &BuildHistoryStore::unreadChanged, this, &BuildHistoryView::refreshHeader);
+    connect(&m_store, &BuildHistoryStore::isLoadingChanged, this, [this] {
+        if (m_store.isLoading())
+            m_loadingDelay->start();
+        else
+            m_loadingDelay->stop();
+        refreshLoadingOverlay();
+        refreshHeader();
+        refreshBody();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            bumpFileCheck();
+    });
+
+    restyle();
+    recompute();
+}
+
+BuildHistoryView::~BuildHistoryView() = default;
+
+// ---- Building -----------------------------------------------------------------------------------
+
+void BuildHistoryView::buildHeader(QWidget *header) {
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(28, 22, 28, 12);
+    row->setSpacing(16);
+    auto *titleBlock = new QVBoxLayout;
+    titleBlock->setSpacing(4);
+    m_title = new QLabel(header);
+    m_subtitle = new QLabel(header);
+    titleBlock->addWidget(m_title);
+    titleBlock->addWidget(m_subtitle);
+    row->addLayout(titleBlock);
+    row->addStretch(1);
+    m_copied = new QLabel(header);
+    row->addWidget(m_copied);
+    m_unreadBadge = new HistoryCapsuleLabel(HistoryCapsuleLabel::Look::filled, header);
+    row->addWidget(m_unreadBadge);
+
+    m_copyButton = new QPushButton(HistoryStyle::symbol(QStringLiteral("doc.on.doc")), tr("Markdown 복사"), header);
+    connect(m_copyButton, &QPushButton::clicked, this, &BuildHistoryView::copyMarkdown);
+    m_markReadButton = new QPushButton(HistoryStyle::symbol(QStringLiteral("checkmark.circle")), tr("읽음 처리"), header);
+    m_markReadButton->setToolTip(tr("탭 배지의 새 기록 표시를 지웁니다"));
+    connect(m_markReadButton, &QPushButton::clicked, this, [this] { m_store.markRead(m_platform); });
+    m_reloadButton = new QPushButton(header);
+    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_store.reload(); });
+    for (QPushButton *button : {m_copyButton, m_markReadButton, m_reloadButton})
+        row->addWidget(button);
+}
+
+void BuildHistoryView::buildFilterBar(QWidget *bar) {
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(28, 0, 28, 12);
+    row->setSpacing(10);
+
+    m_searchBox = new QWidget(bar);
+    m_searchBox->setObjectName(QStringLiteral("historySearch"));
+    m_searchBox->setFixedWidth(280);
+    auto *searchRow = new QHBoxLayout(m_searchBox);
+    searchRow->setContentsMargins(10, 6, 10, 6);
+    searchRow->setSpacing(6);
+    m_searchIcon = new QLabel(m_searchBox);
+    searchRow->addWidget(m_searchIcon);
+    m_search = new QLineEdit(m_searchBox);
+    m_search->setFrame(false);
+    m_search->setPlaceholderText(tr("프로젝트 · 대상 · 버전 · 오류 검색"));
+    searchRow->addWidget(m_search, 1);
+    connect(m_search, &QLineEdit::textChanged, this, &BuildHistoryView::setSearchText);
+    row->addWidget(m_searchBox);
+
+    auto *scroll = new QScrollArea(bar);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *chips = new QWidget(scroll);
+    chips->setAutoFillBackground(false);
+    auto *chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    chipRow->setSpacing(6);
+    const struct {
+        const char *title;
+        std::optional<BuildRecord::Result> value;
+    } results[] = {{"전체", std::nullopt},
+                   {"성공", BuildRecord::Result::succeeded},
+                   {"실패", BuildRecord::Result::failed},
+                   {"취소", BuildRecord::Result::cancelled}};
+    for (const auto &r : results) {
+        auto *chip = new HistoryChip(tr(r.title), chips);
+        const auto value = r.value;
+        connect(chip, &HistoryChip::clicked, this, [this, value] { setResultFilter(value); });
+        chipRow->addWidget(chip);
+        m_resultChips << chip;
+    }
+    m_projectDivider = new QWidget(chips);
+    auto *dividerRow = new QHBoxLayout(m_projectDivider);
+    dividerRow->setContentsMargins(4, 0, 4, 0);
+    auto *line = new QWidget(m_projectDivider);
+    line->setFixedSize(1, 16);
+    line->setObjectName(QStringLiteral("historyChipDivider"));
+    dividerRow->addWidget(line);
+    chipRow->addWidget(m_projectDivider);
+    m_projectChipLayout = new QHBoxLayout;
+    m_projectChipLayout->setSpacing(6);
+    chipRow->addLayout(m_projectChipLayout);
+    chipRow->addStretch(1);
+    scroll->setWidget(chips);
+    scroll->setFixedHeight(chips->sizeHint().height() + 4);
+    row->addWidget(scroll, 1);
+}
+
+void BuildHistoryView::restyle() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, HistoryStyle::background());
+    setPalette(p);
+    HistoryStyle::setText(m_title, tr("빌드 기록"), HistoryStyle::font(22, QFont::DemiBold), HistoryStyle::textPrimary());
+    m_copied->setFont(HistoryStyle::font(11, QFont::DemiBold));
+    HistoryStyle::setText(m_copied, tr("복사됨"), HistoryStyle::font(11, QFont::DemiBold), HistoryStyle::success());
+    for (QPushButton *button : {m_copyButton, m_markReadButton, m_reloadButton})
+        HistoryStyle::styleOutlineButton(button, 32);
+    m_searchBox->setStyleSheet(QStringLiteral("#historySearch { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                   .arg(HistoryStyle::rgba(HistoryStyle::background()),
+                                        HistoryStyle::rgba(HistoryStyle::border())));
+    m_search->setFont(HistoryStyle::font(12.5));
+    m_searchIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("magnifyingglass")).pixmap(12, 12));
+    m_projectDivider->findChild<QWidget *>(QStringLiteral("historyChipDivider"))
+        ->setStyleSheet(QStringLiteral("background: %1;").arg(HistoryStyle::rgba(HistoryStyle::border())));
+    m_emptyIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("clock.arrow.circlepath")).pixmap(28, 28));
+    m_table->restyle();
+    m_loadingOverlay->setStyleSheet(
+        QStringLiteral("background: %1;").arg(HistoryStyle::rgba(VeskPalette::resolve(VeskColor::canvas, 0.6))));
+}
+
+// ---- State --------------------------------------------------------------------------------------
+
+void BuildHistoryView::setSearchText(const QString &text) {
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    if (m_search->text() != text)
+        m_search->setText(text);
+    recompute();
+}
+
+void BuildHistoryView::setResultFilter(std::optional<BuildRecord::Result> result) {
+    m_resultFilter = result;
+    recompute();
+}
+
+void BuildHistoryView::toggleProjectFilter(const QString &name) {
+    if (m_projectFilter == name)
+        m_projectFilter.reset();
+    else
+        m_projectFilter = name;
+    recompute();
+}
+
+void BuildHistoryView::selectRecord(const std::optional<QUuid> &id) {
+    if (m_selectedRecordID == id)
+        return;
+    m_selectedRecordID = id;
+    refreshBody();
+    refreshDetail();
+    Q_EMIT stateChanged();
+}
+
+std::optional<BuildRecord> BuildHistoryView::selectedRecord() const {
+    if (!m_selectedRecordID)
+        return std::nullopt;
+    for (const BuildRecord &record : m_listing.platformRecords) {
+        if (record.id == *m_selectedRecordID)
+            return record;
+    }
+    return std::nullopt;
+}
+
+void BuildHistoryView::recompute() {
+    m_listing = HistoryListing::compute(m_store.records(), m_platform, {m_searchText, m_resultFilter, m_projectFilter});
+    refreshHeader();
+    refreshChips();
+    refreshBody();
+    refreshDetail();
+    Q_EMIT stateChanged();
+}
+
+QString BuildHistoryView::emptyText() const {
+    if (m_store.isLoading())
+        return tr("읽는 중…");
+    if (!m_listing.platformRecords.isEmpty()) {
+        if (m_searchText.isEmpty() && !m_resultFilter && !m_projectFilter)
+            return tr("기록이 없습니다.");
+        return tr("검색 조건에 맞는 항목이 없습니다.");
+    }
+    return tr("아직 %1 빌드 기록이 없습니다.\n빌드가 끝나면 여기에 쌓입니다.").arg(platformName(m_platform));
+}
+
+void BuildHistoryView::refreshHeader() {
+    if (m_listing.platformRecords.isEmpty())
+        HistoryStyle::setText(m_subtitle, platformName(m_platform) + tr(" 빌드가 끝나면 여기에 기록됩니다."),
+                              HistoryStyle::font(12.5), HistoryStyle::textTertiary());
+    else
+        HistoryStyle::setText(m_subtitle,
+                              tr("%1건 · 최근 %2")
+                                  .arg(m_listing.platformRecords.size())
+                                  .arg(historyDateText(m_listing.platformRecords.first().finishedAt)),
+                              HistoryStyle::font(12.5), HistoryStyle::textTertiary());
+    m_copied->setVisible(m_showsCopied);
+    const int unread = m_store.unread(m_platform);
+    m_unreadBadge->setVisible(unread >= 1);
+    m_unreadBadge->setText(tr("새 기록 %1").arg(unread));
+    m_copyButton->setEnabled(!m_listing.visibleRecords.isEmpty());
+    m_copyButton->setToolTip(tr("표에 보이는 %1건을 Markdown 표로 복사합니다").arg(m_listing.visibleRecords.size()));
+    m_markReadButton->setEnabled(unread > 0);
+    const bool loading = m_store.isLoading();
+    m_reloadButton->setEnabled(!loading);
+    m_reloadButton->setText(loading ? QStringLiteral("…") : tr("새로고침"));
+    m_reloadButton->setIcon(loading ? QIcon() : HistoryStyle::symbol(QStringLiteral("arrow.clockwise")));
+    m_reloadButton->setToolTip(m_store.historyFilePath().toHtmlEscaped());
+}
+
+void BuildHistoryView::refreshChips() {
+    const std::optional<BuildRecord::Result> values[] = {std::nullopt, BuildRecord::Result::succeeded,
+                                                         BuildRecord::Result::failed, BuildRecord::Result::cancelled};
+    for (int i = 0; i < m_resultChips.size(); ++i) {
+        m_resultChips[i]->setSelected(m_resultFilter == values[i]);
+        m_resultChips[i]->setCount(m_listing.resultCount(values[i]));
+    }
+    qDeleteAll(m_projectChips);
+    m_projectChips.clear();
+    m_projectDivider->setVisible(!m_listing.projectNames.isEmpty());
+    for (const QString &name : m_listing.projectNames) {
+        auto *chip = new HistoryChip(name);
+        chip->setCount(m_listing.projectCount(name));
+        const bool selected = m_projectFilter == name;
+        chip->setSelected(selected);
+        chip->setToolTip((selected ? tr("프로젝트 필터 해제") : name + tr(" 기록만 보기")).toHtmlEscaped());
+        connect(chip, &HistoryChip::clicked, this, [this, name] { toggleProjectFilter(name); });
+        m_projectChipLayout->addWidget(chip);
+        m_projectChips << chip;
+    }
+}
+
+void BuildHistoryView::refreshBody() {
+    m_table->setRecords(m_listing.visibleRecords, m_listing.sizeDeltas, m_selectedRecordID);
+    HistoryStyle::setText(m_emptyText, emptyText(), HistoryStyle::font(13), HistoryStyle::textTertiary());
+    m_body->setCurrentIndex(m_listing.visibleRecords.isEmpty() ? 1 : 0);
+}
+
+std::optional<DetailFileFlags> BuildHistoryView::effectiveFileFlags() const {
+    const auto record = selectedRecord();
+    if (!record)
+        return std::nullopt;
+    return DetailFileFlags::effective(DetailFileKey::of(*record, m_store.logFileURL(*record)), m_detailFileFlags);
+}
+
+void BuildHistoryView::refreshDetail() {
+    const auto record = selectedRecord();
+    m_detailDivider->setVisible(record.has_value());
+    m_detailPane->setVisible(record.has_value());
+    if (!record) {
+        m_runningCheck.reset();
+        return;
+    }
+    const QString logPath = m_store.logFileURL(*record);
+    const DetailFileKey key = DetailFileKey::of(*record, logPath);
+    HistoryDetailPane::Content content;
+    content.record = *record;
+    if (const auto delta = m_listing.sizeDeltas.constFind(record->id); delta != m_listing.sizeDeltas.constEnd())
+        content.sizeDelta = *delta;
+    content.flags = DetailFileFlags::effective(key, m_detailFileFlags);
+    content.logPath = logPath;
+    content.previousBuild = m_store.previousBuild(*record);
+    content.averageDuration = BuildRecord::averageDuration(record->projectIdentity, record->target, m_store.records());
+    m_detailPane->setContent(content);
+    startFileCheck();
+}
+
+void BuildHistoryView::startFileCheck() {
+    const auto record = selectedRecord();
+    if (!record)
+        return;
+    const DetailFileCheck check{DetailFileKey::of(*record, m_store.logFileURL(*record)), m_fileCheckGeneration};
+    if (m_runningCheck == check)
+        return;
+    m_runningCheck = check;
+    if (m_checkWatcher) {
+        // The older check runs to its end; its result is dropped.
+        m_checkWatcher->disconnect(this);
+        m_checkWatcher->deleteLater();
+    }
+    auto *watcher = new QFutureWatcher<DetailFileFlags>(this);
+    m_checkWatcher = watcher;
+    connect(watcher, &QFutureWatcher<DetailFileFlags>::finished, this, [this, watcher, check] {
+        watcher->deleteLater();
+        if (m_runningCheck != check)
+            return;
+        const DetailFileFlags flags = watcher->result();
+        if (m_detailFileFlags == flags)
+            return;
+        m_detailFileFlags = flags;
+        refreshDetail();
+        Q_EMIT stateChanged();
+    });
+    watcher->setFuture(QtConcurrent::run(&DetailFileFlags::check, check.key));
+}
+
+void BuildHistoryView::bumpFileCheck() {
+    ++m_fileCheckGeneration;
+    startFileCheck();
+}
+
+void BuildHistoryView::loadIfNeeded() {
+    if (m_store.hasLoaded())
+        return;
+    if (!m_store.isLoading())
+        m_store.reload();
+}
+
+void BuildHistoryView::refreshLoadingOverlay() {
+    const bool show = m_store.isLoading() && !m_loadingDelay->isActive();
+    m_loadingOverlay->setGeometry(rect());
+    m_loadingOverlay->setVisible(show);
+    if (show)
+        m_loadingOverlay->raise();
+}
+
+// ---- Actions ------------------------------------------------------------------------------------
+
+void BuildHistoryView::copyMarkdown() {
+    const QString title = platformName(m_platform) + tr(" 빌드 기록");
+    copyToPasteboard(BuildRecord::markdownTable(m_listing.visibleRecords, title, m_listing.sizeDeltas));
+}
+
+void BuildHistoryView::copyToPasteboard(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    const int token = ++m_copyGeneration;
+    m_showsCopied = true;
+    refreshHeader();
+    QTimer::singleShot(1500, this, [this, token] {
+        if (m_copyGeneration != token)
+            return; // a later copy keeps the mark
+        m_showsCopied = false;
+        refreshHeader();
+        Q_EMIT stateChanged();
+    });
+    Q_EMIT stateChanged();
+}
+
+void BuildHistoryView::requestDelete(bool withLog) {
+    const auto record = selectedRecord();
+    const auto flags = effectiveFileFlags();
+    if (!record || !flags)
+        return;
+    m_pendingDelete = PendingDelete{record->id, withLog, flags->archiveExists ? record->archivePath : QString()};
+    presentDeleteDialog();
+    Q_EMIT stateChanged();
+}
+
+void BuildHistoryView::presentDeleteDialog() {
+    if (m_deleteDialog) {
+        m_deleteDialog->disconnect(this);
+        m_deleteDialog->deleteLater();
+    }
+    auto *dialog = new QDialog(this);
+    m_deleteDialog = dialog;
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(PendingDelete::title(m_pendingDelete));
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(12);
+    auto *title = new QLabel(dialog);
+    HistoryStyle::setText(title, PendingDelete::title(m_pendingDelete), HistoryStyle::font(15, QFont::DemiBold),
+                          HistoryStyle::textPrimary());
+    column->addWidget(title);
+    auto *message = new QLabel(dialog);
+    HistoryStyle::setText(message, PendingDelete::message(m_pendingDelete), HistoryStyle::font(12.5),
+                          HistoryStyle::textSecondary());
+    message->setWordWrap(true);
+    message->setMinimumWidth(380);
+    column->addWidget(message);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const PendingDelete::Action &action : m_pendingDelete->actions()) {
+        auto *button = new QPushButton(action.title, dialog);
+        button->setAutoDefault(false);
+        HistoryStyle::styleOutlineButton(button, 30, action.role == PendingDelete::Role::destructive);
+        const PendingDelete::Choice choice = action.choice;
+        connect(button, &QPushButton::clicked, this, [this, choice] {
+            if (choice == PendingDelete::Choice::cancel)
+                cancelDelete();
+            else
+                confirmDelete(choice == PendingDelete::Choice::confirmWithArchive);
+        });
+        buttons->addWidget(button);
+    }
+    column->addLayout(buttons);
+    // Escape and closing the window only cancel.
+    connect(dialog, &QDialog::rejected, this, &BuildHistoryView::cancelDelete);
+    dialog->open();
+}
+
+void BuildHistoryView::cancelDelete() {
+    if (!m_pendingDelete)
+        return;
+    m_pendingDelete.reset();
+    if (m_deleteDialog) {
+        m_deleteDialog->disconnect(this);
+        m_deleteDialog->close();
+        m_deleteDialog->deleteLater();
+    }
+    Q_EMIT stateChanged();
+}
+
+void BuildHistoryView::confirmDelete(bool withArchive) {
+    if (!m_pendingDelete)
+        return; // the dialog is already closing
+    const PendingDelete pending = *m_pendingDelete;
+    m_store.remove({pending.recordID}, pending.deletesLog, withArchive);
+    if (m_selectedRecordID == pending.recordID)
+        selectRecord(std::nullopt);
+    cancelDelete();
+}
+
+void BuildHistoryView::startResign() {
+    const auto record = selectedRecord();
+    if (!record || !m_resign.ensureJob)
+        return;
+    const std::optional<QUuid> jobID = m_resign.ensureJob(*record);
+    if (!jobID)
+        return;
+    m_resignTarget = jobID;
+    Q_EMIT stateChanged();
+    if (m_resign.presentSheet) {
+        QPointer<BuildHistoryView> self(this);
+        m_resign.presentSheet(*jobID, this, [self] {
+            if (!self)
+                return;
+            self->m_resignTarget.reset();
+            Q_EMIT self->stateChanged();
+        });
+    }
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void BuildHistoryView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    loadIfNeeded();
+}
+
+void BuildHistoryView::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ApplicationFontChange) {
+        restyle();
+        recompute();
+    }
+}
+
+void BuildHistoryView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_loadingOverlay->setGeometry(rect());
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "app/AppPlatform.h"
+#include "history/DetailFileCheck.h"
+#include "history/HistoryDeletion.h"
+#include "history/HistoryListing.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class BuildHistoryStore;
+class BuildHistoryTable;
+class HistoryCapsuleLabel;
+class HistoryChip;
+class HistoryDetailPane;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+// The history tab of one workspace: the finished builds of one platform with a header, filters,
+// a table and the selected build's details. All state here is the screen's own and is not saved;
+// records, loading and unread counts come from the store.
+class BuildHistoryView : public QWidget {
+    Q_OBJECT
+public:
+    // What the screen needs of the build queue for re-signing a kept archive. The queue finds or
+    // rebuilds the job of a record (nothing when it cannot); the sheet is presented for that job
+    // and calls done when it closes.
+    struct ResignServices {
+        std::function<std::optional<QUuid>(const BuildRecord &)> ensureJob;
+        std::function<void(const QUuid &jobID, QWidget *parent, std::function<void()> done)> presentSheet;
+    };
+
+    BuildHistoryView(AppPlatform platform, BuildHistoryStore &store, std::function<void(AppPlatform)> onPlatformChange,
+                     QWidget *parent = nullptr);
+    ~BuildHistoryView() override;
+
+    void setResignServices(ResignServices services) { m_resign = std::move(services); }
+
+    AppPlatform platform() const { return m_platform; }
+    const HistoryListing &listing() const { return m_listing; }
+    const std::optional<QUuid> &selectedRecordID() const { return m_selectedRecordID; }
+    const std::optional<PendingDelete> &pendingDelete() const { return m_pendingDelete; }
+    const std::optional<QUuid> &resignTarget() const { return m_resignTarget; }
+    bool showsCopied() const { return m_showsCopied; }
+    int fileCheckGeneration() const { return m_fileCheckGeneration; }
+    const std::optional<DetailFileFlags> &detailFileFlags() const { return m_detailFileFlags; }
+    QString emptyText() const;
+
+    // Filters, as the filter bar sets them.
+    void setSearchText(const QString &text);
+    void setResultFilter(std::optional<BuildRecord::Result> result);
+    void toggleProjectFilter(const QString &name);
+    void selectRecord(const std::optional<QUuid> &id);
+
+    // Tab activation: loads the history the first time the tab is shown.
+    void loadIfNeeded();
+    // The program became active again: files may have changed meanwhile.
+    void bumpFileCheck();
+    void copyMarkdown();
+    void copyToPasteboard(const QString &text);
+    void requestDelete(bool withLog);
+    // Confirms the pending delete; withArchive for "아카이브도 삭제".
+    void confirmDelete(bool withArchive);
+    void cancelDelete();
+    void startResign();
+
+    // The detail pane's effective file flags for the selected record (assumptions until checked).
+    std::optional<DetailFileFlags> effectiveFileFlags() const;
+
+    // Widgets for tests and the shell.
+    BuildHistoryTable *table() const { return m_table; }
+    HistoryDetailPane *detailPane() const { return m_detailPane; }
+    QPushButton *copyButton() const { return m_copyButton; }
+    QPushButton *markReadButton() const { return m_markReadButton; }
+    QPushButton *reloadButton() const { return m_reloadButton; }
+    QDialog *deleteDialog() const { return m_deleteDialog; }
+
+signals:
+    void stateChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildHeader(QWidget *header);
+    void buildFilterBar(QWidget *bar);
+    void recompute();
+    void refreshHeader();
+    void refreshChips();
+    void refreshBody();
+    void refreshDetail();
+    void startFileCheck();
+    void refreshLoadingOverlay();
+    void presentDeleteDialog();
+    void restyle();
+    std::optional<BuildRecord> selectedRecord() const;
+
+    AppPlatform m_platform;
+    BuildHistoryStore &m_store;
+    std::function<void(AppPlatform)> m_onPlatformChange;
+    ResignServices m_resign;
+
+    // View state.
+    std::optional<QUuid> m_selectedRecordID;
+    std::optional<QUuid> m_resignTarget;
+    QString m_searchText;
+    std::optional<BuildRecord::Result> m_resultFilter;
+    std::optional<QString> m_projectFilter;
+    bool m_showsCopied = false;
+    int m_copyGeneration = 0;
+    std::optional<PendingDelete> m_pendingDelete;
+    std::optional<DetailFileFlags> m_detailFileFlags;
+    int m_fileCheckGeneration = 0;
+    std::optional<DetailFileCheck> m_runningCheck;
+    QPointer<QFutureWatcher<DetailFileFlags>> m_checkWatcher;
+
+    HistoryListing m_listing;
+
+    // Widgets.
+    QLabel *m_title = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QLabel *m_copied = nullptr;
+    HistoryCapsuleLabel *m_unreadBadge = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QPushButton *m_markReadButton = nullptr;
+    QPushButton *m_reloadButton = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_searchIcon = nullptr;
+    QWidget *m_searchBox = nullptr;
+    QList<HistoryChip *> m_resultChips;
+    QHBoxLayout *m_projectChipLayout = nullptr;
+    QWidget *m_projectDivider = nullptr;
+    QList<HistoryChip *> m_projectChips;
+    QStackedWidget *m_body = nullptr;
+    BuildHistoryTable *m_table = nullptr;
+    QLabel *m_emptyIcon = nullptr;
+    QLabel *m_emptyText = nullptr;
+    QWidget *m_detailDivider = nullptr;
+    HistoryDetailPane *m_detailPane = nullptr;
+    QWidget *m_loadingOverlay = nullptr;
+    QTimer *m_loadingDelay = nullptr;
+    QDialog *m_deleteDialog = nullptr;
+};

@@ -1,0 +1,353 @@
+#include "history/views/HistoryDetailPane.h"
+
+#include "history/HistoryTexts.h"
+#include "history/views/HistoryStyle.h"
+#include "history/views/HistoryWidgets.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("BuildHistoryView", text); }
+
+// The upload summary as the job queue panel shows it: a Google Play summary
+// "Play <track> · versionCode <n> · <status>" reads "<track> 트랙 · versionCode <n> · <status in Korean>".
+QString playRolloutText(const QString &summary, bool googlePlay) {
+    if (!googlePlay)
+        return summary;
+    const QString separator = QStringLiteral(" · ");
+    QStringList parts = summary.split(separator);
+    if (parts.size() != 3 || !parts[0].startsWith(QLatin1String("Play ")) ||
+        !parts[1].startsWith(QLatin1String("versionCode ")))
+        return summary;
+    const QString track = parts[0].mid(5).trimmed();
+    parts[0] = track.isEmpty() ? QStringLiteral("Play") : track + tr(" 트랙");
+    static const QHash<QString, const char *> statuses = {
+        {QStringLiteral("draft"), "초안"},
+        {QStringLiteral("completed"), "완료"},
+        {QStringLiteral("inProgress"), "단계적 출시"},
+        {QStringLiteral("halted"), "중단"},
+    };
+    if (const auto status = statuses.constFind(parts[2]); status != statuses.constEnd())
+        parts[2] = tr(*status);
+    return parts.join(separator);
+}
+
+QLabel *selectableLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    HistoryStyle::setText(label, text, font, color);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+HistoryDetailPane::HistoryDetailPane(QWidget *parent) : QWidget(parent), m_layout(new QHBoxLayout(this)) {
+    m_layout->setContentsMargins(28, 14, 28, 14);
+    setAutoFillBackground(true);
+}
+
+bool HistoryDetailPane::offersResign(const BuildRecord &record, const DetailFileFlags &flags) {
+    return flags.archiveExists && record.platform == AppPlatform::ios &&
+           record.result != BuildRecord::Result::succeeded && record.spec.has_value();
+}
+
+void HistoryDetailPane::setContent(const Content &content) {
+    m_content = content;
+    rebuild();
+}
+
+void HistoryDetailPane::rebuild() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, HistoryStyle::surface());
+    setPalette(p);
+    if (m_body) {
+        m_layout->removeWidget(m_body);
+        m_body->hide();
+        m_body->deleteLater();
+        m_body = nullptr;
+    }
+    m_shrinkingButtons.clear();
+    m_actionRow = nullptr;
+    if (!m_content)
+        return;
+    m_body = new QWidget(this);
+    auto *row = new QHBoxLayout(m_body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(20);
+    row->addWidget(buildFileColumn(), 1, Qt::AlignTop);
+    row->addWidget(buildSummaryColumn(), 0, Qt::AlignTop);
+    m_layout->addWidget(m_body);
+    updateCompact();
+}
+
+QPushButton *HistoryDetailPane::actionButton(const QString &title, const QString &symbol, bool destructive,
+                                             bool filled) {
+    auto *button = new QPushButton(HistoryStyle::symbol(symbol), title);
+    button->setProperty("fullTitle", title);
+    if (filled)
+        HistoryStyle::styleFilledButton(button, 26);
+    else
+        HistoryStyle::styleOutlineButton(button, 26, destructive);
+    return button;
+}
+
+QWidget *HistoryDetailPane::buildActionRow() {
+    const BuildRecord &r = m_content->record;
+    const DetailFileFlags &flags = m_content->flags;
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    const QString noArtifact = tr("산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)");
+
+    QPushButton *reveal = actionButton(tr("Finder에서 보기"), QStringLiteral("folder"), false);
+    reveal->setEnabled(flags.artifactExists);
+    reveal->setToolTip((flags.artifactExists ? tr("Finder에서 보기 · ") + r.artifactPath : noArtifact).toHtmlEscaped());
+    connect(reveal, &QPushButton::clicked, this, &HistoryDetailPane::revealArtifactRequested);
+    layout->addWidget(reveal);
+    m_shrinkingButtons << reveal;
+
+    if (r.result == BuildRecord::Result::succeeded) {
+        QPushButton *inspect = actionButton(tr("검사 탭에서 열기"), QStringLiteral("checklist"), false);
+        inspect->setEnabled(flags.artifactExists);
+        inspect->setToolTip(
+            (flags.artifactExists ? tr("이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)")
+                                  : noArtifact)
+                .toHtmlEscaped());
+        connect(inspect, &QPushButton::clicked, this, &HistoryDetailPane::inspectRequested);
+        layout->addWidget(inspect);
+        m_shrinkingButtons << inspect;
+    }
+
+    QPushButton *log = actionButton(tr("로그 열기"), QStringLiteral("doc.text"), false);
+    log->setEnabled(flags.logExists);
+    log->setToolTip(
+        (flags.logExists ? tr("로그 열기 · ") + m_content->logPath : tr("저장된 로그 파일이 없습니다")).toHtmlEscaped());
+    connect(log, &QPushButton::clicked, this, &HistoryDetailPane::openLogRequested);
+    layout->addWidget(log);
+    m_shrinkingButtons << log;
+
+    if (!r.installLink.isEmpty()) {
+        QPushButton *link = actionButton(tr("설치 링크 복사"), QStringLiteral("link"), false);
+        link->setToolTip(r.installLink.toHtmlEscaped());
+        connect(link, &QPushButton::clicked, this, &HistoryDetailPane::copyInstallLinkRequested);
+        layout->addWidget(link);
+    }
+
+    auto *bar = new QWidget;
+    bar->setFixedSize(1, 16);
+    bar->setAutoFillBackground(true);
+    QPalette barPalette = bar->palette();
+    barPalette.setColor(QPalette::Window, HistoryStyle::border());
+    bar->setPalette(barPalette);
+    layout->addSpacing(2);
+    layout->addWidget(bar);
+    layout->addSpacing(2);
+
+    QPushButton *remove = actionButton(tr("기록 삭제"), QStringLiteral("trash"), true);
+    remove->setToolTip(tr("목록에서만 지웁니다 (산출물 · 로그 파일 유지)"));
+    connect(remove, &QPushButton::clicked, this, [this] { Q_EMIT deleteRequested(false); });
+    layout->addWidget(remove);
+
+    QPushButton *removeWithLog = actionButton(tr("로그와 함께 삭제"), QStringLiteral("trash.slash"), true);
+    removeWithLog->setToolTip(flags.logExists ? tr("기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)")
+                                              : tr("기록을 지웁니다 (저장된 로그 파일 없음)"));
+    connect(removeWithLog, &QPushButton::clicked, this, [this] { Q_EMIT deleteRequested(true); });
+    layout->addWidget(removeWithLog);
+    layout->addStretch(1);
+    return row;
+}
+
+void HistoryDetailPane::addDetailRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
+                                     const QColor &color) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    auto *name = new QLabel;
+    HistoryStyle::setText(name, label, HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
+    name->setFixedWidth(96);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(name, 0, Qt::AlignTop);
+    row->addWidget(selectableLabel(value, monospaced ? HistoryStyle::font(12, QFont::Normal, true) : HistoryStyle::font(12.5),
+                                   color, nullptr),
+                   1);
+    column->addLayout(row);
+}
+
+QWidget *HistoryDetailPane::buildFileColumn() {
+    const BuildRecord &r = m_content->record;
+    const DetailFileFlags &flags = m_content->flags;
+    auto *widget = new QWidget;
+    auto *column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    // Header: title, badge, subtitle chip, close.
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *title = new QLabel;
+    HistoryStyle::setText(title, r.title, HistoryStyle::font(14, QFont::DemiBold), HistoryStyle::textPrimary());
+    title->setToolTip(r.title.toHtmlEscaped());
+    title->setMinimumWidth(40);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    header->addWidget(title, 1);
+    auto *badge = new HistoryBadgeLabel;
+    badge->setResult(r.result);
+    header->addWidget(badge);
+    if (!r.subtitle.isEmpty()) {
+        auto *chip = new HistoryCapsuleLabel(HistoryCapsuleLabel::Look::soft);
+        chip->setText(r.subtitle);
+        // The title gives way first when the header runs short of width.
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        header->addWidget(chip);
+    }
+    header->addSpacing(8);
+    QPushButton *close = actionButton(QString(), QStringLiteral("xmark"), false);
+    close->setToolTip(tr("닫기"));
+    close->setAccessibleName(tr("닫기"));
+    connect(close, &QPushButton::clicked, this, &HistoryDetailPane::closeRequested);
+    header->addWidget(close);
+    column->addLayout(header);
+
+    m_actionRow = buildActionRow();
+    column->addWidget(m_actionRow);
+
+    const QString dash = QStringLiteral("—");
+    addDetailRow(column, tr("산출물"), r.artifactPath.isEmpty() ? dash : r.artifactPath, true,
+                 r.artifactPath.isEmpty() || flags.artifactExists ? HistoryStyle::textPrimary()
+                                                                  : HistoryStyle::textTertiary());
+    if (!r.archivePath.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        auto *name = new QLabel;
+        HistoryStyle::setText(name, tr("아카이브"), HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
+        name->setFixedWidth(96);
+        row->addWidget(name, 0, Qt::AlignTop);
+        auto *stack = new QVBoxLayout;
+        stack->setSpacing(6);
+        stack->addWidget(selectableLabel(flags.archiveExists ? r.archivePath : r.archivePath + tr(" (지웠거나 옮김)"),
+                                         HistoryStyle::font(12, QFont::Normal, true),
+                                         flags.archiveExists ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary(),
+                                         nullptr));
+        auto *archiveActions = new QHBoxLayout;
+        archiveActions->setSpacing(8);
+        QPushButton *show = actionButton(tr("아카이브 보기"), QStringLiteral("archivebox"), false);
+        show->setEnabled(flags.archiveExists);
+        connect(show, &QPushButton::clicked, this, &HistoryDetailPane::revealArchiveRequested);
+        archiveActions->addWidget(show);
+        if (offersResign(r, flags)) {
+            QPushButton *resign = actionButton(tr("프로파일 골라 다시 서명…"), QStringLiteral("signature"), false, true);
+            resign->setToolTip(tr("아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다."));
+            connect(resign, &QPushButton::clicked, this, &HistoryDetailPane::resignRequested);
+            archiveActions->addWidget(resign);
+        }
+        archiveActions->addStretch(1);
+        stack->addLayout(archiveActions);
+        row->addLayout(stack, 1);
+        column->addLayout(row);
+    }
+    if (!r.metadataPath.isEmpty())
+        addDetailRow(column, tr("사이드카"), r.metadataPath, true,
+                     flags.metadataExists ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary());
+    if (!r.extraArtifactPaths.isEmpty())
+        addDetailRow(column, tr("추가 파일"), r.extraArtifactPaths.join(u'\n'), true, HistoryStyle::textPrimary());
+    if (flags.logExists)
+        addDetailRow(column, tr("로그"), m_content->logPath, true, HistoryStyle::textPrimary());
+    else
+        addDetailRow(column, tr("로그"), tr("— (저장된 로그 없음)"), false, HistoryStyle::textPrimary());
+    if (!r.error.isEmpty())
+        addDetailRow(column, tr("오류"), r.error, false, HistoryStyle::dangerStrong());
+    if (!r.uploadSummary.isEmpty())
+        addDetailRow(column, tr("업로드 요약"), playRolloutText(r.uploadSummary, r.platform == AppPlatform::android),
+                     false, HistoryStyle::textPrimary());
+    if (!r.inspectionSummary.isEmpty())
+        addDetailRow(column, tr("검사 요약"), r.inspectionSummary, false, HistoryStyle::textPrimary());
+    if (!r.installLink.isEmpty())
+        addDetailRow(column, tr("설치 링크"), r.installLink, true, HistoryStyle::textPrimary());
+    column->addStretch(1);
+    return widget;
+}
+
+void HistoryDetailPane::addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto *name = new QLabel;
+    HistoryStyle::setText(name, label, HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
+    name->setFixedWidth(64);
+    row->addWidget(name, 0, Qt::AlignTop);
+    auto *text = new QLabel;
+    const QFont font = monospaced ? HistoryStyle::font(11.5, QFont::Normal, true) : HistoryStyle::font(12);
+    // At most two lines, cut in the middle; the whole value is the tooltip.
+    const QFontMetrics metrics(font);
+    const int width = 380 - 24 - 64 - 8;
+    QString shown = value;
+    if (metrics.horizontalAdvance(value) > width * 2)
+        shown = metrics.elidedText(value, Qt::ElideMiddle, width * 2 - metrics.averageCharWidth() * 4);
+    HistoryStyle::setText(text, shown, font, HistoryStyle::textPrimary());
+    text->setWordWrap(true);
+    text->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
+    text->setToolTip(value.toHtmlEscaped());
+    row->addWidget(text, 1);
+    column->addLayout(row);
+}
+
+QWidget *HistoryDetailPane::buildSummaryColumn() {
+    const BuildRecord &r = m_content->record;
+    auto *box = new QWidget;
+    box->setFixedWidth(380);
+    box->setObjectName(QStringLiteral("historySummary"));
+    box->setStyleSheet(QStringLiteral("#historySummary { background: %1; border-radius: 8px; }")
+                           .arg(HistoryStyle::rgba(HistoryStyle::surfaceSunken())));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(6);
+    auto *title = new QLabel;
+    HistoryStyle::setText(title, tr("요약"), HistoryStyle::font(12, QFont::DemiBold), HistoryStyle::textPrimary());
+    column->addWidget(title);
+
+    addSummaryRow(column, tr("결과"), r.resultLabel());
+    addSummaryRow(column, tr("시작"), historyDateText(r.startedAt));
+    addSummaryRow(column, tr("종료"), historyDateText(r.finishedAt));
+    QString duration = BuildRecord::durationText(r.duration);
+    if (m_content->averageDuration)
+        duration += QStringLiteral("  ·  ") + tr("이 대상의 성공 빌드 평균 ") +
+                    BuildRecord::durationText(m_content->averageDuration);
+    addSummaryRow(column, tr("소요"), duration);
+    if (m_content->averageDuration)
+        addSummaryRow(column, tr("평균 소요"), BuildRecord::durationText(m_content->averageDuration));
+    addSummaryRow(column, tr("크기"), r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—"));
+    if (m_content->sizeDelta)
+        addSummaryRow(column, tr("크기 변화"),
+                      BuildRecord::sizeDeltaText(m_content->sizeDelta) + tr(" (크기가 있는 직전 빌드 대비)"));
+    if (const auto &previous = m_content->previousBuild)
+        addSummaryRow(column, tr("직전 빌드"),
+                      previous->versionText() + QStringLiteral(" · ") + historyDateText(previous->finishedAt) +
+                          QStringLiteral(" · ") + previous->resultLabel());
+    if (!r.section.isEmpty())
+        addSummaryRow(column, tr("섹션"), r.section);
+    addSummaryRow(column, tr("프로젝트"), r.projectFolderPath.isEmpty() ? r.projectIdentity : r.projectFolderPath, true);
+    column->addStretch(1);
+    return box;
+}
+
+void HistoryDetailPane::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    updateCompact();
+}
+
+void HistoryDetailPane::updateCompact() {
+    if (!m_actionRow)
+        return;
+    // The labelled row when it fits the left column, else symbols only for the first three.
+    for (QPushButton *button : std::as_const(m_shrinkingButtons))
+        button->setText(button->property("fullTitle").toString());
+    const int available = width() - 28 * 2 - 20 - 380;
+    m_compact = m_actionRow->sizeHint().width() > available;
+    for (QPushButton *button : std::as_const(m_shrinkingButtons))
+        button->setText(m_compact ? QString() : button->property("fullTitle").toString());
+}

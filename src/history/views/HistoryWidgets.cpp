@@ -1,0 +1,177 @@
+#include "history/views/HistoryWidgets.h"
+
+#include "history/views/HistoryStyle.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace HistoryBadge {
+
+Tone tone(BuildRecord::Result result) {
+    switch (result) {
+    case BuildRecord::Result::succeeded:
+        return Tone::success;
+    case BuildRecord::Result::failed:
+        return Tone::failure;
+    case BuildRecord::Result::cancelled:
+        return Tone::neutral;
+    }
+    return Tone::neutral;
+}
+
+QString text(BuildRecord::Result result) { return BuildRecord::label(result); }
+
+namespace {
+QFont badgeFont() { return HistoryStyle::font(10.5, QFont::DemiBold); }
+} // namespace
+
+QSize sizeHint(const QString &text) {
+    const QFontMetrics metrics(badgeFont());
+    return {metrics.horizontalAdvance(text) + 14, metrics.height() + 4};
+}
+
+void paint(QPainter *painter, const QRect &rect, const QString &text, Tone tone) {
+    QColor foreground;
+    QColor fill;
+    switch (tone) {
+    case Tone::neutral:
+        foreground = HistoryStyle::textTertiary();
+        fill = HistoryStyle::surfaceSunken();
+        break;
+    case Tone::success:
+        foreground = HistoryStyle::success();
+        fill = foreground;
+        fill.setAlphaF(0.12);
+        break;
+    case Tone::failure:
+        foreground = HistoryStyle::dangerStrong();
+        fill = foreground;
+        fill.setAlphaF(0.12);
+        break;
+    }
+    const QSize size = sizeHint(text);
+    const QRect capsule(rect.left(), rect.center().y() - size.height() / 2, std::min(size.width(), rect.width()),
+                        size.height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(capsule, capsule.height() / 2.0, capsule.height() / 2.0);
+    painter->setPen(foreground);
+    painter->setFont(badgeFont());
+    painter->drawText(capsule, Qt::AlignCenter, text);
+    painter->restore();
+}
+
+} // namespace HistoryBadge
+
+HistoryBadgeLabel::HistoryBadgeLabel(QWidget *parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void HistoryBadgeLabel::setResult(BuildRecord::Result result) {
+    m_result = result;
+    updateGeometry();
+    update();
+}
+
+QSize HistoryBadgeLabel::sizeHint() const { return HistoryBadge::sizeHint(HistoryBadge::text(m_result)); }
+
+void HistoryBadgeLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    HistoryBadge::paint(&painter, rect(), HistoryBadge::text(m_result), HistoryBadge::tone(m_result));
+}
+
+HistoryChip::HistoryChip(const QString &title, QWidget *parent) : QAbstractButton(parent) {
+    setText(title);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void HistoryChip::setCount(int count) {
+    if (m_count == count)
+        return;
+    m_count = count;
+    updateGeometry();
+    update();
+}
+
+void HistoryChip::setSelected(bool selected) {
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    updateGeometry();
+    update();
+}
+
+QSize HistoryChip::sizeHint() const {
+    const QFontMetrics title(HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium));
+    const QFontMetrics count(HistoryStyle::font(10.5, QFont::Medium, true));
+    const int width = 10 + title.horizontalAdvance(text()) + 4 + count.horizontalAdvance(QString::number(m_count)) + 10;
+    return {width, std::max(title.height(), count.height()) + 10};
+}
+
+void HistoryChip::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(m_selected ? HistoryStyle::accent() : HistoryStyle::separator(), 1));
+    painter.setBrush(m_selected ? HistoryStyle::accent() : HistoryStyle::surfaceSunken());
+    painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+
+    const QFont titleFont = HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium);
+    const QFont countFont = HistoryStyle::font(10.5, QFont::Medium, true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(text());
+    QRect titleRect = rect().adjusted(10, 0, 0, 0);
+    titleRect.setWidth(titleWidth);
+    painter.setFont(titleFont);
+    painter.setPen(m_selected ? HistoryStyle::onAccent() : HistoryStyle::textSecondary());
+    painter.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft, text());
+    QColor countColor = m_selected ? HistoryStyle::onAccent() : HistoryStyle::textTertiary();
+    if (m_selected)
+        countColor.setAlphaF(0.85);
+    painter.setFont(countFont);
+    painter.setPen(countColor);
+    painter.drawText(rect().adjusted(10 + titleWidth + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::number(m_count));
+}
+
+HistoryCapsuleLabel::HistoryCapsuleLabel(Look look, QWidget *parent) : QWidget(parent), m_look(look) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void HistoryCapsuleLabel::setText(const QString &text) {
+    m_text = text;
+    setToolTip(text.toHtmlEscaped());
+    updateGeometry();
+    update();
+}
+
+namespace {
+QFont capsuleFont(HistoryCapsuleLabel::Look look) {
+    return HistoryStyle::font(11, look == HistoryCapsuleLabel::Look::filled ? QFont::DemiBold : QFont::Medium);
+}
+} // namespace
+
+QSize HistoryCapsuleLabel::sizeHint() const {
+    const QFontMetrics metrics(capsuleFont(m_look));
+    return {metrics.horizontalAdvance(m_text) + 18, metrics.height() + 4};
+}
+
+QSize HistoryCapsuleLabel::minimumSizeHint() const {
+    const QFontMetrics metrics(capsuleFont(m_look));
+    return {std::min(sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("…")) + 40), metrics.height() + 4};
+}
+
+void HistoryCapsuleLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_look == Look::filled ? HistoryStyle::accent() : HistoryStyle::accentSoft());
+    painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    painter.setFont(capsuleFont(m_look));
+    painter.setPen(m_look == Look::filled ? HistoryStyle::onAccent() : HistoryStyle::accent());
+    const QString shown = QFontMetrics(painter.font()).elidedText(m_text, Qt::ElideRight, width() - 14);
+    painter.drawText(rect(), Qt::AlignCenter, shown);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "history/BuildRecord.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QPainter;
+
+// Small painted pieces of the history screen.
+namespace HistoryBadge {
+enum class Tone { neutral, success, failure };
+Tone tone(BuildRecord::Result result);
+QString text(BuildRecord::Result result);
+QSize sizeHint(const QString &text);
+// Draws the capsule badge centred vertically in rect, starting at its left edge.
+void paint(QPainter *painter, const QRect &rect, const QString &text, Tone tone);
+} // namespace HistoryBadge
+
+// The result badge as a widget (detail pane header).
+class HistoryBadgeLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryBadgeLabel(QWidget *parent = nullptr);
+    void setResult(BuildRecord::Result result);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    BuildRecord::Result m_result = BuildRecord::Result::succeeded;
+};
+
+// A filter chip: a capsule with a title and a count, accent-filled when selected.
+class HistoryChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    HistoryChip(const QString &title, QWidget *parent = nullptr);
+    void setCount(int count);
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_count = 0;
+    bool m_selected = false;
+};
+
+// A capsule with accent text on the soft accent fill (the subtitle chip, the unread badge).
+class HistoryCapsuleLabel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Look { soft, filled };
+    explicit HistoryCapsuleLabel(Look look, QWidget *parent = nullptr);
+    void setText(const QString &text);
+    const QString &text() const { return m_text; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Look m_look;
+    QString m_text;
+};

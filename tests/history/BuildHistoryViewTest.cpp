@@ -1,0 +1,210 @@
+#include "HistoryTestUtil.h"
+
+#include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryTable.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryDetailPane.h"
+#include "platform/SyncWait.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using HistoryTest::record;
+using Result = BuildRecord::Result;
+
+namespace {
+
+class HistoryViewTest : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    BuildHistoryStore store{temp.filePath(QStringLiteral("Dovenrik"))};
+
+    BuildRecord ios(int minutes, const QString &title, Result result = Result::succeeded) {
+        BuildRecord r = record(minutes, title, AppPlatform::ios);
+        r.result = result;
+        return r;
+    }
+    void loadStore() { SyncWait::run(store.load()); }
+};
+
+} // namespace
+
+TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty());
+    loadStore();
+    BuildRecord a = ios(1, QStringLiteral("Mosaic · App"));
+    a.version = QStringLiteral("2.3.0");
+    a.build = QStringLiteral("41");
+    a.method = QStringLiteral("app-store");
+    a.duration = 412;
+    a.artifactSize = 48'200'000;
+    a.artifactPath = temp.filePath(QStringLiteral("out/Mosaic_2.3.0_41.ipa"));
+    BuildRecord b = a;
+    b.id = QUuid::createUuid();
+    b.build = QStringLiteral("42");
+    b.finishedAt = a.finishedAt + std::chrono::hours(3);
+    b.artifactSize = 49'350'000;
+    b.artifactPath = temp.filePath(QStringLiteral("out/Mosaic_2.3.0_42.ipa"));
+    b.uploadSummary = QStringLiteral("App Store 업로드 완료 · Delivery 1a2b");
+    BuildRecord c = ios(300, QStringLiteral("Mosaic · Widget"), Result::failed);
+    c.version = QStringLiteral("2.3.0");
+    c.method = QStringLiteral("ad-hoc");
+    c.duration = 95;
+    c.error = QStringLiteral("xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
+    c.archivePath = temp.filePath(QStringLiteral("Archives/Mosaic 2024-03-04.xcarchive"));
+    c.subtitle = QStringLiteral("Release · Ad Hoc");
+    IPAJobSpec spec;
+    spec.scheme = QStringLiteral("Widget");
+    c.spec = ArchiveJobSpec(spec);
+    BuildRecord d = ios(400, QStringLiteral("Ledger · App"), Result::cancelled);
+    TestSupport::writeFile(b.artifactPath, "ipa");
+    QDir().mkpath(c.archivePath);
+    for (const BuildRecord &r : {a, b, c, d})
+        store.add(r);
+    store.writeLog(c.id, QStringLiteral("log"));
+    SyncWait::run(store.waitForPendingWrites());
+
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.resize(1280, 860);
+    view.show();
+    view.selectRecord(c.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags().has_value(); }));
+    EXPECT_TRUE(view.detailFileFlags()->archiveExists);
+    EXPECT_TRUE(view.detailFileFlags()->logExists);
+    EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
+    QApplication::processEvents();
+    const QString shot = QDir::temp().filePath(QStringLiteral("dovenrik-history-screen.png"));
+    ASSERT_TRUE(view.grab().save(shot));
+    view.selectRecord(b.id);
+    view.resize(720, 860);
+    QApplication::processEvents();
+    EXPECT_TRUE(view.detailPane()->isCompact());
+    view.grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-history-narrow.png")));
+}
+
+TEST_F(HistoryViewTest, FiltersCountsAndEmptyStates) {
+    BuildHistoryView view(AppPlatform::android, store, {});
+    EXPECT_EQ(view.emptyText(), QStringLiteral("아직 Android 빌드 기록이 없습니다.\n빌드가 끝나면 여기에 쌓입니다."));
+    EXPECT_FALSE(view.copyButton()->isEnabled());
+
+    store.add(record(1, QStringLiteral("A"), AppPlatform::android));
+    BuildRecord failed = record(2, QStringLiteral("B"), AppPlatform::android);
+    failed.result = Result::failed;
+    store.add(failed);
+    store.add(record(3, QStringLiteral("iOS"), AppPlatform::ios));
+    EXPECT_EQ(view.listing().platformRecords.size(), 2);
+    EXPECT_TRUE(view.copyButton()->isEnabled());
+    EXPECT_EQ(view.copyButton()->toolTip(), QStringLiteral("표에 보이는 2건을 Markdown 표로 복사합니다"));
+
+    view.setResultFilter(Result::cancelled);
+    EXPECT_FALSE(view.copyButton()->isEnabled()); // filters hide every row
+    EXPECT_EQ(view.emptyText(), QStringLiteral("검색 조건에 맞는 항목이 없습니다."));
+    view.setResultFilter(Result::failed);
+    EXPECT_EQ(view.table()->historyModel()->rowCount(), 1);
+    view.setResultFilter(std::nullopt);
+    view.setSearchText(QStringLiteral("zzz"));
+    EXPECT_EQ(view.table()->historyModel()->rowCount(), 0);
+    view.setSearchText(QString());
+    view.toggleProjectFilter(QStringLiteral("B"));
+    EXPECT_EQ(view.listing().visibleRecords.size(), 1);
+    view.toggleProjectFilter(QStringLiteral("B"));
+    EXPECT_EQ(view.listing().visibleRecords.size(), 2);
+}
+
+TEST_F(HistoryViewTest, UnreadBadgeAndMarkReadArePerPlatform) {
+    BuildHistoryView android(AppPlatform::android, store, {});
+    BuildHistoryView ios(AppPlatform::ios, store, {});
+    for (int i = 0; i < 3; ++i)
+        store.add(record(i, QStringLiteral("A"), AppPlatform::android));
+    store.add(record(5, QStringLiteral("I"), AppPlatform::ios));
+    EXPECT_TRUE(android.markReadButton()->isEnabled());
+    android.markReadButton()->click();
+    EXPECT_FALSE(android.markReadButton()->isEnabled());
+    EXPECT_TRUE(ios.markReadButton()->isEnabled());
+}
+
+TEST_F(HistoryViewTest, TheCopiedMarkStaysUntilAfterTheLatestCopy) {
+    store.add(record(1, QStringLiteral("A")));
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.copyMarkdown();
+    EXPECT_TRUE(view.showsCopied());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("## iOS 빌드 기록\n\n총 1건")));
+    QTest::qWait(1000);
+    view.copyToPasteboard(QStringLiteral("link"));
+    QTest::qWait(800); // past the first copy's 1.5 s
+    EXPECT_TRUE(view.showsCopied());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.showsCopied(); }, 3000));
+}
+
+TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
+    loadStore();
+    BuildRecord kept = record(1, QStringLiteral("kept"));
+    BuildRecord gone = record(2, QStringLiteral("gone"));
+    gone.archivePath = temp.filePath(QStringLiteral("Gone.xcarchive"));
+    QDir().mkpath(gone.archivePath);
+    store.add(kept);
+    store.add(gone);
+    store.writeLog(gone.id, QStringLiteral("log"));
+    SyncWait::run(store.waitForPendingWrites());
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(gone.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags().has_value(); }));
+
+    view.requestDelete(false);
+    ASSERT_TRUE(view.pendingDelete());
+    EXPECT_EQ(view.pendingDelete()->archivePath, gone.archivePath);
+    ASSERT_TRUE(view.deleteDialog());
+    QList<QPushButton *> buttons = view.deleteDialog()->findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 3);
+    view.deleteDialog()->reject(); // dismissed: nothing deleted
+    EXPECT_FALSE(view.pendingDelete());
+    EXPECT_EQ(store.records().size(), 2);
+
+    view.requestDelete(false);
+    view.confirmDelete(true); // "아카이브도 삭제" without the log
+    EXPECT_FALSE(view.pendingDelete());
+    EXPECT_FALSE(view.selectedRecordID());
+    EXPECT_EQ(store.records().size(), 1);
+    SyncWait::run(store.waitForPendingWrites());
+    EXPECT_FALSE(QFileInfo::exists(gone.archivePath));
+    EXPECT_TRUE(QFileInfo::exists(store.logFileURL(gone)));
+}
+
+TEST_F(HistoryViewTest, FileChecksRunAgainWhenTheProgramComesBack) {
+    BuildRecord r = record(1);
+    r.archivePath = temp.filePath(QStringLiteral("A.xcarchive"));
+    QDir().mkpath(r.archivePath);
+    store.add(r);
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(r.id);
+    EXPECT_TRUE(view.effectiveFileFlags()->logExists); // assumed until checked
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags().has_value(); }));
+    EXPECT_FALSE(view.effectiveFileFlags()->logExists);
+    EXPECT_TRUE(view.effectiveFileFlags()->archiveExists);
+    QDir(r.archivePath).removeRecursively();
+    view.bumpFileCheck();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.effectiveFileFlags()->archiveExists; }));
+}
+
+TEST_F(HistoryViewTest, TheFirstShowStartsExactlyOneLoad) {
+    store.add(record(1));
+    SyncWait::run(store.waitForPendingWrites());
+    QSignalSpy loads(&store, &BuildHistoryStore::isLoadingChanged);
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.loadIfNeeded();
+    view.loadIfNeeded(); // while loading: nothing more
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return store.hasLoaded(); }));
+    view.loadIfNeeded();
+    EXPECT_EQ(loads.count(), 2);
+}
