@@ -13,7 +13,12 @@ const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // Servers keep a closed notification's actions for a while; a bounded map keeps us from growing.
 constexpr int maximumPending = 64;
+QPointer<DesktopNotifications> g_instance;
 } // namespace
+
+DesktopNotifications *DesktopNotifications::instance() { return g_instance.data(); }
+
+void DesktopNotifications::setInstance(DesktopNotifications *notifications) { g_instance = notifications; }
 
 FreedesktopNotifications::FreedesktopNotifications(QObject *parent) : DesktopNotifications(parent) {
     QDBusConnection bus = QDBusConnection::sessionBus();

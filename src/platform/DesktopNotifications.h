@@ -22,6 +22,11 @@ public:
 
     using QObject::QObject;
 
+    // The process-wide poster that the build queue uses; the application installs the desktop's
+    // implementation at start-up (tests install their own). Null until then.
+    static DesktopNotifications *instance();
+    static void setInstance(DesktopNotifications *notifications);
+
     virtual void setCategories(const QList<Category> &categories) = 0;
     // Shows a notification of a registered category; userInfo comes back with the response.
     virtual void post(const QString &title, const QString &body, const QString &categoryIdentifier,

@@ -84,6 +84,11 @@ TEST(AppLanguage, EveryOfferedLanguageHasACatalogueInTheProgram) {
         QTranslator translator;
         const auto installed = AppLanguages::installTranslator(defaults, translator);
         EXPECT_TRUE(installed) << code->toStdString();
+        // The menus are translated in every catalogue.
+        EXPECT_NE(QCoreApplication::translate("MainWindow", "도움말"), QStringLiteral("도움말")) << code->toStdString();
+        if (*code == QLatin1String("en")) {
+            EXPECT_EQ(QCoreApplication::translate("RootView", "히스토리 %1"), QStringLiteral("History %1"));
+        }
         QCoreApplication::removeTranslator(&translator);
     }
 }

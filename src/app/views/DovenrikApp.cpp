@@ -47,6 +47,7 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
     QApplication::setWindowIcon(productIcon());
     m_context = std::make_unique<AppContext>(defaults);
     m_notifications = std::make_unique<FreedesktopNotifications>();
+    DesktopNotifications::setInstance(m_notifications.get());
     m_delegate = std::make_unique<AppDelegate>(AppUpdater::shared(), *m_notifications, FileReveal::instance());
 
     // The appearance follows later changes of the setting; the first value is applied on appear.
