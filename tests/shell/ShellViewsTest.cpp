@@ -3,6 +3,9 @@
 #include "app/views/BuildPage.h"
 #include "app/views/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
+#include "app/views/HistoryPage.h"
+#include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryView.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
@@ -427,4 +430,19 @@ TEST(DovenrikApp, ReopeningTheClosedWindowRunsTheAppearStepsAgainAndTheAppearanc
     }
     VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
     VeskSettings::instance().use(nullptr);
+}
+
+TEST(MainWindowShell, TheHistoryTabHostsTheHistoryScreen) {
+    ShellFixture f;
+    auto w = f.window();
+    RootNavigation &nav = w->rootView()->navigation();
+    nav.switchPlatform(AppPlatform::android);
+    nav.selectTab(RootTab::history);
+    ASSERT_TRUE(settle(*w, AppPlatform::android));
+    auto *page = qobject_cast<HistoryPage *>(w->rootView()->page({AppPlatform::android, RootTab::history}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->view()->platform(), AppPlatform::android);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("히스토리"));
+    saveShot(*w, QStringLiteral("android-history.png"));
+    f.context->history().finishPendingWrites();
 }

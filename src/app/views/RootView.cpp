@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
+#include "app/views/HistoryPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
@@ -58,6 +59,9 @@ ShellPage *RootView::makePage(const PageID &id) {
     ShellPage *page = nullptr;
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::history)
+        page = new HistoryPage(m_context.history(), id.platform, switchPlatform,
+                               [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
     else
         page = new EmptyPage(RootTabs::pageTitle(id.tab, m_navigation.shownProfileSection()), id.platform, switchPlatform,
                              space->pageArea());
@@ -65,10 +69,6 @@ ShellPage *RootView::makePage(const PageID &id) {
     page->hide();
     static_cast<QGridLayout *>(space->pageArea()->layout())->addWidget(page, 0, 0);
     connect(page, &ShellPage::chromeChanged, this, &RootView::applyChrome);
-    if (id.tab == RootTab::history) {
-        // Opening the history page reads its unread builds.
-        connect(page, &ShellPage::activated, this, [this, p = id.platform] { m_context.markHistoryRead(p); });
-    }
     return page;
 }
 
