@@ -4,6 +4,7 @@
 #include "app/views/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
 #include "app/views/HistoryPage.h"
+#include "app/views/WindowHeightGuardProbe.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
 #include "app/AppDelegate.h"
@@ -445,4 +446,29 @@ TEST(MainWindowShell, TheHistoryTabHostsTheHistoryScreen) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("히스토리"));
     saveShot(*w, QStringLiteral("android-history.png"));
     f.context->history().finishPendingWrites();
+}
+
+TEST(WindowHeightGuardProbe, UndoesAGrowthOfARealWindowRightAfterAPageChange) {
+    qint64 now = 10'000;
+    QStringList log;
+    WindowHeightGuard guard;
+    guard.setClock([&] { return now; });
+    guard.setLogSink([&](const QString &line) { log << line; });
+    QWidget window;
+    window.setMinimumSize(400, 300);
+    window.setGeometry(100, 100, 800, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    new WindowHeightGuardProbe(&window, guard);
+    guard.arm(QStringLiteral("ios/build/build/library/store-home/play-home"));
+    now += 500;
+    window.resize(800, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), 600);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(QStringLiteral("창 높이가 저절로 늘어 되돌림 600 → 900 → 600")));
+    now += 5000;
+    window.resize(800, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), 900);
 }
