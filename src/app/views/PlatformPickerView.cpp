@@ -2,6 +2,9 @@
 
 #include "app/AppContext.h"
 #include "app/views/ShellStyle.h"
+#include "app/views/ShellSymbols.h"
+#include "kit/VeskTextScale.h"
+#include "ui/VeskSymbol.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -25,9 +28,11 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 24, 24, 24);
         layout->setSpacing(16);
-        auto *symbol = ShellStyle::label(ios ? QStringLiteral("▯") : QStringLiteral("◆"), 32, QFont::Normal, VeskColor::ink, this);
-        symbol->setFixedHeight(40);
-        layout->addWidget(symbol);
+        // The platform's symbol, drawn by the card at 32 points × the text scale.
+        m_symbol = new QWidget(this);
+        m_symbol->setFixedHeight(40);
+        layout->addWidget(m_symbol);
+        m_symbolName = ios ? QStringLiteral("apple.logo") : QStringLiteral("AndroidIcon");
         auto *names = new QVBoxLayout;
         names->setSpacing(4);
         names->addWidget(ShellStyle::label(ios ? QStringLiteral("iOS") : QStringLiteral("Android"), 22, QFont::DemiBold, VeskColor::ink, this));
@@ -70,6 +75,10 @@ protected:
         p.setPen(hovered() ? QPen(VeskPalette::accent(), 1.5) : QPen(VeskPalette::hairlineStrong(), 1));
         p.setBrush(VeskPalette::surface());
         p.drawPath(ShellStyle::rounded(r, 16));
+        const double side = 32 * VeskTextScale::factor();
+        const QRect symbolBox = m_symbol->geometry();
+        VeskSymbol::paint(p, m_symbolName, QRectF(symbolBox.left(), symbolBox.center().y() - side / 2, side, side),
+                          VeskPalette::ink());
         const QRectF start = QRectF(m_start->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
         if (hovered()) {
             p.setPen(Qt::NoPen);
@@ -91,12 +100,15 @@ private:
     PlatformPickerView *m_picker;
     AppPlatform m_platform;
     QWidget *m_start = nullptr;
+    QWidget *m_symbol = nullptr;
+    QString m_symbolName;
 };
 
 } // namespace
 
 PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_context(context), m_onSelect(std::move(onSelect)) {
+    ShellSymbols::registerAll();
     setMinimumSize(760, 520);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(40, 40, 40, 40);

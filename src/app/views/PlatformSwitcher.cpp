@@ -1,7 +1,9 @@
 #include "app/views/PlatformSwitcher.h"
 
 #include "app/views/ShellStyle.h"
+#include "app/views/ShellSymbols.h"
 #include "kit/VeskPalette.h"
+#include "ui/VeskSymbol.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -23,6 +25,7 @@ constexpr double labelSpacing = 5;
 
 PlatformSwitcher::PlatformSwitcher(AppPlatform platform, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
+    ShellSymbols::registerAll();
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     ShellStyle::follow(this, [] {});
@@ -132,9 +135,9 @@ void PlatformSwitcher::paintEvent(QPaintEvent *) {
         const QColor color = shown ? VeskPalette::onAccent() : VeskPalette::inkSecondary();
         const QRectF icon(g.rect.left() + hPadding, g.rect.center().y() - iconBox / 2, iconBox, iconBox);
         p.setPen(color);
-        p.setFont(ShellStyle::font(11, QFont::DemiBold));
-        const QString glyph = !g.item ? QStringLiteral("▤") : (*g.item == AppPlatform::ios ? QStringLiteral("▯") : QStringLiteral("◆"));
-        p.drawText(icon, Qt::AlignCenter, glyph);
+        const QString symbol = !g.item ? QStringLiteral("newspaper")
+                                       : (*g.item == AppPlatform::ios ? QStringLiteral("apple.logo") : QStringLiteral("AndroidIcon"));
+        VeskSymbol::paint(p, symbol, icon.adjusted(1, 1, -1, -1), color, QFont::DemiBold);
         p.setFont(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
         const QFontMetricsF fm(p.font());
         const QString title = titleFor(g.item);

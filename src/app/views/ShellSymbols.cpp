@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace ShellSymbols {
 
@@ -32,12 +33,28 @@ void registerAll() {
         {"list.bullet.rectangle", "▤"},
         {"arrow.down.circle", "⇩"},
         {"newspaper", "▤"},
-        {"apple.logo", "▯"},
         {"AndroidIcon", "◆"},
         {"globe", "⊕"},
         {"gearshape", "⚙"},
         {"circle", "○"},
     };
+    // An apple: a round body with a bite taken on the right, and a leaf.
+    VeskSymbol::registerSymbol(QStringLiteral("apple.logo"), [](QPainter &p, const QRectF &b, const QColor &c, double) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const auto at = [&b](double x, double y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
+        QPainterPath body;
+        body.addEllipse(QRectF(at(0.12, 0.28), at(0.88, 0.98)));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(at(0.72, 0.42), at(1.02, 0.72)));
+        QPainterPath leaf;
+        leaf.addEllipse(QRectF(at(0.46, 0.02), at(0.66, 0.26)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPath(body.subtracted(bite));
+        p.drawPath(leaf);
+        p.restore();
+    });
     for (const auto &g : glyphs) {
         const QString text = QString::fromUtf8(g.glyph);
         VeskSymbol::registerSymbol(QString::fromLatin1(g.name),
