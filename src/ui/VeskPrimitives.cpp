@@ -1,5 +1,6 @@
 #include "ui/VeskPrimitives.h"
 
+#include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
@@ -62,6 +63,34 @@ void VeskBadge::paintEvent(QPaintEvent *) {
     painter.setFont(VeskFont::scaled(9, QFont::DemiBold));
     painter.setPen(text);
     painter.drawText(rect(), Qt::AlignCenter, m_text);
+}
+
+// ---- ProfileKindBadge
+
+ProfileKindBadge::ProfileKindBadge(ProfileCertKind kind, int count, QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_count(count) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+QString ProfileKindBadge::text() const {
+    const QString name = ProfileCertKinds::displayName(m_kind);
+    return m_count >= 2 ? name + QLatin1Char(' ') + QString::number(m_count) : name;
+}
+
+QSize ProfileKindBadge::sizeHint() const {
+    const QFontMetricsF metrics(VeskFont::scaled(10, QFont::DemiBold));
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 12)), int(std::ceil(metrics.height() + 4))};
+}
+
+void ProfileKindBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const VeskColor color = VeskPalette::kindColor(m_kind, m_count);
+    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4);
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::resolve(color, 0.14), VeskPalette::resolve(color, 0.35));
+    painter.setFont(VeskFont::scaled(10, QFont::DemiBold));
+    painter.setPen(VeskPalette::resolve(color));
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
 // ---- VeskCard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ios/ProfileCertKind.h"
 #include "ui/VeskLabel.h"
 
 #include <QAbstractButton>
@@ -35,6 +36,24 @@ protected:
 private:
     QString m_text;
     Tone m_tone;
+};
+
+// The badge of a profile or certificate kind, in the kind's hue; a duplicated kind (count 2 or
+// more) shows the count and turns to the bad colour.
+class ProfileKindBadge : public QWidget {
+    Q_OBJECT
+public:
+    ProfileKindBadge(ProfileCertKind kind, int count, QWidget *parent = nullptr);
+    QString text() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ProfileCertKind m_kind;
+    int m_count;
 };
 
 // A titled card: the overline (only when a title is given), then the content, on the surface

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -215,6 +216,20 @@ bool has(const QString &name) {
     Registry &r = registry();
     QMutexLocker locker(&r.lock);
     return r.symbols.contains(name);
+}
+
+QIcon icon(const QString &name, const QColor &color, int side) {
+    QIcon result;
+    for (int ratio : {1, 2}) {
+        QPixmap pixmap(side * ratio, side * ratio);
+        pixmap.fill(Qt::transparent);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter painter(&pixmap);
+        paint(painter, name, QRectF(0, 0, side, side), color, QFont::Medium);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
 }
 
 void registerSymbol(const QString &name, Painter painter) {

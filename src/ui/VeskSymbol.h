@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRectF>
 #include <QString>
 
@@ -17,6 +18,8 @@ namespace VeskSymbol {
 void paint(QPainter &painter, const QString &name, const QRectF &box, const QColor &color,
            QFont::Weight weight = QFont::Medium);
 bool has(const QString &name);
+// The symbol as an icon for menus and standard buttons.
+QIcon icon(const QString &name, const QColor &color, int side = 16);
 
 // Adds or replaces a drawing (screens with symbols of their own register them at start-up).
 // The painter is set up so that box is the unit square's image; strokes use the given pen width.

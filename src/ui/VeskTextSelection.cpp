@@ -5,6 +5,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -44,10 +45,45 @@ void VeskSelectableText::restyle() {
     QFont font = VeskFont::scaled(m_points, m_weight, m_monospaced);
     setFont(font);
     VeskStyle::setTextColor(this, m_color.resolve());
+    updateGeometry();
+}
+
+int VeskSelectableText::limitedHeight(int width) const {
+    const QMargins margins = contentsMargins();
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (int n = 0; n < m_maxLines; ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1, width - margins.left() - margins.right()));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
+
+int VeskSelectableText::heightForWidth(int width) const {
+    const int full = QLabel::heightForWidth(width);
+    return m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+}
+
+QSize VeskSelectableText::sizeHint() const {
+    QSize hint = QLabel::sizeHint();
     if (m_maxLines > 0)
-        setMaximumHeight(int(std::ceil(QFontMetricsF(font).lineSpacing() * m_maxLines)) + 1);
-    else
-        setMaximumHeight(QWIDGETSIZE_MAX);
+        hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
+    return hint;
+}
+
+QSize VeskSelectableText::minimumSizeHint() const {
+    QSize hint = QLabel::minimumSizeHint();
+    if (m_maxLines > 0)
+        hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));
+    return hint;
 }
 
 void VeskSelectableText::setColor(VeskTint color) {

@@ -22,9 +22,15 @@ public:
     void setFontSpec(double points, QFont::Weight weight, bool monospaced = false);
     // At most this many lines are shown (0: all); the label is then clipped at a line boundary.
     void setMaxLines(int lines);
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     void restyle();
+    // The height of the first maxLines lines at width, from the glyphs actually used (a Korean
+    // fallback font is taller than the primary font's metrics say).
+    int limitedHeight(int width) const;
 
     double m_points;
     QFont::Weight m_weight;

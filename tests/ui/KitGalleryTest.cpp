@@ -1,6 +1,11 @@
 #include "KitSettingsFixture.h"
 
+#include "FakeGitModel.h"
 #include "kit/VeskTextScale.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskForm.h"
+#include "ui/VeskToast.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
@@ -9,11 +14,14 @@
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,6 +120,94 @@ public:
         page->addStretch(1);
         VeskStyle::follow(this);
     }
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), VeskPalette::canvas());
+    }
+};
+
+// The second page: forms, toasts, the project bar and the guide card.
+class FormGallery : public QWidget {
+public:
+    FakeGitModel repository;
+    FakeGitModel loading;
+    FakeGitModel none;
+
+    FormGallery() {
+        auto *page = new QVBoxLayout(this);
+        page->setContentsMargins(24, 24, 24, 24);
+        page->setSpacing(12);
+
+        auto *kinds = new QHBoxLayout();
+        kinds->setSpacing(8);
+        for (ProfileCertKind kind : ProfileCertKinds::allCases())
+            kinds->addWidget(new ProfileKindBadge(kind, 1));
+        kinds->addWidget(new ProfileKindBadge(ProfileCertKind::distribution, 2));
+        kinds->addWidget(new AppearanceMenu());
+        kinds->addStretch(1);
+        page->addLayout(kinds);
+
+        auto *form = new VeskSurface(QMargins(16, 8, 16, 8), 0);
+        auto *scheme = new QComboBox();
+        scheme->addItems({QStringLiteral("Dovenrik (릴리스)"), QStringLiteral("Dovenrik-Dev")});
+        form->addContent(new FormRow(QStringLiteral("스킴"), new PickerChrome(scheme), true, true));
+        auto *config = new QComboBox();
+        config->addItem(QStringLiteral("Release"));
+        form->addContent(new FormRow(QStringLiteral("Configuration"),
+                                     new PickerChrome(config, 240, VeskTint(VeskColor::accent))));
+        auto *file = new FileInputField(QStringLiteral("/Users/dev/projects/very/long/path/to/the/Dovenrik.xcodeproj"), false);
+        form->addContent(new FormRow(QStringLiteral("프로젝트 파일"), file));
+        auto *output = new FileInputField(QStringLiteral("저장 폴더를 선택하세요"), true);
+        form->addContent(new FormRow(QStringLiteral("저장 폴더가 긴 라벨 두 줄까지 표시"), output, false));
+        page->addWidget(form);
+        auto *ring = new FocusHighlight(output->fieldArea());
+        ring->setActive(true);
+        m_ring = ring;
+
+        auto *cells = new QHBoxLayout();
+        cells->setSpacing(12);
+        cells->addWidget(new MetaCell(QStringLiteral("번들 ID"), QStringLiteral("com.example.dovenrik"), true));
+        cells->addWidget(new MetaCell(QStringLiteral("앱 이름"), QStringLiteral("—"), false, true));
+        cells->addWidget(new MetaCell(QStringLiteral("설명"),
+                                      QStringLiteral("아주 긴 설명 문장이 여러 줄에 걸쳐 이어지지만 두 줄에서 멈춥니다. "
+                                                     "세 번째 줄은 보이지 않아야 합니다. 더 많은 글자가 이어집니다."),
+                                      false, false, VeskTint(VeskColor::ink), 2));
+        page->addLayout(cells);
+        page->addWidget(makeCodeTokenLabel(QStringLiteral("API 키 ABCDEF1234 (팀 9XK2LM7Q8P) 가 연결되었습니다."), 12,
+                                           VeskColor::inkSecondary));
+
+        auto *toasts = new QHBoxLayout();
+        toasts->addWidget(new ToastView(QStringLiteral("API 키를 저장했습니다."), VeskColor::ok,
+                                        QStringLiteral("checkmark.circle.fill")));
+        toasts->addWidget(new ToastView(QStringLiteral("아주 긴 알림 메시지는 두 줄까지만 보이고 나머지는 잘립니다. "
+                                                       "이 문장은 세 번째 줄까지 이어지도록 길게 씁니다. 그래도 계속됩니다."),
+                                        VeskColor::inkSecondary, QStringLiteral("info.circle.fill")));
+        toasts->addWidget(new ProgressToastView(QStringLiteral("스크린샷 업로드 중"), QStringLiteral("3 / 12"), 0.4));
+        toasts->addStretch(1);
+        page->addLayout(toasts);
+
+        repository.state = {true, QStringLiteral("/tmp/app"), QStringLiteral("feature/login"),
+                            {QStringLiteral("feature/login"), QStringLiteral("main")}, QStringLiteral("1a2b3c4"),
+                            true, false, true, false};
+        loading.state.isLoading = true;
+        none.project = false;
+        auto *bar = new ProjectGitBar(&repository);
+        bar->setProjectPath(QDir::homePath() + QStringLiteral("/work/App/App.xcodeproj"));
+        page->addWidget(bar);
+        auto *loadingBar = new ProjectGitBar(&loading);
+        loadingBar->setProjectPath(QStringLiteral("/srv/android/MyApp"));
+        page->addWidget(loadingBar);
+        auto *emptyBar = new ProjectGitBar(&none);
+        emptyBar->setHighlightsPath(true);
+        page->addWidget(emptyBar);
+        page->addWidget(new ProjectGuideCard(AppPlatform::ios));
+        page->addWidget(new ProjectGuideCard(AppPlatform::android));
+        page->addStretch(1);
+        VeskStyle::follow(this);
+    }
+    FocusHighlight *m_ring;
+
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -136,6 +232,17 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
     Gallery gallery;
     gallery.resize(1000, 900);
     gallery.show();
+    FormGallery forms;
+    forms.resize(1000, 900);
+    forms.show();
+    VeskDialog dialog(QStringLiteral("프로파일을 삭제할까요?"),
+                      QStringLiteral("삭제한 프로파일은 되돌릴 수 없습니다. 이 메시지는 두 줄 이상으로 길게 이어져서 "
+                                     "대화 상자의 폭 안에서 줄바꿈되어야 합니다."),
+                      VeskDialogField{QStringLiteral("이름 입력"), QStringLiteral("배포용 프로파일"), {}},
+                      {{QStringLiteral("취소"), VeskDialogAction::Role::cancel, {}},
+                       {QStringLiteral("삭제"), VeskDialogAction::Role::destructive, {}},
+                       {QStringLiteral("저장"), VeskDialogAction::Role::normal, {}}});
+    dialog.show();
     for (const char *theme : {"dovenrik", "blackWhite"}) {
         for (const char *mode : {"light", "dark"}) {
             for (double scale : {0.85, 1.5}) {
@@ -146,7 +253,13 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
                 QApplication::processEvents();
                 gallery.layout()->activate();
                 gallery.resize(1000, std::max(400, gallery.layout()->heightForWidth(1000)));
-                QApplication::processEvents();
+                forms.layout()->activate();
+                forms.resize(1000, std::max(400, forms.layout()->heightForWidth(1000)));
+                QTest::qWait(300); // the focus ring fades in
+                const QString suffix = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(theme), QString::fromLatin1(mode)).arg(int(scale * 100));
+                ASSERT_TRUE(forms.grab().toImage().save(renderFolder() + QStringLiteral("/forms-") + suffix + QStringLiteral(".png")));
+                ASSERT_TRUE(dialog.grab().toImage().save(renderFolder() + QStringLiteral("/dialog-") + suffix + QStringLiteral(".png")));
+                EXPECT_EQ(dialog.width(), VeskTextScale::scaledHeight(400));
                 const QImage image = gallery.grab().toImage();
                 const QString name = QStringLiteral("%1/gallery-%2-%3-%4.png")
                                          .arg(renderFolder(), QString::fromLatin1(theme), QString::fromLatin1(mode))

@@ -1,0 +1,36 @@
+#include "kit/KitText.h"
+
+#include <gtest/gtest.h>
+
+using KitText::TextRun;
+
+TEST(KitText, TrimmedOrFallsBackWhenNothingIsLeft) {
+    EXPECT_EQ(KitText::trimmedOr(QStringLiteral(" \n\t \r\n"), QStringLiteral("—")), QStringLiteral("—"));
+    EXPECT_EQ(KitText::trimmedOr(QStringLiteral(" x "), QStringLiteral("—")), QStringLiteral("x"));
+    EXPECT_EQ(KitText::trimmedOr(QStringLiteral("\u2028a b\u00A0"), QStringLiteral("—")), QStringLiteral("a b"));
+}
+
+TEST(KitText, CodeTokensAreSixOrMoreAsciiCapitalsAndDigits) {
+    const struct {
+        const char *text;
+        QList<TextRun> runs;
+    } cases[] = {
+        {"Build ABCDEF12 (ref 123456)",
+         {{QStringLiteral("Build "), false},
+          {QStringLiteral("ABCDEF12"), true},
+          {QStringLiteral(" (ref "), false},
+          {QStringLiteral("123456"), true},
+          {QStringLiteral(")"), false}}},
+        {"ABCDE", {{QStringLiteral("ABCDE"), false}}},
+        {"ABCDEF", {{QStringLiteral("ABCDEF"), true}}},
+        {"ABC-DEF1 AbCDEF12", {{QStringLiteral("ABC-DEF1 AbCDEF12"), false}}},
+        {"[ABCDEF],", {{QStringLiteral("["), false}, {QStringLiteral("ABCDEF"), true}, {QStringLiteral("],"), false}}},
+        {"()", {{QStringLiteral("()"), false}}},
+        {"a  b", {{QStringLiteral("a  b"), false}}},
+        {"", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KitText::codeTokenRuns(QString::fromUtf8(c.text)), c.runs) << c.text;
+    // Not ASCII: stays plain.
+    EXPECT_EQ(KitText::codeTokenRuns(QStringLiteral("ÄBCDEFG")), (QList<TextRun>{{QStringLiteral("ÄBCDEFG"), false}}));
+}

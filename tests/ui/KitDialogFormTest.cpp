@@ -1,0 +1,312 @@
+#include "FakeGitModel.h"
+#include "KitSettingsFixture.h"
+
+#include "kit/VeskTextScale.h"
+#include "support/TestSupport.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskForm.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskToast.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using KitDialogs = KitSettingsTest;
+using Role = VeskDialogAction::Role;
+
+TEST_F(KitDialogs, ButtonsDefaultAndKeys) {
+    QStringList ran;
+    auto action = [&](const char *title, Role role) {
+        return VeskDialogAction{QString::fromUtf8(title), role, [&ran, title] { ran.append(QString::fromUtf8(title)); }};
+    };
+
+    {   // No actions: only the made-up cancel, which closes.
+        VeskDialog dialog(QStringLiteral("제목"), QString(), std::nullopt, {});
+        EXPECT_EQ(dialog.cancelButton()->text(), QStringLiteral("취소"));
+        EXPECT_TRUE(dialog.otherButtons().isEmpty());
+        EXPECT_EQ(dialog.defaultButton(), nullptr);
+        EXPECT_EQ(dialog.fieldEdit(), nullptr);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    {   // A normal then a destructive action: no default, Return does nothing.
+        VeskDialog dialog(QStringLiteral("삭제할까요?"), QStringLiteral("되돌릴 수 없습니다."), std::nullopt,
+                          {action("보관", Role::normal), action("삭제", Role::destructive)});
+        EXPECT_EQ(dialog.defaultButton(), nullptr);
+        ASSERT_EQ(dialog.otherButtons().size(), 2);
+        EXPECT_TRUE(qobject_cast<VeskOutlineButton *>(dialog.otherButtons()[1])->isDestructive());
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ran.isEmpty());
+    }
+    {   // Two normal actions: the last is the filled default; two cancels: only the first shows.
+        VeskDialog dialog(QStringLiteral("저장"), std::nullopt, std::nullopt,
+                          {action("닫기", Role::cancel), action("나중에", Role::normal), action("저장", Role::normal),
+                           action("두 번째 취소", Role::cancel)});
+        EXPECT_EQ(dialog.cancelButton()->text(), QStringLiteral("닫기"));
+        ASSERT_EQ(dialog.otherButtons().size(), 2);
+        EXPECT_NE(qobject_cast<VeskFilledButton *>(dialog.defaultButton()), nullptr);
+        EXPECT_EQ(dialog.defaultButton()->text(), QStringLiteral("저장"));
+        EXPECT_NE(qobject_cast<VeskOutlineButton *>(dialog.otherButtons()[0]), nullptr);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_EQ(ran, QStringList{QStringLiteral("저장")});
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        ran.clear();
+    }
+    {   // Escape runs the caller's cancel handler before closing.
+        VeskDialog dialog(QStringLiteral("제목"), std::nullopt, std::nullopt, {action("그만", Role::cancel)});
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(ran, QStringList{QStringLiteral("그만")});
+    }
+}
+
+TEST_F(KitDialogs, FieldKeepsTypedTextWithTheCallerAndTakesFocus) {
+    QString typed = QStringLiteral("초안");
+    bool saved = false;
+    VeskDialog dialog(QStringLiteral("이름 바꾸기"), std::nullopt,
+                      VeskDialogField{QStringLiteral("새 이름"), typed, [&](const QString &text) { typed = text; }},
+                      {{QStringLiteral("확인"), Role::normal, [&] { saved = true; }}});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_NE(dialog.fieldEdit(), nullptr);
+    EXPECT_TRUE(dialog.fieldEdit()->hasFocus());
+    EXPECT_EQ(dialog.fieldEdit()->accessibleName(), QStringLiteral("새 이름"));
+    dialog.fieldEdit()->end(false);
+    QTest::keyClicks(dialog.fieldEdit(), QStringLiteral(" 2"));
+    EXPECT_EQ(typed, QStringLiteral("초안 2"));
+    // Return in the field reaches the default button.
+    QTest::keyClick(dialog.fieldEdit(), Qt::Key_Return);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(typed, QStringLiteral("초안 2"));
+}
+
+TEST_F(KitDialogs, WidthAndButtonHeightsFollowTheScale) {
+    defaults().setNumber(VeskSettings::textScaleKey, 1.35);
+    VeskDialog dialog(QStringLiteral("제목"), std::nullopt, std::nullopt, {{QStringLiteral("확인"), Role::normal, {}}});
+    dialog.show();
+    EXPECT_EQ(dialog.width(), 540);
+    EXPECT_EQ(dialog.defaultButton()->sizeHint().height(), 43);
+    // A change of scale while open restyles the dialog in place.
+    defaults().setNumber(VeskSettings::textScaleKey, 1.0);
+    EXPECT_EQ(dialog.width(), 400);
+}
+
+TEST_F(KitDialogs, AppearanceMenuWritesTheSettings) {
+    AppearanceMenu menu;
+    EXPECT_EQ(menu.glyphSymbol(), QStringLiteral("sun.max"));
+    auto checked = [&] {
+        QStringList values;
+        for (QAction *action : menu.menu()->actions())
+            if (action->isChecked())
+                values.append(action->data().toString());
+        return values;
+    };
+    EXPECT_EQ(checked(), (QStringList{QStringLiteral("dovenrik"), QStringLiteral("system")}));
+    defaults().setString(VeskSettings::colorThemeKey, QStringLiteral("mono"));
+    EXPECT_EQ(checked().first(), QStringLiteral("dovenrik")) << "an unknown theme counts as the brand";
+    for (QAction *action : menu.menu()->actions()) {
+        if (action->data() == QStringLiteral("dark")) {
+            action->trigger();
+            break;
+        }
+    }
+    EXPECT_EQ(defaults().string(VeskSettings::appearanceModeKey), QStringLiteral("dark"));
+    EXPECT_EQ(menu.glyphSymbol(), QStringLiteral("moon"));
+    for (QAction *action : menu.menu()->actions()) {
+        if (action->data() == QStringLiteral("blackWhite")) {
+            action->trigger();
+            break;
+        }
+    }
+    EXPECT_EQ(defaults().string(VeskSettings::colorThemeKey), QStringLiteral("blackWhite"));
+}
+
+using KitToasts = KitSettingsTest;
+
+TEST_F(KitToasts, EachNoteGetsItsOwnFullDuration) {
+    QWidget host;
+    host.resize(600, 300);
+    ToastOverlay overlay(&host, 0.4);
+    host.show();
+    QSignalSpy changed(&overlay, &ToastOverlay::noteChanged);
+
+    const ToastNote first = ToastNote::success(QStringLiteral("저장했습니다."));
+    overlay.setNote(first);
+    QTest::qWait(250);
+    const ToastNote second = ToastNote::success(QStringLiteral("저장했습니다."));
+    EXPECT_NE(first, second) << "an equal text is still a new note";
+    overlay.setNote(second);
+    QTest::qWait(250);
+    ASSERT_TRUE(overlay.note()) << "the first note's timer must not clear the second";
+    EXPECT_EQ(overlay.note()->id, second.id);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !overlay.note(); }, 1000));
+    EXPECT_EQ(changed.last().first().value<std::optional<ToastNote>>(), std::nullopt);
+
+    // Cleared by hand, the cancelled timer does nothing to a later note.
+    overlay.setNote(first);
+    overlay.clear();
+    const ToastNote third = ToastNote::info(QStringLiteral("정보"));
+    QTest::qWait(200);
+    overlay.setNote(third);
+    QTest::qWait(300);
+    EXPECT_TRUE(overlay.note());
+
+    ToastOverlay instant(&host, 0);
+    instant.setNote(ToastNote::info(QStringLiteral("즉시")));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !instant.note(); }, 500));
+}
+
+TEST_F(KitToasts, MessagesStopAtTwoLinesAndProgressIsClamped) {
+    ToastView view(QString(400, QChar(0xAC00)), VeskColor::ok, QStringLiteral("checkmark.circle.fill"));
+    view.messageLabel()->resize(300, 100);
+    const int lineHeight = view.messageLabel()->heightForWidth(5000);
+    EXPECT_EQ(view.messageLabel()->heightForWidth(300), 2 * lineHeight);
+
+    ProgressToastView progress(QStringLiteral("업로드"), std::nullopt, -0.5);
+    EXPECT_EQ(progress.shownProgress(), 0.0);
+    progress.setProgress(1.7);
+    EXPECT_EQ(progress.shownProgress(), 1.0);
+    progress.setProgress(std::nullopt);
+    EXPECT_EQ(progress.shownProgress(), std::nullopt);
+}
+
+using KitForms = KitSettingsTest;
+
+TEST_F(KitForms, MetaCellMissingRequiredValues) {
+    const struct {
+        const char *value;
+        bool required, missing;
+        const char *shown;
+    } cases[] = {{"—", true, true, "— (필수)"}, {"—", false, false, "—"}, {"— partial", true, true, "— (필수)"},
+                 {"값", true, false, "값"}};
+    for (const auto &c : cases) {
+        MetaCell cell(QStringLiteral("앱 이름"), QString::fromUtf8(c.value), false, c.required);
+        EXPECT_EQ(cell.isMissing(), c.missing) << c.value;
+        EXPECT_EQ(cell.shownValue(), QString::fromUtf8(c.shown)) << c.value;
+    }
+}
+
+TEST_F(KitForms, FileFieldAndFocusRing) {
+    QWidget window;
+    auto *field = new FileInputField(QStringLiteral("폴더를 고르세요"), true, &window);
+    field->setGeometry(20, 20, 400, 40);
+    auto *ring = new FocusHighlight(field->fieldArea());
+    window.resize(500, 100);
+    window.show();
+    QSignalSpy activated(field, &FileInputField::activated);
+    QTest::mouseClick(field->fieldArea(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(activated.count(), 1) << "the whole rectangle is the hit area";
+    EXPECT_FALSE(field->acceptDrops());
+
+    ring->setActive(true);
+    EXPECT_TRUE(ring->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QRect fieldOnWindow(field->fieldArea()->mapTo(&window, QPoint(0, 0)), field->fieldArea()->size());
+    EXPECT_EQ(ring->geometry(), fieldOnWindow.adjusted(-5, -5, 5, 5)) << "4 points outside, beyond the field's parent";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 1.0; }, 1000));
+    ring->setActive(false);
+    QTest::qWait(100);
+    EXPECT_GT(ring->ringOpacity(), 0.0) << "fades out over 0.25 s";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 0.0; }, 1000));
+
+    // The ring follows the field when an ancestor moves.
+    ring->setActive(true);
+    field->move(60, 30);
+    const QRect moved(field->fieldArea()->mapTo(&window, QPoint(0, 0)), field->fieldArea()->size());
+    EXPECT_EQ(ring->geometry(), moved.adjusted(-5, -5, 5, 5));
+}
+
+TEST_F(KitForms, FormRowAndPickerChrome) {
+    FormRow required(QStringLiteral("스킴"), new QWidget(), true, true);
+    EXPECT_EQ(required.label()->color(), VeskTint(VeskColor::bad));
+    EXPECT_EQ(required.label()->width(), 128);
+    auto *plainPicker = new QComboBox();
+    plainPicker->addItem(QStringLiteral("Release"));
+    PickerChrome chrome(plainPicker);
+    EXPECT_EQ(chrome.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed) << "as wide as its picker";
+    PickerChrome bounded(new QComboBox(), 240, VeskTint(VeskColor::accent));
+    EXPECT_EQ(bounded.maximumWidth(), 240);
+}
+
+using KitGitBar = KitSettingsTest;
+
+TEST_F(KitGitBar, FollowsTheModelThroughItsStates) {
+    FakeGitModel model;
+    model.project = false;
+    ProjectGitBar bar(&model);
+    bar.show();
+    EXPECT_EQ(bar.statusArea(), ProjectGitBar::StatusArea::noProject);
+
+    model.project = true;
+    ProjectGitState state;
+    state.isLoading = true;
+    model.publish(state);
+    EXPECT_EQ(bar.statusArea(), ProjectGitBar::StatusArea::loading) << "first read";
+
+    state = {};
+    model.publish(state);
+    EXPECT_EQ(bar.statusArea(), ProjectGitBar::StatusArea::notRepository);
+
+    state = ProjectGitState::fromStatus({QStringLiteral("/r"), QStringLiteral("1a2b3c4"), QStringLiteral("1a2b3c4"), true,
+                                         true, {QStringLiteral("1a2b3c4"), QStringLiteral("main")}});
+    model.publish(state);
+    EXPECT_EQ(bar.statusArea(), ProjectGitBar::StatusArea::branchRow);
+    EXPECT_EQ(bar.branchMenu()->currentText(), QStringLiteral("1a2b3c4"));
+    EXPECT_EQ(bar.visibleMarks(), (QStringList{QStringLiteral("detached"), QStringLiteral("1a2b3c4"), QStringLiteral("변경됨")}));
+    EXPECT_TRUE(bar.branchMenu()->isEnabled());
+
+    // A refresh keeps the branch row with the refresh button disabled.
+    state.isLoading = true;
+    model.publish(state);
+    EXPECT_EQ(bar.statusArea(), ProjectGitBar::StatusArea::branchRow);
+    EXPECT_FALSE(bar.refreshButton()->isEnabled());
+    EXPECT_FALSE(bar.branchMenu()->isEnabled());
+    state.isLoading = false;
+    model.publish(state);
+
+    // While this project builds the menu is locked and says why; refresh stays usable.
+    bar.setBuildInProgress(true);
+    EXPECT_FALSE(bar.branchMenu()->isEnabled());
+    EXPECT_TRUE(bar.refreshButton()->isEnabled());
+    EXPECT_EQ(bar.branchRowHelp(), QStringLiteral("이 프로젝트 빌드 중에는 브랜치를 바꿀 수 없습니다"));
+    bar.setBuildInProgress(false);
+
+    QTest::mouseClick(bar.refreshButton(), Qt::LeftButton);
+    EXPECT_EQ(model.refreshes, 1);
+    bar.branchMenu()->setCurrentIndex(1);
+    emit bar.branchMenu()->activated(1);
+    EXPECT_EQ(model.switches, QStringList{QStringLiteral("main")});
+    EXPECT_EQ(bar.branchMenu()->currentText(), QStringLiteral("1a2b3c4")) << "the menu shows the model's branch";
+
+    state.branches.clear();
+    model.publish(state);
+    EXPECT_FALSE(bar.branchMenu()->isEnabled()) << "an empty branch list disables the menu";
+}
+
+TEST_F(KitGitBar, PathButtonShowsNameAndAbbreviatedFolder) {
+    ProjectPathButton empty(QString(), QStringLiteral("프로젝트를 선택하세요"));
+    EXPECT_EQ(empty.shownName(), QStringLiteral("프로젝트를 선택하세요"));
+    EXPECT_EQ(empty.pathArea()->toolTip(), QStringLiteral("프로젝트를 선택하세요"));
+    ProjectPathButton chosen(QDir::homePath() + QStringLiteral("/work/App/App.xcodeproj"), QStringLiteral("x"));
+    EXPECT_EQ(chosen.shownName(), QStringLiteral("App.xcodeproj"));
+    EXPECT_EQ(chosen.shownFolder(), QStringLiteral("~/work/App"));
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    chosen.resize(2000, 100);
+    chosen.show();
+    QTest::qWait(10);
+    EXPECT_EQ(chosen.pathArea()->height(), 42);
+    EXPECT_LE(chosen.pathArea()->width(), 420);
+}
