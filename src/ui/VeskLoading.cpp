@@ -32,7 +32,8 @@ AnimationContainerView::AnimationContainerView(const QString &name, QWidget *par
     QFile file(QStringLiteral(":/animations/%1.json").arg(name));
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray json = file.readAll();
-        m_animation = rlottie::Animation::loadFromData(json.toStdString(), name.toStdString(), std::string(), false);
+        // Cached by name: every indicator of the window shares one parsed animation.
+        m_animation = rlottie::Animation::loadFromData(json.toStdString(), name.toStdString(), std::string(), true);
     }
     connect(&m_timer, &QTimer::timeout, this, [this] {
         const size_t count = frameCount();

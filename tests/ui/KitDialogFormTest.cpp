@@ -104,6 +104,20 @@ TEST_F(KitDialogs, WidthAndButtonHeightsFollowTheScale) {
     EXPECT_EQ(dialog.width(), 400);
 }
 
+TEST_F(KitDialogs, RestylingKeepsWhatTheUserTyped) {
+    auto *edit = new QLineEdit();
+    VeskFieldChrome chrome(edit);
+    chrome.show();
+    QTest::keyClicks(edit, QStringLiteral("com.example"));
+    edit->setCursorPosition(3);
+    defaults().setString(VeskSettings::colorThemeKey, QStringLiteral("blackWhite"));
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    defaults().setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));
+    EXPECT_EQ(edit->text(), QStringLiteral("com.example"));
+    EXPECT_EQ(edit->cursorPosition(), 3);
+    EXPECT_EQ(edit->palette().color(QPalette::Text).rgb(), QColor(0xF4, 0xF4, 0xF4).rgb());
+}
+
 TEST_F(KitDialogs, AppearanceMenuWritesTheSettings) {
     AppearanceMenu menu;
     EXPECT_EQ(menu.glyphSymbol(), QStringLiteral("sun.max"));
