@@ -28,12 +28,25 @@ uint unwrapScheme(QVariant value) {
 } // namespace
 
 VeskSettings &VeskSettings::instance() {
-    // Parented to the application so it dies with it; created on the GUI thread by the first view.
-    static VeskSettings *settings = new VeskSettings();
+    // Parented to the application so it dies with it. A first read from a worker thread still
+    // creates it on (and hands it to) the application's thread, where the store's signals arrive.
+    static VeskSettings *settings = [] {
+        auto *created = new VeskSettings();
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return created;
+        if (created->thread() == app->thread()) {
+            created->setParent(app);
+        } else {
+            created->moveToThread(app->thread());
+            QMetaObject::invokeMethod(app, [created, app] { created->setParent(app); }, Qt::QueuedConnection);
+        }
+        return created;
+    }();
     return *settings;
 }
 
-VeskSettings::VeskSettings() : QObject(QCoreApplication::instance()) {
+VeskSettings::VeskSettings() : QObject(nullptr) {
     // Taken once, before anyone restyles the application palette for a forced appearance.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         m_paletteDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;

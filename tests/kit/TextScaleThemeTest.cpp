@@ -6,6 +6,7 @@
 #include "kit/VeskTextScale.h"
 
 #include <QSignalSpy>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <limits>
@@ -141,4 +142,14 @@ TEST(VeskAppearance, StoredModes) {
     EXPECT_EQ(VeskAppearance::forcedDark(QStringLiteral("light")), false);
     EXPECT_EQ(VeskAppearance::forcedDark(QStringLiteral("system")), std::nullopt);
     EXPECT_EQ(VeskAppearance::forcedDark(QStringLiteral("Dark")), std::nullopt);
+}
+
+TEST_F(VeskTextScaleSetting, ReadsFromWorkerThreadsSeeTheStoredScale) {
+    defaults().setNumber(VeskSettings::textScaleKey, 1.2);
+    EXPECT_EQ(VeskTextScale::factor(), 1.2);
+    // Colour providers and layout code may read from any thread; the cache answers there too.
+    const double fromWorker = QtConcurrent::run([] { return VeskTextScale::factor(); }).result();
+    EXPECT_EQ(fromWorker, 1.2);
+    const bool brandFromWorker = QtConcurrent::run([] { return VeskColorThemes::isBrand(); }).result();
+    EXPECT_TRUE(brandFromWorker);
 }
