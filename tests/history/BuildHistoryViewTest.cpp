@@ -15,7 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QPushButton>
+#include <QAbstractButton>
+#include "ui/VeskPrimitives.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,7 +166,7 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     ASSERT_TRUE(view.pendingDelete());
     EXPECT_EQ(view.pendingDelete()->archivePath, gone.archivePath);
     ASSERT_TRUE(view.deleteDialog());
-    QList<QPushButton *> buttons = view.deleteDialog()->findChildren<QPushButton *>();
+    QList<QAbstractButton *> buttons = view.deleteDialog()->findChildren<QAbstractButton *>();
     ASSERT_EQ(buttons.size(), 3);
     view.deleteDialog()->reject(); // dismissed: nothing deleted
     EXPECT_FALSE(view.pendingDelete());

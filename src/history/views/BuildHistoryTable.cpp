@@ -133,6 +133,13 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
     }
 }
 
+BuildHistoryTableDelegate::BuildHistoryTableDelegate(QObject *parent)
+    : QStyledItemDelegate(parent), m_badge(std::make_unique<VeskBadge>(QString(), VeskBadge::Tone::neutral)) {
+    m_badge->setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+BuildHistoryTableDelegate::~BuildHistoryTableDelegate() = default;
+
 void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const {
     QStyledItemDelegate::paint(painter, option, index);
@@ -142,7 +149,11 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const BuildRecord &r = model->records().at(index.row());
     const QRect area = option.rect.adjusted(6, 0, -6, 0);
     if (index.column() == BuildHistoryTableModel::result) {
-        HistoryBadge::paint(painter, area, HistoryBadge::text(r.result), HistoryBadge::tone(r.result));
+        m_badge->setText(HistoryBadge::text(r.result));
+        m_badge->setTone(HistoryBadge::tone(r.result));
+        m_badge->resize(m_badge->sizeHint());
+        const QPoint at(area.left(), area.center().y() - m_badge->height() / 2);
+        m_badge->render(painter, painter->deviceTransform().map(at), QRegion(), QWidget::DrawChildren);
         return;
     }
     if (index.column() != BuildHistoryTableModel::size)

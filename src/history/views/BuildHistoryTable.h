@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 
 // The rows of the history table: the visible records with their size changes.
@@ -37,14 +38,20 @@ private:
     QHash<QUuid, qint64> m_sizeDeltas;
 };
 
-// Paints the result badge and the two-part size cell.
+class VeskBadge;
+
+// Paints the result badge (the kit's badge, rendered into the cell) and the two-part size cell.
 class BuildHistoryTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit BuildHistoryTableDelegate(QObject *parent = nullptr);
+    ~BuildHistoryTableDelegate() override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+
+private:
+    std::unique_ptr<VeskBadge> m_badge; // never shown; rendered into each result cell
 };
 
 // The table of visible builds with single selection by record id.

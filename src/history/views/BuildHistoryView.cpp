@@ -5,9 +5,14 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/HistoryDetailPane.h"
 #include "history/views/HistoryStyle.h"
+#include "history/views/HistorySymbols.h"
 #include "history/views/HistoryWidgets.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/FileReveal.h"
+#include "kit/VeskTextScale.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,8 +42,13 @@ QString platformName(AppPlatform platform) {
 BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &store,
                                    std::function<void(AppPlatform)> onPlatformChange, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_onPlatformChange(std::move(onPlatformChange)) {
+    HistorySymbols::registerAll();
     setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_content = new QWidget(this);
+    outer->addWidget(m_content);
+    auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -72,18 +82,6 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     column->addWidget(m_detailDivider);
     m_detailPane = new HistoryDetailPane(this);
     column->addWidget(m_detailPane);
-
-    m_loadingOverlay = new QWidget(this);
-    m_loadingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    auto *overlayLayout = new QVBoxLayout(m_loadingOverlay);
-    auto *overlayLabel = new QLabel(QStringLiteral("…"), m_loadingOverlay);
-    overlayLabel->setAlignment(Qt::AlignCenter);
-    overlayLayout->addWidget(overlayLabel);
-    m_loadingOverlay->hide();
-    m_loadingDelay = new QTimer(this);
-    m_loadingDelay->setSingleShot(true);
-    m_loadingDelay->setInterval(250);
-    connect(m_loadingDelay, &QTimer::timeout, this, &BuildHistoryView::refreshLoadingOverlay);
 
     connect(m_table, &BuildHistoryTable::recordSelected, this, [this](const QUuid &id) { selectRecord(id); });
     connect(m_detailPane, &HistoryDetailPane::closeRequested, this, [this] { selectRecord(std::nullopt); });
@@ -119,11 +117,7 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     connect(&m_store, &BuildHistoryStore::recordsChanged, this, &BuildHistoryView::recompute);
     connect(&m_store, &BuildHistoryStore::unreadChanged, this, &BuildHistoryView::refreshHeader);
     connect(&m_store, &BuildHistoryStore::isLoadingChanged, this, [this] {
-        if (m_store.isLoading())
-            m_loadingDelay->start();
-        else
-            m_loadingDelay->stop();
-        refreshLoadingOverlay();
+        m_loadingOverlay->setActive(m_store.isLoading(), std::nullopt, 250);
         refreshHeader();
         refreshBody();
     });
@@ -132,8 +126,11 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
             bumpFileCheck();
     });
 
-    restyle();
-    recompute();
+    m_loadingOverlay = new VeskLoadingOverlay(m_content);
+    VeskStyle::follow(this, [this] {
+        restyle();
+        recompute();
+    });
 }
 
 BuildHistoryView::~BuildHistoryView() = default;
@@ -157,15 +154,26 @@ void BuildHistoryView::buildHeader(QWidget *header) {
     m_unreadBadge = new HistoryCapsuleLabel(HistoryCapsuleLabel::Look::filled, header);
     row->addWidget(m_unreadBadge);
 
-    m_copyButton = new QPushButton(HistoryStyle::symbol(QStringLiteral("doc.on.doc")), tr("Markdown 복사"), header);
-    connect(m_copyButton, &QPushButton::clicked, this, &BuildHistoryView::copyMarkdown);
-    m_markReadButton = new QPushButton(HistoryStyle::symbol(QStringLiteral("checkmark.circle")), tr("읽음 처리"), header);
+    m_copyButton = new VeskOutlineButton(tr("Markdown 복사"), false, 32, header);
+    m_copyButton->setSymbol(QStringLiteral("doc.on.doc"));
+    connect(m_copyButton, &QAbstractButton::clicked, this, &BuildHistoryView::copyMarkdown);
+    m_markReadButton = new VeskOutlineButton(tr("읽음 처리"), false, 32, header);
+    m_markReadButton->setSymbol(QStringLiteral("checkmark.circle"));
     m_markReadButton->setToolTip(tr("탭 배지의 새 기록 표시를 지웁니다"));
-    connect(m_markReadButton, &QPushButton::clicked, this, [this] { m_store.markRead(m_platform); });
-    m_reloadButton = new QPushButton(header);
-    connect(m_reloadButton, &QPushButton::clicked, this, [this] { m_store.reload(); });
-    for (QPushButton *button : {m_copyButton, m_markReadButton, m_reloadButton})
-        row->addWidget(button);
+    connect(m_markReadButton, &QAbstractButton::clicked, this, [this] { m_store.markRead(m_platform); });
+    // While the store loads, a small loading indicator takes the reload button's place.
+    m_reloadButton = new VeskOutlineButton(tr("새로고침"), false, 32, header);
+    m_reloadButton->setSymbol(QStringLiteral("arrow.clockwise"));
+    connect(m_reloadButton, &QAbstractButton::clicked, this, [this] { m_store.reload(); });
+    m_reloadSlot = new QStackedWidget(header);
+    m_reloadSlot->addWidget(m_reloadButton);
+    m_reloadIndicator =
+        new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_reloadSlot);
+    m_reloadSlot->addWidget(m_reloadIndicator);
+    m_reloadSlot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(m_copyButton);
+    row->addWidget(m_markReadButton);
+    row->addWidget(m_reloadSlot);
 }
 
 void BuildHistoryView::buildFilterBar(QWidget *bar) {
@@ -237,19 +245,17 @@ void BuildHistoryView::restyle() {
     HistoryStyle::setText(m_title, tr("빌드 기록"), HistoryStyle::font(22, QFont::DemiBold), HistoryStyle::textPrimary());
     m_copied->setFont(HistoryStyle::font(11, QFont::DemiBold));
     HistoryStyle::setText(m_copied, tr("복사됨"), HistoryStyle::font(11, QFont::DemiBold), HistoryStyle::success());
-    for (QPushButton *button : {m_copyButton, m_markReadButton, m_reloadButton})
-        HistoryStyle::styleOutlineButton(button, 32);
     m_searchBox->setStyleSheet(QStringLiteral("#historySearch { background: %1; border: 1px solid %2; border-radius: 8px; }")
                                    .arg(HistoryStyle::rgba(HistoryStyle::background()),
                                         HistoryStyle::rgba(HistoryStyle::border())));
     m_search->setFont(HistoryStyle::font(12.5));
-    m_searchIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("magnifyingglass")).pixmap(12, 12));
+    m_searchIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("magnifyingglass"), 11 * VeskTextScale::factor(),
+                                                 HistoryStyle::textTertiary()));
     m_projectDivider->findChild<QWidget *>(QStringLiteral("historyChipDivider"))
         ->setStyleSheet(QStringLiteral("background: %1;").arg(HistoryStyle::rgba(HistoryStyle::border())));
-    m_emptyIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("clock.arrow.circlepath")).pixmap(28, 28));
+    m_emptyIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("clock.arrow.circlepath"), 28 * VeskTextScale::factor(),
+                                                HistoryStyle::textTertiary()));
     m_table->restyle();
-    m_loadingOverlay->setStyleSheet(
-        QStringLiteral("background: %1;").arg(HistoryStyle::rgba(VeskPalette::resolve(VeskColor::canvas, 0.6))));
 }
 
 // ---- State --------------------------------------------------------------------------------------
@@ -334,9 +340,10 @@ void BuildHistoryView::refreshHeader() {
     m_markReadButton->setEnabled(unread > 0);
     const bool loading = m_store.isLoading();
     m_reloadButton->setEnabled(!loading);
-    m_reloadButton->setText(loading ? QStringLiteral("…") : tr("새로고침"));
-    m_reloadButton->setIcon(loading ? QIcon() : HistoryStyle::symbol(QStringLiteral("arrow.clockwise")));
+    m_reloadSlot->setCurrentWidget(loading ? static_cast<QWidget *>(m_reloadIndicator) : m_reloadButton);
+    m_reloadSlot->setFixedSize(m_reloadButton->sizeHint());
     m_reloadButton->setToolTip(m_store.historyFilePath().toHtmlEscaped());
+    m_reloadSlot->setToolTip(m_reloadButton->toolTip());
 }
 
 void BuildHistoryView::refreshChips() {
@@ -437,14 +444,6 @@ void BuildHistoryView::loadIfNeeded() {
         m_store.reload();
 }
 
-void BuildHistoryView::refreshLoadingOverlay() {
-    const bool show = m_store.isLoading() && !m_loadingDelay->isActive();
-    m_loadingOverlay->setGeometry(rect());
-    m_loadingOverlay->setVisible(show);
-    if (show)
-        m_loadingOverlay->raise();
-}
-
 // ---- Actions ------------------------------------------------------------------------------------
 
 void BuildHistoryView::copyMarkdown() {
@@ -502,11 +501,11 @@ void BuildHistoryView::presentDeleteDialog() {
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (const PendingDelete::Action &action : m_pendingDelete->actions()) {
-        auto *button = new QPushButton(action.title, dialog);
-        button->setAutoDefault(false);
-        HistoryStyle::styleOutlineButton(button, 30, action.role == PendingDelete::Role::destructive);
+        auto *button = new VeskOutlineButton(action.title, action.role == PendingDelete::Role::destructive, 30, dialog);
+        if (action.role == PendingDelete::Role::cancel)
+            button->setShortcut(QKeySequence(Qt::Key_Escape));
         const PendingDelete::Choice choice = action.choice;
-        connect(button, &QPushButton::clicked, this, [this, choice] {
+        connect(button, &QAbstractButton::clicked, this, [this, choice] {
             if (choice == PendingDelete::Choice::cancel)
                 cancelDelete();
             else
@@ -567,17 +566,4 @@ void BuildHistoryView::startResign() {
 void BuildHistoryView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     loadIfNeeded();
-}
-
-void BuildHistoryView::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ApplicationFontChange) {
-        restyle();
-        recompute();
-    }
-}
-
-void BuildHistoryView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    m_loadingOverlay->setGeometry(rect());
 }

@@ -21,9 +21,10 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStackedWidget;
-class QTimer;
+class VeskLoadingIndicator;
+class VeskLoadingOverlay;
+class VeskOutlineButton;
 
 // The history tab of one workspace: the finished builds of one platform with a header, filters,
 // a table and the selected build's details. All state here is the screen's own and is not saved;
@@ -79,9 +80,10 @@ public:
     // Widgets for tests and the shell.
     BuildHistoryTable *table() const { return m_table; }
     HistoryDetailPane *detailPane() const { return m_detailPane; }
-    QPushButton *copyButton() const { return m_copyButton; }
-    QPushButton *markReadButton() const { return m_markReadButton; }
-    QPushButton *reloadButton() const { return m_reloadButton; }
+    VeskOutlineButton *copyButton() const { return m_copyButton; }
+    VeskOutlineButton *markReadButton() const { return m_markReadButton; }
+    VeskOutlineButton *reloadButton() const { return m_reloadButton; }
+    VeskLoadingOverlay *loadingOverlay() const { return m_loadingOverlay; }
     QDialog *deleteDialog() const { return m_deleteDialog; }
 
 signals:
@@ -89,8 +91,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildHeader(QWidget *header);
@@ -101,7 +101,6 @@ private:
     void refreshBody();
     void refreshDetail();
     void startFileCheck();
-    void refreshLoadingOverlay();
     void presentDeleteDialog();
     void restyle();
     std::optional<BuildRecord> selectedRecord() const;
@@ -132,9 +131,12 @@ private:
     QLabel *m_subtitle = nullptr;
     QLabel *m_copied = nullptr;
     HistoryCapsuleLabel *m_unreadBadge = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    QPushButton *m_markReadButton = nullptr;
-    QPushButton *m_reloadButton = nullptr;
+    QWidget *m_content = nullptr;
+    VeskOutlineButton *m_copyButton = nullptr;
+    VeskOutlineButton *m_markReadButton = nullptr;
+    VeskOutlineButton *m_reloadButton = nullptr;
+    QStackedWidget *m_reloadSlot = nullptr;
+    VeskLoadingIndicator *m_reloadIndicator = nullptr;
     QLineEdit *m_search = nullptr;
     QLabel *m_searchIcon = nullptr;
     QWidget *m_searchBox = nullptr;
@@ -148,7 +150,6 @@ private:
     QLabel *m_emptyText = nullptr;
     QWidget *m_detailDivider = nullptr;
     HistoryDetailPane *m_detailPane = nullptr;
-    QWidget *m_loadingOverlay = nullptr;
-    QTimer *m_loadingDelay = nullptr;
+    VeskLoadingOverlay *m_loadingOverlay = nullptr;
     QDialog *m_deleteDialog = nullptr;
 };

@@ -86,14 +86,12 @@ void HistoryDetailPane::rebuild() {
     updateCompact();
 }
 
-QPushButton *HistoryDetailPane::actionButton(const QString &title, const QString &symbol, bool destructive,
-                                             bool filled) {
-    auto *button = new QPushButton(HistoryStyle::symbol(symbol), title);
+VeskButtonBase *HistoryDetailPane::actionButton(const QString &title, const QString &symbol, bool destructive,
+                                                bool filled) {
+    VeskButtonBase *button = filled ? static_cast<VeskButtonBase *>(new VeskFilledButton(title, 26))
+                                    : new VeskOutlineButton(title, destructive, 26);
+    button->setSymbol(symbol);
     button->setProperty("fullTitle", title);
-    if (filled)
-        HistoryStyle::styleFilledButton(button, 26);
-    else
-        HistoryStyle::styleOutlineButton(button, 26, destructive);
     return button;
 }
 
@@ -106,37 +104,37 @@ QWidget *HistoryDetailPane::buildActionRow() {
     layout->setSpacing(8);
     const QString noArtifact = tr("산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)");
 
-    QPushButton *reveal = actionButton(tr("Finder에서 보기"), QStringLiteral("folder"), false);
+    VeskButtonBase *reveal = actionButton(tr("Finder에서 보기"), QStringLiteral("folder"), false);
     reveal->setEnabled(flags.artifactExists);
     reveal->setToolTip((flags.artifactExists ? tr("Finder에서 보기 · ") + r.artifactPath : noArtifact).toHtmlEscaped());
-    connect(reveal, &QPushButton::clicked, this, &HistoryDetailPane::revealArtifactRequested);
+    connect(reveal, &QAbstractButton::clicked, this, &HistoryDetailPane::revealArtifactRequested);
     layout->addWidget(reveal);
     m_shrinkingButtons << reveal;
 
     if (r.result == BuildRecord::Result::succeeded) {
-        QPushButton *inspect = actionButton(tr("검사 탭에서 열기"), QStringLiteral("checklist"), false);
+        VeskButtonBase *inspect = actionButton(tr("검사 탭에서 열기"), QStringLiteral("checklist"), false);
         inspect->setEnabled(flags.artifactExists);
         inspect->setToolTip(
             (flags.artifactExists ? tr("이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)")
                                   : noArtifact)
                 .toHtmlEscaped());
-        connect(inspect, &QPushButton::clicked, this, &HistoryDetailPane::inspectRequested);
+        connect(inspect, &QAbstractButton::clicked, this, &HistoryDetailPane::inspectRequested);
         layout->addWidget(inspect);
         m_shrinkingButtons << inspect;
     }
 
-    QPushButton *log = actionButton(tr("로그 열기"), QStringLiteral("doc.text"), false);
+    VeskButtonBase *log = actionButton(tr("로그 열기"), QStringLiteral("doc.text"), false);
     log->setEnabled(flags.logExists);
     log->setToolTip(
         (flags.logExists ? tr("로그 열기 · ") + m_content->logPath : tr("저장된 로그 파일이 없습니다")).toHtmlEscaped());
-    connect(log, &QPushButton::clicked, this, &HistoryDetailPane::openLogRequested);
+    connect(log, &QAbstractButton::clicked, this, &HistoryDetailPane::openLogRequested);
     layout->addWidget(log);
     m_shrinkingButtons << log;
 
     if (!r.installLink.isEmpty()) {
-        QPushButton *link = actionButton(tr("설치 링크 복사"), QStringLiteral("link"), false);
+        VeskButtonBase *link = actionButton(tr("설치 링크 복사"), QStringLiteral("link"), false);
         link->setToolTip(r.installLink.toHtmlEscaped());
-        connect(link, &QPushButton::clicked, this, &HistoryDetailPane::copyInstallLinkRequested);
+        connect(link, &QAbstractButton::clicked, this, &HistoryDetailPane::copyInstallLinkRequested);
         layout->addWidget(link);
     }
 
@@ -150,15 +148,15 @@ QWidget *HistoryDetailPane::buildActionRow() {
     layout->addWidget(bar);
     layout->addSpacing(2);
 
-    QPushButton *remove = actionButton(tr("기록 삭제"), QStringLiteral("trash"), true);
+    VeskButtonBase *remove = actionButton(tr("기록 삭제"), QStringLiteral("trash"), true);
     remove->setToolTip(tr("목록에서만 지웁니다 (산출물 · 로그 파일 유지)"));
-    connect(remove, &QPushButton::clicked, this, [this] { Q_EMIT deleteRequested(false); });
+    connect(remove, &QAbstractButton::clicked, this, [this] { Q_EMIT deleteRequested(false); });
     layout->addWidget(remove);
 
-    QPushButton *removeWithLog = actionButton(tr("로그와 함께 삭제"), QStringLiteral("trash.slash"), true);
+    VeskButtonBase *removeWithLog = actionButton(tr("로그와 함께 삭제"), QStringLiteral("trash.slash"), true);
     removeWithLog->setToolTip(flags.logExists ? tr("기록과 저장된 전체 로그를 지웁니다 (산출물은 유지)")
                                               : tr("기록을 지웁니다 (저장된 로그 파일 없음)"));
-    connect(removeWithLog, &QPushButton::clicked, this, [this] { Q_EMIT deleteRequested(true); });
+    connect(removeWithLog, &QAbstractButton::clicked, this, [this] { Q_EMIT deleteRequested(true); });
     layout->addWidget(removeWithLog);
     layout->addStretch(1);
     return row;
@@ -196,8 +194,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     title->setMinimumWidth(40);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     header->addWidget(title, 1);
-    auto *badge = new HistoryBadgeLabel;
-    badge->setResult(r.result);
+    auto *badge = new VeskBadge(HistoryBadge::text(r.result), HistoryBadge::tone(r.result));
     header->addWidget(badge);
     if (!r.subtitle.isEmpty()) {
         auto *chip = new HistoryCapsuleLabel(HistoryCapsuleLabel::Look::soft);
@@ -207,10 +204,10 @@ QWidget *HistoryDetailPane::buildFileColumn() {
         header->addWidget(chip);
     }
     header->addSpacing(8);
-    QPushButton *close = actionButton(QString(), QStringLiteral("xmark"), false);
+    VeskButtonBase *close = actionButton(QString(), QStringLiteral("xmark"), false);
     close->setToolTip(tr("닫기"));
     close->setAccessibleName(tr("닫기"));
-    connect(close, &QPushButton::clicked, this, &HistoryDetailPane::closeRequested);
+    connect(close, &QAbstractButton::clicked, this, &HistoryDetailPane::closeRequested);
     header->addWidget(close);
     column->addLayout(header);
 
@@ -236,14 +233,14 @@ QWidget *HistoryDetailPane::buildFileColumn() {
                                          nullptr));
         auto *archiveActions = new QHBoxLayout;
         archiveActions->setSpacing(8);
-        QPushButton *show = actionButton(tr("아카이브 보기"), QStringLiteral("archivebox"), false);
+        VeskButtonBase *show = actionButton(tr("아카이브 보기"), QStringLiteral("archivebox"), false);
         show->setEnabled(flags.archiveExists);
-        connect(show, &QPushButton::clicked, this, &HistoryDetailPane::revealArchiveRequested);
+        connect(show, &QAbstractButton::clicked, this, &HistoryDetailPane::revealArchiveRequested);
         archiveActions->addWidget(show);
         if (offersResign(r, flags)) {
-            QPushButton *resign = actionButton(tr("프로파일 골라 다시 서명…"), QStringLiteral("signature"), false, true);
+            VeskButtonBase *resign = actionButton(tr("프로파일 골라 다시 서명…"), QStringLiteral("signature"), false, true);
             resign->setToolTip(tr("아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다."));
-            connect(resign, &QPushButton::clicked, this, &HistoryDetailPane::resignRequested);
+            connect(resign, &QAbstractButton::clicked, this, &HistoryDetailPane::resignRequested);
             archiveActions->addWidget(resign);
         }
         archiveActions->addStretch(1);
@@ -344,10 +341,10 @@ void HistoryDetailPane::updateCompact() {
     if (!m_actionRow)
         return;
     // The labelled row when it fits the left column, else symbols only for the first three.
-    for (QPushButton *button : std::as_const(m_shrinkingButtons))
+    for (VeskButtonBase *button : std::as_const(m_shrinkingButtons))
         button->setText(button->property("fullTitle").toString());
     const int available = width() - 28 * 2 - 20 - 380;
     m_compact = m_actionRow->sizeHint().width() > available;
-    for (QPushButton *button : std::as_const(m_shrinkingButtons))
+    for (VeskButtonBase *button : std::as_const(m_shrinkingButtons))
         button->setText(m_compact ? QString() : button->property("fullTitle").toString());
 }

@@ -3,7 +3,8 @@
 #include "history/BuildRecord.h"
 #include "history/DetailFileCheck.h"
 
-#include <QPushButton>
+#include "ui/VeskPrimitives.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -56,12 +57,12 @@ private:
     void addDetailRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
                       const QColor &color);
     void addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced = false);
-    QPushButton *actionButton(const QString &title, const QString &symbol, bool destructive, bool filled = false);
+    VeskButtonBase *actionButton(const QString &title, const QString &symbol, bool destructive, bool filled = false);
 
     std::optional<Content> m_content;
     QHBoxLayout *m_layout;
     QWidget *m_body = nullptr;
     QWidget *m_actionRow = nullptr;
-    QList<QPushButton *> m_shrinkingButtons; // reveal, inspect, log
+    QList<VeskButtonBase *> m_shrinkingButtons; // reveal, inspect, log
     bool m_compact = false;
 };

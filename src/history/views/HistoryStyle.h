@@ -4,16 +4,15 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
-class QAbstractButton;
 class QLabel;
 class QWidget;
 
-// Look of the history screen: font sizes are points before the text scale (the scale is applied
-// here, spacings are not scaled), colours are resolved from the kit's palette when asked, so a
-// restyle after an appearance change picks up the new values.
+// Look of the history screen on top of the kit: font sizes are points before the text scale
+// (spacings are not scaled), colours are the kit palette's, resolved when asked, so a restyle
+// after an appearance change picks up the new values.
 namespace HistoryStyle {
 
 QFont font(double size, QFont::Weight weight = QFont::Normal, bool monospaced = false);
@@ -39,12 +38,8 @@ QString rgba(const QColor &color);
 // A label that shows outside text as plain text, never as rich text.
 void setText(QLabel *label, const QString &text, const QFont &font, const QColor &color);
 
-// Capsule buttons of the kit's two styles; height in points before the text scale.
-void styleOutlineButton(QAbstractButton *button, double height, bool destructive = false);
-void styleFilledButton(QAbstractButton *button, double height);
-
-// An icon for one of the symbol names the screen uses ("folder", "doc.text", "trash" …).
-QIcon symbol(const QString &name);
+// A kit symbol ("magnifyingglass", "clock.arrow.circlepath" …) as a pixmap of side points.
+QPixmap symbol(const QString &name, double side, const QColor &color);
 
 // A thin line in the separator colour.
 QWidget *divider(Qt::Orientation orientation, QWidget *parent = nullptr);

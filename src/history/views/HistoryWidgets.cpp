@@ -8,80 +8,21 @@
 
 namespace HistoryBadge {
 
-Tone tone(BuildRecord::Result result) {
+VeskBadge::Tone tone(BuildRecord::Result result) {
     switch (result) {
     case BuildRecord::Result::succeeded:
-        return Tone::success;
+        return VeskBadge::Tone::ok;
     case BuildRecord::Result::failed:
-        return Tone::failure;
+        return VeskBadge::Tone::bad;
     case BuildRecord::Result::cancelled:
-        return Tone::neutral;
+        return VeskBadge::Tone::neutral;
     }
-    return Tone::neutral;
+    return VeskBadge::Tone::neutral;
 }
 
 QString text(BuildRecord::Result result) { return BuildRecord::label(result); }
 
-namespace {
-QFont badgeFont() { return HistoryStyle::font(10.5, QFont::DemiBold); }
-} // namespace
-
-QSize sizeHint(const QString &text) {
-    const QFontMetrics metrics(badgeFont());
-    return {metrics.horizontalAdvance(text) + 14, metrics.height() + 4};
-}
-
-void paint(QPainter *painter, const QRect &rect, const QString &text, Tone tone) {
-    QColor foreground;
-    QColor fill;
-    switch (tone) {
-    case Tone::neutral:
-        foreground = HistoryStyle::textTertiary();
-        fill = HistoryStyle::surfaceSunken();
-        break;
-    case Tone::success:
-        foreground = HistoryStyle::success();
-        fill = foreground;
-        fill.setAlphaF(0.12);
-        break;
-    case Tone::failure:
-        foreground = HistoryStyle::dangerStrong();
-        fill = foreground;
-        fill.setAlphaF(0.12);
-        break;
-    }
-    const QSize size = sizeHint(text);
-    const QRect capsule(rect.left(), rect.center().y() - size.height() / 2, std::min(size.width(), rect.width()),
-                        size.height());
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(capsule, capsule.height() / 2.0, capsule.height() / 2.0);
-    painter->setPen(foreground);
-    painter->setFont(badgeFont());
-    painter->drawText(capsule, Qt::AlignCenter, text);
-    painter->restore();
-}
-
 } // namespace HistoryBadge
-
-HistoryBadgeLabel::HistoryBadgeLabel(QWidget *parent) : QWidget(parent) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void HistoryBadgeLabel::setResult(BuildRecord::Result result) {
-    m_result = result;
-    updateGeometry();
-    update();
-}
-
-QSize HistoryBadgeLabel::sizeHint() const { return HistoryBadge::sizeHint(HistoryBadge::text(m_result)); }
-
-void HistoryBadgeLabel::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    HistoryBadge::paint(&painter, rect(), HistoryBadge::text(m_result), HistoryBadge::tone(m_result));
-}
 
 HistoryChip::HistoryChip(const QString &title, QWidget *parent) : QAbstractButton(parent) {
     setText(title);

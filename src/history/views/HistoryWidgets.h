@@ -5,32 +5,16 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-class QPainter;
 
-// Small painted pieces of the history screen.
+#include "ui/VeskPrimitives.h"
+
+// Small pieces of the history screen.
+
+// The result badge's text and tone: 성공 success, 실패 failure, 취소 neutral.
 namespace HistoryBadge {
-enum class Tone { neutral, success, failure };
-Tone tone(BuildRecord::Result result);
+VeskBadge::Tone tone(BuildRecord::Result result);
 QString text(BuildRecord::Result result);
-QSize sizeHint(const QString &text);
-// Draws the capsule badge centred vertically in rect, starting at its left edge.
-void paint(QPainter *painter, const QRect &rect, const QString &text, Tone tone);
 } // namespace HistoryBadge
-
-// The result badge as a widget (detail pane header).
-class HistoryBadgeLabel : public QWidget {
-    Q_OBJECT
-public:
-    explicit HistoryBadgeLabel(QWidget *parent = nullptr);
-    void setResult(BuildRecord::Result result);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    BuildRecord::Result m_result = BuildRecord::Result::succeeded;
-};
 
 // A filter chip: a capsule with a title and a count, accent-filled when selected.
 class HistoryChip : public QAbstractButton {
