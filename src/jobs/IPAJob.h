@@ -21,7 +21,7 @@
 // its request, status, logs, artifacts and the state of everything that can follow a build.
 struct IPAJob {
     QUuid id = QUuid::createUuid();
-    QDateTime createdAt = QDateTime::currentDateTime();
+    IsoDate::Micros createdAt = IsoDate::now();
     ArchiveJobSpec spec;
     IPAJobStatus status = IPAJobStatus::queued;
     IPABuildPhase phase = IPABuildPhase::queued;
@@ -32,8 +32,8 @@ struct IPAJob {
     QString metadataPath;
     QString errorMessage;
     bool logCopied = false;
-    std::optional<QDateTime> startedAt;
-    std::optional<QDateTime> finishedAt;
+    std::optional<IsoDate::Micros> startedAt;
+    std::optional<IsoDate::Micros> finishedAt;
     QStringList extraArtifactPaths;
     QMap<QString, qint64> artifactSizes;
     QString resolvedTeamID;

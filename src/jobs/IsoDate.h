@@ -13,6 +13,10 @@ namespace IsoDate {
 
 using Micros = std::chrono::sys_time<std::chrono::microseconds>;
 
+inline Micros now() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
 QString format(Micros time);
 // With or without a fraction (any number of digits, cut to microseconds), "Z" or an offset.
 std::optional<Micros> parse(const QString &text);

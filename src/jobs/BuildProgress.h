@@ -1,0 +1,31 @@
+#pragma once
+
+#include "jobs/IPAJob.h"
+
+#include <QString>
+
+#include <optional>
+
+// Turns the long raw output of xcodebuild and Gradle into the few short lines a job row shows.
+// Pure text work on the GUI thread.
+namespace BuildProgress {
+
+// Longest log kept in a job, in UTF-8 bytes; a longer one keeps its last logKeepCharacters.
+inline constexpr qsizetype logByteLimit = 400000;
+inline constexpr qsizetype logKeepCharacters = 300000;
+
+// Appends one batch to the job's log (and install output when asked) and feeds its lines to
+// the progress lines. Returns true when the log text was cut.
+bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput);
+
+// The progress text of one trimmed output line, or nullopt. Android jobs use the Gradle rules.
+std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndroid);
+std::optional<QString> parseGradleProgress(const QString &line);
+// A line the program wrote itself ("✅ …", "── …"), shortened to 90 characters.
+std::optional<QString> summarizeMarkedLine(const QString &line);
+// Long absolute paths in a line longer than limit shortened to "…/" + their last component.
+QString compactPaths(const QString &line, int limit);
+// The last lineLimit lines of current followed by the non-empty lines of text.
+QString appendToolOutput(const QString &current, const QString &text, int lineLimit);
+
+} // namespace BuildProgress

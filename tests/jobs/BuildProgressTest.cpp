@@ -1,0 +1,126 @@
+#include "jobs/BuildProgress.h"
+
+#include <gtest/gtest.h>
+
+using namespace BuildProgress;
+
+namespace {
+IPAJob jobOf(bool android) {
+    if (android) {
+        APKJobSpec s;
+        s.gradleRootPath = "/src/a";
+        s.module = "app";
+        s.outputFolderPath = "/out";
+        return IPAJob::make(ArchiveJobSpec(s));
+    }
+    IPAJobSpec s;
+    s.projectFilePath = "/src/App.xcodeproj";
+    s.scheme = "App";
+    s.outputFolderPath = "/out";
+    return IPAJob::make(ArchiveJobSpec(s));
+}
+} // namespace
+
+TEST(BuildProgress, XcodebuildLinesFromARealLookingArchive) {
+    const QString longPath = "/Users/dev/Library/Developer/Xcode/DerivedData/App-abcdefghijklmnop/Build/Intermediates.noindex/"
+                             "ArchiveIntermediates/App/IntermediateBuildFilesPath/App.build/Release-iphoneos/App.build/Objects/x.o";
+    const struct {
+        QString line;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"$ /usr/bin/xcodebuild -project App.xcodeproj -scheme App archive", "xcodebuild 실행 중…"},
+        {"Command line invocation:", std::nullopt},
+        {"Resolve Package Graph", "패키지 해석 중…"},
+        {"Resolved source packages:", "패키지 해석 완료"},
+        {"note: Building targets in dependency order", "타깃 빌드 중…"},
+        {"CompileSwift normal arm64 /src/App/ContentView.swift (in target 'App')", std::nullopt},
+        {"Ld " + longPath, std::nullopt},
+        {"ld -o App x.o error: bad", std::nullopt},
+        {"/src/App/ContentView.swift:12:5: error: cannot find 'foo' in scope", std::nullopt},
+        {"ContentView.swift:12:5: error: cannot find 'foo' in scope", "ContentView.swift:12:5: 오류: cannot find 'foo' in scope"},
+        {"CodeSign /Users/dev/Library/Developer/Xcode/DerivedData/App/Build/App.app", "코드 서명 중…"},
+        {"Touch App.app (in target 'App' from project 'App')", "앱 번들 생성 중…"},
+        {"** ARCHIVE FAILED **", "Archive 실패"},
+        {"** EXPORT FAILED **", "Export 실패"},
+        {"Exported App to: /tmp/export", "IPA Export 중…"},
+        {"ExportOptions: method=ad-hoc", "ExportOptions 작성"},
+        {"스킴: App · 구성: Release · Ad Hoc", "스킴: App · 구성: Release · Ad Hoc"},
+        {"Marketing Version: (프로젝트 값)", "Marketing Version: (프로젝트 값)"},
+        {"DVTDeviceOperation: device busy", std::nullopt},
+        {"✅ IPA 생성: " + longPath, "✅ IPA 생성: …/x.o"},
+        {"▸ Processing Info.plist", "패키징 중…"},
+        {"CreateBuildRequest", "빌드 준비 중…"},
+        {QString(101, 'a'), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseXcodebuildProgress(c.line, false), c.expected) << c.line.toStdString();
+    // Android jobs use only the Gradle rules.
+    EXPECT_EQ(parseXcodebuildProgress("Resolve Package Graph", true), std::nullopt);
+}
+
+TEST(BuildProgress, GradleLinesFromARealLookingBuild) {
+    const struct {
+        QString line;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"$ /src/a/gradlew :app:bundleRelease", "gradle 실행 중…"},
+        {"Starting a Gradle Daemon (subsequent builds will be faster)", "Gradle 데몬 시작 중…"},
+        {"> Configure project :app", "프로젝트 구성 중…"},
+        {"Downloading https://services.gradle.org/distributions/gradle-8.7-bin.zip", "의존성 다운로드 중…"},
+        {"> Task :app:compileReleaseKotlin", "작업: :app:compileReleaseKotlin"},
+        {"> Task :app:assembleRelease", "작업: :app:assembleRelease"},
+        {"> Task :app:lint", std::nullopt},
+        {"warning: [options] source value 8 is obsolete", std::nullopt},
+        {"e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo", "e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo"},
+        {"FAILURE: Build failed with an exception.", "BUILD FAILED"},
+        {"* What went wrong:", "* What went wrong:"},
+        {"BUILD SUCCESSFUL in 1m 2s", "BUILD SUCCESSFUL"},
+        {"Version Code: (프로젝트 값)", "Version Code: (프로젝트 값)"},
+        {"/src/a/app/build.gradle:12 something", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseGradleProgress(c.line), c.expected) << c.line.toStdString();
+}
+
+TEST(BuildProgress, MarkedLinesAndPathsAreCut) {
+    const QString marked = "✅ IPA 생성: /very/long/" + QString(60, 'd') + "/folder/App_1.0_7.ipa " + QString(80, 'x');
+    const auto summary = summarizeMarkedLine(marked);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->size(), 90);
+    EXPECT_TRUE(summary->startsWith("✅ IPA 생성: …/App_1.0_7.ipa"));
+    EXPECT_TRUE(summary->endsWith("…"));
+    EXPECT_EQ(compactPaths("short /a/b", 90), QStringLiteral("short /a/b"));
+    EXPECT_EQ(compactPaths("x  /a/b/c /d " + QString(90, 'y'), 10), "x  …/c /d " + QString(90, 'y'));
+    EXPECT_EQ(summarizeMarkedLine("plain line"), std::nullopt);
+}
+
+TEST(BuildProgress, LogChunksKeepFourDistinctLinesAndBoundTheLog) {
+    IPAJob job = jobOf(true);
+    EXPECT_FALSE(applyLogChunk(job, "> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s", false));
+    EXPECT_EQ(job.logText, QStringLiteral("> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s"));
+    applyLogChunk(job, "BUILD SUCCESSFUL in 4s", false);
+    EXPECT_EQ(job.progressLines, QStringList({"작업: :app:assembleRelease", "BUILD SUCCESSFUL"}));
+    applyLogChunk(job, "Starting a Gradle Daemon\r\n> Configure project :app\nDownloading x", false);
+    EXPECT_EQ(job.progressLines,
+              QStringList({"BUILD SUCCESSFUL", "Gradle 데몬 시작 중…", "프로젝트 구성 중…", "의존성 다운로드 중…"}));
+    EXPECT_TRUE(job.installOutput.isEmpty());
+
+    IPAJob install = jobOf(false);
+    install.installOutput = "old";
+    applyLogChunk(install, "a\n\nb", true);
+    EXPECT_EQ(install.installOutput, QStringLiteral("old\na\nb"));
+
+    IPAJob big = jobOf(false);
+    big.logText = QString(400000, 'a');
+    EXPECT_TRUE(applyLogChunk(big, QString(), false)); // 400 001 bytes: the text and "\n"
+    EXPECT_EQ(big.logText.size(), 300000);
+    big.logText = QString(399999, 'a');
+    EXPECT_FALSE(applyLogChunk(big, QString(), false)); // exactly 400 000
+    EXPECT_EQ(big.logText.size(), 400000);
+    EXPECT_TRUE(applyLogChunk(big, "z", false));
+    EXPECT_EQ(big.logText.size(), 300000);
+    EXPECT_TRUE(big.logText.endsWith("\nz"));
+    IPAJob korean = jobOf(false);
+    korean.logText = QString(133334, QChar(0xD55C)); // 400 002 bytes
+    EXPECT_TRUE(applyLogChunk(korean, "x", false));
+}
