@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/BuildRecord.h"
 #include "inspection/ArtifactInspection.h"
 #include "ios/IPABuildPhase.h"
 #include "ios/IPAJobStatus.h"
@@ -60,6 +61,9 @@ struct IPAJob {
 
     // A new queued job for a specification.
     static IPAJob make(ArchiveJobSpec spec);
+    // A finished job rebuilt from its history record (after a restart, or for the history screen).
+    static IPAJob fromRecord(const BuildRecord &record, ArchiveJobSpec spec, IsoDate::Micros createdAt,
+                             QStringList progressLines);
 
     bool isIOS() const { return spec.isIPA(); }
     bool isAndroid() const { return spec.isAPK(); }

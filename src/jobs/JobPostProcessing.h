@@ -1,0 +1,118 @@
+#pragma once
+
+#include "history/BuildRecord.h"
+#include "jobs/IPAJob.h"
+#include "jobs/JobEngineServices.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+#include <variant>
+
+// The pure rules and fixed texts the queue uses to turn finished builds, uploads, inspections
+// and installs into job fields, history records and user-facing lines.
+namespace JobPostProcessing {
+
+// The store-upload result a build leaves in its job.
+struct UploadOutcome {
+    enum class Kind { skipped, uploaded, failed, none };
+    Kind kind = Kind::none;
+    QString summary;
+    friend bool operator==(const UploadOutcome &, const UploadOutcome &) = default;
+};
+
+// Everything a successful export contributes to its job.
+struct SuccessFields {
+    IPAJobStatus status = IPAJobStatus::succeeded;
+    QString artifactPath;
+    QStringList extraArtifactPaths;
+    QString installLink;
+    QString otaManifestURL;
+    QString otaInstallPageURL;
+    QString otaQRPath;
+    UploadOutcome upload;
+    QString resolvedTeamID;
+    std::optional<QString> warningLine;
+    QString archivePath;
+    friend bool operator==(const SuccessFields &, const SuccessFields &) = default;
+};
+
+// How a store upload started from the panel ended.
+struct RetryUploadOutcome {
+    enum class Kind { appStore, play, playFailed, noAPIKey, cancelled, artifactChanged };
+    Kind kind = Kind::cancelled;
+    std::optional<AppStoreUploader::Result> appStoreResult;
+    std::optional<PlayPublisher::UploadResult> playResult;
+    QString detail;
+    friend bool operator==(const RetryUploadOutcome &, const RetryUploadOutcome &) = default;
+};
+
+struct UploadSummary {
+    QString summary;
+    std::optional<bool> succeeded;
+    std::optional<QString> progressLine;
+};
+
+enum class ArtifactKind { ipa, apk, aab, other };
+
+// Fixed texts, localized once.
+QString appStoreSkippedNoKeyText();
+QString appStoreFailedNoKeyText();
+QString missingKeyLogLine();
+QString legacyRetryNotice();
+QString appStoreUploadProgressLine();
+QString playUploadProgressLine();
+QString installFailurePrefix();
+QString installCancelledLine();
+QString installToolStoppedText();
+QString sdkMissingText();
+QString appStoreNotInstallableText();
+QString injectedVersionNoteText();
+QString logCutNotice();
+QString waitingText();
+
+SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter::ExportResult &result);
+SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExporter::ExportResult &result);
+void applySuccess(IPAJob &job, const SuccessFields &fields);
+QString playFailureText(const QString &track, const std::optional<QString> &detail);
+QString playSkippedText(const QString &reason);
+UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const QString &currentSummary,
+                            std::optional<bool> currentSucceeded);
+
+BuildRecord buildRecord(const IPAJob &job, std::optional<qint64> artifactSize, const QString &logFilePath,
+                        IsoDate::Micros finishDate);
+QString inspectionFailureSummary(const QString &error);
+InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,
+                                            int playMinTargetSdk);
+QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,
+                               const std::optional<QString> &writeError);
+std::optional<QString> injectedVersionNote(const ArtifactInspection &inspection);
+
+IPABuildPhase phase(const IPAJob &job);
+QString notDoneLine(const QString &action);
+QString notificationBody(const IPAJob &job);
+std::optional<QString> uploadNote(const IPAJob &job);
+QVariantMap notificationUserInfo(const IPAJob &job);
+ArtifactKind artifactKind(const QString &path);
+InstallAvailability installAvailability(const IPAJob &job, bool artifactExists, bool bundletoolReady,
+                                        const std::function<std::optional<QString>(const QString &, bool)> &validate);
+QList<IPAJob> overwrittenJobs(const IPAJob &job, const QList<IPAJob> &jobs);
+QStringList revealPaths(const IPAJob &job);
+QStringList appendUnique(QStringList list, const QString &path);
+QStringList uniquePaths(const QStringList &paths, const std::optional<QString> &extra);
+QString logCopyText(const QString &log, const QString &errorMessage, IPAJobStatus status, bool truncated);
+
+struct PhaseTexts {
+    QString message;
+    std::optional<QString> progressLine;
+};
+PhaseTexts phaseTexts(IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor);
+QString androidSdkHint(const QList<IPAJob> &jobs);
+
+// The first queued job, in list order, whose expected artifact no post-process is using.
+std::optional<QUuid> nextRunnableJob(const QList<IPAJob> &jobs, const QSet<QString> &busyPaths);
+
+} // namespace JobPostProcessing

@@ -1,0 +1,337 @@
+#include "JobQueueFakes.h"
+
+#include "platform/SyncWait.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QueueFixture {
+    QTemporaryDir dir;
+    std::shared_ptr<FakeIOSPipeline> ios = std::make_shared<FakeIOSPipeline>();
+    std::shared_ptr<FakeAndroidEngine> android = std::make_shared<FakeAndroidEngine>();
+    std::shared_ptr<FakeInspector> inspector = std::make_shared<FakeInspector>();
+    std::shared_ptr<FakeRevealer> revealer = std::make_shared<FakeRevealer>();
+    std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
+    std::unique_ptr<BuildHistoryStore> history;
+    std::unique_ptr<IPAJobQueue> queue;
+    QString toolLog;
+
+    explicit QueueFixture(bool withHistory = true, std::chrono::milliseconds inspectionTimeout = std::chrono::minutes(5)) {
+        toolLog = dir.filePath("tools.log");
+        qputenv("FAKE_TOOL_LOG", toolLog.toUtf8());
+        qunsetenv("FAKE_XCODEBUILD_SLEEP");
+        qunsetenv("FAKE_XCODEBUILD_FAIL");
+        qunsetenv("FAKE_GRADLE_SLEEP");
+        if (withHistory)
+            history = std::make_unique<BuildHistoryStore>(dir.filePath("history"));
+        makeQueue(inspectionTimeout);
+    }
+    void makeQueue(std::chrono::milliseconds inspectionTimeout = std::chrono::minutes(5)) {
+        JobEngineServices services;
+        services.iosPipeline = ios;
+        services.androidEngine = android;
+        services.inspector = inspector;
+        services.revealer = revealer;
+        services.notifier = notifier;
+        services.isApplicationActive = [] { return true; };
+        services.inspectionTimeout = inspectionTimeout;
+        queue = std::make_unique<IPAJobQueue>(services);
+        queue->persistDebounceMs = 100;
+        queue->historyLogDelayMs = 100;
+        if (history)
+            queue->setHistory(history.get());
+    }
+    ~QueueFixture() {
+        queue.reset();
+        if (history)
+            history->finishPendingWrites();
+    }
+
+    IPAJobSpec iosSpec(const QString &name, const QString &out = {}) {
+        IPAJobSpec s;
+        s.projectFilePath = dir.filePath("App/App.xcodeproj");
+        s.projectFolderPath = dir.filePath("App");
+        s.scheme = QStringLiteral("App");
+        s.configuration = QStringLiteral("Release");
+        s.exportMethod = IPAExportMethod::adHoc;
+        s.outputFolderPath = out.isEmpty() ? dir.filePath("out") : out;
+        s.ipaBaseName = name;
+        s.revealInFinder = false;
+        return s;
+    }
+    APKJobSpec apkSpec(const QString &name) {
+        APKJobSpec s;
+        s.gradleRootPath = dir.filePath("android");
+        s.module = QStringLiteral("app");
+        s.buildType = QStringLiteral("release");
+        s.product = APKBuildProduct::aab;
+        s.outputFolderPath = dir.filePath("out");
+        s.artifactBaseName = name;
+        s.revealInFinder = false;
+        return s;
+    }
+    IPAJob jobOf(const QUuid &id) { return *queue->job(id); }
+    bool waitFinished(const QUuid &id, int ms = 10000) {
+        return TestSupport::waitUntil([&] { return IPAJobStatuses::isFinished(jobOf(id).status); }, ms);
+    }
+    bool waitIdle(const QUuid &id, int ms = 10000) {
+        return TestSupport::waitUntil(
+            [&] {
+                const IPAJob j = jobOf(id);
+                return IPAJobStatuses::isFinished(j.status) && !j.isInspecting;
+            },
+            ms);
+    }
+};
+
+} // namespace
+
+TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
+    QueueFixture f;
+    IPAJobSpec spec = f.iosSpec("Nightly");
+    spec.exportProvisioningMap = {{"com.b.widget", "Widget AdHoc"}, {"com.a.app", "App AdHoc"}};
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    EXPECT_EQ(f.queue->selectedJobID(), id);
+    ASSERT_TRUE(f.waitIdle(id));
+    const IPAJob job = f.jobOf(id);
+    EXPECT_EQ(job.status, IPAJobStatus::succeeded);
+    EXPECT_EQ(job.phase, IPABuildPhase::done);
+    EXPECT_EQ(job.artifactPath, f.dir.filePath("out/Nightly.ipa"));
+    EXPECT_TRUE(job.artifactFingerprint);
+    EXPECT_EQ(job.resolvedTeamID, QStringLiteral("TEAM123456"));
+    EXPECT_TRUE(job.archivePath.endsWith("App.xcarchive"));
+    ASSERT_TRUE(job.inspection);
+    EXPECT_TRUE(job.extraArtifactPaths.contains(f.dir.filePath("out/Nightly.inspection.json")));
+    EXPECT_EQ(job.historyRecordID, id);
+
+    // Header lines first, tool output next, closing lines last.
+    const QStringList lines = job.logText.split('\n');
+    const auto at = [&](const QString &prefix) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(prefix))
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(at("── IPA 빌드 시작 "), 0);
+    EXPECT_EQ(lines[1], QStringLiteral("스킴: App · 구성: Release · Ad Hoc"));
+    EXPECT_LT(at("Export 선택: com.a.app → App AdHoc"), at("Export 선택: com.b.widget → Widget AdHoc"));
+    EXPECT_GT(at("$ " + f.ios->tool), at("Build Version: (프로젝트 값)"));
+    EXPECT_GT(at("✅ IPA 생성: " + job.artifactPath), at("** EXPORT SUCCEEDED **"));
+    EXPECT_EQ(at("── 완료 "), at("✅ IPA 생성: ") + 1);
+    EXPECT_GT(at("검사: Nightly.ipa"), at("── 완료 "));
+
+    // The history holds the record, and its log file the whole log once written.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->historyLogState(id).has_value(); }));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    f.history->finishPendingWrites();
+    ASSERT_EQ(f.history->records().size(), 1);
+    const BuildRecord record = f.history->records().first();
+    EXPECT_EQ(record.id, id);
+    EXPECT_EQ(record.result, BuildRecord::Result::succeeded);
+    EXPECT_EQ(record.spec, ArchiveJobSpec(spec));
+    EXPECT_EQ(record.inspectionSummary, QStringLiteral("검사 통과"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.history->records().first().artifactSize.has_value(); }));
+    EXPECT_EQ(*f.history->records().first().artifactSize, 2048);
+    const QString logFile = TestSupport::readFile(record.logFilePath);
+    EXPECT_TRUE(logFile.startsWith("── IPA 빌드 시작 "));
+    EXPECT_TRUE(logFile.contains("✅ IPA 생성: "));
+    EXPECT_EQ(f.notifier->bodies, QStringList({"✅ Nightly.ipa"}));
+}
+
+TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
+    QueueFixture f;
+    f.inspector->hang = true;
+    const QUuid first = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same")));
+    ASSERT_TRUE(f.waitFinished(first));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(first).isInspecting; }));
+
+    // The same file written through another spelling of the path, then an unrelated build.
+    const QUuid same = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same", "  " + f.dir.filePath("x/../out"))));
+    const QUuid other = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Other")));
+    EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::queued);
+    EXPECT_EQ(f.jobOf(same).message, QStringLiteral("같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"));
+    EXPECT_EQ(f.jobOf(same).progressLines.last(), QStringLiteral("※ 같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"));
+    // Post-processing of the first build runs beside the next one.
+    ASSERT_TRUE(f.waitFinished(other));
+    EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::queued);
+    EXPECT_TRUE(f.jobOf(first).isInspecting);
+
+    f.inspector->release();
+    ASSERT_TRUE(f.waitFinished(same));
+    EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::succeeded);
+}
+
+TEST(IPAJobQueue, AHungInspectionTimesOutAndFreesTheArtifact) {
+    QueueFixture f(true, std::chrono::milliseconds(300));
+    f.inspector->hangForever = true;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Hung")));
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_TRUE(f.jobOf(id).inspectionError.contains("안에 끝나지 않아")) << f.jobOf(id).inspectionError.toStdString();
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+    EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
+    f.inspector->hangForever = false;
+}
+
+TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
+    QueueFixture f;
+    qputenv("FAKE_XCODEBUILD_SLEEP", "30");
+    const QUuid running = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Slow")));
+    const QUuid queued = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Later")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(running).logText.contains("Resolve Package Graph"); }));
+
+    f.queue->cancel(queued);
+    EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::cancelled);
+    EXPECT_EQ(f.jobOf(queued).progressLines.last(), QStringLiteral("대기 중 취소"));
+    EXPECT_FALSE(f.jobOf(queued).finishedAt);
+
+    f.queue->cancel(running);
+    EXPECT_EQ(f.jobOf(running).status, IPAJobStatus::running);
+    EXPECT_TRUE(f.jobOf(running).logText.endsWith("⏹ 취소 요청…"));
+    ASSERT_TRUE(f.waitFinished(running, 8000));
+    const IPAJob cancelled = f.jobOf(running);
+    EXPECT_EQ(cancelled.status, IPAJobStatus::cancelled);
+    EXPECT_TRUE(cancelled.logText.endsWith("⏹ 사용자가 빌드를 취소했습니다."));
+    EXPECT_FALSE(cancelled.logText.contains("── 실패"));
+    ASSERT_EQ(f.ios->cleanedWorkDirs.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(f.ios->cleanedWorkDirs.first()));
+    EXPECT_TRUE(f.ios->cleanedWorkDirs.first().contains("/App/build/Dovenrik/"));
+
+    const QString before = f.jobOf(running).logText;
+    f.queue->cancel(running);
+    EXPECT_EQ(f.jobOf(running).logText, before);
+}
+
+TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
+    QueueFixture f;
+    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Broken")));
+    ASSERT_TRUE(f.waitFinished(id));
+    const IPAJob job = f.jobOf(id);
+    EXPECT_EQ(job.status, IPAJobStatus::failed);
+    EXPECT_EQ(job.phase, IPABuildPhase::failed);
+    EXPECT_EQ(job.errorMessage, QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요."));
+    EXPECT_TRUE(job.archivePath.endsWith("App.xcarchive"));
+    EXPECT_TRUE(job.canResign());
+    const QStringList lines = job.logText.split('\n');
+    EXPECT_TRUE(lines.last().startsWith("── 실패 "));
+    EXPECT_EQ(lines[lines.size() - 2], "❌ " + job.errorMessage);
+    EXPECT_TRUE(lines.contains("** EXPORT FAILED **"));
+    EXPECT_TRUE(job.progressLines.contains("Export 실패"));
+
+    // A project folder that is empty or relative is refused before anything is created or removed.
+    IPAJobSpec relative = f.iosSpec("Rel");
+    relative.projectFolderPath = "App";
+    const QUuid refused = f.queue->enqueue(ArchiveJobSpec(relative));
+    ASSERT_TRUE(f.waitFinished(refused));
+    EXPECT_EQ(f.jobOf(refused).status, IPAJobStatus::failed);
+    EXPECT_EQ(f.ios->cleanedWorkDirs.size(), 1);
+}
+
+TEST(IPAJobQueue, AndroidBuildAndMismatchedResult) {
+    QueueFixture f;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("store")));
+    ASSERT_TRUE(f.waitIdle(id));
+    const IPAJob job = f.jobOf(id);
+    EXPECT_EQ(job.status, IPAJobStatus::succeeded);
+    EXPECT_TRUE(job.logText.contains("✅ AAB 생성: " + f.dir.filePath("out/store.aab")));
+    EXPECT_TRUE(job.logText.startsWith("── AAB 빌드 시작 "));
+    EXPECT_TRUE(job.logText.contains("BUILD SUCCESSFUL in 4s"));
+    EXPECT_TRUE(TestSupport::readFile(f.toolLog).contains("gradlew :app:bundleRelease"));
+
+    // A result of the other kind fails the job.
+    const QUuid other = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("other")));
+    ASSERT_TRUE(f.waitFinished(other));
+    IPAJobQueue::FinishResult wrong;
+    wrong.kind = IPAJobQueue::FinishResult::Kind::ipa;
+    wrong.ipa = IPAArchiveExporter::ExportResult{};
+    f.queue->updateJob(other, [](IPAJob &j) { j.status = IPAJobStatus::running; });
+    f.queue->finish(other, wrong);
+    EXPECT_EQ(f.jobOf(other).status, IPAJobStatus::failed);
+    EXPECT_EQ(f.jobOf(other).errorMessage, QStringLiteral("작업 종류와 빌드 결과가 맞지 않습니다"));
+}
+
+TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
+    QueueFixture f;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
+    SyncWait::run(f.queue->attachHistory());
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QFileInfo::exists(f.queue->queueFilePath()); }));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return f.queue->persistedJobs() == IPAJobQueue::persistedJobs(f.queue->jobs()) &&
+                     TestSupport::readFile(f.queue->queueFilePath()).contains("progressLines"); }));
+    f.queue->flushPendingWrites();
+    const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
+    EXPECT_TRUE(saved.startsWith("[{\"createdAt\":\"")) << saved.constData();
+    const QStringList progress = f.jobOf(id).progressLines;
+
+    // A new process: fresh store and queue over the same folder.
+    f.queue.reset();
+    f.history->finishPendingWrites();
+    f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    ASSERT_EQ(f.queue->jobs().size(), 1) << saved.constData() << " records " << f.history->records().size();
+    const IPAJob restored = f.queue->jobs().first();
+    EXPECT_EQ(restored.id, id);
+    EXPECT_EQ(restored.status, IPAJobStatus::succeeded);
+    EXPECT_EQ(restored.progressLines, progress);
+    EXPECT_EQ(restored.logText, QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
+    EXPECT_TRUE(f.queue->isTruncatedLog(id));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    // The sidecar brings the inspection back.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->jobs().first().inspection.has_value(); }));
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] { return f.queue->jobs().first().installAvailability.kind == InstallAvailability::Kind::available; }));
+
+    // Broken files restore nothing and do not stop the program.
+    f.queue.reset();
+    TestSupport::writeFile(f.dir.filePath("history/queue.json"), "[{\"recordID\": 5}");
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    EXPECT_TRUE(f.queue->jobs().isEmpty());
+}
+
+TEST(IPAJobQueue, SelectionClearingToastsAndEnsureJob) {
+    QueueFixture f;
+    const QUuid a = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("A")));
+    ASSERT_TRUE(f.waitIdle(a));
+    const QUuid b = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("B")));
+    ASSERT_TRUE(f.waitIdle(b));
+    f.queue->updateJob(a, [](IPAJob &j) { j.isUploading = true; });
+    f.queue->setSelectedJobID(b);
+    f.queue->clearFinished();
+    ASSERT_EQ(f.queue->jobs().size(), 1);
+    EXPECT_EQ(f.queue->selectedJobID(), a);
+    f.queue->setSelectedJobID(QUuid::createUuid());
+    EXPECT_FALSE(f.queue->selectedJob());
+
+    // A history record opened again becomes one job, however often it is asked for.
+    f.history->finishPendingWrites();
+    std::optional<BuildRecord> recordB;
+    for (const BuildRecord &r : f.history->records())
+        if (r.id == b)
+            recordB = r;
+    ASSERT_TRUE(recordB);
+    const auto first = f.queue->ensureJob(*recordB);
+    const auto second = f.queue->ensureJob(*recordB);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(f.queue->jobs().size(), 2);
+    BuildRecord noSpec = *recordB;
+    noSpec.id = QUuid::createUuid();
+    noSpec.spec.reset();
+    EXPECT_FALSE(f.queue->ensureJob(noSpec));
+
+    // A second toast outlives the first one's timer.
+    f.queue->toastDurationMs = 300;
+    f.queue->showToast(a, "one");
+    QTest::qWait(150);
+    f.queue->showToast(a, "two");
+    QTest::qWait(200);
+    EXPECT_EQ(f.jobOf(a).toastMessage, QStringLiteral("two"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(a).toastMessage.isEmpty(); }, 2000));
+}
