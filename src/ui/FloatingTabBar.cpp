@@ -7,6 +7,8 @@
 #include "ui/VeskSymbol.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,8 +162,27 @@ void FloatingTabBar::relayout(bool animated) {
         m_capsule.hide();
     if (m_accessory) {
         const bool visible = layout.accessory.isValid() && !layout.accessory.isEmpty();
+        const bool appearing = visible && m_accessory->isHidden();
         m_accessory->setGeometry(layout.accessory.toRect());
         m_accessory->setVisible(visible);
+        if (appearing && animated) {
+            // The accessory fades in beside the tab it belongs to.
+            auto *fade = new QGraphicsOpacityEffect(m_accessory);
+            m_accessory->setGraphicsEffect(fade);
+            auto *animation = new QPropertyAnimation(fade, "opacity", fade);
+            animation->setDuration(200);
+            animation->setStartValue(0.0);
+            animation->setEndValue(1.0);
+            // Queued: removing the effect deletes the animation, which must not happen inside its own signal.
+            connect(
+                animation, &QPropertyAnimation::finished, m_accessory,
+                [accessory = m_accessory, fade] {
+                    if (accessory && accessory->graphicsEffect() == fade)
+                        accessory->setGraphicsEffect(nullptr);
+                },
+                Qt::QueuedConnection);
+            animation->start();
+        }
     }
     update();
 }
@@ -220,10 +241,14 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
                           color, QFont::Medium);
         painter.restore();
         if (withTitle) {
+            painter.save();
+            // The title fades in as the capsule arrives under it.
+            painter.setOpacity(std::min(1.0, m_capsule.progress() * 1.6));
             painter.setFont(titleFont);
             painter.setPen(color);
             painter.drawText(QRectF(iconBox.right() + 6, button.top(), contentWidth - iconFrame - 6 + 1, button.height()),
                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.title);
+            painter.restore();
         }
         if (item.badge) {
             const QFont badgeFont = VeskFont::scaled(9, QFont::Bold);

@@ -51,6 +51,12 @@ void VeskSlidingCapsule::hide() {
     m_owner->update();
 }
 
+double VeskSlidingCapsule::progress() const {
+    if (m_animation.state() != QAbstractAnimation::Running || m_animation.duration() <= 0)
+        return 1.0;
+    return std::clamp(double(m_animation.currentTime()) / m_animation.duration(), 0.0, 1.0);
+}
+
 QRectF VeskSlidingCapsule::current() const {
     if (m_animation.state() == QAbstractAnimation::Running)
         return m_animation.currentValue().toRectF();

@@ -21,6 +21,8 @@ public:
     bool isShown() const { return m_shown; }
     QRectF current() const;
     QRectF target() const { return m_target; }
+    // 0 when a slide starts, 1 when it has arrived (and while resting).
+    double progress() const;
 
 private:
     QWidget *m_owner;

@@ -199,3 +199,26 @@ TEST_F(KitWidgets, DisabledButtonsNeverLookPressed) {
     filled.setEnabled(true);
     EXPECT_TRUE(filled.looksPressed());
 }
+
+TEST_F(KitWidgets, FloatingTabBarAccessoryFollowsTheSelectedTab) {
+    QList<FloatingTabItem> items;
+    for (int i = 0; i < 3; ++i)
+        items.append({i, QStringLiteral("탭 %1").arg(i), QStringLiteral("folder"), std::nullopt, false});
+    auto *accessory = new VeskSubMenuBar({{QStringLiteral("하위"), QStringLiteral("folder"), false}}, 0, true);
+    FloatingTabBar bar(items, 1, accessory);
+    bar.resize(bar.sizeHint());
+    bar.show();
+    EXPECT_TRUE(accessory->isVisible());
+    EXPECT_EQ(bar.buttonRect(1).width(), VeskTextScale::scaledHeight(40)) << "no title beside an accessory";
+    EXPECT_GT(accessory->geometry().left(), bar.buttonRect(1).right());
+    EXPECT_LT(accessory->geometry().right(), bar.buttonRect(2).left());
+
+    // While a click waits for its commit the clicked tab widens; the accessory stays with the
+    // caller's tab until the caller follows.
+    clickAt(&bar, bar.buttonRect(0));
+    EXPECT_GT(bar.buttonRect(0).width(), VeskTextScale::scaledHeight(40));
+    EXPECT_GT(accessory->geometry().left(), bar.buttonRect(1).right());
+    bar.setSelected(0);
+    EXPECT_TRUE(accessory->isVisible());
+    EXPECT_LT(accessory->geometry().left(), bar.buttonRect(1).left());
+}
