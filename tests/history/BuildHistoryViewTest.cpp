@@ -168,6 +168,7 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     ASSERT_TRUE(view.deleteDialog());
     QList<QAbstractButton *> buttons = view.deleteDialog()->findChildren<QAbstractButton *>();
     ASSERT_EQ(buttons.size(), 3);
+    view.deleteDialog()->grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-history-delete.png")));
     view.deleteDialog()->reject(); // dismissed: nothing deleted
     EXPECT_FALSE(view.pendingDelete());
     EXPECT_EQ(store.records().size(), 2);
@@ -180,6 +181,21 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     SyncWait::run(store.waitForPendingWrites());
     EXPECT_FALSE(QFileInfo::exists(gone.archivePath));
     EXPECT_TRUE(QFileInfo::exists(store.logFileURL(gone)));
+}
+
+TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {
+    const BuildRecord a = record(1, QStringLiteral("Alpha"));
+    store.add(a);
+    store.add(record(2, QStringLiteral("Beta")));
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(a.id);
+    view.setSearchText(QStringLiteral("beta"));
+    EXPECT_EQ(view.listing().visibleRecords.size(), 1);
+    EXPECT_FALSE(view.detailPane()->isHidden());
+    EXPECT_EQ(view.detailPane()->content()->record.id, a.id);
+    view.setSearchText(QString());
+    store.remove({a.id}, false, false); // gone from the platform's records: the pane closes
+    EXPECT_TRUE(view.detailPane()->isHidden());
 }
 
 TEST_F(HistoryViewTest, FileChecksRunAgainWhenTheProgramComesBack) {

@@ -10,6 +10,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "platform/FileReveal.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskDialog.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
@@ -477,57 +478,34 @@ void BuildHistoryView::requestDelete(bool withLog) {
 }
 
 void BuildHistoryView::presentDeleteDialog() {
-    if (m_deleteDialog) {
+    if (m_deleteDialog)
         m_deleteDialog->disconnect(this);
-        m_deleteDialog->deleteLater();
-    }
-    auto *dialog = new QDialog(this);
-    m_deleteDialog = dialog;
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(PendingDelete::title(m_pendingDelete));
-    auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(12);
-    auto *title = new QLabel(dialog);
-    HistoryStyle::setText(title, PendingDelete::title(m_pendingDelete), HistoryStyle::font(15, QFont::DemiBold),
-                          HistoryStyle::textPrimary());
-    column->addWidget(title);
-    auto *message = new QLabel(dialog);
-    HistoryStyle::setText(message, PendingDelete::message(m_pendingDelete), HistoryStyle::font(12.5),
-                          HistoryStyle::textSecondary());
-    message->setWordWrap(true);
-    message->setMinimumWidth(380);
-    column->addWidget(message);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    QList<VeskDialogAction> actions;
     for (const PendingDelete::Action &action : m_pendingDelete->actions()) {
-        auto *button = new VeskOutlineButton(action.title, action.role == PendingDelete::Role::destructive, 30, dialog);
-        if (action.role == PendingDelete::Role::cancel)
-            button->setShortcut(QKeySequence(Qt::Key_Escape));
         const PendingDelete::Choice choice = action.choice;
-        connect(button, &QAbstractButton::clicked, this, [this, choice] {
-            if (choice == PendingDelete::Choice::cancel)
-                cancelDelete();
-            else
-                confirmDelete(choice == PendingDelete::Choice::confirmWithArchive);
-        });
-        buttons->addWidget(button);
+        const VeskDialogAction::Role role = action.role == PendingDelete::Role::cancel ? VeskDialogAction::Role::cancel
+                                            : action.role == PendingDelete::Role::destructive
+                                                ? VeskDialogAction::Role::destructive
+                                                : VeskDialogAction::Role::normal;
+        actions.append({action.title, role, [this, choice] {
+                            if (choice == PendingDelete::Choice::cancel)
+                                cancelDelete();
+                            else
+                                confirmDelete(choice == PendingDelete::Choice::confirmWithArchive);
+                        }});
     }
-    column->addLayout(buttons);
-    // Escape and closing the window only cancel.
-    connect(dialog, &QDialog::rejected, this, &BuildHistoryView::cancelDelete);
-    dialog->open();
+    m_deleteDialog = VeskDialog::present(this, PendingDelete::title(m_pendingDelete), PendingDelete::message(m_pendingDelete),
+                                         std::nullopt, actions);
+    // Dismissing the sheet without a choice deletes nothing.
+    connect(m_deleteDialog, &QDialog::finished, this, &BuildHistoryView::cancelDelete);
 }
 
 void BuildHistoryView::cancelDelete() {
     if (!m_pendingDelete)
         return;
     m_pendingDelete.reset();
-    if (m_deleteDialog) {
-        m_deleteDialog->disconnect(this);
-        m_deleteDialog->close();
-        m_deleteDialog->deleteLater();
-    }
+    if (m_deleteDialog && m_deleteDialog->isVisible())
+        m_deleteDialog->reject(); // the dialog deletes itself once closed
     Q_EMIT stateChanged();
 }
 

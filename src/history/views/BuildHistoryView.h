@@ -5,6 +5,7 @@
 #include "history/HistoryDeletion.h"
 #include "history/HistoryListing.h"
 
+#include <QDialog>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QWidget>
@@ -17,7 +18,7 @@ class BuildHistoryTable;
 class HistoryCapsuleLabel;
 class HistoryChip;
 class HistoryDetailPane;
-class QDialog;
+
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -84,7 +85,7 @@ public:
     VeskOutlineButton *markReadButton() const { return m_markReadButton; }
     VeskOutlineButton *reloadButton() const { return m_reloadButton; }
     VeskLoadingOverlay *loadingOverlay() const { return m_loadingOverlay; }
-    QDialog *deleteDialog() const { return m_deleteDialog; }
+    QDialog *deleteDialog() const { return m_deleteDialog.data(); }
 
 signals:
     void stateChanged();
@@ -151,5 +152,5 @@ private:
     QWidget *m_detailDivider = nullptr;
     HistoryDetailPane *m_detailPane = nullptr;
     VeskLoadingOverlay *m_loadingOverlay = nullptr;
-    QDialog *m_deleteDialog = nullptr;
+    QPointer<QDialog> m_deleteDialog;
 };
