@@ -97,5 +97,5 @@ TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
         for (const QString &id : committedIds)
             EXPECT_TRUE(diskIds.contains(id)) << "kill " << kill << " lost " << id.toStdString();
     }
-    EXPECT_GT(committedIds.size(), 8);
+    EXPECT_GE(committedIds.size(), 8); // every run committed at least its first record
 }
