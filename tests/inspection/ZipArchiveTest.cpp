@@ -212,9 +212,12 @@ TEST(ZipArchive, InflateIsCappedAndRejectsCorruptData) {
         big[i] = char((i * 7) ^ (i >> 9));
     const QString path = dir.filePath(QStringLiteral("d.bin"));
     const QByteArray deflated = W::rawDeflate(big);
+    // Random bytes, but starting with a reserved block type so they can never decode by chance.
     QByteArray noise(4096, '\0');
+    QRandomGenerator random(7);
     for (char &c : noise)
-        c = char(QRandomGenerator::global()->bounded(256));
+        c = char(random.bounded(256));
+    noise[0] = char(0xFF);
     TestSupport::writeFile(path, deflated + noise);
     QFile file(path);
     openArchive(file);
