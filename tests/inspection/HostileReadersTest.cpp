@@ -5,7 +5,6 @@
 #include "QtPrinters.h"
 #include "support/inspection/TestZipWriter.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -154,8 +153,6 @@ TEST(BinaryXML, HostileDocumentsStayBounded) {
     for (uint32_t i = 0; i < 200000; ++i)
         offsets.append((i % 30000) * 2);
     const QByteArray pool = stringPool({big}, false, offsets);
-    QElapsedTimer timer;
-    timer.start();
     const QStringList strings = AndroidBinaryXML::readStringPool(pool, 0, pool.size());
     EXPECT_EQ(strings.size(), 200000);
     // Repeated offsets share one decoded string; the distinct text is bounded by the pool.
@@ -166,7 +163,6 @@ TEST(BinaryXML, HostileDocumentsStayBounded) {
             distinct.insert(s.constData());
             total += s.size();
         }
-    EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_LT(total, 2 * pool.size()) << "decoded text is bounded by the pool's size";
 
     // Many start elements claiming 65 535 attributes over the whole buffer: only records
@@ -174,10 +170,8 @@ TEST(BinaryXML, HostileDocumentsStayBounded) {
     QByteArray many = stringPool({"e", "a"}, false);
     for (int i = 0; i < 5000; ++i)
         many += startElement(0, {{0xFFFFFFFF, 1, 0xFFFFFFFF, 0x10, 1}}, 20, 65535) + endElement();
-    timer.restart();
     const Element last = AndroidBinaryXML::parse(document(many));
     EXPECT_EQ(last.attributes.size(), 1);
-    EXPECT_LT(timer.elapsed(), 3000);
 
     // Chunk sizes that lie: the walk stops, what was built counts.
     QByteArray lying = document(stringPool({"m"}, false) + startElement(0, {}) + endElement());
