@@ -84,7 +84,7 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->archiveExists);
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
-    QApplication::processEvents();
+    QTest::qWait(700); // past the staggered fade-in
     const QString shot = QDir::temp().filePath(QStringLiteral("dovenrik-history-screen.png"));
     ASSERT_TRUE(view.grab().save(shot));
     view.selectRecord(b.id);

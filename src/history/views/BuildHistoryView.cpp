@@ -7,6 +7,7 @@
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistorySymbols.h"
 #include "history/views/HistoryWidgets.h"
+#include "app/views/DeferredContent.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/FileReveal.h"
 #include "kit/VeskTextScale.h"
@@ -53,12 +54,12 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *header = new QWidget(this);
-    buildHeader(header);
-    column->addWidget(header);
-    auto *filterBar = new QWidget(this);
-    buildFilterBar(filterBar);
-    column->addWidget(filterBar);
+    m_header = new QWidget(this);
+    buildHeader(m_header);
+    column->addWidget(m_header);
+    m_filterBar = new QWidget(this);
+    buildFilterBar(m_filterBar);
+    column->addWidget(m_filterBar);
     column->addWidget(HistoryStyle::divider(Qt::Horizontal, this));
 
     m_body = new QStackedWidget(this);
@@ -384,8 +385,11 @@ std::optional<DetailFileFlags> BuildHistoryView::effectiveFileFlags() const {
 
 void BuildHistoryView::refreshDetail() {
     const auto record = selectedRecord();
+    const bool appearing = record.has_value() && m_detailPane->isHidden();
     m_detailDivider->setVisible(record.has_value());
     m_detailPane->setVisible(record.has_value());
+    if (appearing && isVisible())
+        VeskReveal::apply(m_detailPane, 3);
     if (!record) {
         m_runningCheck.reset();
         return;
@@ -543,5 +547,12 @@ void BuildHistoryView::startResign() {
 
 void BuildHistoryView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (!m_revealed) {
+        // Header, filters and table fade in one after the other the first time the tab shows.
+        m_revealed = true;
+        VeskReveal::apply(m_header, 0);
+        VeskReveal::apply(m_filterBar, 1);
+        VeskReveal::apply(m_body, 2);
+    }
     loadIfNeeded();
 }

@@ -133,6 +133,9 @@ private:
     QLabel *m_copied = nullptr;
     HistoryCapsuleLabel *m_unreadBadge = nullptr;
     QWidget *m_content = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_filterBar = nullptr;
+    bool m_revealed = false;
     VeskOutlineButton *m_copyButton = nullptr;
     VeskOutlineButton *m_markReadButton = nullptr;
     VeskOutlineButton *m_reloadButton = nullptr;
