@@ -70,6 +70,20 @@ TEST_F(HistoryStoreTest, AddedBeforeTheFirstLoadIsAppendedAndLoaded) {
     EXPECT_EQ(again.unreadCount(), 0);
 }
 
+TEST_F(HistoryStoreTest, QueuedWritesAreFinishedBeforeTheStoreGoes) {
+    QList<BuildRecord> added;
+    {
+        BuildHistoryStore store(folder());
+        for (int i = 0; i < 50; ++i) {
+            added << record(i, QStringLiteral("R%1").arg(i));
+            store.add(added.last());
+            store.writeLog(added.last().id, QStringLiteral("log"));
+        }
+    } // no wait: the store's end runs what it queued
+    EXPECT_EQ(fileRecords().size(), 50);
+    EXPECT_TRUE(QFileInfo::exists(logOf(added.last())));
+}
+
 TEST_F(HistoryStoreTest, ARecordAddedDuringTheLoadIsPublished) {
     BuildHistoryStore store(folder());
     store.add(record(1, QStringLiteral("A")));
