@@ -208,6 +208,7 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     f.context->ipaForm().setToastMessage(QStringLiteral("스킴을 고르세요"));
     EXPECT_TRUE(build->isToastVisible());
     EXPECT_EQ(build->toastText(), QStringLiteral("스킴을 고르세요"));
+    saveShot(*w, QStringLiteral("ios-build-toast.png"));
     f.context->ipaForm().setToastMessage(QString());
     EXPECT_FALSE(build->isToastVisible());
     f.context->ipaForm().setMarketingVersion(QStringLiteral("2.0"));

@@ -5,8 +5,12 @@
 #include "app/views/LanguageMenu.h"
 #include "app/views/QueueStatusIcon.h"
 #include "app/views/ShellStyle.h"
+#include "app/views/ShellSymbols.h"
 #include "ios/IPAFormController.h"
 #include "platform/AppNotifications.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskToast.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -22,20 +26,6 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
     layout->setContentsMargins(32, 28, 32, 28);
     layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
     layout->addStretch();
-
-    // The error toast floats over the top of the page.
-    m_toast = ShellStyle::label(QString(), 13, QFont::Medium, VeskColor::onAccent, this);
-    m_toast->setObjectName(QStringLiteral("errorToast"));
-    m_toast->setAlignment(Qt::AlignCenter);
-    m_toast->setWordWrap(true);
-    m_toast->setAutoFillBackground(true);
-    m_toast->setContentsMargins(16, 10, 16, 10);
-    m_toast->hide();
-    ShellStyle::follow(m_toast, [this] {
-        QPalette p = m_toast->palette();
-        p.setColor(QPalette::Window, VeskPalette::bad());
-        m_toast->setPalette(p);
-    });
 
     toolbarContent();
     connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);
@@ -64,6 +54,7 @@ void BuildPage::buildToolbar(QWidget *content) {
     connect(m_queueButton, &QToolButton::clicked, this, [this] { m_context.setQueuePresented(true); });
     layout->addWidget(m_queueButton);
     layout->addWidget(new LanguageMenu(m_context, content));
+    layout->addWidget(new AppearanceMenu(content));
     refreshQueue();
 }
 
@@ -82,25 +73,32 @@ void BuildPage::refreshQueue() {
     m_queueButton->setToolTip(queueHelpText());
 }
 
-QString BuildPage::toastText() const { return m_toast->text(); }
-bool BuildPage::isToastVisible() const { return !m_toast->isHidden(); }
+QString BuildPage::toastText() const { return m_toast ? m_toast->messageLabel()->text() : QString(); }
+bool BuildPage::isToastVisible() const { return m_toast != nullptr; }
 
 void BuildPage::refreshToast() {
+    // The form sets and clears the message; the toast stays exactly as long as it is set.
     const QString message = m_context.ipaForm().toastMessage();
-    m_toast->setText(message);
-    m_toast->setHidden(message.isEmpty());
-    if (!message.isEmpty()) {
-        m_toast->raise();
-        resizeEvent(nullptr);
-    }
+    delete m_toast;
+    if (message.isEmpty())
+        return;
+    ShellSymbols::registerAll();
+    m_toast = new ToastView(message, VeskColor::bad, QStringLiteral("exclamationmark.circle.fill"), this);
+    m_toast->show();
+    m_toast->raise();
+    placeToast();
+}
+
+void BuildPage::placeToast() {
+    if (!m_toast)
+        return;
+    const int width = std::min(m_toast->sizeHint().width(), std::max(0, this->width() - 56));
+    m_toast->setGeometry((this->width() - width) / 2, 16, width, m_toast->sizeHint().height());
 }
 
 void BuildPage::resizeEvent(QResizeEvent *event) {
-    if (event)
-        ShellPage::resizeEvent(event);
-    const int width = std::min(640, std::max(0, this->width() - 56));
-    const int height = m_toast->heightForWidth(width) > 0 ? m_toast->heightForWidth(width) : m_toast->sizeHint().height();
-    m_toast->setGeometry((this->width() - width) / 2, 16, width, height);
+    ShellPage::resizeEvent(event);
+    placeToast();
 }
 
 void BuildPage::activeChanged(bool) { updateSheet(); }

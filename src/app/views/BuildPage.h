@@ -9,6 +9,7 @@ class AppContext;
 class QLabel;
 class QToolButton;
 class QueueStatusIcon;
+class ToastView;
 
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
 // the language menu, an error toast at the top and the job-queue sheet. The iOS page also ties
@@ -35,12 +36,13 @@ protected:
 private:
     void refreshQueue();
     void refreshToast();
+    void placeToast();
     void updateSheet();
     void openHistoryFromSheet();
 
     AppContext &m_context;
     QueueStatusIcon *m_queueIcon = nullptr;
     QToolButton *m_queueButton = nullptr;
-    QLabel *m_toast = nullptr;
+    QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
 };

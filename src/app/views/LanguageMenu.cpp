@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/views/QuitGuard.h"
 #include "platform/Defaults.h"
+#include "ui/VeskDialog.h"
 #include "ui/VeskSelection.h"
 
 #include <QApplication>
@@ -25,15 +26,13 @@ LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(p
     connect(menu(), &QMenu::aboutToShow, this, &LanguageMenu::rebuildMenu);
     rebuildMenu();
     confirm = [this](const QString &title, const QString &message) {
-        QMessageBox box(window());
-        box.setTextFormat(Qt::PlainText);
-        box.setText(title);
-        box.setInformativeText(message);
-        box.addButton(tr("취소"), QMessageBox::RejectRole);
-        QPushButton *restart = box.addButton(tr("지금 다시 시작"), QMessageBox::AcceptRole);
-        box.setDefaultButton(restart);
-        box.exec();
-        return box.clickedButton() == restart;
+        bool restart = false;
+        VeskDialog dialog(title, message, std::nullopt,
+                          {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                           {tr("지금 다시 시작"), VeskDialogAction::Role::normal, [&restart] { restart = true; }}},
+                          window());
+        dialog.exec();
+        return restart;
     };
     quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
 }

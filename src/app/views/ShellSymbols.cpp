@@ -55,6 +55,25 @@ void registerAll() {
         p.drawPath(leaf);
         p.restore();
     });
+    // A filled circle with the exclamation mark cut out of it.
+    VeskSymbol::registerSymbol(QStringLiteral("exclamationmark.circle.fill"),
+                               [](QPainter &p, const QRectF &b, const QColor &c, double) {
+                                   p.save();
+                                   p.setRenderHint(QPainter::Antialiasing);
+                                   QPainterPath circle;
+                                   circle.addEllipse(b.adjusted(b.width() * 0.06, b.height() * 0.06, -b.width() * 0.06,
+                                                                -b.height() * 0.06));
+                                   QPainterPath mark;
+                                   const double w = b.width() * 0.13;
+                                   mark.addRoundedRect(QRectF(b.center().x() - w / 2, b.top() + b.height() * 0.24, w,
+                                                              b.height() * 0.34),
+                                                       w / 2, w / 2);
+                                   mark.addEllipse(QPointF(b.center().x(), b.top() + b.height() * 0.72), w * 0.6, w * 0.6);
+                                   p.setPen(Qt::NoPen);
+                                   p.setBrush(c);
+                                   p.drawPath(circle.subtracted(mark));
+                                   p.restore();
+                               });
     for (const auto &g : glyphs) {
         const QString text = QString::fromUtf8(g.glyph);
         VeskSymbol::registerSymbol(QString::fromLatin1(g.name),
