@@ -6,7 +6,9 @@
 #include "credentials/KeyVaultMigration.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
+#include "jobs/IPAJobQueue.h"
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
@@ -42,7 +44,11 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults);
     made("IPACleanupController");
-    // GAP: IPAJobQueue is created here, before the history, once the job engine has it.
+    m_jobQueue = std::make_unique<IPAJobQueue>(ShellJobServices::make(), &defaults);
+    made("IPAJobQueue");
+    connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
+    connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,
+            [this] { emit queuePresentedChanged(m_jobQueue->isQueuePresented()); });
     m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()
                                                                              : historyFolder);
     made("BuildHistoryStore");
@@ -63,18 +69,16 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("NewsStore");
 }
 
-AppContext::~AppContext() = default;
-
-int AppContext::runningJobs() const { return 0; }
-int AppContext::queuedJobs() const { return 0; }
-bool AppContext::isQueuePresented() const { return m_queuePresented; }
-
-void AppContext::setQueuePresented(bool presented) {
-    if (m_queuePresented == presented)
-        return;
-    m_queuePresented = presented;
-    emit queuePresentedChanged(presented);
+AppContext::~AppContext() {
+    // The queue writes its finished jobs and pending logs before the history it writes into goes.
+    m_jobQueue->flushPendingWrites();
+    m_jobQueue.reset();
 }
+
+int AppContext::runningJobs() const { return m_jobQueue->runningJobs(); }
+int AppContext::queuedJobs() const { return m_jobQueue->queuedJobs(); }
+bool AppContext::isQueuePresented() const { return m_jobQueue->isQueuePresented(); }
+void AppContext::setQueuePresented(bool presented) { m_jobQueue->setQueuePresented(presented); }
 
 int AppContext::unreadCount(AppPlatform platform) const { return m_history->unread(platform); }
 
@@ -88,8 +92,9 @@ std::optional<AppPlatform> AppContext::recordPlatform(const QUuid &id) const {
 }
 
 void AppContext::runAppearSteps() {
-    // GAP: give the job queue its weak reference to the history here, then attach it on the
-    // next turn of the event loop, so the reference is in place when the queue restores.
+    m_jobQueue->setHistory(m_history.get());
+    // The restore runs on a later turn, so the reference above is in place; it restores once.
+    QTimer::singleShot(0, m_jobQueue.get(), [queue = m_jobQueue.get()] { queue->attachHistory(); });
     KeyVaultMigration::migrateIfNeeded(m_defaults);
     // Runs after this returns, as the queue's restore does, so the migration always comes first.
     QTimer::singleShot(0, m_storeRelease.get(), [store = m_storeRelease.get()] { store->start(); });

@@ -24,6 +24,7 @@ class OTAGeneratorController;
 class AndroidOTAController;
 class NewsStore;
 class BuildHistoryStore;
+class IPAJobQueue;
 
 // The fifteen long-lived controllers, created once in this order and alive for the whole
 // process; the main window and its pages reach them through this object, never through globals.
@@ -45,6 +46,7 @@ public:
     DependencyController &dependencies() const { return *m_dependencies; }
     LibraryProjectController &libraryProject() const { return *m_libraryProject; }
     IPACleanupController &cleanup() const { return *m_cleanup; }
+    IPAJobQueue &jobQueue() const { return *m_jobQueue; }
     BuildHistoryStore &history() const { return *m_history; }
     ProfileLibraryController &profileLibrary() const { return *m_profileLibrary; }
     ArtifactCheckController &artifactCheck() const { return *m_artifactCheck; }
@@ -57,13 +59,13 @@ public:
     // Class names in creation order, for the start-up log and the tests.
     const QStringList &creationOrder() const { return m_creationOrder; }
 
-    // --- Build queue (IPAJobQueue) ---
+    // --- Build queue ---
     int runningJobs() const;
     int queuedJobs() const;
     bool isQueuePresented() const;
     void setQueuePresented(bool presented);
 
-    // --- Build history (BuildHistoryStore) ---
+    // --- Build history ---
     int unreadCount(AppPlatform platform) const;
     void markHistoryRead(AppPlatform platform);
     // The platform of the history record with this id, when there is one.
@@ -87,8 +89,7 @@ private:
     std::unique_ptr<DependencyController> m_dependencies;
     std::unique_ptr<LibraryProjectController> m_libraryProject;
     std::unique_ptr<IPACleanupController> m_cleanup;
-    // GAP: IPAJobQueue (7th) is created here once the job engine lands; until then the queue
-    // counts below are zero and the sheet flag lives in this object.
+    std::unique_ptr<IPAJobQueue> m_jobQueue;
     std::unique_ptr<BuildHistoryStore> m_history;
     std::unique_ptr<ProfileLibraryController> m_profileLibrary;
     std::unique_ptr<ArtifactCheckController> m_artifactCheck;
@@ -97,6 +98,4 @@ private:
     std::unique_ptr<OTAGeneratorController> m_otaGenerator;
     std::unique_ptr<AndroidOTAController> m_androidOTA;
     std::unique_ptr<NewsStore> m_news;
-
-    bool m_queuePresented = false;
 };

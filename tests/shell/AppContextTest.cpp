@@ -12,12 +12,11 @@ TEST(AppContext, CreatesTheControllersInTheirFixedOrder) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
     AppContext context(defaults, dir.filePath(QStringLiteral("history")));
-    // The job queue takes place 7, before the history, once the job engine has it.
     const QStringList expected{
         QStringLiteral("IPAFormController"), QStringLiteral("APKFormController"),
         QStringLiteral("AndroidToolsController"), QStringLiteral("DependencyController"),
         QStringLiteral("LibraryProjectController"), QStringLiteral("IPACleanupController"),
-        QStringLiteral("BuildHistoryStore"), QStringLiteral("ProfileLibraryController"), QStringLiteral("ArtifactCheckController"),
+        QStringLiteral("IPAJobQueue"), QStringLiteral("BuildHistoryStore"), QStringLiteral("ProfileLibraryController"), QStringLiteral("ArtifactCheckController"),
         QStringLiteral("StoreReleaseController"), QStringLiteral("PlayStoreReleaseController"),
         QStringLiteral("OTAGeneratorController"), QStringLiteral("AndroidOTAController"), QStringLiteral("NewsStore")};
     EXPECT_EQ(context.creationOrder(), expected);

@@ -5,6 +5,9 @@
 #include "app/views/DovenrikApp.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/WindowHeightGuardProbe.h"
+#include "app/views/QuitGuard.h"
+#include "jobs/ArchiveJobSpec.h"
+#include "jobs/IPAJobQueue.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
 #include "app/AppDelegate.h"
@@ -472,4 +475,37 @@ TEST(WindowHeightGuardProbe, UndoesAGrowthOfARealWindowRightAfterAPageChange) {
     window.resize(800, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.height(), 900);
+}
+
+TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
+    ShellFixture f;
+    int asked = 0;
+    auto decline = [&](int, int) { ++asked; return false; };
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_EQ(asked, 0);
+
+    f.context->runAppearSteps();
+    EXPECT_EQ(f.context->jobQueue().history(), &f.context->history());
+    f.context->runAppearSteps();
+
+    for (const char *name : {"First", "Second"}) {
+        IPAJobSpec spec;
+        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
+        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
+        spec.scheme = QStringLiteral("App");
+        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
+        spec.ipaBaseName = QString::fromLatin1(name);
+        spec.revealInFinder = false;
+        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
+    }
+    ASSERT_GT(f.context->runningJobs() + f.context->queuedJobs(), 0);
+    EXPECT_EQ(PlatformPickerView::queueNoticeText(f.context->runningJobs(), f.context->queuedJobs()).isEmpty(), false);
+    EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_EQ(asked, 1);
+    // Without the iOS tools every job ends; then quitting asks nothing.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.context->runningJobs() + f.context->queuedJobs() == 0; }, 5000));
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_EQ(asked, 1);
+    f.context->jobQueue().flushPendingWrites();
+    f.context->history().finishPendingWrites();
 }
