@@ -15,6 +15,21 @@
 
 namespace {
 
+// The 4-point dot in front of each feature line.
+class FeatureDot : public QWidget {
+public:
+    explicit FeatureDot(QWidget *parent) : QWidget(parent) { setFixedSize(4, 4); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(VeskPalette::inkTertiary());
+        p.drawEllipse(QRectF(rect()));
+    }
+};
+
 // One platform card: a plain button drawn as a rounded surface that outlines in accent on hover.
 class PlatformCard : public QWidget {
 public:
@@ -47,8 +62,13 @@ public:
                                       : QStringList{PlatformPickerView::tr("APK · AAB 내보내기 · 업로드"),
                                                     PlatformPickerView::tr("Flavor 매트릭스 · 빌드 환경"),
                                                     PlatformPickerView::tr("산출물 검사 · 히스토리")};
-        for (const QString &line : lines)
-            features->addWidget(ShellStyle::label(QStringLiteral("•  ") + line, 12.5, QFont::Normal, VeskColor::inkSecondary, this));
+        for (const QString &line : lines) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(8);
+            row->addWidget(new FeatureDot(this), 0, Qt::AlignVCenter);
+            row->addWidget(ShellStyle::label(line, 12.5, QFont::Normal, VeskColor::inkSecondary, this), 1);
+            features->addLayout(row);
+        }
         layout->addLayout(features);
         layout->addStretch();
         auto *start = new QHBoxLayout;
