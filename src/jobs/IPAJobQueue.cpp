@@ -1,6 +1,7 @@
 #include "jobs/IPAJobQueue.h"
 
 #include "jobs/BuildProgress.h"
+#include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Defaults.h"
 #include "platform/SafePath.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QTime>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -1001,23 +1003,41 @@ void IPAJobQueue::refreshInstallAvailability(const QUuid &jobID) {
     const IPAJob copy = *found;
     auto installer = m_services.installer;
     auto inspector = m_services.inspector;
+    struct Check {
+        InstallAvailability availability;
+        bool replaced = false;
+    };
     QPointer<IPAJobQueue> self(this);
     QtConcurrent::run(&m_workPool,
                       [copy, installer, inspector] {
-                          const bool exists = QFileInfo::exists(copy.artifactPath);
-                          bool bundletoolReady = true;
-                          if (copy.isAndroid() && inspector)
-                              bundletoolReady = inspector->resolveBundletoolJar(copy.spec.apk()->bundletoolJarPath).has_value();
-                          return JobPostProcessing::installAvailability(
+                          bool exists = false;
+                          bool bundletoolReady = false;
+                          bool replaced = false;
+                          if (copy.status == IPAJobStatus::succeeded && !copy.artifactPath.isEmpty()) {
+                              exists = QFileInfo::exists(copy.artifactPath);
+                              bundletoolReady = JobPostProcessing::artifactKind(copy.artifactPath) ==
+                                                    JobPostProcessing::ArtifactKind::aab &&
+                                                copy.isAndroid() && inspector &&
+                                                inspector->resolveBundletoolJar(copy.spec.apk()->bundletoolJarPath);
+                              replaced = !copy.artifactReplaced && copy.artifactFingerprint &&
+                                         ArtifactFingerprint::hasChanged(copy.artifactFingerprint,
+                                                                         ArtifactFingerprint::ofFile(copy.artifactPath)) == true;
+                          }
+                          const InstallAvailability availability = JobPostProcessing::installAvailability(
                               copy, exists, bundletoolReady,
                               [installer](const QString &path, bool ready) -> std::optional<QString> {
                                   return installer ? installer->validateArtifact(path, ready) : std::nullopt;
                               });
+                          return Check{availability, replaced};
                       })
-        .then(this, [self, jobID, generation](const InstallAvailability &availability) {
-            if (!self || self->m_installabilityGenerations.value(jobID, 0) != generation)
+        .then(this, [self, jobID, generation, fingerprint = copy.artifactFingerprint](const Check &check) {
+            if (!self)
                 return;
-            self->updateJob(jobID, [&](IPAJob &job) { job.installAvailability = availability; });
+            if (self->m_installabilityGenerations.value(jobID, 0) == generation)
+                self->updateJob(jobID, [&](IPAJob &job) { job.installAvailability = check.availability; });
+            // A replacement found by a stale check is still real.
+            if (check.replaced)
+                self->markArtifactReplaced(jobID, fingerprint, false);
         });
 }
 
@@ -1056,10 +1076,7 @@ void IPAJobQueue::markArtifactReplaced(const QUuid &jobID, const std::optional<A
     // Only the file this job recorded: a re-sign may have given the job a new one meanwhile.
     if (!found || found->artifactReplaced || found->artifactFingerprint != fingerprint)
         return;
-    updateJob(jobID, [](IPAJob &job) {
-        job.artifactReplaced = true;
-        job.installAvailability = InstallAvailability::unavailable(IPAJob::artifactReplacedText());
-    });
+    updateJob(jobID, [](IPAJob &job) { job.artifactReplaced = true; });
     if (!quiet)
         appendLog(jobID, QStringLiteral("⚠️ ") + IPAJob::artifactReplacedText(), false, true);
 }
@@ -1413,4 +1430,562 @@ void IPAJobQueue::checkRestoredArtifacts(const QList<QUuid> &ids) {
                 self->refreshInstallAvailability(d.jobID);
             }
         });
+}
+
+// ---- post-processes --------------------------------------------------------------------------
+
+void IPAJobQueue::PostProcessHandle::attach(std::shared_ptr<ProcessRunner::RunControl> control) {
+    bool cancelled = false;
+    {
+        std::lock_guard lock(m_lock);
+        m_process = control;
+        cancelled = m_cancelled;
+    }
+    // A cancel that came before the tool started still stops it.
+    if (control && cancelled)
+        control->cancel();
+}
+
+void IPAJobQueue::PostProcessHandle::cancel() {
+    std::shared_ptr<ProcessRunner::RunControl> process;
+    {
+        std::lock_guard lock(m_lock);
+        m_cancelled = true;
+        process = m_process;
+    }
+    if (process)
+        process->cancel();
+}
+
+bool IPAJobQueue::PostProcessHandle::isCancelled() const {
+    std::lock_guard lock(m_lock);
+    return m_cancelled;
+}
+
+void IPAJobQueue::appendPostProcessOutput(const QUuid &jobID, const QString &text, bool installOutput) {
+    Q_ASSERT(QThread::currentThread() == thread());
+    appendLog(jobID, text, installOutput, true);
+}
+
+std::shared_ptr<IPALogBatcher> IPAJobQueue::postProcessBatcher(const QUuid &jobID, bool installOutput) {
+    auto batcher = IPALogBatcher::create();
+    QPointer<IPAJobQueue> self(this);
+    batcher->onFlush = [self, jobID, installOutput](const QString &batch) {
+        if (self)
+            self->appendPostProcessOutput(jobID, batch, installOutput);
+    };
+    return batcher;
+}
+
+void IPAJobQueue::removePostProcess(const PostKey &key) {
+    const QString k = readerKey(key);
+    m_postTasks.remove(k);
+    m_postProcesses.remove(k);
+    m_artifactReaders.remove(k);
+}
+
+void IPAJobQueue::cancelPostProcessing(const PostKey &key) {
+    const QString k = readerKey(key);
+    if (auto token = m_postTasks.value(k))
+        token->cancel();
+    if (auto handle = m_postProcesses.value(k))
+        handle->cancel();
+}
+
+void IPAJobQueue::startUpload(const QUuid &jobID) {
+    const auto found = job(jobID);
+    if (!found || !found->canStartUpload() || found->artifactReuseWarning(m_jobs))
+        return;
+    const auto target = found->uploadTarget();
+    if (!target || !m_services.uploader)
+        return;
+    const PostKey key{jobID, PostKind::upload};
+    if (m_postTasks.contains(readerKey(key)))
+        return;
+    updateJob(jobID, [&](IPAJob &job) {
+        job.isUploading = true;
+        job.phase = job.isInstalling ? IPABuildPhase::deviceInstall
+                    : *target == JobUploadTarget::appStore ? IPABuildPhase::appStoreUpload
+                                                           : IPABuildPhase::playUpload;
+    });
+    pushProgressLine(jobID, *target == JobUploadTarget::appStore ? JobPostProcessing::appStoreUploadProgressLine()
+                                                                 : JobPostProcessing::playUploadProgressLine());
+    auto batcher = postProcessBatcher(jobID, false);
+    auto handle = std::make_shared<PostProcessHandle>();
+    auto token = CancellationToken::create();
+    m_postProcesses.insert(readerKey(key), handle);
+    m_artifactReaders.insert(readerKey(key), JobPaths::standardized(found->artifactPath));
+    m_postTasks.insert(readerKey(key), token);
+
+    const IPAJob copy = *found;
+    auto uploader = m_services.uploader;
+    QPointer<IPAJobQueue> self(this);
+    [](QPointer<IPAJobQueue> self, IPAJob copy, PostKey key, std::shared_ptr<StoreUploadService> uploader,
+       std::shared_ptr<IPALogBatcher> batcher, std::shared_ptr<PostProcessHandle> handle,
+       std::shared_ptr<CancellationToken> token) -> QCoro::Task<void> {
+        JobPostProcessing::RetryUploadOutcome outcome;
+        const QString path = copy.artifactPath;
+        const auto recorded = copy.artifactFingerprint;
+        auto checking = QtConcurrent::run([path, recorded] {
+            return ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
+        });
+        const bool changed = co_await checking;
+        if (changed) {
+            outcome.kind = JobPostProcessing::RetryUploadOutcome::Kind::artifactChanged;
+        } else {
+            auto uploading = uploader->uploadToStore(
+                path, copy.spec, copy.extraArtifactPaths, copy.resolvedTeamID, batcher,
+                [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, token);
+            outcome = co_await std::move(uploading);
+        }
+        batcher->flush();
+        if (self)
+            QMetaObject::invokeMethod(
+                self, [self, key, outcome] { if (self) self->finishUpload(key.jobID, key, outcome); },
+                Qt::QueuedConnection);
+    }(self, copy, key, uploader, batcher, handle, token);
+}
+
+void IPAJobQueue::finishUpload(const QUuid &jobID, const PostKey &key,
+                               const JobPostProcessing::RetryUploadOutcome &outcome) {
+    removePostProcess(key);
+    const auto found = job(jobID);
+    if (!found) {
+        startNextIfIdle();
+        return;
+    }
+    using K = JobPostProcessing::RetryUploadOutcome::Kind;
+    if (outcome.kind == K::noAPIKey) {
+        appendLog(jobID, JobPostProcessing::missingKeyLogLine(), false, true);
+    } else if (outcome.kind == K::artifactChanged) {
+        appendLog(jobID, JobPostProcessing::notDoneLine(tr("업로드")), false, true);
+        markArtifactReplaced(jobID, found->artifactFingerprint, true);
+    }
+    const QString track = found->isAndroid() ? found->spec.apk()->play.track : QString();
+    const auto current = job(jobID);
+    const auto summary = JobPostProcessing::uploadSummary(outcome, track, current->uploadSummary, current->uploadSucceeded);
+    updateJob(jobID, [&](IPAJob &job) {
+        job.uploadSummary = summary.summary;
+        job.uploadSucceeded = summary.succeeded;
+        job.isUploading = false;
+        job.phase = JobPostProcessing::phase(job);
+    });
+    if (summary.progressLine)
+        pushProgressLine(jobID, *summary.progressLine);
+    syncHistoryRecord(jobID);
+    scheduleHistoryLogWrite(jobID);
+    startNextIfIdle();
+}
+
+void IPAJobQueue::installOnDevice(const QUuid &jobID, const DeviceInfo &device) {
+    const auto found = job(jobID);
+    if (!found || !m_services.installer)
+        return;
+    const PostKey key{jobID, PostKind::install};
+    const AppPlatform platform = found->isAndroid() ? AppPlatform::android : AppPlatform::ios;
+    if (found->installAvailability.kind != InstallAvailability::Kind::available || found->isInstalling ||
+        found->artifactPath.isEmpty() || found->artifactReuseWarning(m_jobs) || device.platform != platform ||
+        m_postTasks.contains(readerKey(key)))
+        return;
+    updateJob(jobID, [](IPAJob &job) {
+        job.installOutput.clear();
+        job.installSucceeded.reset();
+        job.isInstalling = true;
+        job.phase = IPABuildPhase::deviceInstall;
+    });
+    appendLog(jobID, tr("설치: %1").arg(device.label()), true, true);
+    auto batcher = postProcessBatcher(jobID, true);
+    auto handle = std::make_shared<PostProcessHandle>();
+    auto token = CancellationToken::create();
+    m_postProcesses.insert(readerKey(key), handle);
+    m_artifactReaders.insert(readerKey(key), JobPaths::standardized(found->artifactPath));
+    m_postTasks.insert(readerKey(key), token);
+
+    const IPAJob copy = *found;
+    const QString sdk = copy.isAndroid() ? androidSdkPath(*copy.spec.apk()) : QString();
+    std::optional<QString> jar;
+    if (copy.isAndroid() && m_services.inspector)
+        jar = m_services.inspector->resolveBundletoolJar(copy.spec.apk()->bundletoolJarPath);
+    auto installer = m_services.installer;
+    QPointer<IPAJobQueue> self(this);
+    [](QPointer<IPAJobQueue> self, IPAJob copy, DeviceInfo device, PostKey key, QString sdk,
+       std::optional<QString> jar, std::shared_ptr<DeviceInstallService> installer,
+       std::shared_ptr<IPALogBatcher> batcher, std::shared_ptr<PostProcessHandle> handle,
+       std::shared_ptr<CancellationToken> token) -> QCoro::Task<void> {
+        InstallOutcome outcome = InstallOutcome::succeeded;
+        QString message;
+        const QString path = copy.artifactPath;
+        const auto recorded = copy.artifactFingerprint;
+        auto checking = QtConcurrent::run([path, recorded] {
+            return ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
+        });
+        const bool changed = co_await checking;
+        if (changed) {
+            outcome = InstallOutcome::artifactReplaced;
+        } else {
+            const auto kind = JobPostProcessing::artifactKind(path);
+            const bool fits = (kind == JobPostProcessing::ArtifactKind::ipa && copy.isIOS()) ||
+                              ((kind == JobPostProcessing::ArtifactKind::apk ||
+                                kind == JobPostProcessing::ArtifactKind::aab) &&
+                               copy.isAndroid());
+            if (!fits) {
+                outcome = InstallOutcome::failed;
+                message = tr("설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)");
+            } else if (copy.isAndroid() && sdk.isEmpty()) {
+                outcome = InstallOutcome::failed;
+                message = JobPostProcessing::sdkMissingText();
+            } else if (kind == JobPostProcessing::ArtifactKind::aab && !jar) {
+                outcome = InstallOutcome::failed;
+                message = tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.")
+                              .arg(tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"));
+            } else {
+                try {
+                    auto installing = installer->install(
+                        path, device, sdk, copy.isAndroid() ? copy.spec.apk()->javaHome : QString(), jar,
+                        [batcher](const QString &line) { batcher->append(line); },
+                        [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, token);
+                    co_await std::move(installing);
+                } catch (const CancellationError &) {
+                    outcome = token->isCancelled() ? InstallOutcome::cancelled : InstallOutcome::failed;
+                    message = JobPostProcessing::installToolStoppedText();
+                } catch (const DovenrikError &e) {
+                    outcome = InstallOutcome::failed;
+                    message = e.message();
+                } catch (const std::exception &e) {
+                    outcome = InstallOutcome::failed;
+                    message = QString::fromUtf8(e.what());
+                }
+            }
+        }
+        batcher->flush();
+        if (self)
+            QMetaObject::invokeMethod(
+                self, [self, key, outcome, message] { if (self) self->finishInstall(key.jobID, key, outcome, message); },
+                Qt::QueuedConnection);
+    }(self, copy, device, key, sdk, jar, installer, batcher, handle, token);
+}
+
+void IPAJobQueue::finishInstall(const QUuid &jobID, const PostKey &key, InstallOutcome outcome, const QString &message) {
+    removePostProcess(key);
+    if (indexOf(jobID) < 0) {
+        startNextIfIdle();
+        return;
+    }
+    switch (outcome) {
+    case InstallOutcome::succeeded: break;
+    case InstallOutcome::cancelled: appendLog(jobID, JobPostProcessing::installCancelledLine(), true, true); break;
+    case InstallOutcome::artifactReplaced: appendLog(jobID, JobPostProcessing::notDoneLine(tr("설치")), true, true); break;
+    case InstallOutcome::failed: appendLog(jobID, JobPostProcessing::installFailurePrefix() + message, true, true); break;
+    }
+    updateJob(jobID, [&](IPAJob &job) {
+        job.installSucceeded = outcome == InstallOutcome::succeeded ? std::optional(true)
+                               : outcome == InstallOutcome::failed  ? std::optional(false)
+                                                                    : std::nullopt;
+        job.isInstalling = false;
+        job.phase = JobPostProcessing::phase(job);
+    });
+    if (outcome == InstallOutcome::artifactReplaced)
+        markArtifactReplaced(jobID, job(jobID)->artifactFingerprint, true);
+    scheduleHistoryLogWrite(jobID);
+    startNextIfIdle();
+}
+
+// ---- re-sign ---------------------------------------------------------------------------------
+
+std::optional<QString> IPAJobQueue::archiveForResign(const QUuid &jobID) const {
+    const auto found = job(jobID);
+    if (!found)
+        return std::nullopt;
+    if (found->archivePath.isEmpty() || !QFileInfo::exists(found->archivePath))
+        return tr("아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.");
+    const QString mine = JobPaths::standardized(found->spec.expectedArtifactPath());
+    for (const IPAJob &other : m_jobs)
+        if (other.id != jobID &&
+            (other.status == IPAJobStatus::running || other.status == IPAJobStatus::queued) &&
+            JobPaths::standardized(other.spec.expectedArtifactPath()) == mine)
+            return tr("같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.");
+    return std::nullopt;
+}
+
+void IPAJobQueue::resign(const QUuid &jobID, const QString &bundleID, const QString &teamID,
+                         const QMap<QString, QString> &profiles) {
+    const auto found = job(jobID);
+    if (!found || !found->canResign() || !found->spec.ipa() || profiles.isEmpty() || archiveForResign(jobID))
+        return;
+    if (!m_services.iosPipeline)
+        return;
+    const PostKey key{jobID, PostKind::resign};
+    if (m_postTasks.contains(readerKey(key)))
+        return;
+    IPAJobSpec spec = *found->spec.ipa();
+    spec.exportProvisioningMap = profiles;
+    if (!bundleID.isEmpty()) {
+        spec.bundleID = bundleID;
+        if (profiles.contains(bundleID))
+            spec.profileName = profiles.value(bundleID);
+    }
+    if (!teamID.isEmpty())
+        spec.teamID = teamID;
+    const QString archivePath = found->archivePath;
+    updateJob(jobID, [&](IPAJob &job) {
+        job.spec = ArchiveJobSpec(spec);
+        job.isResigning = true;
+        job.errorMessage.clear();
+        job.phase = IPABuildPhase::exportIPA;
+        job.message = tr("다시 서명 중…");
+    });
+    appendLog(jobID, tr("── 다시 서명 %1 ──").arg(timeOfDay()), false, true);
+    for (auto it = profiles.begin(); it != profiles.end(); ++it)
+        appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
+    pushProgressLine(jobID, tr("아카이브로 다시 서명 · 프로파일 %1개").arg(profiles.size()));
+
+    // A private folder with a unique name: the export writes signing material into it.
+    const QString workDir = AppPaths::makePrivateTemporaryFolder(QStringLiteral("resign-") + idPrefix(jobID));
+    if (workDir.isEmpty()) {
+        ResignOutcome failure;
+        failure.kind = ResignOutcome::Kind::failed;
+        failure.message = tr("임시 폴더를 만들지 못했습니다");
+        QMetaObject::invokeMethod(this, [this, jobID, key, failure] { applyResignOutcome(jobID, key, failure); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    auto batcher = postProcessBatcher(jobID, false);
+    auto handle = std::make_shared<PostProcessHandle>();
+    auto token = CancellationToken::create();
+    m_postProcesses.insert(readerKey(key), handle);
+    m_artifactReaders.insert(readerKey(key), JobPaths::standardized(ArchiveJobSpec(spec).expectedArtifactPath()));
+    m_postTasks.insert(readerKey(key), token);
+    const IPAArchiveExporter::Request request = makeExportRequest(spec, workDir);
+    auto pipeline = m_services.iosPipeline;
+    QPointer<IPAJobQueue> self(this);
+    [](QPointer<IPAJobQueue> self, QUuid jobID, PostKey key, IPAArchiveExporter::Request request, QString archive,
+       QString workDir, std::shared_ptr<IOSBuildPipeline> pipeline, std::shared_ptr<IPALogBatcher> batcher,
+       std::shared_ptr<PostProcessHandle> handle, std::shared_ptr<CancellationToken> token) -> QCoro::Task<void> {
+        ResignOutcome outcome;
+        try {
+            auto exporting = pipeline->exportExistingArchive(
+                request, archive, batcher,
+                [self, jobID](IPABuildPhase phase) {
+                    QMetaObject::invokeMethod(
+                        self, [self, jobID, phase] { if (self) self->applyResignPhase(jobID, phase); },
+                        Qt::QueuedConnection);
+                },
+                [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, token);
+            IPAArchiveExporter::ExportResult result = co_await std::move(exporting);
+            batcher->flush();
+            const QString ipa = result.ipaPath;
+            auto measuring = QtConcurrent::run([ipa] { return ArtifactFingerprint::ofFile(ipa); });
+            outcome.fingerprint = co_await measuring;
+            outcome.kind = ResignOutcome::Kind::succeeded;
+            outcome.result = std::move(result);
+        } catch (const std::exception &error) {
+            batcher->flush();
+            if (dynamic_cast<const CancellationError *>(&error) || token->isCancelled()) {
+                outcome.kind = ResignOutcome::Kind::cancelled;
+            } else {
+                outcome.kind = ResignOutcome::Kind::failed;
+                const auto *dovenrik = dynamic_cast<const DovenrikError *>(&error);
+                outcome.message = dovenrik ? dovenrik->message() : QString::fromUtf8(error.what());
+            }
+        }
+        // The folder held the export's signing files; nothing in it is kept.
+        QDir(workDir).removeRecursively();
+        if (self)
+            QMetaObject::invokeMethod(
+                self, [self, jobID, key, outcome] { if (self) self->applyResignOutcome(jobID, key, outcome); },
+                Qt::QueuedConnection);
+    }(self, jobID, key, request, archivePath, workDir, pipeline, batcher, handle, token);
+}
+
+void IPAJobQueue::applyResignPhase(const QUuid &jobID, IPABuildPhase phase) {
+    const auto found = job(jobID);
+    if (!found || !found->isResigning)
+        return;
+    applyPhase(jobID, phase, false, {}, 0);
+}
+
+void IPAJobQueue::applyResignOutcome(const QUuid &jobID, const PostKey &key, const ResignOutcome &outcome) {
+    removePostProcess(key);
+    const auto found = job(jobID);
+    if (!found || !found->spec.ipa()) {
+        startNextIfIdle();
+        return;
+    }
+    switch (outcome.kind) {
+    case ResignOutcome::Kind::succeeded: {
+        const auto fields = JobPostProcessing::iosSuccessFields(*found->spec.ipa(), *outcome.result);
+        updateJob(jobID, [&](IPAJob &job) {
+            JobPostProcessing::applySuccess(job, fields);
+            job.isResigning = false;
+            job.errorMessage.clear();
+            job.metadataPath.clear();
+            job.installAvailability = InstallAvailability::checking();
+            job.artifactFingerprint = outcome.fingerprint;
+            job.artifactReplaced = false;
+            job.inspection.reset();
+            job.inspectionError.clear();
+        });
+        if (fields.warningLine)
+            pushProgressLine(jobID, *fields.warningLine);
+        appendLog(jobID, tr("✅ IPA 생성 (다시 서명): %1").arg(fields.artifactPath), false, true);
+        pushProgressLine(jobID, tr("✅ 다시 서명 완료 · %1").arg(QFileInfo(fields.artifactPath).fileName()));
+        syncHistoryRecord(jobID);
+        postFinishedNotification(jobID);
+        if (found->spec.ipa()->inspectAfterBuild)
+            inspectArtifact(jobID);
+        measureArtifactSizes(jobID);
+        refreshInstallAvailability(jobID);
+        recheckOverwrittenArtifacts(jobID);
+        break;
+    }
+    case ResignOutcome::Kind::failed:
+        updateJob(jobID, [&](IPAJob &job) {
+            job.isResigning = false;
+            job.status = IPAJobStatus::failed;
+            job.phase = IPABuildPhase::failed;
+            job.message = tr("다시 서명 실패");
+            job.errorMessage = outcome.message;
+        });
+        appendLog(jobID, QStringLiteral("❌ ") + outcome.message, false, true);
+        pushProgressLine(jobID, tr("❌ 다시 서명 실패"));
+        syncHistoryRecord(jobID);
+        break;
+    case ResignOutcome::Kind::cancelled:
+        updateJob(jobID, [](IPAJob &job) {
+            job.isResigning = false;
+            const bool cancelled = job.status == IPAJobStatus::cancelled;
+            job.phase = cancelled ? IPABuildPhase::cancelled : IPABuildPhase::failed;
+            job.message = cancelled ? tr("취소됨") : tr("실패");
+        });
+        appendLog(jobID, tr("⏹ 다시 서명을 취소했습니다."), false, true);
+        break;
+    }
+    scheduleHistoryLogWrite(jobID);
+    startNextIfIdle();
+}
+
+// ---- device lists and log copy ---------------------------------------------------------------
+
+std::optional<QString> IPAJobQueue::deviceListError(AppPlatform platform) const {
+    const auto it = m_deviceListErrors.find(platform);
+    return it == m_deviceListErrors.end() ? std::nullopt : std::optional(*it);
+}
+
+QCoro::Task<QList<DeviceInfo>> IPAJobQueue::loadDevices(AppPlatform platform) {
+    if (m_deviceListTasks.contains(platform)) {
+        // Every caller shares the listing that already runs.
+        auto running = m_deviceListTasks.value(platform);
+        co_return co_await running;
+    }
+    m_listingDevices.insert(platform);
+    Q_EMIT devicesChanged();
+    const QString hint = JobPostProcessing::androidSdkHint(m_jobs);
+    auto installer = m_services.installer;
+    auto locator = m_services.sdkLocator;
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    const auto timeout = m_services.deviceListTimeout;
+    struct Listing {
+        QList<DeviceInfo> devices;
+        std::optional<QString> error;
+    };
+    auto listing = QtConcurrent::run(&m_workPool, [platform, hint, installer, locator, control, timeout]() -> Listing {
+        try {
+            if (!installer)
+                return {{}, tr("기기 설치 도구를 쓸 수 없습니다")};
+            if (platform == AppPlatform::ios)
+                return {installer->listIOSDevices(control), std::nullopt};
+            QString sdk = hint;
+            if (sdk.isEmpty() && locator)
+                sdk = locator->discoverSDK(QString());
+            if (sdk.isEmpty())
+                return {{}, JobPostProcessing::sdkMissingText()};
+            return {installer->listAndroidDevices(sdk, control), std::nullopt};
+        } catch (const DovenrikError &e) {
+            if (control->isCancelled())
+                return {{}, tr("기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.")
+                                .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count())};
+            return {{}, e.message()};
+        } catch (const std::exception &e) {
+            return {{}, QString::fromUtf8(e.what())};
+        }
+    });
+    // A hung device tool must not leave the popover listing forever.
+    auto *guard = new QTimer(this);
+    guard->setSingleShot(true);
+    connect(guard, &QTimer::timeout, guard, [control] { control->cancel(); });
+    guard->start(static_cast<int>(std::min<qint64>(timeout.count(), INT_MAX)));
+    QPointer<IPAJobQueue> self(this);
+    QFuture<QList<DeviceInfo>> shared = listing.then(this, [self, platform, guard](const Listing &result) {
+        guard->stop();
+        guard->deleteLater();
+        if (self)
+            self->applyDeviceList(platform, result.devices, result.error);
+        return result.devices;
+    });
+    m_deviceListTasks.insert(platform, shared);
+    co_return co_await shared;
+}
+
+void IPAJobQueue::applyDeviceList(AppPlatform platform, const QList<DeviceInfo> &devices,
+                                  const std::optional<QString> &error) {
+    m_deviceLists.insert(platform, devices);
+    if (error)
+        m_deviceListErrors.insert(platform, *error);
+    else
+        m_deviceListErrors.remove(platform);
+    m_listingDevices.remove(platform);
+    m_deviceListTasks.remove(platform);
+    Q_EMIT devicesChanged();
+}
+
+void IPAJobQueue::copyLog(const QUuid &jobID) {
+    const auto found = job(jobID);
+    if (!found)
+        return;
+    bool truncated = m_truncatedLogIDs.contains(jobID);
+    if (truncated) {
+        if (m_fullLogs.contains(jobID)) {
+            copyLogText(jobID, JobPostProcessing::logCopyText(m_fullLogs.value(jobID), found->errorMessage,
+                                                              found->status, false));
+            return;
+        }
+        if (historyLogState(jobID) == HistoryLogState::written && m_history && m_historyRecords.contains(jobID)) {
+            const QString file = m_history->logFileURL(m_historyRecords.value(jobID));
+            const int generation = m_logCopyGenerations.value(jobID, 0) + 1;
+            m_logCopyGenerations.insert(jobID, generation);
+            [](QPointer<IPAJobQueue> self, QPointer<BuildHistoryStore> history, QString file, QUuid jobID,
+               int generation) -> QCoro::Task<void> {
+                if (history) {
+                    auto pending = history->waitForPendingWrites();
+                    co_await std::move(pending);
+                }
+                auto reading = QtConcurrent::run([file] {
+                    QFile f(file);
+                    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+                });
+                const QString text = co_await reading;
+                if (!self || self->m_logCopyGenerations.value(jobID, 0) != generation)
+                    co_return;
+                const auto current = self->job(jobID);
+                if (!current)
+                    co_return;
+                self->copyLogText(jobID, text.isEmpty() ? JobPostProcessing::logCopyText(current->logText,
+                                                                                         current->errorMessage,
+                                                                                         current->status, true)
+                                                        : JobPostProcessing::logCopyText(text, current->errorMessage,
+                                                                                         current->status, false));
+            }(QPointer<IPAJobQueue>(this), m_history, file, jobID, generation);
+            return;
+        }
+    }
+    copyLogText(jobID, JobPostProcessing::logCopyText(found->logText, found->errorMessage, found->status, truncated));
+}
+
+void IPAJobQueue::copyLogText(const QUuid &jobID, const QString &text) {
+    if (auto *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+    updateJob(jobID, [](IPAJob &job) { job.logCopied = true; });
+    QTimer::singleShot(logCopiedResetMs, this, [this, jobID] { updateJob(jobID, [](IPAJob &job) { job.logCopied = false; }); });
 }

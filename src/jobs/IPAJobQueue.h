@@ -5,6 +5,7 @@
 #include "jobs/JobEngineServices.h"
 #include "jobs/JobPostProcessing.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class Defaults;
@@ -53,6 +55,19 @@ public:
         std::optional<APKArchiveExporter::ExportResult> apk;
         std::optional<ArtifactFingerprint> fingerprint;
         QString errorMessage;
+    };
+
+    // The child process of a post-process, reachable by a cancel before or after it starts.
+    class PostProcessHandle {
+    public:
+        void attach(std::shared_ptr<ProcessRunner::RunControl> control);
+        void cancel();
+        bool isCancelled() const;
+
+    private:
+        mutable std::mutex m_lock;
+        std::shared_ptr<ProcessRunner::RunControl> m_process;
+        bool m_cancelled = false;
     };
 
     struct ArtifactCheckTarget {
@@ -97,6 +112,21 @@ public:
     void reinspect(const QUuid &jobID);
     void clearFinished();
 
+    // Post-processes started from the panel.
+    void startUpload(const QUuid &jobID);
+    void cancelPostProcessing(const PostKey &key);
+    void installOnDevice(const QUuid &jobID, const DeviceInfo &device);
+    std::optional<QString> archiveForResign(const QUuid &jobID) const;
+    void resign(const QUuid &jobID, const QString &bundleID, const QString &teamID, const QMap<QString, QString> &profiles);
+
+    // Devices and log copy.
+    QCoro::Task<QList<DeviceInfo>> loadDevices(AppPlatform platform);
+    QList<DeviceInfo> deviceList(AppPlatform platform) const { return m_deviceLists.value(platform); }
+    bool isListingDevices(AppPlatform platform) const { return m_listingDevices.contains(platform); }
+    std::optional<QString> deviceListError(AppPlatform platform) const;
+    void copyLog(const QUuid &jobID);
+    int logCopiedResetMs = 1600;
+
     // Writes queue.json and every pending history log now; connected to the application's quit.
     void flushPendingWrites();
 
@@ -123,6 +153,7 @@ signals:
     void isQueuePresentedChanged();
     // Emitted after every queue.json write, with whether it succeeded; for tests and diagnostics.
     void persisted();
+    void devicesChanged();
 
 private:
     int indexOf(const QUuid &id) const;
@@ -193,6 +224,25 @@ private:
     QString androidSdkPath(const APKJobSpec &spec) const;
     int playMinTargetSdk() const;
 
+    // post-processes
+    void finishUpload(const QUuid &jobID, const PostKey &key, const JobPostProcessing::RetryUploadOutcome &outcome);
+    void appendPostProcessOutput(const QUuid &jobID, const QString &text, bool installOutput);
+    std::shared_ptr<IPALogBatcher> postProcessBatcher(const QUuid &jobID, bool installOutput);
+    void removePostProcess(const PostKey &key);
+    enum class InstallOutcome { succeeded, cancelled, artifactReplaced, failed };
+    void finishInstall(const QUuid &jobID, const PostKey &key, InstallOutcome outcome, const QString &message);
+    struct ResignOutcome {
+        enum class Kind { succeeded, failed, cancelled };
+        Kind kind = Kind::cancelled;
+        std::optional<IPAArchiveExporter::ExportResult> result;
+        std::optional<ArtifactFingerprint> fingerprint;
+        QString message;
+    };
+    void applyResignPhase(const QUuid &jobID, IPABuildPhase phase);
+    void applyResignOutcome(const QUuid &jobID, const PostKey &key, const ResignOutcome &outcome);
+    void applyDeviceList(AppPlatform platform, const QList<DeviceInfo> &devices, const std::optional<QString> &error);
+    void copyLogText(const QUuid &jobID, const QString &text);
+
     // persistence
     void adoptRebuiltJob(const QUuid &id, const std::optional<BuildRecord> &record);
     void checkRestoredArtifacts(const QList<QUuid> &ids);
@@ -222,6 +272,13 @@ private:
     QHash<QUuid, int> m_toastGenerations;
     QSet<QUuid> m_truncatedLogIDs;
     QHash<QString, QString> m_artifactReaders; // "jobID/kind" -> standardized path
+    QHash<QString, std::shared_ptr<CancellationToken>> m_postTasks;
+    QHash<QString, std::shared_ptr<PostProcessHandle>> m_postProcesses;
+    QHash<AppPlatform, QList<DeviceInfo>> m_deviceLists;
+    QSet<AppPlatform> m_listingDevices;
+    QHash<AppPlatform, QString> m_deviceListErrors;
+    QHash<AppPlatform, QFuture<QList<DeviceInfo>>> m_deviceListTasks;
+    QHash<QUuid, int> m_logCopyGenerations;
     bool m_didRestorePersistedJobs = false;
     QList<PersistedJob> m_lastPersistedJobs;
     QTimer *m_persistTimer = nullptr;

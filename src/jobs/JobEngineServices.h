@@ -25,6 +25,16 @@
 
 using PhaseCallback = std::function<void(IPABuildPhase)>;
 
+// How a store upload started from the panel ended (JobPostProcessing::RetryUploadOutcome).
+struct JobPostProcessingUploadOutcome {
+    enum class Kind { appStore, play, playFailed, noAPIKey, cancelled, artifactChanged };
+    Kind kind = Kind::cancelled;
+    std::optional<AppStoreUploader::Result> appStoreResult;
+    std::optional<PlayPublisher::UploadResult> playResult;
+    QString detail;
+    friend bool operator==(const JobPostProcessingUploadOutcome &, const JobPostProcessingUploadOutcome &) = default;
+};
+
 class IOSBuildPipeline {
 public:
     virtual ~IOSBuildPipeline() = default;
@@ -126,6 +136,19 @@ public:
     virtual void reveal(const QStringList &paths) = 0;
 };
 
+class StoreUploadService {
+public:
+    virtual ~StoreUploadService() = default;
+    // Uploads a finished artifact to App Store Connect or Google Play (by the spec's kind) and
+    // reports how it ended; never throws. Tool processes go to holder, output lines to log.
+    virtual QCoro::Task<JobPostProcessingUploadOutcome> uploadToStore(QString artifactPath, ArchiveJobSpec spec,
+                                                                      QStringList extraArtifactPaths,
+                                                                      QString resolvedTeamID,
+                                                                      std::shared_ptr<IPALogBatcher> log,
+                                                                      ProcessRunner::ProcessHolder holder,
+                                                                      std::shared_ptr<CancellationToken> cancellation) = 0;
+};
+
 struct JobEngineServices {
     std::shared_ptr<IOSBuildPipeline> iosPipeline;
     std::shared_ptr<AndroidBuildEngine> androidEngine;
@@ -134,6 +157,7 @@ struct JobEngineServices {
     std::shared_ptr<AndroidSDKLocator> sdkLocator;
     std::shared_ptr<BuildNotifierService> notifier;
     std::shared_ptr<FileRevealService> revealer;
+    std::shared_ptr<StoreUploadService> uploader;
     std::function<bool()> isApplicationActive;
     // A hung inspection or device listing gives up after these.
     std::chrono::milliseconds inspectionTimeout{std::chrono::minutes(5)};

@@ -40,15 +40,7 @@ struct SuccessFields {
     friend bool operator==(const SuccessFields &, const SuccessFields &) = default;
 };
 
-// How a store upload started from the panel ended.
-struct RetryUploadOutcome {
-    enum class Kind { appStore, play, playFailed, noAPIKey, cancelled, artifactChanged };
-    Kind kind = Kind::cancelled;
-    std::optional<AppStoreUploader::Result> appStoreResult;
-    std::optional<PlayPublisher::UploadResult> playResult;
-    QString detail;
-    friend bool operator==(const RetryUploadOutcome &, const RetryUploadOutcome &) = default;
-};
+using RetryUploadOutcome = JobPostProcessingUploadOutcome;
 
 struct UploadSummary {
     QString summary;

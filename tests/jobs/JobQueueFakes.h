@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <condition_variable>
 #include <mutex>
@@ -35,11 +36,17 @@ public:
         auto status = co_await std::move(archiving);
         if (status.status != 0)
             throw IPABuildError::xcodebuildFailed(QStringLiteral("archive"), status.status);
-        archiveKept(archive);
+        // Like the real pipeline, keep the archive outside the work folder that is cleaned up.
+        const QString kept = request.outputFolder + QStringLiteral("/Archives/") + request.ipaBaseName + QStringLiteral(".xcarchive");
+        QDir().mkpath(kept);
+        QDir(kept).removeRecursively();
+        QDir().mkpath(QFileInfo(kept).absolutePath());
+        QDir().rename(archive, kept);
+        archiveKept(kept);
         phase(IPABuildPhase::exportIPA);
         const QString exportDir = request.workDir + QStringLiteral("/export");
         options.label = QStringLiteral("xcodebuild-export");
-        const QStringList exportArgs{"-exportArchive", "-archivePath", archive, "-exportPath", exportDir};
+        const QStringList exportArgs{"-exportArchive", "-archivePath", kept, "-exportPath", exportDir};
         auto exporting = ProcessRunner::runProcess(tool, exportArgs, options, log, holder, cancellation);
         status = co_await std::move(exporting);
         if (status.status != 0)
@@ -50,17 +57,34 @@ public:
         QFile::copy(exportDir + QStringLiteral("/App.ipa"), ipa);
         IPAArchiveExporter::ExportResult result;
         result.ipaPath = ipa;
-        result.archivePath = archive;
+        result.archivePath = kept;
         result.resolvedTeamID = QStringLiteral("TEAM123456");
         co_return result;
     }
 
-    QCoro::Task<IPAArchiveExporter::ExportResult> exportExistingArchive(IPAArchiveExporter::Request, QString,
-                                                                        std::shared_ptr<IPALogBatcher>, PhaseCallback,
-                                                                        ProcessRunner::ProcessHolder,
-                                                                        std::shared_ptr<CancellationToken>) override {
-        throw IPABuildError::message(QStringLiteral("not used"));
-        co_return {};
+    QStringList resignWorkDirs;
+
+    QCoro::Task<IPAArchiveExporter::ExportResult> exportExistingArchive(
+        IPAArchiveExporter::Request request, QString archive, std::shared_ptr<IPALogBatcher> log, PhaseCallback phase,
+        ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation) override {
+        resignWorkDirs << request.workDir;
+        if (!QFileInfo::exists(archive + QStringLiteral("/Info.plist")))
+            throw IPABuildError::message(QStringLiteral("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(archive));
+        phase(IPABuildPhase::exportIPA);
+        const QString exportDir = request.workDir + QStringLiteral("/export");
+        ProcessRunner::Options options;
+        options.label = QStringLiteral("xcodebuild-export");
+        const QStringList exportArgs{"-exportArchive", "-archivePath", archive, "-exportPath", exportDir};
+        auto exporting = ProcessRunner::runProcess(tool, exportArgs, options, log, holder, cancellation);
+        const auto status = co_await std::move(exporting);
+        if (status.status != 0)
+            throw IPABuildError::xcodebuildFailed(QStringLiteral("export"), status.status);
+        const QString ipa = request.outputFolder + QLatin1Char('/') + request.ipaBaseName + QStringLiteral(".ipa");
+        QFile::remove(ipa);
+        QFile::copy(exportDir + QStringLiteral("/App.ipa"), ipa);
+        IPAArchiveExporter::ExportResult result;
+        result.ipaPath = ipa;
+        co_return result;
     }
 
     void cleanBuildFiles(const QString &workDir, std::shared_ptr<IPALogBatcher> log) override {
@@ -157,4 +181,66 @@ class FakeNotifier : public BuildNotifierService {
 public:
     QStringList bodies;
     void postBuildFinished(const QString &, const QString &body, const QVariantMap &, bool) override { bodies << body; }
+};
+
+// A device installer that lists fixed devices and "installs" by running a shell command.
+class FakeInstaller : public DeviceInstallService {
+public:
+    QList<DeviceInfo> iosDevices{{"dev-1", "iPhone 15", AppPlatform::ios, "00008110-0001"}};
+    QList<DeviceInfo> androidDevices{{"emulator-5554", "Pixel 8", AppPlatform::android, "emulator-5554"}};
+    std::atomic<int> listings{0};
+    int listDelayMs = 0;
+    bool hangListing = false;
+    QString installScript = QStringLiteral("echo Installing; echo 'App installed.'");
+    QStringList installedSerials;
+
+    QList<DeviceInfo> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) override {
+        ++listings;
+        if (hangListing) {
+            // A real tool stand-in: the control stops it.
+            ProcessRunner::runBlocking("/bin/sh", {"-c", "sleep 30"}, {}, [](const QString &) {}, control);
+        }
+        QThread::msleep(listDelayMs);
+        return iosDevices;
+    }
+    QList<DeviceInfo> listAndroidDevices(const QString &, std::shared_ptr<ProcessRunner::RunControl>) override {
+        ++listings;
+        QThread::msleep(listDelayMs);
+        return androidDevices;
+    }
+    QCoro::Task<void> install(QString, DeviceInfo device, QString, QString, std::optional<QString>,
+                              std::function<void(QString)> log, ProcessRunner::ProcessHolder holder,
+                              std::shared_ptr<CancellationToken> cancellation) override {
+        installedSerials << device.identifier;
+        auto batcher = IPALogBatcher::create();
+        auto running = ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, {}, nullptr, holder, cancellation);
+        Q_UNUSED(batcher)
+        const auto result = co_await std::move(running);
+        log(QStringLiteral("exit %1").arg(result.status));
+        if (result.status != 0)
+            throw DovenrikError(QStringLiteral("설치 실패 (exit %1)").arg(result.status));
+    }
+    std::optional<QString> validateArtifact(const QString &path, bool) override {
+        return path.isEmpty() ? std::optional<QString>(QStringLiteral("설치할 산출물이 없습니다")) : std::nullopt;
+    }
+};
+
+class FakeUploader : public StoreUploadService {
+public:
+    JobPostProcessingUploadOutcome answer;
+    std::atomic<int> calls{0};
+    QCoro::Task<JobPostProcessingUploadOutcome> uploadToStore(QString, ArchiveJobSpec, QStringList, QString,
+                                                              std::shared_ptr<IPALogBatcher> log,
+                                                              ProcessRunner::ProcessHolder,
+                                                              std::shared_ptr<CancellationToken>) override {
+        ++calls;
+        log->append(QStringLiteral("업로드: App Store · altool…"));
+        co_return answer;
+    }
+};
+
+class FakeSDKLocator : public AndroidSDKLocator {
+public:
+    QString sdk;
+    QString discoverSDK(const QString &) override { return sdk; }
 };

@@ -2,6 +2,8 @@
 
 #include "platform/SyncWait.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,9 @@ struct QueueFixture {
     std::shared_ptr<FakeInspector> inspector = std::make_shared<FakeInspector>();
     std::shared_ptr<FakeRevealer> revealer = std::make_shared<FakeRevealer>();
     std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
+    std::shared_ptr<FakeInstaller> installer = std::make_shared<FakeInstaller>();
+    std::shared_ptr<FakeUploader> uploader = std::make_shared<FakeUploader>();
+    std::shared_ptr<FakeSDKLocator> sdk = std::make_shared<FakeSDKLocator>();
     std::unique_ptr<BuildHistoryStore> history;
     std::unique_ptr<IPAJobQueue> queue;
     QString toolLog;
@@ -38,6 +43,10 @@ struct QueueFixture {
         services.inspector = inspector;
         services.revealer = revealer;
         services.notifier = notifier;
+        services.installer = installer;
+        services.uploader = uploader;
+        services.sdkLocator = sdk;
+        services.deviceListTimeout = std::chrono::milliseconds(400);
         services.isApplicationActive = [] { return true; };
         services.inspectionTimeout = inspectionTimeout;
         queue = std::make_unique<IPAJobQueue>(services);
@@ -104,7 +113,7 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     EXPECT_EQ(job.artifactPath, f.dir.filePath("out/Nightly.ipa"));
     EXPECT_TRUE(job.artifactFingerprint);
     EXPECT_EQ(job.resolvedTeamID, QStringLiteral("TEAM123456"));
-    EXPECT_TRUE(job.archivePath.endsWith("App.xcarchive"));
+    EXPECT_TRUE(job.archivePath.endsWith(".xcarchive"));
     ASSERT_TRUE(job.inspection);
     EXPECT_TRUE(job.extraArtifactPaths.contains(f.dir.filePath("out/Nightly.inspection.json")));
     EXPECT_EQ(job.historyRecordID, id);
@@ -215,7 +224,7 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     EXPECT_EQ(job.status, IPAJobStatus::failed);
     EXPECT_EQ(job.phase, IPABuildPhase::failed);
     EXPECT_EQ(job.errorMessage, QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요."));
-    EXPECT_TRUE(job.archivePath.endsWith("App.xcarchive"));
+    EXPECT_TRUE(job.archivePath.endsWith(".xcarchive"));
     EXPECT_TRUE(job.canResign());
     const QStringList lines = job.logText.split('\n');
     EXPECT_TRUE(lines.last().startsWith("── 실패 "));
@@ -334,4 +343,181 @@ TEST(IPAJobQueue, SelectionClearingToastsAndEnsureJob) {
     QTest::qWait(200);
     EXPECT_EQ(f.jobOf(a).toastMessage, QStringLiteral("two"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(a).toastMessage.isEmpty(); }, 2000));
+}
+
+TEST(IPAJobQueue, InstallsOnADeviceOfTheJobsPlatformOnly) {
+    QueueFixture f;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Dev")));
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
+
+    f.queue->installOnDevice(id, f.installer->androidDevices.first()); // wrong platform: refused silently
+    EXPECT_FALSE(f.jobOf(id).isInstalling);
+    f.queue->installOnDevice(id, f.installer->iosDevices.first());
+    EXPECT_TRUE(f.jobOf(id).isInstalling);
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    EXPECT_EQ(f.jobOf(id).installSucceeded, true);
+    EXPECT_TRUE(f.jobOf(id).installOutput.startsWith("설치: iPhone 15 · 00008110-0001"));
+    EXPECT_TRUE(f.jobOf(id).installOutput.contains("exit 0"));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+
+    // A failing installer, then a file replaced by another build of the same name.
+    f.installer->installScript = "echo boom >&2; exit 3";
+    f.queue->installOnDevice(id, f.installer->iosDevices.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    EXPECT_EQ(f.jobOf(id).installSucceeded, false);
+    EXPECT_TRUE(f.jobOf(id).logText.contains("❌ 설치 실패: 설치 실패 (exit 3)"));
+
+    TestSupport::writeFile(f.jobOf(id).artifactPath, "another build");
+    f.queue->installOnDevice(id, f.installer->iosDevices.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    EXPECT_EQ(f.jobOf(id).installSucceeded, std::nullopt);
+    EXPECT_TRUE(f.jobOf(id).artifactReplaced);
+    EXPECT_TRUE(f.jobOf(id).logText.contains("❌ 설치하지 않았습니다: 같은 파일 이름으로"));
+    EXPECT_EQ(f.installer->installedSerials.size(), 2);
+}
+
+TEST(IPAJobQueue, CancellingAnInstallStopsItsTool) {
+    QueueFixture f;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Cancel")));
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
+    f.installer->installScript = "sleep 30";
+    f.queue->installOnDevice(id, f.installer->iosDevices.first());
+    QTest::qWait(300);
+    f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
+    EXPECT_EQ(f.jobOf(id).installSucceeded, std::nullopt);
+    EXPECT_TRUE(f.jobOf(id).logText.contains("⏹ 설치를 취소했습니다."));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+}
+
+TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
+    QueueFixture f;
+    IPAJobSpec spec = f.iosSpec("Store");
+    spec.exportMethod = IPAExportMethod::appStore;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(f.jobOf(id).canStartUpload());
+
+    f.uploader->answer.kind = JobPostProcessingUploadOutcome::Kind::noAPIKey;
+    f.queue->startUpload(id);
+    EXPECT_TRUE(f.jobOf(id).isUploading);
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::appStoreUpload);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 실패 · API 키 없음"));
+    EXPECT_TRUE(f.jobOf(id).logText.contains("업로드: App Store · altool…\n❌ App Store API 키가 없습니다"));
+
+    AppStoreUploader::Result ok;
+    ok.success = true;
+    ok.deliveryID = "abc-123";
+    f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::appStore, ok, std::nullopt, {}};
+    f.queue->startUpload(id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 완료 · Delivery abc-123"));
+    EXPECT_FALSE(f.jobOf(id).canStartUpload());
+    f.history->finishPendingWrites();
+    EXPECT_EQ(f.history->records().first().uploadSucceeded, true);
+
+    // An artifact replaced since the build is not uploaded.
+    IPAJobSpec other = f.iosSpec("Store2");
+    other.exportMethod = IPAExportMethod::appStore;
+    const QUuid second = f.queue->enqueue(ArchiveJobSpec(other));
+    ASSERT_TRUE(f.waitIdle(second));
+    TestSupport::writeFile(f.jobOf(second).artifactPath, "changed");
+    const int calls = f.uploader->calls;
+    f.queue->startUpload(second);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(second).isUploading; }));
+    EXPECT_EQ(f.uploader->calls, calls);
+    EXPECT_TRUE(f.jobOf(second).artifactReplaced);
+    EXPECT_TRUE(f.jobOf(second).logText.contains("❌ 업로드하지 않았습니다: "));
+}
+
+TEST(IPAJobQueue, ResignExportsTheKeptArchiveAgain) {
+    QueueFixture f;
+    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Resign")));
+    ASSERT_TRUE(f.waitFinished(id));
+    ASSERT_TRUE(f.jobOf(id).canResign());
+    EXPECT_FALSE(f.queue->archiveForResign(id));
+    qunsetenv("FAKE_XCODEBUILD_FAIL");
+
+    f.queue->resign(id, "com.a.app", "TEAM9", {{"com.b.ext", "Ext Profile"}, {"com.a.app", "App Profile"}});
+    EXPECT_TRUE(f.jobOf(id).isResigning);
+    EXPECT_EQ(f.jobOf(id).spec.ipa()->profileName, QStringLiteral("App Profile"));
+    EXPECT_EQ(f.jobOf(id).spec.ipa()->teamID, QStringLiteral("TEAM9"));
+    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("아카이브로 다시 서명 · 프로파일 2개"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning && !f.jobOf(id).isInspecting; }));
+    const IPAJob job = f.jobOf(id);
+    EXPECT_EQ(job.status, IPAJobStatus::succeeded);
+    EXPECT_TRUE(job.logText.contains("✅ IPA 생성 (다시 서명): " + f.dir.filePath("out/Resign.ipa")));
+    EXPECT_LT(job.logText.indexOf("Export 선택: com.a.app"), job.logText.indexOf("Export 선택: com.b.ext"));
+    EXPECT_TRUE(job.artifactFingerprint);
+    ASSERT_EQ(f.ios->resignWorkDirs.size(), 1);
+    EXPECT_TRUE(f.ios->resignWorkDirs.first().contains("Dovenrik-resign-" + BuildRecord::idText(id).left(8)));
+    EXPECT_FALSE(QFileInfo::exists(f.ios->resignWorkDirs.first()));
+    f.history->finishPendingWrites();
+    EXPECT_EQ(f.history->records().first().result, BuildRecord::Result::succeeded);
+    EXPECT_FALSE(f.jobOf(id).canResign());
+}
+
+TEST(IPAJobQueue, DeviceListsAreSharedAndReportMissingTools) {
+    QueueFixture f;
+    f.installer->listDelayMs = 200;
+    // Two callers while one listing runs share it.
+    std::optional<QList<DeviceInfo>> a, b;
+    auto first = [&]() -> QCoro::Task<void> { a = co_await f.queue->loadDevices(AppPlatform::ios); };
+    auto second = [&]() -> QCoro::Task<void> { b = co_await f.queue->loadDevices(AppPlatform::ios); };
+    auto t1 = first();
+    auto t2 = second();
+    EXPECT_TRUE(f.queue->isListingDevices(AppPlatform::ios));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return a && b; }));
+    EXPECT_EQ(*a, f.installer->iosDevices);
+    EXPECT_EQ(*b, f.installer->iosDevices);
+    EXPECT_EQ(f.installer->listings, 1);
+    EXPECT_FALSE(f.queue->isListingDevices(AppPlatform::ios));
+
+    // No SDK anywhere: nothing runs, the reason is published.
+    const auto android = SyncWait::run(f.queue->loadDevices(AppPlatform::android));
+    EXPECT_TRUE(android.isEmpty());
+    EXPECT_EQ(f.queue->deviceListError(AppPlatform::android),
+              QStringLiteral("Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요."));
+    EXPECT_EQ(f.installer->listings, 1);
+    f.sdk->sdk = "/opt/sdk";
+    EXPECT_EQ(SyncWait::run(f.queue->loadDevices(AppPlatform::android)), f.installer->androidDevices);
+    EXPECT_FALSE(f.queue->deviceListError(AppPlatform::android));
+
+    // A hung device tool is given up after the time-out.
+    f.installer->hangListing = true;
+    f.installer->listDelayMs = 0;
+    EXPECT_TRUE(SyncWait::run(f.queue->loadDevices(AppPlatform::ios)).isEmpty());
+    EXPECT_TRUE(f.queue->deviceListError(AppPlatform::ios)->contains("안에 받지 못했습니다"));
+}
+
+TEST(IPAJobQueue, CopiesTheWholeLogOfARestoredJobFromItsFile) {
+    QueueFixture f;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Copy")));
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->historyLogState(id).has_value(); }));
+    f.queue->copyLog(id);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "));
+    EXPECT_TRUE(f.jobOf(id).logCopied);
+
+    f.history->finishPendingWrites();
+    const BuildRecord record = f.history->records().first();
+    f.queue.reset();
+    f.makeQueue();
+    f.queue->logCopiedResetMs = 100;
+    const auto rebuilt = f.queue->ensureJob(record);
+    ASSERT_TRUE(rebuilt);
+    QGuiApplication::clipboard()->clear();
+    f.queue->copyLog(*rebuilt);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "); }));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("✅ IPA 생성: "));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(*rebuilt).logCopied; }, 2000));
 }

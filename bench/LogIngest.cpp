@@ -1,0 +1,123 @@
+// Log ingest: a child printing many lines through ProcessRunner and IPALogBatcher into a sink
+// on the GUI thread, against `cat FILE | cat > /dev/null` measured in the same run.
+//
+// Counters: lines_per_s, cat_lines_per_s (the shell pipeline's rate over the same file),
+// ratio_to_cat (target >= 0.5), max_gui_stall_ms (longest gap the GUI thread's heartbeat timer
+// saw; target <= 50) and peak_rss_mb.
+#include "jobs/IPALogBatcher.h"
+#include "jobs/ProcessRunner.h"
+#include "platform/SyncWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+QCoreApplication *app() {
+    static int argc = 1;
+    static char name[] = "bench_LogIngest";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *instance = new QCoreApplication(argc, argv);
+    return instance;
+}
+
+// Writes count lines of lineLength bytes (newline included) to a file once per size.
+QString dataFile(QTemporaryDir &dir, qint64 count, int lineLength) {
+    const QString path = dir.filePath(QStringLiteral("lines-%1-%2.txt").arg(count).arg(lineLength));
+    if (QFile::exists(path))
+        return path;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    QByteArray line(lineLength - 1, 'x');
+    line.append('\n');
+    QByteArray block;
+    const int perBlock = std::max(1, (1 << 20) / lineLength);
+    for (int i = 0; i < perBlock; ++i) {
+        QByteArray numbered = line;
+        const QByteArray n = QByteArray::number(i);
+        numbered.replace(0, std::min<qsizetype>(n.size(), lineLength - 1), n.left(lineLength - 1));
+        block += numbered;
+    }
+    qint64 written = 0;
+    while (written + perBlock <= count) {
+        file.write(block);
+        written += perBlock;
+    }
+    for (; written < count; ++written)
+        file.write(line);
+    return path;
+}
+
+double catLinesPerSecond(const QString &path, qint64 lines) {
+    QElapsedTimer clock;
+    clock.start();
+    QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat '%1' | cat > /dev/null").arg(path)});
+    return lines / (clock.nsecsElapsed() / 1e9);
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void ingest(benchmark::State &state, qint64 lines, int lineLength) {
+    app();
+    static QTemporaryDir dir;
+    const QString path = dataFile(dir, lines, lineLength);
+    double lastRate = 0;
+    qint64 maxStallMs = 0;
+    for (auto _ : state) {
+        qint64 received = 0;
+        auto batcher = IPALogBatcher::create();
+        batcher->onFlush = [&received](const QString &batch) { received += batch.count(QLatin1Char('\n')) + 1; };
+        // The heartbeat measures how long the GUI thread goes without running its timers.
+        QElapsedTimer beat;
+        beat.start();
+        qint64 stall = 0;
+        QTimer heartbeat;
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            stall = std::max(stall, beat.restart());
+        });
+        heartbeat.start(5);
+        QElapsedTimer clock;
+        clock.start();
+        ProcessRunner::Options options;
+        options.label = QStringLiteral("bench");
+        SyncWait::run(ProcessRunner::runProcess(QStringLiteral("/bin/cat"), {path}, options, batcher, {}, {}));
+        batcher->flush();
+        while (received < lines)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        heartbeat.stop();
+        lastRate = lines / seconds;
+        maxStallMs = std::max(maxStallMs, stall - 5);
+        state.SetIterationTime(seconds);
+    }
+    const double catRate = catLinesPerSecond(path, lines);
+    state.counters["lines_per_s"] = lastRate;
+    state.counters["cat_lines_per_s"] = catRate;
+    state.counters["ratio_to_cat"] = lastRate / catRate;
+    state.counters["max_gui_stall_ms"] = static_cast<double>(std::max<qint64>(0, maxStallMs));
+    state.counters["peak_rss_mb"] = peakRssMb();
+}
+
+// 1 GB of ~100-byte lines.
+void BM_IngestGigabyteOf100ByteLines(benchmark::State &state) { ingest(state, 10'000'000, 100); }
+// 10 million tiny lines.
+void BM_IngestTenMillionTinyLines(benchmark::State &state) { ingest(state, 10'000'000, 2); }
+
+} // namespace
+
+BENCHMARK(BM_IngestGigabyteOf100ByteLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IngestTenMillionTinyLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();
