@@ -413,6 +413,7 @@ TEST(DovenrikApp, ReopeningTheClosedWindowRunsTheAppearStepsAgainAndTheAppearanc
     VeskSettings::instance().setSystemPrefersDarkOverride(false);
     {
         DovenrikApp app(defaults);
+        app.setQuitsWithoutTray(false);  // offscreen there is no tray
         app.openMainWindow();
         QPointer<MainWindow> first = app.mainWindow();
         ASSERT_TRUE(first);

@@ -22,6 +22,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 QIcon productIcon() {
@@ -76,6 +77,7 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
 }
 
 DovenrikApp::~DovenrikApp() {
+    m_quitting = true;
     delete m_window;
     delete m_settings;
 }
@@ -102,6 +104,17 @@ void DovenrikApp::openMainWindow() {
     connect(window, &MainWindow::quitRequested, this, &DovenrikApp::requestQuit);
     connect(window, &MainWindow::aboutRequested, this, &DovenrikApp::showAbout);
     new WindowHeightGuardProbe(window, WindowHeightGuard::shared());
+    connect(window, &QObject::destroyed, this, [this] {
+        if (m_tray || !m_quitsWithoutTray || m_quitting)
+            return;
+        // No way back to a closed window: end the program, unless builds should go on.
+        if (QuitGuard::mayQuit(*m_context, nullptr)) {
+            m_quitting = true;
+            QCoreApplication::quit();
+        }
+        else
+            QTimer::singleShot(0, this, &DovenrikApp::openMainWindow);
+    });
     // The steps of the window's content coming on screen; each tolerates running again.
     applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system")));
     m_context->runAppearSteps();
@@ -117,8 +130,10 @@ void DovenrikApp::openSettings() {
 }
 
 void DovenrikApp::requestQuit() {
-    if (QuitGuard::mayQuit(*m_context, m_window))
+    if (QuitGuard::mayQuit(*m_context, m_window)) {
+        m_quitting = true;
         QCoreApplication::quit();
+    }
 }
 
 void DovenrikApp::showAbout() {

@@ -37,6 +37,10 @@ public:
 
     static void applyAppearance(const QString &appearanceMode);
 
+    // Without a tray icon a closed window could never be reopened, so closing it then ends the
+    // program (after the quit question). Tests that close windows turn this off.
+    void setQuitsWithoutTray(bool quits) { m_quitsWithoutTray = quits; }
+
 private:
     void setUpTray();
     void showAbout();
@@ -48,4 +52,6 @@ private:
     QPointer<MainWindow> m_window;
     QPointer<SettingsWindow> m_settings;
     QSystemTrayIcon *m_tray = nullptr;
+    bool m_quitsWithoutTray = true;
+    bool m_quitting = false;
 };
