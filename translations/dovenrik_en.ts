@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
     <name>APKBuildError</name>
@@ -521,7 +522,7 @@
     </message>
     <message>
         <source>새 버전의 서명이 맞지 않아 버렸습니다.</source>
-        <translation>The new version's signature does not match, so it was discarded.</translation>
+        <translation>The new version&apos;s signature does not match, so it was discarded.</translation>
     </message>
     <message>
         <source>새 버전을 저장할 폴더를 만들지 못했습니다.</source>
