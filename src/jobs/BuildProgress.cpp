@@ -201,9 +201,11 @@ QString appendToolOutput(const QString &current, const QString &text, int lineLi
     if (added.isEmpty())
         return current;
     QStringList lines = current.isEmpty() ? QStringList() : current.split(QLatin1Char('\n'));
+    lines += added;
+    // The whole output stays bounded, not only its older part.
     if (lines.size() > lineLimit)
         lines = lines.mid(lines.size() - lineLimit);
-    return (lines + added).join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {

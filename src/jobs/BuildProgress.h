@@ -25,7 +25,7 @@ std::optional<QString> parseGradleProgress(const QString &line);
 std::optional<QString> summarizeMarkedLine(const QString &line);
 // Long absolute paths in a line longer than limit shortened to "…/" + their last component.
 QString compactPaths(const QString &line, int limit);
-// The last lineLimit lines of current followed by the non-empty lines of text.
+// current followed by the non-empty lines of text, cut to its last lineLimit lines.
 QString appendToolOutput(const QString &current, const QString &text, int lineLimit);
 
 } // namespace BuildProgress

@@ -437,6 +437,44 @@ QString androidSdkHint(const QList<IPAJob> &jobs) {
     return {};
 }
 
+std::optional<AppleConnectKeySet> keySet(const QString &keyID, const QList<AppleConnectKeySet> &sets) {
+    const QString wanted = trimmed(keyID);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const AppleConnectKeySet &set : sets)
+        if (trimmed(set.keyID) == wanted)
+            return set;
+    return std::nullopt;
+}
+
+std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectKeySet &set) {
+    const auto credentials = AppStoreUploader::Credentials::make(set.issuerID, set.keyID, set.keyPath);
+    if (credentials.issuerID.isEmpty() || credentials.keyID.isEmpty() || credentials.keyPath.isEmpty())
+        return std::nullopt;
+    return credentials;
+}
+
+bool shouldRetryWithLegacyAltool(const AppStoreUploader::Result &result, bool legacyUsed) {
+    if (legacyUsed || result.success || result.deliveryID)
+        return false;
+    if (!result.notes.contains(AppStoreUploader::Result::engineAdviceNote()))
+        return false;
+    for (const QString &line : result.outputLines) {
+        const QString l = line.toLower();
+        if (l.contains(QLatin1String("upload succeeded")) || l.contains(QLatin1String("no errors uploading")) ||
+            l.contains(QLatin1String("uploaded asset is processing")) || l.contains(QLatin1String("delivery uuid")))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> firstPath(const QString &suffix, const QStringList &paths) {
+    for (const QString &p : paths)
+        if (p.endsWith(suffix))
+            return p;
+    return std::nullopt;
+}
+
 std::optional<QUuid> nextRunnableJob(const QList<IPAJob> &jobs, const QSet<QString> &busyPaths) {
     for (const IPAJob &job : jobs) {
         if (job.status != IPAJobStatus::queued)

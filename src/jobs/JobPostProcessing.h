@@ -104,6 +104,23 @@ struct PhaseTexts {
 PhaseTexts phaseTexts(IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor);
 QString androidSdkHint(const QList<IPAJob> &jobs);
 
+// One stored App Store Connect key set, as the key list keeps it.
+struct AppleConnectKeySet {
+    QString issuerID;
+    QString keyID;
+    QString keyPath;
+    QString teamID;
+};
+// The key set whose trimmed key ID equals keyID (trimmed), or none for an empty ID.
+std::optional<AppleConnectKeySet> keySet(const QString &keyID, const QList<AppleConnectKeySet> &sets);
+// Uploader credentials of a key set when all three values are there after cleaning.
+std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectKeySet &set);
+// altool's new engine fails on two known lookup errors; one retry with the old engine helps,
+// unless the output shows the upload went through after all.
+bool shouldRetryWithLegacyAltool(const AppStoreUploader::Result &result, bool legacyUsed);
+// The first path ending with suffix (exact, case-sensitive).
+std::optional<QString> firstPath(const QString &suffix, const QStringList &paths);
+
 // The first queued job, in list order, whose expected artifact no post-process is using.
 std::optional<QUuid> nextRunnableJob(const QList<IPAJob> &jobs, const QSet<QString> &busyPaths);
 

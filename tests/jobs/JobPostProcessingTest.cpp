@@ -1,0 +1,246 @@
+#include "jobs/BuildProgress.h"
+#include "jobs/JobPostProcessing.h"
+
+#include <gtest/gtest.h>
+
+using namespace JobPostProcessing;
+
+namespace {
+
+IPAJob iosJob(IPAExportMethod method = IPAExportMethod::adHoc, const QString &out = "/out", const QString &name = "App") {
+    IPAJobSpec s;
+    s.projectFilePath = "/src/App.xcodeproj";
+    s.scheme = "App";
+    s.exportMethod = method;
+    s.outputFolderPath = out;
+    s.ipaBaseName = name;
+    return IPAJob::make(ArchiveJobSpec(s));
+}
+
+IPAJob aabJob(bool playEnabled, const QString &track = "qa") {
+    APKJobSpec s;
+    s.gradleRootPath = "/src/android";
+    s.module = "app";
+    s.buildType = "release";
+    s.product = APKBuildProduct::aab;
+    s.outputFolderPath = "/out";
+    s.play.enabled = playEnabled;
+    s.play.track = track;
+    return IPAJob::make(ArchiveJobSpec(s));
+}
+
+} // namespace
+
+TEST(JobPostProcessing, SuccessFieldsOfBothPlatforms) {
+    IPAJobSpec store = *iosJob(IPAExportMethod::appStore).spec.ipa();
+    store.appStoreUpload.enabled = true;
+    IPAArchiveExporter::ExportResult result;
+    result.ipaPath = "/out/App.ipa";
+    result.extraArtifactPaths = {"/out/App.dSYMs.zip", "/out/App.dSYMs.zip", ""};
+    result.archivePath = "/arch/App.xcarchive";
+    SuccessFields f = iosSuccessFields(store, result);
+    EXPECT_EQ(f.upload, (UploadOutcome{UploadOutcome::Kind::skipped, "App Store 업로드 건너뜀 · API 키 없음"}));
+    EXPECT_FALSE(f.warningLine);
+    EXPECT_EQ(f.extraArtifactPaths, QStringList({"/out/App.dSYMs.zip", "/arch/App.xcarchive"}));
+    AppStoreUploader::Result failed;
+    failed.success = false;
+    result.upload = failed;
+    f = iosSuccessFields(store, result);
+    EXPECT_EQ(f.upload.kind, UploadOutcome::Kind::failed);
+    EXPECT_EQ(f.warningLine, QStringLiteral("⚠️ App Store 업로드 실패"));
+    result.upload.reset();
+    store.exportMethod = IPAExportMethod::adHoc;
+    EXPECT_EQ(iosSuccessFields(store, result).upload.kind, UploadOutcome::Kind::none);
+
+    APKArchiveExporter::ExportResult apk;
+    apk.artifactPath = "/out/app.aab";
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload,
+              (UploadOutcome{UploadOutcome::Kind::failed, "Play qa · 업로드 실패"}));
+    EXPECT_EQ(androidSuccessFields(*aabJob(true, "  ").spec.apk(), apk).upload.summary, QStringLiteral("Play · 업로드 실패"));
+    EXPECT_EQ(androidSuccessFields(*aabJob(false).spec.apk(), apk).upload.kind, UploadOutcome::Kind::none);
+    apk.playSkippedReason = " 키 없음 ";
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload,
+              (UploadOutcome{UploadOutcome::Kind::skipped, "Play 업로드 건너뜀 · 키 없음"}));
+
+    IPAJob job = iosJob();
+    job.archivePath = "/earlier.xcarchive";
+    SuccessFields noArchive;
+    noArchive.artifactPath = "/out/App.ipa";
+    noArchive.upload = {UploadOutcome::Kind::skipped, "skip"};
+    applySuccess(job, noArchive);
+    EXPECT_EQ(job.archivePath, QStringLiteral("/earlier.xcarchive"));
+    EXPECT_EQ(job.uploadSummary, QStringLiteral("skip"));
+    EXPECT_EQ(job.uploadSucceeded, std::nullopt);
+}
+
+TEST(JobPostProcessing, UploadSummaryKeepsTheOldStateOnCancel) {
+    const auto kept = uploadSummary({RetryUploadOutcome::Kind::cancelled, {}, {}, {}}, "", "이전", true);
+    EXPECT_EQ(kept.summary, QStringLiteral("이전"));
+    EXPECT_EQ(kept.succeeded, true);
+    const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, "권한 없음"}, "beta", "", std::nullopt);
+    EXPECT_EQ(failed.summary, QStringLiteral("Play beta · 업로드 실패 · 권한 없음"));
+    EXPECT_EQ(failed.progressLine, QStringLiteral("⚠️ Play 업로드 실패"));
+}
+
+TEST(JobPostProcessing, HistoryRecordFromAJob) {
+    IPAJob job = iosJob();
+    job.status = IPAJobStatus::running;
+    const IsoDate::Micros finish = IsoDate::now();
+    BuildRecord r = buildRecord(job, -1, "/h/logs/x.log", finish);
+    EXPECT_EQ(r.id, job.id);
+    EXPECT_EQ(r.result, BuildRecord::Result::failed);
+    EXPECT_FALSE(r.artifactSize);
+    EXPECT_FALSE(r.duration);
+    EXPECT_EQ(r.finishedAt, finish);
+    EXPECT_EQ(r.method, QStringLiteral("ad-hoc"));
+    job.status = IPAJobStatus::queued;
+    EXPECT_EQ(buildRecord(job, 0, "", finish).result, BuildRecord::Result::cancelled);
+    EXPECT_EQ(buildRecord(job, 0, "", finish).artifactSize, 0);
+
+    const struct {
+        std::chrono::seconds before;
+        bool kept;
+    } durations[] = {{std::chrono::seconds(2592000), true}, {std::chrono::seconds(2592001), false}, {std::chrono::seconds(-5), false}};
+    for (const auto &d : durations) {
+        job.startedAt = finish - d.before;
+        job.finishedAt = finish;
+        EXPECT_EQ(buildRecord(job, std::nullopt, "", finish).duration.has_value(), d.kept) << d.before.count();
+    }
+    job.historyRecordID = QUuid::createUuid();
+    job.inspectionError = "  도구 없음 ";
+    r = buildRecord(job, std::nullopt, "", finish);
+    EXPECT_EQ(r.id, *job.historyRecordID);
+    EXPECT_EQ(r.inspectionSummary, QStringLiteral("검사 실패 · 도구 없음"));
+}
+
+TEST(JobPostProcessing, PhaseTextsAndSmallRules) {
+    IPAJob job = aabJob(true);
+    job.status = IPAJobStatus::succeeded;
+    job.isUploading = true;
+    job.isInstalling = true;
+    EXPECT_EQ(phase(job), IPABuildPhase::deviceInstall);
+    job.isInstalling = false;
+    EXPECT_EQ(phase(job), IPABuildPhase::playUpload);
+    IPAJob ios = iosJob();
+    ios.isUploading = true;
+    EXPECT_EQ(phase(ios), IPABuildPhase::appStoreUpload);
+
+    EXPECT_EQ(logCopyText("", "", IPAJobStatus::succeeded, false), QStringLiteral("(로그 없음)"));
+    EXPECT_EQ(logCopyText("log", "boom", IPAJobStatus::failed, false), QStringLiteral("log\n\n── 요약 ──\nboom"));
+    EXPECT_EQ(logCopyText("log", "boom", IPAJobStatus::succeeded, false), QStringLiteral("log"));
+    EXPECT_TRUE(logCopyText("log", "", IPAJobStatus::succeeded, true).startsWith("… (로그가 길어 앞부분이 생략됐습니다 · 마지막 300000자만"));
+
+    QStringList current;
+    for (int i = 0; i < 250; ++i)
+        current << QString::number(i);
+    QStringList added;
+    for (int i = 0; i < 10; ++i)
+        added << "n" + QString::number(i);
+    const QStringList merged = BuildProgress::appendToolOutput(current.join('\n'), added.join('\n'), 200).split('\n');
+    ASSERT_EQ(merged.size(), 200);
+    EXPECT_EQ(merged.first(), QStringLiteral("60"));
+    EXPECT_EQ(merged.last(), QStringLiteral("n9"));
+    EXPECT_EQ(BuildProgress::appendToolOutput("keep", "\n\n", 200), QStringLiteral("keep"));
+
+    IPAJob aab = aabJob(false);
+    aab.status = IPAJobStatus::succeeded;
+    EXPECT_EQ(notificationBody(aab), QStringLiteral("✅ AAB"));
+    aab.status = IPAJobStatus::failed;
+    EXPECT_EQ(notificationBody(aab), QStringLiteral("❌ 빌드 실패"));
+    IPAJob store = iosJob(IPAExportMethod::appStore);
+    store.uploadSummary = "  ";
+    EXPECT_FALSE(uploadNote(store));
+    store.uploadSucceeded = false;
+    EXPECT_EQ(uploadNote(store), QStringLiteral("⚠️ App Store 업로드 실패"));
+
+    const auto texts = phaseTexts(IPABuildPhase::gradleBuild, true, ":app:bundleRelease", 17);
+    EXPECT_EQ(texts.message, QStringLiteral("gradle :app:bundleRelease…"));
+    EXPECT_EQ(texts.progressLine, QStringLiteral("빌드 중 · :app:bundleRelease · JDK 17"));
+
+    IPAJobSpec blanks = *iosJob().spec.ipa();
+    blanks.bundleID = "   ";
+    blanks.teamID = "";
+    const InspectionExpectation e = inspectionExpectation(ArchiveJobSpec(blanks), "  ", 0);
+    EXPECT_FALSE(e.bundleID);
+    EXPECT_FALSE(e.teamID);
+    EXPECT_EQ(e.minTargetSdk, 36);
+    EXPECT_EQ(inspectionExpectation(aabJob(false).spec, "", 0).minTargetSdk, 36);
+    EXPECT_EQ(inspectionExpectation(aabJob(false).spec, "", 34).minTargetSdk, 34);
+}
+
+TEST(JobPostProcessing, SchedulingAndReuseAcrossJobs) {
+    IPAJob done = iosJob(IPAExportMethod::adHoc, "/out", "Same");
+    done.status = IPAJobStatus::succeeded;
+    done.artifactPath = "/out/Same.ipa";
+    done.artifactFingerprint = ArtifactFingerprint{1, {}};
+    IPAJob queued = iosJob(IPAExportMethod::adHoc, " /out/sub/..", "Same");
+    IPAJob running = iosJob(IPAExportMethod::adHoc, "/out/.", "Same");
+    running.status = IPAJobStatus::running;
+    EXPECT_EQ(done.artifactReuseWarning({done, queued, running}),
+              QStringLiteral("같은 산출물을 다시 빌드할 작업이 대기 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요."));
+    EXPECT_EQ(done.artifactReuseWarning({running, queued, done}),
+              QStringLiteral("같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요."));
+    EXPECT_FALSE(done.artifactReuseWarning({done}));
+    IPAJob blank = done;
+    blank.artifactPath = "   ";
+    blank.artifactReplaced = true;
+    EXPECT_FALSE(blank.artifactReuseWarning({blank}));
+
+    IPAJob other = iosJob(IPAExportMethod::adHoc, "/out", "Other");
+    EXPECT_EQ(nextRunnableJob({queued, other}, {"/out/Same.ipa"}), other.id);
+    EXPECT_EQ(nextRunnableJob({queued, other}, {}), queued.id);
+
+    // The finished build overwrote the older job's file; jobs without a fingerprint or already
+    // replaced are not re-checked.
+    IPAJob rebuilt = iosJob(IPAExportMethod::adHoc, "/out", "Same");
+    rebuilt.status = IPAJobStatus::succeeded;
+    IPAJob noPrint = done;
+    noPrint.id = QUuid::createUuid();
+    noPrint.artifactFingerprint.reset();
+    IPAJob replaced = done;
+    replaced.id = QUuid::createUuid();
+    replaced.artifactReplaced = true;
+    const QList<IPAJob> overwritten = overwrittenJobs(rebuilt, {done, noPrint, replaced, rebuilt});
+    ASSERT_EQ(overwritten.size(), 1);
+    EXPECT_EQ(overwritten.first().id, done.id);
+
+    APKJobSpec first = *aabJob(false).spec.apk();
+    first.androidSdkPath = "/sdk/one";
+    APKJobSpec second = first;
+    second.androidSdkPath = " /sdk/two ";
+    EXPECT_EQ(androidSdkHint({IPAJob::make(first), iosJob(), IPAJob::make(second)}), QStringLiteral("/sdk/two"));
+
+    // Equality ignores the creation time and the specification only.
+    IPAJob a = iosJob();
+    IPAJob b = a;
+    b.createdAt = IsoDate::Micros{};
+    b.spec = aabJob(false).spec;
+    EXPECT_EQ(a, b);
+    b.toastMessage = "x";
+    EXPECT_NE(a, b);
+}
+
+TEST(JobPostProcessing, StoreUploadHelpers) {
+    const QList<AppleConnectKeySet> sets = {{"iss", " K1 ", "/k/1.p8", "T1"}, {"iss2", "K2", "", "T2"}};
+    EXPECT_EQ(keySet("K1\n", sets)->issuerID, QStringLiteral("iss"));
+    EXPECT_FALSE(keySet("  ", sets));
+    EXPECT_FALSE(keySet("K3", sets));
+    EXPECT_TRUE(uploaderCredentials(sets[0]));
+    EXPECT_FALSE(uploaderCredentials(sets[1])); // no key file
+
+    AppStoreUploader::Result failed;
+    failed.notes = {AppStoreUploader::Result::engineAdviceNote()};
+    EXPECT_TRUE(shouldRetryWithLegacyAltool(failed, false));
+    EXPECT_FALSE(shouldRetryWithLegacyAltool(failed, true));
+    AppStoreUploader::Result delivered = failed;
+    delivered.deliveryID = "x";
+    EXPECT_FALSE(shouldRetryWithLegacyAltool(delivered, false));
+    AppStoreUploader::Result wentThrough = failed;
+    wentThrough.outputLines = {"... No Errors Uploading 'App.ipa'"};
+    EXPECT_FALSE(shouldRetryWithLegacyAltool(wentThrough, false));
+
+    const QStringList extras = {"/out/a.mapping.txt.bak", "/out/app.mapping.txt", "/out/app.native-debug-symbols.zip"};
+    EXPECT_EQ(firstPath(".mapping.txt", extras), QStringLiteral("/out/app.mapping.txt"));
+    EXPECT_EQ(firstPath(".native-debug-symbols.zip", extras), QStringLiteral("/out/app.native-debug-symbols.zip"));
+    EXPECT_FALSE(firstPath(".dSYMs.zip", extras));
+}
