@@ -1,0 +1,84 @@
+#include "inspection/DownloadSizeEstimate.h"
+
+#include "app/APKBuildError.h"
+#include "inspection/ArchiveComposition.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUuid>
+
+namespace AndroidArtifactAnalyzer {
+
+namespace {
+
+// bundletool runs for tens of seconds on large bundles; a run that hangs is stopped.
+constexpr int timeLimitMs = 15 * 60 * 1000;
+
+struct Output {
+    QString standardOutput;
+    QString standardError;
+};
+
+Output runJava(const QString &java, const QStringList &arguments, const QString &folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(java, arguments);
+    if (!process.waitForStarted(30000))
+        throw APKBuildError::failed(process.errorString());
+    if (!process.waitForFinished(timeLimitMs)) {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+        throw APKBuildError::failed(QCoreApplication::translate("DownloadSizeEstimate", "bundletool 이 제한 시간 안에 끝나지 않았습니다"));
+    }
+    Output output{QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QStringList parts;
+        for (const QString &part : {output.standardOutput.trimmed(), output.standardError.trimmed()})
+            if (!part.isEmpty())
+                parts.append(part);
+        throw APKBuildError::failed(QStringLiteral("exit %1\n%2").arg(process.exitCode()).arg(parts.join(QLatin1Char('\n'))));
+    }
+    return output;
+}
+
+} // namespace
+
+AndroidArtifactDetails::DownloadSize estimateDownloadSize(const QString &aabPath, const QString &bundletoolJar,
+                                                          const QString &javaExecutable) {
+    const QString folder =
+        QDir::temp().filePath(QStringLiteral("Dovenrik-size-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    if (!QDir().mkpath(folder))
+        throw APKBuildError::failed(
+            QCoreApplication::translate("DownloadSizeEstimate", "임시 폴더를 만들지 못했습니다: %1").arg(folder));
+    struct Cleanup {
+        QString folder;
+        ~Cleanup() { QDir(folder).removeRecursively(); }
+    } cleanup{folder};
+
+    if (!QFileInfo::exists(bundletoolJar))
+        throw APKBuildError::failed(
+            QCoreApplication::translate("DownloadSizeEstimate", "bundletool jar 를 찾지 못했습니다: %1").arg(bundletoolJar));
+    const QString apks = QDir(folder).filePath(QStringLiteral("app.apks"));
+    const QStringList base = {QStringLiteral("-Duser.language=en"), QStringLiteral("-jar"), bundletoolJar};
+    runJava(javaExecutable,
+            base + QStringList{QStringLiteral("build-apks"), QStringLiteral("--bundle=") + aabPath,
+                               QStringLiteral("--output=") + apks, QStringLiteral("--overwrite")},
+            folder);
+    const Output size = runJava(javaExecutable,
+                                base + QStringList{QStringLiteral("get-size"), QStringLiteral("total"),
+                                                   QStringLiteral("--apks=") + apks},
+                                folder);
+    const auto pair = parseGetSizeOutput(size.standardOutput);
+    if (!pair)
+        throw APKBuildError::failed(
+            QCoreApplication::translate("DownloadSizeEstimate", "bundletool get-size 결과를 읽지 못했습니다: %1")
+                .arg(size.standardOutput.left(200)));
+    return {pair->first, pair->second};
+}
+
+} // namespace AndroidArtifactAnalyzer

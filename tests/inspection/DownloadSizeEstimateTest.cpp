@@ -1,0 +1,53 @@
+#include "app/APKBuildError.h"
+#include "inspection/DownloadSizeEstimate.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using AndroidArtifactAnalyzer::estimateDownloadSize;
+
+TEST(DownloadSizeEstimate, RunsBothStepsReadsTheSizeAndCleansUp) {
+    QTemporaryDir dir;
+    const QString jar = dir.filePath(QStringLiteral("bundletool.jar"));
+    TestSupport::writeFile(jar, "PK");
+    const QString log = dir.filePath(QStringLiteral("log"));
+    qputenv("FAKE_JAVA_LOG", log.toUtf8());
+    const QString java = TestSupport::supportPath(QStringLiteral("inspection/fake-java"));
+
+    const auto size = estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java);
+    EXPECT_EQ(size.minBytes, 1234567);
+    EXPECT_EQ(size.maxBytes, 2345678);
+
+    qputenv("FAKE_GETSIZE_OUTPUT", "MIN,MAX");
+    try {
+        estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java);
+        ADD_FAILURE() << "no error";
+    } catch (const APKBuildError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("bundletool get-size 결과를 읽지 못했습니다: MIN,MAX\n"));
+    }
+    qunsetenv("FAKE_GETSIZE_OUTPUT");
+    qputenv("FAKE_BUILD_FAIL", "1");
+    try {
+        estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java);
+        ADD_FAILURE() << "no error";
+    } catch (const APKBuildError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("exit 3\n"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("bad bundle")));
+    }
+    qunsetenv("FAKE_BUILD_FAIL");
+    EXPECT_THROW(estimateDownloadSize(QStringLiteral("/x/app.aab"), dir.filePath(QStringLiteral("none.jar")), java),
+                 APKBuildError);
+    qunsetenv("FAKE_JAVA_LOG");
+
+    // Every working folder the runs used is gone.
+    const QStringList folders = QString::fromUtf8(TestSupport::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(folders.size(), 4);
+    for (const QString &folder : folders) {
+        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Dovenrik-size-")));
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    }
+}
