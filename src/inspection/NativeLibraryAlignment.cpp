@@ -70,9 +70,13 @@ QString sizeText(uint64_t bytes) {
 namespace {
 
 // Reads the head of the library, growing from 16 KB to 256 KB only when the program headers
-// lie further in.
-std::optional<uint64_t> libraryAlignment(QFile &file, const ZipEntry &entry) {
+// lie further in. Entries of a hostile archive can share one compressed stream, so the bytes
+// read for the whole check come out of one budget; a library past it counts as unreadable.
+std::optional<uint64_t> libraryAlignment(QFile &file, const ZipEntry &entry, qint64 &budget) {
     for (qint64 readSize = 16384;; readSize *= 4) {
+        if (budget < readSize)
+            return std::nullopt;
+        budget -= readSize;
         std::optional<QByteArray> head;
         try {
             head = readEntry(file, entry, readSize);
@@ -107,8 +111,11 @@ AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entri
     } catch (const DovenrikError &) {
         return check;
     }
+    // Real apps read a few megabytes here (16 KB per library); the budget only stops archives
+    // built to make the same bytes count many times.
+    qint64 budget = 64 * 1024 * 1024 + file.size();
     for (const ZipEntry *entry : candidates) {
-        const std::optional<uint64_t> alignment = libraryAlignment(file, *entry);
+        const std::optional<uint64_t> alignment = libraryAlignment(file, *entry, budget);
         check.libraries.append({entry->name, alignment});
         if (!alignment)
             check.unreadable.append(entry->name);

@@ -371,3 +371,28 @@ TEST(Composition, ReadsTheLastLineOfTwoNumbers) {
     EXPECT_FALSE(parseGetSizeOutput(QString()));
     EXPECT_FALSE(parseGetSizeOutput(QStringLiteral("1, 2x")));
 }
+
+TEST(NativeLibraries, SharedCompressedDataCannotMultiplyWork) {
+    // One deflated library whose ELF head keeps asking for more, and thousands of central
+    // entries that all point at its local header.
+    QTemporaryDir dir;
+    W w;
+    W::Entry bomb{"lib/arm64-v8a/libbomb.so", QByteArray(300000, '\0'), true};
+    w.add(bomb);
+    QByteArray bytes = w.finish();
+    const qsizetype central = bytes.indexOf(W::u32(0x02014b50));
+    const QByteArray record = bytes.mid(central, bytes.size() - 22 - central);
+    QByteArray directory;
+    for (int i = 0; i < 20000; ++i)
+        directory += record;
+    bytes = bytes.left(central) + directory + W::u32(0x06054b50) + W::u16(0) + W::u16(0) + W::u16(0xFFFF) +
+            W::u16(0xFFFF) + W::u32(uint32_t(directory.size())) + W::u32(uint32_t(central)) + W::u16(0);
+    // 0xFFFF entries would mean ZIP64: write the real count, capped at 16 bits, instead.
+    bytes.replace(bytes.size() - 22 + 8, 4, W::u16(20000) + W::u16(20000));
+    const QString path = writeArchive(dir, bytes, QStringLiteral("bomb.apk"));
+    const QList<ZipEntry> entries = listEntries(path);
+    ASSERT_EQ(entries.size(), 20000);
+    const auto check = pageSizeCheck(entries, path, false);
+    EXPECT_EQ(check.checkedLibraries, 20000);
+    EXPECT_EQ(check.unreadable.size(), 20000);
+}
