@@ -120,7 +120,8 @@ TEST(BuildRecordCodec, DateTexts) {
         {"2024-03-04T05:06:07.000123Z", at(2024, 3, 4, 5, 6, 7, 123)},
         {"2024-03-04T05:06:07.5Z", at(2024, 3, 4, 5, 6, 7, 500000)},
         {"2024-03-04T14:06:07.000123+0900", at(2024, 3, 4, 5, 6, 7, 123)},
-        {"2024-03-04T05:06:07", std::nullopt},
+        {"2024-03-04T05:06:07", at(2024, 3, 4, 5, 6, 7)},
+        {"2024-03-04T05:06:07.1234567Z", at(2024, 3, 4, 5, 6, 7, 123457)},
         {"2024-03-04 05:06:07Z", std::nullopt},
         {"2024-02-30T05:06:07Z", std::nullopt},
         {"2024-03-04T05:06:07.Z", std::nullopt},
@@ -129,6 +130,15 @@ TEST(BuildRecordCodec, DateTexts) {
     };
     for (const auto &c : reads)
         EXPECT_EQ(HistoryCodec::parseDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(BuildRecordCodec, DateTextsMatchTheJobQueuesForm) {
+    for (const qint64 micros : {0LL, -1LL, 1'709'528'767'000'123LL, 253'402'300'799'999'999LL}) {
+        const IsoDate::Micros date{std::chrono::microseconds(micros)};
+        EXPECT_EQ(HistoryCodec::dateText(date), IsoDate::format(date)) << micros;
+        EXPECT_EQ(HistoryCodec::parseDate(IsoDate::format(date)), date) << micros;
+        EXPECT_EQ(IsoDate::parse(HistoryCodec::dateText(date)), date) << micros;
+    }
 }
 
 TEST(BuildRecordCodec, ReadsFieldsByTheirRules) {
