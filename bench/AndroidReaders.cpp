@@ -126,10 +126,12 @@ QString generatedApk() {
         random.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
         write(QStringLiteral("%1/files/assets/d%2/f%3.bin").arg(dir).arg(i / 100).arg(i), data);
     }
-    write(dir + "/files/classes.dex", QByteArray(8 * 1024 * 1024, 'd'));
+    write(dir + "/files/classes.dex", QByteArray(20 * 1024 * 1024, 'd'));
     ok = run({"zip", "-q", "-0", "-r", dir + "/stage.apk", "lib", "assets"}, dir + "/files") == 0 &&
          run({"zip", "-q", dir + "/stage.apk", "classes.dex"}, dir + "/files") == 0 &&
-         run({"zipalign", "-f", "16384", dir + "/stage.apk", dir + "/aligned.apk"}) == 0;
+         // Page-align the libraries only: aligning 10 000 stored assets to 16 KB would pad the
+         // file by a further 80 MB.
+         run({"zipalign", "-f", "-p", "4", dir + "/stage.apk", dir + "/aligned.apk"}) == 0;
     write(dir + "/password", "dovenrik-bench");
     ok = ok && run({"keytool", "-genkeypair", "-keystore", dir + "/bench.jks", "-storetype", "PKCS12", "-storepass:file",
                     dir + "/password", "-alias", "bench", "-keyalg", "RSA", "-keysize", "2048", "-validity", "365",
