@@ -454,6 +454,18 @@ void IPAJobQueue::runIPAJob(const QUuid &jobID, const IPAJobSpec &spec, std::sha
     pushProgressLine(jobID, tr("IPA 빌드 시작 · %1").arg(spec.scheme));
     pushProgressLine(jobID, tr("Archive 준비 중…"));
 
+    // The file name comes from the form or a stored record: it must not reach outside the
+    // output folder.
+    QString ipaName = spec.resolvedIPABaseName();
+    if (!ipaName.endsWith(QLatin1String(".ipa")))
+        ipaName += QLatin1String(".ipa");
+    if (!SafePath::isSingleComponent(ipaName)) {
+        FinishResult failure;
+        failure.kind = FinishResult::Kind::failed;
+        failure.errorMessage = tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.ipaBaseName);
+        finishLater(jobID, failure);
+        return;
+    }
     // The work folder is removed after the build, so it must lie inside a real project folder.
     const QString projectFolder = TextRules::trimmed(spec.projectFolderPath);
     if (projectFolder.isEmpty() || !QDir::isAbsolutePath(projectFolder)) {
@@ -601,6 +613,14 @@ void IPAJobQueue::runAPKJob(const QUuid &jobID, const APKJobSpec &spec, std::sha
     r.play = spec.play;
     r.releaseNotes = spec.effectiveReleaseNotes();
     const QString task = APKArchiveExporter::taskPath(spec.module, spec.flavor, spec.buildType, spec.product);
+    if (!SafePath::isSingleComponent(r.artifactBaseName + QLatin1Char('.') + APKBuildProducts::rawValue(spec.product))) {
+        FinishResult failure;
+        failure.kind = FinishResult::Kind::failed;
+        failure.errorMessage =
+            tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.artifactBaseName);
+        finishLater(jobID, failure);
+        return;
+    }
 
     if (!m_services.androidEngine) {
         FinishResult failure;

@@ -239,6 +239,18 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     ASSERT_TRUE(f.waitFinished(refused));
     EXPECT_EQ(f.jobOf(refused).status, IPAJobStatus::failed);
     EXPECT_EQ(f.ios->cleanedWorkDirs.size(), 1);
+
+    // A file name that would leave the output folder is refused before any tool runs.
+    for (const char *name : {"../escape", "sub/App"}) {
+        const QUuid bad = f.queue->enqueue(ArchiveJobSpec(f.iosSpec(name)));
+        ASSERT_TRUE(f.waitFinished(bad));
+        EXPECT_TRUE(f.jobOf(bad).errorMessage.startsWith("산출물 파일 이름에")) << name;
+    }
+    APKJobSpec badAPK = f.apkSpec("../x");
+    const QUuid badAndroid = f.queue->enqueue(ArchiveJobSpec(badAPK));
+    ASSERT_TRUE(f.waitFinished(badAndroid));
+    EXPECT_EQ(f.jobOf(badAndroid).status, IPAJobStatus::failed);
+    EXPECT_FALSE(TestSupport::readFile(f.toolLog).contains("gradlew"));
 }
 
 TEST(IPAJobQueue, AndroidBuildAndMismatchedResult) {
@@ -520,4 +532,19 @@ TEST(IPAJobQueue, CopiesTheWholeLogOfARestoredJobFromItsFile) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "); }));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("✅ IPA 생성: "));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(*rebuilt).logCopied; }, 2000));
+}
+
+TEST(IPAJobQueue, QuittingWritesTheQueueFileAndPendingLogsAtOnce) {
+    QueueFixture f;
+    SyncWait::run(f.queue->attachHistory());
+    f.queue->persistDebounceMs = 60000;
+    f.queue->historyLogDelayMs = 60000;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Quit")));
+    ASSERT_TRUE(f.waitFinished(id));
+    EXPECT_FALSE(f.queue->historyLogState(id));
+    EXPECT_FALSE(QFileInfo::exists(f.queue->queueFilePath()));
+    f.queue->flushPendingWrites();
+    EXPECT_TRUE(TestSupport::readFile(f.queue->queueFilePath()).contains(BuildRecord::idText(id).toUtf8()));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::readFile(f.queue->historyRecord(id)->logFilePath)).contains("✅ IPA 생성: "));
 }
