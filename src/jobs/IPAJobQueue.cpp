@@ -1942,7 +1942,10 @@ QCoro::Task<QList<DeviceInfo>> IPAJobQueue::loadDevices(AppPlatform platform) {
             self->applyDeviceList(platform, result.devices, result.error);
         return result.devices;
     });
-    m_deviceListTasks.insert(platform, shared);
+    // A listing that already ended published itself while the continuation was attached; it
+    // must not be left behind as the running one.
+    if (m_listingDevices.contains(platform))
+        m_deviceListTasks.insert(platform, shared);
     co_return co_await shared;
 }
 
