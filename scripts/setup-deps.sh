@@ -15,7 +15,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
     # a display and a keyring for tests, a Korean font for every screen
-    xvfb xauth fonts-nanum gnome-keyring dbus dbus-x11 libsecret-tools
+    xvfb xauth fonts-nanum fonts-dejavu-core gnome-keyring dbus dbus-x11 libsecret-tools
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
 )

@@ -1,5 +1,7 @@
 #include "ui/VeskSymbol.h"
 
+#include <QGuiApplication>
+
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -236,6 +238,20 @@ void registerSymbol(const QString &name, Painter painter) {
     Registry &r = registry();
     QMutexLocker locker(&r.lock);
     r.symbols.insert(name, std::move(painter));
+}
+
+void registerGlyph(const QString &name, const QString &glyph, const QString &family) {
+    registerSymbol(name, [glyph, family](QPainter &p, const QRectF &box, const QColor &color, double) {
+        p.save();
+        QFont font = family.isEmpty() ? QGuiApplication::font() : QFont(family);
+        if (!family.isEmpty())
+            font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(std::max(1, int(box.height() * 0.95)));
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(box, Qt::AlignCenter, glyph);
+        p.restore();
+    });
 }
 
 } // namespace VeskSymbol

@@ -25,4 +25,8 @@ QIcon icon(const QString &name, const QColor &color, int side = 16);
 // The painter is set up so that box is the unit square's image; strokes use the given pen width.
 using Painter = std::function<void(QPainter &painter, const QRectF &box, const QColor &color, double lineWidth)>;
 void registerSymbol(const QString &name, Painter painter);
+// Registers a symbol drawn as one font glyph scaled into the box, in the pen colour. An empty
+// family takes the application font with its fallbacks; a named one is used alone, so a set of
+// symbols keeps one weight.
+void registerGlyph(const QString &name, const QString &glyph, const QString &family = {});
 } // namespace VeskSymbol

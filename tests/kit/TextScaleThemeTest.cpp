@@ -1,4 +1,4 @@
-#include "KitSettingsFixture.h"
+#include "support/kit/KitSettingsFixture.h"
 
 #include "kit/VeskAppearance.h"
 #include "kit/VeskColorTheme.h"

@@ -1,4 +1,4 @@
-#include "KitSettingsFixture.h"
+#include "support/kit/KitSettingsFixture.h"
 
 #include "kit/VeskTextScale.h"
 #include "ui/FloatingTabBar.h"

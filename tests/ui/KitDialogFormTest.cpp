@@ -1,5 +1,5 @@
 #include "FakeGitModel.h"
-#include "KitSettingsFixture.h"
+#include "support/kit/KitSettingsFixture.h"
 
 #include "kit/VeskTextScale.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "KitSettingsFixture.h"
+#include "support/kit/KitSettingsFixture.h"
 
 #include "FakeGitModel.h"
 #include "kit/VeskTextScale.h"

@@ -74,19 +74,8 @@ void registerAll() {
                                    p.drawPath(circle.subtracted(mark));
                                    p.restore();
                                });
-    for (const auto &g : glyphs) {
-        const QString text = QString::fromUtf8(g.glyph);
-        VeskSymbol::registerSymbol(QString::fromLatin1(g.name),
-                                   [text](QPainter &p, const QRectF &box, const QColor &color, double) {
-                                       p.save();
-                                       QFont font = QApplication::font();
-                                       font.setPixelSize(std::max(1, int(box.height() * 0.95)));
-                                       p.setFont(font);
-                                       p.setPen(color);
-                                       p.drawText(box, Qt::AlignCenter, text);
-                                       p.restore();
-                                   });
-    }
+    for (const auto &g : glyphs)
+        VeskSymbol::registerGlyph(QString::fromLatin1(g.name), QString::fromUtf8(g.glyph));
 }
 
 } // namespace ShellSymbols

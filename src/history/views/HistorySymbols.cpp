@@ -30,18 +30,7 @@ void registerAll() {
         const QString name = QString::fromLatin1(g.name);
         if (VeskSymbol::has(name))
             continue;
-        const QString text = QString::fromUtf8(g.glyph);
-        const QString family = QString::fromLatin1(g.family);
-        VeskSymbol::registerSymbol(name, [text, family](QPainter &p, const QRectF &box, const QColor &color, double) {
-            p.save();
-            QFont font(family);
-            font.setStyleStrategy(QFont::NoFontMerging);
-            font.setPixelSize(std::max(1, int(box.height() * 0.95)));
-            p.setFont(font);
-            p.setPen(color);
-            p.drawText(box, Qt::AlignCenter, text);
-            p.restore();
-        });
+        VeskSymbol::registerGlyph(name, QString::fromUtf8(g.glyph), QString::fromLatin1(g.family));
     }
 }
 
