@@ -139,7 +139,7 @@ public:
 class StoreUploadService {
 public:
     virtual ~StoreUploadService() = default;
-    // Uploads a finished artifact to App Store Connect or Google Play (by the spec's kind) and
+    // Uploads a finished artifact to App Store Connect or Google Play (by the job's kind) and
     // reports how it ended; never throws. Tool processes go to holder, output lines to log.
     virtual QCoro::Task<JobPostProcessingUploadOutcome> uploadToStore(QString artifactPath, ArchiveJobSpec spec,
                                                                       QStringList extraArtifactPaths,

@@ -210,7 +210,7 @@ TEST(JobPostProcessing, SchedulingAndReuseAcrossJobs) {
     second.androidSdkPath = " /sdk/two ";
     EXPECT_EQ(androidSdkHint({IPAJob::make(first), iosJob(), IPAJob::make(second)}), QStringLiteral("/sdk/two"));
 
-    // Equality ignores the creation time and the specification only.
+    // Equality ignores only the creation time and the job specification.
     IPAJob a = iosJob();
     IPAJob b = a;
     b.createdAt = IsoDate::Micros{};

@@ -23,7 +23,7 @@ using Tone = ArtifactInspection::Tone;
 
 namespace {
 
-// The spec's "red" is the colour of the warn tone, "deepRed" that of the bad tone.
+// "red" findings take the colour of the warn tone, "deepRed" ones that of the bad tone.
 VeskTint warnColor() { return VeskTones::color(Tone::warn); }
 VeskTint badColor() { return VeskTones::color(Tone::bad); }
 
