@@ -32,6 +32,15 @@ QString timeOfDay() { return QLocale(QLocale::C).toString(QTime::currentTime(), 
 
 QString idPrefix(const QUuid &id) { return BuildRecord::idText(id).left(8); }
 
+// The job's own SDK folder, else the one found for its project. The lookup reads the file
+// system, so the post-processes call it off the GUI thread.
+QString sdkFolder(const APKJobSpec &spec, const std::shared_ptr<AndroidSDKLocator> &locator) {
+    const QString own = TextRules::trimmed(spec.androidSdkPath);
+    if (!own.isEmpty())
+        return own;
+    return locator ? locator->discoverSDK(spec.gradleRootPath) : QString();
+}
+
 } // namespace
 
 // ---- PersistedJob ----------------------------------------------------------------------------
@@ -800,10 +809,11 @@ void IPAJobQueue::finish(const QUuid &jobID, FinishResult result) {
 QMap<QString, qint64> IPAJobQueue::measureSizes(const QStringList &paths, const QMap<QString, qint64> &known) {
     QMap<QString, qint64> sizes;
     for (const QString &path : paths) {
+        // exists() and isDir() follow a link, so a dangling link counts as nothing there.
         const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink())
+        if (!info.exists())
             continue;
-        if (info.isDir() && !info.isSymLink())
+        if (info.isDir())
             sizes.insert(path, known.contains(path) ? known.value(path) : directorySize(path));
         else
             sizes.insert(path, info.size());
@@ -1110,14 +1120,7 @@ int IPAJobQueue::playMinTargetSdk() const {
     return value < 1 || value > INT_MAX ? 36 : static_cast<int>(value);
 }
 
-QString IPAJobQueue::androidSdkPath(const APKJobSpec &spec) const {
-    const QString own = TextRules::trimmed(spec.androidSdkPath);
-    if (!own.isEmpty())
-        return own;
-    if (!m_services.sdkLocator)
-        return {};
-    return m_services.sdkLocator->discoverSDK(spec.gradleRootPath);
-}
+QString IPAJobQueue::androidSdkPath(const APKJobSpec &spec) const { return sdkFolder(spec, m_services.sdkLocator); }
 
 void IPAJobQueue::inspectArtifact(const QUuid &jobID) {
     const auto found = job(jobID);
@@ -1138,7 +1141,7 @@ void IPAJobQueue::inspectArtifact(const QUuid &jobID) {
     const QString path = found->artifactPath;
     const auto fingerprint = found->artifactFingerprint;
     const ArchiveJobSpec spec = found->spec;
-    const QString sdk = found->isAndroid() ? androidSdkPath(*spec.apk()) : QString();
+    auto locator = m_services.sdkLocator;
     auto inspector = m_services.inspector;
     const auto timeout = m_services.inspectionTimeout;
     auto control = std::make_shared<ProcessRunner::RunControl>();
@@ -1156,6 +1159,9 @@ void IPAJobQueue::inspectArtifact(const QUuid &jobID) {
             if (!inspector)
                 throw DovenrikError(tr("산출물 검사 도구를 쓸 수 없습니다"));
             std::optional<ArtifactInspection> inspection;
+            const bool android = spec.apk() && (kind == JobPostProcessing::ArtifactKind::apk ||
+                                                kind == JobPostProcessing::ArtifactKind::aab);
+            const QString sdk = android ? sdkFolder(*spec.apk(), locator) : QString();
             if (kind == JobPostProcessing::ArtifactKind::apk && spec.apk())
                 inspection = inspector->inspectAPK(path, sdk, spec.apk()->javaHome, expectation, control);
             else if (kind == JobPostProcessing::ArtifactKind::aab && spec.apk())
@@ -1622,59 +1628,73 @@ void IPAJobQueue::installOnDevice(const QUuid &jobID, const DeviceInfo &device) 
     m_postTasks.insert(readerKey(key), token);
 
     const IPAJob copy = *found;
-    const QString sdk = copy.isAndroid() ? androidSdkPath(*copy.spec.apk()) : QString();
-    std::optional<QString> jar;
-    if (copy.isAndroid() && m_services.inspector)
-        jar = m_services.inspector->resolveBundletoolJar(copy.spec.apk()->bundletoolJarPath);
     auto installer = m_services.installer;
+    auto locator = m_services.sdkLocator;
+    auto inspector = m_services.inspector;
     QPointer<IPAJobQueue> self(this);
-    [](QPointer<IPAJobQueue> self, IPAJob copy, DeviceInfo device, PostKey key, QString sdk,
-       std::optional<QString> jar, std::shared_ptr<DeviceInstallService> installer,
-       std::shared_ptr<IPALogBatcher> batcher, std::shared_ptr<PostProcessHandle> handle,
-       std::shared_ptr<CancellationToken> token) -> QCoro::Task<void> {
+    [](QPointer<IPAJobQueue> self, IPAJob copy, DeviceInfo device, PostKey key,
+       std::shared_ptr<DeviceInstallService> installer, std::shared_ptr<AndroidSDKLocator> locator,
+       std::shared_ptr<ArtifactInspectorService> inspector, std::shared_ptr<IPALogBatcher> batcher,
+       std::shared_ptr<PostProcessHandle> handle, std::shared_ptr<CancellationToken> token) -> QCoro::Task<void> {
         InstallOutcome outcome = InstallOutcome::succeeded;
         QString message;
         const QString path = copy.artifactPath;
         const auto recorded = copy.artifactFingerprint;
-        auto checking = QtConcurrent::run([path, recorded] {
-            return ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
+        const auto kind = JobPostProcessing::artifactKind(path);
+        const bool fits = (kind == JobPostProcessing::ArtifactKind::ipa && copy.isIOS()) ||
+                          ((kind == JobPostProcessing::ArtifactKind::apk || kind == JobPostProcessing::ArtifactKind::aab) &&
+                           copy.isAndroid());
+        struct Preparation {
+            bool changed = false;
+            QString sdk;
+            std::optional<QString> jar;
+        };
+        // The fingerprint, the SDK lookup and the jar lookup all read the file system.
+        auto preparing = QtConcurrent::run([path, recorded, kind, fits, copy, locator, inspector] {
+            Preparation p;
+            p.changed = ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
+            if (!p.changed && fits && copy.isAndroid()) {
+                p.sdk = sdkFolder(*copy.spec.apk(), locator);
+                if (kind == JobPostProcessing::ArtifactKind::aab && inspector)
+                    p.jar = inspector->resolveBundletoolJar(copy.spec.apk()->bundletoolJarPath);
+            }
+            return p;
         });
-        const bool changed = co_await checking;
-        if (changed) {
+        const Preparation prepared = co_await preparing;
+        // A device the listing knows only by its hardware UDID is addressed by that.
+        if (device.identifier.isEmpty())
+            device.identifier = device.udid;
+        if (prepared.changed) {
             outcome = InstallOutcome::artifactReplaced;
+        } else if (!fits) {
+            outcome = InstallOutcome::failed;
+            message = tr("설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)");
+        } else if (copy.isAndroid() && prepared.sdk.isEmpty()) {
+            outcome = InstallOutcome::failed;
+            message = JobPostProcessing::sdkMissingText();
+        } else if (kind == JobPostProcessing::ArtifactKind::aab && !prepared.jar) {
+            outcome = InstallOutcome::failed;
+            message = tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.")
+                          .arg(tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"));
+        } else if (copy.isAndroid() && token->isCancelled()) {
+            // Cancelled while the SDK and the jar were looked up: adb never starts.
+            outcome = InstallOutcome::cancelled;
         } else {
-            const auto kind = JobPostProcessing::artifactKind(path);
-            const bool fits = (kind == JobPostProcessing::ArtifactKind::ipa && copy.isIOS()) ||
-                              ((kind == JobPostProcessing::ArtifactKind::apk ||
-                                kind == JobPostProcessing::ArtifactKind::aab) &&
-                               copy.isAndroid());
-            if (!fits) {
+            try {
+                auto installing = installer->install(
+                    path, device, prepared.sdk, copy.isAndroid() ? copy.spec.apk()->javaHome : QString(),
+                    prepared.jar, [batcher](const QString &line) { batcher->append(line); },
+                    [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, token);
+                co_await std::move(installing);
+            } catch (const CancellationError &) {
+                outcome = token->isCancelled() ? InstallOutcome::cancelled : InstallOutcome::failed;
+                message = JobPostProcessing::installToolStoppedText();
+            } catch (const DovenrikError &e) {
                 outcome = InstallOutcome::failed;
-                message = tr("설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)");
-            } else if (copy.isAndroid() && sdk.isEmpty()) {
+                message = e.message();
+            } catch (const std::exception &e) {
                 outcome = InstallOutcome::failed;
-                message = JobPostProcessing::sdkMissingText();
-            } else if (kind == JobPostProcessing::ArtifactKind::aab && !jar) {
-                outcome = InstallOutcome::failed;
-                message = tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.")
-                              .arg(tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"));
-            } else {
-                try {
-                    auto installing = installer->install(
-                        path, device, sdk, copy.isAndroid() ? copy.spec.apk()->javaHome : QString(), jar,
-                        [batcher](const QString &line) { batcher->append(line); },
-                        [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, token);
-                    co_await std::move(installing);
-                } catch (const CancellationError &) {
-                    outcome = token->isCancelled() ? InstallOutcome::cancelled : InstallOutcome::failed;
-                    message = JobPostProcessing::installToolStoppedText();
-                } catch (const DovenrikError &e) {
-                    outcome = InstallOutcome::failed;
-                    message = e.message();
-                } catch (const std::exception &e) {
-                    outcome = InstallOutcome::failed;
-                    message = QString::fromUtf8(e.what());
-                }
+                message = QString::fromUtf8(e.what());
             }
         }
         batcher->flush();
@@ -1682,7 +1702,7 @@ void IPAJobQueue::installOnDevice(const QUuid &jobID, const DeviceInfo &device) 
             QMetaObject::invokeMethod(
                 self, [self, key, outcome, message] { if (self) self->finishInstall(key.jobID, key, outcome, message); },
                 Qt::QueuedConnection);
-    }(self, copy, device, key, sdk, jar, installer, batcher, handle, token);
+    }(self, copy, device, key, installer, locator, inspector, batcher, handle, token);
 }
 
 void IPAJobQueue::finishInstall(const QUuid &jobID, const PostKey &key, InstallOutcome outcome, const QString &message) {

@@ -168,7 +168,8 @@ public:
                                   std::shared_ptr<ProcessRunner::RunControl> control) override {
         return answer(AppPlatform::android, path, control);
     }
-    std::optional<QString> resolveBundletoolJar(const QString &) override { return QStringLiteral("/tools/bundletool.jar"); }
+    std::optional<QString> jar = QStringLiteral("/tools/bundletool.jar");
+    std::optional<QString> resolveBundletoolJar(const QString &) override { return jar; }
 };
 
 class FakeRevealer : public FileRevealService {

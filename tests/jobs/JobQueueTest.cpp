@@ -22,6 +22,7 @@ struct QueueFixture {
     std::shared_ptr<FakeInstaller> installer = std::make_shared<FakeInstaller>();
     std::shared_ptr<FakeUploader> uploader = std::make_shared<FakeUploader>();
     std::shared_ptr<FakeSDKLocator> sdk = std::make_shared<FakeSDKLocator>();
+    std::shared_ptr<bool> active = std::make_shared<bool>(true);
     std::unique_ptr<BuildHistoryStore> history;
     std::unique_ptr<IPAJobQueue> queue;
     QString toolLog;
@@ -47,7 +48,7 @@ struct QueueFixture {
         services.uploader = uploader;
         services.sdkLocator = sdk;
         services.deviceListTimeout = std::chrono::milliseconds(400);
-        services.isApplicationActive = [] { return true; };
+        services.isApplicationActive = [active = active] { return *active; };
         services.inspectionTimeout = inspectionTimeout;
         queue = std::make_unique<IPAJobQueue>(services);
         queue->persistDebounceMs = 100;
@@ -161,16 +162,25 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
 
     // The same file written through another spelling of the path, then an unrelated build.
     const QUuid same = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same", "  " + f.dir.filePath("x/../out"))));
+    const QUuid twin = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same")));
     const QUuid other = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Other")));
-    EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::queued);
-    EXPECT_EQ(f.jobOf(same).message, QStringLiteral("같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"));
-    EXPECT_EQ(f.jobOf(same).progressLines.last(), QStringLiteral("※ 같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"));
+    const QString waiting = QStringLiteral("같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다");
     // Post-processing of the first build runs beside the next one.
     ASSERT_TRUE(f.waitFinished(other));
-    EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::queued);
+    for (const QUuid &id : {same, twin}) {
+        const IPAJob held = f.jobOf(id);
+        EXPECT_EQ(held.status, IPAJobStatus::queued);
+        EXPECT_EQ(held.message, waiting);
+        EXPECT_EQ(held.progressLines.count(QStringLiteral("※ ") + waiting), 1) << held.progressLines.join(" | ").toStdString();
+    }
     EXPECT_TRUE(f.jobOf(first).isInspecting);
 
+    // Once the file is free both wait as usual again; the twin waits behind the running build.
+    qputenv("FAKE_XCODEBUILD_SLEEP", "2");
     f.inspector->release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(same).status == IPAJobStatus::running; }));
+    qunsetenv("FAKE_XCODEBUILD_SLEEP");
+    EXPECT_EQ(f.jobOf(twin).message, QStringLiteral("대기 중"));
     ASSERT_TRUE(f.waitFinished(same));
     EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::succeeded);
 }
@@ -261,6 +271,8 @@ TEST(IPAJobQueue, AndroidBuildAndMismatchedResult) {
     EXPECT_EQ(job.status, IPAJobStatus::succeeded);
     EXPECT_TRUE(job.logText.contains("✅ AAB 생성: " + f.dir.filePath("out/store.aab")));
     EXPECT_TRUE(job.logText.startsWith("── AAB 빌드 시작 "));
+    EXPECT_TRUE(job.logText.contains("모듈: app · 변형: release · AAB\n서명: 프로젝트 signingConfigs 사용\n"
+                                     "Version Name: (프로젝트 값)\nVersion Code: (프로젝트 값)\n"));
     EXPECT_TRUE(job.logText.contains("BUILD SUCCESSFUL in 4s"));
     EXPECT_TRUE(TestSupport::readFile(f.toolLog).contains("gradlew :app:bundleRelease"));
 
@@ -547,4 +559,236 @@ TEST(IPAJobQueue, QuittingWritesTheQueueFileAndPendingLogsAtOnce) {
     EXPECT_TRUE(TestSupport::readFile(f.queue->queueFilePath()).contains(BuildRecord::idText(id).toUtf8()));
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     EXPECT_TRUE(QString::fromUtf8(TestSupport::readFile(f.queue->historyRecord(id)->logFilePath)).contains("✅ IPA 생성: "));
+}
+
+TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {
+    QueueFixture f;
+    IPAJobSpec first = f.iosSpec("First");
+    first.revealInFinder = true;
+    first.inspectAfterBuild = false;
+    IPAJobSpec second = f.iosSpec("Second");
+    second.revealInFinder = true;
+    second.inspectAfterBuild = false;
+    second.notify = false;
+    const QUuid a = f.queue->enqueue(ArchiveJobSpec(first));
+    const QUuid b = f.queue->enqueue(ArchiveJobSpec(second));
+    ASSERT_TRUE(f.waitFinished(b));
+    // The first finished while the second still waited: only the last one is shown.
+    EXPECT_EQ(f.revealer->revealed, QList<QStringList>{{f.jobOf(b).artifactPath}});
+    EXPECT_EQ(f.notifier->bodies, QStringList{"✅ First.ipa"});
+    EXPECT_EQ(f.jobOf(a).status, IPAJobStatus::succeeded);
+
+    // In the background, or after a failure, nothing is revealed; a failure is still notified.
+    *f.active = false;
+    IPAJobSpec third = f.iosSpec("Third");
+    third.revealInFinder = true;
+    ASSERT_TRUE(f.waitIdle(f.queue->enqueue(ArchiveJobSpec(third))));
+    *f.active = true;
+    qputenv("FAKE_XCODEBUILD_FAIL", "archive");
+    IPAJobSpec broken = f.iosSpec("Broken");
+    broken.revealInFinder = true;
+    ASSERT_TRUE(f.waitFinished(f.queue->enqueue(ArchiveJobSpec(broken))));
+    qunsetenv("FAKE_XCODEBUILD_FAIL");
+    EXPECT_EQ(f.revealer->revealed.size(), 1);
+    ASSERT_EQ(f.notifier->bodies.size(), 3);
+    EXPECT_TRUE(f.notifier->bodies.last().startsWith("❌ xcodebuild archive")) << f.notifier->bodies.last().toStdString();
+}
+
+TEST(IPAJobQueue, InspectionRequestsFollowTheSpecAndTheFile) {
+    QueueFixture f;
+    IPAJobSpec spec = f.iosSpec("Manual");
+    spec.inspectAfterBuild = false;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    ASSERT_TRUE(f.waitFinished(id));
+    EXPECT_FALSE(f.jobOf(id).isInspecting);
+    EXPECT_FALSE(f.jobOf(id).logText.contains("검사: "));
+
+    // "다시 검사" still inspects; a second press while it runs does nothing.
+    f.inspector->hang = true;
+    f.queue->reinspect(id);
+    EXPECT_TRUE(f.jobOf(id).isInspecting);
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::inspecting);
+    f.queue->reinspect(id);
+    f.inspector->release();
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_EQ(f.inspector->calls, 1);
+    EXPECT_EQ(f.jobOf(id).logText.count("검사: Manual.ipa"), 1);
+    ASSERT_TRUE(f.jobOf(id).inspection);
+
+    // A file the inspector cannot read fails without running it and keeps the former result.
+    const QString ipa = f.jobOf(id).artifactPath;
+    f.queue->updateJob(id, [&](IPAJob &j) { j.artifactPath = f.dir.filePath("out/Manual.zip"); });
+    f.queue->reinspect(id);
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_EQ(f.jobOf(id).inspectionError, QStringLiteral("검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
+    EXPECT_TRUE(f.jobOf(id).logText.endsWith("⚠️ 검사 실패: 검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+    EXPECT_TRUE(f.jobOf(id).inspection);
+    EXPECT_EQ(f.inspector->calls, 1);
+
+    // A file overwritten since the build is not inspected; the earlier error comes back.
+    f.queue->updateJob(id, [&](IPAJob &j) {
+        j.artifactPath = ipa;
+        j.inspectionError = QStringLiteral("이전 오류");
+    });
+    TestSupport::writeFile(ipa, "a later build");
+    f.queue->reinspect(id);
+    EXPECT_TRUE(f.jobOf(id).inspectionError.isEmpty());
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_EQ(f.inspector->calls, 1);
+    EXPECT_EQ(f.jobOf(id).inspectionError, QStringLiteral("이전 오류"));
+    EXPECT_TRUE(f.jobOf(id).artifactReplaced);
+    EXPECT_TRUE(f.jobOf(id).logText.endsWith("❌ 검사하지 않았습니다: " + IPAJob::artifactReplacedText()));
+    EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
+}
+
+TEST(IPAJobQueue, AJobClearedDuringItsInspectionStillFillsItsRecord) {
+    QueueFixture f;
+    f.inspector->hang = true;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Cleared")));
+    ASSERT_TRUE(f.waitFinished(id));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).isInspecting; }));
+    f.queue->clearFinished();
+    EXPECT_TRUE(f.queue->jobs().isEmpty());
+    EXPECT_TRUE(f.queue->historyRecord(id));
+    f.inspector->release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.queue->historyRecord(id); }));
+    f.history->finishPendingWrites();
+    ASSERT_EQ(f.history->records().size(), 1);
+    const BuildRecord record = f.history->records().first();
+    EXPECT_EQ(record.inspectionSummary, QStringLiteral("검사 통과"));
+    EXPECT_TRUE(record.extraArtifactPaths.contains(f.dir.filePath("out/Cleared.inspection.json")));
+    EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
+}
+
+TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
+    QueueFixture f;
+    APKJobSpec apk = f.apkSpec("dev");
+    apk.product = APKBuildProduct::apk;
+    apk.inspectAfterBuild = false;
+    APKJobSpec aab = f.apkSpec("bundle");
+    aab.inspectAfterBuild = false;
+    const QUuid apkJob = f.queue->enqueue(ArchiveJobSpec(apk));
+    const QUuid aabJob = f.queue->enqueue(ArchiveJobSpec(aab));
+    for (const QUuid &id : {apkJob, aabJob})
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+    const DeviceInfo pixel = f.installer->androidDevices.first();
+    auto install = [&](const QUuid &id, const DeviceInfo &device) {
+        f.queue->installOnDevice(id, device);
+        EXPECT_TRUE(f.jobOf(id).isInstalling);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+        return f.jobOf(id);
+    };
+
+    // No SDK in the spec and none found: no tool runs.
+    IPAJob job = install(apkJob, pixel);
+    EXPECT_EQ(job.installSucceeded, false);
+    EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요."));
+    EXPECT_TRUE(f.installer->installedSerials.isEmpty());
+
+    // A device the listing knows only by its UDID is addressed by it.
+    f.sdk->sdk = "/opt/sdk";
+    job = install(apkJob, DeviceInfo{"", "Pixel 7", AppPlatform::android, "serial-9"});
+    EXPECT_EQ(job.installSucceeded, true);
+    EXPECT_EQ(f.installer->installedSerials, QStringList{"serial-9"});
+
+    // Cancelled before adb could start: nothing runs.
+    f.queue->installOnDevice(apkJob, pixel);
+    f.queue->cancelPostProcessing({apkJob, IPAJobQueue::PostKind::install});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(apkJob).isInstalling; }));
+    EXPECT_EQ(f.jobOf(apkJob).installSucceeded, std::nullopt);
+    EXPECT_TRUE(f.jobOf(apkJob).logText.endsWith("⏹ 설치를 취소했습니다."));
+    EXPECT_EQ(f.installer->installedSerials.size(), 1);
+
+    // An AAB without a bundletool jar, and an Android job whose file is no APK or AAB.
+    f.inspector->jar.reset();
+    job = install(aabJob, pixel);
+    EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기) "
+                                     "을(를) 찾지 못했습니다. 설치 경로를 확인하세요."));
+    f.queue->updateJob(aabJob, [&](IPAJob &j) { j.artifactPath = f.dir.filePath("out/bundle.ipa"); });
+    job = install(aabJob, pixel);
+    EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: 설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)"));
+    EXPECT_EQ(job.installSucceeded, false);
+    EXPECT_EQ(job.phase, IPABuildPhase::done);
+    EXPECT_EQ(f.installer->installedSerials.size(), 1);
+}
+
+TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
+    QueueFixture f;
+    f.sdk->sdk = "/opt/sdk";
+    APKJobSpec spec = f.apkSpec("play");
+    spec.play.enabled = true;
+    spec.inspectAfterBuild = false;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패"));
+    EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
+
+    // An upload that ends while an inspection runs leaves the inspection's phase.
+    f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::playFailed, std::nullopt, std::nullopt, "권한 없음"};
+    f.inspector->hang = true;
+    f.queue->reinspect(id);
+    f.queue->startUpload(id);
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::playUpload);
+    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("업로드: Google Play 업로드 중…"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::inspecting);
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패 · 권한 없음"));
+    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("⚠️ Play 업로드 실패"));
+    f.inspector->release();
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+
+    // Beside a running install the phase stays with the install, also after the upload.
+    f.installer->installScript = "sleep 30";
+    f.queue->installOnDevice(id, f.installer->androidDevices.first());
+    PlayPublisher::UploadResult published;
+    published.track = "qa";
+    published.versionCode = 7;
+    f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::play, std::nullopt, published, {}};
+    f.queue->startUpload(id);
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · versionCode 7"));
+    EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
+    f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
+    EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
+}
+
+TEST(IPAJobQueue, MeasuresFilesAndFoldersAndSkipsWhatIsNotThere) {
+    QTemporaryDir dir;
+    const QString ipa = dir.filePath("App.ipa");
+    const QString archive = dir.filePath("App.xcarchive");
+    TestSupport::writeFile(ipa, "0123456789");
+    TestSupport::writeFile(archive + "/Info.plist", "<plist>");
+    TestSupport::writeFile(archive + "/.hidden/dSYM", "12345");
+    ASSERT_TRUE(QDir().mkpath(archive + "/Products"));
+    ASSERT_TRUE(QFile::link(ipa, archive + "/Products/linked.ipa"));
+    ASSERT_TRUE(QFile::link(dir.filePath("missing.ipa"), dir.filePath("Dangling.ipa")));
+    const auto sizes = IPAJobQueue::measureSizes(
+        {ipa, archive, dir.filePath("nothing.ipa"), dir.filePath("Dangling.ipa")}, {});
+    EXPECT_EQ(sizes, (QMap<QString, qint64>{{ipa, 10}, {archive, 12}}));
+    // A folder measured before is not walked again.
+    EXPECT_EQ(IPAJobQueue::measureSizes({archive}, {{archive, 999}}), (QMap<QString, qint64>{{archive, 999}}));
+}
+
+TEST(IPAJobQueue, APostProcessHandleStopsAToolStartedAfterTheCancel) {
+    IPAJobQueue::PostProcessHandle early;
+    early.cancel();
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    early.attach(control);
+    EXPECT_TRUE(control->isCancelled());
+
+    IPAJobQueue::PostProcessHandle handle;
+    auto first = std::make_shared<ProcessRunner::RunControl>();
+    handle.attach(first);
+    EXPECT_FALSE(first->isCancelled());
+    handle.attach(nullptr); // the tool ended
+    handle.cancel();
+    EXPECT_FALSE(first->isCancelled());
+    EXPECT_TRUE(handle.isCancelled());
 }
