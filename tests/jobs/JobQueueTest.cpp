@@ -792,3 +792,106 @@ TEST(IPAJobQueue, APostProcessHandleStopsAToolStartedAfterTheCancel) {
     EXPECT_FALSE(first->isCancelled());
     EXPECT_TRUE(handle.isCancelled());
 }
+
+TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
+    QueueFixture f;
+    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    IPAJobSpec spec = f.iosSpec("Again");
+    spec.bundleID = "com.a.app";
+    spec.profileName = "Old Profile";
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    ASSERT_TRUE(f.waitFinished(id));
+    qunsetenv("FAKE_XCODEBUILD_FAIL");
+    f.history->finishPendingWrites();
+    const BuildRecord before = f.history->records().first();
+    const auto resignAndCancel = [&](const QString &bundleID, const QMap<QString, QString> &profiles) {
+        f.queue->resign(id, bundleID, {}, profiles);
+        EXPECT_TRUE(f.jobOf(id).isResigning);
+        EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::exportIPA);
+        f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::resign});
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning; }));
+        return f.jobOf(id);
+    };
+
+    // An empty bundle ID keeps the spec's own; a cancel leaves a failed job failed.
+    IPAJob job = resignAndCancel({}, {{"com.b.ext", "Ext"}});
+    EXPECT_EQ(job.status, IPAJobStatus::failed);
+    EXPECT_EQ(job.phase, IPABuildPhase::failed);
+    EXPECT_EQ(job.message, QStringLiteral("실패"));
+    EXPECT_TRUE(job.logText.endsWith("⏹ 다시 서명을 취소했습니다."));
+    EXPECT_EQ(job.spec.ipa()->bundleID, QStringLiteral("com.a.app"));
+    EXPECT_EQ(job.spec.ipa()->profileName, QStringLiteral("Old Profile"));
+    EXPECT_EQ(job.spec.ipa()->exportProvisioningMap, (QMap<QString, QString>{{"com.b.ext", "Ext"}}));
+
+    // A bundle ID without a profile in the map changes the bundle ID only; a cancelled job stays cancelled.
+    f.queue->updateJob(id, [](IPAJob &j) { j.status = IPAJobStatus::cancelled; });
+    job = resignAndCancel("com.c.app", {{"com.b.ext", "Ext"}});
+    EXPECT_EQ(job.status, IPAJobStatus::cancelled);
+    EXPECT_EQ(job.phase, IPABuildPhase::cancelled);
+    EXPECT_EQ(job.message, QStringLiteral("취소됨"));
+    EXPECT_EQ(job.spec.ipa()->bundleID, QStringLiteral("com.c.app"));
+    EXPECT_EQ(job.spec.ipa()->profileName, QStringLiteral("Old Profile"));
+    f.history->finishPendingWrites();
+    EXPECT_EQ(f.history->records().first(), before);
+
+    // The exporter's own error fails the job and reaches its record.
+    const QString plist = job.archivePath + "/Info.plist";
+    ASSERT_TRUE(QFile::rename(plist, plist + ".moved"));
+    f.queue->resign(id, {}, {}, {{"com.a.app", "App"}});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning; }));
+    job = f.jobOf(id);
+    const QString error = "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (" + job.archivePath + ")";
+    EXPECT_EQ(job.status, IPAJobStatus::failed);
+    EXPECT_EQ(job.phase, IPABuildPhase::failed);
+    EXPECT_EQ(job.message, QStringLiteral("다시 서명 실패"));
+    EXPECT_EQ(job.errorMessage, error);
+    EXPECT_TRUE(job.logText.endsWith("❌ " + error));
+    EXPECT_EQ(job.progressLines.last(), QStringLiteral("❌ 다시 서명 실패"));
+    f.history->finishPendingWrites();
+    EXPECT_EQ(f.history->records().first().error, error);
+    ASSERT_TRUE(QFile::rename(plist + ".moved", plist));
+
+    // A build that will write the same IPA, however its folder is spelled, blocks a re-sign.
+    qputenv("FAKE_XCODEBUILD_SLEEP", "30");
+    const QUuid rival = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Again", " " + f.dir.filePath("out/."))));
+    EXPECT_EQ(f.queue->archiveForResign(id),
+              QStringLiteral("같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요."));
+    const QString log = f.jobOf(id).logText;
+    f.queue->resign(id, {}, {}, {{"com.a.app", "App"}});
+    EXPECT_FALSE(f.jobOf(id).isResigning);
+    EXPECT_EQ(f.jobOf(id).logText, log);
+    f.queue->cancel(rival);
+    ASSERT_TRUE(f.waitFinished(rival, 8000));
+    qunsetenv("FAKE_XCODEBUILD_SLEEP");
+
+    // A missing archive is named.
+    EXPECT_FALSE(f.queue->archiveForResign(id));
+    QDir(job.archivePath).removeRecursively();
+    EXPECT_EQ(f.queue->archiveForResign(id), QStringLiteral("아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요."));
+}
+
+TEST(IPAJobQueue, HistoryLogFailuresAreReportedOnceAndLaterLinesDropped) {
+    QueueFixture f;
+    TestSupport::writeFile(f.dir.filePath("history/logs"), "a file where the folder belongs");
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("NoLog")));
+    ASSERT_TRUE(f.waitIdle(id));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).logText.contains("⚠️ 이력 로그 저장 실패: "); }));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::failed);
+    f.queue->reinspect(id);
+    ASSERT_TRUE(f.waitIdle(id));
+    f.history->finishPendingWrites();
+    QTest::qWait(50);
+    EXPECT_EQ(f.jobOf(id).logText.count("⚠️ 이력 로그 저장 실패: "), 1);
+    QFile::remove(f.dir.filePath("history/logs"));
+
+    // A record the history no longer holds gets no file and no message.
+    f.queue->historyLogDelayMs = 60000;
+    const QUuid gone = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Gone")));
+    ASSERT_TRUE(f.waitIdle(gone));
+    f.history->remove({gone}, false, false);
+    f.queue->flushPendingWrites();
+    QTest::qWait(50);
+    EXPECT_EQ(f.queue->historyLogState(gone), IPAJobQueue::HistoryLogState::failed);
+    EXPECT_FALSE(QFileInfo::exists(BuildHistoryStore::defaultLogURL(gone, f.history->directory())));
+    EXPECT_FALSE(f.jobOf(gone).logText.contains("이력 로그"));
+}
