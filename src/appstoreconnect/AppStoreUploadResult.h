@@ -16,24 +16,13 @@ struct Result {
     std::optional<QString> deliveryID;
     QStringList outputLines;
     QStringList errors;
-    QString title; // the uploader's own summary, when it made one
+    QString outputTail; // the last output lines of the run, empty for a result made without one
     bool validatedOnly = false;
     QStringList notes;
 
-    // "App Store 업로드 완료 · Delivery …", "App Store 검증 통과" or a failure title.
-    QString summaryTitle() const {
-        if (!title.isEmpty())
-            return title;
-        if (success && validatedOnly)
-            return QCoreApplication::translate("AppStoreUploader", "App Store 검증 통과");
-        if (success) {
-            QString text = QCoreApplication::translate("AppStoreUploader", "App Store 업로드 완료");
-            if (deliveryID && !deliveryID->isEmpty())
-                text += QStringLiteral(" · Delivery ") + *deliveryID;
-            return text;
-        }
-        return QCoreApplication::translate("AppStoreUploader", "App Store 업로드 실패");
-    }
+    // "App Store 업로드 완료 · Delivery " + the first 8 characters of the delivery ID, "App Store
+    // 검증 통과", or "업로드 실패"/"검증 실패" with the first error (cut at 160 characters).
+    QString summaryTitle() const;
 
     // "✅ "/"❌ " + the summary title, then each note after "※ ".
     QStringList logLines() const {
@@ -44,12 +33,8 @@ struct Result {
     }
 
     // The uploader's advice when altool's new engine reports its known lookup errors.
-    static QString engineAdviceNote() {
-        return QCoreApplication::translate(
-            "AppStoreUploader",
-            "altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be changed' · -19237 'Failed "
-            "to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.");
-    }
+    // Localized once, on first use.
+    static QString engineAdviceNote();
 
     friend bool operator==(const Result &, const Result &) = default;
 };

@@ -437,17 +437,17 @@ QString androidSdkHint(const QList<IPAJob> &jobs) {
     return {};
 }
 
-std::optional<AppleConnectKeySet> keySet(const QString &keyID, const QList<AppleConnectKeySet> &sets) {
+std::optional<AppleConnectCredentials> keySet(const QString &keyID, const QList<AppleConnectCredentials> &sets) {
     const QString wanted = trimmed(keyID);
     if (wanted.isEmpty())
         return std::nullopt;
-    for (const AppleConnectKeySet &set : sets)
+    for (const AppleConnectCredentials &set : sets)
         if (trimmed(set.keyID) == wanted)
             return set;
     return std::nullopt;
 }
 
-std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectKeySet &set) {
+std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectCredentials &set) {
     const auto credentials = AppStoreUploader::Credentials::make(set.issuerID, set.keyID, set.keyPath);
     if (credentials.issuerID.isEmpty() || credentials.keyID.isEmpty() || credentials.keyPath.isEmpty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstoreconnect/AppleConnectCredentials.h"
 #include "history/BuildRecord.h"
 #include "jobs/IPAJob.h"
 #include "jobs/JobEngineServices.h"
@@ -104,17 +105,10 @@ struct PhaseTexts {
 PhaseTexts phaseTexts(IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor);
 QString androidSdkHint(const QList<IPAJob> &jobs);
 
-// One stored App Store Connect key set, as the key list keeps it.
-struct AppleConnectKeySet {
-    QString issuerID;
-    QString keyID;
-    QString keyPath;
-    QString teamID;
-};
 // The key set whose trimmed key ID equals keyID (trimmed), or none for an empty ID.
-std::optional<AppleConnectKeySet> keySet(const QString &keyID, const QList<AppleConnectKeySet> &sets);
+std::optional<AppleConnectCredentials> keySet(const QString &keyID, const QList<AppleConnectCredentials> &sets);
 // Uploader credentials of a key set when all three values are there after cleaning.
-std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectKeySet &set);
+std::optional<AppStoreUploader::Credentials> uploaderCredentials(const AppleConnectCredentials &set);
 // altool's new engine fails on two known lookup errors; one retry with the old engine helps,
 // unless the output shows the upload went through after all.
 bool shouldRetryWithLegacyAltool(const AppStoreUploader::Result &result, bool legacyUsed);

@@ -221,7 +221,15 @@ TEST(JobPostProcessing, SchedulingAndReuseAcrossJobs) {
 }
 
 TEST(JobPostProcessing, StoreUploadHelpers) {
-    const QList<AppleConnectKeySet> sets = {{"iss", " K1 ", "/k/1.p8", "T1"}, {"iss2", "K2", "", "T2"}};
+    const auto set = [](const char *issuer, const char *key, const char *path, const char *team) {
+        AppleConnectCredentials c;
+        c.issuerID = issuer;
+        c.keyID = key;
+        c.keyPath = path;
+        c.teamID = team;
+        return c;
+    };
+    const QList<AppleConnectCredentials> sets = {set("iss", " K1 ", "/k/1.p8", "T1"), set("iss2", "K2", "", "T2")};
     EXPECT_EQ(keySet("K1\n", sets)->issuerID, QStringLiteral("iss"));
     EXPECT_FALSE(keySet("  ", sets));
     EXPECT_FALSE(keySet("K3", sets));

@@ -1,0 +1,50 @@
+#include "appstoreconnect/AppStoreUploadResult.h"
+
+#include "platform/TextRules.h"
+
+namespace AppStoreUploader {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+
+// An error as one line: its non-empty lines joined with single spaces.
+QString oneLine(const QString &error) {
+    QStringList lines;
+    for (const QString &line : error.split(QLatin1Char('\n')))
+        if (!line.isEmpty())
+            lines << line;
+    return TextRules::trimmed(lines.join(QLatin1Char(' ')), TextRules::TrimSet::spacesAndTabs);
+}
+
+} // namespace
+
+QString Result::summaryTitle() const {
+    if (success && !validatedOnly) {
+        const QString delivery = TextRules::trimmed(deliveryID.value_or(QString()));
+        if (delivery.isEmpty())
+            return tr("App Store 업로드 완료");
+        return tr("App Store 업로드 완료 · Delivery %1").arg(TextRules::graphemePrefix(delivery, 8));
+    }
+    if (success)
+        return tr("App Store 검증 통과");
+    const QString base = validatedOnly ? tr("검증 실패") : tr("업로드 실패");
+    for (const QString &error : errors) {
+        QString text = oneLine(error);
+        if (text.isEmpty())
+            continue;
+        if (TextRules::graphemeCount(text) > 160)
+            text = TextRules::graphemePrefix(text, 160) + QStringLiteral("…");
+        return base + QStringLiteral(" · ") + text;
+    }
+    return base + tr(" · 원인을 알 수 없습니다");
+}
+
+QString Result::engineAdviceNote() {
+    static const QString note =
+        tr("altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be changed' · -19237 "
+           "'Failed to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 "
+           "업로드하세요.");
+    return note;
+}
+
+} // namespace AppStoreUploader

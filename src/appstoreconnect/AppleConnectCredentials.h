@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// One App Store Connect team API key as the user entered it. The key ID is its identity;
+// lookups by key ID compare cleaned IDs, never the raw texts.
+struct AppleConnectCredentials {
+    QString issuerID;
+    QString keyID;
+    QString keyPath;
+    QString label;
+    QString teamID;
+    QString teamName;
+    std::optional<QByteArray> keyBookmark;
+
+    // A token can be attempted: both IDs present (blanks ignored) and the key file exists.
+    bool isComplete() const;
+
+    // A pasted Issuer ID or Key ID without blanks, line breaks, zero-width characters and
+    // leading or trailing punctuation; keepTrailingHyphen leaves a final "-" while typing.
+    static QString cleanID(const QString &text, bool keepTrailingHyphen = false);
+
+    // The six text keys always; "keyBookmark" as Base64 only when present.
+    QJsonObject toJson() const;
+    // A missing or null key reads as empty; nullopt when a key holds the wrong type.
+    static std::optional<AppleConnectCredentials> fromJson(const QJsonValue &json);
+
+    friend bool operator==(const AppleConnectCredentials &, const AppleConnectCredentials &) = default;
+};

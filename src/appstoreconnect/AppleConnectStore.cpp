@@ -1,0 +1,124 @@
+#include "appstoreconnect/AppleConnectStore.h"
+
+#include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+#include "platform/TextRules.h"
+
+#include <QJsonArray>
+#include <QMetaObject>
+
+namespace AppleConnectStore {
+namespace {
+
+const QString legacyIssuerKey = QStringLiteral("Dovenrik.asc.issuerID");
+const QString legacyKeyIDKey = QStringLiteral("Dovenrik.asc.keyID");
+const QString legacyKeyPathKey = QStringLiteral("Dovenrik.asc.keyPath");
+
+// nullopt when nothing is stored or the list cannot be read as a whole.
+std::optional<QList<AppleConnectCredentials>> decodeStored(const Defaults &defaults) {
+    const auto json = defaults.jsonText(keySetsKey);
+    if (!json || !json->isArray())
+        return std::nullopt;
+    QList<AppleConnectCredentials> sets;
+    for (const QJsonValue &entry : json->toArray()) {
+        const auto set = AppleConnectCredentials::fromJson(entry);
+        if (!set)
+            return std::nullopt;
+        sets << *set;
+    }
+    return sets;
+}
+
+QList<AppleConnectCredentials> migrateLegacyKey(Defaults &defaults) {
+    const QString issuer = AppleConnectCredentials::cleanID(defaults.string(legacyIssuerKey));
+    const QString keyID = AppleConnectCredentials::cleanID(defaults.string(legacyKeyIDKey));
+    const QString keyPath = defaults.string(legacyKeyPathKey);
+    auto removeLegacy = [&] {
+        for (const QString &key : {legacyIssuerKey, legacyKeyIDKey, legacyKeyPathKey})
+            if (defaults.contains(key))
+                defaults.remove(key);
+    };
+    if (issuer.isEmpty() && keyID.isEmpty() && keyPath.isEmpty()) {
+        removeLegacy();
+        return {};
+    }
+    AppleConnectCredentials set;
+    set.issuerID = issuer;
+    set.keyID = keyID;
+    set.keyPath = keyPath;
+    // A list the program cannot read is kept aside before the migrated one replaces it.
+    if (defaults.contains(keySetsKey))
+        defaults.preserveUnreadable(keySetsKey);
+    saveKeySets({set}, defaults);
+    if (!keyID.isEmpty()) {
+        defaults.setString(selectedKeyIDKey, keyID);
+        notifyChange(defaults);
+    }
+    removeLegacy();
+    return {set};
+}
+
+} // namespace
+
+QList<AppleConnectCredentials> loadKeySets(Defaults &defaults) {
+    if (auto stored = decodeStored(defaults); stored && !stored->isEmpty())
+        return *stored;
+    return migrateLegacyKey(defaults);
+}
+
+void saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults) {
+    if (sets.isEmpty()) {
+        defaults.remove(keySetsKey);
+    } else {
+        QJsonArray array;
+        for (const AppleConnectCredentials &set : sets)
+            array.append(set.toJson());
+        defaults.setJsonText(keySetsKey, array);
+    }
+    notifyChange(defaults);
+}
+
+std::optional<QString> selectedKeyID(const Defaults &defaults) {
+    const QString id = defaults.string(selectedKeyIDKey);
+    return id.isEmpty() ? std::nullopt : std::optional(id);
+}
+
+AppleConnectCredentials selectedCredentials(Defaults &defaults) {
+    const QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+    if (const auto selected = selectedKeyID(defaults)) {
+        const QString wanted = AppleConnectCredentials::cleanID(*selected);
+        for (const AppleConnectCredentials &set : sets)
+            if (AppleConnectCredentials::cleanID(set.keyID) == wanted)
+                return set;
+    }
+    return sets.isEmpty() ? AppleConnectCredentials{} : sets.first();
+}
+
+std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, Defaults &defaults) {
+    const QString team = TextRules::trimmed(teamID);
+    if (team.isEmpty())
+        return std::nullopt;
+    std::optional<AppleConnectCredentials> first;
+    for (const AppleConnectCredentials &set : loadKeySets(defaults)) {
+        if (TextRules::trimmed(set.teamID, TextRules::TrimSet::whitespace) != team)
+            continue;
+        if (set.isComplete())
+            return set;
+        if (!first)
+            first = set;
+    }
+    return first;
+}
+
+void notifyChange(const Defaults &defaults) {
+    // Compared by file so a private store (tests, tools) never creates the program's own one.
+    if (defaults.filePath() != Defaults::standardFilePath())
+        return;
+    // Listeners hear of the change after the operation that caused it has returned.
+    QMetaObject::invokeMethod(
+        &AppNotifications::instance(),
+        [] { AppNotifications::instance().post(QStringLiteral("AppleConnectStore.didChange")); },
+        Qt::QueuedConnection);
+}
+
+} // namespace AppleConnectStore

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "appstoreconnect/AppleConnectCredentials.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Defaults;
+
+// The stored App Store Connect key sets: one JSON list in the settings and the selected key.
+// Every operation works on the settings store it is given; only changes to the program's own
+// store are announced.
+namespace AppleConnectStore {
+
+inline const QString keySetsKey = QStringLiteral("Dovenrik.asc.keySets");
+inline const QString selectedKeyIDKey = QStringLiteral("Dovenrik.asc.selectedKeyID");
+
+// The stored list; runs the move of the single key of older versions when no list is stored.
+QList<AppleConnectCredentials> loadKeySets(Defaults &defaults);
+// Writes the whole list (an empty list removes the key) and announces the change.
+void saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults);
+std::optional<QString> selectedKeyID(const Defaults &defaults);
+// The selected key set, else the first, else a blank one.
+AppleConnectCredentials selectedCredentials(Defaults &defaults);
+// Of the key sets of that team, the first complete one, else the first; none for a blank team.
+std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, Defaults &defaults);
+void notifyChange(const Defaults &defaults);
+
+} // namespace AppleConnectStore
