@@ -2,6 +2,8 @@
 
 #include "platform/TextRules.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 using ReleaseStatus = PlayPublishConfig::ReleaseStatus;
@@ -54,6 +56,40 @@ std::optional<ReleaseStatus> ReleaseStatus::fromJson(const QJsonValue &json) {
         fraction = f.toDouble();
     }
     return ReleaseStatus{*kind, fraction};
+}
+
+bool PlayPublishConfig::isExistingFile(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+std::optional<QString> PlayPublishConfig::serviceAccountFileProblem(const FileCheck &fileCheck) const {
+    const QString path = TextRules::trimmed(serviceAccountPath);
+    if (path.isEmpty())
+        return QCoreApplication::translate("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 선택하세요.");
+    if (fileCheck(path))
+        return std::nullopt;
+    return QCoreApplication::translate("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 찾을 수 없습니다: ") + path;
+}
+
+std::optional<QString> PlayPublishConfig::validate(const FileCheck &fileCheck) const {
+    auto tr = [](const char *text) { return QCoreApplication::translate("PlayPublishConfig", text); };
+    if (auto problem = serviceAccountFileProblem(fileCheck))
+        return problem;
+    if (TextRules::trimmed(track, TextRules::TrimSet::whitespace).isEmpty())
+        return tr("Play 트랙을 입력하세요.");
+    if (releaseStatus.kind == ReleaseStatus::Kind::inProgress) {
+        const double f = releaseStatus.userFraction;
+        if (!(f > 0 && f < 1)) // NaN fails too
+            return tr("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)").arg(QString::asprintf("%lf", f));
+    }
+    const QString package = TextRules::trimmed(packageName, TextRules::TrimSet::whitespace);
+    if (!package.isEmpty() && !isValidPackageName(package))
+        return tr("Play 패키지 이름 형식을 확인하세요. (예: com.example.app)");
+    if (inReviewBehavior != QLatin1String("ERROR_IF_IN_REVIEW") &&
+        inReviewBehavior != QLatin1String("CANCEL_IN_REVIEW_AND_SUBMIT"))
+        return tr("changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)");
+    return std::nullopt;
 }
 
 QString PlayPublishConfig::resolvedPackageName(const QString &fallbackApplicationId) const {

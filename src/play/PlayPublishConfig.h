@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Google Play publishing settings: copied by value into every Android job specification.
@@ -48,6 +49,16 @@ struct PlayPublishConfig {
     bool uploadMapping = false;
     bool changesNotSentForReview = false;
     QString inReviewBehavior = QStringLiteral("ERROR_IF_IN_REVIEW");
+
+    // Whether a path names an existing item that is not a folder. The Android form passes one
+    // that accepts every path when the key comes from the key vault.
+    using FileCheck = std::function<bool(const QString &path)>;
+    static bool isExistingFile(const QString &path);
+
+    // The first problem that keeps these settings from being used with a key file, as a Korean
+    // sentence; none when they can be used.
+    std::optional<QString> validate(const FileCheck &fileCheck = isExistingFile) const;
+    std::optional<QString> serviceAccountFileProblem(const FileCheck &fileCheck = isExistingFile) const;
 
     // The package to publish: packageName when not blank, else the fallback, both trimmed.
     QString resolvedPackageName(const QString &fallbackApplicationId) const;
