@@ -1,0 +1,56 @@
+#include "android/APKPlayPublishStep.h"
+
+#include "jobs/CancellationToken.h"
+#include "platform/TextRules.h"
+#include "play/PlayPublisher.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace APKArchiveExporter {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+
+QString byteCount(qint64 bytes) { return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
+
+} // namespace
+
+void PlayProgressReporter::report(qint64 sent, qint64 total) {
+    int percent = 0;
+    if (sent >= 1 && total >= 1)
+        percent = static_cast<int>(std::min(sent, total) * 100 / total) / 25 * 25;
+    std::lock_guard lock(m_lock);
+    if (percent > 99 || percent <= m_lastStep)
+        return;
+    m_lastStep = percent;
+    if (m_log)
+        m_log(progressLine(percent, sent, total));
+}
+
+QString PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
+    const qint64 clamped = std::clamp<qint64>(sent, 0, std::max<qint64>(total, 0));
+    return tr("· 업로드 진행 %1% (%2/%3)").arg(QString::number(percent), byteCount(clamped), byteCount(total));
+}
+
+QString playUploadHeader(const QString &track, const QString &packageName) {
+    QString t = TextRules::trimmed(track);
+    QString p = TextRules::trimmed(packageName);
+    if (t.isEmpty())
+        t = tr("(트랙 없음)");
+    if (p.isEmpty())
+        p = tr("(패키지 이름 없음)");
+    return tr("업로드: Google Play · %1 · %2").arg(t, p);
+}
+
+bool isCancellationError(const std::exception &error) {
+    if (dynamic_cast<const CancellationError *>(&error))
+        return true;
+    if (const auto *play = dynamic_cast<const PlayAPIError *>(&error))
+        return play->kind() == PlayAPIError::Kind::cancelled;
+    return false;
+}
+
+} // namespace APKArchiveExporter
