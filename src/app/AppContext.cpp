@@ -44,7 +44,7 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults);
     made("IPACleanupController");
-    m_jobQueue = std::make_unique<IPAJobQueue>(ShellJobServices::make(), &defaults);
+    m_jobQueue = std::make_unique<IPAJobQueue>(ShellJobServices::make(defaults), &defaults);
     made("IPAJobQueue");
     connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,

@@ -1,5 +1,7 @@
 #include "app/ShellJobServices.h"
 
+#include "android/AndroidToolchain.h"
+#include "jobs/StoreUpload.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
 
@@ -15,8 +17,16 @@ void DesktopBuildNotifier::postBuildFinished(const QString &title, const QString
 
 void FileManagerReveal::reveal(const QStringList &paths) { FileReveal::instance().reveal(paths); }
 
-JobEngineServices make() {
+QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
+    const AndroidToolchain::SDKInfo info = AndroidToolchain::discoverSDK(
+        projectFolder.isEmpty() ? std::nullopt : std::optional<QString>(projectFolder));
+    return info.exists ? info.path : QString();
+}
+
+JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
+    services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
+    services.uploader = std::make_shared<StoreUpload>(defaults, nullptr, nullptr);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
     services.isApplicationActive = [] {

@@ -132,6 +132,9 @@ public:
 
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;
+    // The spec's own SDK folder, else the one discovery finds for its Gradle root, else "".
+    // Reads the disk: the inspection calls it off the GUI thread.
+    QString androidSdkPath(const APKJobSpec &spec) const;
     bool isTruncatedLog(const QUuid &jobID) const { return m_truncatedLogIDs.contains(jobID); }
     std::optional<BuildRecord> historyRecord(const QUuid &jobID) const;
     std::optional<HistoryLogState> historyLogState(const QUuid &jobID) const;
@@ -221,7 +224,6 @@ private:
         QString message;
     };
     void applyInspectionOutcome(const QUuid &jobID, const InspectionOutcome &outcome);
-    QString androidSdkPath(const APKJobSpec &spec) const;
     int playMinTargetSdk() const;
 
     // post-processes

@@ -1,0 +1,256 @@
+#include "jobs/StoreUpload.h"
+
+#include "appstoreconnect/AppleConnectStore.h"
+#include "jobs/JobPostProcessing.h"
+#include "platform/TextRules.h"
+#include "play/PlayPublisher.h"
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+
+namespace {
+
+using Outcome = JobPostProcessingUploadOutcome;
+using Kind = Outcome::Kind;
+
+QString tr(const char *text) { return QCoreApplication::translate("StoreUpload", text); }
+
+Outcome outcomeOf(Kind kind) {
+    Outcome outcome;
+    outcome.kind = kind;
+    return outcome;
+}
+
+Outcome appStoreOutcome(AppStoreUploader::Result result) {
+    Outcome outcome = outcomeOf(Kind::appStore);
+    outcome.appStoreResult = std::move(result);
+    return outcome;
+}
+
+Outcome playFailedOutcome(QString detail) {
+    Outcome outcome = outcomeOf(Kind::playFailed);
+    outcome.detail = std::move(detail);
+    return outcome;
+}
+
+QString describe(const std::exception &error) {
+    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
+        return own->message();
+    return QString::fromUtf8(error.what());
+}
+
+QMap<QString, QString> applicationEnvironment() {
+    QMap<QString, QString> environment;
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : system.keys())
+        environment.insert(name, system.value(name));
+    return environment;
+}
+
+// The program has no altool runner of its own yet: the upload fails with this instead of
+// pretending to succeed.
+class AltoolUnavailable : public DovenrikError {
+public:
+    AltoolUnavailable()
+        : DovenrikError(tr("이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")) {}
+};
+
+class PlayUnavailable : public DovenrikError {
+public:
+    PlayUnavailable() : DovenrikError(tr("이 버전의 Dovenrik 에는 Google Play 업로드가 없어 Play 에 올릴 수 없습니다")) {}
+};
+
+// How an App Store upload that threw ends: a cancellation with the exporter's cancel line, an
+// error after a cancel silently, any other error as a failed result naming it.
+Outcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
+                        const std::function<void(const QString &)> &log) {
+    QString description;
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancellationError &) {
+        log(tr("⏹ App Store 업로드를 취소했습니다."));
+        return outcomeOf(Kind::cancelled);
+    } catch (const std::exception &e) {
+        description = describe(e);
+    } catch (...) {
+        description = tr("알 수 없는 오류");
+    }
+    if (cancellation.isCancelled())
+        return outcomeOf(Kind::cancelled);
+    log(tr("❌ App Store 업로드 실패: %1").arg(description));
+    AppStoreUploader::Result failed;
+    failed.method = AppStoreUploader::Method::altool;
+    failed.success = false;
+    failed.errors = {description};
+    return appStoreOutcome(failed);
+}
+
+} // namespace
+
+StoreUpload::StoreUpload(Defaults &defaults, std::shared_ptr<AppStoreAltoolUploader> appStore,
+                         std::shared_ptr<PlayPublishStep> play)
+    : m_defaults(defaults), m_appStore(std::move(appStore)), m_play(std::move(play)) {}
+
+QString StoreUpload::appStoreHeader(bool legacyEngine, bool validateFirst) {
+    const QString engine = legacyEngine ? tr("altool (옛 엔진)") : QStringLiteral("altool");
+    const QString validation = validateFirst ? tr(" · 검증 후 업로드") : QString();
+    return tr("업로드: App Store · %1%2…").arg(engine, validation);
+}
+
+std::optional<AppStoreUploader::Credentials> StoreUpload::credentialsFor(const AppStoreUploadOptions &options,
+                                                                         const QString &effectiveTeam) {
+    const QString team = TextRules::trimmed(effectiveTeam);
+    if (options.credentials && !options.credentials->keyID.isEmpty()) {
+        const auto stored = JobPostProcessing::keySet(options.credentials->keyID, AppleConnectStore::loadKeySets(m_defaults));
+        if (stored)
+            if (auto credentials = JobPostProcessing::uploaderCredentials(*stored))
+                return credentials;
+    }
+    if (!team.isEmpty())
+        if (const auto teamSet = AppleConnectStore::keySetForTeam(team, m_defaults))
+            if (auto credentials = JobPostProcessing::uploaderCredentials(*teamSet))
+                return credentials;
+    if (options.credentials)
+        return options.credentials;
+    // The selected key belongs to whichever team the user picked last; only use it when it
+    // cannot be another team's key.
+    const AppleConnectCredentials selected = AppleConnectStore::selectedCredentials(m_defaults);
+    const QString selectedTeam = TextRules::trimmed(selected.teamID);
+    if (team.isEmpty() || selectedTeam.isEmpty() || selectedTeam == team)
+        return JobPostProcessing::uploaderCredentials(selected);
+    return std::nullopt;
+}
+
+QCoro::Task<JobPostProcessingUploadOutcome>
+StoreUpload::uploadToStore(QString artifactPath, ArchiveJobSpec spec, QStringList extraArtifactPaths,
+                           QString resolvedTeamID, std::shared_ptr<IPALogBatcher> log,
+                           ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation) {
+    if (!cancellation)
+        cancellation = CancellationToken::create();
+    if (const IPAJobSpec *ipa = spec.ipa()) {
+        auto uploading = uploadIPA(artifactPath, *ipa, resolvedTeamID, log, holder, cancellation);
+        co_return co_await std::move(uploading);
+    }
+    auto publishing = uploadAAB(artifactPath, *spec.apk(), extraArtifactPaths, log, cancellation);
+    co_return co_await std::move(publishing);
+}
+
+QCoro::Task<JobPostProcessingUploadOutcome>
+StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTeamID,
+                       std::shared_ptr<IPALogBatcher> log, ProcessRunner::ProcessHolder holder,
+                       std::shared_ptr<CancellationToken> cancellation) {
+    const std::function<void(const QString &)> sink = [log](const QString &line) {
+        if (log)
+            log->append(line);
+    };
+    const AppStoreUploadOptions options = spec.appStoreUpload;
+    const QString effectiveTeam =
+        TextRules::trimmed(resolvedTeamID).isEmpty() ? spec.teamID : TextRules::trimmed(resolvedTeamID);
+    const auto credentials = credentialsFor(options, effectiveTeam);
+    if (!credentials)
+        co_return outcomeOf(Kind::noAPIKey);
+
+    const QMap<QString, QString> environment = applicationEnvironment();
+    auto upload = [&](bool legacy) -> QCoro::Task<AppStoreUploader::Result> {
+        if (!m_appStore)
+            throw AltoolUnavailable();
+        return m_appStore->uploadToAppStore(artifactPath, *credentials, sink, holder, environment, legacy,
+                                            options.validateFirst, cancellation);
+    };
+
+    sink(appStoreHeader(options.useLegacyAltool, options.validateFirst));
+    sink(QStringLiteral("· IPA: ") + artifactPath);
+    AppStoreUploader::Result result;
+    std::exception_ptr error;
+    try {
+        auto first = upload(options.useLegacyAltool);
+        result = co_await std::move(first);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        co_return appStoreFailure(error, *cancellation, sink);
+    for (const QString &line : result.logLines())
+        sink(line);
+    if (!JobPostProcessing::shouldRetryWithLegacyAltool(result, options.useLegacyAltool))
+        co_return appStoreOutcome(result);
+
+    // A cancel during the first upload must not start a second one.
+    if (cancellation->isCancelled())
+        co_return outcomeOf(Kind::cancelled);
+    sink(JobPostProcessing::legacyRetryNotice());
+    sink(appStoreHeader(true, options.validateFirst));
+    sink(QStringLiteral("· IPA: ") + artifactPath);
+    AppStoreUploader::Result second;
+    try {
+        auto retry = upload(true);
+        second = co_await std::move(retry);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        co_return appStoreFailure(error, *cancellation, sink);
+    for (const QString &line : second.logLines())
+        sink(line);
+    co_return appStoreOutcome(second);
+}
+
+QCoro::Task<JobPostProcessingUploadOutcome>
+StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraArtifactPaths,
+                       std::shared_ptr<IPALogBatcher> log, std::shared_ptr<CancellationToken> cancellation) {
+    const std::function<void(const QString &)> sink = [log](const QString &line) {
+        if (log)
+            log->append(line);
+    };
+    auto logWrapped = [&](const QString &text) {
+        for (const QString &line : PlayPublisher::wrapLogText(text, 90))
+            sink(line);
+    };
+    const PlayPublishConfig &play = spec.play;
+    const auto mapping = JobPostProcessing::firstPath(QStringLiteral(".mapping.txt"), extraArtifactPaths);
+    const auto symbols = JobPostProcessing::firstPath(QStringLiteral(".native-debug-symbols.zip"), extraArtifactPaths);
+
+    if (const auto problem = play.validate()) {
+        logWrapped(tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
+        co_return playFailedOutcome(PlayPublisher::failureSummary(PlayPublisher::InputError::message(*problem), play.track));
+    }
+    const QString packageName = play.resolvedPackageName(spec.applicationId);
+    logWrapped(APKArchiveExporter::playUploadHeader(play.track, packageName));
+    auto reporter = std::make_shared<APKArchiveExporter::PlayProgressReporter>(sink);
+
+    APKArchiveExporter::PlayPublishArguments arguments;
+    arguments.artifact = artifactPath;
+    arguments.mappingFile = mapping;
+    arguments.nativeSymbolsFile = symbols;
+    arguments.packageName = packageName;
+    arguments.config = play;
+    arguments.releaseNotes = spec.effectiveReleaseNotes();
+    arguments.log = sink;
+    arguments.progress = [reporter](qint64 sent, qint64 total) { reporter->report(sent, total); };
+
+    std::exception_ptr error;
+    try {
+        if (!m_play)
+            throw PlayUnavailable();
+        auto publishing = m_play->publishToPlay(arguments, cancellation);
+        PlayPublisher::UploadResult result = co_await std::move(publishing);
+        Outcome outcome = outcomeOf(Kind::play);
+        outcome.playResult = std::move(result);
+        co_return outcome;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const PlayUnavailable &e) {
+        // What the missing Play step would have logged for its own failure.
+        logWrapped(QStringLiteral("❌ ") + e.message());
+        co_return playFailedOutcome(PlayPublisher::failureSummary(e, play.track));
+    } catch (const std::exception &e) {
+        if (APKArchiveExporter::isCancellationError(e))
+            co_return outcomeOf(Kind::cancelled);
+        co_return playFailedOutcome(PlayPublisher::failureSummary(e, play.track));
+    } catch (...) {
+        co_return playFailedOutcome(tr("알 수 없는 오류"));
+    }
+}
