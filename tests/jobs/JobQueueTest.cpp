@@ -747,12 +747,13 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     PlayPublisher::UploadResult published;
     published.track = "qa";
     published.versionCode = 7;
+    published.status = "completed";
     f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::play, std::nullopt, published, {}};
     f.queue->startUpload(id);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · versionCode 7"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · versionCode 7 · completed"));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
     f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
