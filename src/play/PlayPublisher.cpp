@@ -28,7 +28,7 @@ const std::vector<WrapPrefix> &wrapPrefixes() {
                                        {QStringLiteral("❌ "), note},
                                        {QStringLiteral("⚠️ "), note},
                                        {QStringLiteral("⏹ "), note},
-                                       {QCoreApplication::translate("JobPostProcessing", "복사: "), note},
+                                       {tr("복사: "), note},
                                        {QStringLiteral("── "), note}};
     }();
     return prefixes;
