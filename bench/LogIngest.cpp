@@ -6,6 +6,7 @@
 // saw; target <= 50) and peak_rss_mb.
 #include "jobs/IPALogBatcher.h"
 #include "jobs/ProcessRunner.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SyncWait.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ QCoreApplication *app() {
     static int argc = 1;
     static char name[] = "bench_LogIngest";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication *instance = new QCoreApplication(argc, argv);
+    // The program tunes its allocator this way at start-up; the measurement must match.
+    static QCoreApplication *instance = (ProcessMemory::keepFreedBlocksForReuse(), new QCoreApplication(argc, argv));
     return instance;
 }
 
@@ -64,6 +66,12 @@ double catLinesPerSecond(const QString &path, qint64 lines) {
     return lines / (clock.nsecsElapsed() / 1e9);
 }
 
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 double peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -76,10 +84,14 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength) {
     const QString path = dataFile(dir, lines, lineLength);
     double lastRate = 0;
     qint64 maxStallMs = 0;
+    const long faultsBefore = minorFaults();
     for (auto _ : state) {
+        // The sink only notes what arrived: a batch of k lines of lineLength - 1 characters has
+        // k * lineLength - 1 characters. What a log view then does with a batch is its own cost.
         qint64 received = 0;
+        const qint64 expected = lines * lineLength;
         auto batcher = IPALogBatcher::create();
-        batcher->onFlush = [&received](const QString &batch) { received += batch.count(QLatin1Char('\n')) + 1; };
+        batcher->onFlush = [&received](const QString &batch) { received += batch.size() + 1; };
         // The heartbeat measures how long the GUI thread goes without running its timers.
         QElapsedTimer beat;
         beat.start();
@@ -95,7 +107,7 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength) {
         options.label = QStringLiteral("bench");
         SyncWait::run(ProcessRunner::runProcess(QStringLiteral("/bin/cat"), {path}, options, batcher, {}, {}));
         batcher->flush();
-        while (received < lines)
+        while (received < expected)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         const double seconds = clock.nsecsElapsed() / 1e9;
         heartbeat.stop();
@@ -109,6 +121,7 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength) {
     state.counters["ratio_to_cat"] = lastRate / catRate;
     state.counters["max_gui_stall_ms"] = static_cast<double>(std::max<qint64>(0, maxStallMs));
     state.counters["peak_rss_mb"] = peakRssMb();
+    state.counters["page_faults"] = static_cast<double>(minorFaults() - faultsBefore);
 }
 
 // 1 GB of ~100-byte lines.

@@ -2,12 +2,14 @@
 #include "app/ProgramEntry.h"
 #include "app/views/DovenrikApp.h"
 #include "platform/Defaults.h"
+#include "platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
 #include <QTranslator>
 
 int main(int argc, char *argv[]) {
+    ProcessMemory::keepFreedBlocksForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dovenrik"));

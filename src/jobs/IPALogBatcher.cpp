@@ -4,13 +4,20 @@
 #include <QMetaObject>
 #include <QTimer>
 
-void IPALogBatcher::append(const QString &line) {
+#include <utility>
+
+void IPALogBatcher::append(const QString &line) { appendLines(line, 1); }
+
+void IPALogBatcher::appendLines(const QString &lines, qsizetype count) {
     qsizetype pending = 0;
     bool schedule = false;
     {
         std::lock_guard lock(m_lock);
-        m_lines.append(line);
-        pending = m_lines.size();
+        if (m_lineCount > 0)
+            m_pending += QLatin1Char('\n');
+        m_pending += lines;
+        m_lineCount += count;
+        pending = m_lineCount;
         if (!m_flushScheduled) {
             m_flushScheduled = true;
             schedule = pending < flushLineThreshold;
@@ -30,10 +37,10 @@ void IPALogBatcher::flush() {
     {
         std::lock_guard lock(m_lock);
         m_flushScheduled = false;
-        if (m_lines.isEmpty())
+        if (m_lineCount == 0)
             return;
-        batch = m_lines.join(QLatin1Char('\n'));
-        m_lines.clear();
+        batch = std::exchange(m_pending, QString());
+        m_lineCount = 0;
     }
     QCoreApplication *app = QCoreApplication::instance();
     if (!onFlush || !app)

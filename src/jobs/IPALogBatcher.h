@@ -22,6 +22,9 @@ public:
     int flushLineThreshold = 5000;
 
     void append(const QString &line);
+    // count lines already joined with "\n"; the same as appending them one by one, at the cost
+    // of one append. count must be at least 1.
+    void appendLines(const QString &lines, qsizetype count);
     // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
     void flush();
 
@@ -29,8 +32,10 @@ private:
     IPALogBatcher() = default;
     void scheduleDelayedFlush();
 
-    std::mutex m_lock;     // guards m_lines and m_flushScheduled
+    std::mutex m_lock;     // guards m_pending, m_lineCount and m_flushScheduled
     std::mutex m_delivery; // held from taking a batch until it is posted, so posts keep the take order
-    QStringList m_lines;
+    // The pending lines already joined: a flush hands the text over without another pass.
+    QString m_pending;
+    qsizetype m_lineCount = 0;
     bool m_flushScheduled = false;
 };

@@ -70,6 +70,14 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_termSentAt;
 };
 
+// Complete lines joined with "\n" (no trailing line feed), and how many there are. Tools print
+// far more lines than a per-line object could carry at pipe speed, so lines travel in blocks.
+struct LineBlock {
+    QString text;
+    qsizetype count = 0;
+    QStringList lines() const { return count == 0 ? QStringList() : text.split(QLatin1Char('\n')); }
+};
+
 // Bytes of a line whose terminator has not arrived yet. Lines end at LF or CR; a line that
 // decodes to nothing is dropped, so blank lines and the gap of a CR LF pair never reach a log.
 class LineBuffer {
@@ -77,7 +85,8 @@ public:
     static constexpr qsizetype forcedLineLength = 65536;
 
     // The complete lines in data, in order.
-    QStringList append(const char *data, qsizetype size);
+    LineBlock appendBlock(const char *data, qsizetype size);
+    QStringList append(const char *data, qsizetype size) { return appendBlock(data, size).lines(); }
     // The pending bytes as a line (UTF-8 with replacement), or nullopt when it would be empty.
     std::optional<QString> flush();
 
@@ -85,11 +94,15 @@ private:
     QByteArray m_pending;
 };
 
+// Receives a block of complete lines; count >= 1.
+using BlockLog = std::function<void(const QString &lines, qsizetype count)>;
+
 // Reads one pipe's bytes into lines for a callback, keeping a copy of the bytes when asked.
 class StreamReader {
 public:
-    StreamReader(bool capture, std::function<void(const QString &)> log)
-        : m_capture(capture), m_log(std::move(log)) {}
+    StreamReader(bool capture, std::function<void(const QString &)> log);
+    // Lines go out in blocks, one per read; for sinks that take many lines at once.
+    StreamReader(bool capture, BlockLog blockLog) : m_capture(capture), m_log(std::move(blockLog)) {}
 
     // Returns false once done (the bytes are dropped). Empty data means end of file.
     bool consume(const char *data, qsizetype size);
@@ -99,9 +112,11 @@ public:
     QString capturedText() const;
 
 private:
+    void deliverPending();
+
     mutable std::mutex m_lock;
     bool m_capture;
-    std::function<void(const QString &)> m_log;
+    BlockLog m_log;
     LineBuffer m_buffer;
     QByteArray m_captured;
     bool m_done = false;

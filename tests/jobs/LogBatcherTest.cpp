@@ -52,6 +52,26 @@ TEST(IPALogBatcher, BurstsFlushAtTheThresholdAndKeepEveryLine) {
     EXPECT_EQ(got.batches.join('\n'), input.join('\n'));
 }
 
+TEST(IPALogBatcher, BlocksOfLinesMixWithSingleLinesInOrder) {
+    auto batcher = IPALogBatcher::create();
+    Batches got;
+    got.attach(*batcher);
+    batcher->append(QStringLiteral("$ tool"));
+    batcher->appendLines(QStringLiteral("a\nb\nc"), 3);
+    batcher->append(QStringLiteral("d"));
+    QStringList big;
+    for (int i = 0; i < 6000; ++i)
+        big << QString::number(i);
+    // A block that crosses the threshold goes out at once, whole.
+    batcher->appendLines(big.join('\n'), big.size());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 1; }, 3000));
+    EXPECT_EQ(got.batches[0], QStringLiteral("$ tool\na\nb\nc\nd\n") + big.join('\n'));
+    batcher->appendLines(QStringLiteral("e\nf"), 2);
+    batcher->flush();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 2; }, 3000));
+    EXPECT_EQ(got.batches[1], QStringLiteral("e\nf"));
+}
+
 TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
     Batches got;
     {

@@ -85,6 +85,56 @@ TEST(LineBuffer, SplitsOnLfOrCrAndKeepsCharactersWhole) {
     EXPECT_EQ(cutter.flush(), QStringLiteral("한"));
 }
 
+// Lines arrive in blocks decoded many at a time; whatever the bytes and wherever the reads
+// split them, the lines must be exactly those of decoding each line on its own.
+TEST(LineBuffer, BlocksEqualLineByLineDecodingForAnyBytesAndSplits) {
+    const QList<QByteArray> pieces = {"a", "build ", "\n", "\r", "\r\n", "\n\n", QStringLiteral("한").toUtf8(),
+                                      QStringLiteral("é").toUtf8(), "\xFF", "\xE2\x82", "\x82", "\xF0\x9F\x98\x80",
+                                      QByteArray(40, 'x'), "\xEF\xBB\xBF"};
+    auto reference = [](const QByteArray &bytes) {
+        QStringList lines;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= bytes.size(); ++i) {
+            if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+                continue;
+            const QString line = QString::fromUtf8(bytes.mid(start, i - start));
+            if (!line.isEmpty())
+                lines.append(line);
+            start = i + 1;
+        }
+        return lines;
+    };
+    quint32 seed = 12345;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes;
+        const int count = 1 + static_cast<int>(next(60));
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[static_cast<int>(next(static_cast<quint32>(pieces.size())))];
+        QList<qsizetype> chunks;
+        for (qsizetype left = bytes.size(); left > 0;) {
+            const qsizetype size = std::min<qsizetype>(left, 1 + next(40));
+            chunks.append(size);
+            left -= size;
+        }
+        LineBuffer buffer;
+        QStringList got;
+        qsizetype at = 0;
+        for (qsizetype size : chunks) {
+            const LineBlock block = buffer.appendBlock(bytes.constData() + at, size);
+            EXPECT_EQ(block.count, block.lines().size());
+            got += block.lines();
+            at += size;
+        }
+        if (auto last = buffer.flush())
+            got += *last;
+        ASSERT_EQ(got, reference(bytes)) << "round " << round << ": " << bytes.toHex().toStdString();
+    }
+}
+
 TEST(ProcessRunner, EchoLineLabelAndSecretMasking) {
     EXPECT_EQ(echoCommandLine("/usr/bin/xcodebuild", {"-scheme", "My App"}),
               QStringLiteral("$ /usr/bin/xcodebuild -scheme My App"));
