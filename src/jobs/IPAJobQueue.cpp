@@ -88,8 +88,20 @@ IPAJobQueue::~IPAJobQueue() {
     for (const auto &control : std::as_const(m_processes))
         if (control)
             control->cancel();
+    // Their time-outs need the event loop, which no longer runs here: without this a hung
+    // inspection or device tool would keep the program from quitting.
+    for (const auto &tool : std::as_const(m_workerTools))
+        if (const auto control = tool.lock())
+            control->cancel();
     m_persistQueue.waitForDone();
     m_workPool.waitForDone();
+}
+
+void IPAJobQueue::trackWorkerTool(const std::shared_ptr<ProcessRunner::RunControl> &control) {
+    m_workerTools.erase(std::remove_if(m_workerTools.begin(), m_workerTools.end(),
+                                       [](const auto &tool) { return tool.expired(); }),
+                        m_workerTools.end());
+    m_workerTools.push_back(control);
 }
 
 QString IPAJobQueue::readerKey(const PostKey &key) {
@@ -1145,6 +1157,7 @@ void IPAJobQueue::inspectArtifact(const QUuid &jobID) {
     auto inspector = m_services.inspector;
     const auto timeout = m_services.inspectionTimeout;
     auto control = std::make_shared<ProcessRunner::RunControl>();
+    trackWorkerTool(control);
     QPointer<IPAJobQueue> self(this);
 
     auto work = [=]() -> InspectionOutcome {
@@ -1923,6 +1936,7 @@ QCoro::Task<QList<DeviceInfo>> IPAJobQueue::loadDevices(AppPlatform platform) {
     auto installer = m_services.installer;
     auto locator = m_services.sdkLocator;
     auto control = std::make_shared<ProcessRunner::RunControl>();
+    trackWorkerTool(control);
     const auto timeout = m_services.deviceListTimeout;
     struct Listing {
         QList<DeviceInfo> devices;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class Defaults;
 
@@ -253,6 +254,7 @@ private:
     static QList<PersistedJob> readQueueFile(const QString &path);
 
     bool isTestHost() const;
+    void trackWorkerTool(const std::shared_ptr<ProcessRunner::RunControl> &control);
 
     JobEngineServices m_services;
     Defaults *m_defaults = nullptr;
@@ -285,6 +287,8 @@ private:
     QList<PersistedJob> m_lastPersistedJobs;
     QTimer *m_persistTimer = nullptr;
     QThreadPool m_persistQueue;
+    // The tools of running inspections and device listings, stopped when the queue goes away.
+    std::vector<std::weak_ptr<ProcessRunner::RunControl>> m_workerTools;
     QThreadPool m_workPool;
 
     static QString readerKey(const PostKey &key);

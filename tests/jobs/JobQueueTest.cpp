@@ -3,6 +3,7 @@
 #include "platform/SyncWait.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,6 +194,19 @@ TEST(IPAJobQueue, AHungInspectionTimesOutAndFreesTheArtifact) {
     EXPECT_TRUE(f.jobOf(id).inspectionError.contains("안에 끝나지 않아")) << f.jobOf(id).inspectionError.toStdString();
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
     EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
+    f.inspector->hangForever = false;
+}
+
+TEST(IPAJobQueue, QuittingStopsAHungInspection) {
+    QueueFixture f; // the time-out is minutes away
+    f.inspector->hangForever = true;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Stuck")));
+    ASSERT_TRUE(f.waitFinished(id));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).isInspecting; }));
+    QElapsedTimer clock;
+    clock.start();
+    f.queue.reset();
+    EXPECT_LT(clock.elapsed(), 5000);
     f.inspector->hangForever = false;
 }
 
