@@ -910,3 +910,26 @@ TEST(IPAJobQueue, HistoryLogFailuresAreReportedOnceAndLaterLinesDropped) {
     EXPECT_FALSE(QFileInfo::exists(BuildHistoryStore::defaultLogURL(gone, f.history->directory())));
     EXPECT_FALSE(f.jobOf(gone).logText.contains("이력 로그"));
 }
+
+TEST(IPAJobQueue, ACutLogIsCopiedWholeFromMemoryAndAClearedJobWritesItsLogAtOnce) {
+    QueueFixture f;
+    f.queue->historyLogDelayMs = 60000;
+    IPAJobSpec spec = f.iosSpec("Long");
+    spec.inspectAfterBuild = false;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
+    ASSERT_TRUE(f.waitFinished(id));
+    f.queue->appendLog(id, QString(410000, QLatin1Char('x')), false, true);
+    ASSERT_TRUE(f.queue->isTruncatedLog(id));
+    EXPECT_FALSE(f.jobOf(id).logText.startsWith("── IPA 빌드 시작 "));
+    QGuiApplication::clipboard()->clear();
+    f.queue->copyLog(id);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("── IPA 빌드 시작 ")) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.endsWith(QString(410000, QLatin1Char('x'))));
+
+    // Clearing the job does not wait for the delayed write.
+    const QString logFile = BuildHistoryStore::defaultLogURL(id, f.history->directory());
+    f.queue->clearFinished();
+    f.history->finishPendingWrites();
+    EXPECT_EQ(QString::fromUtf8(TestSupport::readFile(logFile)), copied);
+}
