@@ -252,3 +252,89 @@ TEST(JobPostProcessing, StoreUploadHelpers) {
     EXPECT_EQ(firstPath(".native-debug-symbols.zip", extras), QStringLiteral("/out/app.native-debug-symbols.zip"));
     EXPECT_FALSE(firstPath(".dSYMs.zip", extras));
 }
+
+TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
+    using K = RetryUploadOutcome::Kind;
+    AppStoreUploader::Result passed;
+    passed.success = true;
+    passed.deliveryID = "d-1";
+    AppStoreUploader::Result refused;
+    PlayPublisher::UploadResult published;
+    published.track = "beta";
+    published.versionCode = 42;
+    const struct {
+        RetryUploadOutcome outcome;
+        const char *summary;
+        std::optional<bool> succeeded;
+        std::optional<QString> line;
+    } cases[] = {
+        {{K::appStore, passed, {}, {}}, "App Store 업로드 완료 · Delivery d-1", true, std::nullopt},
+        {{K::appStore, refused, {}, {}}, "App Store 업로드 실패", false, QStringLiteral("⚠️ App Store 업로드 실패")},
+        {{K::play, {}, published, {}}, "Play beta · versionCode 42", true, std::nullopt},
+        {{K::playFailed, {}, {}, "  "}, "Play beta · 업로드 실패", false, QStringLiteral("⚠️ Play 업로드 실패")},
+        {{K::noAPIKey, {}, {}, {}}, "App Store 업로드 실패 · API 키 없음", false, QStringLiteral("⚠️ App Store 업로드 실패")},
+        {{K::cancelled, {}, {}, {}}, "이전", false, std::nullopt},
+        {{K::artifactChanged, {}, {}, {}}, "이전", false, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const UploadSummary s = uploadSummary(c.outcome, " beta ", "이전", false);
+        EXPECT_EQ(s.summary, QString::fromUtf8(c.summary)) << c.summary;
+        EXPECT_EQ(s.succeeded, c.succeeded) << c.summary;
+        EXPECT_EQ(s.progressLine, c.line) << c.summary;
+    }
+}
+
+TEST(JobPostProcessing, InstallAvailabilityRule) {
+    const auto validate = [](const QString &path, bool ready) -> std::optional<QString> {
+        if (path.endsWith(".aab") && !ready)
+            return QStringLiteral("bundletool 없음");
+        return std::nullopt;
+    };
+    IPAJob adHoc = iosJob();
+    adHoc.status = IPAJobStatus::succeeded;
+    adHoc.artifactPath = "/out/App.ipa";
+    IPAJob store = adHoc;
+    store.spec = iosJob(IPAExportMethod::appStore).spec;
+    IPAJob failed = adHoc;
+    failed.status = IPAJobStatus::failed;
+    IPAJob bundle = aabJob(false);
+    bundle.status = IPAJobStatus::succeeded;
+    bundle.artifactPath = "/out/app.aab";
+    const struct {
+        const char *name;
+        IPAJob job;
+        bool exists, ready;
+        InstallAvailability expected;
+    } cases[] = {
+        {"failed build", failed, true, false, InstallAvailability::unavailable("설치할 산출물이 없습니다")},
+        {"App Store IPA", store, true, false,
+         InstallAvailability::unavailable("App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 "
+                                          "(Development · Ad Hoc · Enterprise 빌드를 쓰세요)")},
+        {"AAB without jar", bundle, true, false, InstallAvailability::unavailable("bundletool 없음")},
+        {"AAB with jar", bundle, true, true, InstallAvailability::available()},
+        {"missing file", adHoc, false, false, InstallAvailability::unavailable("산출물 파일을 찾을 수 없습니다")},
+        {"ad hoc IPA", adHoc, true, false, InstallAvailability::available()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(installAvailability(c.job, c.exists, c.ready, validate), c.expected) << c.name;
+}
+
+TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
+    ArtifactInspection android = ArtifactInspection::create(AppPlatform::android, "/out/app.aab", 10);
+    android.summaryLine = "AAB · 1.0";
+    android.isHealthy = false;
+    android.warnings = {"targetSdk 34 < 36", "versionName 불일치: 폼 1.0 · 산출물 0.9"};
+    EXPECT_EQ(inspectionLogLines(android, QStringLiteral("/out/app.inspection.json"), QStringLiteral("디스크 가득 참")),
+              QStringList({"⚠️ 검사 경고: AAB · 1.0", "⚠️ targetSdk 34 < 36", "⚠️ versionName 불일치: 폼 1.0 · 산출물 0.9",
+                           "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 "
+                           "반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다",
+                           "복사: /out/app.inspection.json", "⚠️ 검사 결과 저장 실패: 디스크 가득 참"}));
+    ArtifactInspection ios = android;
+    ios.platform = AppPlatform::ios;
+    EXPECT_FALSE(injectedVersionNote(ios));
+    EXPECT_EQ(inspectionLogLines(ios, QString(), QString()).size(), 3);
+
+    EXPECT_EQ(notDoneLine("설치"),
+              QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
+                             "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
+}
