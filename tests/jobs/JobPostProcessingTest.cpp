@@ -262,15 +262,16 @@ TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
     PlayPublisher::UploadResult published;
     published.track = "beta";
     published.versionCode = 42;
+    // The store titles are the uploaders' own; this rule only picks them.
     const struct {
         RetryUploadOutcome outcome;
-        const char *summary;
+        QString summary;
         std::optional<bool> succeeded;
         std::optional<QString> line;
     } cases[] = {
-        {{K::appStore, passed, {}, {}}, "App Store 업로드 완료 · Delivery d-1", true, std::nullopt},
-        {{K::appStore, refused, {}, {}}, "App Store 업로드 실패", false, QStringLiteral("⚠️ App Store 업로드 실패")},
-        {{K::play, {}, published, {}}, "Play beta · versionCode 42", true, std::nullopt},
+        {{K::appStore, passed, {}, {}}, passed.summaryTitle(), true, std::nullopt},
+        {{K::appStore, refused, {}, {}}, refused.summaryTitle(), false, QStringLiteral("⚠️ App Store 업로드 실패")},
+        {{K::play, {}, published, {}}, PlayPublisher::summaryLine(published), true, std::nullopt},
         {{K::playFailed, {}, {}, "  "}, "Play beta · 업로드 실패", false, QStringLiteral("⚠️ Play 업로드 실패")},
         {{K::noAPIKey, {}, {}, {}}, "App Store 업로드 실패 · API 키 없음", false, QStringLiteral("⚠️ App Store 업로드 실패")},
         {{K::cancelled, {}, {}, {}}, "이전", false, std::nullopt},
@@ -278,9 +279,9 @@ TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
     };
     for (const auto &c : cases) {
         const UploadSummary s = uploadSummary(c.outcome, " beta ", "이전", false);
-        EXPECT_EQ(s.summary, QString::fromUtf8(c.summary)) << c.summary;
-        EXPECT_EQ(s.succeeded, c.succeeded) << c.summary;
-        EXPECT_EQ(s.progressLine, c.line) << c.summary;
+        EXPECT_EQ(s.summary, c.summary) << c.summary.toStdString();
+        EXPECT_EQ(s.succeeded, c.succeeded) << c.summary.toStdString();
+        EXPECT_EQ(s.progressLine, c.line) << c.summary.toStdString();
     }
 }
 

@@ -243,5 +243,9 @@ public:
 class FakeSDKLocator : public AndroidSDKLocator {
 public:
     QString sdk;
-    QString discoverSDK(const QString &) override { return sdk; }
+    std::atomic<int> delayMs{0};
+    QString discoverSDK(const QString &) override {
+        QThread::msleep(delayMs);
+        return sdk;
+    }
 };

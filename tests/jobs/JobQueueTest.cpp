@@ -707,9 +707,11 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
     EXPECT_EQ(job.installSucceeded, true);
     EXPECT_EQ(f.installer->installedSerials, QStringList{"serial-9"});
 
-    // Cancelled before adb could start: nothing runs.
+    // Cancelled while the SDK is looked up: adb never starts.
+    f.sdk->delayMs = 300;
     f.queue->installOnDevice(apkJob, pixel);
     f.queue->cancelPostProcessing({apkJob, IPAJobQueue::PostKind::install});
+    f.sdk->delayMs = 0;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(apkJob).isInstalling; }));
     EXPECT_EQ(f.jobOf(apkJob).installSucceeded, std::nullopt);
     EXPECT_TRUE(f.jobOf(apkJob).logText.endsWith("⏹ 설치를 취소했습니다."));
@@ -767,7 +769,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · versionCode 7 · completed"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary, PlayPublisher::summaryLine(published));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
     f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
