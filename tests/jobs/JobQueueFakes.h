@@ -44,6 +44,7 @@ public:
         QDir().rename(archive, kept);
         archiveKept(kept);
         phase(IPABuildPhase::exportIPA);
+        phase(IPABuildPhase::exportIPA); // pipelines may report a phase again
         const QString exportDir = request.workDir + QStringLiteral("/export");
         options.label = QStringLiteral("xcodebuild-export");
         const QStringList exportArgs{"-exportArchive", "-archivePath", kept, "-exportPath", exportDir};

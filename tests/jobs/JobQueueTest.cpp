@@ -106,6 +106,11 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     QueueFixture f;
     IPAJobSpec spec = f.iosSpec("Nightly");
     spec.exportProvisioningMap = {{"com.b.widget", "Widget AdHoc"}, {"com.a.app", "App AdHoc"}};
+    int exportLines = 0;
+    QObject::connect(f.queue.get(), &IPAJobQueue::jobsChanged, [&] {
+        for (const IPAJob &j : f.queue->jobs())
+            exportLines = std::max<int>(exportLines, j.progressLines.count(QStringLiteral("Archive 완료 · IPA Export 중…")));
+    });
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
     EXPECT_EQ(f.queue->selectedJobID(), id);
     ASSERT_TRUE(f.waitIdle(id));
@@ -119,6 +124,8 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     ASSERT_TRUE(job.inspection);
     EXPECT_TRUE(job.extraArtifactPaths.contains(f.dir.filePath("out/Nightly.inspection.json")));
     EXPECT_EQ(job.historyRecordID, id);
+    // The export phase, reported twice, left its progress line once.
+    EXPECT_EQ(exportLines, 1);
 
     // Header lines first, tool output next, closing lines last.
     const QStringList lines = job.logText.split('\n');
