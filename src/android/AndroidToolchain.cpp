@@ -1,5 +1,6 @@
 #include "android/AndroidToolchain.h"
 
+#include "platform/AppPaths.h"
 #include "platform/TextRules.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,6 @@
 
 namespace AndroidToolchain {
 namespace {
-
-QString expandTilde(const QString &path) {
-    if (path == QLatin1String("~"))
-        return QDir::homePath();
-    if (path.startsWith(QLatin1String("~/")))
-        return QDir::homePath() + path.mid(1);
-    return path;
-}
 
 bool isDirectory(const QString &path) {
     const QFileInfo info(path);
@@ -135,10 +128,10 @@ SDKInfo discoverSDK(const std::optional<QString> &projectFolder) {
     candidates << Candidate{QDir::homePath() + QStringLiteral("/Android/Sdk"),
                             QCoreApplication::translate("AndroidToolchain", "기본 위치 (~/Android/Sdk)")};
 #endif
-    info.path = expandTilde(candidates.first().path);
+    info.path = AppPaths::expandTilde(candidates.first().path);
     info.source = candidates.first().source;
     for (const Candidate &candidate : candidates) {
-        const QString expanded = expandTilde(candidate.path);
+        const QString expanded = AppPaths::expandTilde(candidate.path);
         if (!isDirectory(expanded))
             continue;
         info.path = expanded;

@@ -1,18 +1,12 @@
 #include "appstoreconnect/AppStoreUploader.h"
 
+#include "platform/AppPaths.h"
 #include "platform/TextRules.h"
 
-#include <QDir>
 
 namespace AppStoreUploader {
 
-QString expandPath(const QString &path) {
-    if (path == QLatin1String("~"))
-        return QDir::homePath();
-    if (path.startsWith(QLatin1String("~/")))
-        return QDir::homePath() + path.mid(1);
-    return path;
-}
+QString expandPath(const QString &path) { return AppPaths::expandTilde(path); }
 
 Credentials Credentials::make(const QString &issuerID, const QString &keyID, const QString &keyPath) {
     using TextRules::trimmed;

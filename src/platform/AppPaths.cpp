@@ -37,4 +37,12 @@ QString makePrivateTemporaryFolder(const QString &purpose) {
     return QFile::decodeName(templ);
 }
 
+QString expandTilde(const QString &path) {
+    if (path == QLatin1String("~"))
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 } // namespace AppPaths

@@ -20,4 +20,8 @@ QString makePrivateTemporaryFolder(const QString &purpose);
 // Creates the folder (and parents) and restricts it to the user. False on failure.
 bool makePrivateFolder(const QString &path);
 
+// "~" or "~/…" becomes the home folder, as a shell would expand a pasted path; anything else
+// (including "~user") is returned unchanged.
+QString expandTilde(const QString &path);
+
 } // namespace AppPaths
