@@ -1,5 +1,6 @@
 #include "jobs/ArtifactFingerprint.h"
 
+#include "history/HistoryCodec.h"
 #include "jobs/JobJson.h"
 #include "platform/TextRules.h"
 
@@ -30,7 +31,7 @@ std::optional<bool> ArtifactFingerprint::hasChanged(const std::optional<Artifact
 
 QJsonObject ArtifactFingerprint::toJson() const {
     return QJsonObject{{QStringLiteral("size"), size},
-                       {QStringLiteral("modificationDate"), IsoDate::format(modificationDate)}};
+                       {QStringLiteral("modificationDate"), HistoryCodec::dateText(modificationDate)}};
 }
 
 std::optional<ArtifactFingerprint> ArtifactFingerprint::fromJson(const QJsonValue &json) {
@@ -41,7 +42,8 @@ std::optional<ArtifactFingerprint> ArtifactFingerprint::fromJson(const QJsonValu
     const QJsonValue date = o.value(QStringLiteral("modificationDate"));
     if (!size || !date.isString())
         return std::nullopt;
-    const auto parsed = IsoDate::parse(date.toString());
+    // Fingerprints live inside the history's files, so they take the history's date form.
+    const auto parsed = HistoryCodec::parseDate(date.toString());
     if (!parsed)
         return std::nullopt;
     return ArtifactFingerprint{*size, *parsed};

@@ -128,7 +128,7 @@ std::optional<QString> parseGradleProgress(const QString &line) {
     if (l.startsWith(QLatin1String("> task "))) {
         const QString rest = line.mid(7);
         if (containsAny(rest.toLower(), {"assemble", "bundle", "package", "compile", "sign", "merge"}))
-            return cut90(tr("작업: %1").arg(rest));
+            return cut90(tr("작업: ") + rest);
         return std::nullopt;
     }
     if (l.startsWith(QLatin1String("failure:")) || l.startsWith(QLatin1String("* what went wrong")))

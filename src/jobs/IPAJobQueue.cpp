@@ -47,7 +47,7 @@ QString sdkFolder(const APKJobSpec &spec, const std::shared_ptr<AndroidSDKLocato
 
 QJsonObject IPAJobQueue::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
-                       {QStringLiteral("createdAt"), IsoDate::format(createdAt)},
+                       {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
                        {QStringLiteral("progressLines"), QJsonArray::fromStringList(progressLines)}};
 }
 
@@ -60,7 +60,8 @@ std::optional<IPAJobQueue::PersistedJob> IPAJobQueue::PersistedJob::fromJson(con
     const QJsonValue lines = o.value(QStringLiteral("progressLines"));
     if (!id.isString() || !SafePath::isCanonicalUuid(id.toString()) || !created.isString() || !lines.isArray())
         return std::nullopt;
-    const auto date = IsoDate::parse(created.toString());
+    // queue.json is written and read with the history's date form, like history.jsonl beside it.
+    const auto date = BuildHistoryStore::parseDate(created.toString());
     if (!date)
         return std::nullopt;
     PersistedJob job{QUuid::fromString(id.toString()), *date, {}};
@@ -382,6 +383,7 @@ void IPAJobQueue::forgetJob(const QUuid &jobID) {
     m_fullLogs.remove(jobID);
     m_historyLogStates.remove(jobID);
     m_truncatedLogIDs.remove(jobID);
+    m_logCopyGenerations.remove(jobID);
     m_installabilityGenerations.remove(jobID);
     m_sizeGenerations.remove(jobID);
     m_toastGenerations.remove(jobID);

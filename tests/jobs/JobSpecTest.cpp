@@ -1,6 +1,7 @@
 #include "ios/IPAFileNameContext.h"
 #include "jobs/ArchiveJobSpec.h"
 #include "jobs/ArtifactFingerprint.h"
+#include "jobs/IPAJob.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -336,4 +337,124 @@ TEST(ArtifactFingerprint, ComparesExactlyAndSurvivesItsStoredForm) {
     EXPECT_FALSE(ArtifactFingerprint::fromJson(QJsonObject{{"size", 5}}));
     EXPECT_EQ(ArtifactFingerprint::fromJson(parse(R"({"size":5,"modificationDate":"2023-11-14T22:13:20Z"})"))->modificationDate,
               IsoDate::Micros(std::chrono::seconds(1700000000)));
+}
+
+TEST(IPAJob, RebuiltFromAHistoryRecord) {
+    BuildRecord record;
+    record.id = QUuid::createUuid();
+    record.startedAt = IsoDate::Micros(std::chrono::seconds(1700000000));
+    record.finishedAt = IsoDate::Micros(std::chrono::seconds(1700000100));
+    record.artifactPath = QStringLiteral(" /out/App.ipa");
+    record.artifactSize = 2048;
+    record.error = QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요.");
+    record.archivePath = QStringLiteral("/out/Archives/App.xcarchive");
+    record.uploadSucceeded = false;
+    record.artifactFingerprint = ArtifactFingerprint{2048, IsoDate::Micros(std::chrono::seconds(1700000050))};
+    const ArchiveJobSpec spec(*IPAJobSpec::fromJson(minimalIPA()));
+    const IsoDate::Micros createdAt(std::chrono::seconds(1600000000));
+
+    const struct {
+        BuildRecord::Result result;
+        IPAJobStatus status;
+        IPABuildPhase phase;
+        const char *message;
+    } cases[] = {
+        {BuildRecord::Result::succeeded, IPAJobStatus::succeeded, IPABuildPhase::done, "완료"},
+        {BuildRecord::Result::failed, IPAJobStatus::failed, IPABuildPhase::failed, "실패"},
+        {BuildRecord::Result::cancelled, IPAJobStatus::cancelled, IPABuildPhase::cancelled, "취소됨"},
+    };
+    for (const auto &c : cases) {
+        BuildRecord r = record;
+        r.result = c.result;
+        const IPAJob job = IPAJob::fromRecord(r, spec, createdAt, {QStringLiteral("Export 실패")});
+        EXPECT_EQ(job.status, c.status) << c.message;
+        EXPECT_EQ(job.phase, c.phase) << c.message;
+        EXPECT_EQ(job.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(job.id, record.id);
+        EXPECT_EQ(job.historyRecordID, record.id);
+        EXPECT_EQ(job.createdAt, createdAt);
+        EXPECT_EQ(job.progressLines, QStringList({QStringLiteral("Export 실패")}));
+        EXPECT_EQ(job.logText,
+                  QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
+        EXPECT_EQ(job.errorMessage, record.error);
+        EXPECT_EQ(job.installAvailability, InstallAvailability::checking());
+        EXPECT_EQ(job.artifactFingerprint, record.artifactFingerprint);
+        EXPECT_EQ(job.startedAt, record.startedAt);
+        EXPECT_EQ(job.finishedAt, record.finishedAt);
+        // The size is keyed by the record's path exactly as stored.
+        EXPECT_EQ(job.artifactSizes, (QMap<QString, qint64>{{QStringLiteral(" /out/App.ipa"), 2048}}));
+    }
+    BuildRecord noPath = record;
+    noPath.artifactPath.clear();
+    EXPECT_TRUE(IPAJob::fromRecord(noPath, spec, createdAt, {}).artifactSizes.isEmpty());
+}
+
+TEST(IPAJob, UploadTargetAndTheActionsItAllows) {
+    IPAJobSpec adHoc = *IPAJobSpec::fromJson(minimalIPA());
+    IPAJobSpec store = adHoc;
+    store.exportMethod = IPAExportMethod::appStore;
+    store.appStoreUpload.enabled = false; // the target follows the export method alone
+    APKJobSpec aab = *APKJobSpec::fromJson(minimalAPK());
+    APKJobSpec aabPlay = aab;
+    aabPlay.play.enabled = true;
+    APKJobSpec apkPlay = aabPlay;
+    apkPlay.product = APKBuildProduct::apk;
+    const struct {
+        const char *name;
+        ArchiveJobSpec spec;
+        std::optional<JobUploadTarget> target;
+    } targets[] = {
+        {"app-store ipa", ArchiveJobSpec(store), JobUploadTarget::appStore},
+        {"ad-hoc ipa", ArchiveJobSpec(adHoc), std::nullopt},
+        {"aab without play", ArchiveJobSpec(aab), std::nullopt},
+        {"aab with play", ArchiveJobSpec(aabPlay), JobUploadTarget::play},
+        {"apk with play", ArchiveJobSpec(apkPlay), std::nullopt},
+    };
+    for (const auto &t : targets)
+        EXPECT_EQ(IPAJob::make(t.spec).uploadTarget(), t.target) << t.name;
+
+    IPAJob done = IPAJob::make(ArchiveJobSpec(store));
+    done.status = IPAJobStatus::succeeded;
+    done.artifactPath = QStringLiteral("/out/App.ipa");
+    const struct {
+        const char *name;
+        std::function<void(IPAJob &)> change;
+        bool canUpload;
+    } uploads[] = {
+        {"succeeded", [](IPAJob &) {}, true},
+        {"failed upload, inspecting and installing", [](IPAJob &j) { j.uploadSucceeded = false; j.isInspecting = j.isInstalling = true; }, true},
+        {"uploaded", [](IPAJob &j) { j.uploadSucceeded = true; }, false},
+        {"uploading", [](IPAJob &j) { j.isUploading = true; }, false},
+        {"no artifact", [](IPAJob &j) { j.artifactPath.clear(); }, false},
+        {"failed build", [](IPAJob &j) { j.status = IPAJobStatus::failed; }, false},
+    };
+    for (const auto &u : uploads) {
+        IPAJob job = done;
+        u.change(job);
+        EXPECT_EQ(job.canStartUpload(), u.canUpload) << u.name;
+    }
+
+    IPAJob failed = IPAJob::make(ArchiveJobSpec(adHoc));
+    failed.status = IPAJobStatus::failed;
+    failed.archivePath = QStringLiteral("/out/Archives/App.xcarchive");
+    const struct {
+        const char *name;
+        std::function<void(IPAJob &)> change;
+        bool canResign;
+    } resigns[] = {
+        {"failed with archive", [](IPAJob &) {}, true},
+        {"cancelled with archive", [](IPAJob &j) { j.status = IPAJobStatus::cancelled; }, true},
+        {"succeeded with archive", [](IPAJob &j) { j.status = IPAJobStatus::succeeded; }, false},
+        {"no archive", [](IPAJob &j) { j.archivePath.clear(); }, false},
+        {"uploading", [](IPAJob &j) { j.isUploading = true; }, false},
+        {"inspecting", [](IPAJob &j) { j.isInspecting = true; }, false},
+        {"installing", [](IPAJob &j) { j.isInstalling = true; }, false},
+        {"resigning", [](IPAJob &j) { j.isResigning = true; }, false},
+        {"android", [&](IPAJob &j) { j.spec = ArchiveJobSpec(aab); }, false},
+    };
+    for (const auto &r : resigns) {
+        IPAJob job = failed;
+        r.change(job);
+        EXPECT_EQ(job.canResign(), r.canResign) << r.name;
+    }
 }
