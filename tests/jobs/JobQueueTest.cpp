@@ -223,7 +223,12 @@ TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     QueueFixture f;
     qputenv("FAKE_XCODEBUILD_SLEEP", "30");
     const QUuid running = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Slow")));
+    EXPECT_EQ(f.jobOf(running).status, IPAJobStatus::running); // an idle queue starts it at once
     const QUuid queued = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Later")));
+    EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::queued);
+    EXPECT_EQ(f.jobOf(queued).message, QStringLiteral("대기열에 추가됨"));
+    EXPECT_EQ(f.jobOf(queued).progressLines, QStringList({"대기열에 추가 · App"}));
+    EXPECT_EQ(f.queue->selectedJobID(), queued);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(running).logText.contains("Resolve Package Graph"); }));
 
     f.queue->cancel(queued);
@@ -1068,4 +1073,59 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     EXPECT_TRUE(written.contains("burst 4")) << written.constData();
     EXPECT_FALSE(written.contains("no spec"));
     EXPECT_EQ(IPAJobQueue::persistedJobs(f.queue->jobs()).size(), 4);
+}
+
+TEST(IPAJobQueue, ClearingKeepsJobsWithWorkInFlightAndRebuiltJobsGoByCreationTime) {
+    QueueFixture f;
+    const auto rebuild = [&](BuildRecord::Result result, int startedAtSeconds) {
+        BuildRecord r;
+        r.id = QUuid::createUuid();
+        r.startedAt = IsoDate::Micros(std::chrono::seconds(startedAtSeconds));
+        r.finishedAt = IsoDate::Micros(std::chrono::seconds(startedAtSeconds + 60));
+        r.result = result;
+        r.spec = ArchiveJobSpec(f.iosSpec(QStringLiteral("R")));
+        const auto id = f.queue->ensureJob(r);
+        EXPECT_EQ(id, r.id);
+        return r.id;
+    };
+    // Inserted by creation time whatever order they are opened in.
+    const QUuid inspecting = rebuild(BuildRecord::Result::succeeded, 1700000500);
+    const QUuid uploading = rebuild(BuildRecord::Result::succeeded, 1700000100);
+    const QUuid resigning = rebuild(BuildRecord::Result::failed, 1700000300);
+    const QUuid installing = rebuild(BuildRecord::Result::succeeded, 1700000200);
+    const QUuid plain = rebuild(BuildRecord::Result::cancelled, 1700000400);
+    QList<QUuid> order;
+    for (const IPAJob &j : f.queue->jobs())
+        order << j.id;
+    EXPECT_EQ(order, (QList<QUuid>{uploading, installing, resigning, plain, inspecting}));
+
+    f.queue->updateJob(uploading, [](IPAJob &j) { j.isUploading = true; });
+    f.queue->updateJob(installing, [](IPAJob &j) { j.isInstalling = true; });
+    f.queue->updateJob(resigning, [](IPAJob &j) { j.isResigning = true; });
+    f.queue->updateJob(inspecting, [](IPAJob &j) { j.isInspecting = true; }); // does not hold a job back
+    f.queue->setSelectedJobID(inspecting);
+    f.queue->clearFinished();
+    order.clear();
+    for (const IPAJob &j : f.queue->jobs())
+        order << j.id;
+    EXPECT_EQ(order, (QList<QUuid>{uploading, installing, resigning}));
+    EXPECT_EQ(f.queue->selectedJobID(), resigning);
+
+    // Nothing to copy: the clipboard and the toast stay as they were.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    f.queue->copyInstallLink(uploading);
+    f.queue->copyRawOutput(uploading);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(f.jobOf(uploading).toastMessage.isEmpty());
+    f.queue->updateJob(uploading, [](IPAJob &j) { j.installLink = QStringLiteral("https://example.com/i"); });
+    f.queue->copyInstallLink(uploading);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.com/i"));
+    EXPECT_EQ(f.jobOf(uploading).toastMessage, QStringLiteral("설치 링크 복사됨"));
+
+    for (const QUuid &id : {uploading, installing, resigning})
+        f.queue->updateJob(id, [](IPAJob &j) { j.isUploading = j.isInstalling = j.isResigning = false; });
+    f.queue->clearFinished();
+    EXPECT_TRUE(f.queue->jobs().isEmpty());
+    EXPECT_EQ(f.queue->selectedJobID(), std::nullopt);
+    EXPECT_FALSE(f.queue->historyRecord(uploading));
 }
