@@ -355,6 +355,13 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     f.makeQueue();
     SyncWait::run(f.queue->attachHistory());
     EXPECT_TRUE(f.queue->jobs().isEmpty());
+    // The next change of the saved selection writes a readable file again.
+    QSignalSpy writes(f.queue.get(), &IPAJobQueue::persisted);
+    ASSERT_TRUE(f.queue->ensureJob(f.history->records().first()));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return writes.count() == 1; }));
+    const QJsonDocument rewritten = QJsonDocument::fromJson(TestSupport::readFile(f.queue->queueFilePath()));
+    ASSERT_EQ(rewritten.array().size(), 1);
+    EXPECT_EQ(rewritten.array().first().toObject().value("recordID").toString(), BuildRecord::idText(id));
 }
 
 TEST(IPAJobQueue, SelectionClearingToastsAndEnsureJob) {
