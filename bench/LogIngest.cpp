@@ -4,6 +4,8 @@
 // Counters: lines_per_s, cat_lines_per_s (the shell pipeline's rate over the same file),
 // ratio_to_cat (target >= 0.5), max_gui_stall_ms (longest gap the GUI thread's heartbeat timer
 // saw; target <= 50) and peak_rss_mb.
+#include "jobs/BuildProgress.h"
+#include "jobs/IPAJob.h"
 #include "jobs/IPALogBatcher.h"
 #include "jobs/ProcessRunner.h"
 #include "platform/ProcessMemory.h"
@@ -78,7 +80,11 @@ double peakRssMb() {
     return usage.ru_maxrss / 1024.0;
 }
 
-void ingest(benchmark::State &state, qint64 lines, int lineLength) {
+// What the GUI thread does with each batch: only note its arrival, or append it to a job's log
+// and read progress from its lines, as the build queue does.
+enum class Sink { count, jobLog };
+
+void ingest(benchmark::State &state, qint64 lines, int lineLength, Sink sinkKind = Sink::count) {
     app();
     static QTemporaryDir dir;
     const QString path = dataFile(dir, lines, lineLength);
@@ -91,7 +97,12 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength) {
         qint64 received = 0;
         const qint64 expected = lines * lineLength;
         auto batcher = IPALogBatcher::create();
-        batcher->onFlush = [&received](const QString &batch) { received += batch.size() + 1; };
+        IPAJob job;
+        batcher->onFlush = [&received, &job, sinkKind](const QString &batch) {
+            received += batch.size() + 1;
+            if (sinkKind == Sink::jobLog)
+                BuildProgress::applyLogChunk(job, batch, false);
+        };
         // The heartbeat measures how long the GUI thread goes without running its timers.
         QElapsedTimer beat;
         beat.start();
@@ -128,9 +139,14 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength) {
 void BM_IngestGigabyteOf100ByteLines(benchmark::State &state) { ingest(state, 10'000'000, 100); }
 // 10 million tiny lines.
 void BM_IngestTenMillionTinyLines(benchmark::State &state) { ingest(state, 10'000'000, 2); }
+// 100 MB of ~100-byte lines into a job's log, progress parsing included: the GUI thread's share.
+// Its lines_per_s is what the GUI thread can take in; a tool that prints faster than that (this
+// file is read at pipe speed) queues batches up, and max_gui_stall_ms then shows that backlog.
+void BM_IngestIntoAJobLog(benchmark::State &state) { ingest(state, 1'000'000, 100, Sink::jobLog); }
 
 } // namespace
 
 BENCHMARK(BM_IngestGigabyteOf100ByteLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IngestTenMillionTinyLines)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IngestIntoAJobLog)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

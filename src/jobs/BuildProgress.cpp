@@ -225,17 +225,40 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
     if (installOutput)
         job.installOutput = appendToolOutput(job.installOutput, text, 200);
 
+    // Only the last four progress lines are kept, so the chunk is read from its end and only as
+    // far back as it takes to find them: a flood of output costs the GUI thread its tail, not
+    // every line. Collapsing repeats is the same in either direction, so the result equals
+    // reading every line in order.
+    constexpr qsizetype kept = 4;
     const bool isAndroid = job.isAndroid();
-    for (const QString &raw : splitLines(text)) {
-        const QString line = TextRules::trimmed(raw, TextRules::TrimSet::whitespace);
+    QStringList newestFirst;
+    const QStringView view(text);
+    qsizetype end = view.size();
+    while (newestFirst.size() < kept && end > 0) {
+        qsizetype i = end - 1;
+        while (i >= 0 && !isLineSeparator(view[i]))
+            --i;
+        const QStringView raw = view.sliced(i + 1, end - i - 1);
+        end = i;
+        if (raw.isEmpty())
+            continue;
+        const QString line = TextRules::trimmed(raw.toString(), TextRules::TrimSet::whitespace);
         if (line.isEmpty())
             continue;
         const auto progress = parseXcodebuildProgress(line, isAndroid);
-        if (progress && (job.progressLines.isEmpty() || job.progressLines.last() != *progress))
-            job.progressLines.append(*progress);
+        if (progress && (newestFirst.isEmpty() || newestFirst.last() != *progress))
+            newestFirst.append(*progress);
     }
-    if (job.progressLines.size() > 4)
-        job.progressLines = job.progressLines.mid(job.progressLines.size() - 4);
+    if (newestFirst.size() < kept && !job.progressLines.isEmpty() && !newestFirst.isEmpty() &&
+        job.progressLines.last() == newestFirst.last())
+        newestFirst.removeLast();
+    QStringList progress = newestFirst.size() < kept ? job.progressLines : QStringList();
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
+        progress.append(*it);
+    if (progress.size() > kept)
+        progress = progress.mid(progress.size() - kept);
+    if (progress != job.progressLines)
+        job.progressLines = std::move(progress);
     return cut;
 }
 

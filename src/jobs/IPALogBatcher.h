@@ -10,8 +10,8 @@
 // Sits between tools printing thousands of lines a second on background threads and a job log
 // that lives on the GUI thread: any thread appends single lines, and the GUI thread receives
 // them in batches, at most about every 0.4 s and at once when 5000 lines are pending. A batch
-// is the lines joined with "\n", without a trailing line feed. Batches reach onFlush in the
-// order they were taken, whichever thread took them.
+// is the lines joined with "\n", without a trailing line feed, and holds at most 5000 lines.
+// Batches reach onFlush in the order they were taken, whichever thread took them.
 class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
 public:
     static std::shared_ptr<IPALogBatcher> create() { return std::shared_ptr<IPALogBatcher>(new IPALogBatcher()); }

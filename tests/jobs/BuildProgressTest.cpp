@@ -94,6 +94,41 @@ TEST(BuildProgress, MarkedLinesAndPathsAreCut) {
     EXPECT_EQ(summarizeMarkedLine("plain line"), std::nullopt);
 }
 
+// Progress is read from a chunk's end only as far as needed; whatever the chunking, the kept
+// lines must be those of reading every line in order.
+TEST(BuildProgress, ProgressOfAChunkEqualsProgressLineByLine) {
+    const QStringList pool = {"> Task :app:assembleRelease", "> Task :app:compileKotlin", "BUILD SUCCESSFUL in 3s",
+                              "BUILD SUCCESSFUL in 4s", "Starting a Gradle Daemon", "> Configure project :app",
+                              "Downloading x", "plain output", "", "  ", "w: warning text"};
+    quint32 seed = 7;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QStringList lines;
+        const int count = static_cast<int>(next(30));
+        for (int i = 0; i < count; ++i)
+            lines << pool[static_cast<int>(next(static_cast<quint32>(pool.size())))];
+        IPAJob byLine = jobOf(true);
+        IPAJob byChunk = jobOf(true);
+        // Both start from the same earlier progress.
+        for (IPAJob *job : {&byLine, &byChunk})
+            applyLogChunk(*job, round % 2 ? "BUILD SUCCESSFUL" : "> Task :app:mergeAssets\nStarting a Gradle Daemon",
+                          false);
+        for (const QString &line : lines)
+            applyLogChunk(byLine, line, false);
+        qsizetype at = 0;
+        while (at < lines.size()) {
+            const qsizetype size = 1 + next(8);
+            applyLogChunk(byChunk, lines.mid(at, size).join(round % 3 ? "\n" : "\r\n"), false);
+            at += size;
+        }
+        ASSERT_EQ(byChunk.progressLines, byLine.progressLines) << "round " << round << ": "
+                                                               << lines.join(" | ").toStdString();
+    }
+}
+
 TEST(BuildProgress, LogChunksKeepFourDistinctLinesAndBoundTheLog) {
     IPAJob job = jobOf(true);
     EXPECT_FALSE(applyLogChunk(job, "> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s", false));

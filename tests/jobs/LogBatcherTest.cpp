@@ -62,14 +62,16 @@ TEST(IPALogBatcher, BlocksOfLinesMixWithSingleLinesInOrder) {
     QStringList big;
     for (int i = 0; i < 6000; ++i)
         big << QString::number(i);
-    // A block that crosses the threshold goes out at once, whole.
+    // A block that crosses the threshold goes out at once, in batches of at most 5000 lines.
     batcher->appendLines(big.join('\n'), big.size());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 1; }, 3000));
-    EXPECT_EQ(got.batches[0], QStringLiteral("$ tool\na\nb\nc\nd\n") + big.join('\n'));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 2; }, 3000));
+    EXPECT_EQ(got.batches[0].count('\n'), 4999);
+    EXPECT_EQ(got.batches[1].count('\n'), 1005 - 1);
+    EXPECT_EQ(got.batches.join('\n'), QStringLiteral("$ tool\na\nb\nc\nd\n") + big.join('\n'));
     batcher->appendLines(QStringLiteral("e\nf"), 2);
     batcher->flush();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 2; }, 3000));
-    EXPECT_EQ(got.batches[1], QStringLiteral("e\nf"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == 3; }, 3000));
+    EXPECT_EQ(got.batches[2], QStringLiteral("e\nf"));
 }
 
 TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
