@@ -446,7 +446,9 @@ IPAArchiveExporter::Request IPAJobQueue::makeExportRequest(const IPAJobSpec &spe
     r.marketingVersion = spec.marketingVersion;
     r.buildVersion = spec.buildVersion;
     r.exportProvisioningMap = spec.exportProvisioningMap;
-    r.outputFolder = spec.outputFolderPath;
+    // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
+    // relative to wherever the program was started, and the file written where nothing expects it.
+    r.outputFolder = TextRules::trimmed(spec.outputFolderPath, TextRules::TrimSet::whitespaceAndNewlines);
     r.workDir = workDir;
     r.ipaBaseName = spec.resolvedIPABaseName();
     r.keepDSYMs = spec.keepDSYMs;
@@ -629,7 +631,9 @@ void IPAJobQueue::runAPKJob(const QUuid &jobID, const APKJobSpec &spec, std::sha
     r.noDaemon = spec.noDaemon;
     r.jvmMaxHeapMB = spec.jvmMaxHeapMB;
     r.androidSdkPath = spec.androidSdkPath;
-    r.outputFolder = spec.outputFolderPath;
+    // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
+    // relative to wherever the program was started, and the file written where nothing expects it.
+    r.outputFolder = TextRules::trimmed(spec.outputFolderPath, TextRules::TrimSet::whitespaceAndNewlines);
     r.artifactBaseName = spec.resolvedArtifactBaseName();
     r.keepDebugArtifacts = spec.keepDebugArtifacts;
     r.applicationId = spec.applicationId;

@@ -193,6 +193,9 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
     EXPECT_EQ(f.jobOf(twin).message, QStringLiteral("대기 중"));
     ASSERT_TRUE(f.waitFinished(same));
     EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::succeeded);
+    // The blanks in front of the folder do not make it relative to the working folder.
+    EXPECT_EQ(QDir::cleanPath(f.jobOf(same).artifactPath), f.dir.filePath("out/Same.ipa"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("  ")));
 }
 
 TEST(IPAJobQueue, AHungInspectionTimesOutAndFreesTheArtifact) {
