@@ -133,7 +133,7 @@ public:
 
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;
-    // The spec's own SDK folder, else the one discovery finds for its Gradle root, else "".
+    // The job spec's own SDK folder, else the one discovery finds for its Gradle root, else "".
     // Reads the disk: the inspection calls it off the GUI thread.
     QString androidSdkPath(const APKJobSpec &spec) const;
     bool isTruncatedLog(const QUuid &jobID) const { return m_truncatedLogIDs.contains(jobID); }

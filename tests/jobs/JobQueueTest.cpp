@@ -719,7 +719,7 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
         return f.jobOf(id);
     };
 
-    // No SDK in the spec and none found: no tool runs.
+    // No SDK in the job spec and none found: no tool runs.
     IPAJob job = install(apkJob, pixel);
     EXPECT_EQ(job.installSucceeded, false);
     EXPECT_TRUE(job.logText.endsWith("❌ 설치 실패: Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요."));
@@ -854,7 +854,7 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
         return f.jobOf(id);
     };
 
-    // An empty bundle ID keeps the spec's own; a cancel leaves a failed job failed.
+    // An empty bundle ID keeps the job spec's own; a cancel leaves a failed job failed.
     IPAJob job = resignAndCancel({}, {{"com.b.ext", "Ext"}});
     EXPECT_EQ(job.status, IPAJobStatus::failed);
     EXPECT_EQ(job.phase, IPABuildPhase::failed);

@@ -181,7 +181,7 @@ TEST(StoreUpload, FindsTheUploadKeyInTheDocumentedOrder) {
          {{"K2", "T2", true}}, "", creds(""), "T1", "", "", true},
         {"options key ID found among the stored sets wins over the team",
          {{"K1", "T1", true}, {"K2", "T2", true}}, "", creds(" K2 "), "T1", "", "K2"},
-        {"a blank resolved team falls back to the spec's team",
+        {"a blank resolved team falls back to the job spec's team",
          {{"K1", "T1", true}, {"K3", "T3", true}}, "K1", std::nullopt, " \n", "T3", "K3"},
         {"the team's complete key set comes before an incomplete one",
          {{"K4", "T4", false}, {"K5", "T4 ", true}}, "", std::nullopt, "T4", "", "K5"},
