@@ -5,7 +5,38 @@
 #include <QTimer>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
+
+namespace {
+
+// The index of the n-th line feed at or after from (n >= 1), or -1 when there are fewer. Cutting
+// a block of short lines into batches visits every character, so eight are compared at a time.
+qsizetype nthLineFeed(QStringView text, qsizetype from, qsizetype n) {
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i lineFeeds = _mm_set1_epi16('\n');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        // One mask bit per character.
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lineFeeds))) & 0x5555u;
+        const int found = __builtin_popcount(mask);
+        if (found >= n)
+            break; // the n-th is in these eight
+        n -= found;
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == u'\n' && --n == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
 
 void IPALogBatcher::append(const QString &line) { appendLines(line, 1); }
 
@@ -62,13 +93,10 @@ void IPALogBatcher::flush() {
     const QStringView text(pending);
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = start - 1;
-        for (qsizetype n = 0; n < limit && end < text.size(); ++n) {
-            end = text.indexOf(u'\n', end + 1);
-            if (end < 0)
-                end = text.size();
-        }
-        post(text.sliced(start, std::min(end, text.size()) - start).toString());
+        qsizetype end = nthLineFeed(text, start, limit);
+        if (end < 0)
+            end = text.size();
+        post(text.sliced(start, end - start).toString());
         start = end + 1;
     }
 }

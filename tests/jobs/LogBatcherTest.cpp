@@ -74,6 +74,25 @@ TEST(IPALogBatcher, BlocksOfLinesMixWithSingleLinesInOrder) {
     EXPECT_EQ(got.batches[2], QStringLiteral("e\nf"));
 }
 
+TEST(IPALogBatcher, ALargeBlockIsCutIntoBatchesOfTheThreshold) {
+    QStringList lines;
+    for (int i = 0; i < 41; ++i)
+        lines << QString(i % 13, QLatin1Char('a' + i % 26)) + QString::number(i);
+    for (int threshold : {1, 2, 3, 7, 8, 9, 40, 41}) {
+        auto batcher = IPALogBatcher::create();
+        batcher->flushLineThreshold = threshold;
+        Batches got;
+        got.attach(*batcher);
+        batcher->appendLines(lines.join('\n'), lines.size());
+        const int expected = (static_cast<int>(lines.size()) + threshold - 1) / threshold;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return got.batches.size() == expected; }, 3000)) << threshold;
+        for (int i = 0; i < expected; ++i)
+            EXPECT_EQ(got.batches[i].count('\n') + 1, i + 1 < expected ? threshold : lines.size() - threshold * i)
+                << threshold;
+        EXPECT_EQ(got.batches.join('\n'), lines.join('\n')) << threshold;
+    }
+}
+
 TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
     Batches got;
     {
