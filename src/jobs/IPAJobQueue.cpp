@@ -1681,8 +1681,8 @@ void IPAJobQueue::installOnDevice(const QUuid &jobID, const DeviceInfo &device) 
         });
         const Preparation prepared = co_await preparing;
         // A device the listing knows only by its hardware UDID is addressed by that.
-        if (device.identifier.isEmpty())
-            device.identifier = device.udid;
+        if (device.id.isEmpty())
+            device.id = device.udid;
         if (prepared.changed) {
             outcome = InstallOutcome::artifactReplaced;
         } else if (!fits) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppPlatform.h"
+#include "devices/DeviceInstallerDevice.h"
 #include "inspection/ArtifactInspection.h"
 #include "ios/IPABuildPhase.h"
 #include "ios/IPAExportTypes.h"
@@ -92,15 +93,8 @@ public:
     virtual std::optional<QString> resolveBundletoolJar(const QString &customPath) = 0;
 };
 
-// One connected device.
-struct DeviceInfo {
-    QString identifier;
-    QString name;
-    AppPlatform platform = AppPlatform::ios;
-    QString udid;
-    QString label() const { return name.isEmpty() ? udid : name + QStringLiteral(" · ") + udid; }
-    friend bool operator==(const DeviceInfo &, const DeviceInfo &) = default;
-};
+// One connected device, as the device installer lists it.
+using DeviceInfo = DeviceInstaller::Device;
 
 class DeviceInstallService {
 public:

@@ -681,7 +681,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (exit.signal)
         log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
                 .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
-    return Result{exit.status, out.capturedText(), err.capturedText()};
+    return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
 }
 
 Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,

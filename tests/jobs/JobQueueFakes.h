@@ -188,8 +188,11 @@ public:
 // A device installer that lists fixed devices and "installs" by running a shell command.
 class FakeInstaller : public DeviceInstallService {
 public:
-    QList<DeviceInfo> iosDevices{{"dev-1", "iPhone 15", AppPlatform::ios, "00008110-0001"}};
-    QList<DeviceInfo> androidDevices{{"emulator-5554", "Pixel 8", AppPlatform::android, "emulator-5554"}};
+    QList<DeviceInfo> iosDevices{{.id = "dev-1", .name = "iPhone 15", .platform = AppPlatform::ios,
+                                  .osVersion = "17.4", .connection = "USB", .isAvailable = true,
+                                  .udid = "00008110-0001"}};
+    QList<DeviceInfo> androidDevices{{.id = "emulator-5554", .name = "Pixel 8", .platform = AppPlatform::android,
+                                      .connection = "에뮬레이터", .isAvailable = true, .udid = "emulator-5554"}};
     std::atomic<int> listings{0};
     int listDelayMs = 0;
     bool hangListing = false;
@@ -213,7 +216,7 @@ public:
     QCoro::Task<void> install(QString, DeviceInfo device, QString, QString, std::optional<QString>,
                               std::function<void(QString)> log, ProcessRunner::ProcessHolder holder,
                               std::shared_ptr<CancellationToken> cancellation) override {
-        installedSerials << device.identifier;
+        installedSerials << device.id;
         auto batcher = IPALogBatcher::create();
         auto running = ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, {}, nullptr, holder, cancellation);
         Q_UNUSED(batcher)

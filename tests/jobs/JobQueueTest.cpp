@@ -421,7 +421,7 @@ TEST(IPAJobQueue, InstallsOnADeviceOfTheJobsPlatformOnly) {
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).installSucceeded, true);
-    EXPECT_TRUE(f.jobOf(id).installOutput.startsWith("설치: iPhone 15 · 00008110-0001"));
+    EXPECT_TRUE(f.jobOf(id).installOutput.startsWith("설치: iPhone 15 · iOS 17.4 · USB"));
     EXPECT_TRUE(f.jobOf(id).installOutput.contains("exit 0"));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
 
@@ -727,7 +727,7 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
 
     // A device the listing knows only by its UDID is addressed by it.
     f.sdk->sdk = "/opt/sdk";
-    job = install(apkJob, DeviceInfo{"", "Pixel 7", AppPlatform::android, "serial-9"});
+    job = install(apkJob, DeviceInfo{.name = "Pixel 7", .platform = AppPlatform::android, .isAvailable = true, .udid = "serial-9"});
     EXPECT_EQ(job.installSucceeded, true);
     EXPECT_EQ(f.installer->installedSerials, QStringList{"serial-9"});
 

@@ -1,0 +1,451 @@
+#include "devices/DeviceInstaller.h"
+
+#include "devices/DeviceInstallerLines.h"
+#include "ios/IPABuildError.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+#include <QThreadPool>
+#include <QUuid>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace DeviceInstaller {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
+
+bool isExecutableFile(const QString &path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// The runner reports a failed launch as its own error; the device flows report it as theirs.
+InstallError launchError(const IPABuildError &error) {
+    QString detail = error.message();
+    const QString prefix = QCoreApplication::translate("IPABuildError", "프로세스 실행 실패: %1").arg(QString());
+    if (!prefix.isEmpty() && detail.startsWith(prefix))
+        detail = detail.mid(prefix.size());
+    return InstallError::launchFailed(detail);
+}
+
+QString tail(const QString &text, qsizetype count) { return text.size() <= count ? text : text.right(count); }
+
+QThreadPool *installPool() {
+    // Each streaming run blocks one thread for the tool's whole life.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool();
+        p->setMaxThreadCount(64);
+        p->setExpiryTimeout(30000);
+        return p;
+    }();
+    return pool;
+}
+
+} // namespace
+
+QString ToolPaths::temporary() const { return temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder; }
+QString ToolPaths::home() const { return homeFolder.isEmpty() ? QDir::homePath() : homeFolder; }
+
+// ---- running tools ---------------------------------------------------------------------------
+
+RunResult run(const QString &executable, const QStringList &arguments,
+              const std::optional<QMap<QString, QString>> &environment, std::optional<double> timeoutSeconds,
+              std::shared_ptr<ProcessRunner::RunControl> control, std::chrono::milliseconds grace) {
+    if (!isExecutableFile(executable))
+        throw InstallError::toolNotFound(executable);
+    ProcessRunner::Options options;
+    options.environment = environment;
+    options.label = QFileInfo(executable).fileName();
+    options.killGrace = grace;
+    options.pipeWait = grace;
+    if (timeoutSeconds)
+        options.timeout = std::chrono::milliseconds(static_cast<qint64>(std::max(0.0, *timeoutSeconds) * 1000.0));
+    // Each run gets a control of its own: a time limit cancels the run's control, which must not
+    // mark the caller's control cancelled for the runs that follow. The caller's cancel is relayed.
+    auto own = std::make_shared<ProcessRunner::RunControl>();
+    std::atomic<bool> finished{false};
+    std::thread relay;
+    if (control) {
+        if (control->isCancelled())
+            throw CancellationError();
+        relay = std::thread([&finished, control, own] {
+            while (!finished.load()) {
+                if (control->isCancelled()) {
+                    own->cancel();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    struct Join {
+        std::atomic<bool> &finished;
+        std::thread &relay;
+        ~Join() {
+            finished = true;
+            if (relay.joinable())
+                relay.join();
+        }
+    } join{finished, relay};
+    QStringList lines;
+    ProcessRunner::Result result;
+    try {
+        result = ProcessRunner::runBlocking(executable, arguments, options,
+                                            [&lines](const QString &line) { lines << line; }, own);
+    } catch (const ProcessRunner::ProcessTimeoutError &) {
+        throw InstallError::timedOut(QFileInfo(executable).fileName(),
+                                     static_cast<int>(std::lround(std::max(0.0, *timeoutSeconds))));
+    } catch (const IPABuildError &e) {
+        throw launchError(e);
+    }
+    return RunResult{result.status, lines.join(QLatin1Char('\n'))};
+}
+
+QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList arguments,
+                                          std::optional<QMap<QString, QString>> environment, LogSink log,
+                                          ProcessRunner::ProcessHolder holder,
+                                          std::shared_ptr<CancellationToken> cancellation,
+                                          std::chrono::milliseconds limit, std::chrono::milliseconds grace) {
+    if (cancellation && cancellation->isCancelled())
+        throw CancellationError();
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    ProcessRunner::Options options;
+    options.environment = std::move(environment);
+    options.label = QFileInfo(executable).fileName();
+    options.killGrace = grace;
+    options.pipeWait = grace;
+    options.timeout = limit;
+    // The holder gets the control before the launch, so a cancel that comes first stops the tool
+    // from starting at all.
+    if (holder)
+        holder(control);
+    struct Outcome {
+        StreamingResult result;
+        std::exception_ptr error;
+    };
+    QFuture<Outcome> future = QtConcurrent::run(installPool(), [=]() -> Outcome {
+        QThread::currentThread()->setObjectName(QStringLiteral("com.quorvane.deviceinstall"));
+        QStringList lines;
+        try {
+            const ProcessRunner::Result r = ProcessRunner::runBlocking(
+                executable, arguments, options,
+                [&lines, log](const QString &line) {
+                    lines << line;
+                    if (log)
+                        log(line);
+                },
+                control);
+            return Outcome{StreamingResult{RunResult{r.status, lines.join(QLatin1Char('\n'))}, r.signal}, nullptr};
+        } catch (...) {
+            return Outcome{{}, std::current_exception()};
+        }
+    });
+    const Outcome outcome = co_await future;
+    if (holder)
+        holder(nullptr);
+    if (outcome.error) {
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const ProcessRunner::ProcessTimeoutError &) {
+            throw InstallError::timedOut(QFileInfo(executable).fileName(),
+                                         static_cast<int>(std::lround(static_cast<double>(limit.count()) / 1000.0)));
+        } catch (const IPABuildError &e) {
+            throw launchError(e);
+        }
+    }
+    if (cancellation && cancellation->isCancelled())
+        throw CancellationError();
+    co_return outcome.result;
+}
+
+QString maskSecretArgument(const QString &argument) {
+    for (const QLatin1String option : {QLatin1String("--ks-pass="), QLatin1String("--key-pass=")})
+        if (argument.startsWith(option))
+            return option + QStringLiteral("pass:••••");
+    return argument;
+}
+
+QString commandLineText(const QString &executable, const QStringList &arguments) {
+    QStringList parts{tr("· 실행:"), executable};
+    for (const QString &argument : arguments)
+        parts << maskSecretArgument(argument);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString terminationText(const QString &executable, const QStringList &arguments, int signal) {
+    QString tool = QFileInfo(executable).fileName();
+    if (tool == QLatin1String("xcrun") && !arguments.isEmpty() && !arguments.first().startsWith(QLatin1Char('-')))
+        tool += QLatin1Char(' ') + arguments.first();
+    else if (tool == QLatin1String("java") &&
+             std::any_of(arguments.begin(), arguments.end(),
+                         [](const QString &a) { return a.endsWith(QLatin1String(".jar")); }))
+        tool = QStringLiteral("java (bundletool)");
+    return QCoreApplication::translate("DeviceInstaller",
+                                       "%1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
+                                       "외부에서 종료됐습니다")
+        .arg(tool, QString::number(signal), QString::number(signal + 128));
+}
+
+// ---- iOS listing -----------------------------------------------------------------------------
+
+namespace {
+
+std::optional<QJsonObject> objectAt(const QJsonObject &object, const QString &key) {
+    const QJsonValue value = object.value(key);
+    return value.isObject() ? std::optional(value.toObject()) : std::nullopt;
+}
+
+QString stringAt(const QJsonObject &object, const QString &key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+std::optional<QString> optionalStringAt(const QJsonObject &object, const QString &key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
+}
+
+} // namespace
+
+QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {
+    constexpr int limitSeconds = 30;
+    const QString jsonPath =
+        QDir(tools.temporary())
+            .filePath(QStringLiteral("quorvane-devicectl-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                      QStringLiteral(".json"));
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } remove{jsonPath};
+    const QStringList arguments{QStringLiteral("devicectl"), QStringLiteral("list"),   QStringLiteral("devices"),
+                                QStringLiteral("--timeout"), QStringLiteral("10"),     QStringLiteral("--json-output"),
+                                jsonPath};
+    RunResult result;
+    try {
+        result = run(tools.xcrun, arguments, std::nullopt, limitSeconds, std::move(control), tools.grace);
+    } catch (const InstallError &e) {
+        if (e.kind() != InstallError::Kind::timedOut)
+            throw;
+        throw InstallError::devicectlFailed(
+            QCoreApplication::translate("DeviceInstaller",
+                                        "기기 목록을 %1초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요")
+                .arg(limitSeconds));
+    }
+    QFile file(jsonPath);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (data.isEmpty()) {
+        if (result.output.contains(QLatin1String("unable to find utility")))
+            throw InstallError::toolNotFound(tr("xcrun devicectl (Xcode 15 이상 필요)"));
+        throw InstallError::devicectlFailed(
+            QCoreApplication::translate("DeviceInstaller", "기기 목록 JSON 이 만들어지지 않았습니다 (exit %1)")
+                .arg(result.status) +
+            QLatin1Char('\n') + tail(result.output, 600));
+    }
+    return parseDevicectlDevices(data, result.status);
+}
+
+QList<Device> parseDevicectlDevices(const QByteArray &json, int exitStatus) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        throw InstallError::devicectlFailed(
+            QCoreApplication::translate("DeviceInstaller", "기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)")
+                .arg(exitStatus));
+    const QJsonObject root = document.object();
+    const std::optional<QString> outcome =
+        optionalStringAt(objectAt(root, QStringLiteral("info")).value_or(QJsonObject()), QStringLiteral("outcome"));
+    const std::optional<QString> errorText = devicectlErrorText(objectAt(root, QStringLiteral("error")));
+    if (outcome && *outcome != QLatin1String("success")) {
+        QString message = errorText.value_or(QString());
+        if (message.isEmpty())
+            message = QStringLiteral("outcome=") + *outcome;
+        if (exitStatus != 0)
+            message += QStringLiteral(" · exit ") + QString::number(exitStatus);
+        throw InstallError::devicectlFailed(message);
+    }
+    if (exitStatus != 0) {
+        QString detail = errorText.value_or(QString());
+        if (detail.isEmpty())
+            detail = QStringLiteral("outcome=") + outcome.value_or(QStringLiteral("?"));
+        throw InstallError::devicectlFailed(
+            QCoreApplication::translate("DeviceInstaller", "기기 목록 실패 (exit %1) · %2").arg(QString::number(exitStatus), detail));
+    }
+    QList<Device> devices;
+    const QJsonObject result = objectAt(root, QStringLiteral("result")).value_or(QJsonObject());
+    for (const QJsonValue &value : result.value(QStringLiteral("devices")).toArray()) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject entry = value.toObject();
+        const QString identifier = stringAt(entry, QStringLiteral("identifier"));
+        if (identifier.isEmpty())
+            continue;
+        const QJsonObject hardware = objectAt(entry, QStringLiteral("hardwareProperties")).value_or(QJsonObject());
+        const QJsonObject properties = objectAt(entry, QStringLiteral("deviceProperties")).value_or(QJsonObject());
+        const QJsonObject connection = objectAt(entry, QStringLiteral("connectionProperties")).value_or(QJsonObject());
+        if (optionalStringAt(hardware, QStringLiteral("platform")) != QStringLiteral("iOS"))
+            continue;
+        const QString reality = stringAt(hardware, QStringLiteral("reality"));
+        if (!reality.isEmpty() && reality != QLatin1String("physical"))
+            continue;
+        Device device;
+        device.id = identifier;
+        device.platform = AppPlatform::ios;
+        device.state = stringAt(connection, QStringLiteral("tunnelState"));
+        device.pairingState = stringAt(connection, QStringLiteral("pairingState"));
+        const QString transport = stringAt(connection, QStringLiteral("transportType"));
+        device.connection = transport == QLatin1String("wired")          ? QStringLiteral("USB")
+                            : transport == QLatin1String("localNetwork") ? QStringLiteral("Wi-Fi")
+                                                                         : QString();
+        device.udid = stringAt(hardware, QStringLiteral("udid"));
+        if (const auto name = optionalStringAt(properties, QStringLiteral("name")))
+            device.name = *name;
+        else if (const auto marketing = optionalStringAt(hardware, QStringLiteral("marketingName")))
+            device.name = *marketing;
+        else
+            device.name = identifier;
+        device.osVersion = stringAt(properties, QStringLiteral("osVersionNumber"));
+        device.developerModeStatus = stringAt(properties, QStringLiteral("developerModeStatus"));
+        device.isAvailable = reality == QLatin1String("physical") && device.state == QLatin1String("connected") &&
+                             (device.pairingState.isEmpty() || device.pairingState == QLatin1String("paired"));
+        devices << device;
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(devices.begin(), devices.end(), [&collator](const Device &a, const Device &b) {
+        if (a.isAvailable != b.isAvailable)
+            return a.isAvailable;
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return devices;
+}
+
+// ---- Android listing -------------------------------------------------------------------------
+
+QString adbPath(const QString &sdkPath) { return QDir(sdkPath).filePath(QStringLiteral("platform-tools/adb")); }
+
+QList<Device> listAndroidDevices(const QString &sdkPath, std::shared_ptr<ProcessRunner::RunControl> control,
+                                 const ToolPaths &tools) {
+    constexpr int limitSeconds = 20;
+    const QString adb = adbPath(sdkPath);
+    if (!isExecutableFile(adb))
+        throw InstallError::toolNotFound(QStringLiteral("adb (%1)").arg(adb));
+    RunResult result;
+    try {
+        result = run(adb, {QStringLiteral("devices"), QStringLiteral("-l")}, std::nullopt, limitSeconds, control,
+                     tools.grace);
+    } catch (const InstallError &e) {
+        if (e.kind() != InstallError::Kind::timedOut)
+            throw;
+        throw InstallError::adbFailed(
+            QCoreApplication::translate("DeviceInstaller",
+                                        "adb devices 가 %1초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 "
+                                        "`adb kill-server` 후 다시 시도하세요")
+                .arg(limitSeconds));
+    }
+    if (result.status != 0)
+        throw InstallError::adbFailed(
+            QCoreApplication::translate("DeviceInstaller", "adb devices 실패 (exit %1)").arg(result.status) +
+            QLatin1Char('\n') + tail(result.output, 600));
+    QList<Device> devices = parseAdbDevices(result.output);
+    for (Device &device : devices) {
+        if (!device.isAvailable || !device.osVersion.isEmpty())
+            continue;
+        if (control && control->isCancelled())
+            throw CancellationError();
+        try {
+            const RunResult answer =
+                run(adb,
+                    {QStringLiteral("-s"), device.id, QStringLiteral("shell"), QStringLiteral("getprop"),
+                     QStringLiteral("ro.build.version.release")},
+                    std::nullopt, 5, control, tools.grace);
+            if (answer.status != 0)
+                continue;
+            if (const auto version = firstAdbValueLine(answer.output); version && !version->isEmpty())
+                device.osVersion = *version;
+        } catch (const CancellationError &) {
+            throw;
+        } catch (const DovenrikError &) {
+            // A device that does not answer keeps its empty version; the listing goes on.
+        }
+    }
+    return devices;
+}
+
+QList<Device> parseAdbDevices(const QString &output) {
+    QList<Device> devices;
+    for (const QString &line : Lines::trimmedLines(output)) {
+        if (line.startsWith(QLatin1String("List of devices")) || line.startsWith(QLatin1Char('*')) ||
+            line.startsWith(QLatin1String("adb ")))
+            continue;
+        QStringList tokens;
+        for (const QString &token : line.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts))
+            tokens << token;
+        if (tokens.size() < 2)
+            continue;
+        const QString serial = tokens.takeFirst();
+        QString state = tokens.takeFirst();
+        if (state == QLatin1String("no") && !tokens.isEmpty() && tokens.first().startsWith(QLatin1String("permissions"))) {
+            state = QStringLiteral("no permissions");
+            tokens.removeFirst();
+        }
+        QString model, product, transport;
+        for (const QString &token : tokens) {
+            if (token.startsWith(QLatin1String("model:")))
+                model = token.mid(6);
+            else if (token.startsWith(QLatin1String("product:")))
+                product = token.mid(8);
+            else if (token.startsWith(QLatin1String("transport_id:")))
+                transport = token.mid(13);
+        }
+        Device device;
+        device.id = serial;
+        device.udid = serial;
+        device.platform = AppPlatform::android;
+        device.state = state;
+        device.isAvailable = state == QLatin1String("device");
+        device.transportID = transport;
+        device.name = !model.isEmpty() ? QString(model).replace(QLatin1Char('_'), QLatin1Char(' '))
+                      : !product.isEmpty() ? product
+                                           : serial;
+        const qsizetype colon = serial.lastIndexOf(QLatin1Char(':'));
+        const QString port = colon >= 0 ? serial.mid(colon + 1) : QString();
+        const bool hostAndPort = colon > 0 && !port.isEmpty() &&
+                                 std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); });
+        if (serial.startsWith(QLatin1String("emulator-")))
+            device.connection = tr("에뮬레이터");
+        else if (hostAndPort || serial.contains(QLatin1String("._adb-tls-")))
+            device.connection = QStringLiteral("Wi-Fi");
+        else
+            device.connection = QStringLiteral("USB");
+        devices << device;
+    }
+    return devices;
+}
+
+std::optional<QString> firstAdbValueLine(const QString &output) {
+    for (const QString &line : Lines::trimmedLines(output)) {
+        if (line.startsWith(QLatin1String("adb:")) || line.startsWith(QLatin1String("error:")) ||
+            line.startsWith(QLatin1Char('*')))
+            continue;
+        return line;
+    }
+    return std::nullopt;
+}
+
+} // namespace DeviceInstaller

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "devices/BundletoolKeystoreConfig.h"
+#include "devices/DeviceInstallError.h"
+#include "devices/DeviceInstallerDevice.h"
+#include "jobs/CancellationToken.h"
+#include "jobs/ProcessRunner.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Lists the iOS and Android devices connected to this computer and installs a built IPA, APK or
+// AAB on one of them through devicectl, adb and bundletool. Keeps no state between calls.
+namespace DeviceInstaller {
+
+// Where the fixed system tools and folders are; tests point these at fakes.
+struct ToolPaths {
+    QString xcrun = QStringLiteral("/usr/bin/xcrun");
+    QString ditto = QStringLiteral("/usr/bin/ditto");
+    QString unzip = QStringLiteral("/usr/bin/unzip");
+    QString temporaryFolder; // empty: the system's temporary folder
+    QString homeFolder;      // empty: the user's home folder
+    // An install tool that runs longer than this is stopped: a hung adb or devicectl must not
+    // hold the job's install forever.
+    std::chrono::milliseconds installToolLimit{std::chrono::minutes(30)};
+    // How long a stopped tool gets before SIGKILL, and how long its pipes may stay open.
+    std::chrono::milliseconds grace{2000};
+
+    QString temporary() const;
+    QString home() const;
+};
+
+using LogSink = std::function<void(const QString &)>;
+
+// ---- running tools ---------------------------------------------------------------------------
+
+struct RunResult {
+    int status = 0;
+    QString output; // standard output and standard error, line by line as they arrived
+};
+
+struct StreamingResult {
+    RunResult result;
+    std::optional<int> signal; // the signal that ended the tool, none for a normal exit
+};
+
+// Blocking run for the listings. Throws toolNotFound for a path that is not an executable file,
+// timedOut when the limit passes (SIGTERM, then SIGKILL after the grace), launchFailed, and
+// CancellationError when control is cancelled.
+RunResult run(const QString &executable, const QStringList &arguments,
+              const std::optional<QMap<QString, QString>> &environment, std::optional<double> timeoutSeconds,
+              std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
+              std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+
+// The install flows' run: every line goes to log as it arrives, the running tool's control to
+// holder (and nullptr once it has ended). Throws CancellationError when the token is cancelled,
+// launchFailed, or timedOut past limit.
+QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList arguments,
+                                          std::optional<QMap<QString, QString>> environment, LogSink log,
+                                          ProcessRunner::ProcessHolder holder,
+                                          std::shared_ptr<CancellationToken> cancellation,
+                                          std::chrono::milliseconds limit, std::chrono::milliseconds grace);
+
+QString maskSecretArgument(const QString &argument);
+// "· 실행: " and the command with keystore passwords masked.
+QString commandLineText(const QString &executable, const QStringList &arguments);
+// The sentence for a tool that a signal ended.
+QString terminationText(const QString &executable, const QStringList &arguments, int signal);
+
+// ---- listing ---------------------------------------------------------------------------------
+
+QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
+                                   const ToolPaths &tools = {});
+QList<Device> listAndroidDevices(const QString &sdkPath,
+                                       std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
+                                       const ToolPaths &tools = {});
+QList<Device> parseDevicectlDevices(const QByteArray &json, int exitStatus);
+QList<Device> parseAdbDevices(const QString &output);
+std::optional<QString> firstAdbValueLine(const QString &output);
+
+// The SDK's adb.
+QString adbPath(const QString &sdkPath);
+
+// ---- failure texts ---------------------------------------------------------------------------
+
+struct DevicectlInstallResult {
+    bool succeeded = false;
+    std::optional<int> code;
+    QString message;
+    std::optional<QString> advice;
+    friend bool operator==(const DevicectlInstallResult &, const DevicectlInstallResult &) = default;
+};
+
+std::optional<QString> devicectlErrorText(const std::optional<QJsonObject> &error);
+DevicectlInstallResult parseDevicectlInstallResult(const QByteArray &json, int exitStatus);
+QString installFailureText(const DevicectlInstallResult &result);
+std::optional<QString> devicectlFailureAdvice(const QString &message, std::optional<int> code);
+// None for a successful install, otherwise the sentence to show.
+std::optional<QString> adbInstallOutcome(const QString &output, int exitStatus);
+std::optional<QString> adbFailureCode(const QString &line);
+std::optional<QString> installFailureAdvice(const QString &code);
+std::optional<QString> bundletoolErrorText(const QString &output);
+
+// ---- installing ------------------------------------------------------------------------------
+
+// None when the artifact can go on a device, otherwise why not. Does not look at the disk.
+std::optional<QString> validateArtifact(const QString &path, bool bundletoolAvailable);
+QString artifactMissingText();
+std::optional<QString> validateKeystore(const Bundletool::KeystoreConfig &keystore);
+QString javaPath(const QString &javaHome);
+
+QStringList devicectlInstallArguments(const QString &device, const QString &appPath, const QString &resultPath);
+QStringList adbInstallArguments(const QString &serial, const QString &apkPath, bool allowTestPackages);
+// The passwords travel as bundletool "file:" arguments naming files only the caller can read,
+// never on the command line itself.
+struct KeystorePasswordFiles {
+    QString keystorePassword;
+    QString keyPassword; // empty when there is no key password
+};
+QStringList bundletoolArguments(const QString &jar, const QString &bundle, const QString &apkSet,
+                                const std::optional<Bundletool::KeystoreConfig> &keystore,
+                                const KeystorePasswordFiles &passwordFiles);
+
+QCoro::Task<void> installIPA(QString ipaPath, QString device, LogSink log, ProcessRunner::ProcessHolder holder,
+                             std::shared_ptr<CancellationToken> cancellation, ToolPaths tools = {});
+QCoro::Task<void> installAPK(QString apkPath, QString serial, QString sdkPath, LogSink log,
+                             ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation,
+                             ToolPaths tools = {});
+QCoro::Task<void> installAAB(QString aabPath, QString serial, QString sdkPath, QString javaHome, QString jarPath,
+                             std::optional<Bundletool::KeystoreConfig> keystore, LogSink log,
+                             ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation,
+                             ToolPaths tools = {});
+
+} // namespace DeviceInstaller

@@ -1,0 +1,56 @@
+#include "devices/DeviceInstallerDevice.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace DeviceInstaller {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
+} // namespace
+
+std::optional<QString> Device::stateText() const {
+    if (isAvailable)
+        return std::nullopt;
+    if (platform == AppPlatform::android) {
+        if (state == QLatin1String("offline"))
+            return tr("오프라인 (응답 없음)");
+        if (state == QLatin1String("unauthorized"))
+            return tr("USB 디버깅 허용 안 됨 (기기에서 승인)");
+        if (state == QLatin1String("no permissions"))
+            return tr("USB 접근 권한 없음");
+        return QCoreApplication::translate("DeviceInstaller", "사용 불가 (%1)").arg(state);
+    }
+    if (!pairingState.isEmpty() && pairingState != QLatin1String("paired"))
+        return tr("페어링 안 됨 (기기에서 신뢰 허용)");
+    if (state == QLatin1String("connected"))
+        return tr("설치할 수 없는 기기");
+    if (state == QLatin1String("disconnected"))
+        return tr("페어링됨 · 연결 끊김");
+    return tr("연결 안 됨");
+}
+
+QString Device::label() const {
+    QStringList parts{name};
+    if (!osVersion.isEmpty())
+        parts << (platform == AppPlatform::ios ? QStringLiteral("iOS ") : QStringLiteral("Android ")) + osVersion;
+    if (!connection.isEmpty())
+        parts << connection;
+    if (!isAvailable)
+        parts << stateText().value_or(tr("연결 안 됨"));
+    return parts.join(QStringLiteral(" · "));
+}
+
+std::optional<QString> Device::unavailableReason() const {
+    if (platform == AppPlatform::ios && developerModeStatus == QLatin1String("disabled"))
+        return tr("개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 > 개인정보 보호 및 보안 > 개발자 모드를 "
+                  "켜야 설치됩니다.");
+    return std::nullopt;
+}
+
+size_t qHash(const Device &d, size_t seed) {
+    return qHashMulti(seed, d.id, d.name, ::qHash(d.platform), d.osVersion, d.connection, d.isAvailable, d.udid,
+                      d.developerModeStatus, d.state, d.pairingState, d.transportID);
+}
+
+} // namespace DeviceInstaller

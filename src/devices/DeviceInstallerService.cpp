@@ -1,0 +1,61 @@
+#include "devices/DeviceInstallerService.h"
+
+#include "platform/TextRules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+QList<DeviceInfo> DeviceInstallerService::listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) {
+    return DeviceInstaller::listIOSDevices(std::move(control), m_tools);
+}
+
+QList<DeviceInfo> DeviceInstallerService::listAndroidDevices(const QString &sdk,
+                                                             std::shared_ptr<ProcessRunner::RunControl> control) {
+    return DeviceInstaller::listAndroidDevices(sdk, std::move(control), m_tools);
+}
+
+QString DeviceInstallerService::javaHome(const QString &preferred) {
+    const QString trimmed = TextRules::trimmed(preferred);
+    if (!trimmed.isEmpty())
+        return trimmed;
+    const QString fromEnvironment =
+        TextRules::trimmed(QProcessEnvironment::systemEnvironment().value(QStringLiteral("JAVA_HOME")));
+    if (!fromEnvironment.isEmpty()) {
+        const QFileInfo java(DeviceInstaller::javaPath(fromEnvironment));
+        if (java.isFile() && java.isExecutable())
+            return fromEnvironment;
+    }
+    return {};
+}
+
+QCoro::Task<void> DeviceInstallerService::install(QString artifactPath, DeviceInfo device, QString sdk,
+                                                  QString javaHome, std::optional<QString> bundletoolJar,
+                                                  std::function<void(QString)> log, ProcessRunner::ProcessHolder holder,
+                                                  std::shared_ptr<CancellationToken> cancellation) {
+    const QString address = device.id.isEmpty() ? device.udid : device.id;
+    const QString extension = QFileInfo(artifactPath).suffix().toLower();
+    DeviceInstaller::LogSink sink = [log](const QString &line) {
+        if (log)
+            log(line);
+    };
+    if (extension == QLatin1String("ipa") && device.platform == AppPlatform::ios) {
+        co_await DeviceInstaller::installIPA(artifactPath, address, sink, holder, cancellation, m_tools);
+    } else if (extension == QLatin1String("apk") && device.platform == AppPlatform::android) {
+        co_await DeviceInstaller::installAPK(artifactPath, address, sdk, sink, holder, cancellation, m_tools);
+    } else if (extension == QLatin1String("aab") && device.platform == AppPlatform::android) {
+        if (!bundletoolJar)
+            throw DeviceInstaller::InstallError::toolNotFound(QCoreApplication::translate(
+                "DeviceInstaller", "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"));
+        co_await DeviceInstaller::installAAB(artifactPath, address, sdk, DeviceInstallerService::javaHome(javaHome),
+                                             *bundletoolJar, std::nullopt, sink, holder, cancellation, m_tools);
+    } else {
+        throw DeviceInstaller::InstallError::failed(
+            QCoreApplication::translate("DeviceInstaller", "설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)"));
+    }
+}
+
+std::optional<QString> DeviceInstallerService::validateArtifact(const QString &path, bool bundletoolReady) {
+    return DeviceInstaller::validateArtifact(path, bundletoolReady);
+}
