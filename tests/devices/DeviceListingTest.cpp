@@ -1,0 +1,297 @@
+#include "DeviceFakes.h"
+
+#include "devices/DeviceInstallerService.h"
+#include "jobs/IPAJobQueue.h"
+#include "platform/SyncWait.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+using namespace DeviceInstaller;
+
+namespace {
+
+// What `xcrun devicectl list devices --json-output` writes with an iPhone on USB, an iPad paired
+// over Wi-Fi but asleep, a watch, a simulator and an entry without hardware properties.
+const char *devicectlList = R"({
+  "info" : {
+    "arguments" : ["devicectl", "list", "devices", "--timeout", "10", "--json-output", "/tmp/x.json"],
+    "commandType" : "devicectl.list.devices",
+    "environment" : {"TERM" : "xterm-256color"},
+    "jsonVersion" : 2,
+    "outcome" : "success",
+    "version" : "355.28"
+  },
+  "result" : {
+    "devices" : [
+      {
+        "capabilities" : [{"featureIdentifier" : "com.apple.coredevice.feature.installapp", "name" : "Install Application"}],
+        "connectionProperties" : {"authenticationType" : "manualPairing", "isMobileDeviceOnly" : false,
+          "pairingState" : "paired", "transportType" : "localNetwork", "tunnelState" : "disconnected"},
+        "deviceProperties" : {"ddiServicesAvailable" : false, "developerModeStatus" : "enabled", "name" : "b iPad",
+          "osBuildUpdate" : "21E236", "osVersionNumber" : "17.4"},
+        "hardwareProperties" : {"deviceType" : "iPad", "marketingName" : "iPad Air", "platform" : "iOS",
+          "productType" : "iPad13,16", "reality" : "physical", "udid" : "00008103-000A1B2C3D4E001E"},
+        "identifier" : "1C2D3E4F-0000-4000-8000-00000000000B",
+        "visibilityClass" : "default"
+      },
+      {
+        "connectionProperties" : {"pairingState" : "paired", "transportType" : "wired", "tunnelState" : "connected"},
+        "deviceProperties" : {"developerModeStatus" : "disabled", "name" : "b", "osVersionNumber" : "17.4.1"},
+        "hardwareProperties" : {"marketingName" : "iPhone 15 Pro", "platform" : "iOS", "reality" : "physical",
+          "udid" : "00008130-001A2B3C4D5E001C"},
+        "identifier" : "5B0E8E2C-3F4A-4D6B-9C1E-2A7F0D3C9B11"
+      },
+      {
+        "connectionProperties" : {"pairingState" : "paired", "transportType" : "wired", "tunnelState" : "connected"},
+        "deviceProperties" : {"osVersionNumber" : "16.7"},
+        "hardwareProperties" : {"marketingName" : "A", "platform" : "iOS", "reality" : "physical", "udid" : "u-A"},
+        "identifier" : "ID-A"
+      },
+      {
+        "connectionProperties" : {"pairingState" : "unpaired", "transportType" : "wired", "tunnelState" : "connected"},
+        "deviceProperties" : {"name" : "a"},
+        "hardwareProperties" : {"platform" : "iOS", "reality" : "physical"},
+        "identifier" : "ID-a"
+      },
+      {
+        "connectionProperties" : {"tunnelState" : "connected"},
+        "deviceProperties" : {"name" : "Watch"},
+        "hardwareProperties" : {"platform" : "watchOS", "reality" : "physical"},
+        "identifier" : "ID-watch"
+      },
+      {
+        "deviceProperties" : {"name" : "iPhone 15 Simulator"},
+        "hardwareProperties" : {"platform" : "iOS", "reality" : "virtual"},
+        "identifier" : "ID-sim"
+      },
+      {"deviceProperties" : {"name" : "no hardware"}, "identifier" : "ID-nohw"},
+      {"hardwareProperties" : {"platform" : "iOS"}, "identifier" : ""},
+      {"hardwareProperties" : {"platform" : "iOS"}, "identifier" : "ID-noreality", "connectionProperties" : {"tunnelState" : "connected"}}
+    ]
+  }
+})";
+
+QStringList names(const QList<Device> &devices) {
+    QStringList out;
+    for (const Device &d : devices)
+        out << d.name;
+    return out;
+}
+
+} // namespace
+
+TEST(DeviceListing, devicectlDocument) {
+    const QList<Device> devices = parseDevicectlDevices(devicectlList, 0);
+    // Available first (A before b, case-insensitive), then the rest by name in devicectl's order.
+    ASSERT_EQ(names(devices), (QStringList{"A", "b", "a", "b iPad", "ID-noreality"}));
+    const Device &phone = devices[1];
+    EXPECT_EQ(phone.id, "5B0E8E2C-3F4A-4D6B-9C1E-2A7F0D3C9B11");
+    EXPECT_EQ(phone.udid, "00008130-001A2B3C4D5E001C");
+    EXPECT_EQ(phone.connection, "USB");
+    EXPECT_TRUE(phone.isAvailable);
+    EXPECT_TRUE(phone.unavailableReason().has_value()); // developer mode off, still listed as available
+    EXPECT_EQ(devices[0].name, "A"); // marketing name when the device has no name
+    EXPECT_EQ(devices[2].stateText(), "페어링 안 됨 (기기에서 신뢰 허용)");
+    const Device &ipad = devices[3];
+    EXPECT_FALSE(ipad.isAvailable);
+    EXPECT_EQ(ipad.label(), "b iPad · iOS 17.4 · Wi-Fi · 페어링됨 · 연결 끊김");
+    EXPECT_FALSE(devices[4].isAvailable); // no reality: listed, never available
+    EXPECT_TRUE(devices[4].transportID.isEmpty());
+
+    EXPECT_TRUE(parseDevicectlDevices(R"({"info": {"outcome": "success"}})", 0).isEmpty());
+}
+
+TEST(DeviceListing, devicectlFailures) {
+    struct Case {
+        const char *json;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {"not json", 0, "devicectl 오류: 기기 목록 JSON 형식을 읽지 못했습니다 (exit 0)"},
+        {"[1, 2]", 3, "devicectl 오류: 기기 목록 JSON 형식을 읽지 못했습니다 (exit 3)"},
+        {R"({"info": {"outcome": "failed"}, "error": {"userInfo": {}}})", 1, "devicectl 오류: outcome=failed · exit 1"},
+        {R"({"info": {"outcome": "failed"}, "error": {"code": 4, "userInfo": {"NSLocalizedDescription": {"string": "Timed out."}}}})",
+         0, "devicectl 오류: [4] Timed out."},
+        {R"({"info": {"outcome": "success"}})", 2, "devicectl 오류: 기기 목록 실패 (exit 2) · outcome=success"},
+        {R"({"info": {}})", 2, "devicectl 오류: 기기 목록 실패 (exit 2) · outcome=?"},
+    };
+    for (const Case &c : cases) {
+        try {
+            parseDevicectlDevices(c.json, c.status);
+            ADD_FAILURE() << c.json;
+        } catch (const InstallError &e) {
+            EXPECT_EQ(e.kind(), InstallError::Kind::devicectlFailed);
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
+}
+
+TEST(DeviceListing, adbText) {
+    const QString output = "* daemon not running; starting now at tcp:5037\n"
+                           "* daemon started successfully\n"
+                           "List of devices attached\r\n"
+                           "R58M12ABCDE            device usb:1-1 product:beyond1 model:SM_G973F device:beyond1 transport_id:3\r\n"
+                           "emulator-5554          device product:sdk_gphone64_arm64 model:sdk_gphone64_arm64 device:emu64a transport_id:1\n"
+                           "192.168.0.12:5555      offline transport_id:4\n"
+                           "adb-R5CT-abc._adb-tls-connect._tcp\tdevice product:a model:Pixel_8 transport_id:7\n"
+                           "0123456789ABCDEF       no permissions (user in plugdev group; are your udev rules wrong?); see "
+                           "[http://developer.android.com/tools/device.html] usb:1-2 transport_id:5\n"
+                           "ZX1:abc                unauthorized usb:1-3 transport_id:6\n"
+                           ":5555                  device\n"
+                           "lonely\n"
+                           "adb server version (40) doesn't match this client (41); killing...\n";
+    const QList<Device> devices = parseAdbDevices(output);
+    ASSERT_EQ(devices.size(), 7);
+    EXPECT_EQ(devices[0].name, "SM G973F");
+    EXPECT_EQ(devices[0].connection, "USB");
+    EXPECT_EQ(devices[0].transportID, "3");
+    EXPECT_TRUE(devices[0].isAvailable);
+    EXPECT_EQ(devices[0].udid, "R58M12ABCDE");
+    EXPECT_EQ(devices[1].connection, "에뮬레이터");
+    EXPECT_EQ(devices[2].connection, "Wi-Fi");
+    EXPECT_EQ(devices[2].name, "192.168.0.12:5555");
+    EXPECT_FALSE(devices[2].isAvailable);
+    EXPECT_EQ(devices[3].connection, "Wi-Fi");
+    EXPECT_EQ(devices[3].name, "Pixel 8");
+    EXPECT_EQ(devices[4].state, "no permissions");
+    EXPECT_EQ(devices[4].stateText(), "USB 접근 권한 없음");
+    EXPECT_EQ(devices[4].transportID, "5");
+    EXPECT_EQ(devices[5].connection, "USB"); // a letter after the colon: not a port
+    EXPECT_EQ(devices[5].label(), "ZX1:abc · USB · USB 디버깅 허용 안 됨 (기기에서 승인)");
+    EXPECT_EQ(devices[6].connection, "USB"); // the only colon is the first character
+
+    EXPECT_TRUE(parseAdbDevices("List of devices attached\n\n").isEmpty());
+    EXPECT_EQ(firstAdbValueLine("adb: warning\n* x\n\n  14 \n15"), "14");
+    EXPECT_EQ(firstAdbValueLine("error: closed\n"), std::nullopt);
+}
+
+class DeviceListingTools : public DeviceToolsFixture {};
+
+TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
+    answer("xcrun.json", devicectlList);
+    const QList<Device> devices = listIOSDevices(nullptr, tools);
+    EXPECT_EQ(devices.size(), 5);
+    const auto call = calls("xcrun");
+    ASSERT_EQ(call.size(), 1);
+    ASSERT_EQ(call[0].size(), 7);
+    EXPECT_EQ(call[0].mid(0, 6), (QStringList{"devicectl", "list", "devices", "--timeout", "10", "--json-output"}));
+    EXPECT_TRUE(QFileInfo(call[0][6]).fileName().startsWith("quorvane-devicectl-"));
+    EXPECT_TRUE(call[0][6].endsWith(".json"));
+    EXPECT_TRUE(leftovers().isEmpty()); // the JSON file is gone
+
+    // No JSON written: the utility is missing, or devicectl failed with some output.
+    QFile::remove(control() + "/xcrun.json");
+    answer("xcrun.stdout", "xcrun: error: unable to find utility \"devicectl\", not a developer tool or in PATH\n");
+    answer("xcrun.exit", "72");
+    try {
+        listIOSDevices(nullptr, tools);
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "xcrun devicectl (Xcode 15 이상 필요) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+    }
+    answer("xcrun.stdout", QByteArray(700, 'x') + "\nERROR: CoreDevice crashed\n");
+    answer("xcrun.exit", "1");
+    try {
+        listIOSDevices(nullptr, tools);
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_TRUE(e.message().startsWith("devicectl 오류: 기기 목록 JSON 이 만들어지지 않았습니다 (exit 1)\n"));
+        EXPECT_TRUE(e.message().endsWith("xxx\nERROR: CoreDevice crashed"));
+        EXPECT_EQ(e.payload().section('\n', 1).size(), 600);
+    }
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    tools.xcrun = dir.filePath("nowhere/xcrun");
+    try {
+        listIOSDevices(nullptr, tools);
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.kind(), InstallError::Kind::toolNotFound);
+        EXPECT_EQ(e.payload(), tools.xcrun);
+    }
+}
+
+TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
+    answer("adb.devices", "List of devices attached\n"
+                          "R58M12ABCDE   device usb:1-1 product:beyond1 model:SM_G973F device:beyond1 transport_id:3\n"
+                          "emulator-5554 device product:sdk_gphone64 model:sdk_gphone64_arm64 transport_id:1\n"
+                          "ZX1G22        unauthorized usb:1-3 transport_id:6\n");
+    answer("getprop.R58M12ABCDE", "adb: warning: something\n12\n");
+    const QList<Device> devices = listAndroidDevices(sdk(), nullptr, tools);
+    ASSERT_EQ(devices.size(), 3);
+    EXPECT_EQ(devices[0].osVersion, "12");
+    EXPECT_EQ(devices[0].label(), "SM G973F · Android 12 · USB");
+    EXPECT_EQ(devices[1].osVersion, ""); // getprop failed: kept as it was
+    EXPECT_EQ(devices[2].osVersion, "");
+    const auto call = calls("adb");
+    ASSERT_EQ(call.size(), 3); // no getprop for the unauthorized one
+    EXPECT_EQ(call[0], (QStringList{"devices", "-l"}));
+    EXPECT_EQ(call[1], (QStringList{"-s", "R58M12ABCDE", "shell", "getprop", "ro.build.version.release"}));
+    EXPECT_EQ(call[2][1], "emulator-5554");
+
+    answer("adb.devices", "adb: cannot connect to daemon\n");
+    answer("adb.devices.exit", "1");
+    try {
+        listAndroidDevices(sdk(), nullptr, tools);
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "adb devices 실패 (exit 1)\nadb: cannot connect to daemon");
+    }
+    try {
+        listAndroidDevices(dir.filePath("no-sdk"), nullptr, tools);
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.message(), "adb (" + dir.filePath("no-sdk") + "/platform-tools/adb) 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+    }
+}
+
+TEST_F(DeviceListingTools, hungListingStopsOnCancelAndOnItsLimit) {
+    answer("xcrun.sleep", "30");
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    QElapsedTimer timer;
+    timer.start();
+    std::thread canceller([control] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        control->cancel();
+    });
+    EXPECT_THROW(listIOSDevices(control, tools), CancellationError);
+    canceller.join();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // The blocking runner's own limit: SIGTERM, then the error names the tool and whole seconds.
+    timer.restart();
+    try {
+        run("/bin/sleep", {"30"}, std::nullopt, 0.6, nullptr, std::chrono::milliseconds(500));
+        ADD_FAILURE();
+    } catch (const InstallError &e) {
+        EXPECT_EQ(e.kind(), InstallError::Kind::timedOut);
+        EXPECT_EQ(e.message(), "sleep 이(가) 1초 동안 응답하지 않아 중단했습니다");
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+    // A limit on one run does not cancel the caller's control for the runs after it.
+    auto shared = std::make_shared<ProcessRunner::RunControl>();
+    EXPECT_THROW(run("/bin/sleep", {"5"}, std::nullopt, 0.2, shared, std::chrono::milliseconds(200)), InstallError);
+    EXPECT_EQ(run("/bin/echo", {"still runs"}, std::nullopt, 5, shared).output, "still runs");
+}
+
+TEST_F(DeviceListingTools, queueShowsAKoreanMessageWhenTheDeviceToolsAreMissing) {
+    tools.xcrun = dir.filePath("no/xcrun");
+    JobEngineServices services;
+    services.installer = std::make_shared<DeviceInstallerService>(tools);
+    IPAJobQueue queue(services);
+    EXPECT_TRUE(SyncWait::run(queue.loadDevices(AppPlatform::ios)).isEmpty());
+    EXPECT_EQ(queue.deviceListError(AppPlatform::ios),
+              tools.xcrun + " 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+    if (!QFileInfo::exists("/usr/bin/xcrun")) {
+        DeviceInstallerService system;
+        try {
+            system.listIOSDevices(nullptr);
+            ADD_FAILURE();
+        } catch (const DovenrikError &e) {
+            EXPECT_EQ(e.message(), "/usr/bin/xcrun 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.");
+        }
+    }
+}
