@@ -1,6 +1,7 @@
 #include "app/ShellJobServices.h"
 
 #include "android/AndroidToolchain.h"
+#include "devices/DeviceInstallerService.h"
 #include "jobs/StoreUpload.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
@@ -26,6 +27,7 @@ QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
 JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
+    services.installer = std::make_shared<DeviceInstallerService>();
     services.uploader = std::make_shared<StoreUpload>(defaults, nullptr, nullptr);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
