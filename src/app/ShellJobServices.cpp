@@ -2,6 +2,7 @@
 
 #include "android/AndroidToolchain.h"
 #include "devices/DeviceInstallerService.h"
+#include "ios/AltoolAppStoreUploader.h"
 #include "jobs/StoreUpload.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
@@ -28,7 +29,7 @@ JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
     services.installer = std::make_shared<DeviceInstallerService>();
-    services.uploader = std::make_shared<StoreUpload>(defaults, nullptr, nullptr);
+    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(), nullptr);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
     services.isApplicationActive = [] {

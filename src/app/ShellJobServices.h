@@ -9,9 +9,9 @@ class Defaults;
 // of its windows has the focus, the Android SDK is looked up on disk, devices are listed and
 // installed on through devicectl and adb (an AAB only once a bundletool jar can be found, which
 // no part of the program provides yet), and store uploads started from the job panel read their
-// keys from the settings (the altool and Play tool runners are not part of the program yet, so
-// those uploads end as failures that say so). The build pipelines and the other neighbours are
-// plugged in by their own areas.
+// keys from the settings and go to the App Store through altool (the Play tool runner is not
+// part of the program yet, so those uploads end as failures that say so). The build pipelines
+// and the other neighbours are plugged in by their own areas.
 namespace ShellJobServices {
 
 JobEngineServices make(Defaults &defaults);

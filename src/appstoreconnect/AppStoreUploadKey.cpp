@@ -1,0 +1,141 @@
+#include "appstoreconnect/AppStoreUploadKey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AppStoreUploader {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+
+// A .p8 key is a few hundred bytes; a file far larger than that is not a key, and reading it
+// whole would only waste memory.
+constexpr qint64 maxKeyFileSize = 1024 * 1024;
+
+QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The whole file, or nothing when it cannot be read, is empty or is too large for a key.
+std::optional<QByteArray> readKeyFile(const QString &path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeyFileSize)
+        return std::nullopt;
+    const QByteArray bytes = file.read(maxKeyFileSize + 1);
+    if (bytes.isEmpty() || bytes.size() > maxKeyFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray keyBody(const Credentials &credentials, const KeyBodySource &vault) {
+    if (const auto body = readKeyFile(credentials.keyPath))
+        return *body;
+    // A key file that is there but gives nothing is an error of its own: the vault is not asked
+    // then, so an unreadable file is never silently replaced by an older body.
+    if (!credentials.keyPath.isEmpty() && QFileInfo::exists(credentials.keyPath))
+        throw UploaderError::unreadableKeyFile(credentials.keyPath);
+    const auto stored = vault ? vault(QStringLiteral("apple.") + credentials.keyID) : std::nullopt;
+    if (!stored || stored->isEmpty())
+        throw UploaderError::unreadableKeyFile(credentials.keyPath);
+    return *stored;
+}
+
+void writeNewFile(const QString &path, const QByteArray &bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        throw UploaderError::keyCopyFailed(path);
+    qsizetype written = 0;
+    bool ok = true;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n > 0)
+            written += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(name.constData());
+        throw UploaderError::keyCopyFailed(path);
+    }
+}
+
+} // namespace
+
+UploaderError UploaderError::invalidKeyID(const QString &keyID) {
+    return {Kind::invalidKeyID, tr("App Store Connect API 키 ID 형식을 확인하세요: %1").arg(keyID)};
+}
+UploaderError UploaderError::unreadableKeyFile(const QString &keyPath) {
+    return {Kind::unreadableKeyFile, tr("API 키 파일(.p8)을 읽을 수 없습니다: %1").arg(keyPath)};
+}
+UploaderError UploaderError::keyCopyFailed(const QString &detail) {
+    return {Kind::keyCopyFailed, tr("API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1").arg(detail)};
+}
+UploaderError UploaderError::missingKeyID() {
+    return {Kind::missingKeyID, tr("App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
+                                   "API 키를 확인하세요.")};
+}
+
+void ensurePermissions(mode_t mode, const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    const mode_t current = ::stat(name.constData(), &info) == 0 ? (info.st_mode & 0777) : 0777;
+    if (current == mode)
+        return;
+    if (::chmod(name.constData(), mode) != 0)
+        throw UploaderError::keyCopyFailed(systemErrorText(errno));
+}
+
+QString prepareKey(const Credentials &credentials, const QString &keyFolder, const KeyBodySource &vault) {
+    const QString &keyID = credentials.keyID;
+    if (keyID.isEmpty())
+        throw UploaderError::missingKeyID();
+    // The Key ID becomes a file name: nothing in it may lead out of the folder.
+    if (keyID.contains(QLatin1Char('/')) || keyID.contains(QLatin1String("..")))
+        throw UploaderError::invalidKeyID(keyID);
+    for (const QChar c : keyID)
+        if (c.isSpace())
+            throw UploaderError::invalidKeyID(keyID);
+
+    const QByteArray body = keyBody(credentials, vault);
+
+    const QString fileName = QStringLiteral("AuthKey_") + keyID + QStringLiteral(".p8");
+    const QString filePath = QDir(keyFolder).filePath(fileName);
+    if (!QFileInfo::exists(keyFolder)) {
+        const QByteArray name = QFile::encodeName(keyFolder);
+        if (!QDir().mkpath(QFileInfo(keyFolder).absolutePath()) || (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST))
+            throw UploaderError::keyCopyFailed(systemErrorText(errno));
+    }
+    ensurePermissions(0700, keyFolder);
+
+    if (const auto existing = readKeyFile(filePath); existing && *existing == body) {
+        ensurePermissions(0600, filePath);
+        return keyFolder;
+    }
+    const QString temporary = QDir(keyFolder).filePath(
+        QStringLiteral(".") + fileName + QLatin1Char('.') +
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".tmp"));
+    writeNewFile(temporary, body);
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(filePath).constData()) != 0) {
+        const QString reason = systemErrorText(errno);
+        ::unlink(QFile::encodeName(temporary).constData());
+        throw UploaderError::keyCopyFailed(reason);
+    }
+    ensurePermissions(0600, filePath);
+    return keyFolder;
+}
+
+} // namespace AppStoreUploader

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "appstoreconnect/AppStoreUploader.h"
+#include "platform/DovenrikError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include <sys/types.h>
+
+// The App Store Connect private key as altool reads it: a file "AuthKey_" + Key ID + ".p8" in
+// the folder named by API_PRIVATE_KEYS_DIR.
+namespace AppStoreUploader {
+
+class UploaderError : public DovenrikError {
+public:
+    enum class Kind { invalidKeyID, unreadableKeyFile, keyCopyFailed, missingKeyID };
+
+    static UploaderError invalidKeyID(const QString &keyID);
+    static UploaderError unreadableKeyFile(const QString &keyPath);
+    static UploaderError keyCopyFailed(const QString &detail);
+    static UploaderError missingKeyID();
+
+    Kind kind() const { return m_kind; }
+
+private:
+    UploaderError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    Kind m_kind;
+};
+
+// The key vault's body for an entry id ("apple." + Key ID); nullopt when it holds none. The vault
+// is consulted only when the credentials' key file gives nothing.
+using KeyBodySource = std::function<std::optional<QByteArray>(const QString &entryID)>;
+
+// Writes the key file for the credentials' Key ID into keyFolder and returns the folder. The
+// folder is made (or narrowed to) 0700 and the file 0600; a file with the same body is left as
+// it is, a different one is replaced by one rename, so altool never reads half a key. The body
+// comes from the credentials' key path, else from the vault. Throws UploaderError only; the Key
+// ID checks run before anything is read or written.
+QString prepareKey(const Credentials &credentials, const QString &keyFolder, const KeyBodySource &vault);
+
+// Sets the permission bits of a file or folder when they differ. Throws keyCopyFailed.
+void ensurePermissions(mode_t mode, const QString &path);
+
+} // namespace AppStoreUploader
