@@ -46,12 +46,12 @@ using LogSink = std::function<void(const QString &)>;
 
 struct RunResult {
     int status = 0;
-    QString output; // standard output and standard error, line by line as they arrived
+    QString output{}; // standard output and standard error, line by line as they arrived
 };
 
 struct StreamingResult {
     RunResult result;
-    std::optional<int> signal; // the signal that ended the tool, none for a normal exit
+    std::optional<int> signal{}; // the signal that ended the tool, none for a normal exit
 };
 
 // Blocking run for the listings. Throws toolNotFound for a path that is not an executable file,

@@ -37,7 +37,7 @@ struct Result {
     int status = 0; // exit status, or 128 + signal number
     QString standardOutput; // complete raw output when captured, else empty
     QString standardError;
-    std::optional<int> signal; // the signal that ended the tool, none for a normal exit
+    std::optional<int> signal{}; // the signal that ended the tool, none for a normal exit
 };
 
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during

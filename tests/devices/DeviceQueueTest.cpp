@@ -1,0 +1,86 @@
+#include "DeviceFakes.h"
+
+#include "devices/DeviceInstallerService.h"
+#include "jobs/JobQueueFakes.h"
+#include "platform/SyncWait.h"
+
+// The queue with the real installer behind its device seam, over the fake adb: what a user sees
+// after picking a device in the install popover.
+class DeviceQueue : public DeviceToolsFixture {
+protected:
+    void SetUp() override {
+        DeviceToolsFixture::SetUp();
+        qputenv("FAKE_TOOL_LOG", dir.filePath("tools.log").toUtf8());
+        sdkLocator->sdk = sdk();
+        JobEngineServices services;
+        services.androidEngine = std::make_shared<FakeAndroidEngine>();
+        services.installer = std::make_shared<DeviceInstallerService>(tools);
+        services.sdkLocator = sdkLocator;
+        queue = std::make_unique<IPAJobQueue>(services);
+    }
+    void TearDown() override {
+        queue.reset();
+        qunsetenv("FAKE_TOOL_LOG");
+        DeviceToolsFixture::TearDown();
+    }
+    IPAJob job(const QUuid &id) { return *queue->job(id); }
+    QUuid finishedApkJob() {
+        APKJobSpec spec;
+        spec.gradleRootPath = dir.filePath("android");
+        spec.module = "app";
+        spec.buildType = "release";
+        spec.product = APKBuildProduct::apk;
+        spec.outputFolderPath = dir.filePath("out");
+        spec.artifactBaseName = "app-release";
+        spec.revealInFinder = false;
+        spec.inspectAfterBuild = false;
+        const QUuid id = queue->enqueue(ArchiveJobSpec(spec));
+        EXPECT_TRUE(TestSupport::waitUntil(
+            [&] { return job(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+        return id;
+    }
+
+    std::shared_ptr<FakeSDKLocator> sdkLocator = std::make_shared<FakeSDKLocator>();
+    std::unique_ptr<IPAJobQueue> queue;
+};
+
+TEST_F(DeviceQueue, listsAndInstallsOnAnAndroidDevice) {
+    answer("adb.devices", "List of devices attached\n"
+                          "R58M12ABCDE device usb:1-1 product:beyond1 model:SM_G973F device:beyond1 transport_id:3\n");
+    answer("getprop.R58M12ABCDE", "12\n");
+    const QUuid id = finishedApkJob();
+    const QList<DeviceInfo> devices = SyncWait::run(queue->loadDevices(AppPlatform::android));
+    ASSERT_EQ(devices.size(), 1);
+    EXPECT_EQ(queue->deviceListError(AppPlatform::android), std::nullopt);
+
+    queue->installOnDevice(id, devices.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 10000));
+    const IPAJob done = job(id);
+    EXPECT_EQ(done.installSucceeded, true);
+    EXPECT_TRUE(done.installOutput.startsWith("설치: SM G973F · Android 12 · USB\n· 설치: app-release.apk → R58M12ABCDE"));
+    EXPECT_TRUE(done.installOutput.contains("✅ 설치 완료: app-release.apk → R58M12ABCDE"));
+
+    // A failed install shows the advice in the job's log.
+    answer("adb.install", "Failure [INSTALL_FAILED_VERSION_DOWNGRADE]\n");
+    answer("adb.install.exit", "1");
+    queue->installOnDevice(id, devices.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 10000));
+    EXPECT_EQ(job(id).installSucceeded, false);
+    EXPECT_TRUE(job(id).installOutput.endsWith(
+        "❌ 설치 실패: 기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode "
+        "를 올리세요 [INSTALL_FAILED_VERSION_DOWNGRADE]"));
+}
+
+TEST_F(DeviceQueue, cancellingAHungInstallStopsAdb) {
+    answer("adb.devices", "List of devices attached\nemulator-5554 device product:sdk model:Pixel_8 transport_id:1\n");
+    answer("adb.install.sleep", "30");
+    const QUuid id = finishedApkJob();
+    const QList<DeviceInfo> devices = SyncWait::run(queue->loadDevices(AppPlatform::android));
+    ASSERT_EQ(devices.size(), 1);
+    queue->installOnDevice(id, devices.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return job(id).installOutput.contains("Performing Streamed Install"); }, 10000));
+    queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 5000));
+    EXPECT_EQ(job(id).installSucceeded, std::nullopt);
+    EXPECT_TRUE(job(id).installOutput.endsWith("⏹ 설치를 취소했습니다."));
+}
