@@ -5,16 +5,12 @@
 
 #include <QCollator>
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThread>
-#include <QThreadPool>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -42,17 +38,6 @@ InstallError launchError(const IPABuildError &error) {
 }
 
 QString tail(const QString &text, qsizetype count) { return text.size() <= count ? text : text.right(count); }
-
-QThreadPool *installPool() {
-    // Each streaming run blocks one thread for the tool's whole life.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool();
-        p->setMaxThreadCount(64);
-        p->setExpiryTimeout(30000);
-        return p;
-    }();
-    return pool;
-}
 
 } // namespace
 
@@ -133,33 +118,27 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
     // from starting at all.
     if (holder)
         holder(control);
-    struct Outcome {
-        StreamingResult result;
-        std::exception_ptr error;
-    };
-    QFuture<Outcome> future = QtConcurrent::run(installPool(), [=]() -> Outcome {
-        QThread::currentThread()->setObjectName(QStringLiteral("com.quorvane.deviceinstall"));
-        QStringList lines;
-        try {
-            const ProcessRunner::Result r = ProcessRunner::runBlocking(
-                executable, arguments, options,
-                [&lines, log](const QString &line) {
-                    lines << line;
-                    if (log)
-                        log(line);
-                },
-                control);
-            return Outcome{StreamingResult{RunResult{r.status, lines.join(QLatin1Char('\n'))}, r.signal}, nullptr};
-        } catch (...) {
-            return Outcome{{}, std::current_exception()};
-        }
-    });
-    const Outcome outcome = co_await future;
+    // Lines are kept for the result and passed on as they come, from the run's thread.
+    auto lines = std::make_shared<QStringList>();
+    ProcessRunner::Result ran;
+    std::exception_ptr error;
+    try {
+        auto running = ProcessRunner::runInBackground(executable, arguments, options,
+                                                      [lines, log](const QString &line) {
+                                                          lines->append(line);
+                                                          if (log)
+                                                              log(line);
+                                                      },
+                                                      control);
+        ran = co_await std::move(running);
+    } catch (...) {
+        error = std::current_exception();
+    }
     if (holder)
         holder(nullptr);
-    if (outcome.error) {
+    if (error) {
         try {
-            std::rethrow_exception(outcome.error);
+            std::rethrow_exception(error);
         } catch (const ProcessRunner::ProcessTimeoutError &) {
             throw InstallError::timedOut(QFileInfo(executable).fileName(),
                                          static_cast<int>(std::lround(static_cast<double>(limit.count()) / 1000.0)));
@@ -169,7 +148,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
     }
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    co_return outcome.result;
+    co_return StreamingResult{RunResult{ran.status, lines->join(QLatin1Char('\n'))}, ran.signal};
 }
 
 QString maskSecretArgument(const QString &argument) {

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -27,23 +26,6 @@ Result failedResult(const QString &error, bool validation) {
     result.errors = {error};
     result.validatedOnly = validation;
     return result;
-}
-
-QString describe(const std::exception &error) {
-    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
-
-QThreadPool *uploadPool() {
-    // An upload blocks its thread for the tool's whole life; keep those waits off the shared pool.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool();
-        p->setMaxThreadCount(16);
-        p->setExpiryTimeout(30000);
-        return p;
-    }();
-    return pool;
 }
 
 // The key folder lives only as long as one upload: a private key copy is never left behind.
@@ -66,14 +48,9 @@ KeyOutcome prepareKeyFolder(const AppStoreUploader::Credentials &credentials,
         return {AppStoreUploader::prepareKey(credentials, folder, vault), {}};
     } catch (const std::exception &e) {
         removeKeyFolder(folder);
-        return {{}, describe(e)};
+        return {{}, DovenrikError::describe(e)};
     }
 }
-
-struct RunOutcome {
-    ProcessRunner::Result result;
-    std::exception_ptr error;
-};
 
 // One tool run with its output lines sent straight to log from the run's thread, so they reach
 // the job log before the result lines that follow them.
@@ -89,27 +66,21 @@ QCoro::Task<ProcessRunner::Result> runTool(QString executable, QStringList argum
     CancellationRegistration registration(cancellation, [control] { control->cancel(); });
     if (holder)
         holder(control);
-    const std::function<void(const QString &)> sink = [log](const QString &line) {
-        if (log)
-            log(line);
-    };
-    QFuture<RunOutcome> future = QtConcurrent::run(uploadPool(), [=]() -> RunOutcome {
-        QThread::currentThread()->setObjectName(QStringLiteral("com.quorvane.process.") +
-                                                ProcessRunner::safeLabel(options.label));
-        try {
-            return RunOutcome{ProcessRunner::runBlocking(executable, arguments, options, sink, control), nullptr};
-        } catch (...) {
-            return RunOutcome{{}, std::current_exception()};
-        }
-    });
-    const RunOutcome outcome = co_await future;
+    ProcessRunner::Result result;
+    std::exception_ptr error;
+    try {
+        auto running = ProcessRunner::runInBackground(executable, arguments, options, log, control);
+        result = co_await std::move(running);
+    } catch (...) {
+        error = std::current_exception();
+    }
     if (holder)
         holder(nullptr);
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
+    if (error)
+        std::rethrow_exception(error);
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    co_return outcome.result;
+    co_return result;
 }
 
 // The runs once the key folder exists; the caller removes the folder afterwards.
@@ -143,7 +114,7 @@ QCoro::Task<Result> runAltool(QString ipaPath, AppStoreUploader::Credentials cre
         } catch (const CancellationError &) {
             throw;
         } catch (const std::exception &e) {
-            failure = describe(e);
+            failure = DovenrikError::describe(e);
         }
         if (failure)
             co_return failedResult(*failure, true);
@@ -165,7 +136,7 @@ QCoro::Task<Result> runAltool(QString ipaPath, AppStoreUploader::Credentials cre
     } catch (const CancellationError &) {
         throw;
     } catch (const std::exception &e) {
-        failure = describe(e);
+        failure = DovenrikError::describe(e);
     }
     if (failure)
         co_return failedResult(*failure, false);
@@ -192,7 +163,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, AppStoreUploader::Credenti
     // The key file is written off the GUI thread.
     const AppStoreUploader::KeyBodySource vault = tools.keyBodies;
     QFuture<KeyOutcome> preparing =
-        QtConcurrent::run(uploadPool(), [credentials, vault] { return prepareKeyFolder(credentials, vault); });
+        QtConcurrent::run(QThreadPool::globalInstance(), [credentials, vault] { return prepareKeyFolder(credentials, vault); });
     const KeyOutcome key = co_await preparing;
     if (!key.error.isEmpty())
         co_return failedResult(key.error, false);

@@ -582,8 +582,7 @@ QCoro::Task<void> IPAJobQueue::iosBuildBody(QPointer<IPAJobQueue> self, QUuid jo
             result.kind = FinishResult::Kind::cancelled;
         } else {
             result.kind = FinishResult::Kind::failed;
-            const auto *dovenrik = dynamic_cast<const DovenrikError *>(&error);
-            result.errorMessage = dovenrik ? dovenrik->message() : QString::fromUtf8(error.what());
+            result.errorMessage = DovenrikError::describe(error);
         }
     }
     if (self)
@@ -692,8 +691,7 @@ QCoro::Task<void> IPAJobQueue::androidBuildBody(QPointer<IPAJobQueue> self, QUui
             result.kind = FinishResult::Kind::cancelled;
         } else {
             result.kind = FinishResult::Kind::failed;
-            const auto *dovenrik = dynamic_cast<const DovenrikError *>(&error);
-            result.errorMessage = dovenrik ? dovenrik->message() : QString::fromUtf8(error.what());
+            result.errorMessage = DovenrikError::describe(error);
         }
     }
     if (self)
@@ -1843,8 +1841,7 @@ void IPAJobQueue::resign(const QUuid &jobID, const QString &bundleID, const QStr
                 outcome.kind = ResignOutcome::Kind::cancelled;
             } else {
                 outcome.kind = ResignOutcome::Kind::failed;
-                const auto *dovenrik = dynamic_cast<const DovenrikError *>(&error);
-                outcome.message = dovenrik ? dovenrik->message() : QString::fromUtf8(error.what());
+                outcome.message = DovenrikError::describe(error);
             }
         }
         // The folder held the export's signing files; nothing in it is kept.

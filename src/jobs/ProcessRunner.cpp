@@ -306,6 +306,8 @@ std::optional<QString> LineBuffer::flush() {
 namespace {
 
 BlockLog oneLineAtATime(std::function<void(const QString &)> log) {
+    if (!log)
+        return [](const QString &, qsizetype) {};
     return [log = std::move(log)](const QString &lines, qsizetype count) {
         if (count == 1) {
             log(lines);
@@ -711,6 +713,25 @@ struct Outcome {
 };
 
 } // namespace
+
+QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
+                                    std::function<void(const QString &)> log, std::shared_ptr<RunControl> control) {
+    if (!control)
+        control = std::make_shared<RunControl>();
+    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
+    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+        QThread::currentThread()->setObjectName(threadName);
+        try {
+            return Outcome{runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {}), nullptr};
+        } catch (...) {
+            return Outcome{{}, std::current_exception()};
+        }
+    });
+    const Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return outcome.result;
+}
 
 QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
                                std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,

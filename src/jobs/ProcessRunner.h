@@ -153,6 +153,12 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
 Result runBlocking(const QString &executable, const QStringList &arguments, const Options &options,
                    const std::function<void(const QString &)> &log, std::shared_ptr<RunControl> control);
 
+// The blocking run on the runner's own threads, resuming the caller once the tool has ended; for
+// callers that want the tool's lines one by one, as they come, rather than through a batcher.
+// log is called on the run's thread. Throws as runBlocking does.
+QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
+                                    std::function<void(const QString &)> log, std::shared_ptr<RunControl> control);
+
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
 // with single spaces as they are, except that secrets are masked.
 QString echoCommandLine(const QString &executable, const QStringList &arguments,

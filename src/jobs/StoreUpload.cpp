@@ -33,12 +33,6 @@ Outcome playFailedOutcome(QString detail) {
     return outcome;
 }
 
-QString describe(const std::exception &error) {
-    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
-}
-
 QMap<QString, QString> applicationEnvironment() {
     QMap<QString, QString> environment;
     const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
@@ -71,7 +65,7 @@ Outcome appStoreFailure(const std::exception_ptr &error, const CancellationToken
         log(tr("⏹ App Store 업로드를 취소했습니다."));
         return outcomeOf(Kind::cancelled);
     } catch (const std::exception &e) {
-        description = describe(e);
+        description = DovenrikError::describe(e);
     } catch (...) {
         description = tr("알 수 없는 오류");
     }

@@ -11,6 +11,12 @@ public:
     explicit DovenrikError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
     const QString &message() const { return m_message; }
+    // What the user reads for any error: our own Korean message, else the library's text.
+    static QString describe(const std::exception &error) {
+        if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
+            return own->message();
+        return QString::fromUtf8(error.what());
+    }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:

@@ -110,9 +110,7 @@ QString failureSummary(const std::exception &error, const QString &track) {
             return tr("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2").arg(track, api->available().join(QStringLiteral(", ")));
         return tr("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
     }
-    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
-        return own->message();
-    return QString::fromUtf8(error.what());
+    return DovenrikError::describe(error);
 }
 
 } // namespace PlayPublisher
