@@ -83,6 +83,30 @@ QCoro::Task<ProcessRunner::Result> runTool(QString executable, QStringList argum
     co_return result;
 }
 
+// One altool run, validation or upload: its output read into a result, or a failed result that
+// says why the tool could not run. A cancel is thrown.
+QCoro::Task<Result> altoolStep(bool validating, QStringList common, ProcessRunner::Options options, QString xcrun,
+                               std::function<void(const QString &)> log, ProcessRunner::ProcessHolder holder,
+                               std::shared_ptr<CancellationToken> cancellation) {
+    options.label = validating ? QStringLiteral("altool-validate") : QStringLiteral("altool-upload");
+    const QStringList arguments =
+        QStringList{QStringLiteral("altool"), validating ? QStringLiteral("--validate-app") : QStringLiteral("--upload-app")} +
+        common;
+    ProcessRunner::Result ran;
+    std::optional<QString> failure;
+    try {
+        auto running = runTool(xcrun, arguments, options, log, holder, cancellation);
+        ran = co_await std::move(running);
+    } catch (const CancellationError &) {
+        throw;
+    } catch (const std::exception &e) {
+        failure = DovenrikError::describe(e);
+    }
+    if (failure)
+        co_return failedResult(*failure, validating);
+    co_return AppStoreUploader::evaluateAltoolOutput(ran.standardOutput, ran.standardError, ran.status, validating);
+}
+
 // The runs once the key folder exists; the caller removes the folder afterwards.
 QCoro::Task<Result> runAltool(QString ipaPath, AppStoreUploader::Credentials credentials, bool validateFirst,
                               bool legacyEngine, std::function<void(const QString &)> log,
@@ -104,43 +128,16 @@ QCoro::Task<Result> runAltool(QString ipaPath, AppStoreUploader::Credentials cre
 
     if (validateFirst) {
         log(tr("업로드: 검증 중…"));
-        options.label = QStringLiteral("altool-validate");
-        const QStringList arguments = QStringList{QStringLiteral("altool"), QStringLiteral("--validate-app")} + common;
-        ProcessRunner::Result ran;
-        std::optional<QString> failure;
-        try {
-            auto running = runTool(tools.xcrunPath, arguments, options, log, holder, cancellation);
-            ran = co_await std::move(running);
-        } catch (const CancellationError &) {
-            throw;
-        } catch (const std::exception &e) {
-            failure = DovenrikError::describe(e);
-        }
-        if (failure)
-            co_return failedResult(*failure, true);
-        Result validation = AppStoreUploader::evaluateAltoolOutput(ran.standardOutput, ran.standardError, ran.status, true);
+        auto validating = altoolStep(true, common, options, tools.xcrunPath, log, holder, cancellation);
+        Result validation = co_await std::move(validating);
         if (!validation.success)
             co_return validation;
         log(tr("· App Store 검증 통과 · 업로드를 시작합니다"));
         if (cancellation && cancellation->isCancelled())
             throw CancellationError();
     }
-
-    options.label = QStringLiteral("altool-upload");
-    const QStringList arguments = QStringList{QStringLiteral("altool"), QStringLiteral("--upload-app")} + common;
-    ProcessRunner::Result ran;
-    std::optional<QString> failure;
-    try {
-        auto running = runTool(tools.xcrunPath, arguments, options, log, holder, cancellation);
-        ran = co_await std::move(running);
-    } catch (const CancellationError &) {
-        throw;
-    } catch (const std::exception &e) {
-        failure = DovenrikError::describe(e);
-    }
-    if (failure)
-        co_return failedResult(*failure, false);
-    co_return AppStoreUploader::evaluateAltoolOutput(ran.standardOutput, ran.standardError, ran.status, false);
+    auto uploading = altoolStep(false, common, options, tools.xcrunPath, log, holder, cancellation);
+    co_return co_await std::move(uploading);
 }
 
 } // namespace
