@@ -5,12 +5,20 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <utility>
 
 namespace {
+
+constexpr std::array<unsigned char, 256> bitsSet = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned i = 0; i < 256; ++i)
+        table[i] = static_cast<unsigned char>((i & 1) + table[i / 2]);
+    return table;
+}();
 
 // The index of the n-th line feed at or after from (n >= 1), or -1 when there are fewer. Cutting
 // a block of short lines into batches visits every character, so eight are compared at a time.
@@ -22,9 +30,10 @@ qsizetype nthLineFeed(QStringView text, qsizetype from, qsizetype n) {
     const __m128i lineFeeds = _mm_set1_epi16('\n');
     for (; i + 8 <= size; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        // One mask bit per character.
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lineFeeds))) & 0x5555u;
-        const int found = __builtin_popcount(mask);
+        // One mask bit per character, counted by table: without a popcount instruction in the
+        // baseline instruction set, the builtin is a library call.
+        const __m128i matches = _mm_packs_epi16(_mm_cmpeq_epi16(v, lineFeeds), _mm_setzero_si128());
+        const int found = bitsSet[static_cast<unsigned>(_mm_movemask_epi8(matches)) & 0xFFu];
         if (found >= n)
             break; // the n-th is in these eight
         n -= found;
