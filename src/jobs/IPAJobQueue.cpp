@@ -27,6 +27,26 @@
 
 namespace {
 
+// A run starts afresh: the state a retry leaves behind goes.
+void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
+    job.status = IPAJobStatus::running;
+    job.phase = phase;
+    job.message = message;
+    job.errorMessage.clear();
+    job.artifactPath.clear();
+    job.startedAt = IsoDate::now();
+    job.finishedAt.reset();
+}
+
+QString orProjectValue(const QString &value) {
+    return value.isEmpty() ? QStringLiteral("(프로젝트 값)") : value;
+}
+
+// Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
+// relative to wherever the program was started, and the file written where nothing expects it.
+QString requestOutputFolder(const QString &path) {
+    return TextRules::trimmed(path, TextRules::TrimSet::whitespaceAndNewlines);
+}
 
 QString timeOfDay() { return QLocale(QLocale::C).toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")); }
 
@@ -446,9 +466,7 @@ IPAArchiveExporter::Request IPAJobQueue::makeExportRequest(const IPAJobSpec &spe
     r.marketingVersion = spec.marketingVersion;
     r.buildVersion = spec.buildVersion;
     r.exportProvisioningMap = spec.exportProvisioningMap;
-    // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
-    // relative to wherever the program was started, and the file written where nothing expects it.
-    r.outputFolder = TextRules::trimmed(spec.outputFolderPath, TextRules::TrimSet::whitespaceAndNewlines);
+    r.outputFolder = requestOutputFolder(spec.outputFolderPath);
     r.workDir = workDir;
     r.ipaBaseName = spec.resolvedIPABaseName();
     r.keepDSYMs = spec.keepDSYMs;
@@ -461,15 +479,7 @@ IPAArchiveExporter::Request IPAJobQueue::makeExportRequest(const IPAJobSpec &spe
 }
 
 void IPAJobQueue::runIPAJob(const QUuid &jobID, const IPAJobSpec &spec, std::shared_ptr<IPALogBatcher> batcher) {
-    updateJob(jobID, [](IPAJob &job) {
-        job.status = IPAJobStatus::running;
-        job.phase = IPABuildPhase::archive;
-        job.message = tr("Archive 진행 중…");
-        job.errorMessage.clear();
-        job.artifactPath.clear();
-        job.startedAt = IsoDate::now();
-        job.finishedAt.reset();
-    });
+    updateJob(jobID, [](IPAJob &job) { markStarted(job, IPABuildPhase::archive, tr("Archive 진행 중…")); });
     appendLog(jobID, tr("── IPA 빌드 시작 %1 ──").arg(timeOfDay()), false, true);
     appendLog(jobID,
               tr("스킴: %1 · 구성: %2 · %3")
@@ -485,41 +495,29 @@ void IPAJobQueue::runIPAJob(const QUuid &jobID, const IPAJobSpec &spec, std::sha
     if (!ipaName.endsWith(QLatin1String(".ipa")))
         ipaName += QLatin1String(".ipa");
     if (!SafePath::isSingleComponent(ipaName)) {
-        FinishResult failure;
-        failure.kind = FinishResult::Kind::failed;
-        failure.errorMessage = tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.ipaBaseName);
-        finishLater(jobID, failure);
+        finishLater(jobID,
+                    FinishResult::failedWith(
+                        tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.ipaBaseName)));
         return;
     }
     // The work folder is removed after the build, so it must lie inside a real project folder.
     const QString projectFolder = TextRules::trimmed(spec.projectFolderPath);
     if (projectFolder.isEmpty() || !QDir::isAbsolutePath(projectFolder)) {
-        FinishResult failure;
-        failure.kind = FinishResult::Kind::failed;
-        failure.errorMessage = tr("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
-                                   .arg(spec.projectFolderPath);
-        finishLater(jobID, failure);
+        finishLater(jobID, FinishResult::failedWith(
+                               tr("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
+                                   .arg(spec.projectFolderPath)));
         return;
     }
     const QString workDir = QDir::cleanPath(projectFolder) + QStringLiteral("/build/Dovenrik/") + idPrefix(jobID);
     const IPAArchiveExporter::Request request = makeExportRequest(spec, workDir);
 
-    appendLog(jobID,
-              QStringLiteral("Marketing Version: ") +
-                  (spec.marketingVersion.isEmpty() ? QStringLiteral("(프로젝트 값)") : spec.marketingVersion),
-              false, true);
-    appendLog(jobID,
-              QStringLiteral("Build Version: ") +
-                  (spec.buildVersion.isEmpty() ? QStringLiteral("(프로젝트 값)") : spec.buildVersion),
-              false, true);
+    appendLog(jobID, QStringLiteral("Marketing Version: ") + orProjectValue(spec.marketingVersion), false, true);
+    appendLog(jobID, QStringLiteral("Build Version: ") + orProjectValue(spec.buildVersion), false, true);
     for (auto it = spec.exportProvisioningMap.begin(); it != spec.exportProvisioningMap.end(); ++it)
         appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
 
     if (!m_services.iosPipeline) {
-        FinishResult failure;
-        failure.kind = FinishResult::Kind::failed;
-        failure.errorMessage = tr("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다");
-        finishLater(jobID, failure);
+        finishLater(jobID, FinishResult::failedWith(tr("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다")));
         return;
     }
     auto token = CancellationToken::create();
@@ -578,39 +576,20 @@ QCoro::Task<void> IPAJobQueue::iosBuildBody(QPointer<IPAJobQueue> self, QUuid jo
             QMetaObject::invokeMethod(
                 self, [self, jobID, archivePath] { if (self) self->recordArchive(jobID, archivePath); },
                 Qt::QueuedConnection);
-        if (cancelled) {
-            result.kind = FinishResult::Kind::cancelled;
-        } else {
-            result.kind = FinishResult::Kind::failed;
-            result.errorMessage = DovenrikError::describe(error);
-        }
+        result = FinishResult::endedBy(error, cancelled);
     }
     if (self)
         self->finishLater(jobID, std::move(result));
 }
 
 void IPAJobQueue::runAPKJob(const QUuid &jobID, const APKJobSpec &spec, std::shared_ptr<IPALogBatcher> batcher) {
-    updateJob(jobID, [](IPAJob &job) {
-        job.status = IPAJobStatus::running;
-        job.phase = IPABuildPhase::gradleBuild;
-        job.message = tr("Gradle 빌드 준비 중…");
-        job.errorMessage.clear();
-        job.artifactPath.clear();
-        job.startedAt = IsoDate::now();
-        job.finishedAt.reset();
-    });
+    updateJob(jobID, [](IPAJob &job) { markStarted(job, IPABuildPhase::gradleBuild, tr("Gradle 빌드 준비 중…")); });
     const QString label = spec.product == APKBuildProduct::aab ? QStringLiteral("AAB") : QStringLiteral("APK");
     appendLog(jobID, tr("── %1 빌드 시작 %2 ──").arg(label, timeOfDay()), false, true);
     appendLog(jobID, tr("모듈: %1 · 변형: %2 · %3").arg(spec.module, spec.variantLabel(), label), false, true);
     appendLog(jobID, tr("서명: 프로젝트 signingConfigs 사용"), false, true);
-    appendLog(jobID,
-              QStringLiteral("Version Name: ") +
-                  (spec.versionName.isEmpty() ? QStringLiteral("(프로젝트 값)") : spec.versionName),
-              false, true);
-    appendLog(jobID,
-              QStringLiteral("Version Code: ") +
-                  (spec.versionCode.isEmpty() ? QStringLiteral("(프로젝트 값)") : spec.versionCode),
-              false, true);
+    appendLog(jobID, QStringLiteral("Version Name: ") + orProjectValue(spec.versionName), false, true);
+    appendLog(jobID, QStringLiteral("Version Code: ") + orProjectValue(spec.versionCode), false, true);
     pushProgressLine(jobID, tr("%1 빌드 시작 · %2").arg(label, spec.module));
     pushProgressLine(jobID, tr("Gradle 준비 중…"));
 
@@ -630,9 +609,7 @@ void IPAJobQueue::runAPKJob(const QUuid &jobID, const APKJobSpec &spec, std::sha
     r.noDaemon = spec.noDaemon;
     r.jvmMaxHeapMB = spec.jvmMaxHeapMB;
     r.androidSdkPath = spec.androidSdkPath;
-    // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
-    // relative to wherever the program was started, and the file written where nothing expects it.
-    r.outputFolder = TextRules::trimmed(spec.outputFolderPath, TextRules::TrimSet::whitespaceAndNewlines);
+    r.outputFolder = requestOutputFolder(spec.outputFolderPath);
     r.artifactBaseName = spec.resolvedArtifactBaseName();
     r.keepDebugArtifacts = spec.keepDebugArtifacts;
     r.applicationId = spec.applicationId;
@@ -640,19 +617,14 @@ void IPAJobQueue::runAPKJob(const QUuid &jobID, const APKJobSpec &spec, std::sha
     r.releaseNotes = spec.effectiveReleaseNotes();
     const QString task = APKArchiveExporter::taskPath(spec.module, spec.flavor, spec.buildType, spec.product);
     if (!SafePath::isSingleComponent(r.artifactBaseName + QLatin1Char('.') + APKBuildProducts::rawValue(spec.product))) {
-        FinishResult failure;
-        failure.kind = FinishResult::Kind::failed;
-        failure.errorMessage =
-            tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.artifactBaseName);
-        finishLater(jobID, failure);
+        finishLater(jobID,
+                    FinishResult::failedWith(
+                        tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.artifactBaseName)));
         return;
     }
 
     if (!m_services.androidEngine) {
-        FinishResult failure;
-        failure.kind = FinishResult::Kind::failed;
-        failure.errorMessage = tr("Android 빌드 엔진을 쓸 수 없습니다");
-        finishLater(jobID, failure);
+        finishLater(jobID, FinishResult::failedWith(tr("Android 빌드 엔진을 쓸 수 없습니다")));
         return;
     }
     auto token = CancellationToken::create();
@@ -687,12 +659,7 @@ QCoro::Task<void> IPAJobQueue::androidBuildBody(QPointer<IPAJobQueue> self, QUui
         result.fingerprint = fingerprint;
     } catch (const std::exception &error) {
         batcher->flush();
-        if (dynamic_cast<const CancellationError *>(&error) || token->isCancelled()) {
-            result.kind = FinishResult::Kind::cancelled;
-        } else {
-            result.kind = FinishResult::Kind::failed;
-            result.errorMessage = DovenrikError::describe(error);
-        }
+        result = FinishResult::endedBy(error, dynamic_cast<const CancellationError *>(&error) || token->isCancelled());
     }
     if (self)
         self->finishLater(jobID, std::move(result));

@@ -56,6 +56,22 @@ public:
         std::optional<APKArchiveExporter::ExportResult> apk;
         std::optional<ArtifactFingerprint> fingerprint;
         QString errorMessage;
+
+        static FinishResult failedWith(QString message) {
+            FinishResult result;
+            result.kind = Kind::failed;
+            result.errorMessage = std::move(message);
+            return result;
+        }
+        // How a build that threw ends: cancelled when it was, else failed with the error's text.
+        static FinishResult endedBy(const std::exception &error, bool cancelled) {
+            if (cancelled) {
+                FinishResult result;
+                result.kind = Kind::cancelled;
+                return result;
+            }
+            return failedWith(DovenrikError::describe(error));
+        }
     };
 
     // The child process of a post-process, reachable by a cancel before or after it starts.
