@@ -153,43 +153,11 @@ QStringList Reader::requiredStringList(const QString &key) {
 }
 
 QMap<QString, QString> Reader::stringMap(const QString &key) {
-    QMap<QString, QString> result;
-    if (!has(key))
-        return result;
-    const QJsonValue v = value(key);
-    if (!v.isObject()) {
-        fail(QStringLiteral("%1 is not an object").arg(key));
-        return result;
-    }
-    const QJsonObject object = v.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString()) {
-            fail(QStringLiteral("%1.%2 is not a string").arg(key, it.key()));
-            return {};
-        }
-        result.insert(it.key(), it.value().toString());
-    }
-    return result;
+    return typedMap<QString>(key, &QJsonValue::isString, [](const QJsonValue &v) { return v.toString(); }, "a string");
 }
 
 QMap<QString, bool> Reader::boolMap(const QString &key) {
-    QMap<QString, bool> result;
-    if (!has(key))
-        return result;
-    const QJsonValue v = value(key);
-    if (!v.isObject()) {
-        fail(QStringLiteral("%1 is not an object").arg(key));
-        return result;
-    }
-    const QJsonObject object = v.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isBool()) {
-            fail(QStringLiteral("%1.%2 is not a boolean").arg(key, it.key()));
-            return {};
-        }
-        result.insert(it.key(), it.value().toBool());
-    }
-    return result;
+    return typedMap<bool>(key, &QJsonValue::isBool, [](const QJsonValue &v) { return v.toBool(); }, "a boolean");
 }
 
 QJsonArray toArray(const QStringList &list) {

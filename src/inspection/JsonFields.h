@@ -80,6 +80,30 @@ public:
     }
 
 private:
+    // An object of one value type; the first value of another type fails the whole map.
+    template <typename T>
+    QMap<QString, T> typedMap(const QString &key, bool (QJsonValue::*isType)() const, T (*convert)(const QJsonValue &),
+                              const char *typeName) {
+        QMap<QString, T> result;
+        if (!has(key))
+            return result;
+        const QJsonValue v = value(key);
+        if (!v.isObject()) {
+            fail(QStringLiteral("%1 is not an object").arg(key));
+            return result;
+        }
+        const QJsonObject object = v.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QJsonValue entry = it.value();
+            if (!(entry.*isType)()) {
+                fail(QStringLiteral("%1.%2 is not %3").arg(key, it.key(), QLatin1String(typeName)));
+                return {};
+            }
+            result.insert(it.key(), convert(entry));
+        }
+        return result;
+    }
+
     QJsonObject m_object;
     QString m_error;
 };
