@@ -14,6 +14,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// The history file's bytes for a rewrite: empty when there is no file yet, none when a file is
+// there but cannot be read.
+std::optional<QByteArray> readExisting(const QString &path) {
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
 BuildHistoryStore::BuildHistoryStore(QString folder, QObject *parent)
     : QObject(parent), m_directory(std::move(folder)), m_io(QStringLiteral("com.quorvane.history.io")) {
     // Queued writes are finished before the program ends, even when the store itself outlives
@@ -168,15 +183,10 @@ void BuildHistoryStore::update(BuildRecord record) {
     m_io.post([record = std::move(record), file, folder] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
-        QFile f(file);
-        QByteArray bytes;
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                return; // the file is still there as it was; rewriting it from nothing would lose it
-            bytes = f.readAll();
-            f.close();
-        }
-        FileContent content = decodeFile(bytes);
+        const std::optional<QByteArray> bytes = readExisting(file);
+        if (!bytes)
+            return; // the file is still there as it was; rewriting it from nothing would lose it
+        FileContent content = decodeFile(*bytes);
         auto same = std::find_if(content.records.begin(), content.records.end(),
                                  [&](const BuildRecord &r) { return r.id == record.id; });
         if (same != content.records.end())
@@ -218,16 +228,10 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     m_io.post([=] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
-        QFile f(file);
-        QByteArray bytes;
-        if (f.exists()) {
-            // The records are still in the file: their logs and archives stay with them.
-            if (!f.open(QIODevice::ReadOnly))
-                return;
-            bytes = f.readAll();
-            f.close();
-        }
-        const FileContent content = decodeFile(bytes);
+        const std::optional<QByteArray> bytes = readExisting(file);
+        if (!bytes)
+            return; // the records are still in the file: their logs and archives stay with them
+        const FileContent content = decodeFile(*bytes);
         QList<BuildRecord> others;
         QList<BuildRecord> fileRemoved;
         for (const BuildRecord &r : content.records)

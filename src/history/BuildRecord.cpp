@@ -84,7 +84,9 @@ QString BuildRecord::versionText() const {
     return QStringLiteral("—");
 }
 
-QString BuildRecord::variantMethodText() const {
+QString BuildRecord::variantMethodText() const { return joinVariantMethod(variant, method); }
+
+QString BuildRecord::joinVariantMethod(const QString &variant, const QString &method) {
     QStringList parts;
     if (!variant.isEmpty())
         parts << variant;

@@ -84,6 +84,8 @@ struct BuildRecord {
     QString artifactFileName() const;
     QString versionText() const;
     QString variantMethodText() const;
+    // The non-empty ones of variant and method, joined with " · ".
+    static QString joinVariantMethod(const QString &variant, const QString &method);
 
     // ---- Series statistics ----------------------------------------------------------------
     // Size change of each record against the last earlier build of its series that has a size;

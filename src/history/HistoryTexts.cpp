@@ -111,10 +111,5 @@ QString historyVariantMethodLabel(const BuildRecord &record) {
     } else if (!variant.isEmpty() && (method == variant || variant.endsWith(QStringLiteral("·") + method))) {
         method.clear();
     }
-    QStringList parts;
-    if (!variant.isEmpty())
-        parts << variant;
-    if (!method.isEmpty())
-        parts << method;
-    return parts.join(QStringLiteral(" · "));
+    return BuildRecord::joinVariantMethod(variant, method);
 }
