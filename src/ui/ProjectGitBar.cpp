@@ -2,6 +2,7 @@
 
 #include "kit/ProjectGitState.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
@@ -26,33 +27,6 @@
 #include <cmath>
 
 namespace {
-
-class SymbolLabel : public QWidget {
-public:
-    SymbolLabel(QString name, double points, QFont::Weight weight, VeskTint color, QWidget *parent)
-        : QWidget(parent), m_name(std::move(name)), m_points(points), m_weight(weight), m_color(std::move(color)) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        VeskStyle::follow(this);
-    }
-    QSize sizeHint() const override {
-        const int side = int(std::ceil(m_points * VeskTextScale::factor() * 1.1));
-        return {side, side};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        const double side = std::min(width(), height());
-        VeskSymbol::paint(painter, m_name, QRectF((width() - side) / 2, (height() - side) / 2, side, side),
-                          m_color.resolve(), m_weight);
-    }
-
-private:
-    QString m_name;
-    double m_points;
-    QFont::Weight m_weight;
-    VeskTint m_color;
-};
 
 // The refresh button: a symbol that is a plain button.
 class SymbolButton : public QAbstractButton {
@@ -80,30 +54,6 @@ private:
     QString m_name;
 };
 
-class PathArea : public QWidget {
-public:
-    PathArea(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
-        setCursor(Qt::PointingHandCursor);
-        setMaximumWidth(420);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        VeskStyle::follow(this, [this] { setFixedHeight(VeskTextScale::scaledHeight(28)); });
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
-                                 VeskPalette::canvas(), VeskPalette::hairlineStrong());
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
 QString abbreviatedHome(const QString &folder) {
     const QString home = QDir::homePath();
     if (!home.isEmpty() && home != QLatin1String("/") &&
@@ -121,11 +71,15 @@ ProjectPathButton::ProjectPathButton(const QString &path, const QString &placeho
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_area = new PathArea([this] { emit activated(); }, this);
+    m_area = new VeskClickField([this] { emit activated(); }, this);
+    m_area->setMaximumWidth(420);
+    m_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    VeskStyle::follow(m_area, [area = m_area] { area->setFixedHeight(VeskTextScale::scaledHeight(28)); });
     auto *inner = new QHBoxLayout(m_area);
     inner->setContentsMargins(10, 0, 10, 0);
     inner->setSpacing(6);
-    auto *folderSymbol = new SymbolLabel(QStringLiteral("folder"), 11.5, QFont::Normal, VeskColor::inkSecondary, m_area);
+    auto *folderSymbol =
+        new VeskSymbolView(QStringLiteral("folder"), 11.5, QFont::Normal, VeskColor::inkSecondary, true, 1.1, m_area);
     folderSymbol->setAttribute(Qt::WA_TransparentForMouseEvents);
     inner->addWidget(folderSymbol);
     m_name = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::ink, m_area);

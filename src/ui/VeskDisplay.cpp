@@ -163,42 +163,29 @@ void VeskSurface::paintEvent(QPaintEvent *) {
                              VeskPalette::surface(), VeskPalette::hairline());
 }
 
+// ---- VeskSymbolView
+
+VeskSymbolView::VeskSymbolView(QString name, double points, QFont::Weight weight, VeskTint color, bool scaled,
+                               double boxFactor, QWidget *parent)
+    : QWidget(parent), m_name(std::move(name)), m_points(points), m_weight(weight), m_color(std::move(color)),
+      m_scaled(scaled), m_boxFactor(boxFactor) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+QSize VeskSymbolView::sizeHint() const {
+    const int side = int(std::ceil(m_points * (m_scaled ? VeskTextScale::factor() : 1.0) * m_boxFactor));
+    return {side, side};
+}
+
+void VeskSymbolView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const double side = std::min(width(), height());
+    VeskSymbol::paint(painter, m_name, QRectF((width() - side) / 2, (height() - side) / 2, side, side),
+                      m_color.resolve(), m_weight);
+}
+
 // ---- VeskSectionTitle
-
-namespace {
-class SymbolView : public QWidget {
-public:
-    SymbolView(QString name, double points, QFont::Weight weight, VeskTint color, bool scaled, QWidget *parent)
-        : QWidget(parent), m_name(std::move(name)), m_points(points), m_weight(weight), m_color(std::move(color)),
-          m_scaled(scaled) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        VeskStyle::follow(this);
-    }
-    QSize sizeHint() const override {
-        const int side = int(std::ceil(m_points * (m_scaled ? VeskTextScale::factor() : 1.0) * 1.15));
-        return {side, side};
-    }
-    void setColor(VeskTint color) {
-        m_color = std::move(color);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        const double side = std::min(width(), height());
-        VeskSymbol::paint(painter, m_name, QRectF((width() - side) / 2, (height() - side) / 2, side, side),
-                          m_color.resolve(), m_weight);
-    }
-
-private:
-    QString m_name;
-    double m_points;
-    QFont::Weight m_weight;
-    VeskTint m_color;
-    bool m_scaled;
-};
-} // namespace
 
 VeskSectionTitle::VeskSectionTitle(const QString &title, std::optional<QString> systemImage, QWidget *trailing,
                                    QWidget *parent)
@@ -207,7 +194,8 @@ VeskSectionTitle::VeskSectionTitle(const QString &title, std::optional<QString> 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(7);
     if (systemImage)
-        row->addWidget(new SymbolView(*systemImage, 13, QFont::Medium, VeskColor::ink, true, this), 0, Qt::AlignVCenter);
+        row->addWidget(new VeskSymbolView(*systemImage, 13, QFont::Medium, VeskColor::ink, true, 1.15, this), 0,
+                       Qt::AlignVCenter);
     row->addWidget(new VeskLabel(title, 13, QFont::DemiBold, VeskColor::ink, this), 0, Qt::AlignVCenter);
     row->addSpacing(8);
     row->addStretch(1);

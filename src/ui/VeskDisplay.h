@@ -39,6 +39,25 @@ private:
     std::optional<VeskTint> m_background;
 };
 
+// One symbol in a square box of points × boxFactor, following the text scale unless scaled is off.
+class VeskSymbolView : public QWidget {
+public:
+    VeskSymbolView(QString name, double points, QFont::Weight weight, VeskTint color, bool scaled = true,
+                   double boxFactor = 1.15, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_name;
+    double m_points;
+    QFont::Weight m_weight;
+    VeskTint m_color;
+    bool m_scaled;
+    double m_boxFactor;
+};
+
 // A round tone mark in a square of size points (the square stays, the symbol follows the scale).
 class VeskStatusIcon : public QWidget {
     Q_OBJECT

@@ -117,35 +117,27 @@ void PickerChrome::paintEvent(QPaintEvent *) {
 
 // ---- FileInputField
 
-namespace {
-class ClickArea : public QWidget {
-public:
-    ClickArea(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
-        setCursor(Qt::PointingHandCursor);
-    }
+VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent)
+    : QWidget(parent), m_onClick(std::move(onClick)) {
+    setCursor(Qt::PointingHandCursor);
+}
 
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
-                                 VeskPalette::canvas(), VeskPalette::hairlineStrong());
-    }
+void VeskClickField::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_onClick();
+}
 
-private:
-    std::function<void()> m_onClick;
-};
-} // namespace
+void VeskClickField::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
+                             VeskPalette::canvas(), VeskPalette::hairlineStrong());
+}
 
 FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget *parent)
     : QWidget(parent), m_placeholder(isPlaceholder) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_field = new ClickArea([this] { emit activated(); }, this);
+    m_field = new VeskClickField([this] { emit activated(); }, this);
     auto *fieldLayout = new QHBoxLayout(m_field);
     fieldLayout->setContentsMargins(10, 7, 10, 7);
     m_text = new VeskLabel(text, 12.5, QFont::Normal, isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink, m_field);

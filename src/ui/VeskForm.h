@@ -6,12 +6,27 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class VeskLabel;
 class VeskSelectableText;
+
+// A field-shaped area that acts as one button: rounded canvas with a strong hairline, pointing
+// hand, and onClick on a left click released inside it.
+class VeskClickField : public QWidget {
+public:
+    VeskClickField(std::function<void()> onClick, QWidget *parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::function<void()> m_onClick;
+};
 
 // A labelled form row: a 128-point label column (bold red when required) and the content, with
 // a hairline under it unless it closes its group.
