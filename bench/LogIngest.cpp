@@ -6,8 +6,8 @@
 // saw; target <= 50) and peak_rss_mb.
 #include "jobs/BuildProgress.h"
 #include "jobs/IPAJob.h"
-#include "jobs/IPALogBatcher.h"
-#include "jobs/ProcessRunner.h"
+#include "platform/IPALogBatcher.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SyncWait.h"
 

@@ -1,6 +1,6 @@
 // Parsing and sorting version strings as the dependency screens do for large catalogues.
 // Run: build/test/bench/bench_SemanticVersionBench (build type Release for real numbers).
-#include "app/SemanticVersion.h"
+#include "base/SemanticVersion.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

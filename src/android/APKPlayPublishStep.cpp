@@ -1,7 +1,7 @@
 #include "android/APKPlayPublishStep.h"
 
-#include "jobs/CancellationToken.h"
-#include "platform/TextRules.h"
+#include "platform/CancellationToken.h"
+#include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>

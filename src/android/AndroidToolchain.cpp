@@ -1,7 +1,7 @@
 #include "android/AndroidToolchain.h"
 
 #include "platform/AppPaths.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/QRCodeRenderer.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/ShellJobServices.h"
 
 #include "android/AndroidToolchain.h"
-#include "devices/DeviceInstallerService.h"
+#include "jobs/DeviceInstallerService.h"
 #include "ios/AltoolAppStoreUploader.h"
 #include "jobs/StoreUpload.h"
 #include "platform/DesktopNotifications.h"

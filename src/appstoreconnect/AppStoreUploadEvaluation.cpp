@@ -1,6 +1,6 @@
 #include "appstoreconnect/AppStoreUploadEvaluation.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

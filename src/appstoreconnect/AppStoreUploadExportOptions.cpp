@@ -1,7 +1,7 @@
 #include "appstoreconnect/AppStoreUploadExportOptions.h"
 
-#include "platform/DovenrikError.h"
-#include "platform/TextRules.h"
+#include "base/DovenrikError.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 

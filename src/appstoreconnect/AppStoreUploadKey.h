@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppStoreUploader.h"
-#include "platform/DovenrikError.h"
+#include "base/DovenrikError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "appstoreconnect/AppStoreUploadResult.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 namespace AppStoreUploader {
 namespace {

@@ -1,7 +1,7 @@
 #include "appstoreconnect/AppStoreUploader.h"
 
 #include "platform/AppPaths.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 
 namespace AppStoreUploader {

@@ -1,6 +1,6 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QJsonArray>
 #include <QMetaObject>

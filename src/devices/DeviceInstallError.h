@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DovenrikError.h"
+#include "base/DovenrikError.h"
 
 #include <QString>
 

@@ -1,7 +1,6 @@
 #include "devices/DeviceInstaller.h"
 
 #include "devices/DeviceInstallerLines.h"
-#include "ios/IPABuildError.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -29,12 +28,8 @@ bool isExecutableFile(const QString &path) {
 }
 
 // The runner reports a failed launch as its own error; the device flows report it as theirs.
-InstallError launchError(const IPABuildError &error) {
-    QString detail = error.message();
-    const QString prefix = QCoreApplication::translate("IPABuildError", "프로세스 실행 실패: %1").arg(QString());
-    if (!prefix.isEmpty() && detail.startsWith(prefix))
-        detail = detail.mid(prefix.size());
-    return InstallError::launchFailed(detail);
+InstallError launchError(const ProcessRunner::ProcessLaunchError &error) {
+    return InstallError::launchFailed(error.detail());
 }
 
 QString tail(const QString &text, qsizetype count) { return text.size() <= count ? text : text.right(count); }
@@ -93,7 +88,7 @@ RunResult run(const QString &executable, const QStringList &arguments,
     } catch (const ProcessRunner::ProcessTimeoutError &) {
         throw InstallError::timedOut(QFileInfo(executable).fileName(),
                                      static_cast<int>(std::lround(std::max(0.0, *timeoutSeconds))));
-    } catch (const IPABuildError &e) {
+    } catch (const ProcessRunner::ProcessLaunchError &e) {
         throw launchError(e);
     }
     return RunResult{result.status, lines.join(QLatin1Char('\n'))};
@@ -142,7 +137,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
         } catch (const ProcessRunner::ProcessTimeoutError &) {
             throw InstallError::timedOut(QFileInfo(executable).fileName(),
                                          static_cast<int>(std::lround(static_cast<double>(limit.count()) / 1000.0)));
-        } catch (const IPABuildError &e) {
+        } catch (const ProcessRunner::ProcessLaunchError &e) {
             throw launchError(e);
         }
     }

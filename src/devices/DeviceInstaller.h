@@ -3,8 +3,8 @@
 #include "devices/BundletoolKeystoreConfig.h"
 #include "devices/DeviceInstallError.h"
 #include "devices/DeviceInstallerDevice.h"
-#include "jobs/CancellationToken.h"
-#include "jobs/ProcessRunner.h"
+#include "platform/CancellationToken.h"
+#include "platform/ProcessRunner.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

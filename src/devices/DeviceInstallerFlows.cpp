@@ -1,7 +1,7 @@
 #include "devices/DeviceInstaller.h"
 
 #include "platform/SafePath.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>

@@ -70,9 +70,9 @@ bool isLogFileName(const QString &name) {
 
 // ---- The line format --------------------------------------------------------------------------
 
-QString BuildHistoryStore::dateText(IsoDate::Micros date) { return HistoryCodec::dateText(date); }
+QString BuildHistoryStore::dateText(IsoDate::Micros date) { return IsoDate::format(date); }
 
-std::optional<IsoDate::Micros> BuildHistoryStore::parseDate(const QString &text) { return HistoryCodec::parseDate(text); }
+std::optional<IsoDate::Micros> BuildHistoryStore::parseDate(const QString &text) { return IsoDate::parse(text); }
 
 QByteArray BuildHistoryStore::encodeLine(const BuildRecord &record) {
     QByteArray line = HistoryCodec::encodeCompact(record.toJson());

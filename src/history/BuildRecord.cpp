@@ -110,8 +110,8 @@ QJsonObject BuildRecord::toJson() const {
     json.insert(QLatin1String("method"), method);
     json.insert(QLatin1String("section"), section);
     if (startedAt)
-        json.insert(QLatin1String("startedAt"), HistoryCodec::dateValue(*startedAt));
-    json.insert(QLatin1String("finishedAt"), HistoryCodec::dateValue(finishedAt));
+        json.insert(QLatin1String("startedAt"), IsoDate::toJson(*startedAt));
+    json.insert(QLatin1String("finishedAt"), IsoDate::toJson(finishedAt));
     if (duration)
         json.insert(QLatin1String("duration"), *duration);
     json.insert(QLatin1String("result"), rawValue(result));
@@ -182,11 +182,11 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
 
     const QJsonValue started = json.value(QLatin1String("startedAt"));
     if (!started.isUndefined() && !started.isNull()) {
-        r.startedAt = HistoryCodec::dateFromJson(started);
+        r.startedAt = IsoDate::fromJson(started);
         if (!r.startedAt)
             return std::nullopt;
     }
-    const auto finished = HistoryCodec::dateFromJson(json.value(QLatin1String("finishedAt")));
+    const auto finished = IsoDate::fromJson(json.value(QLatin1String("finishedAt")));
     if (!finished)
         return std::nullopt;
     r.finishedAt = *finished;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/AppPlatform.h"
-#include "jobs/ArchiveJobSpec.h"
-#include "jobs/ArtifactFingerprint.h"
-#include "jobs/IsoDate.h"
-#include "jobs/IsoDate.h"
+#include "base/AppPlatform.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "jobspec/ArtifactFingerprint.h"
+#include "platform/IsoDate.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "history/HistoryListing.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <algorithm>
 

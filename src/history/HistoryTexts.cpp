@@ -1,7 +1,7 @@
 #include "history/HistoryTexts.h"
 
 #include "history/BuildRecord.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/IsoDate.h"
+#include "platform/IsoDate.h"
 
 #include <QString>
 #include <QtGlobal>

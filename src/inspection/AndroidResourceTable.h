@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspection/AndroidResourceLookup.h"
-#include "platform/DovenrikError.h"
+#include "base/DovenrikError.h"
 
 #include <QByteArrayView>
 #include <QHash>

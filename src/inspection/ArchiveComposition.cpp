@@ -1,7 +1,7 @@
 #include "inspection/ArchiveComposition.h"
 
 #include "inspection/NativeLibraryAlignment.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QHash>

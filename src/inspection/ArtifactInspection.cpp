@@ -2,7 +2,7 @@
 
 #include "inspection/JsonFields.h"
 #include "platform/AtomicFile.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,35 +18,11 @@ using JsonFields::Reader;
 using JsonFields::toArray;
 using JsonFields::toObject;
 
-namespace ArtifactInspectionTones {
-QString rawValue(ArtifactInspection::Tone tone) {
-    switch (tone) {
-    case ArtifactInspection::Tone::neutral:
-        return QStringLiteral("neutral");
-    case ArtifactInspection::Tone::ok:
-        return QStringLiteral("ok");
-    case ArtifactInspection::Tone::warn:
-        return QStringLiteral("warn");
-    case ArtifactInspection::Tone::bad:
-        return QStringLiteral("bad");
-    }
-    return {};
-}
-
-std::optional<ArtifactInspection::Tone> fromRawValue(const QString &raw) {
-    using T = ArtifactInspection::Tone;
-    for (T t : {T::neutral, T::ok, T::warn, T::bad})
-        if (rawValue(t) == raw)
-            return t;
-    return std::nullopt;
-}
-} // namespace ArtifactInspectionTones
-
 QJsonObject ArtifactInspection::Row::toJson() const {
     QJsonObject o;
     o.insert(QStringLiteral("label"), label);
     o.insert(QStringLiteral("value"), value);
-    o.insert(QStringLiteral("tone"), ArtifactInspectionTones::rawValue(tone));
+    o.insert(QStringLiteral("tone"), FindingTones::rawValue(tone));
     o.insert(QStringLiteral("mono"), mono);
     return o;
 }
@@ -57,7 +33,7 @@ std::optional<ArtifactInspection::Row> ArtifactInspection::Row::fromJson(const Q
     row.label = r.requiredString(QStringLiteral("label"));
     row.value = r.requiredString(QStringLiteral("value"));
     if (const std::optional<QString> tone = r.optionalString(QStringLiteral("tone"))) {
-        if (const auto t = ArtifactInspectionTones::fromRawValue(*tone))
+        if (const auto t = FindingTones::fromRawValue(*tone))
             row.tone = *t;
         else
             r.fail(QStringLiteral("unknown tone %1").arg(*tone));

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/AppPlatform.h"
+#include "base/AppPlatform.h"
+#include "base/FindingTone.h"
 #include "inspection/AndroidArtifactDetails.h"
-#include "platform/DovenrikError.h"
+#include "base/DovenrikError.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -17,7 +18,7 @@
 // is only read: shown on the inspect tab, kept with the finished job and written next to the
 // artifact as "<name>.inspection.json". Field names are the stored JSON keys.
 struct ArtifactInspection {
-    enum class Tone { neutral, ok, warn, bad };
+    using Tone = FindingTone;
 
     struct Row {
         QString label; // explanations look rows up by this text
@@ -107,11 +108,6 @@ struct ArtifactInspection {
     // name, so a sidecar that records another artifact is not used.
     static std::optional<ArtifactInspection> readSidecar(const QString &artifactPath, QString *error = nullptr);
 };
-
-namespace ArtifactInspectionTones {
-QString rawValue(ArtifactInspection::Tone tone);
-std::optional<ArtifactInspection::Tone> fromRawValue(const QString &raw);
-} // namespace ArtifactInspectionTones
 
 class InspectionSidecarError : public DovenrikError {
 public:

@@ -1,6 +1,6 @@
 #include "inspection/BadgingParser.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "inspection/DownloadSizeEstimate.h"
 
-#include "app/APKBuildError.h"
+#include "base/APKBuildError.h"
 #include "inspection/ArchiveComposition.h"
 
 #include <QCoreApplication>

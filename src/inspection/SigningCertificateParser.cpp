@@ -1,7 +1,7 @@
 #include "inspection/SigningCertificateParser.h"
 
 #include "inspection/ArtifactInspector.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QHash>
 #include <QRegularExpression>

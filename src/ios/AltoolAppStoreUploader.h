@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppStoreUploadKey.h"
-#include "jobs/StoreUpload.h"
+#include "ios/AppStoreAltoolUploader.h"
 
 #include <chrono>
 

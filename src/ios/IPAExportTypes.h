@@ -3,7 +3,7 @@
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "ios/IPAExportMethod.h"
 #include "ios/IPASigningStyle.h"
-#include "jobs/AppStoreUploadOptions.h"
+#include "appstoreconnect/AppStoreUploadOptions.h"
 #include "ota/OTAConfig.h"
 #include "ota/OTAOutput.h"
 

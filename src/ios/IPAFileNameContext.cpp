@@ -1,6 +1,6 @@
 #include "ios/IPAFileNameContext.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "ios/IPAReleaseMetadata.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 bool IPAReleaseMetadata::isComplete() const {
     using TextRules::trimmed;

@@ -1,6 +1,6 @@
 #include "jobs/IPAJob.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "inspection/ArtifactInspection.h"
 #include "ios/IPABuildPhase.h"
 #include "ios/IPAJobStatus.h"
-#include "jobs/ArchiveJobSpec.h"
-#include "jobs/ArtifactFingerprint.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "jobspec/ArtifactFingerprint.h"
 #include "jobs/InstallAvailability.h"
 #include "jobs/JobUploadTarget.h"
 

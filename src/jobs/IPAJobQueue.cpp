@@ -5,7 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Defaults.h"
 #include "platform/SafePath.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/AppPlatform.h"
+#include "base/AppPlatform.h"
 #include "devices/DeviceInstallerDevice.h"
 #include "inspection/ArtifactInspection.h"
 #include "ios/IPABuildPhase.h"
 #include "ios/IPAExportTypes.h"
-#include "jobs/APKExportTypes.h"
-#include "jobs/ArchiveJobSpec.h"
-#include "jobs/CancellationToken.h"
-#include "jobs/IPALogBatcher.h"
-#include "jobs/ProcessRunner.h"
+#include "android/APKExportTypes.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "platform/CancellationToken.h"
+#include "platform/IPALogBatcher.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "jobs/JobPostProcessing.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

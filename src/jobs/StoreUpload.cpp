@@ -2,7 +2,7 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "jobs/JobPostProcessing.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>

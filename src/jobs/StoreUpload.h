@@ -1,6 +1,7 @@
 #pragma once
 
-#include "android/APKPlayPublishStep.h"
+#include "android/PlayPublishStep.h"
+#include "ios/AppStoreAltoolUploader.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "jobs/JobEngineServices.h"
 
@@ -10,29 +11,6 @@
 #include <optional>
 
 class Defaults;
-
-// The App Store upload of the iOS exporter: altool through xcrun, after a validation run when
-// asked. A failed upload is a result; throws CancellationError when cancelled.
-class AppStoreAltoolUploader {
-public:
-    virtual ~AppStoreAltoolUploader() = default;
-    virtual QCoro::Task<AppStoreUploader::Result> uploadToAppStore(QString ipaPath,
-                                                                   AppStoreUploader::Credentials credentials,
-                                                                   std::function<void(const QString &)> log,
-                                                                   ProcessRunner::ProcessHolder holder,
-                                                                   QMap<QString, QString> environment,
-                                                                   bool legacyEngine, bool validateFirst,
-                                                                   std::shared_ptr<CancellationToken> cancellation) = 0;
-};
-
-// The Android exporter's Google Play publication of a built artifact. Throws on failure; a
-// cancellation is told apart with APKArchiveExporter::isCancellationError.
-class PlayPublishStep {
-public:
-    virtual ~PlayPublishStep() = default;
-    virtual QCoro::Task<PlayPublisher::UploadResult> publishToPlay(APKArchiveExporter::PlayPublishArguments arguments,
-                                                                   std::shared_ptr<CancellationToken> cancellation) = 0;
-};
 
 // The store upload a user starts from a finished job in the job panel: the App Store for an
 // IPA (with the team's stored API key and one retry on altool's old engine when the new one

@@ -1,6 +1,6 @@
 #include "kit/GitService.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>

@@ -1,6 +1,6 @@
 #include "kit/KitText.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 namespace KitText {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ios/ProfileCertKind.h"
+#include "base/ProfileCertKind.h"
 #include "kit/VeskPalette.h"
 
 namespace VeskPalette {

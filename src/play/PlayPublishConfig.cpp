@@ -1,6 +1,6 @@
 #include "play/PlayPublishConfig.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "play/PlayPublisher.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>

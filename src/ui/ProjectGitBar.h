@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppPlatform.h"
+#include "base/AppPlatform.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspection/ArtifactInspection.h"
+#include "base/FindingTone.h"
 #include "kit/VeskPalette.h"
 
 #include <QMargins>
@@ -12,7 +12,7 @@
 class VeskLabel;
 class VeskSelectableText;
 
-using VeskTone = ArtifactInspection::Tone;
+using VeskTone = FindingTone;
 
 // The colour and symbol of a tone: ok green "checkmark", warn "exclamationmark", bad "xmark",
 // neutral ink text and a dot.

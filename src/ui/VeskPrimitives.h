@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ios/ProfileCertKind.h"
+#include "base/ProfileCertKind.h"
 #include "ui/VeskLabel.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "DeviceFakes.h"
 
-#include "devices/DeviceInstallerService.h"
+#include "jobs/DeviceInstallerService.h"
 #include "jobs/IPAJobQueue.h"
 #include "platform/SyncWait.h"
 

@@ -1,6 +1,6 @@
 #include "DeviceFakes.h"
 
-#include "devices/DeviceInstallerService.h"
+#include "jobs/DeviceInstallerService.h"
 #include "jobs/JobQueueFakes.h"
 #include "platform/SyncWait.h"
 

@@ -105,11 +105,11 @@ TEST(BuildRecordCodec, ARecordEqualsItselfAfterAReload) {
 }
 
 TEST(BuildRecordCodec, DateTexts) {
-    EXPECT_EQ(HistoryCodec::dateText(at(2024, 3, 4, 5, 6, 7, 123)), QStringLiteral("2024-03-04T05:06:07.000123Z"));
+    EXPECT_EQ(IsoDate::format(at(2024, 3, 4, 5, 6, 7, 123)), QStringLiteral("2024-03-04T05:06:07.000123Z"));
     // A date from seconds as a float: a fraction that rounds up to a whole second carries into it.
     const double almost = double(at(2024, 3, 4, 5, 6, 7).time_since_epoch().count()) / 1e6 + 0.9999996;
-    EXPECT_EQ(HistoryCodec::dateText(HistoryCodec::dateFromSeconds(almost)), QStringLiteral("2024-03-04T05:06:08.000000Z"));
-    EXPECT_EQ(HistoryCodec::dateText(IsoDate::Micros(std::chrono::microseconds(-1))),
+    EXPECT_EQ(IsoDate::format(IsoDate::fromSeconds(almost)), QStringLiteral("2024-03-04T05:06:08.000000Z"));
+    EXPECT_EQ(IsoDate::format(IsoDate::Micros(std::chrono::microseconds(-1))),
               QStringLiteral("1969-12-31T23:59:59.999999Z"));
 
     const struct {
@@ -129,15 +129,20 @@ TEST(BuildRecordCodec, DateTexts) {
         {"", std::nullopt},
     };
     for (const auto &c : reads)
-        EXPECT_EQ(HistoryCodec::parseDate(QString::fromLatin1(c.text)), c.expected) << c.text;
+        EXPECT_EQ(IsoDate::parse(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
-TEST(BuildRecordCodec, DateTextsMatchTheJobQueuesForm) {
-    for (const qint64 micros : {0LL, -1LL, 1'709'528'767'000'123LL, 253'402'300'799'999'999LL}) {
-        const IsoDate::Micros date{std::chrono::microseconds(micros)};
-        EXPECT_EQ(HistoryCodec::dateText(date), IsoDate::format(date)) << micros;
-        EXPECT_EQ(HistoryCodec::parseDate(IsoDate::format(date)), date) << micros;
-        EXPECT_EQ(IsoDate::parse(HistoryCodec::dateText(date)), date) << micros;
+TEST(BuildRecordCodec, DateTextsReadBackToTheSameMicrosecond) {
+    const struct { qint64 micros; const char *text; } cases[] = {
+        {0, "1970-01-01T00:00:00.000000Z"},
+        {-1, "1969-12-31T23:59:59.999999Z"},
+        {1'709'528'767'000'123LL, "2024-03-04T05:06:07.000123Z"},
+        {253'402'300'799'999'999LL, "9999-12-31T23:59:59.999999Z"},
+    };
+    for (const auto &c : cases) {
+        const IsoDate::Micros date{std::chrono::microseconds(c.micros)};
+        EXPECT_EQ(IsoDate::format(date), QLatin1String(c.text)) << c.micros;
+        EXPECT_EQ(IsoDate::parse(IsoDate::format(date)), date) << c.micros;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/APKBuildError.h"
+#include "base/APKBuildError.h"
 #include "inspection/DownloadSizeEstimate.h"
 
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include "ios/IPABuildError.h"
 #include "jobs/IPAJobQueue.h"
-#include "jobs/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

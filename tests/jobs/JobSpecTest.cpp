@@ -1,6 +1,6 @@
 #include "ios/IPAFileNameContext.h"
-#include "jobs/ArchiveJobSpec.h"
-#include "jobs/ArtifactFingerprint.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "jobspec/ArtifactFingerprint.h"
 #include "jobs/IPAJob.h"
 #include "support/TestSupport.h"
 

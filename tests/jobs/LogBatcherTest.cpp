@@ -1,4 +1,4 @@
-#include "jobs/IPALogBatcher.h"
+#include "platform/IPALogBatcher.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

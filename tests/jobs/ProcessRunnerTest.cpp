@@ -1,5 +1,4 @@
-#include "ios/IPABuildError.h"
-#include "jobs/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
@@ -197,8 +196,8 @@ TEST(ProcessRunner, MissingExecutableIsALaunchError) {
     try {
         SyncWait::run(runProcess(QStringLiteral("/nonexistent/xcodebuild"), {}, {}, sink.batcher, {}, {}));
         FAIL() << "no error";
-    } catch (const IPABuildError &e) {
-        EXPECT_EQ(e.kind(), IPABuildError::Kind::processLaunchFailed);
+    } catch (const ProcessRunner::ProcessLaunchError &e) {
+        EXPECT_TRUE(e.detail().startsWith(QStringLiteral("/nonexistent/xcodebuild"))) << e.what();
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("프로세스 실행 실패: /nonexistent/xcodebuild"))) << e.what();
     }
     EXPECT_EQ(sink.drain(), QStringList({"$ /nonexistent/xcodebuild"}));

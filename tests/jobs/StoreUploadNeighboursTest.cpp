@@ -5,9 +5,9 @@
 #include "android/AndroidToolchain.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "appstoreconnect/AppleConnectStore.h"
-#include "jobs/CancellationToken.h"
+#include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 #include "support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include "jobs/StoreUpload.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <gtest/gtest.h>
 

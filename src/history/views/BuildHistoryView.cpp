@@ -7,7 +7,7 @@
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistorySymbols.h"
 #include "history/views/HistoryWidgets.h"
-#include "app/views/DeferredContent.h"
+#include "ui/DeferredContent.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/FileReveal.h"
 #include "kit/VeskTextScale.h"

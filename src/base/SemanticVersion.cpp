@@ -1,6 +1,6 @@
-#include "app/SemanticVersion.h"
+#include "base/SemanticVersion.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QHash>
 

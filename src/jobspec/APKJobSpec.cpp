@@ -1,8 +1,8 @@
-#include "jobs/APKJobSpec.h"
+#include "jobspec/APKJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
-#include "jobs/JobJson.h"
-#include "platform/TextRules.h"
+#include "platform/JobJson.h"
+#include "base/TextRules.h"
 
 QString APKJobSpec::resolvedArtifactBaseName() const {
     if (!artifactBaseName.isEmpty())

@@ -1,4 +1,4 @@
-#include "jobs/CancellationToken.h"
+#include "platform/CancellationToken.h"
 
 #include <vector>
 

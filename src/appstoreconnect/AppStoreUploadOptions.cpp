@@ -1,6 +1,6 @@
-#include "jobs/AppStoreUploadOptions.h"
+#include "appstoreconnect/AppStoreUploadOptions.h"
 
-#include "jobs/JobJson.h"
+#include "platform/JobJson.h"
 
 QJsonObject AppStoreUploadOptions::toJson() const {
     QJsonObject o{{QStringLiteral("enabled"), enabled},

@@ -1,4 +1,4 @@
-#include "app/views/DeferredContent.h"
+#include "ui/DeferredContent.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

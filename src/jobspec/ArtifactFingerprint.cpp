@@ -1,8 +1,8 @@
-#include "jobs/ArtifactFingerprint.h"
+#include "jobspec/ArtifactFingerprint.h"
 
-#include "history/HistoryCodec.h"
-#include "jobs/JobJson.h"
-#include "platform/TextRules.h"
+#include "platform/IsoDate.h"
+#include "platform/JobJson.h"
+#include "base/TextRules.h"
 
 #include <QFile>
 
@@ -31,7 +31,7 @@ std::optional<bool> ArtifactFingerprint::hasChanged(const std::optional<Artifact
 
 QJsonObject ArtifactFingerprint::toJson() const {
     return QJsonObject{{QStringLiteral("size"), size},
-                       {QStringLiteral("modificationDate"), HistoryCodec::dateText(modificationDate)}};
+                       {QStringLiteral("modificationDate"), IsoDate::format(modificationDate)}};
 }
 
 std::optional<ArtifactFingerprint> ArtifactFingerprint::fromJson(const QJsonValue &json) {
@@ -43,7 +43,7 @@ std::optional<ArtifactFingerprint> ArtifactFingerprint::fromJson(const QJsonValu
     if (!size || !date.isString())
         return std::nullopt;
     // Fingerprints live inside the history's files, so they take the history's date form.
-    const auto parsed = HistoryCodec::parseDate(date.toString());
+    const auto parsed = IsoDate::parse(date.toString());
     if (!parsed)
         return std::nullopt;
     return ArtifactFingerprint{*size, *parsed};

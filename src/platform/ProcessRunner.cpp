@@ -1,6 +1,5 @@
-#include "jobs/ProcessRunner.h"
+#include "platform/ProcessRunner.h"
 
-#include "ios/IPABuildError.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoreApplication>
@@ -507,10 +506,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
-        throw IPABuildError::processLaunchFailed(launchErrorText(executable, errno));
+        throw ProcessLaunchError(launchErrorText(executable, errno));
     Fd outRead(outPipe[0]), outWrite(outPipe[1]);
     if (::pipe2(errPipe, O_CLOEXEC) != 0)
-        throw IPABuildError::processLaunchFailed(launchErrorText(executable, errno));
+        throw ProcessLaunchError(launchErrorText(executable, errno));
     Fd errRead(errPipe[0]), errWrite(errPipe[1]);
     // Larger pipes let a chatty tool write ahead while a block is being decoded; refused sizes
     // only leave the default.
@@ -579,7 +578,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (outcome == RunControl::LaunchOutcome::failed) {
         out.finish();
         err.finish();
-        throw IPABuildError::processLaunchFailed(launchErrorText(executable, launchError));
+        throw ProcessLaunchError(launchErrorText(executable, launchError));
     }
     const pid_t pid = control->pid();
     if (holder)

@@ -1,7 +1,7 @@
-#include "app/APKBuildError.h"
-#include "app/APKBuildProduct.h"
-#include "app/AppPlatform.h"
-#include "app/InstalledJVM.h"
+#include "base/APKBuildError.h"
+#include "base/APKBuildProduct.h"
+#include "base/AppPlatform.h"
+#include "base/InstalledJVM.h"
 
 #include <QSet>
 

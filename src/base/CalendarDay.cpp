@@ -1,6 +1,6 @@
-#include "app/CalendarDay.h"
+#include "base/CalendarDay.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

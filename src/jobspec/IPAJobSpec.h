@@ -3,7 +3,7 @@
 #include "ios/IPAExportMethod.h"
 #include "ios/IPAReleaseMetadata.h"
 #include "ios/IPASigningStyle.h"
-#include "jobs/AppStoreUploadOptions.h"
+#include "appstoreconnect/AppStoreUploadOptions.h"
 #include "ota/OTAConfig.h"
 
 #include <QJsonObject>

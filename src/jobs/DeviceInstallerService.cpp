@@ -1,6 +1,6 @@
-#include "devices/DeviceInstallerService.h"
+#include "jobs/DeviceInstallerService.h"
 
-#include "platform/TextRules.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "jobs/ArchiveJobSpec.h"
+#include "jobspec/ArchiveJobSpec.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "jobs/IPAJobSpec.h"
+#include "jobspec/IPAJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
-#include "jobs/JobJson.h"
+#include "platform/JobJson.h"
 
 QString IPAJobSpec::resolvedIPABaseName() const {
     if (!ipaBaseName.isEmpty())

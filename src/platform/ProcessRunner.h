@@ -1,8 +1,8 @@
 #pragma once
 
-#include "jobs/CancellationToken.h"
-#include "platform/DovenrikError.h"
-#include "jobs/IPALogBatcher.h"
+#include "platform/CancellationToken.h"
+#include "base/DovenrikError.h"
+#include "platform/IPALogBatcher.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -31,6 +31,19 @@ public:
     ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit)
         : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 이(가) %2초 안에 끝나지 않아 중단했습니다")
                             .arg(tool, QString::number((limit.count() + 999) / 1000))) {}
+};
+
+// The tool could not be started: a missing or non-executable file, or a failed spawn. detail()
+// is the path with the system's reason; callers that word it as their own error use that.
+class ProcessLaunchError : public DovenrikError {
+public:
+    explicit ProcessLaunchError(QString detail)
+        : DovenrikError(QCoreApplication::translate("ProcessRunner", "프로세스 실행 실패: %1").arg(detail)),
+          m_detail(std::move(detail)) {}
+    const QString &detail() const { return m_detail; }
+
+private:
+    QString m_detail;
 };
 
 struct Result {
@@ -142,7 +155,7 @@ struct Options {
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
-// when the cancel came after the exit) and IPABuildError (process launch) when it cannot start.
+// when the cancel came after the exit) and ProcessLaunchError when it cannot start.
 // A non-zero status is returned, not thrown.
 QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
                                std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,

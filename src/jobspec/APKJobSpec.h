@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/APKBuildProduct.h"
+#include "base/APKBuildProduct.h"
 #include "ios/IPAReleaseMetadata.h"
 #include "play/PlayPublishConfig.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/APKBuildProduct.h"
+#include "base/APKBuildProduct.h"
 #include "play/PlayPublishConfig.h"
 #include "play/PlayUploadResult.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobs/APKJobSpec.h"
-#include "jobs/IPAJobSpec.h"
+#include "jobspec/APKJobSpec.h"
+#include "jobspec/IPAJobSpec.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "app/SemanticVersion.h"
+#include "base/SemanticVersion.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "app/CalendarDay.h"
+#include "base/CalendarDay.h"
 
 #include <QTimeZone>
 
