@@ -10,6 +10,7 @@
 #include "history/BuildHistoryStore.h"
 #include "jobs/IPAJobQueue.h"
 #include "inspection/ArtifactCheckController.h"
+#include "ios/IPAArchivesFolder.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
@@ -51,6 +52,8 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
             [this] { emit queuePresentedChanged(m_jobQueue->isQueuePresented()); });
     m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()
                                                                              : historyFolder);
+    // Only archives the iOS builds keep there are deleted along with their records.
+    m_history->setArchivesFolders({IPAArchiveExporter::archivesDirectory()});
     made("BuildHistoryStore");
     connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
     m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());

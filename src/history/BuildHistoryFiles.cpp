@@ -373,18 +373,36 @@ void BuildHistoryStore::removeDroppedFiles(const QList<BuildRecord> &dropped, co
     removeLogFiles(paths, QDir(historyFolder).filePath(QStringLiteral("logs")));
 }
 
-void BuildHistoryStore::removeArchives(const QStringList &paths) {
+bool BuildHistoryStore::isKeptArchive(const QString &path, const QStringList &archivesFolders) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.suffix() != QLatin1String("xcarchive"))
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // The day folder with links resolved; the archive itself is judged as itself.
+    const QString day = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (day.isEmpty())
+        return false;
+    const QString root = QFileInfo(day).absolutePath();
+    return std::any_of(archivesFolders.cbegin(), archivesFolders.cend(), [&](const QString &folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return !canonical.isEmpty() && canonical == root;
+    });
+}
+
+void BuildHistoryStore::removeArchives(const QStringList &paths, const QStringList &archivesFolders) {
     QSet<QString> handled;
     for (const QString &path : paths) {
-        if (path.isEmpty())
+        if (!isKeptArchive(path, archivesFolders))
             continue;
-        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        if (QFileInfo(clean).suffix() != QLatin1String("xcarchive") || handled.contains(clean))
+        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        const QString key = QFileInfo(info.absolutePath()).canonicalFilePath() + u'/' + info.fileName();
+        if (handled.contains(key))
             continue;
-        handled.insert(clean);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(clean).constData(), &st) != 0)
-            continue;
-        ForcedRemoval::forceRemoveItem(clean);
+        handled.insert(key);
+        ForcedRemoval::forceRemoveItem(key);
     }
 }

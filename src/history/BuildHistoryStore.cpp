@@ -225,6 +225,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     const QString file = historyFilePath();
     const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
+    const QStringList archivesFolders = m_archivesFolders;
     m_io.post([=] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
@@ -245,7 +246,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
             QStringList paths = archivePaths;
             for (const BuildRecord &r : fileRemoved)
                 paths.append(r.archivePath);
-            BuildHistoryStore::removeArchives(paths);
+            BuildHistoryStore::removeArchives(paths, archivesFolders);
         }
         if (removeLogs) {
             QStringList paths = logPaths;

@@ -119,7 +119,15 @@ public:
     // logsFolder. Anything else, a log kept elsewhere included, is left alone.
     static void removeLogFiles(const QStringList &paths, const QString &logsFolder);
     static void removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile);
-    static void removeArchives(const QStringList &paths);
+    // Deletes those paths that are archives the program kept: "<folder>/<day>/<name>.xcarchive"
+    // folders (not links) in one of archivesFolders. A path named in history.jsonl is outside
+    // input, so anything else, another ".xcarchive" included, is left alone.
+    static void removeArchives(const QStringList &paths, const QStringList &archivesFolders);
+    static bool isKeptArchive(const QString &path, const QStringList &archivesFolders);
+
+    // The folders the program keeps build archives in; only archives there are ever deleted.
+    void setArchivesFolders(QStringList folders) { m_archivesFolders = std::move(folders); }
+    bool canRemoveArchive(const QString &path) const { return isKeptArchive(path, m_archivesFolders); }
 
 signals:
     void recordsChanged();
@@ -135,6 +143,7 @@ private:
     void setLoading(bool loading);
 
     QString m_directory;
+    QStringList m_archivesFolders;
     QList<BuildRecord> m_records;
     bool m_isLoading = false;
     int m_unreadCount = 0;

@@ -212,10 +212,11 @@ TEST_F(HistoryStoreTest, MarkReadClearsOnePlatform) {
 
 TEST_F(HistoryStoreTest, RemoveDeletesOnlyWhatItIsAskedToAndOnlyInsideTheHistory) {
     BuildHistoryStore store(folder());
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
     load(store);
     BuildRecord plain = record(1, QStringLiteral("plain"));
     BuildRecord withFiles = record(2, QStringLiteral("files"));
-    withFiles.archivePath = temp.filePath(QStringLiteral("Archives/App.xcarchive"));
+    withFiles.archivePath = temp.filePath(QStringLiteral("Archives/2024-05-01/App 2024-05-01 10.00.00.xcarchive"));
     BuildRecord notArchive = record(3, QStringLiteral("zip"));
     notArchive.archivePath = temp.filePath(QStringLiteral("Archives/App.zip"));
     notArchive.logFilePath = temp.filePath(QStringLiteral("elsewhere/mine.log"));
@@ -403,4 +404,70 @@ TEST(HistoryForcedRemoval, RemovesLockedTreesButNeverFollowsLinksOut) {
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     EXPECT_EQ(QFileInfo(outside).permissions() & QFileDevice::WriteGroup, QFileDevice::Permissions());
 
+}
+
+TEST(HistoryForcedRemoval, AHardLinkInsideLeavesTheFileOutsideAsItWas) {
+    QTemporaryDir temp;
+    const QString secret = temp.filePath(QStringLiteral("keys/secret.p8"));
+    TestSupport::writeFile(secret, "key");
+    ::chmod(QFile::encodeName(secret).constData(), 0600);
+    const QString archive = temp.filePath(QStringLiteral("A.xcarchive"));
+    QDir().mkpath(archive + QStringLiteral("/Products"));
+    ASSERT_EQ(::link(QFile::encodeName(secret).constData(),
+                     QFile::encodeName(archive + QStringLiteral("/Products/linked")).constData()), 0);
+    ::chmod(QFile::encodeName(archive + QStringLiteral("/Products")).constData(), 0500);
+
+    QString error;
+    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(st.st_nlink, 1u);
+}
+
+TEST(HistoryArchiveRemoval, OnlyArchivesKeptInTheArchivesFoldersAreDeleted) {
+    QTemporaryDir temp;
+    const QString archives = temp.filePath(QStringLiteral("Archives"));
+    const QString kept = archives + QStringLiteral("/2024-05-01/App 2024-05-01 10.00.00.xcarchive");
+    QDir().mkpath(kept + QStringLiteral("/Products"));
+    const QString project = temp.filePath(QStringLiteral("Projects/App"));
+    QDir().mkpath(project + QStringLiteral("/Sources"));
+    const QString linkedDay = archives + QStringLiteral("/2024-05-02");
+    QFile::link(temp.filePath(QStringLiteral("Projects")), linkedDay);
+
+    const struct {
+        const char *name;
+        QString path;    // as history.jsonl names it
+        QString target;  // what must survive
+    } outside[] = {
+        {"any folder renamed .xcarchive", temp.filePath(QStringLiteral("Projects/App.xcarchive")),
+         temp.filePath(QStringLiteral("Projects/App.xcarchive"))},
+        {"directly in the archives folder", archives + QStringLiteral("/Loose.xcarchive"),
+         archives + QStringLiteral("/Loose.xcarchive")},
+        {"climbing out with ..", archives + QStringLiteral("/2024-05-01/../../Projects/Up.xcarchive"),
+         temp.filePath(QStringLiteral("Projects/Up.xcarchive"))},
+        {"through a day folder that is a link", linkedDay + QStringLiteral("/Via.xcarchive"),
+         temp.filePath(QStringLiteral("Projects/Via.xcarchive"))},
+        {"a link named .xcarchive", archives + QStringLiteral("/2024-05-01/Link.xcarchive"), project},
+    };
+    for (const auto &c : outside)
+        if (!c.path.endsWith(QLatin1String("Link.xcarchive")))
+            QDir().mkpath(c.target);
+    QFile::link(project, archives + QStringLiteral("/2024-05-01/Link.xcarchive"));
+
+    QStringList paths;
+    for (const auto &c : outside) {
+        EXPECT_FALSE(BuildHistoryStore::isKeptArchive(c.path, {archives})) << c.name;
+        paths << c.path;
+    }
+    BuildHistoryStore::removeArchives(paths + QStringList{kept}, {archives});
+    for (const auto &c : outside)
+        EXPECT_TRUE(QFileInfo::exists(c.target)) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(project + QStringLiteral("/Sources")));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    // Without any archives folder nothing is deleted at all.
+    QDir().mkpath(kept);
+    BuildHistoryStore::removeArchives({kept}, {});
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }

@@ -152,7 +152,8 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     loadStore();
     BuildRecord kept = record(1, QStringLiteral("kept"));
     BuildRecord gone = record(2, QStringLiteral("gone"));
-    gone.archivePath = temp.filePath(QStringLiteral("Gone.xcarchive"));
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
+    gone.archivePath = temp.filePath(QStringLiteral("Archives/2024-03-04/Gone.xcarchive"));
     QDir().mkpath(gone.archivePath);
     store.add(kept);
     store.add(gone);
@@ -181,6 +182,26 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     SyncWait::run(store.waitForPendingWrites());
     EXPECT_FALSE(QFileInfo::exists(gone.archivePath));
     EXPECT_TRUE(QFileInfo::exists(store.logFileURL(gone)));
+}
+
+TEST_F(HistoryViewTest, DeletingAnArchiveIsOfferedOnlyForOneTheBuildsKept) {
+    loadStore();
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
+    BuildRecord elsewhere = record(1, QStringLiteral("elsewhere"));
+    elsewhere.archivePath = temp.filePath(QStringLiteral("Documents/Project.xcarchive"));
+    QDir().mkpath(elsewhere.archivePath);
+    store.add(elsewhere);
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(elsewhere.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags().has_value(); }));
+    EXPECT_TRUE(view.detailFileFlags()->archiveExists);
+
+    view.requestDelete(false);
+    ASSERT_TRUE(view.pendingDelete());
+    EXPECT_TRUE(view.pendingDelete()->archivePath.isEmpty());
+    ASSERT_TRUE(view.deleteDialog());
+    EXPECT_EQ(view.deleteDialog()->findChildren<QAbstractButton *>().size(), 2);
+    view.deleteDialog()->reject();
 }
 
 TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {

@@ -476,7 +476,9 @@ void BuildHistoryView::requestDelete(bool withLog) {
     const auto flags = effectiveFileFlags();
     if (!record || !flags)
         return;
-    m_pendingDelete = PendingDelete{record->id, withLog, flags->archiveExists ? record->archivePath : QString()};
+    // Deleting the archive is offered only where it would happen: for an archive the builds keep.
+    const bool archiveRemovable = flags->archiveExists && m_store.canRemoveArchive(record->archivePath);
+    m_pendingDelete = PendingDelete{record->id, withLog, archiveRemovable ? record->archivePath : QString()};
     presentDeleteDialog();
     Q_EMIT stateChanged();
 }
