@@ -60,7 +60,10 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
         if (result.outcome == SoftwareUpdater::Outcome::upToDate) {
             QMessageBox::information(parent, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."));
         } else if (result.outcome == SoftwareUpdater::Outcome::failed) {
-            QMessageBox::warning(parent, tr("업데이트 확인"), result.message);
+            // The message can carry a server's own words (an HTTP reason phrase): never rich text.
+            QMessageBox box(QMessageBox::Warning, tr("업데이트 확인"), result.message, QMessageBox::Ok, parent);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
         } else if (result.offer) {
             QMessageBox box(parent);
             box.setTextFormat(Qt::PlainText);
