@@ -23,11 +23,18 @@ int main(int argc, char *argv[]) {
         return QApplication::exec();
     }
 
+    // A second launch only brings the running window to the front; nothing of its own starts.
+    const std::unique_ptr<ProgramEntry::SingleInstance> instance = ProgramEntry::SingleInstance::forThisUser();
+    if (instance->claim() == ProgramEntry::SingleInstance::Claim::alreadyRunning)
+        return 0;
+
     // The display language is read once, at start-up; a change takes effect at the next start.
     QTranslator translator;
     AppLanguages::installTranslator(Defaults::standard(), translator);
 
     DovenrikApp dovenrik(Defaults::standard());
+    QObject::connect(instance.get(), &ProgramEntry::SingleInstance::activationRequested, &dovenrik,
+                     &DovenrikApp::openMainWindow);
     dovenrik.start();
     return QApplication::exec();
 }
