@@ -333,6 +333,27 @@ QStringList BuildHistoryStore::capLogs(const QString &logsFolder, qint64 limit, 
     return deleted;
 }
 
+QString BuildHistoryStore::logFileInside(const QString &path, const QString &canonicalLogs) {
+    if (path.isEmpty() || canonicalLogs.isEmpty())
+        return {};
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!isLogFileName(info.fileName()))
+        return {};
+    // The folder the entry sits in, links resolved; the entry itself is judged as itself.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || folder != canonicalLogs)
+        return {};
+    return folder + u'/' + info.fileName();
+}
+
+std::optional<QString> BuildHistoryStore::openableLogFile(const BuildRecord &record) const {
+    const QString path = logFileInside(logFileURL(record), QFileInfo(logsDirectory()).canonicalFilePath());
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return path;
+}
+
 void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &logsFolder) {
     const QString canonicalLogs = QFileInfo(logsFolder).canonicalFilePath();
     if (canonicalLogs.isEmpty())
@@ -341,15 +362,8 @@ void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        if (!isLogFileName(info.fileName()))
-            continue;
-        // The folder the entry sits in, links resolved; the entry itself is judged as itself.
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        if (folder.isEmpty() || folder != canonicalLogs)
-            continue;
-        const QString key = folder + u'/' + info.fileName();
-        if (handled.contains(key))
+        const QString key = logFileInside(path, canonicalLogs);
+        if (key.isEmpty() || handled.contains(key))
             continue;
         handled.insert(key);
         struct stat st {};

@@ -82,6 +82,10 @@ public:
     QString logFileURL(const BuildRecord &record) const;
     static QString defaultLogURL(const QUuid &id, const QString &historyFolder);
     bool writeLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
+    // The record's log file when it may be opened with the desktop's handler: a regular file (not
+    // a link) named "<UUID>.log" directly in this history's logs folder. history.jsonl may name
+    // any path, so nothing else is ever handed to the desktop.
+    std::optional<QString> openableLogFile(const BuildRecord &record) const;
     void appendToLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
 
     // ---- The line format ------------------------------------------------------------------
@@ -118,6 +122,9 @@ public:
     // Deletes those paths that are log files of this history: "<UUID>.log" directly inside
     // logsFolder. Anything else, a log kept elsewhere included, is left alone.
     static void removeLogFiles(const QStringList &paths, const QString &logsFolder);
+    // path as "<canonical logs>/<UUID>.log" when it names a log file name directly in the logs
+    // folder (the folder compared with links resolved, the entry itself taken as it is); else empty.
+    static QString logFileInside(const QString &path, const QString &canonicalLogs);
     static void removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile);
     // Deletes those paths that are archives the program kept: "<folder>/<day>/<name>.xcarchive"
     // folders (not links) in one of archivesFolders. A path named in history.jsonl is outside

@@ -102,8 +102,17 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
             ArtifactCheckController::postOpenInInspector(record->artifactPath, record->platform);
     });
     connect(m_detailPane, &HistoryDetailPane::openLogRequested, this, [this] {
-        if (const auto record = selectedRecord())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(m_store.logFileURL(*record)));
+        const auto record = selectedRecord();
+        if (!record)
+            return;
+        // The desktop's handler runs whatever it is given; only this history's own logs go there.
+        if (const auto path = m_store.openableLogFile(*record)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+            return;
+        }
+        VeskDialog::present(this, tr("로그를 열지 않았습니다"),
+                            tr("히스토리의 logs 폴더에 있는 로그 파일만 엽니다.\n%1").arg(m_store.logFileURL(*record)),
+                            std::nullopt, {{tr("확인"), VeskDialogAction::Role::cancel, {}}});
     });
     connect(m_detailPane, &HistoryDetailPane::copyInstallLinkRequested, this, [this] {
         if (const auto record = selectedRecord())
