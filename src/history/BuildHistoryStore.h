@@ -142,12 +142,15 @@ signals:
     void unreadChanged();
     // A load has published (or failed to read); hasLoaded() and lastLoadFailed() tell which.
     void loadFinished();
+    // File work was left undone (the history's lock could not be taken); message is for the user.
+    void fileWorkFailed(const QString &message);
 
 private:
     std::shared_ptr<QPromise<void>> startLoad();
     void readForLoad(quint64 generation, std::shared_ptr<QPromise<void>> done);
     void finishLoad(quint64 generation, std::optional<QList<BuildRecord>> result, std::shared_ptr<QPromise<void>> done);
     void setLoading(bool loading);
+    void reportFileError(const QString &message);
 
     QString m_directory;
     QStringList m_archivesFolders;

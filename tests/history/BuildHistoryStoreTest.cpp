@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -305,6 +306,46 @@ TEST_F(HistoryStoreTest, FileWorkWaitsForAnotherInstancesLock) {
     held.reset();
     settle(store);
     EXPECT_EQ(titles(fileRecords()), QStringList({"A"}));
+}
+
+TEST_F(HistoryStoreTest, ALockFileThatCannotBeTakenStopsTheFileWorkWithAnError) {
+    const QString lockFile = folder() + QStringLiteral("/history.jsonl.lock");
+    const QString elsewhere = temp.filePath(QStringLiteral("elsewhere.txt"));
+    const struct {
+        const char *name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to another file", [&] {
+             TestSupport::writeFile(elsewhere, "not a lock");
+             QFile::link(elsewhere, lockFile);
+         }},
+        {"a folder", [&] { QDir().mkpath(lockFile); }},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(lockFile).constData(), 0600); }},
+    };
+    for (const auto &c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        const BuildRecord earlier = record(1, QStringLiteral("earlier"));
+        ASSERT_TRUE(BuildHistoryStore::rewrite({earlier}, {}, historyFile()));
+        c.plant();
+        const QByteArray before = fileBytes();
+
+        BuildHistoryStore store(folder());
+        QSignalSpy failures(&store, &BuildHistoryStore::fileWorkFailed);
+        load(store);
+        EXPECT_FALSE(store.hasLoaded()) << c.name;
+        EXPECT_TRUE(store.lastLoadFailed()) << c.name;
+        store.add(record(2, QStringLiteral("added")));
+        store.update(earlier);
+        store.remove({earlier.id}, true, true);
+        settle(store);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return failures.count() == 4; })) << c.name;
+        ASSERT_FALSE(failures.isEmpty()) << c.name;
+        const QString message = failures.first().first().toString();
+        EXPECT_TRUE(message.contains(QStringLiteral("history.jsonl.lock"))) << c.name;
+        EXPECT_EQ(fileBytes(), before) << c.name; // nothing written unlocked
+    }
+    EXPECT_EQ(TestSupport::readFile(elsewhere), QByteArray("not a lock"));
 }
 
 TEST_F(HistoryStoreTest, PreviousBuildIsTheLatestEarlierOfTheSeries) {

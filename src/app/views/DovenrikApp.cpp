@@ -10,6 +10,7 @@
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/WindowHeightGuardProbe.h"
+#include "history/BuildHistoryStore.h"
 #include "kit/VeskSettings.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/Defaults.h"
@@ -54,6 +55,18 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
     // The appearance follows later changes of the setting; the first value is applied on appear.
     connect(&VeskSettings::instance(), &VeskSettings::styleChanged, this,
             [this] { applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system"))); });
+
+    // The history left its file alone (its lock could not be taken): say so, once at a time.
+    connect(&m_context->history(), &BuildHistoryStore::fileWorkFailed, this,
+            [this, shown = std::make_shared<QPointer<QMessageBox>>()](const QString &message) {
+                if (*shown)
+                    return;
+                auto *box = new QMessageBox(QMessageBox::Warning, tr("빌드 히스토리"), message, QMessageBox::Ok, m_window);
+                box->setTextFormat(Qt::PlainText);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                *shown = box;
+                box->open();
+            });
 
     connect(&AppUpdater::shared(), &AppUpdater::checkFinished, this, [this](const SoftwareUpdater::Result &result) {
         QWidget *parent = m_window ? static_cast<QWidget *>(m_window) : m_settings.data();

@@ -1,7 +1,10 @@
+#include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/views/DovenrikApp.h"
+#include "history/BuildHistoryStore.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,6 +46,31 @@ TEST(DovenrikApp, AFailedUpdateCheckShowsTheServersWordsAsPlainText) {
         ASSERT_TRUE(format.has_value());
         EXPECT_EQ(*format, Qt::PlainText);
         EXPECT_EQ(shown, result.message);
+    }
+    VeskSettings::instance().use(nullptr);
+}
+
+TEST(DovenrikApp, HistoryFileWorkLeftUndoneIsReportedOnceAtATime) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    {
+        DovenrikApp app(defaults);
+        app.setQuitsWithoutTray(false);
+        const QString message = QStringLiteral("히스토리 잠금 파일(/x/history.jsonl.lock)을 쓸 수 없어 <b>x</b>");
+        emit app.context().history().fileWorkFailed(message);
+        emit app.context().history().fileWorkFailed(message);
+        QList<QMessageBox *> boxes;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            boxes.clear();
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                    boxes << box;
+            return !boxes.isEmpty();
+        }));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first()->text(), message);
+        EXPECT_EQ(boxes.first()->textFormat(), Qt::PlainText);
+        boxes.first()->close();
     }
     VeskSettings::instance().use(nullptr);
 }
