@@ -30,14 +30,21 @@ bool assign(T &field, const T &value) {
 AndroidOTAController::AndroidOTAController(Defaults &defaults, Reader reader, Writer writer, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_reader(std::move(reader)), m_writer(std::move(writer)),
       m_config(loadConfig(defaults)) {
-    m_readPool.setMaxThreadCount(1);
     m_writePool.setMaxThreadCount(1);
     connect(&m_toast, &OTAToast::changed, this, &AndroidOTAController::changed);
 }
 
 AndroidOTAController::~AndroidOTAController() {
+    // A write in progress finishes its files; its result is no longer applied.
     m_writePool.waitForDone();
     m_readPool.waitForDone();
+}
+
+void AndroidOTAController::waitForBackgroundWork() {
+    m_readPool.waitForDone();
+    m_writePool.waitForDone();
+    // The finished work has posted its results to this object; deliver them now.
+    QCoreApplication::sendPostedEvents(this);
 }
 
 AndroidOTAConfig AndroidOTAController::loadConfig(Defaults &defaults) {

@@ -74,6 +74,9 @@ public:
     void revealInFinder();
     void showToast(const QString &text);
     OTAToast &toast() { return m_toast; }
+    // Blocks until every read and write started so far has ended, then applies (or drops) their
+    // results. For tests and shutdown paths; the page itself never waits.
+    void waitForBackgroundWork();
 
     static AndroidOTAConfig loadConfig(Defaults &defaults);
     // Warnings about installing this APK on devices: a failed signature check, a test-only
@@ -113,6 +116,8 @@ private:
     OTAToast m_toast;
     qint64 m_readGeneration = 0;
     qint64 m_writeGeneration = 0;
+    // Reads may overlap (a stale one is dropped by its generation); writes run one at a time on
+    // one worker, so a second write waits for the first.
     QThreadPool m_readPool;
     QThreadPool m_writePool;
 };

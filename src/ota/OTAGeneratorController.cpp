@@ -41,7 +41,6 @@ std::optional<ProfileCertKind> profileKindFromText(const QString &text) {
 OTAGeneratorController::OTAGeneratorController(Defaults &defaults, Reader reader, Writer writer, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_reader(std::move(reader)), m_writer(std::move(writer)),
       m_config(loadConfig(defaults)) {
-    m_readPool.setMaxThreadCount(1);
     m_writePool.setMaxThreadCount(1);
     connect(&m_toast, &OTAToast::changed, this, &OTAGeneratorController::changed);
 }
@@ -50,6 +49,13 @@ OTAGeneratorController::~OTAGeneratorController() {
     // A write in progress finishes its files; its result is no longer applied.
     m_writePool.waitForDone();
     m_readPool.waitForDone();
+}
+
+void OTAGeneratorController::waitForBackgroundWork() {
+    m_readPool.waitForDone();
+    m_writePool.waitForDone();
+    // The finished work has posted its results to this object; deliver them now.
+    QCoreApplication::sendPostedEvents(this);
 }
 
 OTAConfig OTAGeneratorController::loadConfig(Defaults &defaults) {

@@ -85,6 +85,9 @@ public:
     void revealInFinder();
     void showToast(const QString &text);
     OTAToast &toast() { return m_toast; }
+    // Blocks until every read and write started so far has ended, then applies (or drops) their
+    // results. For tests and shutdown paths; the page itself never waits.
+    void waitForBackgroundWork();
 
     // The stored settings, or the defaults when there are none or they cannot be read; enabled.
     static OTAConfig loadConfig(Defaults &defaults);
@@ -125,7 +128,8 @@ private:
     OTAToast m_toast;
     qint64 m_readGeneration = 0;
     qint64 m_writeGeneration = 0;
-    // One reader and one writer thread: a second write waits for the first.
+    // Reads may overlap (a stale one is dropped by its generation); writes run one at a time on
+    // one worker, so a second write waits for the first.
     QThreadPool m_readPool;
     QThreadPool m_writePool;
 };
