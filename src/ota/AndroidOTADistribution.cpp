@@ -142,13 +142,8 @@ Output write(const QString &apkPath, const AppInfo &info, const AndroidOTAConfig
     if (config.writeHTML && !typed.contains(QLatin1Char('?')))
         output.pageURL = OTAURL::appendingFileName(output.apkURL, htmlName);
 
-    std::optional<QByteArray> qr;
-    if (config.writeQR) {
-        const QString content = output.pageURL.value_or(output.apkURL);
-        qr = OTAWriteSteps::renderQR(content, output.warnings);
-        if (qr)
-            output.qrContent = content;
-    }
+    const std::optional<QByteArray> qr =
+        OTAWriteSteps::renderQR(config.writeQR, output.pageURL.value_or(output.apkURL), output.qrContent, output.warnings);
     std::optional<QString> page;
     if (config.writeHTML) {
         const QString title = trim(config.title);
@@ -156,16 +151,7 @@ Output write(const QString &apkPath, const AppInfo &info, const AndroidOTAConfig
                                output.sha256, qr ? std::optional<QString>(qrName) : std::nullopt, brandIcon, date);
     }
 
-    QList<QPair<QString, QByteArray>> files;
-    if (qr) {
-        output.qrPath = QDir(folder).filePath(qrName);
-        files.append({*output.qrPath, *qr});
-    }
-    if (page) {
-        output.htmlPath = QDir(folder).filePath(htmlName);
-        files.append({*output.htmlPath, page->toUtf8()});
-    }
-    OTAWriteSteps::writeFiles(files);
+    OTAWriteSteps::writeSet(folder, {}, qrName, qr, output.qrPath, htmlName, page, output.htmlPath);
     return output;
 }
 

@@ -243,13 +243,8 @@ OTAOutput write(const SetRequest &request) {
     if (request.config.writeHTML && !trim(request.config.ipaURL).contains(QLatin1Char('?')))
         output.installPageURL = OTAURL::appendingFileName(output.ipaURL, htmlName);
 
-    std::optional<QByteArray> qr;
-    if (request.config.writeQR) {
-        const QString content = output.installPageURL.value_or(output.installLink);
-        qr = OTAWriteSteps::renderQR(content, output.warnings);
-        if (qr)
-            output.qrContent = content;
-    }
+    const std::optional<QByteArray> qr = OTAWriteSteps::renderQR(
+        request.config.writeQR, output.installPageURL.value_or(output.installLink), output.qrContent, output.warnings);
 
     std::optional<QString> page;
     if (request.config.writeHTML) {
@@ -269,16 +264,8 @@ OTAOutput write(const SetRequest &request) {
         page = installPageHTML(input);
     }
 
-    QList<QPair<QString, QByteArray>> files{{output.manifestPath, manifest}};
-    if (qr) {
-        output.qrPath = QDir(folder).filePath(qrName);
-        files.append({*output.qrPath, *qr});
-    }
-    if (page) {
-        output.htmlPath = QDir(folder).filePath(htmlName);
-        files.append({*output.htmlPath, page->toUtf8()});
-    }
-    OTAWriteSteps::writeFiles(files);
+    OTAWriteSteps::writeSet(folder, {{output.manifestPath, manifest}}, qrName, qr, output.qrPath, htmlName, page,
+                            output.htmlPath);
     return output;
 }
 

@@ -66,15 +66,20 @@ FolderLock::~FolderLock() {
     r.released.notify_all();
 }
 
-std::optional<QByteArray> renderQR(const QString &content, QStringList &warnings) {
-    try {
-        return QRCodeRenderer::pngData(content, 512, QStringLiteral("M"));
-    } catch (const QRCodeRenderer::RenderError &) {
-    }
-    try {
-        return QRCodeRenderer::pngData(content, 512, QStringLiteral("L"));
-    } catch (const QRCodeRenderer::RenderError &error) {
-        warnings << QCoreApplication::translate("OTADistribution", "QR 코드를 만들지 못해 건너뜁니다: %1").arg(error.message());
+std::optional<QByteArray> renderQR(bool wanted, const QString &content, std::optional<QString> &renderedContent,
+                                   QStringList &warnings) {
+    if (!wanted)
+        return std::nullopt;
+    for (const QString &level : {QStringLiteral("M"), QStringLiteral("L")}) {
+        try {
+            QByteArray png = QRCodeRenderer::pngData(content, 512, level);
+            renderedContent = content;
+            return png;
+        } catch (const QRCodeRenderer::RenderError &error) {
+            if (level == QLatin1String("M"))
+                continue;
+            warnings << QCoreApplication::translate("OTADistribution", "QR 코드를 만들지 못해 건너뜁니다: %1").arg(error.message());
+        }
     }
     return std::nullopt;
 }
@@ -92,6 +97,20 @@ void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
         throw OTADistribution::OTAFileError(
             QCoreApplication::translate("OTADistribution", "파일을 쓰지 못했습니다: %1 (%2)").arg(path, reason));
     }
+}
+
+void writeSet(const QString &folder, QList<QPair<QString, QByteArray>> leading, const QString &qrName,
+              const std::optional<QByteArray> &qr, std::optional<QString> &qrPath, const QString &htmlName,
+              const std::optional<QString> &page, std::optional<QString> &htmlPath) {
+    if (qr) {
+        qrPath = QDir(folder).filePath(qrName);
+        leading.append({*qrPath, *qr});
+    }
+    if (page) {
+        htmlPath = QDir(folder).filePath(htmlName);
+        leading.append({*htmlPath, page->toUtf8()});
+    }
+    writeFiles(leading);
 }
 
 } // namespace OTAWriteSteps

@@ -31,29 +31,12 @@ AndroidOTAView::AndroidOTAView(AndroidOTAController &controller, QWidget *parent
 QWidget *AndroidOTAView::columns() const { return m_frame->columns(); }
 
 QWidget *AndroidOTAView::buildColumns(QWidget *parent) {
-    auto *columns = new QWidget(parent);
-    auto *row = new QHBoxLayout(columns);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    auto *form = new QWidget(columns);
-    auto *formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(0, 0, 0, 0);
-    formColumn->setSpacing(16);
-    QWidget *blocks[] = {buildDropZone(form), buildAppSection(form), buildAddressSection(form),
-                         m_makeRow = new OTAMakeRow(
-                             tr("APK 옆 「<APK 이름>_OTA」 폴더에 APK와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다."),
-                             [this] { m_controller.generate(); }, form)};
-    int index = 1;
-    for (QWidget *block : blocks) {
-        formColumn->addWidget(block);
-        VeskReveal::apply(block, index++);
-    }
-    formColumn->addStretch(1);
-    row->addWidget(form, 1, Qt::AlignTop);
+    m_makeRow = new OTAMakeRow(tr("APK 옆 「<APK 이름>_OTA」 폴더에 APK와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다."), [this] { m_controller.generate(); }, parent);
     m_result = new OTAResultPanel([this] { m_controller.copyInstallAddress(); }, [this] { m_controller.revealInFinder(); },
-                                  columns);
-    row->addWidget(m_result, 0, Qt::AlignTop);
-    VeskReveal::apply(m_result, 5);
+                                  parent);
+    QWidget *columns = makeOTAColumns(
+        parent, {buildDropZone(parent), buildAppSection(parent), buildAddressSection(parent), m_makeRow}, m_result);
+    // Built after the first refresh: show the controller's state at once.
     QMetaObject::invokeMethod(this, &AndroidOTAView::refresh, Qt::QueuedConnection);
     return columns;
 }

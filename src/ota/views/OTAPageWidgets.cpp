@@ -757,6 +757,27 @@ QWidget *makeOTAFieldRow(QWidget *parent, std::initializer_list<QWidget *> field
     return row;
 }
 
+QWidget *makeOTAColumns(QWidget *parent, const QList<QWidget *> &formBlocks, QWidget *results) {
+    auto *columns = new QWidget(parent);
+    auto *row = new QHBoxLayout(columns);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    auto *form = new QWidget(columns);
+    auto *formColumn = new QVBoxLayout(form);
+    formColumn->setContentsMargins(0, 0, 0, 0);
+    formColumn->setSpacing(16);
+    int index = 1;
+    for (QWidget *block : formBlocks) {
+        formColumn->addWidget(block);
+        VeskReveal::apply(block, index++);
+    }
+    formColumn->addStretch(1);
+    row->addWidget(form, 1, Qt::AlignTop);
+    row->addWidget(results, 0, Qt::AlignTop);
+    VeskReveal::apply(results, 5);
+    return columns;
+}
+
 QWidget *makeOTAReadingRow(const QString &text, QWidget *parent) {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);

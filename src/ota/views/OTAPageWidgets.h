@@ -267,6 +267,10 @@ QWidget *makeOTAFieldRow(QWidget *parent, std::initializer_list<QWidget *> field
 // The small loading animation beside a text, shown while a read runs.
 QWidget *makeOTAReadingRow(const QString &text, QWidget *parent);
 
+// The two columns of a page: the form blocks one under another (revealed one after another from
+// the top) and the 360-point results column beside them (revealed last).
+QWidget *makeOTAColumns(QWidget *parent, const QList<QWidget *> &formBlocks, QWidget *results);
+
 // A check box of the options row, 12.5 points.
 QCheckBox *makeOTACheckBox(const QString &label, QWidget *parent);
 
