@@ -17,14 +17,6 @@ namespace {
 
 QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
-template <typename T>
-bool assign(T &field, const T &value) {
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 AndroidOTAController::AndroidOTAController(Defaults &defaults, Reader reader, Writer writer, QObject *parent)
@@ -59,27 +51,27 @@ AndroidOTAConfig AndroidOTAController::loadConfig(Defaults &defaults) {
 }
 
 void AndroidOTAController::setPackageName(const QString &value) {
-    if (assign(m_packageName, value))
+    if (OTAPageActions::assign(m_packageName, value))
         emit changed();
 }
 void AndroidOTAController::setVersionName(const QString &value) {
-    if (assign(m_versionName, value))
+    if (OTAPageActions::assign(m_versionName, value))
         emit changed();
 }
 void AndroidOTAController::setVersionCode(const QString &value) {
-    if (assign(m_versionCode, value))
+    if (OTAPageActions::assign(m_versionCode, value))
         emit changed();
 }
 void AndroidOTAController::setAppName(const QString &value) {
-    if (assign(m_appName, value))
+    if (OTAPageActions::assign(m_appName, value))
         emit changed();
 }
 void AndroidOTAController::setMinSdk(const QString &value) {
-    if (assign(m_minSdk, value))
+    if (OTAPageActions::assign(m_minSdk, value))
         emit changed();
 }
 void AndroidOTAController::setNotes(const QString &value) {
-    if (assign(m_notes, value))
+    if (OTAPageActions::assign(m_notes, value))
         emit changed();
 }
 
@@ -207,16 +199,10 @@ void AndroidOTAController::generate() {
         });
 }
 
-void AndroidOTAController::applyWriteResult(qint64 generation,
-                                            const OTABackground::Outcome<AndroidOTADistribution::Output> &outcome) {
-    if (generation != m_writeGeneration)
-        return;
-    m_isGenerating = false;
-    if (outcome.value)
-        m_output = outcome.value;
-    else
-        m_generateError = tr("설치 파일을 만들지 못했습니다: %1").arg(outcome.error);
-    emit changed();
+void AndroidOTAController::applyWriteResult(qint64 generation, const OTABackground::Outcome<AndroidOTADistribution::Output> &outcome) {
+    if (OTABackground::applyWriteOutcome(generation, m_writeGeneration, outcome, m_isGenerating, m_output, m_generateError,
+                                         tr("설치 파일을 만들지 못했습니다: %1")))
+        emit changed();
 }
 
 void AndroidOTAController::copyInstallAddress() {

@@ -37,4 +37,19 @@ void run(QThreadPool &pool, QObject *context, Work work, Apply apply) {
         .then(context, std::move(apply));
 }
 
+// Applies a write's outcome unless a newer write or file superseded it: ends the making state and
+// sets the output, or the failure text ("…: %1" with the error). False when the outcome is stale.
+template <typename T>
+bool applyWriteOutcome(qint64 generation, qint64 current, const Outcome<T> &outcome, bool &isGenerating,
+                       std::optional<T> &output, QString &generateError, const QString &failureText) {
+    if (generation != current)
+        return false;
+    isGenerating = false;
+    if (outcome.value)
+        output = outcome.value;
+    else
+        generateError = failureText.arg(outcome.error);
+    return true;
+}
+
 } // namespace OTABackground

@@ -72,23 +72,23 @@ OTAConfig OTAGeneratorController::loadConfig(Defaults &defaults) {
 }
 
 void OTAGeneratorController::setBundleID(const QString &value) {
-    if (std::exchange(m_bundleID, value) != value)
+    if (OTAPageActions::assign(m_bundleID, value))
         emit changed();
 }
 void OTAGeneratorController::setVersion(const QString &value) {
-    if (std::exchange(m_version, value) != value)
+    if (OTAPageActions::assign(m_version, value))
         emit changed();
 }
 void OTAGeneratorController::setBuild(const QString &value) {
-    if (std::exchange(m_build, value) != value)
+    if (OTAPageActions::assign(m_build, value))
         emit changed();
 }
 void OTAGeneratorController::setAppName(const QString &value) {
-    if (std::exchange(m_appName, value) != value)
+    if (OTAPageActions::assign(m_appName, value))
         emit changed();
 }
 void OTAGeneratorController::setNotes(const QString &value) {
-    if (std::exchange(m_notes, value) != value)
+    if (OTAPageActions::assign(m_notes, value))
         emit changed();
 }
 
@@ -184,16 +184,10 @@ void OTAGeneratorController::generate() {
         });
 }
 
-void OTAGeneratorController::applyWriteResult(qint64 generation,
-                                              const OTABackground::Outcome<OTADistribution::OTAOutput> &outcome) {
-    if (generation != m_writeGeneration)
-        return;
-    m_isGenerating = false;
-    if (outcome.value)
-        m_output = outcome.value;
-    else
-        m_generateError = tr("설치 파일을 만들지 못했습니다: %1").arg(outcome.error);
-    emit changed();
+void OTAGeneratorController::applyWriteResult(qint64 generation, const OTABackground::Outcome<OTADistribution::OTAOutput> &outcome) {
+    if (OTABackground::applyWriteOutcome(generation, m_writeGeneration, outcome, m_isGenerating, m_output, m_generateError,
+                                         tr("설치 파일을 만들지 못했습니다: %1")))
+        emit changed();
 }
 
 void OTAGeneratorController::copyInstallAddress() {

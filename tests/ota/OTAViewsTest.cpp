@@ -151,6 +151,34 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     EXPECT_FALSE(view.makeRow()->button()->isEnabled());
 }
 
+TEST(OTAPageWidgets, MakeRowMessagesAndBusyState) {
+    int made = 0;
+    OTAMakeRow row(QStringLiteral("help"), [&] { ++made; });
+    row.resize(700, 60);
+    row.show();
+    row.refresh(QStringLiteral("APK 파일을 선택하세요."), false, QString());
+    EXPECT_FALSE(row.button()->isEnabled());
+    EXPECT_EQ(row.button()->toolTip(), QStringLiteral("APK 파일을 선택하세요."));
+    EXPECT_EQ(row.messageText(), QStringLiteral("reason:APK 파일을 선택하세요."));
+    // While a write runs the reason is not shown; the button says it is busy.
+    row.refresh(QStringLiteral("설치 파일을 만드는 중입니다."), true, QString());
+    EXPECT_TRUE(row.messageText().isEmpty());
+    EXPECT_TRUE(row.button()->text().isEmpty());
+    row.grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-ota-make-busy.png")));
+    // A failed write shows in place of a reason, and the button comes back.
+    row.refresh(std::nullopt, false, QStringLiteral("설치 파일을 만들지 못했습니다: x"));
+    EXPECT_EQ(row.messageText(), QStringLiteral("bad:설치 파일을 만들지 못했습니다: x"));
+    EXPECT_TRUE(row.button()->isEnabled());
+    EXPECT_EQ(row.button()->toolTip(), QStringLiteral("help"));
+    QApplication::setActiveWindow(&row);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&row));
+    QTest::keyClick(&row, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(made, 1);
+    row.refresh(QStringLiteral("r"), false, QString());
+    QTest::keyClick(&row, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(made, 1) << "Ctrl+Return does nothing while the button is disabled";
+}
+
 TEST(OTAPageWidgets, HomeFolderShownAsTilde) {
     const QString home = QDir::homePath();
     EXPECT_EQ(otaDisplayFolder(home + QStringLiteral("/Builds/app/x.apk")), QStringLiteral("~/Builds/app"));

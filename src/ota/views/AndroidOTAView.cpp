@@ -116,27 +116,11 @@ QWidget *AndroidOTAView::buildAddressSection(QWidget *parent) {
     column->addWidget(m_warnings);
     surface->addContent(fields);
 
-    auto bind = [this](OTATextField *field, QString AndroidOTAConfig::*member) {
-        connect(field, &QLineEdit::textEdited, this, [this, member](const QString &text) {
-            AndroidOTAConfig config = m_controller.config();
-            config.*member = text;
-            m_controller.setConfig(config);
-        });
-    };
-    bind(m_apkURL, &AndroidOTAConfig::apkURL);
-    bind(m_title, &AndroidOTAConfig::title);
-    bind(m_subtitle, &AndroidOTAConfig::subtitle);
-    auto bindFlag = [this](QCheckBox *box, bool AndroidOTAConfig::*member) {
-        connect(box, &QCheckBox::toggled, this, [this, member](bool on) {
-            AndroidOTAConfig config = m_controller.config();
-            if (config.*member == on)
-                return;
-            config.*member = on;
-            m_controller.setConfig(config);
-        });
-    };
-    bindFlag(m_writeHTML, &AndroidOTAConfig::writeHTML);
-    bindFlag(m_writeQR, &AndroidOTAConfig::writeQR);
+    bindOTAConfig(m_apkURL, m_controller, &AndroidOTAConfig::apkURL);
+    bindOTAConfig(m_title, m_controller, &AndroidOTAConfig::title);
+    bindOTAConfig(m_subtitle, m_controller, &AndroidOTAConfig::subtitle);
+    bindOTAConfig(m_writeHTML, m_controller, &AndroidOTAConfig::writeHTML);
+    bindOTAConfig(m_writeQR, m_controller, &AndroidOTAConfig::writeQR);
     return surface;
 }
 

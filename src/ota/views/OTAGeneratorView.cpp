@@ -129,30 +129,14 @@ QWidget *OTAGeneratorView::buildAddressSection(QWidget *parent) {
     column->addWidget(m_warnings);
     surface->addContent(fields);
 
-    auto bind = [this](OTATextField *field, QString OTAConfig::*member) {
-        connect(field, &QLineEdit::textEdited, this, [this, member](const QString &text) {
-            OTAConfig config = m_controller.config();
-            config.*member = text;
-            m_controller.setConfig(config);
-        });
-    };
-    bind(m_ipaURL, &OTAConfig::ipaURL);
-    bind(m_manifestURL, &OTAConfig::manifestURL);
-    bind(m_subtitle, &OTAConfig::subtitle);
-    bind(m_title, &OTAConfig::title);
-    bind(m_icon57, &OTAConfig::displayImageURL);
-    bind(m_icon512, &OTAConfig::fullSizeImageURL);
-    auto bindFlag = [this](QCheckBox *box, bool OTAConfig::*member) {
-        connect(box, &QCheckBox::toggled, this, [this, member](bool on) {
-            OTAConfig config = m_controller.config();
-            if (config.*member == on)
-                return;
-            config.*member = on;
-            m_controller.setConfig(config);
-        });
-    };
-    bindFlag(m_writeHTML, &OTAConfig::writeHTML);
-    bindFlag(m_writeQR, &OTAConfig::writeQR);
+    bindOTAConfig(m_ipaURL, m_controller, &OTAConfig::ipaURL);
+    bindOTAConfig(m_manifestURL, m_controller, &OTAConfig::manifestURL);
+    bindOTAConfig(m_subtitle, m_controller, &OTAConfig::subtitle);
+    bindOTAConfig(m_title, m_controller, &OTAConfig::title);
+    bindOTAConfig(m_icon57, m_controller, &OTAConfig::displayImageURL);
+    bindOTAConfig(m_icon512, m_controller, &OTAConfig::fullSizeImageURL);
+    bindOTAConfig(m_writeHTML, m_controller, &OTAConfig::writeHTML);
+    bindOTAConfig(m_writeQR, m_controller, &OTAConfig::writeQR);
     return surface;
 }
 

@@ -271,6 +271,27 @@ QWidget *makeOTAReadingRow(const QString &text, QWidget *parent);
 // the top) and the 360-point results column beside them (revealed last).
 QWidget *makeOTAColumns(QWidget *parent, const QList<QWidget *> &formBlocks, QWidget *results);
 
+// Binds a settings field or check box to one member of a controller's settings: every edit
+// stores the changed settings through the controller at once.
+template <typename Controller, typename Config>
+void bindOTAConfig(QLineEdit *field, Controller &controller, QString Config::*member) {
+    QObject::connect(field, &QLineEdit::textEdited, &controller, [&controller, member](const QString &text) {
+        Config config = controller.config();
+        config.*member = text;
+        controller.setConfig(config);
+    });
+}
+template <typename Controller, typename Config>
+void bindOTAConfig(QAbstractButton *box, Controller &controller, bool Config::*member) {
+    QObject::connect(box, &QAbstractButton::toggled, &controller, [&controller, member](bool on) {
+        Config config = controller.config();
+        if (config.*member == on)
+            return;
+        config.*member = on;
+        controller.setConfig(config);
+    });
+}
+
 // A check box of the options row, 12.5 points.
 QCheckBox *makeOTACheckBox(const QString &label, QWidget *parent);
 
