@@ -9,12 +9,14 @@
 #include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
 #include "jobs/IPAJobQueue.h"
+#include "kit/VeskColorTheme.h"
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAArchivesFolder.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
 #include "ota/OTAGeneratorController.h"
+#include "ota/OTAInstallPage.h"
 #include "platform/Defaults.h"
 #include "play/PlayStoreReleaseController.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -27,6 +29,34 @@ namespace {
 QString applicationVersionText() {
     const QString version = QCoreApplication::applicationVersion();
     return version.isEmpty() ? QStringLiteral("0") : version;
+}
+// The OTA pages read an artifact's details through the same inspector the build queue uses.
+// Until one is plugged in the read fails with a message, and the user types the details.
+InspectionExpectation otaExpectation() {
+    InspectionExpectation expectation;
+    expectation.minTargetSdk = 36;
+    return expectation;
+}
+
+void requireInspector(const std::shared_ptr<ArtifactInspectorService> &inspector) {
+    if (!inspector)
+        throw DovenrikError(QCoreApplication::translate("AppContext", "산출물 검사 도구가 아직 연결되지 않았습니다"));
+}
+
+OTAGeneratorController::Reader otaIPAReader(std::shared_ptr<ArtifactInspectorService> inspector) {
+    return [inspector](const QString &path) {
+        requireInspector(inspector);
+        return inspector->inspectIPA(path, otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
+    };
+}
+
+AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorService> inspector,
+                                          std::shared_ptr<AndroidSDKLocator> sdkLocator) {
+    return [inspector, sdkLocator](const QString &path) {
+        requireInspector(inspector);
+        const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+        return inspector->inspectAPK(path, sdk, QString(), otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
+    };
 }
 } // namespace
 
@@ -45,7 +75,10 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults);
     made("IPACleanupController");
-    m_jobQueue = std::make_unique<IPAJobQueue>(ShellJobServices::make(defaults), &defaults);
+    JobEngineServices services = ShellJobServices::make(defaults);
+    const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
+    const std::shared_ptr<AndroidSDKLocator> sdkLocator = services.sdkLocator;
+    m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
     connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,
@@ -64,9 +97,13 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("StoreReleaseController");
     m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults);
     made("PlayStoreReleaseController");
-    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults);
+    // The install pages follow the kit's colour theme, which the OTA area cannot ask itself.
+    OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);
+    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults, otaIPAReader(inspector),
+                                                              &OTAGeneratorController::defaultWriter);
     made("OTAGeneratorController");
-    m_androidOTA = std::make_unique<AndroidOTAController>(defaults);
+    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator),
+                                                          &AndroidOTAController::defaultWriter);
     made("AndroidOTAController");
     m_news = std::make_unique<NewsStore>(defaults, applicationVersionText());
     made("NewsStore");

@@ -1,5 +1,7 @@
 #include "ota/OTAConfig.h"
 
+#include "ota/OTAJsonFields.h"
+
 QJsonObject OTAConfig::toJson() const {
     return QJsonObject{{QStringLiteral("enabled"), enabled},
                        {QStringLiteral("ipaURL"), ipaURL},
@@ -15,37 +17,18 @@ QJsonObject OTAConfig::toJson() const {
 std::optional<OTAConfig> OTAConfig::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
+    OTAJsonFields fields(json.toObject());
     OTAConfig c;
-    bool ok = true;
-    auto readBool = [&](const char *key, bool &field) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isBool())
-            ok = false;
-        else
-            field = v.toBool();
-    };
-    auto readText = [&](const char *key, QString &field) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isString())
-            ok = false;
-        else
-            field = v.toString();
-    };
-    readBool("enabled", c.enabled);
-    readText("ipaURL", c.ipaURL);
-    readText("manifestURL", c.manifestURL);
-    readText("displayImageURL", c.displayImageURL);
-    readText("fullSizeImageURL", c.fullSizeImageURL);
-    readText("title", c.title);
-    readText("subtitle", c.subtitle);
-    readBool("writeHTML", c.writeHTML);
-    readBool("writeQR", c.writeQR);
-    if (!ok)
+    fields.flag("enabled", c.enabled);
+    fields.text("ipaURL", c.ipaURL);
+    fields.text("manifestURL", c.manifestURL);
+    fields.text("displayImageURL", c.displayImageURL);
+    fields.text("fullSizeImageURL", c.fullSizeImageURL);
+    fields.text("title", c.title);
+    fields.text("subtitle", c.subtitle);
+    fields.flag("writeHTML", c.writeHTML);
+    fields.flag("writeQR", c.writeQR);
+    if (!fields.ok())
         return std::nullopt;
     return c;
 }

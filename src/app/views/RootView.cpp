@@ -4,6 +4,7 @@
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
 #include "app/views/HistoryPage.h"
+#include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
@@ -59,6 +60,8 @@ ShellPage *RootView::makePage(const PageID &id) {
     ShellPage *page = nullptr;
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::ota)
+        page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history)
         page = new HistoryPage(m_context.history(), id.platform, switchPlatform,
                                [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());

@@ -1,4 +1,4 @@
-#include "app/QRCodeRenderer.h"
+#include "platform/QRCodeRenderer.h"
 
 #include "base/TextRules.h"
 
