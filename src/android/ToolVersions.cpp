@@ -51,6 +51,9 @@ QString quotedOrCatalog(const QString &key, const QString &text, const GradleVar
 } // namespace
 
 QString sdkLevel(const QStringList &keys, const QString &text, const GradleVariables &variables) {
+    auto asLevel = [](const std::optional<QString> &value) {
+        return value && GradleText::signedDecimal(*value) ? value : std::nullopt;
+    };
     for (const QString &key : keys) {
         const QRegularExpression literal =
             GradleRegex::cached(QStringLiteral("\\b") + key + QStringLiteral(R"re(\s*=?\s*(\d+)\b)re"));
@@ -59,19 +62,17 @@ QString sdkLevel(const QStringList &keys, const QString &text, const GradleVaria
         const QRegularExpression reference = GradleRegex::cached(
             QStringLiteral("\\b") + key +
             QStringLiteral(R"re(\s*=?\s*((?:rootProject|project|ext)\.[A-Za-z_][\w.]*|[A-Za-z_][\w.]*))re"));
-        const std::optional<QString> name = GradleRegex::firstGroup(reference, text);
-        if (!name || *name == key)
-            continue;
-        std::optional<QString> value = lookupVariable(*name, variables);
-        // Catalog accessors and gradle.properties reads, the ways most projects share SDK levels.
-        if (!value || !GradleText::signedDecimal(*value))
-            if (auto fromCatalog = catalogAccessorValue(*name, variables))
-                value = fromCatalog;
-        if (!value || !GradleText::signedDecimal(*value))
-            if (const auto property = propertyAccessName(key, text))
-                value = lookupVariable(*property, variables);
-        if (value && GradleText::signedDecimal(*value))
-            return *value;
+        if (const std::optional<QString> name = GradleRegex::firstGroup(reference, text); name && *name != key) {
+            if (auto value = asLevel(lookupVariable(*name, variables)))
+                return *value;
+            // A catalog accessor, the way most current projects share their SDK levels.
+            if (auto value = asLevel(catalogAccessorValue(*name, variables)))
+                return *value;
+        }
+        // A gradle.properties read: (property("minSdk") as String).toInt() and its kin.
+        if (const auto property = propertyAccessName(key, text))
+            if (auto value = asLevel(lookupVariable(*property, variables)))
+                return *value;
     }
     return {};
 }
