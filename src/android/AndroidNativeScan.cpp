@@ -196,15 +196,21 @@ std::optional<ELFFacts> elfFacts(QByteArrayView bytes) {
 }
 
 Result scanArchive(const QString &archivePath) {
-    Result result;
-    result.archivePath = archivePath;
     QList<ZipEntry> entries;
     try {
         entries = listEntries(archivePath);
     } catch (const DovenrikError &error) {
+        Result result;
+        result.archivePath = archivePath;
         result.error = tr("zip 을 읽지 못했습니다 · %1").arg(error.message());
         return result;
     }
+    return scanArchive(archivePath, entries);
+}
+
+Result scanArchive(const QString &archivePath, const QList<ZipEntry> &entries) {
+    Result result;
+    result.archivePath = archivePath;
     QList<std::pair<const ZipEntry *, QString>> kept;
     for (const ZipEntry &entry : entries)
         if (const std::optional<QString> abi = abiOf(entry.name))

@@ -2,6 +2,7 @@
 
 #include "base/FindingTone.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "inspection/ZipArchive.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -76,6 +77,8 @@ std::optional<QString> resolveArtifactPath(const QString &key, const QString &ca
 std::optional<QString> dependencyFiles(const ProjectDependency &dependency);
 // Never fails: problems are recorded in the result.
 Result scanArchive(const QString &archivePath);
+// The same for an archive whose central directory the caller has listed already.
+Result scanArchive(const QString &archivePath, const QList<AndroidArtifactAnalyzer::ZipEntry> &entries);
 // Locates and scans each key; a key without an archive is recorded as missing.
 QHash<QString, Result> scanKeys(const QStringList &keys, const QString &cacheFolder);
 ProjectInfo projectInfo(const QString &root, const QString &moduleName);
