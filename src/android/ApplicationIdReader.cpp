@@ -19,7 +19,7 @@ QString mainStringsPath(const QString &moduleFolder) {
 
 std::optional<QString> readApplicationId(const QString &text, const GradleVariables &variables) {
     static const QRegularExpression literal =
-        GradleRegex::compile(QStringLiteral(R"re(applicationId\s*=?\s*["']([A-Za-z0-9_.]+)["'])re"));
+        GradleRegex::compile(QStringLiteral(R"re(applicationId\s*=?\s*["']([A-Za-z0-9_.]+)["'](?!\s*\+))re"));
     static const QRegularExpression reference =
         GradleRegex::compile(QStringLiteral(R"re(applicationId\s*=?\s*([A-Za-z_][\w.]*)\b)re"));
     if (auto id = GradleRegex::firstGroup(literal, text))

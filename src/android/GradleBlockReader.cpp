@@ -109,9 +109,14 @@ std::optional<QString> blockName(const QString &header) {
         QStringLiteral(R"re((?:create|getByName|register|named|maybeCreate)\s*\(\s*["']([A-Za-z0-9_]+)["']\s*\)\s*$)re"));
     static const QRegularExpression bareForm =
         GradleRegex::compile(QStringLiteral(R"re(^["']?([A-Za-z_][A-Za-z0-9_]*)["']?\s*$)re"));
+    // Kotlin's delegated form, "val release by getting", names the block as well.
+    static const QRegularExpression delegatedForm = GradleRegex::compile(
+        QStringLiteral(R"re(^(?:val|var)\s+([A-Za-z_][A-Za-z0-9_]*)\s+by\s+(?:getting|creating|registering)\s*$)re"));
     if (auto name = GradleRegex::firstGroup(callForm, header))
         return name;
-    return GradleRegex::firstGroup(bareForm, header);
+    if (auto name = GradleRegex::firstGroup(bareForm, header))
+        return name;
+    return GradleRegex::firstGroup(delegatedForm, header);
 }
 
 QList<ChildBlock> childBlocks(const QString &body) {

@@ -27,7 +27,7 @@ QString stripComments(const QString &text);
 std::optional<QString> findBlock(const QString &name, const QString &text);
 
 // The name of a child block from its header: the create/getByName/register/named/maybeCreate
-// call forms, or a bare (optionally quoted) name.
+// call forms, a bare (optionally quoted) name, or Kotlin's "val name by getting/creating".
 std::optional<QString> blockName(const QString &header);
 
 // The named top-level child blocks of a body, in source order.

@@ -33,9 +33,21 @@ std::optional<QString> readUtf8(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestTextFile)
         return std::nullopt;
-    const QByteArray bytes = file.read(largestTextFile + 1);
-    if (bytes.size() > largestTextFile || file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Read in chunks, not into one buffer of the largest size: most files are a few kilobytes,
+    // and a file that grows while read still cannot push past the limit.
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        if (bytes.size() + got > largestTextFile)
+            return std::nullopt;
+        bytes.append(chunk, got);
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())

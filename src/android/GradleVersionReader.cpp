@@ -127,9 +127,10 @@ std::optional<QString> functionCallValue(const QString &propertyName, const QStr
 }
 
 QString readVersionName(const QString &text, const GradleVariables &variables, const FunctionTemplates &templates) {
+    // A literal that is only the start of a computed text ("1.0." + build) is no version.
     static const QList<QRegularExpression> literals = compiled({
-        R"re(versionName\s+["']([^"']+)["'])re",
-        R"re(versionName\s*=\s*["']([^"']+)["'])re",
+        R"re(versionName\s+["']([^"']+)["'](?!\s*\+))re",
+        R"re(versionName\s*=\s*["']([^"']+)["'](?!\s*\+))re",
     });
     static const QList<QRegularExpression> qualified = compiled({
         R"re(versionName\s+rootProject\.ext\.([A-Za-z_][\w]*))re",
@@ -139,9 +140,10 @@ QString readVersionName(const QString &text, const GradleVariables &variables, c
         R"re(versionName\s+project\.([A-Za-z_][\w]*))re",
         R"re(versionName\s*=\s*project\.([A-Za-z_][\w]*))re",
     });
+    // A name followed by arithmetic is part of a computed value, which no variable holds.
     static const QList<QRegularExpression> bare = compiled({
-        R"re(versionName\s+([A-Za-z_][\w]*)\b)re",
-        R"re(versionName\s*=\s*([A-Za-z_][\w]*)\b)re",
+        R"re(versionName\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
+        R"re(versionName\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
         R"re(versionName\s*=?\s*["']\$\{([^}]+)\}["'])re",
         R"re(versionName\s*=?\s*["']\$(\w+)["'])re",
     });
@@ -187,8 +189,8 @@ QString readVersionCode(const QString &text, const GradleVariables &variables, c
         R"re(versionCode\s*=\s*project\.([A-Za-z_][\w]*))re",
     });
     static const QList<QRegularExpression> bare = compiled({
-        R"re(versionCode\s+([A-Za-z_][\w]*)\b)re",
-        R"re(versionCode\s*=\s*([A-Za-z_][\w]*)\b)re",
+        R"re(versionCode\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
+        R"re(versionCode\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
         R"re(versionCode\s*=?\s*Integer\.parseInt\s*\(\s*(?:project\.)?([A-Za-z_][\w.]*)\s*\))re",
         R"re(versionCode\s*=?\s*([A-Za-z_][\w.]*)\.toInt\(\))re",
     });

@@ -62,10 +62,12 @@ VariantConfig parseVariantConfig(const QString &body, const GradleVariables &var
         return forms;
     }();
     static const QRegularExpression resValue = GradleRegex::compile(QStringLiteral(
-        R"re(resValue\s*\(?\s*["']string["']\s*,\s*["']([^"']+)["']\s*,\s*["']([^"']*)["'])re"));
+        R"re(resValue\s*\(?\s*["']string["']\s*,\s*["']([^"']+)["']\s*,\s*["']([^"']*)["'](?!\s*\+))re"));
     static const QRegularExpression suffix =
-        GradleRegex::compile(QStringLiteral(R"re(applicationIdSuffix\s*=?\s*["']([^"']*)["'])re"));
+        GradleRegex::compile(QStringLiteral(R"re(applicationIdSuffix\s*=?\s*["']([^"']*)["'](?!\s*\+))re"));
 
+    // Values are read only where they are written whole: a quoted start of a computed text
+    // ("NewPipe " + branch) names nothing.
     VariantConfig config;
     if (const QString name = readVersionName(body, variables, templates); !name.isEmpty())
         config.versionName = name;

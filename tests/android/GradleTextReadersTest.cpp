@@ -67,6 +67,7 @@ TEST(GradleBlockReader, FindsBlocksAndNamesTheirChildren) {
         {"create(\"staging\")", "staging"}, {"getByName(\"release\")", "release"}, {"register('qa')", "qa"},
         {"named(\"x\")", "x"},             {"maybeCreate(\"beta\")", "beta"},      {"release", "release"},
         {"'free'", "free"},                {"all", "all"},                         {"withType(JavaCompile)", nullptr},
+        {"val release by getting", "release"}, {"val free by creating", "free"},
         {"named(\"x\").configure", nullptr},
     };
     for (const auto &h : headers) {
@@ -206,6 +207,9 @@ TEST(GradleVersionReader, ReadsTheSingleFormsAndSkipsWhatLeadsNowhere) {
         {"versionName = providers.gradleProperty(\"VERSION_FROM_PROPS\").get()", "6.0"},
         // Case-insensitive last resort of the lookup.
         {"versionName APPVERSION", "2.0"},
+        // The quoted start of a computed text is not the version.
+        {"versionName \"1.0.\" + buildNumber", ""},
+        {"versionName = appVersion + \"-beta\"", ""},
     };
     for (const auto &c : names) {
         const QString script = qs(c.script);
@@ -219,6 +223,9 @@ TEST(GradleVersionReader, ReadsTheSingleFormsAndSkipsWhatLeadsNowhere) {
         // Unlike the name, no second try without "-".
         {"versionCode = libs.versions.co-de.get()", ""},
         {"versionCode = gitCommitCount()", ""},
+        // A computed code is no variable's value, even when its first name is one.
+        {"versionCode = code * 100 + hotfix", ""},
+        {"versionCode code + 1", ""},
     };
     for (const auto &c : codes)
         EXPECT_EQ(s(readVersionCode(qs(c.script), table, {})), c.code) << c.script;
@@ -386,6 +393,10 @@ TEST(VariantCatalog, DerivesEachVariantsVersionsIdAndName) {
             ]
         }
         release { versionName "9.9" }
+        create("branch") {
+            applicationIdSuffix ".debug." + normalizedWorkingBranch
+            resValue "string", "app_name", "Shop " + workingBranch
+        }
     }
     productFlavors {
         free { versionName "1.0-free"; versionCode 0042 }
@@ -416,6 +427,8 @@ TEST(VariantCatalog, DerivesEachVariantsVersionsIdAndName) {
         {{qs("paid")}, "release", "Shop Paid", "test.sample.paid"},
         {{qs("paid")}, "debug", "Shop Dev", "test.sample.paid.debug"},
         {{qs("plain")}, "release", "Shop", "test.sample.app"},
+        // Values computed from a quoted start are not taken for the whole.
+        {{qs("plain")}, "branch", "Shop", "test.sample.app"},
     };
     for (const auto &v : variants) {
         const VariantIdentity identity = resolveAppName(v.flavors, qs(v.buildType), qs("Module"), qs("m.id"), catalog);
