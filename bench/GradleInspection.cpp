@@ -5,7 +5,7 @@
 // page-size scan of 300 aars in a fake Gradle cache next to `unzip -l` of the same archives.
 // Target: the whole project read in well under a second, within a small factor of grep.
 //
-// Needs gcc, grep, cat and unzip. The trees are generated once into
+// Needs gcc, grep, cat, zip and unzip. The trees are generated once into
 // $TMPDIR/dovenrik-bench-gradle and reused by later runs.
 #include "android/AndroidNativeScan.h"
 #include "android/GradleProjectDiscovery.h"
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <zlib.h>
 
 #include <cstdio>
 
@@ -160,47 +159,6 @@ struct NativeCache {
     QStringList keys;
 };
 
-QByteArray rawDeflate(const QByteArray &data) {
-    z_stream s{};
-    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&s, uLong(data.size()))), Qt::Uninitialized);
-    s.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    s.avail_in = uInt(data.size());
-    s.next_out = reinterpret_cast<Bytef *>(out.data());
-    s.avail_out = uInt(out.size());
-    deflate(&s, Z_FINISH);
-    out.truncate(qsizetype(s.total_out));
-    deflateEnd(&s);
-    return out;
-}
-
-QByteArray le(uint64_t value, int width) {
-    QByteArray bytes;
-    for (int i = 0; i < width; ++i)
-        bytes += char((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-// A small ZIP writer: enough for aars whose entries are stored or deflated.
-QByteArray zipOf(const QList<std::tuple<QByteArray, QByteArray, bool>> &entries) {
-    QByteArray out, central;
-    for (const auto &[name, data, deflated] : entries) {
-        const QByteArray payload = deflated ? rawDeflate(data) : data;
-        const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
-        const uint64_t offset = uint64_t(out.size());
-        const QByteArray common = le(20, 2) + le(0, 2) + le(deflated ? 8 : 0, 2) + le(0, 4) + le(crc, 4) +
-                                  le(uint64_t(payload.size()), 4) + le(uint64_t(data.size()), 4) +
-                                  le(uint64_t(name.size()), 2) + le(0, 2);
-        out += le(0x04034b50, 4) + common + name + payload;
-        central += le(0x02014b50, 4) + le(20, 2) + common + le(0, 2) + le(0, 2) + le(0, 2) + le(0, 4) + le(offset, 4) + name;
-    }
-    const uint64_t centralOffset = uint64_t(out.size());
-    out += central;
-    out += le(0x06054b50, 4) + le(0, 2) + le(0, 2) + le(uint64_t(entries.size()), 2) + le(uint64_t(entries.size()), 2) +
-           le(uint64_t(central.size()), 4) + le(centralOffset, 4) + le(0, 2);
-    return out;
-}
-
 NativeCache generatedCache() {
     NativeCache native{benchFolder() + QStringLiteral("/cache/caches/modules-2/files-2.1"),
                        benchFolder() + QStringLiteral("/flat"), {}};
@@ -224,16 +182,20 @@ NativeCache generatedCache() {
     }
     QDir().mkpath(native.flat);
     for (int i = 0; i < archiveCount; ++i) {
-        const QByteArray &library = libraries[i % 5 == 0 ? 1 : 0];
-        const bool deflated = i % 2 == 0;
-        const QByteArray aar = zipOf({{"AndroidManifest.xml", "<manifest/>", true},
-                                      {"classes.jar", QByteArray(64 * 1024, 'c'), false},
-                                      {"jni/arm64-v8a/libbench.so", library, deflated},
-                                      {"jni/x86_64/libbench.so", library, deflated},
-                                      {"jni/armeabi-v7a/libbench.so", library, deflated},
-                                      {"jni/x86/libbench.so", library, deflated}});
+        const QString stage = build + QStringLiteral("/stage%1").arg(i);
+        write(stage + "/AndroidManifest.xml", "<manifest/>");
+        write(stage + "/classes.jar", QByteArray(64 * 1024, 'c'));
+        for (const char *abi : {"arm64-v8a", "x86_64", "armeabi-v7a", "x86"})
+            write(stage + QStringLiteral("/jni/%1/libbench.so").arg(QString::fromLatin1(abi)), libraries[i % 5 == 0 ? 1 : 0]);
         const QString path = QStringLiteral("%1/com.bench.native/lib%2/1.0/0123abcd/lib%2-1.0.aar").arg(native.cache).arg(i);
-        write(path, aar);
+        QDir().mkpath(QFileInfo(path).path());
+        // Half the archives store their libraries, half deflate them.
+        const QStringList level = i % 2 == 0 ? QStringList{QStringLiteral("-6")} : QStringList{QStringLiteral("-0")};
+        if (run(QStringList{QStringLiteral("zip"), QStringLiteral("-q"), QStringLiteral("-r")} + level +
+                    QStringList{path, QStringLiteral(".")},
+                stage) != 0)
+            return {};
+        QDir(stage).removeRecursively();
         QFile::link(path, native.flat + QStringLiteral("/lib%1.aar").arg(i));
     }
     return native;

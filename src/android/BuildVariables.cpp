@@ -17,16 +17,6 @@ const QString catalogVersionsPrefix = QStringLiteral("libs.versions.");
 
 int braceDepth(QStringView text) { return int(text.count(QLatin1Char('{')) - text.count(QLatin1Char('}'))); }
 
-QString trimQuotes(const QString &text) {
-    qsizetype begin = 0, end = text.size();
-    auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
-    while (begin < end && isQuote(text[begin]))
-        ++begin;
-    while (end > begin && isQuote(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 void walkSources(const QString &folder, QStringList &found) {
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                                                              QDir::NoSort);
@@ -277,7 +267,7 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(GradleProjectFiles 
                 const QRegularExpressionMatch m = property.match(*text);
                 if (m.hasMatch())
                     return GradleDeclarationSite{
-                        GradleDeclarationSite::Property{propertiesPath, candidate, trimQuotes(m.captured(2))}};
+                        GradleDeclarationSite::Property{propertiesPath, candidate, GradleText::trimQuotes(m.captured(2))}};
             }
         }
     }

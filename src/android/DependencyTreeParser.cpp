@@ -85,14 +85,7 @@ QList<ProjectDependency> parseDependencyTree(const QString &report, const QStrin
 
         ProjectDependency record;
         if (entry.startsWith(QLatin1String("project "))) {
-            QString path = entry.mid(8);
-            qsizetype begin = 0, end = path.size();
-            auto trimmable = [](QChar c) { return c == QLatin1Char(':') || c == QLatin1Char(' '); };
-            while (begin < end && trimmable(path[begin]))
-                ++begin;
-            while (end > begin && trimmable(path[end - 1]))
-                --end;
-            path = path.mid(begin, end - begin);
+            const QString path = GradleText::trimmedOf(entry.mid(8), u": ");
             record.name = path;
             record.kind = ProjectDependency::Kind::internalModule;
             record.detail = QLatin1Char(':') + path;

@@ -55,13 +55,13 @@ std::optional<QString> readUtf8(const QString &path) {
     return text;
 }
 
-QString trimColons(const QString &name) {
-    qsizetype begin = 0, end = name.size();
-    while (begin < end && name[begin] == QLatin1Char(':'))
+QString trimmedOf(const QString &text, QStringView set) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && set.contains(text[begin]))
         ++begin;
-    while (end > begin && name[end - 1] == QLatin1Char(':'))
+    while (end > begin && set.contains(text[end - 1]))
         --end;
-    return name.mid(begin, end - begin);
+    return text.mid(begin, end - begin);
 }
 
 QString moduleFolder(const QString &root, const QString &moduleName) {

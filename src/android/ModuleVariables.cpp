@@ -21,6 +21,18 @@ QString unquoted(const QString &value) {
     return value;
 }
 
+// "key = value" of a properties or catalog line: split at the first "=", both sides trimmed of
+// spaces and tabs, the value unquoted; nullopt without "=" or with an empty key.
+std::optional<std::pair<QString, QString>> keyAndValue(const QString &line) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    const QString key = TextRules::trimmed(line.left(equals), TrimSet::spacesAndTabs);
+    if (key.isEmpty())
+        return std::nullopt;
+    return std::pair{key, unquoted(TextRules::trimmed(line.mid(equals + 1), TrimSet::spacesAndTabs))};
+}
+
 bool isReservedName(const QString &name) {
     static const QStringList reserved{QStringLiteral("applicationId"), QStringLiteral("namespace"),
                                       QStringLiteral("compileSdk"), QStringLiteral("targetSdk"),
@@ -72,13 +84,8 @@ GradleVariables propertiesVariables(GradleProjectFiles &files, const QString &ro
             const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("//")))
                 continue;
-            const qsizetype equals = line.indexOf(QLatin1Char('='));
-            if (equals < 0)
-                continue;
-            const QString key = TextRules::trimmed(line.left(equals), TrimSet::spacesAndTabs);
-            const QString value = unquoted(TextRules::trimmed(line.mid(equals + 1), TrimSet::spacesAndTabs));
-            if (!key.isEmpty())
-                table.set(key, value);
+            if (const auto entry = keyAndValue(line))
+                table.set(entry->first, entry->second);
         }
     }
     return table;
@@ -97,15 +104,10 @@ void catalogVersionVariables(GradleProjectFiles &files, const QString &catalogFi
         }
         if (!inVersions || line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        const QString key = TextRules::trimmed(line.left(equals), TrimSet::spacesAndTabs);
-        const QString value = unquoted(TextRules::trimmed(line.mid(equals + 1), TrimSet::spacesAndTabs));
-        if (key.isEmpty())
-            continue;
-        table.set(key, value);
-        table.set(GradleText::camelCaseKey(key), value);
+        if (const auto entry = keyAndValue(line)) {
+            table.set(entry->first, entry->second);
+            table.set(GradleText::camelCaseKey(entry->first), entry->second);
+        }
     }
 }
 

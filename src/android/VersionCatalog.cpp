@@ -12,16 +12,6 @@ namespace {
 
 using TextRules::TrimSet;
 
-QString trimQuotes(const QString &text) {
-    qsizetype begin = 0, end = text.size();
-    auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
-    while (begin < end && isQuote(text[begin]))
-        ++begin;
-    while (end > begin && isQuote(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 const QRegularExpression &versionRefPattern() {
     static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"re(version\.ref\s*=\s*"([^"]+)")re"));
     return pattern;
@@ -47,7 +37,7 @@ QString catalogEntryVersion(const QString &entryText, const QHash<QString, QStri
 
 std::optional<CatalogLibrary> catalogLibraryEntry(const QString &value, const QHash<QString, QString> &versions) {
     if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))) {
-        const QStringList pieces = trimQuotes(value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        const QStringList pieces = GradleText::trimQuotes(value).split(QLatin1Char(':'), Qt::SkipEmptyParts);
         if (pieces.size() < 2)
             return std::nullopt;
         return CatalogLibrary{pieces[0] + QLatin1Char(':') + pieces[1], pieces.size() >= 3 ? pieces[2] : QString()};
@@ -89,7 +79,7 @@ VersionCatalog parseVersionCatalog(const QString &text, const QString &path) {
         const QString value = TextRules::trimmed(line.mid(equals + 1), TrimSet::whitespace);
         if (table == QLatin1String("[versions]")) {
             const auto quoted = GradleRegex::firstGroup(quotedVersion, value);
-            catalog.versions.insert(key, quoted ? *quoted : trimQuotes(value));
+            catalog.versions.insert(key, quoted ? *quoted : GradleText::trimQuotes(value));
         } else if (table == QLatin1String("[libraries]")) {
             const std::optional<CatalogLibrary> library = catalogLibraryEntry(value, catalog.versions);
             if (!library)

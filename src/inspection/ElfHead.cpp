@@ -1,5 +1,6 @@
 #include "inspection/ElfHead.h"
 
+#include "base/TextRules.h"
 #include "inspection/ByteCursor.h"
 
 #include <limits>
@@ -25,16 +26,10 @@ std::optional<QString> noteText(QByteArrayView field) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return std::nullopt;
-    QString value = QString::fromLatin1(text);
-    qsizetype begin = 0, end = value.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(value[begin]))
-        ++begin;
-    while (end > begin && blank(value[end - 1]))
-        --end;
-    if (begin == end)
+    const QString value = TextRules::trimmed(QString::fromLatin1(text), TextRules::TrimSet::spacesAndTabs);
+    if (value.isEmpty())
         return std::nullopt;
-    return value.mid(begin, end - begin);
+    return value;
 }
 
 struct AndroidNote {

@@ -10,6 +10,8 @@
 #include "android/ModuleVariables.h"
 #include "android/VariantCatalog.h"
 
+#include <QDebug>
+
 #include <gtest/gtest.h>
 
 using namespace AndroidProjectInspector;
@@ -284,6 +286,12 @@ TEST(GradleVersionReader, ModuleVersionsComeFromTheModuleThenTheRootThenFallback
         EXPECT_EQ(s(versions.code), c.code) << c.files.begin()->second;
     }
 }
+
+// The table holds gradle.properties, where signing passwords are kept: it must not become
+// printable by accident.
+template <class T>
+concept DebugPrintable = requires(QDebug debug, const T &value) { debug << value; };
+static_assert(DebugPrintable<QString> && !DebugPrintable<GradleVariables>);
 
 TEST(ModuleVariables, CollectsEverySourceInOrder) {
     ProjectFixture project({

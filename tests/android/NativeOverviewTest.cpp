@@ -1,5 +1,6 @@
 // The native-library overview: what each card says for the scan state, and the page itself,
 // rendered offscreen.
+#include "NativeLibraryFixture.h"
 #include "ProjectFixture.h"
 
 #include "android/AndroidNativeOverviewContent.h"
@@ -36,16 +37,6 @@ ProjectDependency gradle(const char *group, const char *artifact, const char *ve
 
 QString keyOf(const ProjectDependency &d) { return *d.group + QLatin1Char(':') + *d.artifact + QLatin1Char(':') + d.version; }
 
-Library lib(const char *path, const char *abi, std::optional<uint64_t> alignment, const char *ndk = nullptr) {
-    Library l;
-    l.path = qs(path);
-    l.abi = qs(abi);
-    l.loadAlignment = alignment;
-    if (ndk)
-        l.ndkVersion = qs(ndk);
-    return l;
-}
-
 Result scanned(QList<Library> libraries) {
     Result r;
     r.archivePath = qs("/cache/x.aar");
@@ -76,12 +67,12 @@ struct Scenario {
         brokenResult.archivePath = qs("/cache/broken.aar");
         brokenResult.error = qs("zip 을 읽지 못했습니다 · zip 형식이 아닙니다");
         state.setNativeScans({
-            {keyOf(zeta), scanned({lib("jni/arm64-v8a/libzeta.so", "arm64-v8a", 16384, "r28"),
-                                   lib("jni/x86_64/libzeta.so", "x86_64", 16384, "r28"),
-                                   lib("jni/x86_64/libzeta_jni.so", "x86_64", 65536, "r27b")})},
-            {keyOf(alpha), scanned({lib("lib/arm64-v8a/libalpha.so", "arm64-v8a", 4096, "r25c"),
-                                    lib("lib/armeabi-v7a/libalpha.so", "armeabi-v7a", 4096, "r25c")})},
-            {keyOf(legacy), scanned({lib("lib/armeabi-v7a/libcodec.so", "armeabi-v7a", 4096)})},
+            {keyOf(zeta), scanned({nativeLibrary("jni/arm64-v8a/libzeta.so", "arm64-v8a", 16384, "r28"),
+                                   nativeLibrary("jni/x86_64/libzeta.so", "x86_64", 16384, "r28"),
+                                   nativeLibrary("jni/x86_64/libzeta_jni.so", "x86_64", 65536, "r27b")})},
+            {keyOf(alpha), scanned({nativeLibrary("lib/arm64-v8a/libalpha.so", "arm64-v8a", 4096, "r25c"),
+                                    nativeLibrary("lib/armeabi-v7a/libalpha.so", "armeabi-v7a", 4096, "r25c")})},
+            {keyOf(legacy), scanned({nativeLibrary("lib/armeabi-v7a/libcodec.so", "armeabi-v7a", 4096)})},
             {keyOf(plain), scanned({})},
             {keyOf(absent), missingResult()},
             {keyOf(broken), brokenResult},
@@ -161,8 +152,8 @@ TEST(NativeOverviewContent, EmptyAndAllAlignedModules) {
     const ProjectDependency good = gradle("g", "good", "1.0");
     const ProjectDependency none = gradle("g", "none", "1.0");
     const ProjectDependency absent = gradle("g", "absent", "1.0");
-    state.setNativeScans({{keyOf(good), scanned({lib("lib/arm64-v8a/a.so", "arm64-v8a", 16384),
-                                                 lib("lib/x86_64/a.so", "x86_64", 16384)})},
+    state.setNativeScans({{keyOf(good), scanned({nativeLibrary("lib/arm64-v8a/a.so", "arm64-v8a", 16384),
+                                                 nativeLibrary("lib/x86_64/a.so", "x86_64", 16384)})},
                           {keyOf(none), scanned({})},
                           {keyOf(absent), missingResult()}});
     state.setScanningNative(true);

@@ -1,6 +1,7 @@
 // The 16 KB page-size scan of dependencies' native libraries: the ELF head reader on crafted
 // and on real gcc-built libraries (checked against readelf), archives stored and deflated in a
 // fake Gradle cache, scan keys, and the verdict and badge.
+#include "NativeLibraryFixture.h"
 #include "ProjectFixture.h"
 
 #include "android/AndroidNativeScan.h"
@@ -82,16 +83,6 @@ Bytes elf(uint8_t classByte, const QList<Segment> &segments, std::optional<uint6
 
 Segment load(uint64_t align) { return Segment{1, align, {}, {}, {}}; }
 Segment note(const Bytes &payload) { return Segment{4, 4, payload, {}, {}}; }
-
-Library library(const char *path, const char *abi, std::optional<uint64_t> alignment, const char *ndk = nullptr) {
-    Library l;
-    l.path = qs(path);
-    l.abi = qs(abi);
-    l.loadAlignment = alignment;
-    if (ndk)
-        l.ndkVersion = qs(ndk);
-    return l;
-}
 
 // Real shared libraries linked by gcc at chosen page sizes, with the NDK's identification note.
 struct BuiltLibraries {
@@ -452,15 +443,15 @@ TEST(NativeScanBadge, SaysTheVerdictAndTheHighestNdk) {
         std::optional<NativePageSizeBadge> badge;
     } cases[] = {
         {{}, std::nullopt},
-        {{library("lib/arm64-v8a/a.so", "arm64-v8a", 16384)}, NativePageSizeBadge{qs("16KB"), FindingTone::ok}},
-        {{library("lib/arm64-v8a/a.so", "arm64-v8a", 4096, "r26"), library("lib/x86_64/a.so", "x86_64", 1500, "r27b")},
+        {{nativeLibrary("lib/arm64-v8a/a.so", "arm64-v8a", 16384)}, NativePageSizeBadge{qs("16KB"), FindingTone::ok}},
+        {{nativeLibrary("lib/arm64-v8a/a.so", "arm64-v8a", 4096, "r26"), nativeLibrary("lib/x86_64/a.so", "x86_64", 1500, "r27b")},
          NativePageSizeBadge{qs("1500B · r27b"), FindingTone::warn}},
-        {{library("lib/x86_64/a.so", "x86_64", 16384, "9.0"), library("lib/arm64-v8a/a.so", "arm64-v8a", 65536, "27.1")},
+        {{nativeLibrary("lib/x86_64/a.so", "x86_64", 16384, "9.0"), nativeLibrary("lib/arm64-v8a/a.so", "arm64-v8a", 65536, "27.1")},
          NativePageSizeBadge{qs("16KB · 27.1"), FindingTone::ok}},
-        {{library("lib/x86_64/a.so", "x86_64", 0)}, NativePageSizeBadge{qs("0B"), FindingTone::warn}},
-        {{library("lib/x86/a.so", "x86", 4096)}, NativePageSizeBadge{qs("32비트만"), FindingTone::neutral}},
+        {{nativeLibrary("lib/x86_64/a.so", "x86_64", 0)}, NativePageSizeBadge{qs("0B"), FindingTone::warn}},
+        {{nativeLibrary("lib/x86/a.so", "x86", 4096)}, NativePageSizeBadge{qs("32비트만"), FindingTone::neutral}},
         // A readable 64-bit library beside an unreadable one is judged alone.
-        {{library("lib/arm64-v8a/a.so", "arm64-v8a", std::nullopt), library("lib/x86_64/b.so", "x86_64", 16384)},
+        {{nativeLibrary("lib/arm64-v8a/a.so", "arm64-v8a", std::nullopt), nativeLibrary("lib/x86_64/b.so", "x86_64", 16384)},
          NativePageSizeBadge{qs("16KB"), FindingTone::ok}},
     };
     for (const auto &c : cases)
