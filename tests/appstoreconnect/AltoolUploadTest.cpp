@@ -56,7 +56,7 @@ struct AltoolFixture {
     QString record = dir.filePath("xcrun.log");
     AppStoreUploader::Credentials credentials{"69a6de7e-0000-47e3-e053-5b8c7c11a4d1", "ABC123", keyPath};
     QMap<QString, QString> environment;
-    IPAArchiveExporter::AltoolTools tools;
+    AppStoreUploader::UploadTools tools;
     std::shared_ptr<CancellationToken> token = CancellationToken::create();
     QStringList log;
     QList<bool> holderCalls; // true for a control, false for the reset
@@ -74,14 +74,14 @@ struct AltoolFixture {
     }
 
     QCoro::Task<Result> start(bool validateFirst, bool legacy) {
-        return IPAArchiveExporter::uploadWithAltool(
-            ipa, credentials, validateFirst, legacy,
-            [this](const QString &line) {
-                std::lock_guard lock(logLock);
-                log << line;
-            },
-            [this](std::shared_ptr<ProcessRunner::RunControl> control) { holderCalls << bool(control); }, environment,
-            token, tools);
+        const AppStoreUploader::LogLine sink = [this](const QString &line) {
+            std::lock_guard lock(logLock);
+            log << line;
+        };
+        const auto holder = [this](std::shared_ptr<ProcessRunner::RunControl> control) { holderCalls << bool(control); };
+        return AppStoreUploader::uploadWithAltool(ipa, credentials, validateFirst, legacy, sink,
+                                                  AppStoreUploader::lineRunner(sink, holder, token, tools.killGrace),
+                                                  environment, token, tools);
     }
     Result upload(bool validateFirst = false, bool legacy = false) { return SyncWait::run(start(validateFirst, legacy)); }
 
