@@ -210,6 +210,12 @@ QString joinedToolOutput(const QString &standardOutput, const QString &standardE
     return parts.join(QLatin1Char('\n'));
 }
 
+QString altoolHeader(bool legacyEngine, bool validateFirst) {
+    const QString engine = legacyEngine ? tr("altool (옛 엔진)") : QStringLiteral("altool");
+    const QString validation = validateFirst ? tr(" · 검증 후 업로드") : QString();
+    return tr("업로드: App Store · %1%2…").arg(engine, validation);
+}
+
 QString uploadCancelledText() {
     static const QString text = tr("⏹ App Store 업로드를 취소했습니다.");
     return text;

@@ -88,6 +88,9 @@ std::optional<QString> credentialProblem(const Credentials &credentials);
 // Standard output and standard error, without the empty ones, joined with a line feed.
 QString joinedToolOutput(const QString &standardOutput, const QString &standardError);
 
+// "업로드: App Store · altool (옛 엔진) · 검증 후 업로드…": the first line of an altool upload.
+QString altoolHeader(bool legacyEngine, bool validateFirst);
+
 // "⏹ App Store 업로드를 취소했습니다.", localized once, on first use.
 QString uploadCancelledText();
 
