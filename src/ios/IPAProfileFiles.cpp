@@ -1,6 +1,7 @@
 #include "ios/IPASigningStore.h"
 
 #include "base/TextRules.h"
+#include "platform/AppPaths.h"
 #include "platform/CmsEnvelope.h"
 #include "platform/ProcessRunner.h"
 #include "platform/PropertyList.h"
@@ -117,21 +118,29 @@ std::optional<QByteArray> extractPlist(const QString &path) {
 std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath) {
     if (!IPAToolPaths::isAvailable(securityPath))
         return std::nullopt;
+    // The decoded content may be a binary list: it is written to a file and read as bytes,
+    // never passed through the runner's text capture.
+    const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("profile-decode"));
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString output = QDir(folder).filePath(QStringLiteral("content"));
     ProcessRunner::Options options;
     options.label = QStringLiteral("security-cms");
-    options.captureStdout = true;
     // A keychain prompt that nobody answers must not hold the caller.
     options.timeout = std::chrono::seconds(30);
+    std::optional<QByteArray> content;
     try {
         const ProcessRunner::Result result = ProcessRunner::runBlocking(
-            securityPath, {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), path}, options, {},
-            std::make_shared<ProcessRunner::RunControl>());
-        if (result.status != 0 || result.standardOutput.isEmpty())
-            return std::nullopt;
-        return result.standardOutput.toUtf8();
+            securityPath,
+            {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), path, QStringLiteral("-o"), output},
+            options, {}, std::make_shared<ProcessRunner::RunControl>());
+        if (result.status == 0)
+            if (auto bytes = readWhole(output); bytes && !bytes->isEmpty())
+                content = std::move(bytes);
     } catch (const std::exception &) {
-        return std::nullopt;
     }
+    SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
+    return content;
 }
 
 std::optional<IPAProvisioningProfile> readProfileFile(const QString &path, const QString &securityPath) {

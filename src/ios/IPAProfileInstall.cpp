@@ -4,7 +4,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/SafePath.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +34,42 @@ bool isPackage(const QFileInfo &folder) {
     return extensions.contains(folder.suffix().toLower());
 }
 
+// The Finder's order of names: runs of digits compare by their value, the rest without case.
+bool finderLess(const QString &a, const QString &b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a.at(ei).isDigit())
+                ++ei;
+            while (ej < b.size() && b.at(ej).isDigit())
+                ++ej;
+            // Compare by value without overflow: strip leading zeros, then length, then digits.
+            QStringView x = QStringView(a).mid(i, ei - i);
+            QStringView y = QStringView(b).mid(j, ej - j);
+            while (x.size() > 1 && x.front() == QLatin1Char('0'))
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == QLatin1Char('0'))
+                y = y.mid(1);
+            if (x.size() != y.size())
+                return x.size() < y.size();
+            if (const int c = x.compare(y); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int c = QStringView(a).mid(i, 1).compare(QStringView(b).mid(j, 1), Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 // The profile files below a picked folder, at most four levels down.
 QStringList profilesBelow(const QString &root) {
     QStringList found;
@@ -52,10 +87,7 @@ QStringList profilesBelow(const QString &root) {
                 found << entry.filePath();
         }
     }
-    QCollator finder;
-    finder.setNumericMode(true);
-    finder.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(found.begin(), found.end(), [&](const QString &a, const QString &b) { return finder.compare(a, b) < 0; });
+    std::sort(found.begin(), found.end(), finderLess);
     return found;
 }
 

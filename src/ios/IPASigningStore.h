@@ -38,7 +38,7 @@ bool isProfileFile(const QString &path);
 std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes);
 // The same for a file (read whole, at most a few megabytes).
 std::optional<QByteArray> extractPlist(const QString &path);
-// The property list decoded by "security cms -D -i"; nullopt when the tool is missing, fails or
+// The property list decoded by "security cms -D -i <file> -o <output>"; nullopt when the tool is missing, fails or
 // prints nothing. Used only when the in-process reading gives nothing.
 std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath = IPAToolPaths().security);
 // One file: extractPlist, else decodeProfilePlist; then parseProvisioningProfile.
