@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -107,16 +108,53 @@ QStringList workspaceProjects(const ProjectLocation &location) {
     const auto text = readText(QDir(location.path).filePath(QStringLiteral("contents.xcworkspacedata")));
     if (!text)
         return {};
+    const QString base = QFileInfo(location.path).absolutePath();
+    // A location relative to the folder of the group that holds it, as Xcode reads it: a project
+    // in a group with a path lies under that path.
+    const auto resolve = [&](const QString &location, const QString &groupFolder) -> std::optional<QString> {
+        const qsizetype colon = location.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            return std::nullopt;
+        const QString kind = location.left(colon);
+        const QString path = location.mid(colon + 1);
+        if (kind == QLatin1String("absolute") || path.startsWith(QLatin1Char('/')))
+            return path;
+        if (kind == QLatin1String("group"))
+            return QDir(groupFolder).filePath(path);
+        if (kind == QLatin1String("container"))
+            return QDir(base).filePath(path);
+        return std::nullopt;
+    };
+    QStringList projects;
+    const auto add = [&](const QString &path) {
+        if (path.endsWith(QLatin1String(".xcodeproj")) && !isDependencyManagerPath(path))
+            projects << standardized(path);
+    };
+    QXmlStreamReader xml(*text);
+    QStringList groupFolders{base};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QString location = xml.attributes().value(QStringLiteral("location")).toString();
+            if (xml.name() == QLatin1String("Group"))
+                groupFolders << resolve(location, groupFolders.last()).value_or(groupFolders.last());
+            else if (xml.name() == QLatin1String("FileRef"))
+                if (const auto path = resolve(location, groupFolders.last()))
+                    add(*path);
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Group") &&
+                   groupFolders.size() > 1) {
+            groupFolders.removeLast();
+        }
+    }
+    if (!xml.hasError())
+        return projects;
+    // Not well-formed: every project reference counts from the workspace's folder.
     static const QRegularExpression pattern(
         QStringLiteral("location\\s*=\\s*\"(?:group|container|absolute):([^\"]+\\.xcodeproj)\""), unicode);
-    const QString base = QFileInfo(location.path).absolutePath();
-    QStringList projects;
+    projects.clear();
     for (auto it = pattern.globalMatch(*text); it.hasNext();) {
         const QString path = it.next().captured(1);
-        const QString resolved = path.startsWith(QLatin1Char('/')) ? path : QDir(base).filePath(path);
-        if (isDependencyManagerPath(resolved))
-            continue;
-        projects << standardized(resolved);
+        add(path.startsWith(QLatin1Char('/')) ? path : QDir(base).filePath(path));
     }
     return projects;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ios/ExportTarget.h"
+
 #include <optional>
 #include <ostream>
 
@@ -16,4 +18,7 @@ inline void PrintTo(const std::optional<QString> &s, std::ostream *os) {
         PrintTo(*s, os);
     else
         *os << "none";
+}
+inline void PrintTo(const ExportTarget &t, std::ostream *os) {
+    *os << t.name.toStdString() << " = " << t.bundleID.toStdString();
 }
