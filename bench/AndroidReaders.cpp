@@ -6,6 +6,7 @@
 //
 // Needs aapt2, zip, zipalign, apksigner, keytool and gcc. The APK is generated once into
 // $TMPDIR/dovenrik-bench-android and reused by later runs.
+#include "BenchProcess.h"
 #include "inspection/AndroidBinaryXML.h"
 #include "inspection/AndroidResourceTable.h"
 #include "inspection/ArchiveComposition.h"
@@ -20,46 +21,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 using namespace AndroidArtifactAnalyzer;
 
-// Runs a program with its output sent to /dev/null; returns its exit status.
-int run(const QStringList &arguments, const QString &workingDirectory = QString()) {
-    const QString previous = QDir::currentPath();
-    if (!workingDirectory.isEmpty())
-        QDir::setCurrent(workingDirectory);
-    std::vector<QByteArray> bytes;
-    for (const QString &a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    QDir::setCurrent(previous);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using BenchProcess::run;
 
 void write(const QString &path, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(path).path());

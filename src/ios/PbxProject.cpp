@@ -140,9 +140,11 @@ void PbxProject::index() {
                 Span span{frame.begin, i, {}};
                 static const QRegularExpression isaPattern(QStringLiteral("\\s*isa\\s*=\\s*\"?([A-Za-z0-9_]+)\"?\\s*;"),
                                                            unicode);
+                // Matched on the body's start only: a match on the whole text would have the
+                // library look over all of it for every object.
                 const QRegularExpressionMatch isa =
-                    isaPattern.match(m_text, frame.begin, QRegularExpression::NormalMatch,
-                                     QRegularExpression::AnchorAtOffsetMatchOption);
+                    isaPattern.match(QStringView(m_text).mid(frame.begin, std::min<qsizetype>(i - frame.begin, 256)), 0,
+                                     QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
                 if (isa.hasMatch())
                     span.isa = isa.captured(1);
                 m_objects.insert(frame.id, span);
