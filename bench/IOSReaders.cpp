@@ -19,8 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <plist/plist.h>
-
 namespace {
 
 using BenchProcess::run;
@@ -34,18 +32,6 @@ bool write(const QString &path, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray binary(const QByteArray &xml) {
-    plist_t node = nullptr;
-    plist_from_xml(xml.constData(), static_cast<uint32_t>(xml.size()), &node);
-    char *bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(node, &bytes, &length);
-    const QByteArray result(bytes, static_cast<qsizetype>(length));
-    plist_to_bin_free(bytes);
-    plist_free(node);
-    return result;
 }
 
 QVariantMap profileContent(int index, const QByteArray &certificate) {
@@ -88,9 +74,9 @@ const QString &profiles() {
         certificateFile.open(QIODevice::ReadOnly);
         const QByteArray certificate = certificateFile.readAll();
         for (int i = 0; i < 2000; ++i) {
-            const QByteArray xml = PropertyList::toXml(profileContent(i, certificate)).value_or(QByteArray());
+            const QVariantMap dictionary = profileContent(i, certificate);
             const QString content = dir + "/content";
-            write(content, i % 2 ? binary(xml) : xml);
+            write(content, (i % 2 ? PropertyList::toBinary(dictionary) : PropertyList::toXml(dictionary)).value_or(QByteArray()));
             if (run({"openssl", "cms", "-sign", "-nodetach", "-binary", "-outform", "DER", "-signer", cert, "-inkey", key,
                      "-in", content, "-out", dir + QStringLiteral("/p%1.mobileprovision").arg(i)}) != 0)
                 return QString();
@@ -152,7 +138,7 @@ QString pbxproj() {
 
 const QString &projectFile() {
     static const QString path = [] {
-        const QString file = QDir(root()).filePath("Bench.xcodeproj/project.pbxproj");
+        const QString file = QDir(root()).filePath("project/Bench.xcodeproj/project.pbxproj");
         if (!QFileInfo::exists(file))
             write(file, pbxproj().toUtf8());
         return file;
@@ -190,7 +176,7 @@ void BM_NativeTargetsAndSettings(benchmark::State &state) {
         const auto pbx = PbxProject::read(file);
         const auto targets = pbx->nativeTargets();
         const TargetBuildSettings settings =
-            IPAProjectInspector::targetSettings({project, false}, "App", "Release", false, root());
+            IPAProjectInspector::targetSettings({project, false}, "App", "Release", false, QFileInfo(project).absolutePath());
         if (targets.size() != 500 || settings.bundleIdentifier != QStringLiteral("com.bench.App"))
             return state.SkipWithError("the project was not read right");
         benchmark::DoNotOptimize(settings);
@@ -204,9 +190,9 @@ void BM_GrepNativeTargets(benchmark::State &state) {
         benchmark::DoNotOptimize(run({"grep", "-c", "isa = PBXNativeTarget", file}));
 }
 
-BENCHMARK(BM_ScanProfiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanProfiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatProfiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NativeTargetsAndSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeTargetsAndSettings)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_GrepNativeTargets)->Unit(benchmark::kMillisecond);
 
 } // namespace

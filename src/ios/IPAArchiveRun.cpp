@@ -63,6 +63,22 @@ QString copyIPA(const QString &exported, const QString &outputFolder, const QStr
 
 HandOver handOverOf(const JobContext &job) { return {logOf(job), job.setPhase, toolRunner(job), job.cancellation}; }
 
+// The job's work folder and the output folder with the folders above it that had to be made.
+QStringList makeFolders(const Request &request) {
+    makeFolder(request.workDir);
+    return OutputFolderCleanup::folderChain(request.outputFolder);
+}
+
+// A fresh export folder and the export prepared against the profiles installed now; blocking.
+PreparedExport prepareFreshExport(const Request &request, const QString &exportFolder, const Environment &environment,
+                                  const LogLine &log) {
+    ForcedRemoval::forceRemoveItem(exportFolder);
+    makeFolder(exportFolder);
+    const QList<IPAProvisioningProfile> installed =
+        IPASigningStore::loadProfiles(environment.profileDirectories, environment.tools.security);
+    return prepareExport(request, request.workDir, log, installed, environment.ota);
+}
+
 } // namespace
 
 Environment Environment::standard() {
@@ -162,14 +178,24 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
     co_return destination;
 }
 
+// Exports the archive, runs the steps after the export with it and makes the run's result.
+static QCoro::Task<ExportResult> exportAndFinish(Request request, QString archivePath, QString exportFolder,
+                                          PreparedExport prepared, JobContext job, Environment environment,
+                                          std::optional<QString> keptArchive) {
+    auto exporting = exportIPA(request, archivePath, exportFolder, prepared, job, environment);
+    const QString ipa = co_await std::move(exporting);
+    PostExportInput input{request, archivePath, ipa, prepared.teamID, prepared.signing,
+                          environment.processEnvironment ? environment.processEnvironment() : systemEnvironment()};
+    auto finishing = postExport(input, handOverOf(job), environment);
+    const PostExportOutput after = co_await std::move(finishing);
+    co_return ExportResult{ipa, after.extraArtifactPaths, after.ota, after.upload, keptArchive, prepared.teamID};
+}
+
 QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<void(QString)> archiveKept,
                               Environment environment) {
     const LogLine log = logOf(job);
     QStringList createdOutputFolders;
-    co_await IPAWork::offThread([&] {
-        makeFolder(request.workDir);
-        createdOutputFolders = OutputFolderCleanup::folderChain(request.outputFolder);
-    });
+    co_await IPAWork::offThread([&] { createdOutputFolders = makeFolders(request); });
 
     const QDir work(request.workDir);
     // The scheme names a file in the work folder, which is removed with everything in it: a
@@ -187,11 +213,7 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
         PreparedExport prepared;
         co_await IPAWork::offThread([&] {
             ForcedRemoval::forceRemoveItem(archivePath);
-            ForcedRemoval::forceRemoveItem(exportFolder);
-            makeFolder(exportFolder);
-            const QList<IPAProvisioningProfile> installed =
-                IPASigningStore::loadProfiles(environment.profileDirectories, environment.tools.security);
-            prepared = prepareExport(request, request.workDir, log, installed, environment.ota);
+            prepared = prepareFreshExport(request, exportFolder, environment, log);
         });
 
         if (job.setPhase)
@@ -219,16 +241,11 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
         }
         job.throwIfCancelled();
 
-        auto exporting = exportIPA(request, archivePath, exportFolder, prepared, job, environment);
-        const QString ipa = co_await std::move(exporting);
-
+        // The archive has been dealt with: the steps after the export do not keep it again.
         Request handed = request;
         handed.keepArchive = false;
-        PostExportInput input{handed, archivePath, ipa, prepared.teamID, prepared.signing,
-                              environment.processEnvironment ? environment.processEnvironment() : systemEnvironment()};
-        auto finishing = postExport(input, handOverOf(job), environment);
-        const PostExportOutput after = co_await std::move(finishing);
-        result = {ipa, after.extraArtifactPaths, after.ota, after.upload, kept, prepared.teamID};
+        auto finishing = exportAndFinish(handed, archivePath, exportFolder, prepared, job, environment, kept);
+        result = co_await std::move(finishing);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -248,10 +265,7 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
         throw IPABuildError::message(
             tr("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(archivePath));
     QStringList createdOutputFolders;
-    co_await IPAWork::offThread([&] {
-        makeFolder(request.workDir);
-        createdOutputFolders = OutputFolderCleanup::folderChain(request.outputFolder);
-    });
+    co_await IPAWork::offThread([&] { createdOutputFolders = makeFolders(request); });
 
     const QString exportFolder = QDir(request.workDir).filePath(QStringLiteral("export"));
     ExportResult result;
@@ -259,20 +273,11 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
     try {
         PreparedExport prepared;
         co_await IPAWork::offThread([&] {
-            ForcedRemoval::forceRemoveItem(exportFolder);
-            makeFolder(exportFolder);
             log(tr("아카이브: %1").arg(archivePath));
-            const QList<IPAProvisioningProfile> installed =
-                IPASigningStore::loadProfiles(environment.profileDirectories, environment.tools.security);
-            prepared = prepareExport(request, request.workDir, log, installed, environment.ota);
+            prepared = prepareFreshExport(request, exportFolder, environment, log);
         });
-        auto exporting = exportIPA(request, archivePath, exportFolder, prepared, job, environment);
-        const QString ipa = co_await std::move(exporting);
-        PostExportInput input{request, archivePath, ipa, prepared.teamID, prepared.signing,
-                              environment.processEnvironment ? environment.processEnvironment() : systemEnvironment()};
-        auto finishing = postExport(input, handOverOf(job), environment);
-        const PostExportOutput after = co_await std::move(finishing);
-        result = {ipa, after.extraArtifactPaths, after.ota, after.upload, archivePath, prepared.teamID};
+        auto finishing = exportAndFinish(request, archivePath, exportFolder, prepared, job, environment, archivePath);
+        result = co_await std::move(finishing);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 constexpr auto unicode = QRegularExpression::UseUnicodePropertiesOption;
@@ -17,17 +19,48 @@ bool isHex(QChar c) {
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
-// Characters of an unquoted word of the old-style property list Xcode writes.
-bool isBare(QChar c) {
-    const char16_t u = c.unicode();
-    if (c.isSpace())
-        return false;
-    switch (u) {
-    case '{': case '}': case '(': case ')': case ';': case ',': case '=': case '"':
-        return false;
-    default:
-        return true;
-    }
+// How the walk of the text treats a character: part of an unquoted word, blank, or one of the
+// punctuation marks of the old-style property list Xcode writes. A table, since the walk asks
+// for every character of files of many megabytes.
+enum CharClass : unsigned char { word, blank, mark };
+
+constexpr std::array<unsigned char, 128> asciiClasses = [] {
+    std::array<unsigned char, 128> table{};
+    for (unsigned c = 0; c <= 32; ++c)
+        table[c] = blank;
+    for (char c : {'{', '}', '(', ')', ';', ',', '=', '"'})
+        table[static_cast<unsigned char>(c)] = mark;
+    return table;
+}();
+
+inline CharClass classOf(char16_t u) {
+    if (u < 128)
+        return static_cast<CharClass>(asciiClasses[u]);
+    return QChar(u).isSpace() ? blank : word;
+}
+
+// The object type written first in a body ("isa = PBXNativeTarget;"), read by hand: a pattern
+// match per object costs more than the whole walk of the text.
+QString isaAt(const QChar *data, qsizetype at, qsizetype end) {
+    const auto skipSpaces = [&] {
+        while (at < end && data[at].isSpace())
+            ++at;
+    };
+    skipSpaces();
+    if (end - at < 3 || data[at] != QLatin1Char('i') || data[at + 1] != QLatin1Char('s') || data[at + 2] != QLatin1Char('a'))
+        return {};
+    at += 3;
+    skipSpaces();
+    if (at >= end || data[at] != QLatin1Char('='))
+        return {};
+    ++at;
+    skipSpaces();
+    if (at < end && data[at] == QLatin1Char('"'))
+        ++at;
+    const qsizetype begin = at;
+    while (at < end && (data[at].isLetterOrNumber() || data[at] == QLatin1Char('_')))
+        ++at;
+    return QString(data + begin, at - begin);
 }
 
 std::optional<QString> firstCapture(const QRegularExpression &pattern, const QString &text) {
@@ -82,78 +115,70 @@ void PbxProject::index() {
         qsizetype begin;
     };
     QList<Frame> frames;
-    const QChar *data = m_text.constData();
+    const QChar *text = m_text.constData();
+    const char16_t *data = reinterpret_cast<const char16_t *>(text);
     const qsizetype size = m_text.size();
+    // An object takes a hundred characters or more; reserving spares the table its rehashes.
+    m_objects.reserve(size / 128);
     qsizetype wordBegin = -1;
     qsizetype wordEnd = -1;
     QString keyOfBrace; // the object id when "<id> = " came just before
     bool afterEquals = false;
     qsizetype i = 0;
+    const auto startsComment = [&](qsizetype at) { return data[at] == u'/' && at + 1 < size && data[at + 1] == u'*'; };
     while (i < size) {
-        const QChar c = data[i];
-        if (c == QLatin1Char('/') && i + 1 < size && data[i + 1] == QLatin1Char('*')) {
-            const qsizetype end = m_text.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? size : end + 2;
+        const char16_t c = data[i];
+        if (c == u'/' && i + 1 < size && (data[i + 1] == u'*' || data[i + 1] == u'/')) {
+            const bool block = data[i + 1] == u'*';
+            const qsizetype end = block ? m_text.indexOf(QLatin1String("*/"), i + 2) : m_text.indexOf(QLatin1Char('\n'), i + 2);
+            i = end < 0 ? size : end + (block ? 2 : 1);
             continue;
         }
-        if (c == QLatin1Char('/') && i + 1 < size && data[i + 1] == QLatin1Char('/')) {
-            const qsizetype end = m_text.indexOf(QLatin1Char('\n'), i + 2);
-            i = end < 0 ? size : end + 1;
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            ++i;
-            while (i < size && data[i] != QLatin1Char('"'))
-                i += data[i] == QLatin1Char('\\') ? 2 : 1;
-            ++i;
-            wordBegin = -1;
-            afterEquals = false;
-            continue;
-        }
-        if (c.isSpace()) {
+        const CharClass kind = classOf(c);
+        if (kind == blank) {
             ++i;
             continue;
         }
-        if (isBare(c)) {
+        if (kind == word) {
             wordBegin = i;
-            while (i < size && isBare(data[i]) &&
-                   !(data[i] == QLatin1Char('/') && i + 1 < size && data[i + 1] == QLatin1Char('*')))
+            while (i < size && classOf(data[i]) == word && !startsComment(i))
                 ++i;
             wordEnd = i;
             afterEquals = false;
             continue;
         }
-        if (c == QLatin1Char('=')) {
+        if (c == u'"') {
+            ++i;
+            while (i < size && data[i] != u'"')
+                i += data[i] == u'\\' ? 2 : 1;
+            ++i;
+            wordBegin = -1;
+            afterEquals = false;
+            continue;
+        }
+        if (c == u'=') {
             keyOfBrace.clear();
-            if (wordBegin >= 0 && wordEnd - wordBegin == 24 &&
-                std::all_of(data + wordBegin, data + wordEnd, isHex))
+            if (wordBegin >= 0 && wordEnd - wordBegin == 24 && std::all_of(text + wordBegin, text + wordEnd, isHex))
                 keyOfBrace = m_text.mid(wordBegin, 24);
             afterEquals = true;
             ++i;
             continue;
         }
-        if (c == QLatin1Char('{')) {
+        if (c == u'{') {
             frames.append({afterEquals ? keyOfBrace : QString(), i + 1});
-        } else if (c == QLatin1Char('}') && !frames.isEmpty()) {
+        } else if (c == u'}' && !frames.isEmpty()) {
             const Frame frame = frames.takeLast();
             if (!frame.id.isEmpty() && !m_objects.contains(frame.id)) {
-                Span span{frame.begin, i, {}};
-                static const QRegularExpression isaPattern(QStringLiteral("\\s*isa\\s*=\\s*\"?([A-Za-z0-9_]+)\"?\\s*;"),
-                                                           unicode);
-                // Matched on the body's start only: a match on the whole text would have the
-                // library look over all of it for every object.
-                const QRegularExpressionMatch isa =
-                    isaPattern.match(QStringView(m_text).mid(frame.begin, std::min<qsizetype>(i - frame.begin, 256)), 0,
-                                     QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-                if (isa.hasMatch())
-                    span.isa = isa.captured(1);
-                m_objects.insert(frame.id, span);
+                const QString isa = isaAt(text, frame.begin, i);
+                m_objects.insert(frame.id, Span{frame.begin, i, isa});
                 m_order << frame.id;
+                m_kinds[isa] << frame.id;
             }
         }
         wordBegin = -1;
         afterEquals = false;
-        keyOfBrace.clear();
+        if (!keyOfBrace.isEmpty())
+            keyOfBrace.clear();
         ++i;
     }
 }
@@ -167,13 +192,7 @@ std::optional<QString> PbxProject::objectBody(const QString &id) const {
 
 QString PbxProject::isa(const QString &id) const { return m_objects.value(id).isa; }
 
-QStringList PbxProject::objectsOfKind(const QString &kind) const {
-    QStringList ids;
-    for (const QString &id : m_order)
-        if (m_objects.value(id).isa == kind)
-            ids << id;
-    return ids;
-}
+QStringList PbxProject::objectsOfKind(const QString &kind) const { return m_kinds.value(kind); }
 
 QStringList PbxProject::nativeTargetIDs() const { return objectsOfKind(QStringLiteral("PBXNativeTarget")); }
 

@@ -90,6 +90,7 @@ private:
     QString m_filePath;
     QHash<QString, Span> m_objects;
     QStringList m_order;
+    QHash<QString, QStringList> m_kinds; // isa → object ids in text order
     mutable std::once_flag m_groupsOnce;
     mutable QHash<QString, QString> m_parents;
 };

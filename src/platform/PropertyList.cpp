@@ -311,6 +311,21 @@ std::optional<QByteArray> toXml(const QVariant &value) {
     return bytes;
 }
 
+std::optional<QByteArray> toBinary(const QVariant &value) {
+    plist_t root = fromVariant(value, 0);
+    if (!root)
+        return std::nullopt;
+    const PlistPtr owner(root, &plist_free);
+    char *bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    if (!bytes)
+        return std::nullopt;
+    QByteArray binary(bytes, static_cast<qsizetype>(length));
+    plist_to_bin_free(bytes);
+    return binary;
+}
+
 std::optional<QString> string(const QVariantMap &dict, const QString &key) {
     const auto it = dict.find(key);
     if (it == dict.end() || it->typeId() != QMetaType::QString)

@@ -24,6 +24,8 @@ bool looksLikePropertyList(const QByteArray &bytes);
 
 // An XML property list of a value tree of the types above; nullopt for an unsupported type.
 std::optional<QByteArray> toXml(const QVariant &value);
+// The same tree as a binary property list ("bplist00").
+std::optional<QByteArray> toBinary(const QVariant &value);
 
 // Typed reads of one dictionary entry: nullopt when missing or of another type.
 std::optional<QString> string(const QVariantMap &dict, const QString &key);

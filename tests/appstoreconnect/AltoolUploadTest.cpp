@@ -28,24 +28,7 @@ struct XcrunRun {
     QMap<QString, QString> seen;
 };
 
-// Keeps a process environment variable for the life of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
+using TestSupport::ScopedEnv;
 
 struct AltoolFixture {
     QTemporaryDir dir;

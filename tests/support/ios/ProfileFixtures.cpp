@@ -9,8 +9,6 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
-#include <plist/plist.h>
-
 #include <stdexcept>
 
 namespace ProfileFixtures {
@@ -124,16 +122,7 @@ QVariantMap dictionary(const Profile &profile) {
 QByteArray xmlPlist(const QVariantMap &dictionary) { return PropertyList::toXml(dictionary).value_or(QByteArray()); }
 
 QByteArray binaryPlist(const QVariantMap &dictionary) {
-    const QByteArray xml = xmlPlist(dictionary);
-    plist_t root = nullptr;
-    plist_from_xml(xml.constData(), static_cast<uint32_t>(xml.size()), &root);
-    char *bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bytes, &length);
-    const QByteArray binary(bytes, static_cast<qsizetype>(length));
-    plist_to_bin_free(bytes);
-    plist_free(root);
-    return binary;
+    return PropertyList::toBinary(dictionary).value_or(QByteArray());
 }
 
 QByteArray signedProfile(const Profile &profile, bool binary) {
