@@ -1,5 +1,7 @@
+#include "app/AppContext.h"
 #include "jobs/IPAExporterPipeline.h"
 #include "jobs/IPAJobQueue.h"
+#include "platform/Defaults.h"
 #include "platform/PropertyList.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
@@ -131,4 +133,22 @@ TEST(IOSQueueRun, WithoutXcodeTheJobSaysWhatIsMissing) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return IPAJobStatuses::isFinished(queue.job(id)->status); }, 20000));
     EXPECT_EQ(queue.job(id)->errorMessage, "xcodebuild 을(를) 찾지 못했습니다 (" + environment.tools.xcodebuild +
                                                "). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
+}
+
+// The app's own queue, as the program wires it: a queued iOS job reaches the exporter, which on a
+// machine without Xcode ends it with the name of the missing tool.
+TEST(IOSQueueRun, TheAppsQueueRunsTheExporter) {
+    if (QFileInfo::exists("/usr/bin/xcodebuild") ||
+        QFileInfo::exists("/Applications/Xcode.app/Contents/Developer/usr/bin/xcodebuild"))
+        GTEST_SKIP() << "Xcode is installed here";
+    QueueRun r;
+    Defaults defaults(r.tools.root.filePath("d.json"));
+    AppContext context(defaults, r.tools.root.filePath("app-history"));
+    const QUuid id = context.jobQueue().enqueue(ArchiveJobSpec(r.spec()));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return IPAJobStatuses::isFinished(context.jobQueue().job(id)->status); }, 20000));
+    EXPECT_EQ(context.jobQueue().job(id)->errorMessage,
+              "xcodebuild 을(를) 찾지 못했습니다 (/usr/bin/xcodebuild). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
+              "필요합니다.");
+    EXPECT_FALSE(QFileInfo::exists(r.tools.projectFolder + "/build")) << "its work folder is cleaned";
 }
