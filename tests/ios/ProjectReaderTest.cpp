@@ -533,3 +533,27 @@ TEST(InfoPlists, AppNamesAndIdentifiers) {
     EXPECT_EQ(IPI::appNameFromInfoPlists(root.path()), "Acme");
     EXPECT_EQ(IPI::bundleIDFromInfoPlists(root.path()), "com.acme.app");
 }
+
+// Since Xcode 16 a configuration file inside a synchronized folder is named by the folder and a
+// path inside it.
+TEST(TargetSettings, ConfigurationFilesInSynchronizedFolders) {
+    QTemporaryDir root;
+    write(root.filePath("Configuration/Shared.xcconfig"), "BASE_ID = com.synced\nCURRENT_PROJECT_VERSION = 12\n");
+    const QString text =
+        "// !$*UTF8*$!\n{\n\tobjects = {\n"
+        "\t\tAAAAAAAAAAAAAAAAAAAAAA01 = {\n\t\t\tisa = PBXGroup;\n\t\t\tchildren = (\n\t\t\t\tAAAAAAAAAAAAAAAAAAAAAA02 /* Configuration */,\n"
+        "\t\t\t);\n\t\t\tsourceTree = \"<group>\";\n\t\t};\n"
+        "\t\tAAAAAAAAAAAAAAAAAAAAAA02 /* Configuration */ = {isa = PBXFileSystemSynchronizedRootGroup; path = Configuration; "
+        "sourceTree = \"<group>\"; };\n"
+        "\t\tAAAAAAAAAAAAAAAAAAAAAA03 /* Release */ = {\n\t\t\tisa = XCBuildConfiguration;\n"
+        "\t\t\tbaseConfigurationReferenceAnchor = AAAAAAAAAAAAAAAAAAAAAA02 /* Configuration */;\n"
+        "\t\t\tbaseConfigurationReferenceRelativePath = Shared.xcconfig;\n\t\t\tbuildSettings = {\n"
+        "\t\t\t\tPRODUCT_BUNDLE_IDENTIFIER = \"$(BASE_ID).app\";\n\t\t\t};\n\t\t\tname = Release;\n\t\t};\n"
+        "\t\tAAAAAAAAAAAAAAAAAAAAAA04 /* Build configuration list for PBXNativeTarget \"App\" */ = {\n"
+        "\t\t\tisa = XCConfigurationList;\n\t\t\tbuildConfigurations = (\n\t\t\t\tAAAAAAAAAAAAAAAAAAAAAA03 /* Release */,\n"
+        "\t\t\t);\n\t\t\tdefaultConfigurationName = Release;\n\t\t};\n\t};\n}\n";
+    const auto project = std::make_shared<const PbxProject>(text);
+    const IPI::SettingScope scope{project, "AAAAAAAAAAAAAAAAAAAAAA04", "Release", root.path(), "App"};
+    EXPECT_EQ(IPI::buildSetting("PRODUCT_BUNDLE_IDENTIFIER", scope), "com.synced.app");
+    EXPECT_EQ(IPI::buildSetting("CURRENT_PROJECT_VERSION", scope), "12");
+}
