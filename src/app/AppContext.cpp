@@ -11,7 +11,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "kit/VeskColorTheme.h"
 #include "inspection/ArtifactCheckController.h"
-#include "ios/IPAArchivesFolder.h"
+#include "ios/IPAArchiveExporter.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"

@@ -2,6 +2,7 @@
 
 #include "android/AndroidToolchain.h"
 #include "jobs/DeviceInstallerService.h"
+#include "jobs/IPAExporterPipeline.h"
 #include "ios/AltoolAppStoreUploader.h"
 #include "jobs/StoreUpload.h"
 #include "platform/DesktopNotifications.h"
@@ -27,6 +28,7 @@ QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
 
 JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
+    services.iosPipeline = std::make_shared<IPAExporterPipeline>();
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
     services.installer = std::make_shared<DeviceInstallerService>();
     services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(), nullptr);

@@ -1,4 +1,4 @@
-#include "history/ForcedRemoval.h"
+#include "platform/ForcedRemoval.h"
 
 #include "platform/SafePath.h"
 
