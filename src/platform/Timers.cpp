@@ -1,0 +1,51 @@
+#include "platform/Timers.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+class SystemCall : public Timers::Call {
+public:
+    void cancel() override { m_pending.store(false); }
+    bool isPending() const override { return m_pending.load(); }
+    // True for the one caller that may run the call.
+    bool take() { return m_pending.exchange(false); }
+
+private:
+    std::atomic<bool> m_pending{true};
+};
+
+class SystemTimers : public Timers {
+public:
+    std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override {
+        auto call = std::make_shared<SystemCall>();
+        // A cancelled call's timer still runs out and finds nothing to do: debounces restart
+        // far less often than their delay passes, so few such timers are ever alive at once.
+        auto start = [call, delay, context, fn = std::move(fn)] {
+            QTimer::singleShot(delay, context, [call, fn] {
+                if (call->take())
+                    fn();
+            });
+        };
+        // A timer belongs to the thread that starts it, which must run an event loop: the
+        // context's thread does, a pipe-reading thread does not.
+        if (QThread::currentThread() == context->thread())
+            start();
+        else
+            QMetaObject::invokeMethod(context, std::move(start), Qt::QueuedConnection);
+        return call;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<Timers> Timers::system() {
+    static const std::shared_ptr<Timers> timers = std::make_shared<SystemTimers>();
+    return timers;
+}

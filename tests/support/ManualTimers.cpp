@@ -1,0 +1,78 @@
+#include "ManualTimers.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+
+class ManualTimers::ManualCall : public Timers::Call {
+public:
+    void cancel() override { m_pending.store(false); }
+    bool isPending() const override { return m_pending.load(); }
+    bool take() { return m_pending.exchange(false); }
+
+private:
+    std::atomic<bool> m_pending{true};
+};
+
+std::shared_ptr<Timers::Call> ManualTimers::after(std::chrono::milliseconds delay, QObject *context,
+                                                  std::function<void()> fn) {
+    auto call = std::make_shared<ManualCall>();
+    std::lock_guard lock(m_lock);
+    m_entries.push_back(Entry{m_now + std::max(delay, std::chrono::milliseconds(0)), m_nextOrder++,
+                              QPointer<QObject>(context), std::move(fn), call});
+    return call;
+}
+
+void ManualTimers::advance(std::chrono::milliseconds step) {
+    std::chrono::milliseconds target;
+    {
+        std::lock_guard lock(m_lock);
+        target = m_now + step;
+    }
+    for (;;) {
+        Entry entry;
+        {
+            std::lock_guard lock(m_lock);
+            auto next = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+            if (next == m_entries.end() || next->due > target) {
+                m_now = target;
+                return;
+            }
+            entry = std::move(*next);
+            m_entries.erase(next);
+            m_now = entry.due;
+        }
+        if (!entry.context || !entry.call->take())
+            continue;
+        if (entry.context->thread() == QThread::currentThread())
+            entry.fn();
+        else
+            QMetaObject::invokeMethod(entry.context, std::move(entry.fn), Qt::QueuedConnection);
+    }
+}
+
+std::chrono::milliseconds ManualTimers::now() const {
+    std::lock_guard lock(m_lock);
+    return m_now;
+}
+
+int ManualTimers::pending() const {
+    std::lock_guard lock(m_lock);
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [](const Entry &e) { return e.call->isPending() && e.context; }));
+}
+
+std::optional<std::chrono::milliseconds> ManualTimers::nextDue() const {
+    std::lock_guard lock(m_lock);
+    std::optional<std::chrono::milliseconds> next;
+    for (const Entry &e : m_entries)
+        if (e.call->isPending() && e.context && (!next || e.due < *next))
+            next = e.due;
+    if (next)
+        return *next - m_now;
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Timers.h"
+
+#include <QPointer>
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+// Timers whose time moves only when the test says so. Calls may be scheduled from any thread;
+// advance() runs the ones that fall due on the calling thread, earliest first, as a real clock
+// reaching them in turn would, including calls that the calls it runs schedule on the way.
+class ManualTimers : public Timers {
+public:
+    std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override;
+
+    // Moves the time on by step and runs every call due by then.
+    void advance(std::chrono::milliseconds step);
+    std::chrono::milliseconds now() const;
+    // Calls still waiting, cancelled ones not counted.
+    int pending() const;
+    // How long until the next waiting call is due; nothing when none waits.
+    std::optional<std::chrono::milliseconds> nextDue() const;
+
+private:
+    class ManualCall;
+    struct Entry {
+        std::chrono::milliseconds due;
+        quint64 order;
+        QPointer<QObject> context;
+        std::function<void()> fn;
+        std::shared_ptr<ManualCall> call;
+    };
+
+    mutable std::mutex m_lock;
+    std::chrono::milliseconds m_now{0};
+    quint64 m_nextOrder = 0;
+    std::vector<Entry> m_entries;
+};
