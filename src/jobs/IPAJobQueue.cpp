@@ -1,6 +1,7 @@
 #include "jobs/IPAJobQueue.h"
 
 #include "jobs/BuildProgress.h"
+#include "jobs/JobRecordMapping.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Defaults.h"
@@ -214,7 +215,7 @@ std::optional<QUuid> IPAJobQueue::ensureJob(const BuildRecord &record) {
             return j.id;
     if (!m_history || !record.spec)
         return std::nullopt;
-    IPAJob job = IPAJob::fromRecord(record, *record.spec, record.startedAt.value_or(record.finishedAt), {});
+    IPAJob job = JobRecordMapping::jobFromRecord(record, *record.spec, record.startedAt.value_or(record.finishedAt), {});
     QList<IPAJob> jobs = m_jobs;
     int at = static_cast<int>(jobs.size());
     for (int i = 0; i < jobs.size(); ++i)
@@ -833,7 +834,7 @@ void IPAJobQueue::recordInHistory(const QUuid &jobID) {
         return;
     const QUuid recordID = found->historyRecordID.value_or(found->id);
     const QString logPath = BuildHistoryStore::defaultLogURL(recordID, m_history->directory());
-    const BuildRecord record = JobPostProcessing::buildRecord(*found, std::nullopt, logPath, IsoDate::now());
+    const BuildRecord record = JobRecordMapping::recordFromJob(*found, std::nullopt, logPath, IsoDate::now());
     m_historyRecords.insert(jobID, record);
     m_history->add(record);
     scheduleHistoryLogWrite(jobID);
@@ -954,7 +955,7 @@ void IPAJobQueue::syncHistoryRecord(const QUuid &jobID) {
     std::optional<qint64> size = old.artifactSize;
     if (found->artifactSizes.contains(found->artifactPath))
         size = found->artifactSizes.value(found->artifactPath);
-    const BuildRecord record = JobPostProcessing::buildRecord(*found, size, old.logFilePath, old.finishedAt);
+    const BuildRecord record = JobRecordMapping::recordFromJob(*found, size, old.logFilePath, old.finishedAt);
     if (record == old)
         return;
     m_historyRecords.insert(jobID, record);
@@ -1378,7 +1379,7 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
                                             [&](const IPAJob &j) { return j.matchesRecord(entry.recordID); });
             if (listed || restoredIDs.contains(entry.recordID))
                 continue;
-            restored << IPAJob::fromRecord(*record, *record->spec, entry.createdAt, entry.progressLines);
+            restored << JobRecordMapping::jobFromRecord(*record, *record->spec, entry.createdAt, entry.progressLines);
             restoredIDs.insert(entry.recordID);
         }
         if (!restored.isEmpty()) {
