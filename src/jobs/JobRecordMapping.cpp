@@ -10,13 +10,11 @@
 namespace {
 
 // One fact both sides hold with the same type; a pair of differing types does not compile.
-template <typename T>
-struct SameField {
+template <typename T> struct SameField {
     T IPAJob::*job;
     T BuildRecord::*record;
 };
-template <typename T>
-SameField(T IPAJob::*, T BuildRecord::*) -> SameField<T>;
+template <typename T> SameField(T IPAJob::*, T BuildRecord::*) -> SameField<T>;
 
 // What the two sides hold alike. The facts held differently (the id, the result, the finish
 // time, the size, the spec and what is derived from it) are mapped by hand below, each way.
@@ -37,8 +35,7 @@ constexpr std::tuple sameFields{
     SameField{&IPAJob::uploadSucceeded, &BuildRecord::uploadSucceeded},
 };
 
-template <typename Visit>
-void forEachSameField(Visit &&visit) {
+template <typename Visit> void forEachSameField(Visit &&visit) {
     std::apply([&](const auto &...field) { (visit(field), ...); }, sameFields);
 }
 
@@ -75,21 +72,25 @@ BuildRecord recordFromJob(const IPAJob &job, std::optional<qint64> artifactSize,
     r.finishedAt = job.finishedAt.value_or(finishDate);
     if (job.startedAt) {
         const double seconds = std::chrono::duration<double>(r.finishedAt - *job.startedAt).count();
-        if (std::isfinite(seconds) && seconds >= 0 && seconds <= BuildRecord::maximumDuration)
-            r.duration = seconds;
+        if (std::isfinite(seconds) && seconds >= 0 && seconds <= BuildRecord::maximumDuration) r.duration = seconds;
     }
     switch (job.status) {
-    case IPAJobStatus::succeeded: r.result = BuildRecord::Result::succeeded; break;
+    case IPAJobStatus::succeeded:
+        r.result = BuildRecord::Result::succeeded;
+        break;
     case IPAJobStatus::failed:
-    case IPAJobStatus::running: r.result = BuildRecord::Result::failed; break;
+    case IPAJobStatus::running:
+        r.result = BuildRecord::Result::failed;
+        break;
     case IPAJobStatus::cancelled:
-    case IPAJobStatus::queued: r.result = BuildRecord::Result::cancelled; break;
+    case IPAJobStatus::queued:
+        r.result = BuildRecord::Result::cancelled;
+        break;
     }
-    if (artifactSize && *artifactSize >= 0)
-        r.artifactSize = artifactSize;
+    if (artifactSize && *artifactSize >= 0) r.artifactSize = artifactSize;
     r.logFilePath = logFilePath;
-    r.inspectionSummary = job.inspection ? job.inspection->summaryLine
-                                         : JobPostProcessing::inspectionFailureSummary(job.inspectionError);
+    r.inspectionSummary =
+        job.inspection ? job.inspection->summaryLine : JobPostProcessing::inspectionFailureSummary(job.inspectionError);
     r.spec = job.spec;
     return r;
 }

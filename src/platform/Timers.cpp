@@ -6,7 +6,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -25,12 +27,13 @@ class SystemTimers : public Timers {
 public:
     std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override {
         auto call = std::make_shared<SystemCall>();
+        // Qt counts a timer's milliseconds in an int.
+        delay = std::min(delay, std::chrono::milliseconds(std::numeric_limits<int>::max()));
         // A cancelled call's timer still runs out and finds nothing to do: debounces restart
         // far less often than their delay passes, so few such timers are ever alive at once.
         auto start = [call, delay, context, fn = std::move(fn)] {
             QTimer::singleShot(delay, context, [call, fn] {
-                if (call->take())
-                    fn();
+                if (call->take()) fn();
             });
         };
         // A timer belongs to the thread that starts it, which must run an event loop: the

@@ -26,7 +26,8 @@ public:
 
     // Runs fn on context's thread once delay has passed, unless the call is cancelled or the
     // context is destroyed first. Callable from any thread.
-    virtual std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) = 0;
+    virtual std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context,
+                                        std::function<void()> fn) = 0;
 
     // Qt's own timers; what everything uses unless it was given others.
     static std::shared_ptr<Timers> system();

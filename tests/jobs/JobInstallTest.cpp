@@ -111,13 +111,13 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
 }
 
 TEST(IPAJobQueue, APostProcessHandleStopsAToolStartedAfterTheCancel) {
-    IPAJobQueue::PostProcessHandle early;
+    PostProcessHandle early;
     early.cancel();
     auto control = std::make_shared<ProcessRunner::RunControl>();
     early.attach(control);
     EXPECT_TRUE(control->isCancelled());
 
-    IPAJobQueue::PostProcessHandle handle;
+    PostProcessHandle handle;
     auto first = std::make_shared<ProcessRunner::RunControl>();
     handle.attach(first);
     EXPECT_FALSE(first->isCancelled());

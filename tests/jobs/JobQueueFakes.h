@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/BuildHistoryStore.h"
 #include "ios/IPABuildError.h"
 #include "jobs/IPAJobQueue.h"
 #include "platform/ProcessRunner.h"

@@ -1,6 +1,7 @@
 #include "JobQueueFakes.h"
 
 #include "appstoreconnect/AppleConnectStore.h"
+#include "jobs/JobPostProcessing.h"
 #include "jobs/StoreUpload.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"

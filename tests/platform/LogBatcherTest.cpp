@@ -26,7 +26,9 @@ struct Batches {
 };
 
 // Delivers the batches already handed to the GUI thread.
-void deliverPosted() { QCoreApplication::processEvents(); }
+void deliverPosted() {
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 TEST(IPALogBatcher, DeliversOneLineAfterTheIntervalOnTheMainThread) {
@@ -125,7 +127,7 @@ TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
         EXPECT_EQ(got.batches, QStringList({"a\nb"}));
         batcher->append("lost");
         ASSERT_GE(timers->pending(), 1); // "lost" waits for its interval
-    } // released before its delayed flush runs
+    }                                    // released before its delayed flush runs
     timers->advance(400ms);
     deliverPosted();
     EXPECT_EQ(timers->pending(), 0);

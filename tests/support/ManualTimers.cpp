@@ -46,8 +46,7 @@ void ManualTimers::advance(std::chrono::milliseconds step) {
             m_entries.erase(next);
             m_now = entry.due;
         }
-        if (!entry.context || !entry.call->take())
-            continue;
+        if (!entry.context || !entry.call->take()) continue;
         if (entry.context->thread() == QThread::currentThread())
             entry.fn();
         else
@@ -70,9 +69,7 @@ std::optional<std::chrono::milliseconds> ManualTimers::nextDue() const {
     std::lock_guard lock(m_lock);
     std::optional<std::chrono::milliseconds> next;
     for (const Entry &e : m_entries)
-        if (e.call->isPending() && e.context && (!next || e.due < *next))
-            next = e.due;
-    if (next)
-        return *next - m_now;
+        if (e.call->isPending() && e.context && (!next || e.due < *next)) next = e.due;
+    if (next) return *next - m_now;
     return std::nullopt;
 }
