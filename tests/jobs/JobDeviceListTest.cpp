@@ -6,15 +6,17 @@
 
 TEST(IPAJobQueue, DeviceListsAreSharedAndReportMissingTools) {
     QueueFixture f;
-    f.installer->listDelayMs = 200;
+    f.installer->listingGate.hold();
     // Two callers while one listing runs share it.
     std::optional<QList<DeviceInfo>> a, b;
     auto first = [&]() -> QCoro::Task<void> { a = co_await f.queue->loadDevices(AppPlatform::ios); };
     auto second = [&]() -> QCoro::Task<void> { b = co_await f.queue->loadDevices(AppPlatform::ios); };
     auto t1 = first();
+    ASSERT_TRUE(waitFor([&] { return f.installer->listings == 1; }));
     auto t2 = second();
     EXPECT_TRUE(f.queue->isListingDevices(AppPlatform::ios));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return a && b; }));
+    f.installer->listingGate.release();
+    ASSERT_TRUE(waitFor([&] { return a && b; }));
     EXPECT_EQ(*a, f.installer->iosDevices);
     EXPECT_EQ(*b, f.installer->iosDevices);
     EXPECT_EQ(f.installer->listings, 1);
@@ -32,7 +34,15 @@ TEST(IPAJobQueue, DeviceListsAreSharedAndReportMissingTools) {
 
     // A hung device tool is given up after the time-out.
     f.installer->hangListing = true;
-    f.installer->listDelayMs = 0;
-    EXPECT_TRUE(SyncWait::run(f.queue->loadDevices(AppPlatform::ios)).isEmpty());
+    std::optional<QList<DeviceInfo>> hung;
+    auto third = [&]() -> QCoro::Task<void> { hung = co_await f.queue->loadDevices(AppPlatform::ios); };
+    auto t3 = third();
+    ASSERT_TRUE(waitFor([&] { return f.installer->listings == 3; }));
+    f.timers->advance(399ms);
+    deliverPosted();
+    EXPECT_TRUE(f.queue->isListingDevices(AppPlatform::ios));
+    f.timers->advance(1ms);
+    ASSERT_TRUE(waitFor([&] { return hung.has_value(); }));
+    EXPECT_TRUE(hung->isEmpty());
     EXPECT_TRUE(f.queue->deviceListError(AppPlatform::ios)->contains("안에 받지 못했습니다"));
 }

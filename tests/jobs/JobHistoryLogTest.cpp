@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,14 @@ TEST(IPAJobQueue, HistoryLogFailuresAreReportedOnceAndLaterLinesDropped) {
     TestSupport::writeFile(f.dir.filePath("history/logs"), "a file where the folder belongs");
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("NoLog")));
     ASSERT_TRUE(f.waitIdle(id));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).logText.contains("⚠️ 이력 로그 저장 실패: "); }));
+    f.writeHistoryLogs();
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).logText.contains("⚠️ 이력 로그 저장 실패: "); }));
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::failed);
     f.queue->reinspect(id);
     ASSERT_TRUE(f.waitIdle(id));
+    f.writeHistoryLogs();
     f.history->finishPendingWrites();
-    QTest::qWait(50);
+    deliverPosted(); // a failure the writes above reported
     EXPECT_EQ(f.jobOf(id).logText.count("⚠️ 이력 로그 저장 실패: "), 1);
     QFile::remove(f.dir.filePath("history/logs"));
 
@@ -27,7 +28,7 @@ TEST(IPAJobQueue, HistoryLogFailuresAreReportedOnceAndLaterLinesDropped) {
     ASSERT_TRUE(f.waitIdle(gone));
     f.history->remove({gone}, false, false);
     f.queue->flushPendingWrites();
-    QTest::qWait(50);
+    deliverPosted();
     EXPECT_EQ(f.queue->historyLogState(gone), IPAJobQueue::HistoryLogState::failed);
     EXPECT_FALSE(QFileInfo::exists(BuildHistoryStore::defaultLogURL(gone, f.history->directory())));
     EXPECT_FALSE(f.jobOf(gone).logText.contains("이력 로그"));
@@ -60,7 +61,8 @@ TEST(IPAJobQueue, CopiesTheWholeLogOfARestoredJobFromItsFile) {
     QueueFixture f;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Copy")));
     ASSERT_TRUE(f.waitIdle(id));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->historyLogState(id).has_value(); }));
+    f.writeHistoryLogs();
+    ASSERT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     f.queue->copyLog(id);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "));
     EXPECT_TRUE(f.jobOf(id).logCopied);
@@ -74,7 +76,9 @@ TEST(IPAJobQueue, CopiesTheWholeLogOfARestoredJobFromItsFile) {
     ASSERT_TRUE(rebuilt);
     QGuiApplication::clipboard()->clear();
     f.queue->copyLog(*rebuilt);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "); }));
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::clipboard()->text().startsWith("── IPA 빌드 시작 "); }));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("✅ IPA 생성: "));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(*rebuilt).logCopied; }, 2000));
+    EXPECT_TRUE(f.jobOf(*rebuilt).logCopied);
+    f.timers->advance(100ms);
+    EXPECT_FALSE(f.jobOf(*rebuilt).logCopied);
 }

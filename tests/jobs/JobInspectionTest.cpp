@@ -1,15 +1,20 @@
 // Inspections after a build and on request.
 #include "JobQueueFixture.h"
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 TEST(IPAJobQueue, AHungInspectionTimesOutAndFreesTheArtifact) {
     QueueFixture f(true, std::chrono::milliseconds(300));
     f.inspector->hangForever = true;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Hung")));
+    ASSERT_TRUE(f.waitFinished(id));
+    f.timers->advance(299ms);
+    deliverPosted();
+    EXPECT_TRUE(f.jobOf(id).isInspecting);
+    EXPECT_FALSE(f.queue->busyArtifactPaths().isEmpty());
+    f.timers->advance(1ms);
     ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_TRUE(f.inspector->stoppedByControl);
     EXPECT_TRUE(f.jobOf(id).inspectionError.contains("안에 끝나지 않아")) << f.jobOf(id).inspectionError.toStdString();
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
     EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
@@ -21,11 +26,9 @@ TEST(IPAJobQueue, QuittingStopsAHungInspection) {
     f.inspector->hangForever = true;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Stuck")));
     ASSERT_TRUE(f.waitFinished(id));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).isInspecting; }));
-    QElapsedTimer clock;
-    clock.start();
-    f.queue.reset();
-    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).isInspecting; }));
+    f.queue.reset(); // would wait for the inspector forever if its tools were left running
+    EXPECT_TRUE(f.inspector->stoppedByControl);
     f.inspector->hangForever = false;
 }
 
@@ -61,15 +64,22 @@ TEST(IPAJobQueue, InspectionRequestsFollowTheSpecAndTheFile) {
     EXPECT_TRUE(f.jobOf(id).inspection);
     EXPECT_EQ(f.inspector->calls, 1);
 
-    // A file overwritten since the build is not inspected; the earlier error comes back.
+    // A file overwritten since the build is not inspected; the earlier error comes back. The
+    // check of the file is quick enough to be over before the call that starts it returns, so
+    // the error is followed through every change of the job rather than looked at afterwards.
     f.queue->updateJob(id, [&](IPAJob &j) {
         j.artifactPath = ipa;
         j.inspectionError = QStringLiteral("이전 오류");
     });
     TestSupport::writeFile(ipa, "a later build");
+    QStringList errors;
+    const auto following = QObject::connect(f.queue.get(), &IPAJobQueue::jobsChanged,
+                                            [&] { errors << f.jobOf(id).inspectionError; });
     f.queue->reinspect(id);
-    EXPECT_TRUE(f.jobOf(id).inspectionError.isEmpty());
     ASSERT_TRUE(f.waitIdle(id));
+    QObject::disconnect(following);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().isEmpty()); // the inspection cleared it when it started
     EXPECT_EQ(f.inspector->calls, 1);
     EXPECT_EQ(f.jobOf(id).inspectionError, QStringLiteral("이전 오류"));
     EXPECT_TRUE(f.jobOf(id).artifactReplaced);
@@ -82,12 +92,12 @@ TEST(IPAJobQueue, AJobClearedDuringItsInspectionStillFillsItsRecord) {
     f.inspector->hang = true;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Cleared")));
     ASSERT_TRUE(f.waitFinished(id));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(id).isInspecting; }));
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).isInspecting; }));
     f.queue->clearFinished();
     EXPECT_TRUE(f.queue->jobs().isEmpty());
     EXPECT_TRUE(f.queue->historyRecord(id));
     f.inspector->release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.queue->historyRecord(id); }));
+    ASSERT_TRUE(waitFor([&] { return !f.queue->historyRecord(id); }));
     f.history->finishPendingWrites();
     ASSERT_EQ(f.history->records().size(), 1);
     const BuildRecord record = f.history->records().first();

@@ -1,15 +1,13 @@
 // Device installs started from the queue panel.
 #include "JobQueueFixture.h"
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 TEST(IPAJobQueue, InstallsOnADeviceOfTheJobsPlatformOnly) {
     QueueFixture f;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Dev")));
     ASSERT_TRUE(f.waitIdle(id));
-    ASSERT_TRUE(TestSupport::waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
 
     f.queue->installOnDevice(id, f.installer->androidDevices.first()); // wrong platform: refused silently
@@ -17,7 +15,7 @@ TEST(IPAJobQueue, InstallsOnADeviceOfTheJobsPlatformOnly) {
     f.queue->installOnDevice(id, f.installer->iosDevices.first());
     EXPECT_TRUE(f.jobOf(id).isInstalling);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).installSucceeded, true);
     EXPECT_TRUE(f.jobOf(id).installOutput.startsWith("설치: iPhone 15 · iOS 17.4 · USB"));
     EXPECT_TRUE(f.jobOf(id).installOutput.contains("exit 0"));
@@ -26,13 +24,13 @@ TEST(IPAJobQueue, InstallsOnADeviceOfTheJobsPlatformOnly) {
     // A failing installer, then a file replaced by another build of the same name.
     f.installer->installScript = "echo boom >&2; exit 3";
     f.queue->installOnDevice(id, f.installer->iosDevices.first());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).installSucceeded, false);
     EXPECT_TRUE(f.jobOf(id).logText.contains("❌ 설치 실패: 설치 실패 (exit 3)"));
 
     TestSupport::writeFile(f.jobOf(id).artifactPath, "another build");
     f.queue->installOnDevice(id, f.installer->iosDevices.first());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).installSucceeded, std::nullopt);
     EXPECT_TRUE(f.jobOf(id).artifactReplaced);
     EXPECT_TRUE(f.jobOf(id).logText.contains("❌ 설치하지 않았습니다: 같은 파일 이름으로"));
@@ -43,13 +41,13 @@ TEST(IPAJobQueue, CancellingAnInstallStopsItsTool) {
     QueueFixture f;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Cancel")));
     ASSERT_TRUE(f.waitIdle(id));
-    ASSERT_TRUE(TestSupport::waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
     f.installer->installScript = "sleep 30";
     f.queue->installOnDevice(id, f.installer->iosDevices.first());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitFor([&] { return f.installer->launches == 1; }));
     f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).installSucceeded, std::nullopt);
     EXPECT_TRUE(f.jobOf(id).logText.contains("⏹ 설치를 취소했습니다."));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
@@ -65,13 +63,13 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
     const QUuid apkJob = f.queue->enqueue(ArchiveJobSpec(apk));
     const QUuid aabJob = f.queue->enqueue(ArchiveJobSpec(aab));
     for (const QUuid &id : {apkJob, aabJob})
-        ASSERT_TRUE(TestSupport::waitUntil(
-            [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+        ASSERT_TRUE(waitFor(
+            [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
     const DeviceInfo pixel = f.installer->androidDevices.first();
     auto install = [&](const QUuid &id, const DeviceInfo &device) {
         f.queue->installOnDevice(id, device);
         EXPECT_TRUE(f.jobOf(id).isInstalling);
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }));
+        EXPECT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
         return f.jobOf(id);
     };
 
@@ -88,11 +86,11 @@ TEST(IPAJobQueue, AndroidInstallsNeedAnSDKAJarAndAFittingFile) {
     EXPECT_EQ(f.installer->installedSerials, QStringList{"serial-9"});
 
     // Cancelled while the SDK is looked up: adb never starts.
-    f.sdk->delayMs = 300;
+    f.sdk->gate.hold();
     f.queue->installOnDevice(apkJob, pixel);
     f.queue->cancelPostProcessing({apkJob, IPAJobQueue::PostKind::install});
-    f.sdk->delayMs = 0;
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(apkJob).isInstalling; }));
+    f.sdk->gate.release();
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(apkJob).isInstalling; }));
     EXPECT_EQ(f.jobOf(apkJob).installSucceeded, std::nullopt);
     EXPECT_TRUE(f.jobOf(apkJob).logText.endsWith("⏹ 설치를 취소했습니다."));
     EXPECT_EQ(f.installer->installedSerials.size(), 1);

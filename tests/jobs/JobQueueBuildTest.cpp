@@ -45,7 +45,8 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     EXPECT_GT(at("검사: Nightly.ipa"), at("── 완료 "));
 
     // The history holds the record, and its log file the whole log once written.
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->historyLogState(id).has_value(); }));
+    EXPECT_FALSE(f.queue->historyLogState(id));
+    f.writeHistoryLogs();
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     f.history->finishPendingWrites();
     ASSERT_EQ(f.history->records().size(), 1);
@@ -54,7 +55,7 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     EXPECT_EQ(record.result, BuildRecord::Result::succeeded);
     EXPECT_EQ(record.spec, ArchiveJobSpec(spec));
     EXPECT_EQ(record.inspectionSummary, QStringLiteral("검사 통과"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.history->records().first().artifactSize.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return f.history->records().first().artifactSize.has_value(); }));
     EXPECT_EQ(*f.history->records().first().artifactSize, 2048);
     const QString logFile = TestSupport::readFile(record.logFilePath);
     EXPECT_TRUE(logFile.startsWith("── IPA 빌드 시작 "));
@@ -67,7 +68,7 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
     f.inspector->hang = true;
     const QUuid first = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same")));
     ASSERT_TRUE(f.waitFinished(first));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(first).isInspecting; }));
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(first).isInspecting; }));
 
     // The same file written through another spelling of the path, then an unrelated build.
     const QUuid same = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Same", "  " + f.dir.filePath("x/../out"))));
@@ -85,11 +86,11 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
     EXPECT_TRUE(f.jobOf(first).isInspecting);
 
     // Once the file is free both wait as usual again; the twin waits behind the running build.
-    qputenv("FAKE_XCODEBUILD_SLEEP", "2");
+    f.holdBuilds();
     f.inspector->release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(same).status == IPAJobStatus::running; }));
-    qunsetenv("FAKE_XCODEBUILD_SLEEP");
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(same).status == IPAJobStatus::running; }));
     EXPECT_EQ(f.jobOf(twin).message, QStringLiteral("대기 중"));
+    f.openBuildGate();
     ASSERT_TRUE(f.waitFinished(same));
     EXPECT_EQ(f.jobOf(same).status, IPAJobStatus::succeeded);
     // The blanks in front of the folder do not make it relative to the working folder.
@@ -99,7 +100,7 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
 
 TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     QueueFixture f;
-    qputenv("FAKE_XCODEBUILD_SLEEP", "30");
+    f.holdBuilds();
     const QUuid running = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Slow")));
     EXPECT_EQ(f.jobOf(running).status, IPAJobStatus::running); // an idle queue starts it at once
     const QUuid queued = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Later")));
@@ -107,7 +108,7 @@ TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     EXPECT_EQ(f.jobOf(queued).message, QStringLiteral("대기열에 추가됨"));
     EXPECT_EQ(f.jobOf(queued).progressLines, QStringList({"대기열에 추가 · App"}));
     EXPECT_EQ(f.queue->selectedJobID(), queued);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(running).logText.contains("Resolve Package Graph"); }));
+    ASSERT_TRUE(f.waitForLog(running, "Resolve Package Graph"));
 
     f.queue->cancel(queued);
     EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::cancelled);
@@ -117,7 +118,7 @@ TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     f.queue->cancel(running);
     EXPECT_EQ(f.jobOf(running).status, IPAJobStatus::running);
     EXPECT_TRUE(f.jobOf(running).logText.endsWith("⏹ 취소 요청…"));
-    ASSERT_TRUE(f.waitFinished(running, 8000));
+    ASSERT_TRUE(f.waitFinished(running));
     const IPAJob cancelled = f.jobOf(running);
     EXPECT_EQ(cancelled.status, IPAJobStatus::cancelled);
     EXPECT_TRUE(cancelled.logText.endsWith("⏹ 사용자가 빌드를 취소했습니다."));
@@ -133,7 +134,7 @@ TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
 
 TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     QueueFixture f;
-    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    f.ios->toolSettings.insert("FAKE_XCODEBUILD_FAIL", "export");
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Broken")));
     ASSERT_TRUE(f.waitFinished(id));
     const IPAJob job = f.jobOf(id);
@@ -217,11 +218,11 @@ TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {
     third.revealInFinder = true;
     ASSERT_TRUE(f.waitIdle(f.queue->enqueue(ArchiveJobSpec(third))));
     *f.active = true;
-    qputenv("FAKE_XCODEBUILD_FAIL", "archive");
+    f.ios->toolSettings.insert("FAKE_XCODEBUILD_FAIL", "archive");
     IPAJobSpec broken = f.iosSpec("Broken");
     broken.revealInFinder = true;
     ASSERT_TRUE(f.waitFinished(f.queue->enqueue(ArchiveJobSpec(broken))));
-    qunsetenv("FAKE_XCODEBUILD_FAIL");
+    f.ios->toolSettings.clear();
     EXPECT_EQ(f.revealer->revealed.size(), 1);
     ASSERT_EQ(f.notifier->bodies.size(), 3);
     EXPECT_TRUE(f.notifier->bodies.last().startsWith("❌ xcodebuild archive")) << f.notifier->bodies.last().toStdString();

@@ -5,17 +5,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     QueueFixture f;
-    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
     SyncWait::run(f.queue->attachHistory());
+    QSignalSpy saves(f.queue.get(), &IPAJobQueue::persisted);
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
     ASSERT_TRUE(f.waitIdle(id));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return QFileInfo::exists(f.queue->queueFilePath()); }));
-    ASSERT_TRUE(TestSupport::waitUntil(
+    EXPECT_FALSE(QFileInfo::exists(f.queue->queueFilePath()));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return saves.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(f.queue->queueFilePath()); }));
+    ASSERT_TRUE(waitFor(
         [&] { return f.queue->persistedJobs() == IPAJobQueue::persistedJobs(f.queue->jobs()) &&
                      TestSupport::readFile(f.queue->queueFilePath()).contains("progressLines"); }));
     f.queue->flushPendingWrites();
@@ -38,8 +41,8 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     EXPECT_TRUE(f.queue->isTruncatedLog(id));
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     // The sidecar brings the inspection back.
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.queue->jobs().first().inspection.has_value(); }));
-    EXPECT_TRUE(TestSupport::waitUntil(
+    ASSERT_TRUE(waitFor([&] { return f.queue->jobs().first().inspection.has_value(); }));
+    EXPECT_TRUE(waitFor(
         [&] { return f.queue->jobs().first().installAvailability.kind == InstallAvailability::Kind::available; }));
 
     // Broken files restore nothing and do not stop the program.
@@ -51,7 +54,8 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     // The next change of the saved selection writes a readable file again.
     QSignalSpy writes(f.queue.get(), &IPAJobQueue::persisted);
     ASSERT_TRUE(f.queue->ensureJob(f.history->records().first()));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return writes.count() == 1; }));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return writes.count() == 1; }));
     const QJsonDocument rewritten = QJsonDocument::fromJson(TestSupport::readFile(f.queue->queueFilePath()));
     ASSERT_EQ(rewritten.array().size(), 1);
     EXPECT_EQ(rewritten.array().first().toObject().value("recordID").toString(), BuildRecord::idText(id));
@@ -159,7 +163,7 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     EXPECT_EQ(failed.progressLines, QStringList({"Export 실패"}));
     EXPECT_EQ(failed.createdAt, *BuildHistoryStore::parseDate(roundedDate));
 
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return f.jobOf(keptRecord.id).inspection.has_value() && f.jobOf(rebuiltRecord.id).artifactReplaced;
     }));
     const IPAJob replaced = f.jobOf(rebuiltRecord.id);
@@ -167,14 +171,25 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     EXPECT_EQ(replaced.logText,
               QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
 
-    // The restored list is not written back; a burst of changes to a saved job is written once.
-    QTest::qWait(500);
+    // The restored list is not written back, also once the checks of its artifacts have
+    // changed the jobs; a burst of changes to a saved job is written once.
+    ASSERT_TRUE(f.waitInstallChecked(keptRecord.id));
+    ASSERT_TRUE(f.waitInstallChecked(rebuiltRecord.id));
+    const auto settleWrites = [&] {
+        f.passSaveDebounce();
+        f.queue->flushPendingWrites(); // waits for a write the debounce may have started
+        deliverPosted();
+    };
+    settleWrites();
     EXPECT_EQ(writes.count(), 0);
     EXPECT_EQ(TestSupport::readFile(f.queue->queueFilePath()), file);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         f.queue->pushProgressLine(failedRecord.id, QStringLiteral("burst %1").arg(i));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return writes.count() == 1; }));
-    QTest::qWait(400);
+        f.timers->advance(100ms); // within the debounce, which every change starts again
+    }
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return writes.count() == 1; }));
+    settleWrites();
     EXPECT_EQ(writes.count(), 1);
     const QByteArray written = TestSupport::readFile(f.queue->queueFilePath());
     EXPECT_TRUE(written.contains("burst 4")) << written.constData();

@@ -1,10 +1,25 @@
 #pragma once
 
 #include "JobQueueFakes.h"
+#include "support/ManualTimers.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
-// A queue over the fakes, with a history in a private folder unless asked otherwise.
+using namespace std::chrono_literals;
+
+// How long a test waits for an event before it gives up: only a failing test ever waits this
+// long, so it is generous enough for any machine load.
+inline constexpr int eventWaitMs = 60000;
+
+// Waits for an event: processes events until condition holds.
+inline bool waitFor(const std::function<bool()> &condition) { return TestSupport::waitUntil(condition, eventWaitMs); }
+
+// Delivers what other threads have already posted to this one (finished reads, batches).
+inline void deliverPosted() { QCoreApplication::processEvents(); }
+
+// A queue over the fakes, with a history in a private folder unless asked otherwise. Its
+// delays and time-outs run on timers that move only when the test advances them.
 struct QueueFixture {
     QTemporaryDir dir;
     std::shared_ptr<FakeIOSPipeline> ios = std::make_shared<FakeIOSPipeline>();
@@ -16,6 +31,7 @@ struct QueueFixture {
     std::shared_ptr<FakeUploader> uploader = std::make_shared<FakeUploader>();
     std::shared_ptr<FakeSDKLocator> sdk = std::make_shared<FakeSDKLocator>();
     std::shared_ptr<bool> active = std::make_shared<bool>(true);
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::unique_ptr<BuildHistoryStore> history;
     std::unique_ptr<IPAJobQueue> queue;
     QString toolLog;
@@ -23,9 +39,6 @@ struct QueueFixture {
     explicit QueueFixture(bool withHistory = true, std::chrono::milliseconds inspectionTimeout = std::chrono::minutes(5)) {
         toolLog = dir.filePath("tools.log");
         qputenv("FAKE_TOOL_LOG", toolLog.toUtf8());
-        qunsetenv("FAKE_XCODEBUILD_SLEEP");
-        qunsetenv("FAKE_XCODEBUILD_FAIL");
-        qunsetenv("FAKE_GRADLE_SLEEP");
         if (withHistory)
             history = std::make_unique<BuildHistoryStore>(dir.filePath("history"));
         makeQueue(inspectionTimeout);
@@ -43,6 +56,7 @@ struct QueueFixture {
         services.deviceListTimeout = std::chrono::milliseconds(400);
         services.isApplicationActive = [active = active] { return *active; };
         services.inspectionTimeout = inspectionTimeout;
+        services.timers = timers;
         queue = std::make_unique<IPAJobQueue>(services);
         queue->persistDebounceMs = 100;
         queue->historyLogDelayMs = 100;
@@ -50,6 +64,10 @@ struct QueueFixture {
             queue->setHistory(history.get());
     }
     ~QueueFixture() {
+        // Held fakes would keep the queue's pool, and with it the queue's end, waiting.
+        sdk->gate.release();
+        installer->listingGate.release();
+        inspector->release();
         queue.reset();
         if (history)
             history->finishPendingWrites();
@@ -79,16 +97,34 @@ struct QueueFixture {
         return s;
     }
     IPAJob jobOf(const QUuid &id) { return *queue->job(id); }
-    bool waitFinished(const QUuid &id, int ms = 10000) {
-        return TestSupport::waitUntil([&] { return IPAJobStatuses::isFinished(jobOf(id).status); }, ms);
+    bool waitFinished(const QUuid &id) {
+        return waitFor([&] { return IPAJobStatuses::isFinished(jobOf(id).status); });
     }
-    bool waitIdle(const QUuid &id, int ms = 10000) {
-        return TestSupport::waitUntil(
-            [&] {
-                const IPAJob j = jobOf(id);
-                return IPAJobStatuses::isFinished(j.status) && !j.isInspecting;
-            },
-            ms);
+    bool waitIdle(const QUuid &id) {
+        return waitFor([&] {
+            const IPAJob j = jobOf(id);
+            return IPAJobStatuses::isFinished(j.status) && !j.isInspecting;
+        });
     }
+    // Until the check that follows a build (or a restore) has said whether the job installs.
+    bool waitInstallChecked(const QUuid &id) {
+        return waitFor([&] { return jobOf(id).installAvailability.kind != InstallAvailability::Kind::checking; });
+    }
+    // Lets the batch interval pass until text shows in the job's log: a running tool's output
+    // reaches the log only in batches.
+    bool waitForLog(const QUuid &id, const QString &text) {
+        return waitFor([&] {
+            timers->advance(std::chrono::milliseconds(400));
+            return jobOf(id).logText.contains(text);
+        });
+    }
+    // Builds started from now on stop in their archive step until openBuildGate(); one that is
+    // never let through stays running until it is cancelled.
+    void holdBuilds() { ios->toolSettings.insert(QStringLiteral("FAKE_XCODEBUILD_GATE"), dir.filePath("gate")); }
+    void openBuildGate() { TestSupport::writeFile(dir.filePath("gate"), {}); }
+    // The delayed first write of the logs of jobs that have settled.
+    void writeHistoryLogs() { timers->advance(std::chrono::milliseconds(queue->historyLogDelayMs)); }
+    // The debounce of queue.json.
+    void passSaveDebounce() { timers->advance(std::chrono::milliseconds(queue->persistDebounceMs)); }
 };
 

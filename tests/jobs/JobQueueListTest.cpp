@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +39,14 @@ TEST(IPAJobQueue, SelectionClearingToastsAndEnsureJob) {
     // A second toast outlives the first one's timer.
     f.queue->toastDurationMs = 300;
     f.queue->showToast(a, "one");
-    QTest::qWait(150);
+    f.timers->advance(150ms);
     f.queue->showToast(a, "two");
-    QTest::qWait(200);
+    f.timers->advance(200ms);
     EXPECT_EQ(f.jobOf(a).toastMessage, QStringLiteral("two"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return f.jobOf(a).toastMessage.isEmpty(); }, 2000));
+    f.timers->advance(99ms);
+    EXPECT_EQ(f.jobOf(a).toastMessage, QStringLiteral("two"));
+    f.timers->advance(1ms);
+    EXPECT_TRUE(f.jobOf(a).toastMessage.isEmpty());
 }
 
 TEST(IPAJobQueue, ClearingKeepsJobsWithWorkInFlightAndRebuiltJobsGoByCreationTime) {

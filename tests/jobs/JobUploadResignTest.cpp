@@ -15,7 +15,7 @@ TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
     f.queue->startUpload(id);
     EXPECT_TRUE(f.jobOf(id).isUploading);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::appStoreUpload);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
     EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 실패 · API 키 없음"));
     EXPECT_TRUE(f.jobOf(id).logText.contains("업로드: App Store · altool…\n❌ App Store API 키가 없습니다"));
@@ -25,7 +25,7 @@ TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
     ok.deliveryID = "abc-123";
     f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::appStore, ok, std::nullopt, {}};
     f.queue->startUpload(id);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
     EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 완료 · Delivery abc-123"));
     EXPECT_FALSE(f.jobOf(id).canStartUpload());
@@ -40,7 +40,7 @@ TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
     TestSupport::writeFile(f.jobOf(second).artifactPath, "changed");
     const int calls = f.uploader->calls;
     f.queue->startUpload(second);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(second).isUploading; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(second).isUploading; }));
     EXPECT_EQ(f.uploader->calls, calls);
     EXPECT_TRUE(f.jobOf(second).artifactReplaced);
     EXPECT_TRUE(f.jobOf(second).logText.contains("❌ 업로드하지 않았습니다: "));
@@ -53,8 +53,8 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     spec.play.enabled = true;
     spec.inspectAfterBuild = false;
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
     EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패"));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
 
@@ -65,7 +65,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     f.queue->startUpload(id);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::playUpload);
     EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("업로드: Google Play 업로드 중…"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::inspecting);
     EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패 · 권한 없음"));
     EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("⚠️ Play 업로드 실패"));
@@ -83,30 +83,30 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::play, std::nullopt, published, {}};
     f.queue->startUpload(id);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
     EXPECT_EQ(f.jobOf(id).uploadSummary, PlayPublisher::summaryLine(published));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
     f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isInstalling; }, 6000));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
 }
 
 TEST(IPAJobQueue, ResignExportsTheKeptArchiveAgain) {
     QueueFixture f;
-    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    f.ios->toolSettings.insert("FAKE_XCODEBUILD_FAIL", "export");
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Resign")));
     ASSERT_TRUE(f.waitFinished(id));
     ASSERT_TRUE(f.jobOf(id).canResign());
     EXPECT_FALSE(f.queue->archiveForResign(id));
-    qunsetenv("FAKE_XCODEBUILD_FAIL");
+    f.ios->toolSettings.clear();
 
     f.queue->resign(id, "com.a.app", "TEAM9", {{"com.b.ext", "Ext Profile"}, {"com.a.app", "App Profile"}});
     EXPECT_TRUE(f.jobOf(id).isResigning);
     EXPECT_EQ(f.jobOf(id).spec.ipa()->profileName, QStringLiteral("App Profile"));
     EXPECT_EQ(f.jobOf(id).spec.ipa()->teamID, QStringLiteral("TEAM9"));
     EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("아카이브로 다시 서명 · 프로파일 2개"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning && !f.jobOf(id).isInspecting; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isResigning && !f.jobOf(id).isInspecting; }));
     const IPAJob job = f.jobOf(id);
     EXPECT_EQ(job.status, IPAJobStatus::succeeded);
     EXPECT_TRUE(job.logText.contains("✅ IPA 생성 (다시 서명): " + f.dir.filePath("out/Resign.ipa")));
@@ -122,13 +122,13 @@ TEST(IPAJobQueue, ResignExportsTheKeptArchiveAgain) {
 
 TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     QueueFixture f;
-    qputenv("FAKE_XCODEBUILD_FAIL", "export");
+    f.ios->toolSettings.insert("FAKE_XCODEBUILD_FAIL", "export");
     IPAJobSpec spec = f.iosSpec("Again");
     spec.bundleID = "com.a.app";
     spec.profileName = "Old Profile";
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
     ASSERT_TRUE(f.waitFinished(id));
-    qunsetenv("FAKE_XCODEBUILD_FAIL");
+    f.ios->toolSettings.clear();
     f.history->finishPendingWrites();
     const BuildRecord before = f.history->records().first();
     const auto resignAndCancel = [&](const QString &bundleID, const QMap<QString, QString> &profiles) {
@@ -136,7 +136,7 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
         EXPECT_TRUE(f.jobOf(id).isResigning);
         EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::exportIPA);
         f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::resign});
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning; }));
+        EXPECT_TRUE(waitFor([&] { return !f.jobOf(id).isResigning; }));
         return f.jobOf(id);
     };
 
@@ -165,7 +165,7 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     const QString plist = job.archivePath + "/Info.plist";
     ASSERT_TRUE(QFile::rename(plist, plist + ".moved"));
     f.queue->resign(id, {}, {}, {{"com.a.app", "App"}});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isResigning; }));
+    ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isResigning; }));
     job = f.jobOf(id);
     const QString error = "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (" + job.archivePath + ")";
     EXPECT_EQ(job.status, IPAJobStatus::failed);
@@ -179,7 +179,7 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     ASSERT_TRUE(QFile::rename(plist + ".moved", plist));
 
     // A build that will write the same IPA, however its folder is spelled, blocks a re-sign.
-    qputenv("FAKE_XCODEBUILD_SLEEP", "30");
+    f.holdBuilds();
     const QUuid rival = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Again", " " + f.dir.filePath("out/."))));
     EXPECT_EQ(f.queue->archiveForResign(id),
               QStringLiteral("같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요."));
@@ -188,8 +188,8 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     EXPECT_FALSE(f.jobOf(id).isResigning);
     EXPECT_EQ(f.jobOf(id).logText, log);
     f.queue->cancel(rival);
-    ASSERT_TRUE(f.waitFinished(rival, 8000));
-    qunsetenv("FAKE_XCODEBUILD_SLEEP");
+    ASSERT_TRUE(f.waitFinished(rival));
+    f.ios->toolSettings.clear();
 
     // A missing archive is named.
     EXPECT_FALSE(f.queue->archiveForResign(id));

@@ -7,6 +7,7 @@
 #include "platform/SyncWait.h"
 #include "base/TextRules.h"
 #include "play/PlayPublisher.h"
+#include "support/ManualTimers.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -442,6 +443,7 @@ struct PanelFixture : UploadFixture {
     std::shared_ptr<FakeAndroidEngine> android = std::make_shared<FakeAndroidEngine>();
     std::shared_ptr<FakeInspector> inspector = std::make_shared<FakeInspector>();
     std::shared_ptr<RecordingSDKLocator> sdk = std::make_shared<RecordingSDKLocator>();
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::unique_ptr<IPAJobQueue> queue;
 
     PanelFixture() {
@@ -453,6 +455,7 @@ struct PanelFixture : UploadFixture {
         services.uploader = upload;
         services.sdkLocator = sdk;
         services.isApplicationActive = [] { return true; };
+        services.timers = timers;
         queue = std::make_unique<IPAJobQueue>(services);
     }
     IPAJob jobOf(const QUuid &id) { return *queue->job(id); }

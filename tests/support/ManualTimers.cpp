@@ -54,22 +54,8 @@ void ManualTimers::advance(std::chrono::milliseconds step) {
     }
 }
 
-std::chrono::milliseconds ManualTimers::now() const {
-    std::lock_guard lock(m_lock);
-    return m_now;
-}
-
 int ManualTimers::pending() const {
     std::lock_guard lock(m_lock);
     return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
                                           [](const Entry &e) { return e.call->isPending() && e.context; }));
-}
-
-std::optional<std::chrono::milliseconds> ManualTimers::nextDue() const {
-    std::lock_guard lock(m_lock);
-    std::optional<std::chrono::milliseconds> next;
-    for (const Entry &e : m_entries)
-        if (e.call->isPending() && e.context && (!next || e.due < *next)) next = e.due;
-    if (next) return *next - m_now;
-    return std::nullopt;
 }

@@ -6,23 +6,20 @@
 
 #include <chrono>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 // Timers whose time moves only when the test says so. Calls may be scheduled from any thread;
-// advance() runs the ones that fall due on the calling thread, earliest first, as a real clock
-// reaching them in turn would, including calls that the calls it runs schedule on the way.
+// advance() runs the ones that fall due, earliest first, as a real clock reaching them in turn
+// would, including calls that the calls it runs schedule on the way. A call runs at once when
+// its context lives on the advancing thread, else it is posted to the context's thread.
 class ManualTimers : public Timers {
 public:
     std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override;
 
     // Moves the time on by step and runs every call due by then.
     void advance(std::chrono::milliseconds step);
-    std::chrono::milliseconds now() const;
     // Calls still waiting, cancelled ones not counted.
     int pending() const;
-    // How long until the next waiting call is due; nothing when none waits.
-    std::optional<std::chrono::milliseconds> nextDue() const;
 
 private:
     class ManualCall;
