@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(IPAJobQueue, SelectionClearingToastsAndEnsureJob) {
     QueueFixture f;
     const QUuid a = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("A")));
@@ -102,4 +104,19 @@ TEST(IPAJobQueue, ClearingKeepsJobsWithWorkInFlightAndRebuiltJobsGoByCreationTim
     EXPECT_TRUE(f.queue->jobs().isEmpty());
     EXPECT_EQ(f.queue->selectedJobID(), std::nullopt);
     EXPECT_FALSE(f.queue->historyRecord(uploading));
+}
+
+// The queue's state belongs to the GUI thread; a debug build stops a change from anywhere else.
+TEST(IPAJobQueueDeathTest, ChangesFromAnotherThreadStopADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            IPAJobQueue queue{JobEngineServices{}};
+            std::thread([&] { queue.setQueuePresented(true); }).join();
+        },
+        "currentThread");
+#endif
 }
