@@ -102,21 +102,10 @@ void JobInstallRunner::start(const QUuid &jobID, const DeviceInfo &device) {
     queue.appendLog(jobID, tr("설치: %1").arg(device.label()), true, true);
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::install, found->artifactPath, true);
     const auto &services = m_context.services;
-    [](QPointer<JobInstallRunner> self, QUuid jobID, QCoro::Task<Ended> installing,
-       std::shared_ptr<IPALogBatcher> batcher) -> QCoro::Task<void> {
-        const Ended ended = co_await std::move(installing);
-        batcher->flush();
-        if (self)
-            QMetaObject::invokeMethod(
-                self,
-                [self, jobID, ended] {
-                    if (self) self->finish(jobID, ended.outcome, ended.message);
-                },
-                Qt::QueuedConnection);
-    }(QPointer<JobInstallRunner>(this), jobID,
-                                               install(*found, device, services.installer, services.sdkLocator,
-                                                       services.inspector, run),
-                                               run.batcher);
+    JobQueueContext::finishWhenDone(
+        QPointer<JobInstallRunner>(this),
+        install(*found, device, services.installer, services.sdkLocator, services.inspector, run), run.batcher,
+        [jobID](JobInstallRunner &runner, const Ended &ended) { runner.finish(jobID, ended.outcome, ended.message); });
 }
 
 void JobInstallRunner::finish(const QUuid &jobID, Outcome outcome, const QString &message) {

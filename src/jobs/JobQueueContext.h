@@ -3,6 +3,7 @@
 #include "jobs/JobEngineServices.h"
 #include "jobs/JobRun.h"
 
+#include <QPointer>
 #include <QThreadPool>
 
 #include <memory>
@@ -45,6 +46,21 @@ public:
                                       bool installOutput);
     bool isPostProcessRunning(const QUuid &jobID, JobPostKind kind) const;
     void endPostProcess(const QUuid &jobID, JobPostKind kind);
+    // Awaits a post-process's work, sends its last output lines, and then hands its result to
+    // finish on the receiver's thread as an event of its own; nothing once the receiver is gone.
+    template <typename Receiver, typename Result, typename Finish>
+    static QCoro::Task<void> finishWhenDone(QPointer<Receiver> receiver, QCoro::Task<Result> work,
+                                            std::shared_ptr<IPALogBatcher> batcher, Finish finish) {
+        const Result result = co_await std::move(work);
+        batcher->flush();
+        if (receiver)
+            QMetaObject::invokeMethod(
+                receiver,
+                [receiver, result, finish] {
+                    if (receiver) finish(*receiver, result);
+                },
+                Qt::QueuedConnection);
+    }
 
     // A tool that runs on the pool for an inspection or a device list: it is stopped once it
     // outlives limit (the returned call is to be cancelled when it ends), and when the queue

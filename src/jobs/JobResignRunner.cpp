@@ -117,16 +117,9 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
             },
             Qt::QueuedConnection);
     };
-    [](QPointer<JobResignRunner> self, QUuid jobID, QCoro::Task<Outcome> exporting) -> QCoro::Task<void> {
-        const Outcome outcome = co_await std::move(exporting);
-        if (self)
-            QMetaObject::invokeMethod(
-                self,
-                [self, jobID, outcome] {
-                    if (self) self->finish(jobID, outcome);
-                },
-                Qt::QueuedConnection);
-    }(self, jobID, exportAgain(pipeline, JobBuildRunner::makeExportRequest(spec, workDir), archivePath, phase, run));
+    JobQueueContext::finishWhenDone(
+        self, exportAgain(pipeline, JobBuildRunner::makeExportRequest(spec, workDir), archivePath, phase, run),
+        run.batcher, [jobID](JobResignRunner &runner, const Outcome &outcome) { runner.finish(jobID, outcome); });
 }
 
 void JobResignRunner::applyPhase(const QUuid &jobID, IPABuildPhase phase) {

@@ -52,18 +52,11 @@ void JobUploadRunner::start(const QUuid &jobID) {
     queue.pushProgressLine(jobID, *target == JobUploadTarget::appStore ? JobPostProcessing::appStoreUploadProgressLine()
                                                                        : JobPostProcessing::playUploadProgressLine());
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::upload, found->artifactPath, false);
-    [](QPointer<JobUploadRunner> self, QUuid jobID, QCoro::Task<JobPostProcessing::RetryUploadOutcome> uploading,
-       std::shared_ptr<IPALogBatcher> batcher) -> QCoro::Task<void> {
-        const JobPostProcessing::RetryUploadOutcome outcome = co_await std::move(uploading);
-        batcher->flush();
-        if (self)
-            QMetaObject::invokeMethod(
-                self,
-                [self, jobID, outcome] {
-                    if (self) self->finish(jobID, outcome);
-                },
-                Qt::QueuedConnection);
-    }(QPointer<JobUploadRunner>(this), jobID, upload(*found, m_context.services.uploader, run), run.batcher);
+    JobQueueContext::finishWhenDone(
+        QPointer<JobUploadRunner>(this), upload(*found, m_context.services.uploader, run), run.batcher,
+        [jobID](JobUploadRunner &runner, const JobPostProcessing::RetryUploadOutcome &outcome) {
+            runner.finish(jobID, outcome);
+        });
 }
 
 void JobUploadRunner::finish(const QUuid &jobID, const JobPostProcessing::RetryUploadOutcome &outcome) {

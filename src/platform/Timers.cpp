@@ -7,26 +7,14 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 
 namespace {
 
-class SystemCall : public Timers::Call {
-public:
-    void cancel() override { m_pending.store(false); }
-    bool isPending() const override { return m_pending.load(); }
-    // True for the one caller that may run the call.
-    bool take() { return m_pending.exchange(false); }
-
-private:
-    std::atomic<bool> m_pending{true};
-};
-
 class SystemTimers : public Timers {
 public:
     std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override {
-        auto call = std::make_shared<SystemCall>();
+        auto call = std::make_shared<Call>();
         // Qt counts a timer's milliseconds in an int.
         delay = std::min(delay, std::chrono::milliseconds(std::numeric_limits<int>::max()));
         // A cancelled call's timer still runs out and finds nothing to do: debounces restart

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -15,11 +16,15 @@ public:
     // One call waiting for its time.
     class Call {
     public:
-        virtual ~Call() = default;
         // The call will not run; harmless once it has run.
-        virtual void cancel() = 0;
+        void cancel() { m_pending.store(false); }
         // True until the call has run or been cancelled.
-        virtual bool isPending() const = 0;
+        bool isPending() const { return m_pending.load(); }
+        // For the timers that run it: true for the one caller that may run the call now.
+        bool take() { return m_pending.exchange(false); }
+
+    private:
+        std::atomic<bool> m_pending{true};
     };
 
     virtual ~Timers() = default;

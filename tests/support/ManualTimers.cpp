@@ -4,21 +4,10 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
-
-class ManualTimers::ManualCall : public Timers::Call {
-public:
-    void cancel() override { m_pending.store(false); }
-    bool isPending() const override { return m_pending.load(); }
-    bool take() { return m_pending.exchange(false); }
-
-private:
-    std::atomic<bool> m_pending{true};
-};
 
 std::shared_ptr<Timers::Call> ManualTimers::after(std::chrono::milliseconds delay, QObject *context,
                                                   std::function<void()> fn) {
-    auto call = std::make_shared<ManualCall>();
+    auto call = std::make_shared<Call>();
     std::lock_guard lock(m_lock);
     m_entries.push_back(Entry{m_now + std::max(delay, std::chrono::milliseconds(0)), m_nextOrder++,
                               QPointer<QObject>(context), std::move(fn), call});

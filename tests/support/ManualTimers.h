@@ -22,13 +22,12 @@ public:
     int pending() const;
 
 private:
-    class ManualCall;
     struct Entry {
         std::chrono::milliseconds due;
         quint64 order;
         QPointer<QObject> context;
         std::function<void()> fn;
-        std::shared_ptr<ManualCall> call;
+        std::shared_ptr<Call> call;
     };
 
     mutable std::mutex m_lock;
