@@ -109,7 +109,7 @@ public:
     // ---- used by the post-build steps and tests ----------------------------------------------
     QSet<QString> busyArtifactPaths() const;
     // The job spec's own SDK folder, else the one discovery finds for its Gradle root, else "".
-    // Reads the disk: the inspection calls it off the GUI thread.
+    // Reads the disk.
     QString androidSdkPath(const APKJobSpec &spec) const;
     bool isTruncatedLog(const QUuid &jobID) const;
     std::optional<BuildRecord> historyRecord(const QUuid &jobID) const;
