@@ -5,7 +5,6 @@
 #include "app/views/LanguageMenu.h"
 #include "app/views/QueueStatusIcon.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "ios/IPAFormController.h"
 #include "platform/AppNotifications.h"
 #include "ui/VeskDialog.h"
@@ -82,7 +81,6 @@ void BuildPage::refreshToast() {
     delete m_toast;
     if (message.isEmpty())
         return;
-    ShellSymbols::registerAll();
     m_toast = new ToastView(message, VeskColor::bad, QStringLiteral("exclamationmark.circle.fill"), this);
     m_toast->show();
     m_toast->raise();

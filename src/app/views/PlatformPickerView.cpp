@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskSymbol.h"
 
@@ -128,7 +127,6 @@ private:
 
 PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_context(context), m_onSelect(std::move(onSelect)) {
-    ShellSymbols::registerAll();
     setMinimumSize(760, 520);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(40, 40, 40, 40);

@@ -8,7 +8,6 @@
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
 #include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
@@ -23,7 +22,6 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
     setMinimumSize(minimumWidth, minimumHeight);
-    ShellSymbols::registerAll();
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);

@@ -5,7 +5,6 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/HistoryDetailPane.h"
 #include "history/views/HistoryStyle.h"
-#include "history/views/HistorySymbols.h"
 #include "history/views/HistoryWidgets.h"
 #include "ui/DeferredContent.h"
 #include "inspection/ArtifactCheckController.h"
@@ -44,7 +43,6 @@ QString platformName(AppPlatform platform) {
 BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &store,
                                    std::function<void(AppPlatform)> onPlatformChange, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_onPlatformChange(std::move(onPlatformChange)) {
-    HistorySymbols::registerAll();
     setAutoFillBackground(true);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

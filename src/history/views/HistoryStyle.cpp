@@ -3,8 +3,6 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskSymbol.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QFrame>
 #include <QLabel>
 
@@ -33,14 +31,7 @@ void setText(QLabel *label, const QString &text, const QFont &font, const QColor
 }
 
 QPixmap symbol(const QString &name, double side, const QColor &color) {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(int(std::ceil(side * ratio)), int(std::ceil(side * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    VeskSymbol::paint(painter, name, QRectF(0, 0, side, side), color);
-    return pixmap;
+    return VeskSymbol::pixmap(name, side, color);
 }
 
 QWidget *divider(Qt::Orientation orientation, QWidget *parent) {
