@@ -30,8 +30,13 @@ public:
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
 private:
     void refresh();
+    void fitToContent();
 
     Defaults &m_defaults;
     AppUpdater &m_updater;
@@ -45,4 +50,5 @@ private:
     QAbstractButton *m_feedback = nullptr;
     QWidget *m_notice = nullptr;
     QLabel *m_version = nullptr;
+    bool m_fitting = false;
 };
