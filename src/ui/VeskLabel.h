@@ -7,7 +7,8 @@
 
 // A kit text: always plain text (outside text never becomes markup), its font a point size ×
 // the text scale, its colour a palette colour resolved when painted. It can wrap, stop after a
-// number of lines (the last one ends in "…"), or stay on one line cut at the end or middle.
+// number of lines (the last one ends in "…", or with the middle elision the text keeps its start
+// and end and loses its middle), or stay on one line cut at the end or middle.
 class VeskLabel : public QWidget {
     Q_OBJECT
 public:
