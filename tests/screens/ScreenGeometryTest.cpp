@@ -12,6 +12,7 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
+#include "app/views/AboutBox.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
@@ -216,6 +217,13 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::ios, world.iosSelection); }},
+        {QStringLiteral("about"), [](ScreenWorld &) {
+             Shown shown;
+             auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));
+             box->show();
+             shown.windows.push_back(std::move(box));
+             return shown;
+         }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

@@ -58,7 +58,7 @@ ShellPage *RootView::makePage(const PageID &id) {
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history)
-        page = new HistoryPage(m_context.history(), id.platform, switchPlatform,
+        page = new HistoryPage(m_context, id.platform, switchPlatform,
                                [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
     else
         page = new EmptyPage(RootTabs::pageTitle(id.tab, m_navigation.shownProfileSection()), id.platform, switchPlatform,

@@ -252,6 +252,9 @@ void BuildHistoryView::restyle() {
                                    .arg(HistoryStyle::rgba(HistoryStyle::background()),
                                         HistoryStyle::rgba(HistoryStyle::border())));
     m_search->setFont(HistoryStyle::font(12.5));
+    // The field draws on the search box's own fill.
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+                                .arg(HistoryStyle::rgba(HistoryStyle::textPrimary())));
     // As wide as 280 points of text, so the placeholder stays whole at every text size.
     m_searchBox->setFixedWidth(VeskTextScale::scaledHeight(280));
     m_searchIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("magnifyingglass"), 11 * VeskTextScale::factor(),
