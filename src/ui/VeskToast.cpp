@@ -33,7 +33,11 @@ void paintToastBody(QWidget *widget, QPainter &painter, const QColor &border) {
 class SymbolBox : public QWidget {
 public:
     SymbolBox(QString name, VeskTint color, QWidget *parent) : QWidget(parent), m_name(std::move(name)), m_color(std::move(color)) {
-        setFixedSize(17, 17);
+        // The symbol's default size beside the message, growing with it.
+        VeskStyle::follow(this, [this] {
+            const int side = int(std::round(VeskSymbol::sideFor(17)));
+            setFixedSize(side, side);
+        });
     }
 
 protected:

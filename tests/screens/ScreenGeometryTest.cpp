@@ -101,6 +101,7 @@ struct ScreenWorld {
                 r.error.clear();
                 r.finishedAt = r.finishedAt + std::chrono::minutes(5);
                 r.subtitle = QStringLiteral("Release · Google Play");
+                r.artifactSize = *r.artifactSize + 2'400'000; // a size change the summary shows
                 r.metadataPath = dir.filePath(QStringLiteral("out/Sprout.json"));
                 r.extraArtifactPaths = {dir.filePath(QStringLiteral("out/Sprout-universal.apk"))};
                 r.uploadSummary = QStringLiteral("Play internal · versionCode 41052 · completed");

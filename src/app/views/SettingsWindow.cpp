@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -71,9 +73,15 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *outer = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     outer->addWidget(m_tabs);
-    auto *general = new QWidget(m_tabs);
+    // The form scrolls only when a large text size makes it taller than the screen.
+    m_scroll = new QScrollArea(m_tabs);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *general = new QWidget(m_scroll);
     general->setMinimumWidth(520);
-    m_tabs->addTab(general, tr("일반"));
+    m_scroll->setWidget(general);
+    m_tabs->addTab(m_scroll, tr("일반"));
     auto *form = new QVBoxLayout(general);
     form->setSpacing(12);
 
@@ -188,14 +196,26 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
 
 void SettingsWindow::fitToContent() {
     // As tall as the form needs at the window's width: fixed vertically, free horizontally, so a
-    // larger text size or a shown notice never cuts a row and never leaves a gap.
+    // larger text size or a shown notice never cuts a row and never leaves a gap. On a screen
+    // too short for that, the window stops at the screen and the form scrolls.
     QLayout *outer = layout();
     outer->invalidate();
     outer->activate();
-    setMinimumWidth(outer->totalMinimumSize().width());
+    QWidget *form = m_scroll->widget();
+    // What the window adds around the form: its margins, the tab bar and the tab frame.
+    const QMargins margins = outer->contentsMargins();
+    const QSize tabs = m_tabs->sizeHint();
+    const QSize page = m_scroll->sizeHint();
+    const int chromeWidth = margins.left() + margins.right() + tabs.width() - page.width();
+    const int chromeHeight = margins.top() + margins.bottom() + tabs.height() - page.height();
+    setMinimumWidth(form->minimumSizeHint().width() + chromeWidth);
     const int width = std::max(this->width(), minimumWidth());
-    const int height = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width) : outer->totalSizeHint().height();
-    setFixedHeight(std::max(height, outer->totalMinimumSize().height()));
+    const int formWidth = width - chromeWidth;
+    const int formHeight = form->hasHeightForWidth() ? form->heightForWidth(formWidth) : form->sizeHint().height();
+    int wanted = formHeight + chromeHeight;
+    if (const QScreen *shown = screen())
+        wanted = std::min(wanted, shown->availableGeometry().height() - 48); // the title bar's room
+    setFixedHeight(wanted);
 }
 
 bool SettingsWindow::event(QEvent *event) {

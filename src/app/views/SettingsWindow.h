@@ -10,6 +10,7 @@ class QLabel;
 class QAbstractButton;
 class VeskNotice;
 class QSpinBox;
+class QScrollArea;
 class QTabWidget;
 
 // The settings window: one "일반" tab with the text size, the Google Play minimum targetSdk, the
@@ -41,6 +42,7 @@ private:
     Defaults &m_defaults;
     AppUpdater &m_updater;
     QTabWidget *m_tabs = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QComboBox *m_textSize = nullptr;
     QSpinBox *m_playMinimum = nullptr;
     QLabel *m_playTitle = nullptr;

@@ -12,6 +12,7 @@
 
 #include "kit/VeskTextScale.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
 
 #include <QFontMetricsF>
 
@@ -109,9 +110,12 @@ int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::
         width = VeskBadge::sizeFor(HistoryBadge::text(record.result)).width();
     } else {
         width = QFontMetricsF(fontOf(column)).horizontalAdvance(textOf(record, column));
-        if (column == size && sizeDelta && *sizeDelta != 0)
-            width += 6 + QFontMetricsF(HistoryStyle::font(10.5, QFont::Medium, true))
-                             .horizontalAdvance(BuildRecord::sizeDeltaText(sizeDelta));
+        if (column == size && sizeDelta && *sizeDelta != 0) {
+            const QFontMetricsF deltaMetrics(HistoryStyle::font(10.5, QFont::Medium, true));
+            const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(sizeDelta);
+            width += 6 + deltaMetrics.horizontalAdvance(parts.text) +
+                     (parts.symbol.isEmpty() ? 0 : std::ceil(deltaMetrics.height() * 0.6) + 2);
+        }
     }
     return int(std::ceil(width)) + 2 * cellMargin + 1;
 }
@@ -197,11 +201,20 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QVariant delta = index.data(BuildHistoryTableModel::SizeDeltaRole);
     if (delta.isValid() && delta.toLongLong() != 0) {
         const qint64 change = delta.toLongLong();
-        painter->setFont(HistoryStyle::font(10.5, QFont::Medium, true));
-        painter->setPen(change > 0 ? HistoryStyle::danger() : HistoryStyle::textTertiary());
-        const QString text = BuildRecord::sizeDeltaText(change);
-        painter->drawText(area.adjusted(sizeWidth + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, area.width() - sizeWidth - 6));
+        const QFont deltaFont = HistoryStyle::font(10.5, QFont::Medium, true);
+        const QColor color = change > 0 ? HistoryStyle::danger() : HistoryStyle::textTertiary();
+        const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(change);
+        const QFontMetricsF metrics(deltaFont);
+        double x = area.left() + sizeWidth + 6;
+        if (!parts.symbol.isEmpty()) {
+            const double side = std::ceil(metrics.height() * 0.6);
+            VeskSymbol::paint(*painter, parts.symbol, QRectF(x, area.center().y() - side / 2, side, side), color);
+            x += side + 2;
+        }
+        painter->setFont(deltaFont);
+        painter->setPen(color);
+        const QRectF rest(x, area.top(), std::max(0.0, area.right() - x), area.height());
+        painter->drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(parts.text, Qt::ElideRight, rest.width()));
     }
     painter->restore();
 }

@@ -5,6 +5,7 @@
 #include "history/views/HistoryWidgets.h"
 #include "kit/PlatformWords.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 
 #include <QCoreApplication>
@@ -282,10 +283,16 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     return widget;
 }
 
-void HistoryDetailPane::addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced) {
+void HistoryDetailPane::addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
+                                      const QString &symbol) {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(rowLabel(label, m_summaryLabelWidth), 0, Qt::AlignTop);
+    if (!symbol.isEmpty()) {
+        // The size change's arrow leads the value, on its first line.
+        auto *arrow = new VeskSymbolView(symbol, 9, QFont::Medium, VeskColor::ink, true, 1.2);
+        row->addWidget(arrow, 0, Qt::AlignTop);
+    }
     // At most two lines, the middle dropped when longer; the whole value is the tooltip.
     auto *text = new VeskLabel(value, monospaced ? 11.5 : 12, QFont::Normal, VeskColor::ink);
     if (monospaced)
@@ -340,9 +347,10 @@ QWidget *HistoryDetailPane::buildSummaryColumn() {
     if (m_content->averageDuration)
         addSummaryRow(column, tr("평균 소요"), BuildRecord::durationText(m_content->averageDuration));
     addSummaryRow(column, tr("크기"), r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—"));
-    if (m_content->sizeDelta)
-        addSummaryRow(column, tr("크기 변화"),
-                      BuildRecord::sizeDeltaText(m_content->sizeDelta) + tr(" (크기가 있는 직전 빌드 대비)"));
+    if (m_content->sizeDelta) {
+        const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(m_content->sizeDelta);
+        addSummaryRow(column, tr("크기 변화"), parts.text + tr(" (크기가 있는 직전 빌드 대비)"), false, parts.symbol);
+    }
     if (const auto &previous = m_content->previousBuild)
         addSummaryRow(column, tr("직전 빌드"),
                       previous->versionText() + QStringLiteral(" · ") + historyDateText(previous->finishedAt) +

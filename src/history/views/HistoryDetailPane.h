@@ -57,7 +57,8 @@ private:
     QWidget *buildActionRow();
     void addDetailRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
                       const QColor &color);
-    void addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced = false);
+    void addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced = false,
+                       const QString &symbol = {});
     VeskButtonBase *actionButton(const QString &title, const QString &symbol, bool destructive, bool filled = false);
     static VeskLabel *rowLabel(const QString &label, int width);
     static int labelColumnWidth(const QStringList &labels, double minimum);

@@ -1,5 +1,6 @@
 #include "history/views/HistoryStyle.h"
 
+#include "history/BuildRecord.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskSymbol.h"
 
@@ -32,6 +33,15 @@ void setText(QLabel *label, const QString &text, const QFont &font, const QColor
 
 QPixmap symbol(const QString &name, double side, const QColor &color) {
     return VeskSymbol::pixmap(name, side, color);
+}
+
+DeltaParts deltaParts(std::optional<qint64> delta) {
+    const QString text = BuildRecord::sizeDeltaText(delta);
+    if (text.startsWith(QStringLiteral("▲ ")))
+        return {QStringLiteral("arrowtriangle.up.fill"), text.mid(2)};
+    if (text.startsWith(QStringLiteral("▼ ")))
+        return {QStringLiteral("arrowtriangle.down.fill"), text.mid(2)};
+    return {QString(), text};
 }
 
 QWidget *divider(Qt::Orientation orientation, QWidget *parent) {
