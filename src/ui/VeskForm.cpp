@@ -31,7 +31,6 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
                             isRequired ? VeskColor::bad : VeskColor::inkSecondary, this);
     m_label->setWrap(true);
     m_label->setMaxLines(2);
-    m_label->setFixedWidth(128);
     const bool top = alignment & Qt::AlignTop;
     m_label->setAlignment(Qt::AlignLeft | (top ? Qt::AlignTop : Qt::AlignVCenter));
     if (top)
@@ -47,7 +46,8 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
             row->addStretch(1);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    VeskStyle::follow(this);
+    // The label column is 128 points of text, so a label keeps its two lines at every text size.
+    VeskStyle::follow(this, [this] { m_label->setFixedWidth(VeskTextScale::scaledHeight(128)); });
 }
 
 void FormRow::paintEvent(QPaintEvent *) {
@@ -207,6 +207,7 @@ void MetaCell::paintEvent(QPaintEvent *) {
 
 FocusHighlight::FocusHighlight(QWidget *target) : QWidget(target->window()), m_target(target) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    VeskStyle::markLayer(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_fade.setDuration(250);
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);

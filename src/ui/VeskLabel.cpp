@@ -171,6 +171,20 @@ QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
     return lines;
 }
 
+bool VeskLabel::isCut() const {
+    const QRect area = contentsRect();
+    QString shown;
+    for (const Line &line : layoutLines(area.width()))
+        shown += line.text;
+    QString whole = m_text;
+    whole.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    shown.remove(QLatin1Char(' '));
+    if (shown != whole)
+        return true;
+    // Wrapped lines that do not fit the height are cut at the bottom.
+    return m_wrap && heightForWidth(width()) > height() + 1;
+}
+
 QSize VeskLabel::sizeHint() const {
     const QFontMetricsF metrics(currentFont());
     double widest = 0;

@@ -30,6 +30,8 @@ public:
     void setLineSpacing(double extra);
 
     QFont currentFont() const;
+    // Whether the text shows cut at the label's current size (an ellipsis, or lines left out).
+    bool isCut() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return m_wrap; }

@@ -175,6 +175,7 @@ ToastOverlay::ToastOverlay(QWidget *host, double durationSeconds) : QWidget(host
     m_durationMs = int(std::llround(seconds * 1000));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    VeskStyle::markLayer(this);
     m_timer.setSingleShot(true);
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this] { place(); });

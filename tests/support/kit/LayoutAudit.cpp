@@ -133,21 +133,25 @@ void checkSize(QWidget *widget, const QString &where, QList<Finding> &out) {
         widget->width() + tolerance < minimum.width())
         out << Finding{where, QStringLiteral("%1 px wide, its content needs %2").arg(widget->width()).arg(minimum.width())};
     if (policy.verticalPolicy() != QSizePolicy::Ignored) {
-        int needed = minimum.height();
-        if (widget->hasHeightForWidth() && !scrolls)
-            needed = std::max(needed, widget->heightForWidth(widget->width()));
+        // A widget whose height follows its width (wrapped text) needs its height at its own
+        // width; its minimum hint is the height at its narrowest and says nothing here.
+        const int needed = widget->hasHeightForWidth() && !scrolls ? widget->heightForWidth(widget->width())
+                                                                   : minimum.height();
         if (needed > 0 && widget->height() + tolerance < needed)
             out << Finding{where, QStringLiteral("%1 px high, its content needs %2").arg(widget->height()).arg(needed)};
     }
     // Short texts shown whole: an ellipsis or a cut in a few words is a broken label.
     const QString text = shownText(widget);
-    if (isShort(text) && widget->width() + tolerance < widget->sizeHint().width() &&
-        (qobject_cast<VeskLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
-         qobject_cast<QComboBox *>(widget)))
+    if (auto *label = qobject_cast<VeskLabel *>(widget)) {
+        if (isShort(text) && label->isCut())
+            out << Finding{where, QStringLiteral("shows \"%1\" cut at %2×%3 px").arg(text).arg(widget->width()).arg(widget->height())};
+    } else if (isShort(text) && widget->width() + tolerance < widget->sizeHint().width() &&
+               (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget))) {
         out << Finding{where, QStringLiteral("shows \"%1\" cut to %2 of %3 px")
                                   .arg(text)
                                   .arg(widget->width())
                                   .arg(widget->sizeHint().width())};
+    }
     if (!text.isEmpty()) {
         if (const QString glyph = pictographIn(text); !glyph.isEmpty())
             out << Finding{where, QStringLiteral("draws the symbol %1 from a text font").arg(glyph)};
