@@ -36,6 +36,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +141,8 @@ struct Shown {
     std::vector<std::unique_ptr<QWidget>> windows;
     // Waits for what the screen does after it comes on screen (page mounts, file checks).
     std::function<bool()> settled = [] { return true; };
+    // What only this screen can be asked, as sentences of what is wrong.
+    std::function<QStringList()> ownCheck;
 };
 
 struct Screen {
@@ -205,6 +210,17 @@ QList<Screen> screens() {
              Shown shown;
              auto settings = std::make_unique<SettingsWindow>(world.defaults, AppUpdater::shared());
              settings->show();
+             SettingsWindow *window = settings.get();
+             // The form scrolls only when the screen is too short for the whole of it.
+             shown.ownCheck = [window] {
+                 const QScrollBar *bar = window->formScroll()->verticalScrollBar();
+                 const int room = window->screen()->availableGeometry().height() - 48;
+                 if (bar->maximum() > 0 && window->height() < room)
+                     return QStringList{QStringLiteral("the form scrolls by %1 px though the window could grow to %2 px")
+                                            .arg(bar->maximum())
+                                            .arg(room)};
+                 return QStringList();
+             };
              shown.windows.push_back(std::move(settings));
              return shown;
          }},
@@ -261,6 +277,10 @@ QStringList check(Shown &shown, const QString &label) {
     for (int round = 0; round < 5; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+    }
+    if (shown.ownCheck) {
+        for (const QString &problem : shown.ownCheck())
+            failures << label + QStringLiteral(" · ") + problem;
     }
     for (auto &window : shown.windows) {
         if (window->layout())

@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -28,6 +29,20 @@
 namespace {
 const QString playMinimumKey = QStringLiteral("Dovenrik.inspect.playMinTargetSdk");
 const QString newsAutoFetchKey = QStringLiteral("Dovenrik.news.autoFetch");
+
+// The form inside its scroll area. A scroll area never makes its widget shorter than the
+// widget's minimum, and a wrapping form's minimum is its height at its narrowest: the form
+// answers its height at its present width instead, so it scrolls only when it must.
+class FormPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override {
+        QSize minimum = QWidget::minimumSizeHint();
+        if (hasHeightForWidth() && width() > 0)
+            minimum.setHeight(heightForWidth(width()));
+        return minimum;
+    }
+};
 
 // A shortcut kept on one line when its caption wraps ("Ctrl++" must not break after "Ctrl+").
 QString unbroken(const QString &text) {
@@ -78,7 +93,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *general = new QWidget(m_scroll);
+    auto *general = new FormPage(m_scroll);
     general->setMinimumWidth(520);
     m_scroll->setWidget(general);
     m_tabs->addTab(m_scroll, tr("일반"));
@@ -202,20 +217,42 @@ void SettingsWindow::fitToContent() {
     outer->invalidate();
     outer->activate();
     QWidget *form = m_scroll->widget();
-    // What the window adds around the form: its margins, the tab bar and the tab frame.
-    const QMargins margins = outer->contentsMargins();
-    const QSize tabs = m_tabs->sizeHint();
-    const QSize page = m_scroll->sizeHint();
-    const int chromeWidth = margins.left() + margins.right() + tabs.width() - page.width();
-    const int chromeHeight = margins.top() + margins.bottom() + tabs.height() - page.height();
+    // What the window adds around the form: its margins, the tab bar and the tab frame; read
+    // from the laid-out window once it has been shown, estimated from size hints before.
+    int chromeWidth = 0;
+    int chromeHeight = 0;
+    if (testAttribute(Qt::WA_WState_Created) && isVisible() && m_scroll->viewport()->width() > 0) {
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        chromeWidth = this->width() - m_scroll->viewport()->width() - (bar->isVisible() ? bar->width() : 0);
+        chromeHeight = height() - m_scroll->viewport()->height();
+    } else {
+        const QMargins margins = outer->contentsMargins();
+        chromeWidth = margins.left() + margins.right() + m_tabs->sizeHint().width() - m_scroll->sizeHint().width();
+        chromeHeight = margins.top() + margins.bottom() + m_tabs->sizeHint().height() - m_scroll->sizeHint().height();
+    }
     setMinimumWidth(form->minimumSizeHint().width() + chromeWidth);
     const int width = std::max(this->width(), minimumWidth());
     const int formWidth = width - chromeWidth;
     const int formHeight = form->hasHeightForWidth() ? form->heightForWidth(formWidth) : form->sizeHint().height();
-    int wanted = formHeight + chromeHeight;
-    if (const QScreen *shown = screen())
-        wanted = std::min(wanted, shown->availableGeometry().height() - 48); // the title bar's room
-    setFixedHeight(wanted);
+    const int room = screen() ? screen()->availableGeometry().height() - 48 : QWIDGETSIZE_MAX; // the title bar's room
+    // A scroll bar only when the window stops at the screen; else it would take width, the
+    // text would wrap taller and the bar would keep itself shown.
+    const bool fits = formHeight + chromeHeight <= room;
+    m_scroll->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setFixedHeight(std::min(formHeight + chromeHeight, room));
+    if (!isVisible())
+        return;
+    // On screen the frame's real size is known: make up what the estimate left short.
+    for (int pass = 0; pass < 3 && height() < room; ++pass) {
+        outer->activate();
+        const QWidget *viewport = m_scroll->viewport();
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        const int shownWidth = viewport->width() + (bar->isVisible() ? bar->width() : 0);
+        const int missing = form->heightForWidth(shownWidth) - viewport->height();
+        if (missing <= 0)
+            break;
+        setFixedHeight(std::min(height() + missing, room));
+    }
 }
 
 bool SettingsWindow::event(QEvent *event) {
@@ -227,6 +264,12 @@ bool SettingsWindow::event(QEvent *event) {
         m_fitting = false;
     }
     return handled;
+}
+
+void SettingsWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Laid out on screen for the first time: refit from the real sizes of the tab's frame.
+    fitToContent();
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent *event) {

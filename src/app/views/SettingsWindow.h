@@ -30,9 +30,12 @@ public:
     QWidget *updateNotice() const { return m_notice; }
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
+    // The form's scroll area: it scrolls only on a screen too short for the whole form.
+    QScrollArea *formScroll() const { return m_scroll; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
