@@ -314,7 +314,7 @@ VeskLabel *HistoryDetailPane::rowLabel(const QString &label, int width) {
 }
 
 int HistoryDetailPane::labelColumnWidth(const QStringList &labels, double minimum) {
-    // The spec'd width, or the widest label at this text size when that is wider.
+    // The column's usual width, or the widest label at this text size when that is wider.
     const QFontMetricsF metrics(HistoryStyle::font(11.5, QFont::Medium));
     double widest = minimum;
     for (const QString &label : labels)
