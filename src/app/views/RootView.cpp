@@ -9,7 +9,6 @@
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
 #include "history/views/BuildHistoryView.h"
 #include "ios/views/ResignSheet.h"
@@ -28,7 +27,6 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
     setMinimumSize(minimumWidth, minimumHeight);
-    ShellSymbols::registerAll();
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);
@@ -67,7 +65,7 @@ ShellPage *RootView::makePage(const PageID &id) {
     else if (id.tab == RootTab::ota)
         page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history) {
-        auto *history = new HistoryPage(m_context.history(), id.platform, switchPlatform,
+        auto *history = new HistoryPage(m_context, id.platform, switchPlatform,
                                         [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
         history->view()->setResignServices(resignServices());
         page = history;

@@ -1,4 +1,4 @@
-#include "inspection/views/FlowLayout.h"
+#include "ui/FlowLayout.h"
 
 #include <QWidget>
 
