@@ -146,7 +146,7 @@ std::pair<QString, qint64> GoogleOAuthTokenProvider::parseTokenResponse(const QB
 
 QCoro::Task<QString> GoogleOAuthTokenProvider::accessToken() {
     if (m_cachedToken && m_now() < m_cachedExpiry)
-        co_return *m_cachedToken;
+        co_return QString(*m_cachedToken); // a copy: the promise moves what it is given
     if (!m_key)
         m_key = RS256::makePrivateKey(m_account.privateKey);
     const QDateTime t = m_now();

@@ -140,6 +140,7 @@ TEST(GoogleOAuth, TokenIsCachedUntilOneMinuteBeforeItsExpiry) {
 
     rig.now = rig.now.addSecs(3599 - 61);
     EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-1"));
+    EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-1")) << "handing out the cached token keeps it";
     EXPECT_EQ(rig.google.server().requests().size(), 1) << "no request inside the window";
     rig.now = rig.now.addSecs(1); // exactly the soft expiry
     EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-2"));
