@@ -1,6 +1,8 @@
 #include "app/ShellJobServices.h"
 
 #include "android/AndroidToolchain.h"
+#include "appstoreconnect/VaultKeyBodies.h"
+#include "credentials/KeyVaultBackend.h"
 #include "jobs/DeviceInstallerService.h"
 #include "ios/AltoolAppStoreUploader.h"
 #include "jobs/StoreUpload.h"
@@ -29,7 +31,10 @@ JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
     services.installer = std::make_shared<DeviceInstallerService>();
-    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(), nullptr);
+    // An upload whose chosen key file is gone finds the key's body in the vault.
+    IPAArchiveExporter::AltoolTools altool;
+    altool.keyBodies = AppStoreUploader::vaultKeyBodies(KeyVault::sharedBackendPointer());
+    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(altool), nullptr);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
     services.isApplicationActive = [] {

@@ -6,31 +6,11 @@
 #include <QJsonDocument>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("PlayAPI", text); }
 
 QList<QPair<QByteArray, QByteArray>> headersFor(const QString &token) {
     return {{"Authorization", "Bearer " + token.toUtf8()}, {"Accept", "application/json"}, {"Accept-Language", "en-US"}};
 }
 } // namespace
-
-PlayAPIError::PlayAPIError(Kind kind, int status, QString statusText, QString apiMessage, QString text)
-    : DovenrikError(std::move(text)), m_kind(kind), m_status(status), m_statusText(std::move(statusText)),
-      m_apiMessage(std::move(apiMessage)) {}
-
-PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
-    const QString text = message.isEmpty() ? tr("Google Play API 오류 (%1)").arg(status)
-                                           : tr("Google Play API 오류 (%1): %2").arg(status).arg(message);
-    return {Kind::api, status, statusText, message, text};
-}
-
-PlayAPIError PlayAPIError::decoding(const QString &text) {
-    return {Kind::decoding, 0, {}, {}, tr("Google Play 응답을 해석하지 못했습니다: %1").arg(text)};
-}
-
-PlayAPIError PlayAPIError::fromBody(int status, const QByteArray &body) {
-    const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
-    return api(status, error.value(QLatin1String("status")).toString(), error.value(QLatin1String("message")).toString());
-}
 
 QCoro::Task<QJsonObject> PlayHTTP::sendJSON(QByteArray method, QUrl url, std::optional<QByteArray> body,
                                             std::chrono::milliseconds timeout) {

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
+#include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
@@ -59,6 +60,8 @@ ShellPage *RootView::makePage(const PageID &id) {
     ShellPage *page = nullptr;
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)
+        page = new GoogleAPIKeyManagerPage(m_context, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history)
         page = new HistoryPage(m_context.history(), id.platform, switchPlatform,
                                [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
