@@ -215,8 +215,10 @@ KeyGuideStepRow::KeyGuideStepRow(int number, QString title, QString summary, QSt
     texts->setSpacing(3);
     auto *titleLabel = new VeskLabel(title, 12.5, QFont::DemiBold, VeskColor::ink, m_header);
     titleLabel->setWrap(true);
-    auto *summaryLabel = keyGuideRichLabel(keyGuideMarkdown(summary), 11.5, VeskColor::inkSecondary, m_header);
-    summaryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Summaries carry no marks, so the kit's wrapping label shows them.
+    auto *summaryLabel = new VeskLabel(QString(summary).remove(QStringLiteral("**")), 11.5, QFont::Normal, VeskColor::inkSecondary,
+                                       m_header);
+    summaryLabel->setWrap(true);
     texts->addWidget(titleLabel);
     texts->addWidget(summaryLabel);
     m_headerLayout->addSpacing(18); // the badge goes in front, see rebuildBadge

@@ -131,6 +131,8 @@ KeyVaultFolderImportView::KeyVaultFolderImportView(KeyVaultScreenServices servic
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(4);
     scroll->setWidget(rowsHost);
+    rowsHost->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     foundColumn->addWidget(scroll);
     list->addLayout(foundColumn);
 

@@ -99,6 +99,13 @@ private:
     std::function<void()> m_onMove;
 };
 
+// Scroll areas show the screen's own canvas behind their rows.
+void clearBackground(QScrollArea *scroll) {
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent}"));
+}
+
 QWidget *hairlineDivider(QWidget *parent) {
     auto *line = new QWidget(parent);
     line->setFixedHeight(1);
@@ -179,7 +186,8 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     m_rows->setContentsMargins(10, 0, 10, 8);
     m_rows->setSpacing(6);
     scroll->setWidget(rowsHost);
-    scroll->viewport()->setAutoFillBackground(false);
+    rowsHost->setAutoFillBackground(false);
+    clearBackground(scroll);
     list->addWidget(scroll, 1);
     panes->addWidget(m_listPane);
 
@@ -257,9 +265,22 @@ void KeyVaultManagerView::rebuildList() {
 }
 
 void KeyVaultManagerView::rebuildDetail() {
+    const QList<KeyVaultEntry> visible = visibleEntries();
+    // The pane is made again only when what it shows changed, so the guide keeps its open step,
+    // package name and check report across reloads.
+    QString signature = visible.isEmpty() ? QStringLiteral("guide") : QString();
+    for (const KeyVaultEntry &e : visible) {
+        if (m_selectedID && e.id == *m_selectedID) {
+            signature = QString::fromUtf8(KeyVaultEntry::encodeList({e})) +
+                        QString::number(static_cast<int>(KeyVault::storageState(e, *m_services.backend))) +
+                        QString::number(KeyVault::originalFileExists(e));
+        }
+    }
+    if (m_detail && signature == m_detailSignature)
+        return;
+    m_detailSignature = signature;
     delete m_detail;
     m_guide = nullptr;
-    const QList<KeyVaultEntry> visible = visibleEntries();
     if (visible.isEmpty()) {
         auto *holder = new QWidget(m_detailHost);
         auto *column = new QVBoxLayout(holder);
@@ -267,7 +288,7 @@ void KeyVaultManagerView::rebuildDetail() {
         m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, std::nullopt, m_services.probes, holder);
         m_guide->setMaximumWidth(520);
         connect(m_guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_guideExpanded = open; });
-        column->addWidget(m_guide, 0, Qt::AlignTop | Qt::AlignLeft);
+        column->addWidget(m_guide);
         column->addStretch(1);
         m_detail = holder;
     } else {
@@ -288,6 +309,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     auto *content = new QWidget(scroll);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(22, 14, 22, 24);
+    clearBackground(scroll);
     column->setSpacing(16);
     const KeyVault::StorageState state = KeyVault::storageState(entry, *m_services.backend);
     const QString id = entry.id;
@@ -351,6 +373,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     }
     column->addStretch(1);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false);
     return scroll;
 }
 

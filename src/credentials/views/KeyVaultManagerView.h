@@ -81,6 +81,7 @@ private:
     QWidget *m_detailHost;
     QVBoxLayout *m_detailLayout;
     QPointer<QWidget> m_detail;
+    QString m_detailSignature;
     QPointer<PlayServiceAccountKeyGuide> m_guide;
     QHash<QString, QWidget *> m_rowWidgets;
     ToastOverlay *m_toast;
