@@ -99,6 +99,39 @@ private:
     std::function<void()> m_onMove;
 };
 
+// Holds one widget at most maxWidth wide at its leading edge. Layouts ask a child's height for
+// the width they have, not for the child's capped width, so a capped panel of wrapping texts
+// would get too little height; this asks for the capped width.
+class WidthCap : public QWidget {
+public:
+    WidthCap(QWidget *child, int maxWidth, QWidget *parent) : QWidget(parent), m_child(child), m_maxWidth(maxWidth) {
+        child->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return childHeight(std::min(width, m_maxWidth)); }
+    QSize sizeHint() const override {
+        const int width = std::min(m_child->sizeHint().width(), m_maxWidth);
+        return {width, childHeight(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        const int width = std::min(this->width(), m_maxWidth);
+        m_child->setGeometry(0, 0, width, childHeight(width));
+        updateGeometry();
+    }
+
+private:
+    int childHeight(int width) const {
+        return m_child->layout() ? m_child->layout()->totalHeightForWidth(width) : m_child->heightForWidth(width);
+    }
+    QWidget *m_child;
+    int m_maxWidth;
+};
+
 // Scroll areas show the screen's own canvas behind their rows.
 void clearBackground(QScrollArea *scroll) {
     scroll->setAutoFillBackground(false);
@@ -282,15 +315,25 @@ void KeyVaultManagerView::rebuildDetail() {
     delete m_detail;
     m_guide = nullptr;
     if (visible.isEmpty()) {
-        auto *holder = new QWidget(m_detailHost);
+        // In a scroll area like the details, so the guide's wrapped texts get their full height.
+        auto *scroll = new QScrollArea(m_detailHost);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto *holder = new QWidget(scroll);
         auto *column = new QVBoxLayout(holder);
         column->setContentsMargins(22, 22, 22, 22);
         m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, std::nullopt, m_services.probes, holder);
-        m_guide->setMaximumWidth(520);
-        connect(m_guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_guideExpanded = open; });
-        column->addWidget(m_guide);
+        auto *cap = new WidthCap(m_guide, 520, holder);
+        connect(m_guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this, cap](bool open) {
+            m_guideExpanded = open;
+            cap->updateGeometry();
+        });
+        column->addWidget(cap);
         column->addStretch(1);
-        m_detail = holder;
+        scroll->setWidget(holder);
+        holder->setAutoFillBackground(false);
+        clearBackground(scroll);
+        m_detail = scroll;
     } else {
         const auto it = std::find_if(visible.cbegin(), visible.cend(),
                                      [&](const KeyVaultEntry &e) { return m_selectedID && e.id == *m_selectedID; });
