@@ -13,6 +13,7 @@
 #include "ui/VeskTextSelection.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -48,29 +49,6 @@ VeskColor colorOf(const KeySetupCheck::State &state) {
     }
 }
 
-// A rotated chevron, drawn here so it can turn without a second symbol.
-class Chevron : public QWidget {
-public:
-    explicit Chevron(QWidget *parent) : QWidget(parent) { setFixedSize(12, 14); }
-    void setOpen(bool open) {
-        m_open = open;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(width() / 2.0, 3 + 5);
-        if (m_open)
-            p.rotate(90);
-        VeskSymbol::paint(p, QStringLiteral("chevron.right"), QRectF(-5, -5, 10, 10), VeskPalette::inkTertiary(), QFont::DemiBold);
-    }
-
-private:
-    bool m_open = false;
-};
-
 class NumberBadge : public QWidget {
 public:
     NumberBadge(int number, QWidget *parent) : QWidget(parent), m_number(number) { setFixedSize(18, 18); }
@@ -92,6 +70,28 @@ private:
 };
 
 } // namespace
+
+KeyGuideChevron::KeyGuideChevron(double points, VeskColor color, QWidget *parent)
+    : QWidget(parent), m_points(points), m_color(color) {
+    const int side = int(std::ceil(points)) + 2;
+    setFixedSize(side, side + 2);
+}
+
+void KeyGuideChevron::setOpen(bool open) {
+    m_open = open;
+    update();
+}
+
+void KeyGuideChevron::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(width() / 2.0, 3 + m_points / 2);
+    if (m_open)
+        p.rotate(90); // a quarter turn clockwise while open
+    const double half = m_points / 2;
+    VeskSymbol::paint(p, QStringLiteral("chevron.right"), QRectF(-half, -half, m_points, m_points), VeskPalette::resolve(m_color),
+                      QFont::DemiBold);
+}
 
 QLabel *keyGuideRichLabel(const QString &html, double points, VeskColor color, QWidget *parent) {
     auto *label = new QLabel(html, parent);
@@ -224,7 +224,7 @@ KeyGuideStepRow::KeyGuideStepRow(int number, QString title, QString summary, QSt
     m_headerLayout->addSpacing(18); // the badge goes in front, see rebuildBadge
     m_headerLayout->addLayout(texts, 1);
     m_headerLayout->addSpacing(6);
-    auto *chevron = new Chevron(m_header);
+    auto *chevron = new KeyGuideChevron(10, VeskColor::inkTertiary, m_header);
     m_chevron = chevron;
     m_headerLayout->addWidget(chevron, 0, Qt::AlignTop);
     column->addWidget(m_header);
@@ -259,7 +259,7 @@ bool KeyGuideStepRow::isOpen() const {
 void KeyGuideStepRow::sync() {
     const bool open = isOpen();
     m_body->setVisible(open);
-    static_cast<Chevron *>(m_chevron)->setOpen(open);
+    static_cast<KeyGuideChevron *>(m_chevron)->setOpen(open);
     update();
 }
 

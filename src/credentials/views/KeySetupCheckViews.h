@@ -112,6 +112,22 @@ private:
 
 enum class VeskColor;
 class QLabel;
+
+// The guides' chevron: points right, and turns a quarter clockwise while its part is open.
+class KeyGuideChevron : public QWidget {
+public:
+    KeyGuideChevron(double points, VeskColor color, QWidget *parent);
+    void setOpen(bool open);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_points;
+    VeskColor m_color;
+    bool m_open = false;
+};
+
 // A wrapping rich-text label for our own guide texts, following the text scale and theme.
 QLabel *keyGuideRichLabel(const QString &html, double points, VeskColor color, QWidget *parent);
 

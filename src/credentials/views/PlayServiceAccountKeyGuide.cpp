@@ -47,24 +47,6 @@ QString permissionList() {
     return list;
 }
 
-// The header's chevron turns a quarter clockwise while the guide is open.
-class HeaderChevron : public QWidget {
-public:
-    explicit HeaderChevron(QWidget *parent) : QWidget(parent) { setFixedSize(12, 12); }
-    bool open = false;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(6, 6);
-        if (open)
-            p.rotate(90);
-        VeskSymbol::paint(p, QStringLiteral("chevron.right"), QRectF(-5.5, -5.5, 11, 11), VeskPalette::inkSecondary(),
-                          QFont::DemiBold);
-    }
-};
-
 class ClickArea : public QWidget {
 public:
     ClickArea(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
@@ -147,7 +129,7 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
     headerRow->addSpacing(8);
     m_headerCount = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkSecondary, header);
     headerRow->addWidget(m_headerCount);
-    auto *chevron = new HeaderChevron(header);
+    auto *chevron = new KeyGuideChevron(11, VeskColor::inkSecondary, header);
     m_chevron = chevron;
     headerRow->addWidget(chevron);
     column->addWidget(header);
@@ -255,8 +237,7 @@ void PlayServiceAccountKeyGuide::setExpanded(bool expanded) {
     // The divider under the header goes with the body.
     if (auto *line = layout()->itemAt(1) ? layout()->itemAt(1)->widget() : nullptr)
         line->setVisible(expanded);
-    static_cast<HeaderChevron *>(m_chevron)->open = expanded;
-    m_chevron->update();
+    static_cast<KeyGuideChevron *>(m_chevron)->setOpen(expanded);
     if (changed)
         emit expandedChanged(expanded);
 }
