@@ -4,6 +4,7 @@
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/FileBookmark.h"
 #include "platform/Keychain.h"
+#include "play/PlayPublishConfig.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +163,20 @@ TEST(FileBookmarkResolver, RefreshChangesOnlyWhatMoved) {
     EXPECT_TRUE(BookmarkResolver::refresh(movedPath, movedMark));
     EXPECT_EQ(movedPath, target);
     EXPECT_NE(*movedMark, before);
+}
+
+TEST(FileBookmarkResolver, ThePlayConfigurationFollowsItsMovedKeyFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("play.json"));
+    TestSupport::writeFile(file, "{}");
+    PlayPublishConfig config;
+    EXPECT_FALSE(config.refreshServiceAccountBookmark()) << "no bookmark: nothing to follow";
+    config.serviceAccountPath = file;
+    config.serviceAccountBookmark = FileBookmark::make(file);
+    const QString moved = dir.filePath(QStringLiteral("play-moved.json"));
+    ASSERT_TRUE(QFile::rename(file, moved));
+    EXPECT_TRUE(config.refreshServiceAccountBookmark());
+    EXPECT_EQ(config.serviceAccountPath, moved);
 }
 
 // The real Secret Service of the test session.

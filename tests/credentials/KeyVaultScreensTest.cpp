@@ -5,6 +5,7 @@
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/KeyVaultManagerView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -331,4 +332,25 @@ TEST(KeyGuideViews, CheckBarCountsAndColoursTheReport) {
     EXPECT_FALSE(guide.checker().report().has_value()) << "a new package name clears the report";
     EXPECT_FALSE(guide.headerCount()->isVisibleTo(&guide));
     EXPECT_EQ(PlayServiceAccountKeyGuide::steps().at(3).detail.count(QStringLiteral("\n• ")), 5);
+}
+
+TEST_F(KeyVaultScreens, DeleteAsksFirstWithDeleteAsTheDefaultButton) {
+    const KeyVaultEntry entry = importedServiceAccount(QStringLiteral("svc@p.iam"), QStringLiteral("s.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.resize(900, 600);
+    view.show();
+    view.requestDelete(entry);
+    QApplication::processEvents();
+    auto *dialog = view.findChild<VeskDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->otherButtons().size(), 1) << "one 취소 and one 삭제, nothing made up";
+    EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("취소"));
+    EXPECT_EQ(dialog->defaultButton(), dialog->otherButtons().first());
+    EXPECT_EQ(dialog->defaultButton()->text(), QStringLiteral("삭제"));
+    ASSERT_TRUE(dialog->grab().toImage().save(renderFolder() + QStringLiteral("/delete-dialog.png")));
+    dialog->defaultButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.visibleEntries().isEmpty());
+    EXPECT_EQ(view.toast()->message, QStringLiteral("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
+    EXPECT_FALSE(memory().items().contains(entry.id));
 }

@@ -477,7 +477,7 @@ void KeyVaultManagerView::requestExport() {
                         tr("백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 "
                            "수 있는 곳에 보관하세요."),
                         std::nullopt,
-                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::normal, {}},
+                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
                          VeskDialogAction{tr("저장"), VeskDialogAction::Role::normal, [this] { exportBackup(); }}});
 }
 
@@ -513,7 +513,7 @@ void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
                            "없습니다.")
                             .arg(entry.displayName()),
                         std::nullopt,
-                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::normal, {}},
+                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
                          VeskDialogAction{tr("삭제"), VeskDialogAction::Role::normal, [this, entry] { deleteEntry(entry); }}});
 }
 
