@@ -8,6 +8,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,9 +80,13 @@ KeyVaultFolderImportView::KeyVaultFolderImportView(KeyVaultScreenServices servic
     auto *header = new QHBoxLayout;
     header->addWidget(new VeskLabel(tr("폴더에서 키 찾아 등록"), 15, QFont::DemiBold, VeskColor::ink, this));
     header->addStretch(1);
-    auto *closeButton = new VeskOutlineButton(QString(), false, 24, this);
-    closeButton->setSymbol(QStringLiteral("xmark.circle"));
+    auto *closeButton = new QToolButton(this);
+    closeButton->setAutoRaise(true);
+    closeButton->setCursor(Qt::PointingHandCursor);
     closeButton->setToolTip(tr("닫기"));
+    VeskStyle::follow(closeButton, [closeButton] {
+        closeButton->setIcon(VeskSymbol::icon(QStringLiteral("xmark.circle"), VeskPalette::inkSecondary(), 18));
+    });
     connect(closeButton, &QAbstractButton::clicked, this, &QDialog::reject);
     header->addWidget(closeButton);
     column->addLayout(header);

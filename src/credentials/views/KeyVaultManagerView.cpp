@@ -134,6 +134,8 @@ private:
 
 // Scroll areas show the screen's own canvas behind their rows.
 void clearBackground(QScrollArea *scroll) {
+    // Texts wrap to the pane's width; nothing scrolls sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent}"));
