@@ -1,5 +1,6 @@
 #include "credentials/KeyVault.h"
 
+#include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/AppNotifications.h"
@@ -146,7 +147,7 @@ QString message(Reason reason) {
     case Reason::missingKeyID:
         return tr("파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_<Key ID>.p8` 모양이어야 합니다.");
     case Reason::unreadableFile: return tr("키 파일을 읽지 못했습니다.");
-    case Reason::keychainStoreFailed: return tr("macOS 키체인에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.");
+    case Reason::keychainStoreFailed: return tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.").arg(Keychain::storeName());
     }
     return {};
 }
@@ -308,7 +309,7 @@ StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
 
 QString storageBadgeText(StorageState state) {
     switch (state) {
-    case StorageState::inKeychain: return tr("키체인에 보관됨");
+    case StorageState::inKeychain: return tr("%1에 보관됨").arg(Keychain::shortName());
     case StorageState::sourceFile: return tr("파일 위치 사용 중");
     case StorageState::missing: return tr("키 없음");
     }
@@ -318,11 +319,11 @@ QString storageBadgeText(StorageState state) {
 QString storageStateText(StorageState state) {
     switch (state) {
     case StorageState::inKeychain:
-        return tr("키 본문이 macOS 키체인에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.");
+        return tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.").arg(Keychain::storeName());
     case StorageState::sourceFile:
-        return tr("아직 키체인이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — 키체인으로 옮겨 두세요.");
+        return tr("아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.").arg(Keychain::shortName());
     case StorageState::missing:
-        return tr("원본 파일도 키체인에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.");
+        return tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.").arg(Keychain::shortName());
     }
     return {};
 }
@@ -357,7 +358,7 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
     for (const KeyVaultEntry &e : entries) {
         const auto body = backend.read(e.id);
         if (!body || body->isEmpty()) {
-            result.failed.insert(e.displayName(), tr("키체인에 없습니다 — 원본 파일을 직접 골라 주세요."));
+            result.failed.insert(e.displayName(), tr("%1에 없습니다 — 원본 파일을 직접 골라 주세요.").arg(Keychain::shortName()));
             continue;
         }
         QString name = KeyVaultMaterial::fileName(e);
