@@ -1,0 +1,277 @@
+#include "platform/JsonReader.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("JsonReader", text); }
+
+// An object of one value type; the first value of another type fails the whole map.
+template <typename T, typename Convert>
+QMap<QString, T> typedMap(JsonReader &reader, QStringView key, bool (QJsonValue::*isType)() const, Convert convert) {
+    QMap<QString, T> result;
+    if (!reader.has(key))
+        return result;
+    const QJsonValue v = reader.value(key);
+    if (!v.isObject()) {
+        reader.fail(JsonReader::wrongTypeText(key));
+        return result;
+    }
+    const QJsonObject object = v.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue entry = it.value();
+        if (!(entry.*isType)()) {
+            reader.fail(JsonReader::wrongTypeText(key.toString() + QLatin1Char('.') + it.key()));
+            return {};
+        }
+        result.insert(it.key(), convert(entry));
+    }
+    return result;
+}
+
+// A strict optional read of one JSON type: absent is nullopt, another type an error.
+template <typename T, typename Convert>
+std::optional<T> typedValue(JsonReader &reader, QStringView key, bool (QJsonValue::*isType)() const,
+                            Convert convert) {
+    const QJsonValue v = reader.value(key);
+    if (JsonReader::isAbsent(v))
+        return std::nullopt;
+    if (!(v.*isType)()) {
+        reader.fail(JsonReader::wrongTypeText(key));
+        return std::nullopt;
+    }
+    return convert(v);
+}
+
+} // namespace
+
+// ---- the error -------------------------------------------------------------------------------
+
+void JsonReader::fail(const QString &message) {
+    if (m_error.isEmpty())
+        m_error = message.isEmpty() ? tr("JSON 값을 읽지 못했습니다") : message;
+}
+
+QString JsonReader::missingKeyText(QStringView key) { return tr("필수 키 \"%1\" 이(가) 없습니다").arg(key); }
+
+QString JsonReader::wrongTypeText(QStringView key) { return tr("키 \"%1\" 의 값 형식이 맞지 않습니다").arg(key); }
+
+QString JsonReader::unknownValueText(QStringView key, const QString &value) {
+    return tr("키 \"%1\" 의 값을 알 수 없습니다: %2").arg(key, value);
+}
+
+QString JsonReader::insideText(QStringView key, const QString &error) {
+    return QStringLiteral("%1: %2").arg(key, error);
+}
+
+QString JsonReader::entryName(QStringView key, qsizetype index) {
+    return key.toString() + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
+// ---- strict reads ----------------------------------------------------------------------------
+
+QString JsonReader::requiredString(QStringView key) {
+    if (!has(key)) {
+        fail(missingKeyText(key));
+        return {};
+    }
+    return optionalString(key).value_or(QString());
+}
+
+bool JsonReader::requiredBool(QStringView key) {
+    if (!has(key)) {
+        fail(missingKeyText(key));
+        return false;
+    }
+    return optionalBool(key).value_or(false);
+}
+
+qint64 JsonReader::requiredInt(QStringView key) {
+    if (!has(key)) {
+        fail(missingKeyText(key));
+        return 0;
+    }
+    return optionalInt(key).value_or(0);
+}
+
+QStringList JsonReader::requiredStringList(QStringView key) {
+    if (!has(key)) {
+        fail(missingKeyText(key));
+        return {};
+    }
+    return stringList(key);
+}
+
+std::optional<QString> JsonReader::optionalString(QStringView key) {
+    return typedValue<QString>(*this, key, &QJsonValue::isString, [](const QJsonValue &v) { return v.toString(); });
+}
+
+std::optional<bool> JsonReader::optionalBool(QStringView key) {
+    return typedValue<bool>(*this, key, &QJsonValue::isBool, [](const QJsonValue &v) { return v.toBool(); });
+}
+
+std::optional<double> JsonReader::optionalNumber(QStringView key) {
+    return typedValue<double>(*this, key, &QJsonValue::isDouble, [](const QJsonValue &v) { return v.toDouble(); });
+}
+
+std::optional<qint64> JsonReader::optionalInt(QStringView key) {
+    const QJsonValue v = value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    const std::optional<qint64> n = wholeNumber(v);
+    if (!n)
+        fail(wrongTypeText(key));
+    return n;
+}
+
+std::optional<quint64> JsonReader::optionalUInt(QStringView key) {
+    const std::optional<qint64> n = optionalInt(key);
+    if (!n)
+        return std::nullopt;
+    if (*n < 0) {
+        fail(wrongTypeText(key));
+        return std::nullopt;
+    }
+    return static_cast<quint64>(*n);
+}
+
+std::optional<QByteArray> JsonReader::optionalBase64(QStringView key) {
+    const std::optional<QString> text = optionalString(key);
+    if (!text)
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        fail(wrongTypeText(key));
+        return std::nullopt;
+    }
+    return std::move(decoded.decoded);
+}
+
+void JsonReader::readOptional(QStringView key, QString &field) {
+    if (std::optional<QString> v = optionalString(key))
+        field = std::move(*v);
+}
+
+void JsonReader::readOptional(QStringView key, bool &field) {
+    if (const std::optional<bool> v = optionalBool(key))
+        field = *v;
+}
+
+void JsonReader::readOptional(QStringView key, double &field) {
+    if (const std::optional<double> v = optionalNumber(key))
+        field = *v;
+}
+
+QStringList JsonReader::stringList(QStringView key) {
+    const QJsonValue v = value(key);
+    if (isAbsent(v))
+        return {};
+    if (!v.isArray()) {
+        fail(wrongTypeText(key));
+        return {};
+    }
+    QStringList result;
+    const QJsonArray array = v.toArray();
+    result.reserve(array.size());
+    for (qsizetype index = 0; index < array.size(); ++index) {
+        const QJsonValue element = array.at(index);
+        if (!element.isString()) {
+            fail(wrongTypeText(entryName(key, index)));
+            return {};
+        }
+        result.append(element.toString());
+    }
+    return result;
+}
+
+QMap<QString, QString> JsonReader::stringMap(QStringView key) {
+    return typedMap<QString>(*this, key, &QJsonValue::isString, [](const QJsonValue &v) { return v.toString(); });
+}
+
+QMap<QString, bool> JsonReader::boolMap(QStringView key) {
+    return typedMap<bool>(*this, key, &QJsonValue::isBool, [](const QJsonValue &v) { return v.toBool(); });
+}
+
+// ---- lenient reads ---------------------------------------------------------------------------
+
+QString JsonReader::text(QStringView key, const QString &fallback) const {
+    const QJsonValue v = value(key);
+    return v.isString() ? v.toString() : fallback;
+}
+
+bool JsonReader::flag(QStringView key, bool fallback) const {
+    const QJsonValue v = value(key);
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+int JsonReader::integer(QStringView key, int fallback) const {
+    const std::optional<qint64> n = wholeNumber(value(key));
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(*n);
+}
+
+std::optional<QString> JsonReader::lenientString(QStringView key) const {
+    const QJsonValue v = value(key);
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+std::optional<bool> JsonReader::lenientBool(QStringView key) const {
+    const QJsonValue v = value(key);
+    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
+std::optional<qint64> JsonReader::lenientInt(QStringView key) const { return wholeNumber(value(key)); }
+
+std::optional<double> JsonReader::lenientNumber(QStringView key) const {
+    const QJsonValue v = value(key);
+    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+
+std::optional<QJsonObject> JsonReader::lenientObject(QStringView key) const {
+    const QJsonValue v = value(key);
+    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
+}
+
+QMap<QString, QString> JsonReader::textMap(QStringView key) const {
+    const QJsonValue v = value(key);
+    if (!v.isObject())
+        return {};
+    QMap<QString, QString> out;
+    const QJsonObject map = v.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!it.value().isString())
+            return {};
+        out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+QStringList JsonReader::textList(QStringView key) const {
+    const QJsonValue v = value(key);
+    if (!v.isArray())
+        return {};
+    QStringList out;
+    for (const QJsonValue &item : v.toArray())
+        if (item.isString())
+            out.append(item.toString());
+    return out;
+}
+
+// ---- values ----------------------------------------------------------------------------------
+
+std::optional<qint64> JsonReader::wholeNumber(const QJsonValue &v) {
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d)
+        return std::nullopt;
+    // Qt keeps integers it parsed exactly; toInteger refuses anything outside 64 bits.
+    const qint64 exact = v.toInteger(std::numeric_limits<qint64>::min());
+    if (exact != std::numeric_limits<qint64>::min() || d == -9223372036854775808.0)
+        return exact;
+    return std::nullopt;
+}
