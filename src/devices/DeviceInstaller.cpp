@@ -13,9 +13,7 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace DeviceInstaller {
 
@@ -54,33 +52,12 @@ RunResult run(const QString &executable, const QStringList &arguments,
     options.pipeWait = grace;
     if (timeoutSeconds)
         options.timeout = std::chrono::milliseconds(static_cast<qint64>(std::max(0.0, *timeoutSeconds) * 1000.0));
-    // Each run gets a control of its own: a time limit cancels the run's control, which must not
-    // mark the caller's control cancelled for the runs that follow. The caller's cancel is relayed.
-    auto own = std::make_shared<ProcessRunner::RunControl>();
-    std::atomic<bool> finished{false};
-    std::thread relay;
-    if (control) {
-        if (control->isCancelled())
-            throw CancellationError();
-        relay = std::thread([&finished, control, own] {
-            while (!finished.load()) {
-                if (control->isCancelled()) {
-                    own->cancel();
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    struct Join {
-        std::atomic<bool> &finished;
-        std::thread &relay;
-        ~Join() {
-            finished = true;
-            if (relay.joinable())
-                relay.join();
-        }
-    } join{finished, relay};
+    // Each run gets a control of its own, linked to the caller's: a time limit cancels only the
+    // run's control, so the runs that follow still go ahead, while the caller's cancel reaches
+    // every run.
+    if (control && control->isCancelled())
+        throw CancellationError();
+    auto own = std::make_shared<ProcessRunner::RunControl>(control ? control->token() : nullptr);
     QStringList lines;
     ProcessRunner::Result result;
     try {
@@ -102,8 +79,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
                                           std::chrono::milliseconds limit, std::chrono::milliseconds grace) {
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    auto control = std::make_shared<ProcessRunner::RunControl>();
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    auto control = std::make_shared<ProcessRunner::RunControl>(cancellation);
     ProcessRunner::Options options;
     options.environment = std::move(environment);
     options.label = QFileInfo(executable).fileName();

@@ -62,8 +62,7 @@ QCoro::Task<ProcessRunner::Result> runTool(QString executable, QStringList argum
         log(ProcessRunner::echoCommandLine(executable, arguments, options.secrets));
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    auto control = std::make_shared<ProcessRunner::RunControl>();
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    auto control = std::make_shared<ProcessRunner::RunControl>(cancellation);
     if (holder)
         holder(control);
     ProcessRunner::Result result;

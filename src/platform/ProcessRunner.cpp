@@ -32,57 +32,70 @@ using Clock = std::chrono::steady_clock;
 
 // ---- RunControl ------------------------------------------------------------------------------
 
-void RunControl::cancel() {
-    std::lock_guard lock(m_lock);
-    m_cancelled = true;
-    // The pid is only signalled under the lock that markExited takes before the child is
-    // reaped, so a recycled pid can never be hit.
-    if (m_exited || m_pid <= 0 || m_termSentAt)
-        return;
-    ::kill(-m_pid, SIGTERM);
-    m_termSentAt = Clock::now();
+struct RunControl::Child {
+    std::mutex lock;
+    bool exited = false;
+    pid_t pid = 0;
+    std::optional<Clock::time_point> termSentAt;
+
+    void terminate() {
+        std::lock_guard guard(lock);
+        // The pid is only signalled under the lock that markExited takes before the child is
+        // reaped, so a recycled pid can never be hit.
+        if (exited || pid <= 0 || termSentAt)
+            return;
+        ::kill(-pid, SIGTERM);
+        termSentAt = Clock::now();
+    }
+};
+
+RunControl::RunControl(std::shared_ptr<CancellationToken> parent)
+    : m_child(std::make_shared<Child>()), m_token(CancellationToken::createLinked(parent)) {
+    m_handler = m_token->addHandler([child = m_child] { child->terminate(); });
 }
 
-bool RunControl::isCancelled() const {
-    std::lock_guard lock(m_lock);
-    return m_cancelled;
-}
+RunControl::~RunControl() { m_token->removeHandler(m_handler); }
+
+void RunControl::cancel() { m_token->cancel(); }
+
+bool RunControl::isCancelled() const { return m_token->isCancelled(); }
 
 bool RunControl::hasExited() const {
-    std::lock_guard lock(m_lock);
-    return m_exited;
+    std::lock_guard lock(m_child->lock);
+    return m_child->exited;
 }
 
 pid_t RunControl::pid() const {
-    std::lock_guard lock(m_lock);
-    return m_pid;
+    std::lock_guard lock(m_child->lock);
+    return m_child->pid;
 }
 
 RunControl::LaunchOutcome RunControl::launch(const std::function<pid_t(int *error)> &spawn, int *error) {
-    std::lock_guard lock(m_lock);
-    if (m_cancelled)
+    // Held across the check and the spawn: a cancel in between waits for the pid and stops it.
+    std::lock_guard lock(m_child->lock);
+    if (m_token->isCancelled())
         return LaunchOutcome::cancelled;
     const pid_t pid = spawn(error);
     if (pid <= 0)
         return LaunchOutcome::failed;
-    m_pid = pid;
+    m_child->pid = pid;
     return LaunchOutcome::launched;
 }
 
 void RunControl::markExited() {
-    std::lock_guard lock(m_lock);
-    m_exited = true;
-    m_pid = 0;
+    std::lock_guard lock(m_child->lock);
+    m_child->exited = true;
+    m_child->pid = 0;
 }
 
 void RunControl::enforceGrace() {
-    std::lock_guard lock(m_lock);
-    if (!m_cancelled || m_exited || m_pid <= 0 || !m_termSentAt)
+    std::lock_guard lock(m_child->lock);
+    if (m_child->exited || m_child->pid <= 0 || !m_child->termSentAt)
         return;
-    if (Clock::now() - *m_termSentAt >= killGrace) {
+    if (Clock::now() - *m_child->termSentAt >= killGrace) {
         // A tool that ignores SIGTERM must not hold the queue forever.
-        ::kill(-m_pid, SIGKILL);
-        m_termSentAt = Clock::time_point::max() - std::chrono::hours(24 * 365);
+        ::kill(-m_child->pid, SIGKILL);
+        m_child->termSentAt = Clock::time_point::max() - std::chrono::hours(24 * 365);
     }
 }
 
@@ -744,8 +757,7 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
 
-    auto control = std::make_shared<RunControl>();
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    auto control = std::make_shared<RunControl>(cancellation);
     const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
 
     QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {

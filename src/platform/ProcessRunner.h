@@ -54,9 +54,16 @@ struct Result {
 };
 
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during
-// and after its launch.
+// and after its launch. Its cancel state is a CancellationToken of its own, linked to the
+// caller's token when one is given: a cancel of the caller's work stops the tool, while the
+// run's own time limit ends only this run.
 class RunControl {
 public:
+    explicit RunControl(std::shared_ptr<CancellationToken> parent = nullptr);
+    ~RunControl();
+    RunControl(const RunControl &) = delete;
+    RunControl &operator=(const RunControl &) = delete;
+
     // Marks the run cancelled. Before the launch the tool never starts; while it runs its
     // process group gets SIGTERM, and SIGKILL once the grace period has passed; after the exit
     // it only turns the result into a cancellation. Never blocks, never waits.
@@ -65,6 +72,8 @@ public:
     bool hasExited() const;
     // The running child's pid, 0 before the launch and after the exit.
     pid_t pid() const;
+    // The run's cancel state, for work that should end with the run (a control of a later run).
+    const std::shared_ptr<CancellationToken> &token() const { return m_token; }
 
     std::chrono::milliseconds killGrace{3000};
 
@@ -77,11 +86,12 @@ public:
     void enforceGrace();
 
 private:
-    mutable std::mutex m_lock;
-    bool m_cancelled = false;
-    bool m_exited = false;
-    pid_t m_pid = 0;
-    std::optional<std::chrono::steady_clock::time_point> m_termSentAt;
+    // What the signals need, shared with the token's handler so that a cancel arriving from a
+    // parent token on another thread never reaches a control that is gone.
+    struct Child;
+    std::shared_ptr<Child> m_child;
+    std::shared_ptr<CancellationToken> m_token;
+    int m_handler = 0;
 };
 
 // Complete lines joined with "\n" (no trailing line feed), and how many there are. Tools print
