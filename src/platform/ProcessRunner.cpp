@@ -3,7 +3,9 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QThreadPool>
@@ -512,6 +514,8 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
                        const BlockLog &blockLog, const std::shared_ptr<RunControl> &control,
                        const ProcessHolder &holder) {
     control->killGrace = options.killGrace;
+    if (options.workingDirectory && !QFileInfo(*options.workingDirectory).isDir())
+        throw ProcessLaunchError(launchErrorText(*options.workingDirectory, ENOENT));
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog);
     StreamReader err(options.captureStderr, blockLog);
@@ -552,6 +556,11 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 #endif
+    // The child changes folder just before exec, so a relative executable path would be read
+    // from the new folder; the runners pass absolute paths.
+    const QByteArray workingDirectory = options.workingDirectory ? QFile::encodeName(*options.workingDirectory) : QByteArray();
+    if (options.workingDirectory)
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.constData());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -703,6 +712,15 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
     if (!control)
         control = std::make_shared<RunControl>();
     return runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {});
+}
+
+bool startDetached(const QString &executable, const QStringList &arguments) {
+    // A double fork leaves nothing behind for this program to reap; QProcess does it portably.
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 namespace {

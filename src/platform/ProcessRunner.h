@@ -162,6 +162,9 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The folder the tool starts in; the program's own when none. A folder that is not there is
+    // a launch failure.
+    std::optional<QString> workingDirectory;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
@@ -181,6 +184,11 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
 // log is called on the run's thread. Throws as runBlocking does.
 QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
                                     std::function<void(const QString &)> log, std::shared_ptr<RunControl> control);
+
+// Starts the program anew as a process of its own that outlives this one (a relaunch after a
+// language change): stdin from /dev/null, no time limit, nothing to cancel. False when it could
+// not be started.
+bool startDetached(const QString &executable, const QStringList &arguments);
 
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
 // with single spaces as they are, except that secrets are masked.

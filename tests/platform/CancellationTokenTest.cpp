@@ -85,17 +85,9 @@ TEST(CancellationToken, ChildrenComingAndGoingWhileTheParentIsCancelled) {
 TEST(CancellationToken, ARunLinkedToTheJobStopsWithItAndItsOwnLimitStaysBelow) {
     auto job = CancellationToken::create();
     auto control = std::make_shared<ProcessRunner::RunControl>(job);
-    std::exception_ptr thrown;
-    std::thread run([&] {
-        try {
-            ProcessRunner::runBlocking(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, {}, control);
-        } catch (...) {
-            thrown = std::current_exception();
-        }
-    });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return control->pid() > 0; }, 10000));
-    job->cancel();
-    run.join();
+    const std::exception_ptr thrown = TestSupport::cancelOnceStarted(
+        [&] { ProcessRunner::runBlocking(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, {}, control); },
+        [&] { return control->pid() > 0; }, [&] { job->cancel(); });
     ASSERT_TRUE(thrown);
     EXPECT_THROW(std::rethrow_exception(thrown), CancellationError);
     EXPECT_TRUE(control->isCancelled());
