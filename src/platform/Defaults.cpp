@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,7 @@ void Defaults::load() {
 }
 
 void Defaults::reload() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     load();
 }
 
@@ -94,6 +96,7 @@ std::optional<QString> Defaults::optionalString(const QString &key) const {
 }
 
 void Defaults::setValue(const QString &key, const QJsonValue &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (value.isUndefined() || value.isNull()) {
         remove(key);
         return;
@@ -110,6 +113,7 @@ void Defaults::setStringList(const QString &key, const QStringList &value) {
 }
 
 void Defaults::remove(const QString &key) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_values.contains(key))
         return;
     m_values.remove(key);

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -403,4 +404,16 @@ TEST(HistoryForcedRemoval, RemovesLockedTreesButNeverFollowsLinksOut) {
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     EXPECT_EQ(QFileInfo(outside).permissions() & QFileDevice::WriteGroup, QFileDevice::Permissions());
 
+}
+
+TEST_F(HistoryStoreTest, ChangesFromAnotherThreadStopADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the assertion is part of debug builds only";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BuildHistoryStore store(folder());
+    const BuildRecord r = record(1, QStringLiteral("A"));
+    EXPECT_DEATH(std::thread([&] { store.add(r); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.markRead(AppPlatform::ios); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.writeLog(r.id, QStringLiteral("log")); }).join(), "off the GUI thread");
 }
