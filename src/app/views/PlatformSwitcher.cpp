@@ -4,6 +4,7 @@
 #include "app/views/ShellSymbols.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskSymbol.h"
+#include "platform/DelayTimer.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -80,7 +80,7 @@ void PlatformSwitcher::select(const Item &item) {
     m_requestedItem = item;
     update();
     QPointer<PlatformSwitcher> self(this);
-    QTimer::singleShot(commitDelayMs, this, [self, item] {
+    DelayTimer::singleShot(std::chrono::milliseconds(commitDelayMs), this, [self, item] {
         if (!self || !self->m_hasRequested || self->m_requestedItem != item)
             return;
         if (!item) {
