@@ -132,8 +132,8 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
     record.platform = *platform;
 
     // Strict optional texts: missing is empty, a wrong type spoils the line.
-    const struct {
-        const char16_t *key;
+    static constexpr struct {
+        QStringView key;
         QString BuildRecord::*field;
     } strictTexts[] = {
         {u"title", &BuildRecord::title},

@@ -13,9 +13,9 @@ QString tr(const char *text) { return QCoreApplication::translate("JsonReader", 
 template <typename T, typename Convert>
 QMap<QString, T> typedMap(JsonReader &reader, QStringView key, bool (QJsonValue::*isType)() const, Convert convert) {
     QMap<QString, T> result;
-    if (!reader.has(key))
-        return result;
     const QJsonValue v = reader.value(key);
+    if (JsonReader::isAbsent(v))
+        return result;
     if (!v.isObject()) {
         reader.fail(JsonReader::wrongTypeText(key));
         return result;
@@ -30,20 +30,6 @@ QMap<QString, T> typedMap(JsonReader &reader, QStringView key, bool (QJsonValue:
         result.insert(it.key(), convert(entry));
     }
     return result;
-}
-
-// A strict optional read of one JSON type: absent is nullopt, another type an error.
-template <typename T, typename Convert>
-std::optional<T> typedValue(JsonReader &reader, QStringView key, bool (QJsonValue::*isType)() const,
-                            Convert convert) {
-    const QJsonValue v = reader.value(key);
-    if (JsonReader::isAbsent(v))
-        return std::nullopt;
-    if (!(v.*isType)()) {
-        reader.fail(JsonReader::wrongTypeText(key));
-        return std::nullopt;
-    }
-    return convert(v);
 }
 
 } // namespace
@@ -73,55 +59,75 @@ QString JsonReader::entryName(QStringView key, qsizetype index) {
 
 // ---- strict reads ----------------------------------------------------------------------------
 
-QString JsonReader::requiredString(QStringView key) {
-    if (!has(key)) {
+std::optional<QJsonValue> JsonReader::member(QStringView key, bool required) {
+    QJsonValue v = value(key);
+    if (!isAbsent(v))
+        return v;
+    if (required)
         fail(missingKeyText(key));
-        return {};
+    return std::nullopt;
+}
+
+template <typename T, typename Convert>
+std::optional<T> JsonReader::typedMember(QStringView key, bool required, bool (QJsonValue::*isType)() const,
+                                         Convert convert) {
+    // Looked up once and read in place: the history decodes tens of thousands of members.
+    const QJsonValue v = value(key);
+    if (isAbsent(v)) {
+        if (required)
+            fail(missingKeyText(key));
+        return std::nullopt;
     }
-    return optionalString(key).value_or(QString());
+    if (!(v.*isType)()) {
+        fail(wrongTypeText(key));
+        return std::nullopt;
+    }
+    return convert(v);
+}
+
+namespace {
+QString stringOf(const QJsonValue &v) { return v.toString(); }
+bool boolOf(const QJsonValue &v) { return v.toBool(); }
+double numberOf(const QJsonValue &v) { return v.toDouble(); }
+} // namespace
+
+QString JsonReader::requiredString(QStringView key) {
+    return typedMember<QString>(key, true, &QJsonValue::isString, stringOf).value_or(QString());
 }
 
 bool JsonReader::requiredBool(QStringView key) {
-    if (!has(key)) {
-        fail(missingKeyText(key));
-        return false;
-    }
-    return optionalBool(key).value_or(false);
+    return typedMember<bool>(key, true, &QJsonValue::isBool, boolOf).value_or(false);
 }
 
 qint64 JsonReader::requiredInt(QStringView key) {
-    if (!has(key)) {
-        fail(missingKeyText(key));
+    const std::optional<QJsonValue> v = member(key, true);
+    if (!v)
         return 0;
-    }
-    return optionalInt(key).value_or(0);
+    const std::optional<qint64> n = wholeNumber(*v);
+    if (!n)
+        fail(wrongTypeText(key));
+    return n.value_or(0);
 }
 
-QStringList JsonReader::requiredStringList(QStringView key) {
-    if (!has(key)) {
-        fail(missingKeyText(key));
-        return {};
-    }
-    return stringList(key);
-}
+QStringList JsonReader::requiredStringList(QStringView key) { return stringListMember(key, true); }
 
 std::optional<QString> JsonReader::optionalString(QStringView key) {
-    return typedValue<QString>(*this, key, &QJsonValue::isString, [](const QJsonValue &v) { return v.toString(); });
+    return typedMember<QString>(key, false, &QJsonValue::isString, stringOf);
 }
 
 std::optional<bool> JsonReader::optionalBool(QStringView key) {
-    return typedValue<bool>(*this, key, &QJsonValue::isBool, [](const QJsonValue &v) { return v.toBool(); });
+    return typedMember<bool>(key, false, &QJsonValue::isBool, boolOf);
 }
 
 std::optional<double> JsonReader::optionalNumber(QStringView key) {
-    return typedValue<double>(*this, key, &QJsonValue::isDouble, [](const QJsonValue &v) { return v.toDouble(); });
+    return typedMember<double>(key, false, &QJsonValue::isDouble, numberOf);
 }
 
 std::optional<qint64> JsonReader::optionalInt(QStringView key) {
-    const QJsonValue v = value(key);
-    if (isAbsent(v))
+    const std::optional<QJsonValue> v = member(key, false);
+    if (!v)
         return std::nullopt;
-    const std::optional<qint64> n = wholeNumber(v);
+    const std::optional<qint64> n = wholeNumber(*v);
     if (!n)
         fail(wrongTypeText(key));
     return n;
@@ -151,8 +157,13 @@ std::optional<QByteArray> JsonReader::optionalBase64(QStringView key) {
 }
 
 void JsonReader::readOptional(QStringView key, QString &field) {
-    if (std::optional<QString> v = optionalString(key))
-        field = std::move(*v);
+    const QJsonValue v = value(key);
+    if (isAbsent(v))
+        return;
+    if (v.isString())
+        field = v.toString();
+    else
+        fail(wrongTypeText(key));
 }
 
 void JsonReader::readOptional(QStringView key, bool &field) {
@@ -165,16 +176,18 @@ void JsonReader::readOptional(QStringView key, double &field) {
         field = *v;
 }
 
-QStringList JsonReader::stringList(QStringView key) {
-    const QJsonValue v = value(key);
-    if (isAbsent(v))
+QStringList JsonReader::stringList(QStringView key) { return stringListMember(key, false); }
+
+QStringList JsonReader::stringListMember(QStringView key, bool required) {
+    const std::optional<QJsonValue> v = member(key, required);
+    if (!v)
         return {};
-    if (!v.isArray()) {
+    if (!v->isArray()) {
         fail(wrongTypeText(key));
         return {};
     }
     QStringList result;
-    const QJsonArray array = v.toArray();
+    const QJsonArray array = v->toArray();
     result.reserve(array.size());
     for (qsizetype index = 0; index < array.size(); ++index) {
         const QJsonValue element = array.at(index);

@@ -68,11 +68,8 @@ public:
     // a date); a text it refuses is an error naming the key and the text.
     template <typename T, typename Parse>
     std::optional<T> requiredParsed(QStringView key, Parse parse) {
-        if (!has(key)) {
-            fail(missingKeyText(key));
-            return std::nullopt;
-        }
-        return optionalParsed<T>(key, parse);
+        const std::optional<QJsonValue> v = member(key, true);
+        return v ? parsed<T>(key, *v, parse) : std::nullopt;
     }
 
     std::optional<QString> optionalString(QStringView key);
@@ -84,13 +81,8 @@ public:
     std::optional<QByteArray> optionalBase64(QStringView key);
     template <typename T, typename Parse>
     std::optional<T> optionalParsed(QStringView key, Parse parse) {
-        const std::optional<QString> text = optionalString(key);
-        if (!text)
-            return std::nullopt;
-        std::optional<T> parsed = parse(*text);
-        if (!parsed)
-            fail(unknownValueText(key, *text));
-        return parsed;
+        const std::optional<QJsonValue> v = member(key, false);
+        return v ? parsed<T>(key, *v, parse) : std::nullopt;
     }
 
     // A present member replaces field; a missing or null one leaves it as it is.
@@ -107,15 +99,15 @@ public:
     // absent, anything else must decode.
     template <typename T, typename Decode>
     std::optional<T> optionalObject(QStringView key, Decode decode) {
-        if (!has(key))
+        const std::optional<QJsonValue> v = member(key, false);
+        if (!v)
             return std::nullopt;
-        const QJsonValue v = value(key);
-        if (!v.isObject()) {
+        if (!v->isObject()) {
             fail(wrongTypeText(key));
             return std::nullopt;
         }
         QString error;
-        std::optional<T> decoded = decode(v.toObject(), &error);
+        std::optional<T> decoded = decode(v->toObject(), &error);
         if (!decoded)
             fail(insideText(key, error));
         return decoded;
@@ -125,18 +117,15 @@ public:
     // The first entry that does not decode fails the member, naming the key and the entry.
     template <typename T, typename Decode>
     QList<T> objectList(QStringView key, bool required, Decode decode) {
-        if (!has(key)) {
-            if (required)
-                fail(missingKeyText(key));
+        const std::optional<QJsonValue> v = member(key, required);
+        if (!v)
             return {};
-        }
-        const QJsonValue v = value(key);
-        if (!v.isArray()) {
+        if (!v->isArray()) {
             fail(wrongTypeText(key));
             return {};
         }
         QList<T> result;
-        const QJsonArray array = v.toArray();
+        const QJsonArray array = v->toArray();
         result.reserve(array.size());
         for (qsizetype index = 0; index < array.size(); ++index) {
             const QJsonValue element = array.at(index);
@@ -188,6 +177,25 @@ public:
 
 private:
     static QString entryName(QStringView key, qsizetype index);
+    // The member's value, looked up once; nullopt when it is missing or null, which is an error
+    // when the member is required.
+    std::optional<QJsonValue> member(QStringView key, bool required);
+    // A present member of one JSON type; another type is an error.
+    template <typename T, typename Convert>
+    std::optional<T> typedMember(QStringView key, bool required, bool (QJsonValue::*isType)() const, Convert convert);
+    QStringList stringListMember(QStringView key, bool required);
+    template <typename T, typename Parse>
+    std::optional<T> parsed(QStringView key, const QJsonValue &v, Parse parse) {
+        if (!v.isString()) {
+            fail(wrongTypeText(key));
+            return std::nullopt;
+        }
+        const QString text = v.toString();
+        std::optional<T> result = parse(text);
+        if (!result)
+            fail(unknownValueText(key, text));
+        return result;
+    }
 
     QJsonObject m_object;
     QString m_error;
