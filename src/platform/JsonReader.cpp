@@ -179,25 +179,12 @@ void JsonReader::readOptional(QStringView key, double &field) {
 QStringList JsonReader::stringList(QStringView key) { return stringListMember(key, false); }
 
 QStringList JsonReader::stringListMember(QStringView key, bool required) {
-    const std::optional<QJsonValue> v = member(key, required);
-    if (!v)
-        return {};
-    if (!v->isArray()) {
-        fail(wrongTypeText(key));
-        return {};
-    }
-    QStringList result;
-    const QJsonArray array = v->toArray();
-    result.reserve(array.size());
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        const QJsonValue element = array.at(index);
-        if (!element.isString()) {
-            fail(wrongTypeText(entryName(key, index)));
-            return {};
-        }
-        result.append(element.toString());
-    }
-    return result;
+    return arrayMember<QString>(key, required, [&](const QJsonValue &element, qsizetype index) -> std::optional<QString> {
+        if (element.isString())
+            return element.toString();
+        fail(wrongTypeText(entryName(key, index)));
+        return std::nullopt;
+    });
 }
 
 QMap<QString, QString> JsonReader::stringMap(QStringView key) {
@@ -228,25 +215,21 @@ int JsonReader::integer(QStringView key, int fallback) const {
 }
 
 std::optional<QString> JsonReader::lenientString(QStringView key) const {
-    const QJsonValue v = value(key);
-    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+    return lenientTyped<QString>(key, &QJsonValue::isString, stringOf);
 }
 
 std::optional<bool> JsonReader::lenientBool(QStringView key) const {
-    const QJsonValue v = value(key);
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
+    return lenientTyped<bool>(key, &QJsonValue::isBool, boolOf);
 }
 
 std::optional<qint64> JsonReader::lenientInt(QStringView key) const { return wholeNumber(value(key)); }
 
 std::optional<double> JsonReader::lenientNumber(QStringView key) const {
-    const QJsonValue v = value(key);
-    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+    return lenientTyped<double>(key, &QJsonValue::isDouble, numberOf);
 }
 
 std::optional<QJsonObject> JsonReader::lenientObject(QStringView key) const {
-    const QJsonValue v = value(key);
-    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
+    return lenientTyped<QJsonObject>(key, &QJsonValue::isObject, [](const QJsonValue &v) { return v.toObject(); });
 }
 
 QMap<QString, QString> JsonReader::textMap(QStringView key) const {

@@ -117,31 +117,17 @@ public:
     // The first entry that does not decode fails the member, naming the key and the entry.
     template <typename T, typename Decode>
     QList<T> objectList(QStringView key, bool required, Decode decode) {
-        const std::optional<QJsonValue> v = member(key, required);
-        if (!v)
-            return {};
-        if (!v->isArray()) {
-            fail(wrongTypeText(key));
-            return {};
-        }
-        QList<T> result;
-        const QJsonArray array = v->toArray();
-        result.reserve(array.size());
-        for (qsizetype index = 0; index < array.size(); ++index) {
-            const QJsonValue element = array.at(index);
+        return arrayMember<T>(key, required, [&](const QJsonValue &element, qsizetype index) -> std::optional<T> {
             if (!element.isObject()) {
                 fail(wrongTypeText(entryName(key, index)));
-                return {};
+                return std::nullopt;
             }
             QString error;
             std::optional<T> item = decode(element.toObject(), &error);
-            if (!item) {
+            if (!item)
                 fail(insideText(entryName(key, index), error));
-                return {};
-            }
-            result.append(std::move(*item));
-        }
-        return result;
+            return item;
+        });
     }
 
     // ---- lenient reads ---------------------------------------------------------------------
@@ -184,6 +170,33 @@ private:
     template <typename T, typename Convert>
     std::optional<T> typedMember(QStringView key, bool required, bool (QJsonValue::*isType)() const, Convert convert);
     QStringList stringListMember(QStringView key, bool required);
+    // An array member read entry by entry with take(element, index) -> std::optional<T>, which
+    // keeps its own error; the first entry it refuses empties the whole list.
+    template <typename T, typename Take>
+    QList<T> arrayMember(QStringView key, bool required, Take take) {
+        const std::optional<QJsonValue> v = member(key, required);
+        if (!v)
+            return {};
+        if (!v->isArray()) {
+            fail(wrongTypeText(key));
+            return {};
+        }
+        QList<T> result;
+        const QJsonArray array = v->toArray();
+        result.reserve(array.size());
+        for (qsizetype index = 0; index < array.size(); ++index) {
+            std::optional<T> item = take(array.at(index), index);
+            if (!item)
+                return {};
+            result.append(std::move(*item));
+        }
+        return result;
+    }
+    template <typename T, typename Convert>
+    std::optional<T> lenientTyped(QStringView key, bool (QJsonValue::*isType)() const, Convert convert) const {
+        const QJsonValue v = value(key);
+        return (v.*isType)() ? std::optional<T>(convert(v)) : std::nullopt;
+    }
     template <typename T, typename Parse>
     std::optional<T> parsed(QStringView key, const QJsonValue &v, Parse parse) {
         if (!v.isString()) {
