@@ -50,6 +50,11 @@ QString BuildHistoryStore::historyFilePath() const { return QDir(m_directory).fi
 
 QString BuildHistoryStore::logsDirectory() const { return QDir(m_directory).filePath(QStringLiteral("logs")); }
 
+void BuildHistoryStore::reportFileError(const QString &message) {
+    // Called on the file queue; the store outlives every block it queued.
+    QMetaObject::invokeMethod(this, [this, message] { Q_EMIT fileWorkFailed(message); }, Qt::QueuedConnection);
+}
+
 // ---- Loading ------------------------------------------------------------------------------------
 
 void BuildHistoryStore::setLoading(bool loading) {
@@ -78,7 +83,10 @@ void BuildHistoryStore::readForLoad(quint64 generation, std::shared_ptr<QPromise
         std::optional<QList<BuildRecord>> result;
         {
             HistoryFileLock lock(folder);
-            result = readTrimmed(file, recordLimit);
+            if (lock.failed())
+                reportFileError(lock.errorMessage()); // an unread file: the load fails
+            else
+                result = readTrimmed(file, recordLimit);
         }
         QMetaObject::invokeMethod(
             this, [this, generation, result = std::move(result), done]() mutable {
@@ -144,9 +152,11 @@ void BuildHistoryStore::add(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([record = std::move(record), file, folder, settled, count] {
+    m_io.post([this, record = std::move(record), file, folder, settled, count] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage());
         appendLine(record, file);
         if (!settled) {
             trimFileIfNeeded(file, recordLimit);
@@ -187,9 +197,11 @@ void BuildHistoryStore::update(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([record = std::move(record), file, folder] {
+    m_io.post([this, record = std::move(record), file, folder] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage());
         const std::optional<QByteArray> bytes = readExisting(file);
         if (!bytes)
             return; // the file is still there as it was; rewriting it from nothing would lose it
@@ -233,9 +245,12 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     const QString file = historyFilePath();
     const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
-    m_io.post([=] {
+    const QStringList archivesFolders = m_archivesFolders;
+    m_io.post([=, this] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage()); // nothing removed from the file, nothing deleted
         const std::optional<QByteArray> bytes = readExisting(file);
         if (!bytes)
             return; // the records are still in the file: their logs and archives stay with them
@@ -253,7 +268,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
             QStringList paths = archivePaths;
             for (const BuildRecord &r : fileRemoved)
                 paths.append(r.archivePath);
-            BuildHistoryStore::removeArchives(paths);
+            BuildHistoryStore::removeArchives(paths, archivesFolders);
         }
         if (removeLogs) {
             QStringList paths = logPaths;

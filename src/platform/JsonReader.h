@@ -130,6 +130,11 @@ public:
         });
     }
 
+    // An array whose every entry must be an object, the objects kept as they are.
+    QList<QJsonObject> objectList(QStringView key, bool required) {
+        return objectList<QJsonObject>(key, required, [](const QJsonObject &o, QString *) { return std::optional<QJsonObject>(o); });
+    }
+
     // ---- lenient reads ---------------------------------------------------------------------
 
     QString text(QStringView key, const QString &fallback = {}) const;

@@ -389,18 +389,37 @@ bool isPasswordOption(const QString &arg) {
         QStringLiteral("-storepass"),    QStringLiteral("-keypass"),     QStringLiteral("-srcstorepass"),
         QStringLiteral("-deststorepass"), QStringLiteral("-srckeypass"), QStringLiteral("-destkeypass"),
         QStringLiteral("--ks-pass"),     QStringLiteral("--key-pass"),   QStringLiteral("--password"),
-        QStringLiteral("-password"),     QStringLiteral("-P")};
+        QStringLiteral("-password"),     QStringLiteral("-P"),           QStringLiteral("-p")};
     return options.contains(arg);
 }
 
 QString maskValue(const QString &value) {
-    // "pass:secret" keeps its scheme so the log still says how the password was given; "env:" and
-    // "file:" name where the secret is, not the secret, and stay readable.
+    // "pass:secret" keeps its scheme so the log still says how the password was given; "env:",
+    // "file:", "@env:" and "@keychain:" name where the secret is, not the secret, and stay readable.
     if (value.startsWith(QLatin1String("pass:")))
         return QStringLiteral("pass:") + secretMask;
-    if (value.startsWith(QLatin1String("env:")) || value.startsWith(QLatin1String("file:")))
-        return value;
+    for (const char *reference : {"env:", "file:", "@env:", "@keychain:"})
+        if (value.startsWith(QLatin1String(reference)))
+            return value;
     return secretMask;
+}
+
+// Options whose value is a Gradle property assignment "name=value".
+bool isPropertyOption(const QString &arg) {
+    return arg == QLatin1String("--project-prop") || arg == QLatin1String("--system-prop");
+}
+
+// "name=value" with the value masked when the name says it is a password, secret or token
+// ("android.injected.signing.store.password", "storePassword", "KEYSTORE_PASS"); anything else
+// as it is.
+QString maskPropertyAssignment(const QString &assignment) {
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return assignment;
+    const QString name = assignment.left(eq).toLower();
+    const bool secret = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("secret"))
+                        || name.contains(QLatin1String("token"));
+    return secret ? assignment.left(eq + 1) + maskValue(assignment.mid(eq + 1)) : assignment;
 }
 
 } // namespace
@@ -409,15 +428,27 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
     QStringList out;
     out.reserve(arguments.size());
     bool nextIsSecret = false;
+    bool nextIsProperty = false;
     for (const QString &arg : arguments) {
         QString shown = arg;
+        const qsizetype eq = arg.indexOf(QLatin1Char('='));
         if (nextIsSecret) {
             shown = maskValue(arg);
             nextIsSecret = false;
+        } else if (nextIsProperty) {
+            shown = maskPropertyAssignment(arg);
+            nextIsProperty = false;
         } else if (isPasswordOption(arg)) {
             nextIsSecret = true;
-        } else if (const qsizetype eq = arg.indexOf(QLatin1Char('=')); eq > 0 && isPasswordOption(arg.left(eq))) {
+        } else if (isPropertyOption(arg)) {
+            nextIsProperty = true;
+        } else if (eq > 0 && isPasswordOption(arg.left(eq))) {
             shown = arg.left(eq + 1) + maskValue(arg.mid(eq + 1));
+        } else if (eq > 0 && isPropertyOption(arg.left(eq))) {
+            shown = arg.left(eq + 1) + maskPropertyAssignment(arg.mid(eq + 1));
+        } else if (arg.size() > 2 && (arg.startsWith(QLatin1String("-P")) || arg.startsWith(QLatin1String("-D")))) {
+            // Gradle's "-Pname=value" and Java's "-Dname=value", the signing passwords among them.
+            shown = arg.left(2) + maskPropertyAssignment(arg.mid(2));
         } else if (arg.startsWith(QLatin1String("pass:"))) {
             shown = maskValue(arg);
         } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {

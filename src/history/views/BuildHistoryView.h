@@ -23,6 +23,7 @@ class HistoryDetailPane;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 class VeskLoadingIndicator;
 class VeskLoadingOverlay;
@@ -95,8 +96,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitDetailHeight();
     void buildHeader(QWidget *header);
     void buildFilterBar(QWidget *bar);
     void recompute();
@@ -157,6 +160,8 @@ private:
     QLabel *m_emptyText = nullptr;
     QWidget *m_detailDivider = nullptr;
     HistoryDetailPane *m_detailPane = nullptr;
+    QScrollArea *m_detailScroll = nullptr;
+    bool m_fittingDetail = false;
     VeskLoadingOverlay *m_loadingOverlay = nullptr;
     QPointer<QDialog> m_deleteDialog;
 };
