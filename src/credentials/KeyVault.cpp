@@ -6,6 +6,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
+#include "platform/JsonReader.h"
 #include "platform/PrivateFile.h"
 
 #include <QCoreApplication>
@@ -35,12 +36,6 @@ void announceChange(const Defaults &defaults) {
         [] { AppNotifications::instance().post(QStringLiteral("KeyVaultStore.didChange")); }, Qt::QueuedConnection);
 }
 
-// The string member's value, or empty when it is missing or not a string.
-QString stringMember(const QJsonObject &o, const char *key) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
 std::optional<QJsonObject> jsonObject(const QByteArray &bytes) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -52,8 +47,8 @@ std::optional<QJsonObject> jsonObject(const QByteArray &bytes) {
 // A "type" that is a string other than "service_account" marks another kind of credential; a
 // missing or non-string "type" passes.
 bool isOtherCredentialType(const QJsonObject &o) {
-    const QJsonValue type = o.value(QLatin1String("type"));
-    return type.isString() && type.toString() != QLatin1String("service_account");
+    const std::optional<QString> type = JsonReader(o).lenientString(u"type");
+    return type && *type != QLatin1String("service_account");
 }
 
 std::optional<QByteArray> readKeyFile(const QString &path) {
@@ -187,8 +182,9 @@ std::optional<GooglePreview> googlePreview(const QByteArray &bytes) {
     const auto o = jsonObject(bytes);
     if (!o || isOtherCredentialType(*o))
         return std::nullopt;
-    GooglePreview preview{trimmedBlanks(stringMember(*o, "client_email")), trimmedBlanks(stringMember(*o, "project_id")),
-                          trimmedBlanks(stringMember(*o, "private_key_id"))};
+    const JsonReader r(*o);
+    GooglePreview preview{trimmedBlanks(r.text(u"client_email")), trimmedBlanks(r.text(u"project_id")),
+                          trimmedBlanks(r.text(u"private_key_id"))};
     if (preview.clientEmail.isEmpty())
         return std::nullopt;
     return preview;
@@ -202,9 +198,10 @@ Outcome parseServiceAccount(const QString &path, const QString &label, bool repl
     const auto o = jsonObject(*bytes);
     if (!o || isOtherCredentialType(*o))
         return Outcome::failed(Reason::notServiceAccount);
-    if (trimmedBlanks(stringMember(*o, "client_email")).isEmpty())
+    const JsonReader r(*o);
+    if (trimmedBlanks(r.text(u"client_email")).isEmpty())
         return Outcome::failed(Reason::missingClientEmail);
-    if (trimmedBlanks(stringMember(*o, "private_key")).isEmpty())
+    if (trimmedBlanks(r.text(u"private_key")).isEmpty())
         return Outcome::failed(Reason::missingPrivateKey);
     const GooglePreview preview = *googlePreview(*bytes);
     const QString id = QStringLiteral("google.") + preview.clientEmail;

@@ -1,6 +1,7 @@
 #include "play/PlayPublisher.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -147,6 +148,6 @@ PlayAPIError PlayAPIError::decoding(const QString &text) {
 }
 
 PlayAPIError PlayAPIError::fromBody(int status, const QByteArray &body) {
-    const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
-    return api(status, error.value(QLatin1String("status")).toString(), error.value(QLatin1String("message")).toString());
+    const JsonReader error = JsonReader(QJsonDocument::fromJson(body).object()).nested(u"error");
+    return api(status, error.text(u"status"), error.text(u"message"));
 }
