@@ -4,6 +4,7 @@
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
 #include "app/views/HistoryPage.h"
+#include "app/views/NewsPage.h"
 #include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
@@ -111,8 +112,8 @@ void RootView::refresh() {
     }
 
     if (m_navigation.newsMounted() && !m_newsPage) {
-        m_newsPage = new EmptyPage(tr("소식"), current.value_or(AppPlatform::ios),
-                                   [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
+        m_newsPage = new NewsPage(m_context, m_navigation, current.value_or(AppPlatform::ios),
+                                  [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
         m_newsPage->setObjectName(QStringLiteral("news"));
         connect(m_newsPage, &ShellPage::chromeChanged, this, &RootView::applyChrome);
         m_newsPage->setGeometry(rect());
