@@ -278,14 +278,36 @@ QList<EmbeddedImage> embeddedImages(const QTextDocument &document, int from, int
             if (!bytes)
                 continue;
             const QString suffix = suffixOf(imageFileName(image)).toLower();
+            const QString characters = fragment.text();
             for (int i = 0; i < fragment.length(); ++i) {
                 const int position = fragment.position() + i;
-                if (position < from || position >= end)
+                if (position < from || position >= end || characters.at(i) != QChar::ObjectReplacementCharacter)
                     continue;
                 images.append({position, 1, *bytes, suffix.isEmpty() ? QStringLiteral("png") : suffix, image.name()});
             }
         }
     return images;
+}
+
+std::optional<QTextImageFormat> imageAt(const QTextDocument &document, int position) {
+    if (position < 0 || position >= document.characterCount() - 1 || document.characterAt(position) != QChar::ObjectReplacementCharacter)
+        return std::nullopt;
+    const QTextCharFormat format = characterFormat(document, position);
+    if (!format.isImageFormat())
+        return std::nullopt;
+    return format.toImageFormat();
+}
+
+QTextCharFormat characterFormat(const QTextDocument &document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    if (!block.isValid())
+        return {};
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.isValid() && fragment.position() <= position && position < fragment.position() + fragment.length())
+            return fragment.charFormat();
+    }
+    return {};
 }
 
 QTextCharFormat attributesWithoutAttachment(const QTextCharFormat &format) {

@@ -87,6 +87,13 @@ QList<EmbeddedImage> embeddedImages(const QTextDocument &document, int from = 0,
 // The bytes of one image: the registered resource, or the data of a "data:" address.
 std::optional<QByteArray> imageBytes(const QTextDocument &document, const QString &name);
 
+// The image at position: an object character in an image format. A letter can carry an image
+// format too (typed right after a selected image) and is still a letter.
+std::optional<QTextImageFormat> imageAt(const QTextDocument &document, int position);
+
+// The attributes of the character at position (an empty format past the end).
+QTextCharFormat characterFormat(const QTextDocument &document, int position);
+
 // The format with its image parts removed, so text inserted in its place keeps only the text attributes.
 QTextCharFormat attributesWithoutAttachment(const QTextCharFormat &format);
 

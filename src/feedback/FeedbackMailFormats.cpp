@@ -68,8 +68,13 @@ QList<Run> runsOf(const QTextDocument &document) {
                 continue;
             last = fragment.charFormat();
             if (last.isImageFormat()) {
-                for (int i = 0; i < fragment.length(); ++i)
-                    add(last, QString(QChar::ObjectReplacementCharacter), true);
+                // Letters typed in an image's format are still letters.
+                for (const QChar c : fragment.text()) {
+                    if (c == QChar::ObjectReplacementCharacter)
+                        add(last, QString(c), true);
+                    else
+                        add(attributesWithoutAttachment(last), QString(c), false);
+                }
                 continue;
             }
             QString text = fragment.text();
@@ -88,12 +93,6 @@ QString escaped(QString text) {
     text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
     text.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     return text;
-}
-
-QTextCharFormat formatAt(const QTextDocument &document, int position) {
-    QTextCursor cursor(const_cast<QTextDocument *>(&document));
-    cursor.setPosition(position + 1);
-    return cursor.charFormat();
 }
 
 void appendText(FeedbackDocument &document, const QString &text, const QTextCharFormat &format) {
@@ -145,7 +144,7 @@ FeedbackRichText replacingImagesWithPlaceholders(const FeedbackRichText &body) {
     // From the last image to the first, so the positions still to visit stay where they were.
     for (qsizetype n = images.size(); n >= 1; --n) {
         const EmbeddedImage &image = images.at(n - 1);
-        const QTextCharFormat attributes = attributesWithoutAttachment(formatAt(*copy, image.position));
+        const QTextCharFormat attributes = attributesWithoutAttachment(characterFormat(*copy, image.position));
         cursor.setPosition(image.position);
         cursor.setPosition(image.position + image.length, QTextCursor::KeepAnchor);
         cursor.insertText(placeholder(int(n)), attributes);

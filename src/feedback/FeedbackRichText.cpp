@@ -15,7 +15,8 @@ QStringList imageNames(const QTextDocument &document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+            if (fragment.isValid() && fragment.charFormat().isImageFormat() &&
+                fragment.text().contains(QChar::ObjectReplacementCharacter))
                 names << fragment.charFormat().toImageFormat().name();
         }
     return names;
@@ -30,23 +31,30 @@ std::unique_ptr<FeedbackDocument> FeedbackDocument::copyOf(const QTextDocument &
     copy->setDefaultFont(source.defaultFont());
     copy->setDocumentMargin(source.documentMargin());
     copy->append(source);
+    // Names another kind of document carried without bytes must not reach a layout.
+    copy->dropUnregisteredImages();
     return copy;
 }
 
 void FeedbackDocument::append(const QTextDocument &source) {
-    if (source.isEmpty())
-        return;
     QTextCursor cursor(this);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertFragment(QTextDocumentFragment(&source));
-    // Only a feedback document is asked for its images: another kind would load unknown names itself.
-    if (!dynamic_cast<const FeedbackDocument *>(&source))
+    insert(cursor, source);
+}
+
+void FeedbackDocument::insert(QTextCursor &cursor, const QTextDocument &source) {
+    if (source.isEmpty()) {
+        cursor.removeSelectedText();
         return;
-    for (const QString &name : imageNames(source)) {
-        const QVariant bytes = source.resource(QTextDocument::ImageResource, QUrl(name));
-        if (bytes.userType() == QMetaType::QByteArray)
-            addResource(QTextDocument::ImageResource, QUrl(name), bytes);
     }
+    // Only a feedback document is asked for its images: another kind would load unknown names itself.
+    if (dynamic_cast<const FeedbackDocument *>(&source))
+        for (const QString &name : imageNames(source)) {
+            const QVariant bytes = source.resource(QTextDocument::ImageResource, QUrl(name));
+            if (bytes.userType() == QMetaType::QByteArray)
+                cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+        }
+    cursor.insertFragment(QTextDocumentFragment(&source));
 }
 
 void FeedbackDocument::dropUnregisteredImages() {
@@ -59,8 +67,10 @@ void FeedbackDocument::dropUnregisteredImages() {
             const QUrl name(fragment.charFormat().toImageFormat().name());
             if (resource(QTextDocument::ImageResource, name).userType() == QMetaType::QByteArray)
                 continue;
+            const QString characters = fragment.text();
             for (int i = 0; i < fragment.length(); ++i)
-                positions << fragment.position() + i;
+                if (characters.at(i) == QChar::ObjectReplacementCharacter)
+                    positions << fragment.position() + i;
         }
     QTextCursor cursor(this);
     cursor.beginEditBlock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
@@ -16,6 +17,8 @@ public:
     static std::unique_ptr<FeedbackDocument> copyOf(const QTextDocument &source);
     // Adds source's text and registered images at the end.
     void append(const QTextDocument &source);
+    // Puts source's text and registered images in place of the cursor's selection.
+    static void insert(QTextCursor &cursor, const QTextDocument &source);
 
     // Takes out every image whose bytes the document does not hold: the text layout would
     // otherwise try to read such an image from the path its name gives.

@@ -3,7 +3,10 @@
 #include "feedback/FeedbackImages.h"
 #include "feedback/FeedbackRichText.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
+#include <QTest>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +29,22 @@ inline QByteArray png(int width, int height, const QColor &color = QColor(40, 12
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Typing as the keyboard does it, one character at a time (QTest only types ASCII); a line
+// feed is the Return key.
+inline void typeInto(QWidget *widget, const QString &text) {
+    widget->setFocus();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            QTest::keyClick(widget, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 class Body {

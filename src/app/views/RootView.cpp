@@ -1,5 +1,6 @@
 #include "app/views/RootView.h"
 
+#include "app/AppBundleInfo.h"
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
@@ -12,7 +13,9 @@
 #include "app/views/ShellStyle.h"
 #include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
+#include "feedback/views/FeedbackMailView.h"
 #include "news/NewsStore.h"
+#include "platform/Defaults.h"
 #include "platform/AppNotifications.h"
 
 #include <QLabel>
@@ -160,18 +163,12 @@ void RootView::resizeEvent(QResizeEvent *event) {
 void RootView::showFeedbackMail() {
     if (m_feedback)
         return;
-    // The feedback form arrives with the feedback mail; until then the sheet holds its title.
-    auto *sheet = new QDialog(window());
+    Defaults &defaults = m_context.defaults();
+    auto *sheet = new FeedbackMailView(
+        defaults, FeedbackMail::MailEnvironment::system(FeedbackMail::Settings::from(defaults), AppBundleInfo::values()),
+        FeedbackMail::draftsFolder(), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(tr("문의 · 제안 보내기"));
-    sheet->resize(640, 480);
-    auto *layout = new QVBoxLayout(sheet);
-    layout->addWidget(ShellStyle::label(tr("문의 · 제안 보내기"), 18, QFont::Bold, VeskColor::ink, sheet));
-    layout->addStretch();
-    auto *close = new QPushButton(tr("닫기"), sheet);
-    connect(close, &QPushButton::clicked, sheet, &QDialog::reject);
-    layout->addWidget(close, 0, Qt::AlignRight);
     m_feedback = sheet;
     sheet->open();
 }
