@@ -240,6 +240,9 @@ TEST_F(FeedbackWindowTest, TheMailAppPathClosesTheWindowUnlessImagesStayBehind) 
     view->openClientChooser();
     settle();
     ASSERT_TRUE(view->clientChooser()->isVisible());
+    EXPECT_TRUE(view->clientChooser()->row(MailClient::mailApp)->isCurrent());
+    EXPECT_FALSE(view->clientChooser()->row(MailClient::gmail)->isCurrent());
+    EXPECT_TRUE(view->clientChooser()->grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-feedback-chooser.png"))));
     view->clientChooser()->row(MailClient::mailApp)->click();
     settle();
     EXPECT_FALSE(view->isVisible()) << "a mailto: link without images sends everything";

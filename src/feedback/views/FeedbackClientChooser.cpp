@@ -66,7 +66,6 @@ void FeedbackClientRow::paintEvent(QPaintEvent *) {
 
 FeedbackClientChooser::FeedbackClientChooser(QWidget *parent) : QWidget(parent, Qt::Popup) {
     FeedbackSymbols::registerAll();
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(chooserWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -103,8 +102,9 @@ void FeedbackClientChooser::popUp(QWidget *anchor) {
 }
 
 void FeedbackClientChooser::paintEvent(QPaintEvent *) {
+    // An opaque popover: without a compositor a see-through corner would show black.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10),
-                             VeskPalette::surface(), VeskPalette::hairlineStrong());
+    painter.fillRect(rect(), VeskPalette::surface());
+    painter.setPen(QPen(VeskPalette::hairlineStrong(), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
