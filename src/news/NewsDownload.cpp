@@ -8,7 +8,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <memory>
 
 #include <QCoro/QCoroNetworkReply>
 
@@ -57,8 +60,10 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
         throw Error(Kind::refusedAddress, tr("소식 주소는 https 여야 합니다: %1").arg(url.toDisplayString()));
 
     // A manager of its own for every download, so nothing (cookies, connections, credentials)
-    // carries over from one to the next.
-    QNetworkAccessManager network;
+    // carries over from one to the next. The awaiting code resumes inside the reply's own
+    // signals, so the manager and its reply are only ever deleted later, never right there.
+    auto *network = new QNetworkAccessManager;
+    const auto release = qScopeGuard([network] { network->deleteLater(); });
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -69,38 +74,40 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(10);
 
-    QNetworkReply *reply = network.get(request);
-    // An aborted reply says "operation cancelled" whatever the reason; these flags keep the reason.
-    bool timedOut = false;
-    bool tooLarge = false;
-    bool refusedRedirect = false;
-    QTimer silence;
-    silence.setSingleShot(true);
-    silence.setInterval(timeout);
-    QObject::connect(&silence, &QTimer::timeout, reply, [reply, &timedOut] {
-        timedOut = true;
-        reply->abort();
-    });
+    QNetworkReply *reply = network->get(request);
+    // An aborted reply says "operation cancelled" whatever the reason; this keeps the reason.
+    enum class Stop { none, timedOut, tooLarge, refusedRedirect };
+    const auto stop = std::make_shared<Stop>(Stop::none);
+    // Stopped from the event loop, never inside one of the reply's own signals.
+    const auto stopWith = [reply, stop](Stop why) {
+        if (*stop != Stop::none)
+            return;
+        *stop = why;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    auto *silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    silence->setInterval(timeout);
+    QObject::connect(silence, &QTimer::timeout, reply, [stopWith] { stopWith(Stop::timedOut); });
     // The limit is on silence, as a request time-out is: every sign of life starts it again.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &silence, qOverload<>(&QTimer::start));
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &silence, &tooLarge](qint64 received, qint64) {
-        silence.start();
-        if (received > maximumBodySize) {
-            tooLarge = true;
-            reply->abort();
-        }
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, silence, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [silence, stopWith](qint64 received, qint64) {
+        silence->start();
+        if (received > maximumBodySize)
+            stopWith(Stop::tooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, &refusedRedirect](const QUrl &target) {
-        if (isAllowedURL(target)) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, stopWith](const QUrl &target) {
+        if (isAllowedURL(target))
             emit reply->redirectAllowed();
-        } else {
-            refusedRedirect = true;
-            reply->abort();
-        }
+        else
+            stopWith(Stop::refusedRedirect);
     });
-    silence.start();
+    silence->start();
     co_await reply;
-    silence.stop();
+    silence->stop();
+    const bool timedOut = *stop == Stop::timedOut;
+    const bool tooLarge = *stop == Stop::tooLarge;
+    const bool refusedRedirect = *stop == Stop::refusedRedirect;
 
     if (timedOut)
         throw Error(Kind::timedOut, tr("소식 서버가 %1초 동안 답하지 않았습니다.").arg(timeout / 1000));
