@@ -10,7 +10,6 @@
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
-#include "app/views/ShellStyle.h"
 #include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
 #include "feedback/views/FeedbackMailView.h"
@@ -18,12 +17,9 @@
 #include "platform/Defaults.h"
 #include "platform/AppNotifications.h"
 
-#include <QLabel>
 #include <QDialog>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
