@@ -20,6 +20,8 @@ packages=(
     xvfb xauth fonts-nanum fonts-dejavu-core gnome-keyring dbus dbus-x11 libsecret-tools
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
+    # 64-bit ARM native libraries for the 16 KB page-size fixtures
+    gcc-aarch64-linux-gnu binutils
 )
 
 missing=()

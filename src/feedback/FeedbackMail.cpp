@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QOperatingSystemVersion>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -121,10 +122,12 @@ QString label(MailClient client) {
     return {};
 }
 
+QString pasteKeys() { return QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText); }
+
 QString detail(MailClient client) {
     if (client == MailClient::mailApp)
         return tr("기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.");
-    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 ⌘V 로 붙여 넣으세요.");
+    return tr("브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 로 붙여 넣으세요.").arg(pasteKeys());
 }
 
 bool isWebClient(MailClient client) { return client != MailClient::mailApp; }

@@ -30,6 +30,8 @@ QList<MailClient> allClients();
 QString rawValue(MailClient client);
 std::optional<MailClient> clientFromRawValue(const QString &raw);
 QString label(MailClient client);
+// The paste shortcut as this desktop writes it: "⌘V" on the Mac, "Ctrl+V" elsewhere.
+QString pasteKeys();
 QString detail(MailClient client);
 bool isWebClient(MailClient client);
 

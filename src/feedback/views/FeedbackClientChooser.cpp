@@ -1,6 +1,5 @@
 #include "feedback/views/FeedbackClientChooser.h"
 
-#include "feedback/views/FeedbackSymbols.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -65,7 +64,6 @@ void FeedbackClientRow::paintEvent(QPaintEvent *) {
 }
 
 FeedbackClientChooser::FeedbackClientChooser(QWidget *parent) : QWidget(parent, Qt::Popup) {
-    FeedbackSymbols::registerAll();
     setFixedWidth(chooserWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

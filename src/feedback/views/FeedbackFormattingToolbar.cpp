@@ -1,6 +1,5 @@
 #include "feedback/views/FeedbackFormattingToolbar.h"
 
-#include "feedback/views/FeedbackSymbols.h"
 #include "feedback/views/FeedbackTextView.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskFont.h"
@@ -9,9 +8,15 @@
 #include "ui/VeskSymbol.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPainter>
 
 #include <cmath>
+
+namespace {
+// A shortcut as this desktop writes it: "⌘B" on the Mac, "Ctrl+B" elsewhere.
+QString keys(QKeySequence::StandardKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+} // namespace
 
 FeedbackToolbarIcon::FeedbackToolbarIcon(const QString &symbol, const QString &help, QWidget *parent)
     : QAbstractButton(parent), m_symbol(symbol) {
@@ -82,7 +87,6 @@ void FeedbackPresetButton::paintEvent(QPaintEvent *) {
 
 FeedbackFormattingToolbar::FeedbackFormattingToolbar(FeedbackEditorController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
-    FeedbackSymbols::registerAll();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
     row->setSpacing(2);
@@ -95,9 +99,9 @@ FeedbackFormattingToolbar::FeedbackFormattingToolbar(FeedbackEditorController &c
     };
     using Trait = FeedbackTextView::Trait;
     using Style = FeedbackTextView::Style;
-    addIcon(QStringLiteral("bold"), tr("굵게 (⌘B)"), onView([](FeedbackTextView &v) { v.toggleFontTrait(Trait::bold); }));
-    addIcon(QStringLiteral("italic"), tr("기울임 (⌘I)"), onView([](FeedbackTextView &v) { v.toggleFontTrait(Trait::italic); }));
-    addIcon(QStringLiteral("underline"), tr("밑줄 (⌘U)"), onView([](FeedbackTextView &v) { v.toggleStyle(Style::underline); }));
+    addIcon(QStringLiteral("bold"), tr("굵게 (%1)").arg(keys(QKeySequence::Bold)), onView([](FeedbackTextView &v) { v.toggleFontTrait(Trait::bold); }));
+    addIcon(QStringLiteral("italic"), tr("기울임 (%1)").arg(keys(QKeySequence::Italic)), onView([](FeedbackTextView &v) { v.toggleFontTrait(Trait::italic); }));
+    addIcon(QStringLiteral("underline"), tr("밑줄 (%1)").arg(keys(QKeySequence::Underline)), onView([](FeedbackTextView &v) { v.toggleStyle(Style::underline); }));
     addIcon(QStringLiteral("strikethrough"), tr("취소선"), onView([](FeedbackTextView &v) { v.toggleStyle(Style::strikeThrough); }));
     addDivider();
     addIcon(QStringLiteral("list.bullet"), tr("글머리표 목록"), onView([](FeedbackTextView &v) { v.toggleList(false); }));

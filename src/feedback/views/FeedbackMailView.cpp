@@ -6,7 +6,6 @@
 #include "feedback/views/FeedbackEditorController.h"
 #include "feedback/views/FeedbackFormattingToolbar.h"
 #include "feedback/views/FeedbackRichTextEditor.h"
-#include "feedback/views/FeedbackSymbols.h"
 #include "feedback/views/FeedbackTextView.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -96,7 +95,6 @@ private:
 FeedbackMailView::FeedbackMailView(Defaults &defaults, MailEnvironment environment, QString draftsFolder, QWidget *parent)
     : QDialog(parent), m_defaults(defaults), m_environment(std::move(environment)), m_draftsFolder(std::move(draftsFolder)),
       m_editor(new FeedbackEditorController(this)) {
-    FeedbackSymbols::registerAll();
     m_kind = m_defaults.string(kindKey) == QLatin1String("feature") ? Kind::feature : Kind::issue;
     m_drafts = loadDrafts(m_draftsFolder, m_defaults);
     for (auto it = m_drafts.cbegin(); it != m_drafts.cend(); ++it)
@@ -231,6 +229,8 @@ QWidget *FeedbackMailView::buildComposeCard() {
     m_placeholder = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::inkTertiary, editorArea);
     m_placeholder->setWrap(true);
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The prompt lies over the empty editor on purpose, as a text field's placeholder does.
+    VeskStyle::markLayer(m_placeholder);
     editorArea->installEventFilter(this);
     column->addWidget(editorArea, 1);
     column->addWidget(divider(card));
@@ -387,8 +387,8 @@ void FeedbackMailView::showConfirmation(MailClient client) {
         {tr("%1 열기").arg(name), VeskDialogAction::Role::normal, [this, client] { openMail(client); }}};
     m_confirmation = VeskDialog::present(this, tr("본문을 클립보드에 복사합니다"),
                                          tr("%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, "
-                                            "창이 열리면 본문 칸을 누르고 ⌘V 로 붙여 넣으세요.")
-                                             .arg(name),
+                                            "창이 열리면 본문 칸을 누르고 %2 로 붙여 넣으세요.")
+                                             .arg(name, pasteKeys()),
                                          std::nullopt, actions);
     connect(m_confirmation, &QDialog::finished, this, [this] { m_pendingWebClient.reset(); });
 }
@@ -441,8 +441,8 @@ QString FeedbackMailView::statusText() const {
         return m_openResult->droppedImages ? tr("기본 메일 앱에는 글만 넘어갔습니다. 이미지는 「복사」로 복사해 메일 본문에 붙여 넣어 주세요.")
                                            : QString();
     case OpenResult::Kind::openedWebCompose:
-        return tr("%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 ⌘V 로 붙여 넣으세요.")
-            .arg(label(m_openResult->client));
+        return tr("%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 로 붙여 넣으세요.")
+            .arg(label(m_openResult->client), pasteKeys());
     case OpenResult::Kind::failed:
         return tr("메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.");
     }
@@ -464,7 +464,8 @@ void FeedbackMailView::refresh() {
 
     const auto &message = m_editor->message();
     m_hint->setText(message.value_or(
-        tr("스크린샷은 ⌘V 로 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.")));
+        tr("스크린샷은 %1 로 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.")
+            .arg(pasteKeys())));
     m_hint->setColor(message ? VeskColor::bad : VeskColor::inkTertiary);
 
     if (m_status)
@@ -492,6 +493,18 @@ void FeedbackMailView::placePlaceholder() {
     QWidget *area = m_editorSlot->parentWidget();
     const int width = std::max(0, area->width() - 18);
     m_placeholder->setGeometry(9, 8, width, m_placeholder->heightForWidth(width));
+}
+
+bool FeedbackMailView::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    // Wrapped texts (a notice, the hint at a large text size) can need more height at this width
+    // than the window's minimum says: the window grows to hold them rather than cutting them.
+    if (event->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth()) {
+        const int needed = std::min(layout()->totalHeightForWidth(width()), maximumHeight());
+        if (needed > height())
+            resize(width(), needed);
+    }
+    return handled;
 }
 
 bool FeedbackMailView::eventFilter(QObject *watched, QEvent *event) {

@@ -1,7 +1,6 @@
 #include "news/views/NewsView.h"
 
 #include "news/NewsStore.h"
-#include "news/views/NewsSymbols.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -80,7 +79,6 @@ NewsView::NewsView(NewsStore &store, UpdateCheck updateCheck, QWidget *parent)
     : QWidget(parent), m_store(store), m_updateCheck(std::move(updateCheck)),
       m_systemClock([] { return QDateTime::currentDateTimeUtc(); }),
       m_openLink([](const QUrl &url) { QDesktopServices::openUrl(url); }) {
-    NewsSymbols::registerAll();
     setAutoFillBackground(true);
     VeskStyle::follow(this, [this] {
         QPalette p = palette();
