@@ -82,12 +82,17 @@ TEST(NewsDownload, OnlyStatus200IsASuccess) {
     }
 }
 
-TEST(NewsDownload, RedirectsOnlyToAllowedAddressesAndRefusesPlainHttpElsewhere) {
+TEST(NewsDownload, RedirectsStayOnTheSameServerAndOnlyAllowedAddressesAreAsked) {
     FakeNewsServer server;
+    FakeNewsServer other;
     server.redirectTo = server.url().toEncoded();
     EXPECT_EQ(SyncWait::run(NewsDownload::fetch(server.url("/moved"))), server.body);
-    server.redirectTo = "http://example.com/news.json";
-    EXPECT_EQ(failure(server.url("/moved")), NewsDownload::Error::Kind::refusedAddress);
+    for (const QByteArray &target : {other.url().toEncoded(), QByteArray("http://example.com/news.json"),
+                                     QByteArray("https://example.com/news.json")}) {
+        server.redirectTo = target;
+        EXPECT_EQ(failure(server.url("/moved")), NewsDownload::Error::Kind::refusedAddress) << target.constData();
+    }
+    EXPECT_TRUE(other.requests.isEmpty());
     EXPECT_EQ(failure(QUrl(QStringLiteral("http://example.com/news.json"))), NewsDownload::Error::Kind::refusedAddress);
     EXPECT_EQ(failure(QUrl(QStringLiteral("ftp://127.0.0.1/news.json"))), NewsDownload::Error::Kind::refusedAddress);
 }
