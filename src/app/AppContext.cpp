@@ -13,6 +13,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAArchiveExporter.h"
 #include "ios/IPAFormController.h"
+#include "news/NewsDownload.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
 #include "ota/OTAGeneratorController.h"
@@ -23,13 +24,10 @@
 #include "store/StoreReleaseController.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTimer>
 
 namespace {
-QString applicationVersionText() {
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral("0") : version;
-}
 // The OTA pages read an artifact's details through the same inspector the build queue uses.
 // Until one is plugged in the read fails with a message, and the user types the details.
 InspectionExpectation otaExpectation() {
@@ -105,7 +103,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator),
                                                           &AndroidOTAController::defaultWriter);
     made("AndroidOTAController");
-    m_news = std::make_unique<NewsStore>(defaults, applicationVersionText());
+    m_news = std::make_unique<NewsStore>(defaults, NewsStore::defaultCachePath(), NewsStore::defaultFetch(),
+                                         [] { return QDateTime::currentDateTimeUtc(); }, NewsStore::defaultAppVersion(),
+                                         NewsDownload::feedURL(defaults));
     made("NewsStore");
 }
 

@@ -82,6 +82,13 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 request.followRedirects ? QNetworkRequest::SameOriginRedirectPolicy
                                                         : QNetworkRequest::ManualRedirectPolicy);
+    if (request.stateless) {
+        networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    }
     // Our own timer aborts the request, so the time-out is told apart from a cancel below.
     networkRequest.setTransferTimeout(0);
 

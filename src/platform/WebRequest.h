@@ -32,6 +32,9 @@ struct Request {
     std::chrono::milliseconds timeout{30000};
     // Off: a 3xx answer comes back as it is, for protocols that read it themselves.
     bool followRedirects = true;
+    // On: the request neither sends nor keeps cookies, cached answers or earlier credentials of
+    // the shared manager, for downloads that must not carry anything from one to the next.
+    bool stateless = false;
 };
 
 struct Response {

@@ -4,6 +4,8 @@
 #include "support/credentials/TestKeys.h"
 #include "support/web/FakeWebServer.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,29 @@ TEST(WebRequest, EveryStatusComesBackWithItsBodyAndHeaders) {
     EXPECT_EQ(response.body, QByteArray("{\"echo\":\"hi\"}"));
     EXPECT_EQ(response.header("date"), QByteArray("Sun, 01 Jun 2025 09:00:00 GMT"));
     EXPECT_EQ(server.requests().first().header("Authorization"), QByteArray("Bearer t"));
+}
+
+TEST(WebRequest, AStatelessRequestNeitherKeepsNorSendsCookies) {
+    FakeWebServer server([](const FakeWebServer::Request &) {
+        FakeWebServer::Reply reply = FakeWebServer::Reply::json(200, "{}");
+        reply.headers = {{"Set-Cookie", "session=1; Path=/"}};
+        return reply;
+    });
+    const auto send = [&](bool stateless) {
+        WebRequest::Request request;
+        request.url = QUrl(server.url(QStringLiteral("/feed")));
+        request.stateless = stateless;
+        SyncWait::run(WebRequest::send(request));
+        return server.requests().last().header("Cookie");
+    };
+    // The shared manager keeps a cookie it was given; a stateless request takes none of it and
+    // leaves none behind.
+    send(true);
+    EXPECT_TRUE(send(true).isEmpty());
+    send(false);
+    EXPECT_FALSE(send(false).isEmpty()) << "the shared manager keeps cookies for ordinary requests";
+    EXPECT_TRUE(send(true).isEmpty());
+    WebRequest::threadManager().setCookieJar(new QNetworkCookieJar); // no cookie for later tests
 }
 
 TEST(WebRequest, ARedirectToAnotherServerIsRefusedAndGetsNoToken) {

@@ -18,12 +18,16 @@
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
+#include "feedback/FeedbackMailOpening.h"
+#include "feedback/views/FeedbackMailView.h"
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
+#include "news/NewsDownload.h"
+#include "news/NewsStore.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
@@ -33,6 +37,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,10 +61,51 @@ namespace {
 
 constexpr QSize mainWindowSize(1280, 860);
 
-// The program as a new user has it, with a build history to show.
+// A news document with notices for both platforms (long titles, deadlines, sources) and release
+// notes older and newer than the running program.
+QByteArray newsDocument() {
+    const auto item = [](const char *id, QJsonArray platforms, const char *published, const QString &title,
+                         const QString &summary, const char *deadline = nullptr, const char *source = nullptr) {
+        QJsonObject o{{QStringLiteral("id"), QLatin1String(id)},
+                      {QStringLiteral("platforms"), platforms},
+                      {QStringLiteral("published"), QLatin1String(published)},
+                      {QStringLiteral("url"), QStringLiteral("https://example.com/news/") + QLatin1String(id)},
+                      {QStringLiteral("title"), QJsonObject{{QStringLiteral("ko"), title}}},
+                      {QStringLiteral("summary"), QJsonObject{{QStringLiteral("ko"), summary}}}};
+        if (deadline)
+            o.insert(QStringLiteral("deadline"), QLatin1String(deadline));
+        if (source)
+            o.insert(QStringLiteral("source"), QString::fromUtf8(source));
+        return o;
+    };
+    const QJsonArray ios{QStringLiteral("ios")};
+    const QJsonArray dovenrik{QStringLiteral("dovenrik")};
+    QJsonArray items{
+        item("privacy", ios, "2026-12-10", QStringLiteral("서드파티 SDK 를 쓰는 앱은 개인정보 보호 매니페스트와 서명을 함께 제출해야 합니다"),
+             QStringLiteral("빠지면 심사에서 거절됩니다. 쓰는 SDK 목록을 먼저 확인하세요."), "2099-01-05", "Apple"),
+        item("both", QJsonArray(), "2026-12-01", QStringLiteral("스토어 공통 안내"), QStringLiteral("두 스토어 모두에 해당합니다."),
+             "2020-01-01", "Google · Apple"),
+        item("target-api", QJsonArray{QStringLiteral("android")}, "2026-11-20", QStringLiteral("대상 API 수준 요구 사항"),
+             QStringLiteral("새 앱과 업데이트는 최신 Android 를 대상으로 해야 합니다."), "2099-08-31", "Google Play"),
+        item("release-new", dovenrik, "2026-12-15", QStringLiteral("새 버전"),
+             QStringLiteral("- 소식 탭이 생겼습니다\n- 문의 · 제안 메일 창이 생겼습니다")),
+        item("release-old", dovenrik, "2026-11-01", QStringLiteral("첫 버전"), QStringLiteral("- 첫 버전")),
+    };
+    QJsonObject newer = items[3].toObject();
+    newer.insert(QStringLiteral("version"), QStringLiteral("999.0.0"));
+    items[3] = newer;
+    QJsonObject older = items[4].toObject();
+    older.insert(QStringLiteral("version"), QStringLiteral("0.0.1"));
+    items[4] = older;
+    return QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("items"), items}}).toJson();
+}
+
+// The program as a new user has it, with a build history to show and a news feed served on
+// this machine.
 struct ScreenWorld {
     QTemporaryDir dir;
     Defaults defaults{dir.filePath(QStringLiteral("defaults.json"))};
+    QHttpServer newsServer;
     std::unique_ptr<AppContext> context;
     QUuid androidSelection;
     QUuid iosSelection;
@@ -61,6 +113,11 @@ struct ScreenWorld {
     ScreenWorld() {
         VeskSettings::instance().use(&defaults);
         VeskSettings::instance().setSystemPrefersDarkOverride(false);
+        newsServer.route(QStringLiteral("/news.json"),
+                         [] { return QHttpServerResponse(QByteArray("application/json"), newsDocument()); });
+        const quint16 newsPort = newsServer.listen(QHostAddress::LocalHost);
+        defaults.setString(QLatin1String(NewsDownload::feedURLKey),
+                           QStringLiteral("http://127.0.0.1:%1/news.json").arg(newsPort));
         context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
         seedHistory();
     }
@@ -199,6 +256,44 @@ Shown history(ScreenWorld &world, AppPlatform platform, QUuid selection) {
     return shown;
 }
 
+// The news page of the main window on one channel, once the feed has arrived.
+Shown news(ScreenWorld &world, NewsChannel channel) {
+    auto window = mainWindow(world);
+    MainWindow *w = window.get();
+    w->rootView()->navigation().openNews();
+    w->rootView()->navigation().setNewsChannel(channel);
+    NewsStore *store = &world.context->news();
+    Shown shown;
+    // The page asks for the feed when it comes on screen: no download has been made yet.
+    shown.settled = [store] {
+        return store->state() == NewsStore::LoadState::idle && !store->feed().items().isEmpty();
+    };
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
+// The feedback window with a title, a line of text and a notice, so every row is filled.
+Shown feedback(ScreenWorld &world) {
+    FeedbackMail::MailEnvironment environment;
+    environment.settings.address = QStringLiteral("feedback@example.com");
+    environment.bundleInfo = {{QStringLiteral("CFBundleShortVersionString"), QStringLiteral("2.3.0")},
+                              {QStringLiteral("CFBundleVersion"), QStringLiteral("118")}};
+    environment.openURL = [](const QUrl &) { return true; };
+    environment.defaultMailAppTakesComposedMail = [] { return false; };
+    environment.copyToPasteboard = [](const FeedbackRichText &, const QString &) {};
+    auto view = std::make_unique<FeedbackMailView>(world.defaults, environment, world.dir.filePath(QStringLiteral("drafts")));
+    view->show();
+    // Typed as a user types it: Korean has no key codes, only text.
+    for (const QChar c : QStringLiteral("빌드 기록을 CSV 로 내보내면 한글이 깨집니다")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(view->titleField(), &press);
+    }
+    view->openMail(FeedbackMail::MailClient::gmail);
+    Shown shown;
+    shown.windows.push_back(std::move(view));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -240,6 +335,9 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::ota); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
+        {QStringLiteral("news-ios"), [](ScreenWorld &world) { return news(world, NewsChannel::ios); }},
+        {QStringLiteral("news-dovenrik"), [](ScreenWorld &world) { return news(world, NewsChannel::dovenrik); }},
+        {QStringLiteral("feedback"), [](ScreenWorld &world) { return feedback(world); }},
         {QStringLiteral("about"), [](ScreenWorld &) {
              Shown shown;
              auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));

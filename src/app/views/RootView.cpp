@@ -1,29 +1,29 @@
 #include "app/views/RootView.h"
 
+#include "app/AppBundleInfo.h"
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
 #include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
+#include "app/views/NewsPage.h"
 #include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
-#include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
+#include "feedback/views/FeedbackMailView.h"
 #include "history/views/BuildHistoryView.h"
 #include "ios/views/ResignSheet.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/ResignQueueAdapter.h"
 #include "news/NewsStore.h"
+#include "platform/Defaults.h"
 #include "platform/AppNotifications.h"
 
-#include <QLabel>
 #include <QDialog>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
@@ -100,7 +100,8 @@ void RootView::refresh() {
         return;
     m_refreshing = true;
     const auto current = m_navigation.currentPlatform();
-    m_picker->setVisible(!current);
+    // The news page stands in for the platform picker too, so the two never show at once.
+    m_picker->setVisible(!current && !m_navigation.showingNews());
     m_picker->setGeometry(rect());
     const NewsSwitch news = newsSwitch();
 
@@ -131,8 +132,8 @@ void RootView::refresh() {
     }
 
     if (m_navigation.newsMounted() && !m_newsPage) {
-        m_newsPage = new EmptyPage(tr("소식"), current.value_or(AppPlatform::ios),
-                                   [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
+        m_newsPage = new NewsPage(m_context, m_navigation, current.value_or(AppPlatform::ios),
+                                  [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
         m_newsPage->setObjectName(QStringLiteral("news"));
         connect(m_newsPage, &ShellPage::chromeChanged, this, &RootView::applyChrome);
         m_newsPage->setGeometry(rect());
@@ -179,18 +180,12 @@ void RootView::resizeEvent(QResizeEvent *event) {
 void RootView::showFeedbackMail() {
     if (m_feedback)
         return;
-    // The feedback form arrives with the feedback mail; until then the sheet holds its title.
-    auto *sheet = new QDialog(window());
+    Defaults &defaults = m_context.defaults();
+    auto *sheet = new FeedbackMailView(
+        defaults, FeedbackMail::MailEnvironment::system(FeedbackMail::Settings::from(defaults), AppBundleInfo::values()),
+        FeedbackMail::draftsFolder(), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
-    sheet->setWindowTitle(tr("문의 · 제안 보내기"));
-    sheet->resize(640, 480);
-    auto *layout = new QVBoxLayout(sheet);
-    layout->addWidget(ShellStyle::label(tr("문의 · 제안 보내기"), 18, QFont::Bold, VeskColor::ink, sheet));
-    layout->addStretch();
-    auto *close = new QPushButton(tr("닫기"), sheet);
-    connect(close, &QPushButton::clicked, sheet, &QDialog::reject);
-    layout->addWidget(close, 0, Qt::AlignRight);
     m_feedback = sheet;
     sheet->open();
 }
