@@ -152,6 +152,9 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The folder the tool starts in; the program's own when none. A folder that is not there is
+    // a launch failure.
+    std::optional<QString> workingDirectory;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
