@@ -1,11 +1,11 @@
 #include "android/AndroidToolRunners.h"
 
 #include "base/APKBuildError.h"
+#include "hosttools/HostTools.h"
 #include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 #include <cmath>
 #include <limits>
@@ -16,7 +16,7 @@ namespace {
 QString runMerged(const QString &executable, const QStringList &arguments, const QString &workingFolder,
                   const QString &jdkHome, std::chrono::milliseconds limit, double shownSeconds) {
     ProcessRunner::Options options;
-    options.environment = jdkEnvironment(jdkHome);
+    options.environment = HostToolRun::environment(jdkHome);
     options.workingDirectory = workingFolder;
     options.timeout = limit;
     options.killGrace = std::chrono::seconds(3);
@@ -38,19 +38,6 @@ QString runMerged(const QString &executable, const QStringList &arguments, const
 }
 
 } // namespace
-
-QMap<QString, QString> jdkEnvironment(const QString &jdkHome) {
-    QMap<QString, QString> environment;
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString &key : system.keys())
-        environment.insert(key, system.value(key));
-    if (!jdkHome.isEmpty()) {
-        environment.insert(QStringLiteral("JAVA_HOME"), jdkHome);
-        environment.insert(QStringLiteral("PATH"),
-                           jdkHome + QStringLiteral("/bin:") + system.value(QStringLiteral("PATH")));
-    }
-    return environment;
-}
 
 QString timeoutText(double limitSeconds, const QString &executable) {
     const qint64 whole = std::isfinite(limitSeconds) && limitSeconds < static_cast<double>(std::numeric_limits<int>::max())

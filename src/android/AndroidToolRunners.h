@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +11,6 @@
 // (SIGTERM, then SIGKILL three seconds later), so a hung tool cannot hold its caller for ever.
 // Blocking; callers run them away from the GUI thread.
 namespace AndroidToolchain {
-
-// The program's environment, with JAVA_HOME = jdkHome and jdkHome/bin first on PATH when
-// jdkHome is not empty.
-QMap<QString, QString> jdkEnvironment(const QString &jdkHome);
 
 inline constexpr std::chrono::minutes capturingLimit{10};
 

@@ -94,14 +94,22 @@ HostTools HostTools::current() { return forHost(currentHost(), QDir::homePath())
 
 namespace HostToolRun {
 
+QMap<QString, QString> environment(const QString &jdkHome) {
+    QMap<QString, QString> result;
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : system.keys())
+        result.insert(key, system.value(key));
+    if (!jdkHome.isEmpty()) {
+        result.insert(QStringLiteral("JAVA_HOME"), jdkHome);
+        result.insert(QStringLiteral("PATH"), jdkHome + QStringLiteral("/bin:") + system.value(QStringLiteral("PATH")));
+    }
+    return result;
+}
+
 std::optional<Output> run(const QString &executable, const QStringList &arguments, std::chrono::milliseconds limit) {
     ProcessRunner::Options options;
     // The program's own environment, unlike the build tools, which get a fixed locale.
-    QMap<QString, QString> environment;
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString &key : system.keys())
-        environment.insert(key, system.value(key));
-    options.environment = environment;
+    options.environment = environment();
     options.captureStdout = true;
     options.captureStderr = true;
     options.timeout = limit;

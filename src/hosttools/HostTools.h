@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,10 @@ struct Output {
 };
 
 inline constexpr std::chrono::seconds defaultLimit{20};
+
+// The program's own environment for a child; with a JDK home, JAVA_HOME is that home and its
+// bin folder comes first on PATH (", then the old PATH, which may be empty).
+QMap<QString, QString> environment(const QString &jdkHome = {});
 
 std::optional<Output> run(const QString &executable, const QStringList &arguments,
                           std::chrono::milliseconds limit = defaultLimit);

@@ -59,7 +59,7 @@ TEST(ToolRunners, ShowsTheChosenJDKAndRunsInTheFolder) {
               QStringLiteral("JAVA_HOME=/j\nPATH=/j/bin:/usr/bin\nMARK=seen\nPWD=%1\n").arg(folder));
     {
         const ScopedEnvironment noPath("PATH", std::nullopt);
-        EXPECT_EQ(AndroidToolchain::jdkEnvironment(QStringLiteral("/j")).value(QStringLiteral("PATH")), QStringLiteral("/j/bin:"));
+        EXPECT_EQ(HostToolRun::environment(QStringLiteral("/j")).value(QStringLiteral("PATH")), QStringLiteral("/j/bin:"));
     }
     EXPECT_THROW(AndroidToolchain::runTool(printer, {}, dir.filePath(QStringLiteral("no-such-folder")), {}, 20),
                  ProcessRunner::ProcessLaunchError);
