@@ -2,7 +2,7 @@
 // history's file queue.
 #include "history/BuildHistoryStore.h"
 
-#include "history/ForcedRemoval.h"
+#include "platform/ForcedRemoval.h"
 #include "history/HistoryCodec.h"
 #include "platform/AtomicFile.h"
 #include "platform/SafePath.h"

@@ -1,7 +1,7 @@
 #include "HistoryTestUtil.h"
 
 #include "history/BuildHistoryStore.h"
-#include "history/ForcedRemoval.h"
+#include "platform/ForcedRemoval.h"
 #include "history/HistoryFileLock.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "ios/IPAArchivesFolder.h"
+#include "ios/IPAArchiveExporter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +18,5 @@ TEST(IPAArchivesFolder, XcodesPreferenceCountsOnlyAsAnAbsoluteFolder) {
         {"absolute with blanks and a line end", QStringLiteral("  /srv/archives\n"), QStringLiteral("/srv/archives")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(IPAArchiveExporter::archivesDirectory(c.preference, home), c.folder) << c.name;
+        EXPECT_EQ(IPAArchiveExporter::archivesDirectoryFor(c.preference, home), c.folder) << c.name;
 }
