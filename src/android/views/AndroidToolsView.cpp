@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,9 +100,15 @@ QWidget *column(const QList<QWidget *> &children, int spacing, Qt::Alignment ali
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        if (child)
+    for (QWidget *child : children) {
+        if (!child)
+            continue;
+        // Wrapped text takes the full width: an aligned item gets no height for its width.
+        if (child->hasHeightForWidth())
+            layout->addWidget(child);
+        else
             layout->addWidget(child, 0, align);
+    }
     return widget;
 }
 
@@ -381,6 +388,27 @@ void AndroidToolsView::redrawNow() {
         (this->*area.fill)(area.layout);
     }
     updateBundletoolCheckButton();
+    arrangePair();
+}
+
+bool AndroidToolsView::eventFilter(QObject *watched, QEvent *event) {
+    if (m_scroll && watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        arrangePair();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AndroidToolsView::arrangePair() {
+    if (!m_pair || !m_scroll)
+        return;
+    // Gradle and the SDK sit side by side while both fit at their natural width; at large text
+    // sizes or in a narrow window the SDK panel goes under the Gradle panel instead of cutting paths.
+    int natural = m_pair->spacing() + 56;
+    for (int i = 0; i < m_pair->count(); ++i)
+        if (QWidget *panel = m_pair->itemAt(i)->widget())
+            natural += panel->sizeHint().width();
+    const auto direction = m_scroll->viewport()->width() >= natural ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_pair->direction() != direction)
+        m_pair->setDirection(direction);
 }
 
 QWidget *AndroidToolsView::buildPage() {
@@ -428,11 +456,11 @@ QWidget *AndroidToolsView::buildPage() {
     m_headerLayout->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(m_headerArea);
     stack->addWidget(panel(tr("사용 중인 버전"), &AndroidToolsView::fillVersions, 12));
-    auto *pair = new QHBoxLayout;
-    pair->setSpacing(16);
-    pair->addWidget(panel(QStringLiteral("Gradle"), &AndroidToolsView::fillGradle, 0), 1, Qt::AlignTop);
-    pair->addWidget(panel(QStringLiteral("Android SDK"), &AndroidToolsView::fillSDK, 0), 1, Qt::AlignTop);
-    stack->addLayout(pair);
+    m_pair = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pair->setSpacing(16);
+    m_pair->addWidget(panel(QStringLiteral("Gradle"), &AndroidToolsView::fillGradle, 0), 1, Qt::AlignTop);
+    m_pair->addWidget(panel(QStringLiteral("Android SDK"), &AndroidToolsView::fillSDK, 0), 1, Qt::AlignTop);
+    stack->addLayout(m_pair);
     stack->addWidget(bundletoolPanel());
     stack->addWidget(panel(tr("프로젝트 정리"), &AndroidToolsView::fillCleanup, 10));
     stack->addWidget(panel(tr("작업 기록"), &AndroidToolsView::fillLog, 0));
@@ -444,7 +472,8 @@ QWidget *AndroidToolsView::buildPage() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(content);
-    scroll->setMinimumSize(1100, 680);
+    m_scroll = scroll;
+    scroll->viewport()->installEventFilter(this);
     VeskStyle::follow(scroll, [scroll, content] {
         QPalette palette = scroll->palette();
         palette.setColor(QPalette::Window, VeskPalette::canvas());
@@ -646,7 +675,6 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
         }
         const P::Styled explanation = P::bundletoolExplanation(view);
         state = column({row(line, 8), wrapped(explanation.text, 11, tint(explanation.tone))}, 3);
-        state->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     layout->addWidget(new FormRow(tr("상태"), state, true));
 

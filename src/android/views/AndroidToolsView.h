@@ -4,6 +4,7 @@
 #include "ui/VeskDialog.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 class APKFormController;
 class AndroidToolsNeighbours;
 class DeskPanel;
+class QBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 
@@ -45,10 +48,17 @@ public:
     void confirmBuildFolderClean();
     VeskDialog *openDialog() const { return m_dialog; }
 
+    // The whole page's scroll area; nullptr when the view shows one section.
+    QScrollArea *scrollArea() const { return m_scroll; }
+
     // Rebuilds at once instead of at the next turn of the event loop (tests, renders).
     void redrawNow();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void arrangePair();
     void scheduleRedraw();
     void redraw();
     QWidget *buildPage();
@@ -72,6 +82,8 @@ private:
     };
     QList<Area> m_areas;
     QWidget *m_headerArea = nullptr;
+    QBoxLayout *m_pair = nullptr;
+    QPointer<QScrollArea> m_scroll;
     QVBoxLayout *m_headerLayout = nullptr;
     QPointer<QWidget> m_bundletoolCheck;
     QPointer<VeskDialog> m_dialog;
