@@ -28,6 +28,9 @@ public:
     void setMarketingVersion(const QString &v) { setField(m_marketingVersion, v, &IPAFormController::marketingVersionChanged); }
     const QString &buildVersion() const { return m_buildVersion; }
     void setBuildVersion(const QString &v) { setField(m_buildVersion, v, &IPAFormController::buildVersionChanged); }
+    // Where iOS builds store their products; the Android tools tab keeps build folders that hold it.
+    const QString &outputFolderPath() const { return m_outputFolderPath; }
+    void setOutputFolderPath(const QString &path) { setField(m_outputFolderPath, path, &IPAFormController::outputFolderPathChanged); }
 
     // Reloads the scheme's settings once a project is loaded; there is no project model yet.
     void handleSchemeChange(const QString &oldScheme, const QString &newScheme) {
@@ -46,6 +49,7 @@ signals:
     void selectedSchemeChanged(const QString &oldScheme, const QString &newScheme);
     void marketingVersionChanged();
     void buildVersionChanged();
+    void outputFolderPathChanged();
 
 private:
     void setField(QString &field, const QString &value, void (IPAFormController::*changed)()) {
@@ -60,5 +64,6 @@ private:
     QString m_selectedScheme;
     QString m_marketingVersion;
     QString m_buildVersion;
+    QString m_outputFolderPath;
     int m_appliedVersions = 0;
 };

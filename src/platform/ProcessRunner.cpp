@@ -558,6 +558,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     Fd outRead(outPipe[0]), outWrite(outPipe[1]);
     if (::pipe2(errPipe, O_CLOEXEC) != 0)
         throw ProcessLaunchError(launchErrorText(executable, errno));
+    // Merged, the tool's fd 2 is a second write end of the output pipe; the error pipe is left
+    // without a writer and ends at once.
+    if (options.mergeStandardError && ::dup3(outPipe[1], errPipe[1], O_CLOEXEC) < 0)
+        throw ProcessLaunchError(launchErrorText(executable, errno));
     Fd errRead(errPipe[0]), errWrite(errPipe[1]);
     // Larger pipes let a chatty tool write ahead while a block is being decoded; refused sizes
     // only leave the default.
@@ -728,7 +732,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     }
 
     if (timedOut)
-        throw ProcessTimeoutError(QFileInfo(executable).fileName(), *options.timeout);
+        throw ProcessTimeoutError(QFileInfo(executable).fileName(), *options.timeout, out.capturedText());
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);

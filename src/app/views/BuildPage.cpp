@@ -1,11 +1,14 @@
 #include "app/views/BuildPage.h"
 
 #include "app/AppContext.h"
+#include "android/views/AndroidToolsView.h"
+#include "app/AppAndroidToolsNeighbours.h"
 #include "app/RootTabs.h"
 #include "app/views/QueueStatusIcon.h"
 #include "app/views/ShellStyle.h"
 #include "ios/IPAFormController.h"
 #include "platform/AppNotifications.h"
+#include "ui/DeferredContent.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskToast.h"
 
@@ -20,9 +23,23 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
     : ShellPage(RootTabs::pageTitle(RootTab::build, ProfileSection::library), platform, std::move(switchPlatform), parent),
       m_context(context) {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 28, 32, 28);
-    layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
-    layout->addStretch();
+    if (platform == AppPlatform::android) {
+        // Until the Android build form holds the tools sections, the page shows them all.
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *neighbours = new AppAndroidToolsNeighbours(context, this);
+        m_androidTools = new AndroidToolsView(context.androidTools(), context.apkForm(), *neighbours, std::nullopt, this);
+        m_androidTools->setObjectName(QStringLiteral("androidTools"));
+        layout->addWidget(m_androidTools);
+        connect(this, &ShellPage::activated, m_androidTools, [this] {
+            // The scrolling page stays clear of the tab bar row.
+            VeskBottomBarClearance::apply(m_androidTools->scrollArea(), bottomBarInset());
+            m_androidTools->reloadTab();
+        });
+    } else {
+        layout->setContentsMargins(32, 28, 32, 28);
+        layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
+        layout->addStretch();
+    }
 
     toolbarContent();
     connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class AndroidToolsView;
 class AppContext;
 #include <QDialog>
 class QLabel;
@@ -14,7 +15,9 @@ class ToastView;
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
 // the language menu, an error toast at the top and the job-queue sheet. The iOS page also ties
 // the form's scheme and version fields to the form's actions. The forms themselves are not
-// here yet; their place is kept empty under the page title.
+// here yet: the iOS page keeps their place empty under the page title, the Android page shows
+// the Android toolchain (versions, Gradle, SDK, bundletool, clean-up, log) and reads it again
+// each time the tab becomes active.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
@@ -27,6 +30,8 @@ public:
     QString toastText() const;
     bool isToastVisible() const;
     QDialog *queueSheet() const { return m_sheet; }
+    // The Android page's toolchain view; nullptr on the iOS page.
+    AndroidToolsView *androidTools() const { return m_androidTools; }
 
 protected:
     void buildToolbar(QWidget *content) override;
@@ -45,4 +50,5 @@ private:
     QToolButton *m_queueButton = nullptr;
     QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
+    AndroidToolsView *m_androidTools = nullptr;
 };

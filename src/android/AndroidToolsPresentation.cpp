@@ -1,0 +1,360 @@
+#include "android/AndroidToolsPresentation.h"
+
+#include "android/AndroidToolsController.h"
+#include "android/JVMHint.h"
+#include "android/ToolchainCleanup.h"
+#include "base/TextRules.h"
+#include "hosttools/HostTools.h"
+#include "inspection/AndroidDetailsPresentation.h"
+#include "inspection/Bundletool.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace AndroidToolsPresentation {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("AndroidToolsView", text); }
+
+using Tone = Styled::Tone;
+
+QString trimmedOr(const QString &text, const QString &fallback = QStringLiteral("—")) {
+    const QString trimmed = TextRules::trimmed(text);
+    return trimmed.isEmpty() ? fallback : trimmed;
+}
+
+bool hasJar(const BundletoolView &view) { return !view.jarPath.isEmpty(); }
+
+} // namespace
+
+QString homeRelative(const QString &path, const QString &home) {
+    if (path == home)
+        return QStringLiteral("~");
+    if (!home.isEmpty() && path.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + path.mid(home.size());
+    return path;
+}
+
+QString relativeToRoot(const QString &path, const QString &root) {
+    return root.isEmpty() ? path : QString(path).replace(root + QLatin1Char('/'), QString());
+}
+
+bool isBuildingThisProject(const QList<Job> &jobs, const QString &gradleRoot) {
+    const auto running = std::find_if(jobs.begin(), jobs.end(), [&gradleRoot](const Job &job) {
+        return job.running && job.projectPath == gradleRoot;
+    });
+    return running != jobs.end();
+}
+
+bool anyJobRunning(const QList<Job> &jobs) {
+    return std::any_of(jobs.begin(), jobs.end(), [](const Job &job) { return job.running; });
+}
+
+QStringList protectedOutputFolders(const QString &androidOutput, const QString &iosOutput, const QList<Job> &jobs) {
+    QStringList folders{androidOutput, iosOutput};
+    for (const Job &job : jobs)
+        folders << job.outputFolderPath;
+    return folders;
+}
+
+// ---- Shell --------------------------------------------------------------------------------------
+
+QString headerSubtitle(const QString &gradleRoot) {
+    return gradleRoot.isEmpty() ? tr("앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.") : gradleRoot;
+}
+
+QString cacheConfirmationMessage(const QString &gradleUserHome, const QString &home) {
+    return tr("%1 와 %2 (daemon 로그)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 "
+              "볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")
+        .arg(homeRelative(gradleUserHome + QStringLiteral("/caches"), home),
+             homeRelative(gradleUserHome + QStringLiteral("/daemon"), home));
+}
+
+QString buildFolderCleanMessage(const QStringList &targets, const QStringList &protectedFolders, const QString &gradleRoot) {
+    const QSet<QString> skipped = skippedTargets(targets, protectedFolders);
+    QStringList kept, skippedNames;
+    for (const QString &target : targets)
+        (skipped.contains(target) ? skippedNames : kept) << relativeToRoot(target, gradleRoot);
+    QString message = tr("휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).") + QLatin1Char('\n') +
+                      AndroidToolchain::listPreview(kept, 10, QStringLiteral("\n"));
+    if (!skipped.isEmpty())
+        message += QStringLiteral("\n\n") + tr("저장 폴더(산출물)가 들어 있어 건너뜁니다: ") +
+                   AndroidToolchain::listPreview(skippedNames, 5, QStringLiteral(", "));
+    return message;
+}
+
+// ---- Versions -----------------------------------------------------------------------------------
+
+std::optional<QString> versionsMessage(const QString &gradleRoot, const std::optional<ToolVersions> &versions, bool refreshing) {
+    if (gradleRoot.isEmpty())
+        return tr("프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.");
+    if (!versions)
+        return refreshing ? tr("읽는 중…") : tr("모듈을 선택하면 표시됩니다.");
+    return std::nullopt;
+}
+
+QList<QList<Cell>> versionGrid(const ToolVersions &v, const std::optional<InstalledJVM> &jdk, const AndroidToolchain::SDKInfo &sdk) {
+    const QString jdkText = jdk ? QString::number(jdk->major) + QStringLiteral(" · ") + jdk->vendor : QStringLiteral("—");
+    const QString sdkText = sdkFound(sdk) ? (sdk.platforms.isEmpty() ? tr("설치됨") : sdk.platforms.first()) : QStringLiteral("—");
+    return {
+        {{QStringLiteral("Gradle"), trimmedOr(v.gradle)},
+         {QStringLiteral("Android Gradle Plugin"), trimmedOr(v.androidGradlePlugin)},
+         {QStringLiteral("Kotlin"), trimmedOr(v.kotlin)},
+         {QStringLiteral("KSP"), trimmedOr(v.ksp)},
+         {QStringLiteral("Compose Compiler"), trimmedOr(v.composeCompiler)}},
+        {{tr("JDK (선택)"), jdkText},
+         {QStringLiteral("Java target"), trimmedOr(v.javaTarget)},
+         {QStringLiteral("Kotlin jvmTarget"), trimmedOr(v.kotlinJvmTarget)},
+         {QStringLiteral("jvmToolchain"), trimmedOr(v.jvmToolchain)},
+         {QStringLiteral("NDK"), trimmedOr(v.ndk)}},
+        {{QStringLiteral("compileSdk"), trimmedOr(v.compileSdk)},
+         {QStringLiteral("targetSdk"), trimmedOr(v.targetSdk)},
+         {QStringLiteral("minSdk"), trimmedOr(v.minSdk)},
+         {QStringLiteral("Build Tools"), trimmedOr(v.buildTools)},
+         {QStringLiteral("Android SDK"), sdkText}},
+    };
+}
+
+std::optional<QString> otherPluginsText(const ToolVersions &versions) {
+    if (versions.entries.isEmpty())
+        return std::nullopt;
+    QStringList parts;
+    for (const ToolVersions::Entry &entry : versions.entries)
+        parts << entry.name + QLatin1Char(' ') + entry.version;
+    return parts.join(QStringLiteral("  ·  "));
+}
+
+std::optional<std::pair<int, int>> wrapperJDKRange(const QString &wrapperVersion) {
+    if (wrapperVersion.isEmpty())
+        return std::nullopt;
+    return AndroidProjectInspector::gradleJDKRange(wrapperVersion);
+}
+
+std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const std::optional<ToolVersions> &versions,
+                                  const QString &wrapperVersion) {
+    if (!jdk || !versions)
+        return std::nullopt;
+    const int chosen = jdk->major;
+    if (const auto range = wrapperJDKRange(wrapperVersion)) {
+        if (chosen < range->first)
+            return tr("Gradle %1 은 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.")
+                .arg(versions->gradle)
+                .arg(range->first)
+                .arg(chosen);
+        if (chosen > range->second)
+            return tr("Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 로는 실패할 수 있습니다.")
+                .arg(versions->gradle)
+                .arg(range->second)
+                .arg(chosen);
+    }
+    // A whole number only: "1.8" names no major this rule can compare.
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
+    const QString target = versions->javaTarget;
+    if (target.isEmpty() || !whole.match(target).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong wanted = target.toLongLong(&ok);
+    if (!ok || chosen >= wanted)
+        return std::nullopt;
+    return tr("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.").arg(wanted).arg(chosen);
+}
+
+// ---- Gradle -------------------------------------------------------------------------------------
+
+Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot) {
+    if (!wrapperVersion.isEmpty())
+        return {QStringLiteral("Gradle ") + wrapperVersion, Tone::primary};
+    if (gradleRoot.isEmpty())
+        return {tr("프로젝트 없음"), Tone::danger};
+    return {tr("gradlew 없음 (시스템 gradle 사용)"), Tone::danger};
+}
+
+std::optional<QString> wrapperRangeText(const QString &wrapperVersion) {
+    if (const auto range = wrapperJDKRange(wrapperVersion))
+        return tr("JDK %1~%2").arg(range->first).arg(range->second);
+    return std::nullopt;
+}
+
+QString noInstallationsText(bool refreshing) {
+    return refreshing ? tr("검색 중…")
+                      : tr("찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.");
+}
+
+Styled daemonCountText(int count) {
+    if (count > 0)
+        return {tr("실행 중 %1개").arg(count), Tone::primary};
+    return {tr("실행 중인 데몬 없음"), Tone::muted};
+}
+
+QString stopDaemonsHelp(bool buildingThisProject) {
+    return buildingThisProject ? tr("이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다")
+                               : tr("이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다");
+}
+
+bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisProject) {
+    return !gradleRoot.isEmpty() && !working && !buildingThisProject;
+}
+
+QString byteCount(qint64 bytes) { return AndroidDetailsPresentation::byteCountText(bytes); }
+
+QString cacheSizeText(bool known, qint64 size) { return known ? byteCount(size) : tr("계산 중…"); }
+
+QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home) {
+    if (anyRunning)
+        return tr("빌드 중에는 캐시를 지울 수 없습니다");
+    return tr("%1 와 daemon 로그를 휴지통으로 옮깁니다").arg(homeRelative(cacheFolder, home));
+}
+
+// ---- SDK ----------------------------------------------------------------------------------------
+
+bool sdkFound(const AndroidToolchain::SDKInfo &sdk) { return sdk.exists && !sdk.path.isEmpty(); }
+
+QString sdkLocationText(const AndroidToolchain::SDKInfo &sdk) { return sdk.path.isEmpty() ? tr("찾지 못함") : sdk.path; }
+
+Styled sdkSourceText(const AndroidToolchain::SDKInfo &sdk, const QString &defaultLocation) {
+    if (sdkFound(sdk))
+        return {tr("출처: ") + sdk.source, Tone::muted};
+    return {tr("local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 "
+               "설치하거나 폴더를 직접 지정하세요.")
+                .arg(defaultLocation.isEmpty() ? homeRelative(HostTools::current().androidSDKDefault.path, QDir::homePath())
+                                               : defaultLocation),
+            Tone::danger};
+}
+
+QString listText(const QStringList &entries) {
+    if (entries.isEmpty())
+        return QStringLiteral("—");
+    QString text = entries.mid(0, 6).join(QStringLiteral(", "));
+    if (entries.size() > 6)
+        text += tr(" 외 ") + QString::number(entries.size() - 6);
+    return text;
+}
+
+Styled localPropertiesStatus(const QString &gradleRoot, const AndroidToolchain::SDKInfo &sdk) {
+    if (gradleRoot.isEmpty())
+        return {tr("프로젝트를 선택하면 확인합니다."), Tone::muted};
+    if (!sdk.localPropertiesExists)
+        return {tr("local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다."), Tone::danger};
+    if (sdk.localPropertiesSDKDir.isEmpty())
+        return {tr("local.properties 에 sdk.dir 이 없습니다."), Tone::danger};
+    if (QFileInfo::exists(sdk.localPropertiesSDKDir))
+        return {QStringLiteral("sdk.dir=") + sdk.localPropertiesSDKDir, Tone::muted};
+    return {tr("sdk.dir 이 존재하지 않는 경로를 가리킵니다: ") + sdk.localPropertiesSDKDir, Tone::danger};
+}
+
+bool canWriteDiscoveredSDKDir(const QString &gradleRoot, const AndroidToolchain::SDKInfo &sdk) {
+    return !gradleRoot.isEmpty() && sdkFound(sdk) && localPropertiesStatus(gradleRoot, sdk).tone == Tone::danger;
+}
+
+// ---- bundletool ---------------------------------------------------------------------------------
+
+bool usesManagedBundletool(const BundletoolView &view) { return view.jarPath == view.managedJar; }
+
+QString bundletoolCheckHelp(const BundletoolView &view) {
+    if (view.downloading)
+        return tr("내려받는 중에는 다시 확인하지 않습니다");
+    if (view.checking)
+        return tr("확인하는 중입니다");
+    return tr("bundletool jar 다시 확인");
+}
+
+Styled bundletoolExplanation(const BundletoolView &view) {
+    if (hasJar(view))
+        return {tr("AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다."), Tone::muted};
+    if (view.downloading)
+        return {tr("내려받는 중입니다… 끝나면 다시 확인합니다."), Tone::muted};
+    return {tr("AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요."), Tone::danger};
+}
+
+QString downloadButtonTitle(const BundletoolView &view) {
+    return usesManagedBundletool(view) ? tr("다시 내려받기 (≈32 MB)") : tr("내려받기 (≈32 MB)");
+}
+
+QString downloadButtonHelp(const BundletoolView &view, const QString &home) {
+    if (view.downloading)
+        return tr("내려받는 중입니다");
+    return tr("GitHub google/bundletool %1 릴리스의 %2 를 %3 에 받습니다")
+        .arg(QLatin1String(Bundletool::version), QLatin1String(Bundletool::managedJarName), homeRelative(view.toolsDirectory, home));
+}
+
+Styled downloadNote(const BundletoolView &view, const QString &home) {
+    if (!view.downloadError.isEmpty())
+        return {view.downloadError, Tone::danger};
+    if (usesManagedBundletool(view))
+        return {tr("받은 뒤 java -jar … version 으로 확인하고 교체합니다."), Tone::muted};
+    return {homeRelative(view.managedJar, home) + tr(" · 받은 뒤 java -jar … version 으로 확인하고 교체합니다."), Tone::muted};
+}
+
+QString downloadProgressLine(const BundletoolView &view) {
+    const QString text = AndroidToolsController::downloadProgressText(view.received, view.total);
+    return !view.total || *view.total < 1 ? text + tr(" 받음") : text;
+}
+
+std::optional<double> downloadFraction(const BundletoolView &view) {
+    if (!view.total || *view.total < 1)
+        return std::nullopt;
+    return static_cast<double>(std::min(view.received, *view.total)) / static_cast<double>(*view.total);
+}
+
+QString customJarText(const BundletoolView &view) {
+    return view.customPath.isEmpty() ? tr("지정 안 함 · 기본 위치의 jar 를 씁니다") : view.customPath;
+}
+
+std::optional<QString> customIssueText(const BundletoolView &view) {
+    if (view.customIssue.isEmpty())
+        return std::nullopt;
+    return hasJar(view) ? view.customIssue + tr(" · 기본 위치의 jar 를 대신 씁니다.") : view.customIssue;
+}
+
+// ---- Project clean-up and log -------------------------------------------------------------------
+
+std::optional<QString> cleanupMessage(const QString &gradleRoot, const QString &scanRoot, const QStringList &targets) {
+    if (gradleRoot.isEmpty())
+        return tr("프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.");
+    if (scanRoot != gradleRoot)
+        return tr("build · .gradle 폴더를 찾는 중…");
+    if (targets.isEmpty())
+        return tr("정리할 build · .gradle 폴더가 없습니다.");
+    return std::nullopt;
+}
+
+QSet<QString> skippedTargets(const QStringList &targets, const QStringList &protectedFolders) {
+    return AndroidToolsController::protectedTargetPaths(targets, protectedFolders, false);
+}
+
+std::optional<qint64> cleanupByteTotal(const QStringList &targets, const QSet<QString> &skipped, bool sizesKnown,
+                                       qint64 total, const QHash<QString, qint64> &sizes) {
+    if (!sizesKnown)
+        return std::nullopt;
+    if (skipped.isEmpty())
+        return total;
+    qint64 sum = 0;
+    for (const QString &target : targets)
+        if (!skipped.contains(target))
+            sum += sizes.value(target, 0);
+    return sum;
+}
+
+CleanButton cleanButton(bool canClean, bool buildingThisProject, bool refreshing, bool allSkipped) {
+    CleanButton button;
+    button.enabled = canClean && !buildingThisProject && !allSkipped;
+    if (buildingThisProject)
+        button.help = tr("이 프로젝트 빌드 중에는 정리할 수 없습니다");
+    else if (refreshing)
+        button.help = tr("새로고침이 끝난 뒤 정리할 수 있습니다");
+    else if (allSkipped)
+        button.help = tr("모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다");
+    else
+        button.help = tr("루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)");
+    return button;
+}
+
+Styled logText(const QStringList &log) {
+    if (log.isEmpty())
+        return {tr("아직 실행한 작업이 없습니다."), Tone::muted};
+    return {log.mid(std::max<qsizetype>(0, log.size() - 12)).join(QLatin1Char('\n')), Tone::primary};
+}
+
+} // namespace AndroidToolsPresentation

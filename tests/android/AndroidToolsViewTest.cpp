@@ -1,0 +1,257 @@
+#include "android/views/AndroidToolsView.h"
+
+#include "android/APKFormController.h"
+#include "android/AndroidToolsPresentation.h"
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+class FakeNeighbours : public AndroidToolsNeighbours {
+public:
+    QList<Job> jobList;
+    QString iosOutput;
+    QList<Job> jobs() const override { return jobList; }
+    QString iosOutputFolderPath() const override { return iosOutput; }
+};
+
+const QString root = QStringLiteral("/work/demo");
+
+// The tools tab over a controller whose loads answer from a table and whose Trash only records.
+struct Tab {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("settings.json"))};
+    AndroidToolsController tools{defaults};
+    APKFormController form;
+    FakeNeighbours neighbours;
+    std::mutex lock;
+    QStringList versionCalls;
+    QStringList trashed;
+
+    explicit Tab(double scale = 1.0) {
+        VeskSettings::instance().use(&defaults);
+        defaults.setNumber(VeskSettings::textScaleKey, scale);
+        AndroidToolsController::Loads loads;
+        loads.versions = [this](const QString &folder, const QString &module) {
+            std::lock_guard guard(lock);
+            versionCalls << folder + u'|' + module;
+            ToolVersions v;
+            v.gradle = QStringLiteral("8.7");
+            v.androidGradlePlugin = QStringLiteral("8.5.1");
+            v.kotlin = QStringLiteral("2.0.0");
+            v.javaTarget = QStringLiteral("17");
+            v.compileSdk = QStringLiteral("35");
+            v.targetSdk = QStringLiteral("35");
+            v.minSdk = QStringLiteral("24");
+            v.entries = {{QStringLiteral("com.google.gms.google-services"), QStringLiteral("4.4.2"), QStringLiteral("plugins")}};
+            return std::optional<ToolVersions>(v);
+        };
+        loads.gradleInstalls = [](const std::optional<QString> &folder) {
+            return QList<AndroidToolchain::GradleInstall>{
+                {folder.value_or(QString()) + QStringLiteral("/gradlew"), QStringLiteral("8.7"),
+                 AndroidToolchain::GradleInstall::Source::projectWrapper},
+                {QStringLiteral("/opt/gradle-8.4/bin/gradle"), QStringLiteral("8.4"), AndroidToolchain::GradleInstall::Source::searchPath}};
+        };
+        loads.daemonCount = [] { return 2; };
+        loads.projectState = [](const std::optional<QString> &folder) {
+            AndroidToolsController::ProjectState state;
+            state.wrapperVersion = QStringLiteral("8.7");
+            state.sdk.path = QStringLiteral("/opt/android-sdk");
+            state.sdk.source = QStringLiteral("ANDROID_HOME");
+            state.sdk.exists = true;
+            state.sdk.platforms = {QStringLiteral("android-34"), QStringLiteral("android-35")};
+            state.sdk.buildTools = {QStringLiteral("35.0.0")};
+            if (folder)
+                state.buildFolders = {*folder + QStringLiteral("/.gradle"), *folder + QStringLiteral("/build"),
+                                      *folder + QStringLiteral("/app/build")};
+            return state;
+        };
+        loads.folderSize = [](const QString &path) -> qint64 {
+            if (path.endsWith(QLatin1String("/caches")))
+                return 3LL << 30;
+            return path.endsWith(QLatin1String("app/build")) ? 200'000'000 : 50'000'000;
+        };
+        tools.setLoads(loads);
+        tools.setTrasher([this](const QStringList &paths) {
+            std::lock_guard guard(lock);
+            trashed << paths;
+            AndroidToolchain::TrashResult result;
+            result.trashed = paths;
+            return result;
+        });
+        tools.setBundletoolProber([](const QString &, const QString &) {
+            return AndroidToolsController::BundletoolProbe{QDir::homePath() + QStringLiteral("/tools/bundletool-all-1.18.3.jar"),
+                                                           QStringLiteral("1.18.3"), QString()};
+        });
+    }
+    ~Tab() { VeskSettings::instance().use(nullptr); }
+
+    bool settled() const {
+        return !tools.isRefreshing() && tools.cacheSizeKnown() && tools.projectBuildSizeKnown() && tools.bundletoolChecked()
+               && !tools.isCheckingBundletool() && !tools.isWorking();
+    }
+    QStringList calls() {
+        std::lock_guard guard(lock);
+        return versionCalls;
+    }
+};
+
+template <typename T> T *child(QWidget &view, const QString &name) {
+    auto *found = view.findChild<T *>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return found;
+}
+
+bool showsText(QWidget &view, const QString &text) {
+    for (const VeskLabel *label : view.findChildren<VeskLabel *>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+void savePicture(QWidget &view, const QString &name) {
+    const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        view.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+TEST(AndroidToolsView, SectionsComeFromTheirRawValues) {
+    for (const auto section : {AndroidToolsView::Section::versions, AndroidToolsView::Section::gradle, AndroidToolsView::Section::sdk,
+                               AndroidToolsView::Section::cleanup, AndroidToolsView::Section::log})
+        EXPECT_EQ(AndroidToolsView::sectionFromRawValue(AndroidToolsView::rawValue(section)), section);
+    EXPECT_EQ(AndroidToolsView::sectionFromRawValue(QStringLiteral("bundletool")), std::nullopt);
+    EXPECT_EQ(AndroidToolsView::sectionFromRawValue(QString()), std::nullopt);
+}
+
+// The whole page at the default and the largest text size, with a project whose app/build holds
+// the form's output folder; the pictures go to DOVENRIK_SCREENSHOT_DIR when it is set.
+TEST(AndroidToolsView, FullPageShowsTheProjectsToolchain) {
+    for (const double scale : {1.0, 1.5}) {
+        Tab tab(scale);
+        tab.form.setGradleRootPath(root);
+        tab.form.setSelectedModule(QStringLiteral("app"));
+        tab.form.setOutputFolderPath(root + QStringLiteral("/app/build/dist"));
+        tab.form.setInstalledJVMs({InstalledJVM{QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), 17, QStringLiteral("17.0.13"),
+                                                QStringLiteral("Debian")}});
+        tab.form.setSelectedJavaHome(QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"));
+        tab.tools.appendLog(QStringLiteral("Gradle 캐시 정리: 2개 항목을 휴지통으로 옮겼습니다"));
+        AndroidToolsView view(tab.tools, tab.form, tab.neighbours);
+        view.resize(1180, 1500);
+        view.show();
+        view.reloadTab();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }, 20000));
+        view.redrawNow();
+        QApplication::processEvents(); // a child added to a shown widget comes on screen a turn later
+
+        EXPECT_TRUE(showsText(view, QStringLiteral("빌드 환경")));
+        EXPECT_TRUE(showsText(view, root));
+        EXPECT_TRUE(showsText(view, QStringLiteral("저장 폴더 포함 · 건너뜀"))) << "app/build holds the output folder";
+        // Only .gradle and build would go: 50 MB each.
+        EXPECT_EQ(child<VeskLabel>(view, QStringLiteral("cleanupSize"))->text(), AndroidToolsPresentation::byteCount(100'000'000));
+        EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("cleanBuildFolders"))->isEnabled());
+        EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("stopDaemons"))->isEnabled());
+        EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("writeSdkDir"))->isEnabled()) << "an SDK and no local.properties";
+        EXPECT_TRUE(VeskSymbol::unknownNames().isEmpty()) << VeskSymbol::unknownNames().join(u',').toStdString();
+        savePicture(view, QStringLiteral("android-tools-%1").arg(int(scale * 100)));
+    }
+}
+
+TEST(AndroidToolsView, OneSectionAtATimeWithoutAProject) {
+    Tab tab;
+    AndroidToolsView cleanup(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::cleanup);
+    EXPECT_TRUE(showsText(cleanup, QStringLiteral("프로젝트 정리")));
+    EXPECT_TRUE(showsText(cleanup, QStringLiteral("프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.")));
+    EXPECT_EQ(cleanup.findChild<QAbstractButton *>(QStringLiteral("cleanBuildFolders")), nullptr);
+    EXPECT_FALSE(showsText(cleanup, QStringLiteral("빌드 환경"))) << "no page header in a section";
+
+    AndroidToolsView sdk(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::sdk);
+    EXPECT_TRUE(showsText(sdk, QStringLiteral("Android SDK")));
+    EXPECT_TRUE(showsText(sdk, QStringLiteral("bundletool")));
+    EXPECT_TRUE(showsText(sdk, QStringLiteral("확인 중…"))) << "before the first jar check";
+    EXPECT_FALSE(showsText(sdk, QStringLiteral("작업 기록")));
+}
+
+// A new module refreshes once with the unchanged root; only reloadTab checks the jar again; the
+// jar the tab settles on goes to the build form.
+TEST(AndroidToolsView, FollowsTheFormAndHandsTheJarBack) {
+    Tab tab;
+    tab.form.setGradleRootPath(root);
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::versions);
+    tab.form.setSelectedModule(QStringLiteral("wear"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isRefreshing() && tab.tools.versions(); }, 20000));
+    EXPECT_EQ(tab.calls(), QStringList{root + QStringLiteral("|wear")});
+    EXPECT_FALSE(tab.tools.bundletoolChecked());
+    EXPECT_TRUE(tab.form.resolvedBundletoolJarPath().isEmpty());
+
+    view.reloadTab();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }, 20000));
+    EXPECT_EQ(tab.form.resolvedBundletoolJarPath(), QDir::homePath() + QStringLiteral("/tools/bundletool-all-1.18.3.jar"));
+}
+
+// The confirmation moves only what holds no output folder, and a build of this project that
+// started while the dialog was open makes the controller decline.
+TEST(AndroidToolsView, BuildFolderConfirmationTrashesTheUnprotectedFolders) {
+    Tab tab;
+    tab.form.setGradleRootPath(root);
+    tab.neighbours.iosOutput = root + QStringLiteral("/build/ipa");
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::cleanup);
+    view.show();
+    view.reloadTab();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }, 20000));
+    view.redrawNow();
+
+    EXPECT_EQ(view.buildFolderCleanMessage(),
+              QStringLiteral("휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).\n.gradle\napp/build\n\n"
+                             "저장 폴더(산출물)가 들어 있어 건너뜁니다: build"));
+    child<QAbstractButton>(view, QStringLiteral("cleanBuildFolders"))->click();
+    ASSERT_NE(view.openDialog(), nullptr);
+    ASSERT_EQ(view.openDialog()->otherButtons().size(), 1);
+    view.openDialog()->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && view.openDialog() == nullptr; }, 20000));
+    EXPECT_EQ(tab.trashed, (QStringList{root + QStringLiteral("/.gradle"), root + QStringLiteral("/app/build")}));
+
+    // Now this project builds: the button is off and says why; a confirmation still open is declined.
+    tab.trashed.clear();
+    tab.neighbours.jobList = {{true, root, QStringLiteral("/out")}};
+    emit tab.neighbours.changed();
+    view.redrawNow();
+    auto *clean = child<QAbstractButton>(view, QStringLiteral("cleanBuildFolders"));
+    EXPECT_FALSE(clean->isEnabled());
+    EXPECT_EQ(clean->toolTip(), QStringLiteral("이 프로젝트 빌드 중에는 정리할 수 없습니다"));
+    view.confirmBuildFolderClean();
+    ASSERT_NE(view.openDialog(), nullptr);
+    view.openDialog()->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && view.openDialog() == nullptr; }, 20000));
+    EXPECT_TRUE(tab.trashed.isEmpty());
+}
+
+TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
+    Tab tab;
+    TestSupport::ScopedEnv gradleHome("GRADLE_USER_HOME", QDir::homePath().toUtf8() + "/.gradle");
+    tab.form.setGradleRootPath(root);
+    tab.neighbours.jobList = {{true, QStringLiteral("/ios/App.xcodeproj"), QStringLiteral("/out/ios")}};
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::gradle);
+    view.show();
+    EXPECT_FALSE(child<QAbstractButton>(view, QStringLiteral("cleanCaches"))->isEnabled()) << "an iOS build runs";
+    view.confirmCacheClean();
+    ASSERT_NE(view.openDialog(), nullptr);
+    view.openDialog()->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr && !tab.tools.isWorking(); }, 20000));
+    EXPECT_TRUE(tab.trashed.isEmpty()) << "declined while a build runs";
+}
