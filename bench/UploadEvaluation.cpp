@@ -2,17 +2,33 @@
 // `grep -E -c` of the same error pattern over the same file, measured in the same run.
 //
 // Counters: mb_per_s (the evaluation's rate), grep_mb_per_s, ratio_to_grep (evaluation time /
-// grep time; target <= 3) and the peak memory of both.
+// grep time; target <= 3) and the peak memory of both. Both sides are measured in CPU time (this
+// thread's, and grep's as a finished child), so a machine busy with other work skews neither.
 #include "appstoreconnect/AppStoreUploadEvaluation.h"
 
 #include "BenchSupport.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <sys/resource.h>
+
 namespace {
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double childrenSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval &v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // An altool run that logs progress for a long time and fails at the end: every line is looked at.
 QByteArray altoolLog(qint64 bytes) {
@@ -39,15 +55,14 @@ void UploadEvaluation(benchmark::State &state) {
     double evaluationSeconds = 0;
     double grepSeconds = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const double started = threadSeconds();
         const auto result = AppStoreUploader::evaluateAltoolOutput(QString(), text, 1, false);
         benchmark::DoNotOptimize(result);
-        evaluationSeconds += timer.nsecsElapsed() / 1e9;
-        timer.restart();
+        evaluationSeconds += threadSeconds() - started;
+        const double grepStarted = childrenSeconds();
         BenchSupport::run({QStringLiteral("grep"), QStringLiteral("-E"), QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("(\\*\\*\\*\\s*)?ERROR:\\s+"),
                            path});
-        grepSeconds += timer.nsecsElapsed() / 1e9;
+        grepSeconds += childrenSeconds() - grepStarted;
     }
     const double megabytes = double(log.size()) / (1024 * 1024) * double(state.iterations());
     state.counters["mb_per_s"] = megabytes / evaluationSeconds;
