@@ -220,6 +220,10 @@ QStringList productErrors(const QJsonObject &json) {
 }
 
 std::optional<QString> errorMessage(const QString &line) {
+    // Both patterns need "ERROR:"; a plain search rules out the progress lines that make up
+    // nearly all of a long log before any pattern runs.
+    if (!line.contains(QLatin1String("error:"), Qt::CaseInsensitive))
+        return std::nullopt;
     const QRegularExpressionMatch match = errorLine().match(line);
     if (match.hasMatch()) {
         QString text = match.captured(1);

@@ -43,10 +43,8 @@ std::optional<QByteArray> readKeyFile(const QString &path) {
 QByteArray keyBody(const Credentials &credentials, const KeyBodySource &vault) {
     if (const auto body = readKeyFile(credentials.keyPath))
         return *body;
-    // A key file that is there but gives nothing is an error of its own: the vault is not asked
-    // then, so an unreadable file is never silently replaced by an older body.
-    if (!credentials.keyPath.isEmpty() && QFileInfo::exists(credentials.keyPath))
-        throw UploaderError::unreadableKeyFile(credentials.keyPath);
+    // A file that is gone, empty or unreadable is no reason to fail while the vault holds the
+    // key's body: the user imported exactly this key there.
     const auto stored = vault ? vault(QStringLiteral("apple.") + credentials.keyID) : std::nullopt;
     if (!stored || stored->isEmpty())
         throw UploaderError::unreadableKeyFile(credentials.keyPath);

@@ -4,6 +4,7 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/CancellationToken.h"
+#include "platform/Defaults.h"
 #include "platform/EcdsaP256.h"
 #include "platform/JsonReader.h"
 #include "platform/WebRequest.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace AppleConnectClient {
@@ -33,6 +35,25 @@ QString httpDescription(int status, const QString &message) {
 } // namespace
 
 QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.appstoreconnect.apple.com")); }
+
+QUrl Connection::base() const { return baseURL.isEmpty() ? defaultBaseURL() : baseURL; }
+Defaults &Connection::settings() const { return defaults ? *defaults : Defaults::standard(); }
+KeyVaultBackend &Connection::keyBodies() const { return backend ? *backend : KeyVault::sharedBackend(); }
+
+QUrl apiURL(const Connection &connection, const QString &path, const QList<std::pair<QString, QString>> &query) {
+    QUrl url = connection.base();
+    url.setPath(path, QUrl::StrictMode);
+    url.setQuery(QString());
+    QStringList items;
+    for (const auto &[key, value] : query)
+        items << QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value, ","));
+    if (!items.isEmpty())
+        url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
+    url.setFragment(QString());
+    return url;
+}
+
+QString pathSegment(const QString &id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
 
 ClientError ClientError::tokenFailed(const QString &detail) {
     return {Kind::tokenFailed, 0, tr("API 토큰을 만들지 못했습니다. ") + detail};
@@ -119,15 +140,59 @@ QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &b
     }
 }
 
-QCoro::Task<Page> get(QUrl url, QString token) {
+namespace {
+
+WebRequest::Request apiRequest(const QByteArray &method, const QUrl &url, const QString &token) {
     WebRequest::Request request;
+    request.method = method;
     request.url = url;
-    request.headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"Accept", "application/json"}};
+    request.headers = {{"Authorization", "Bearer " + token.toUtf8()}};
+    if (method != "DELETE")
+        request.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
     request.timeout = std::chrono::seconds(30);
-    const WebRequest::Response response = co_await WebRequest::send(request);
+    return request;
+}
+
+} // namespace
+
+QCoro::Task<Page> get(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation) {
+    const WebRequest::Response response = co_await WebRequest::send(apiRequest("GET", url, token), cancellation);
     if (!response.isSuccess())
         throw ClientError::http(response.status, apiErrorMessage(response.body));
     co_return Page{response.body, nextPageURL(response.body)};
+}
+
+QCoro::Task<QByteArray> post(QUrl url, QString token, QByteArray body, std::shared_ptr<CancellationToken> cancellation) {
+    WebRequest::Request request = apiRequest("POST", url, token);
+    request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    request.body = body.isNull() ? QByteArray("") : body;
+    const WebRequest::Response response = co_await WebRequest::send(request, cancellation);
+    if (!response.isSuccess())
+        throw ClientError::http(response.status, apiErrorMessage(response.body));
+    co_return response.body;
+}
+
+QCoro::Task<void> deleteResource(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation) {
+    const WebRequest::Response response = co_await WebRequest::send(apiRequest("DELETE", url, token), cancellation);
+    if (!response.isSuccess() && response.status != 404)
+        throw ClientError::http(response.status, apiErrorMessage(response.body));
+}
+
+QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, QString token, std::shared_ptr<CancellationToken> cancellation) {
+    QList<QByteArray> bodies;
+    QSet<QString> fetched;
+    std::optional<QUrl> next = first;
+    while (next) {
+        // A next link is data from the answer: it may name another server (the token would go
+        // with it) or the page itself (the loop would never end).
+        if (!WebRequest::isSameOrigin(*next, first) || fetched.contains(next->toString(QUrl::FullyEncoded)))
+            break;
+        fetched.insert(next->toString(QUrl::FullyEncoded));
+        Page page = co_await get(*next, token, cancellation);
+        bodies << page.body;
+        next = page.next;
+    }
+    co_return bodies;
 }
 
 std::optional<QUrl> nextPageURL(const QByteArray &body) {

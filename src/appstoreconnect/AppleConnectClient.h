@@ -14,9 +14,11 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
+class CancellationToken;
 class Defaults;
 
 // The App Store Connect request core as far as the key check needs it: ES256 bearer tokens from
@@ -25,6 +27,25 @@ namespace AppleConnectClient {
 
 // The API host; tests pass a local fake instead.
 QUrl defaultBaseURL();
+
+// Where an operation's requests go and where its key bodies come from. Left empty: the API
+// host, the program's own settings and the key vault's shared keyring backend.
+struct Connection {
+    QUrl baseURL;
+    Defaults *defaults = nullptr;
+    std::shared_ptr<KeyVaultBackend> backend;
+    std::shared_ptr<CancellationToken> cancellation;
+
+    QUrl base() const;
+    Defaults &settings() const;
+    KeyVaultBackend &keyBodies() const;
+};
+
+// The base's origin with path (under "/v1/") and query items in the order given.
+QUrl apiURL(const Connection &connection, const QString &path, const QList<std::pair<QString, QString>> &query = {});
+// One path segment: every character outside the unreserved set is percent-encoded, so an id can
+// never climb out of its collection ("../x" stays inside one segment).
+QString pathSegment(const QString &id);
 
 class ClientError : public DovenrikError {
 public:
@@ -54,6 +75,9 @@ QString signJWT(const QString &issuerID, const QString &keyID, const QString &ke
 // Throws ClientError.
 QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &backend, const Defaults &defaults,
                   const QDateTime &now = QDateTime::currentDateTimeUtc());
+inline QString makeToken(const AppleConnectCredentials &credentials, const Connection &connection) {
+    return makeToken(credentials, connection.keyBodies(), connection.settings());
+}
 
 struct Page {
     QByteArray body;
@@ -61,7 +85,15 @@ struct Page {
 };
 // GET with the bearer token; a status outside 2xx throws ClientError::http, transport failures
 // throw WebRequest::WebError.
-QCoro::Task<Page> get(QUrl url, QString token);
+QCoro::Task<Page> get(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation = {});
+// POST of a JSON body the caller built; the answer's body on 2xx, else as get.
+QCoro::Task<QByteArray> post(QUrl url, QString token, QByteArray body, std::shared_ptr<CancellationToken> cancellation = {});
+// DELETE without a body; a 404 counts as done (the resource is gone either way).
+QCoro::Task<void> deleteResource(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation = {});
+
+// Every page of a list, the first URL's body first. The token is sent only to the first URL's
+// scheme, host and port: a next link elsewhere, or one already fetched, ends the paging.
+QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, QString token, std::shared_ptr<CancellationToken> cancellation = {});
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
 QList<QJsonObject> dataArray(const QByteArray &body);

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -68,4 +69,34 @@ std::optional<AppleConnectCredentials> AppleConnectCredentials::fromJson(const Q
     r.readOptional(u"teamName", c.teamName);
     c.keyBookmark = r.optionalBase64(u"keyBookmark");
     return r.finish(std::move(c), nullptr);
+}
+
+QString AppleConnectCredentials::displayName() const {
+    using TextRules::TrimSet;
+    QStringList parts;
+    if (const QString l = TextRules::trimmed(label, TrimSet::whitespace); !l.isEmpty())
+        parts << l;
+    if (const QString name = TextRules::trimmed(teamName, TrimSet::whitespace); !name.isEmpty())
+        parts << name;
+    else if (!teamID.isEmpty())
+        parts << teamID;
+    parts << (keyID.isEmpty() ? QCoreApplication::translate("AppleConnectCredentials", "키 없음") : keyID);
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+std::optional<QString> AppleConnectCredentials::keyIDFromFileName(const QString &name) {
+    QString stem = name;
+    // Only the last extension goes, as a file manager shows it: "AuthKey_A.B.p8" carries "A.B".
+    if (const qsizetype dot = stem.lastIndexOf(QLatin1Char('.')); dot > 0)
+        stem.truncate(dot);
+    const QString prefix = QStringLiteral("AuthKey_");
+    if (!stem.startsWith(prefix) || stem.size() == prefix.size())
+        return std::nullopt;
+    return stem.mid(prefix.size());
+}
+
+bool AppleConnectCredentials::keyFileNameMismatch() const {
+    const auto fromName = keyIDFromFileName(QFileInfo(keyPath).fileName());
+    const QString cleaned = cleanID(keyID);
+    return fromName && !cleaned.isEmpty() && *fromName != cleaned;
 }

@@ -18,6 +18,13 @@ struct AppleConnectCredentials {
     QString teamName;
     std::optional<QByteArray> keyBookmark;
 
+    // "label · team · key ID" for lists and pickers; "키 없음" stands in for a missing key ID.
+    QString displayName() const;
+    // The key file's name ("AuthKey_<ID>.p8") names another Key ID than the one entered.
+    bool keyFileNameMismatch() const;
+    // The Key ID a key file's name carries: "AuthKey_ABC.p8" gives "ABC"; none for other names.
+    static std::optional<QString> keyIDFromFileName(const QString &name);
+
     // A token can be attempted: both IDs present (blanks ignored) and the key file exists.
     bool isComplete() const;
 

@@ -97,6 +97,9 @@ QList<AppleConnectCredentials> loadKeySets(Defaults &defaults) {
 }
 
 void saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults) {
+    // A list this program cannot read (a newer version's, or damaged) is kept aside, not lost.
+    if (defaults.contains(keySetsKey) && !decodeStored(defaults))
+        defaults.preserveUnreadable(keySetsKey);
     if (sets.isEmpty()) {
         defaults.remove(keySetsKey);
     } else {
@@ -111,6 +114,52 @@ void saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults)
 std::optional<QString> selectedKeyID(const Defaults &defaults) {
     const QString id = defaults.string(selectedKeyIDKey);
     return id.isEmpty() ? std::nullopt : std::optional(id);
+}
+
+void setSelectedKeyID(const std::optional<QString> &keyID, Defaults &defaults) {
+    if (keyID && !keyID->isEmpty())
+        defaults.setString(selectedKeyIDKey, *keyID);
+    else
+        defaults.remove(selectedKeyIDKey);
+    notifyChange(defaults);
+}
+
+void upsert(const AppleConnectCredentials &set, Defaults &defaults) {
+    QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+    const QString wanted = AppleConnectCredentials::cleanID(set.keyID);
+    QList<qsizetype> matches;
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        if (AppleConnectCredentials::cleanID(sets[i].keyID) == wanted)
+            matches << i;
+    if (matches.isEmpty()) {
+        sets << set;
+    } else {
+        sets[matches.first()] = set;
+        for (qsizetype i = matches.size() - 1; i > 0; --i)
+            sets.removeAt(matches[i]);
+    }
+    saveKeySets(sets, defaults);
+}
+
+void saveAndSelect(const AppleConnectCredentials &set, Defaults &defaults) {
+    const QString keyID = AppleConnectCredentials::cleanID(set.keyID);
+    if (keyID.isEmpty())
+        return;
+    AppleConnectCredentials cleaned = set;
+    cleaned.keyID = keyID;
+    cleaned.issuerID = AppleConnectCredentials::cleanID(set.issuerID);
+    upsert(cleaned, defaults);
+    defaults.setString(selectedKeyIDKey, keyID);
+    notifyChange(defaults);
+}
+
+void remove(const QString &keyID, Defaults &defaults) {
+    const QString wanted = AppleConnectCredentials::cleanID(keyID);
+    QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+    sets.removeIf([&](const AppleConnectCredentials &s) { return AppleConnectCredentials::cleanID(s.keyID) == wanted; });
+    saveKeySets(sets, defaults);
+    if (const auto selected = selectedKeyID(defaults); selected && AppleConnectCredentials::cleanID(*selected) == wanted)
+        setSelectedKeyID(sets.isEmpty() ? std::nullopt : std::optional(sets.first().keyID), defaults);
 }
 
 AppleConnectCredentials selectedCredentials(Defaults &defaults) {

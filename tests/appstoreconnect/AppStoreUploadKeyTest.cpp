@@ -100,7 +100,7 @@ TEST(AppStoreUploadKey, WritesAPrivateKeyFileAndRewritesOnlyAChangedBody) {
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
-TEST(AppStoreUploadKey, FallsBackToTheVaultOnlyWhenNoKeyFileIsThere) {
+TEST(AppStoreUploadKey, FallsBackToTheVaultWhenTheKeyFileGivesNothing) {
     QTemporaryDir dir;
     const QString emptyFile = dir.filePath("empty.p8");
     TestSupport::writeFile(emptyFile, "");
@@ -115,7 +115,8 @@ TEST(AppStoreUploadKey, FallsBackToTheVaultOnlyWhenNoKeyFileIsThere) {
         {"no path, body in the vault", "", body, true, true},
         {"stale path, nothing in the vault", dir.filePath("moved.p8"), std::nullopt, false, true},
         {"stale path, empty vault body", dir.filePath("moved.p8"), QByteArray(), false, true},
-        {"an empty key file is not replaced by the vault's body", emptyFile, body, false, false},
+        {"an empty key file gives way to the vault's body", emptyFile, body, true, true},
+        {"an empty key file and nothing in the vault", emptyFile, std::nullopt, false, true},
     };
     for (const auto &c : cases) {
         QTemporaryDir keys;

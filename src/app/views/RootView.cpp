@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
+#include "app/views/AppleAPIKeysPage.h"
 #include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/NewsPage.h"
@@ -67,6 +68,8 @@ ShellPage *RootView::makePage(const PageID &id) {
         page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)
         page = new GoogleAPIKeyManagerPage(m_context, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::ios)
+        page = new AppleAPIKeysPage(m_context, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history) {
         auto *history = new HistoryPage(m_context, id.platform, switchPlatform,
                                         [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());

@@ -2,6 +2,7 @@
 
 #include "platform/EcdsaP256.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,7 +90,8 @@ FakeAppStoreConnect::FakeAppStoreConnect(QByteArray publicKeyPem, QString issuer
     m_server.setHandler([this](const FakeWebServer::Request &request) { return handle(request); });
 }
 
-QString FakeAppStoreConnect::checkToken(const QByteArray &authorization) {
+QString appStoreConnectTokenProblem(const QByteArray &authorization, const QByteArray &publicKeyPem, const QString &issuerID,
+                                    const QString &keyID) {
     if (!authorization.startsWith("Bearer "))
         return QStringLiteral("no bearer");
     const QList<QByteArray> parts = authorization.mid(7).split('.');
@@ -99,16 +101,24 @@ QString FakeAppStoreConnect::checkToken(const QByteArray &authorization) {
         return QByteArray::fromBase64(part, QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     };
     const QByteArray headerText = decode(parts.at(0));
-    if (headerText != QStringLiteral(R"({"alg":"ES256","kid":"%1","typ":"JWT"})").arg(m_keyID).toUtf8())
+    if (headerText != QStringLiteral(R"({"alg":"ES256","kid":"%1","typ":"JWT"})").arg(keyID).toUtf8())
         return QStringLiteral("header ") + QString::fromUtf8(headerText);
     const QJsonObject claims = QJsonDocument::fromJson(decode(parts.at(1))).object();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 exp = claims.value(QLatin1String("exp")).toInteger();
     if (claims.value(QLatin1String("aud")).toString() != QLatin1String("appstoreconnect-v1") ||
-        claims.value(QLatin1String("iss")).toString() != m_issuerID ||
-        claims.value(QLatin1String("exp")).toInteger() - claims.value(QLatin1String("iat")).toInteger() != 900)
+        claims.value(QLatin1String("iss")).toString() != issuerID || exp - claims.value(QLatin1String("iat")).toInteger() != 900)
         return QStringLiteral("claims");
-    if (!EcdsaP256::verify(parts.at(0) + '.' + parts.at(1), decode(parts.at(2)), m_publicKey))
+    // Apple refuses expired tokens and tokens that live longer than 20 minutes.
+    if (exp <= now || exp - now > 1200)
+        return QStringLiteral("expiry");
+    if (!EcdsaP256::verify(parts.at(0) + '.' + parts.at(1), decode(parts.at(2)), publicKeyPem))
         return QStringLiteral("signature");
     return {};
+}
+
+QString FakeAppStoreConnect::checkToken(const QByteArray &authorization) {
+    return appStoreConnectTokenProblem(authorization, m_publicKey, m_issuerID, m_keyID);
 }
 
 FakeWebServer::Reply FakeAppStoreConnect::handle(const FakeWebServer::Request &request) {

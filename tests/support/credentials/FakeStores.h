@@ -35,6 +35,12 @@ private:
     QSet<QString> m_openEdits;
 };
 
+// What App Store Connect checks of a bearer token: an ES256 JWT whose header names the key,
+// whose claims name the issuer and the audience and expire within 20 minutes, and whose
+// signature the key's public key verifies. Empty when the token passes, else the reason.
+QString appStoreConnectTokenProblem(const QByteArray &authorization, const QByteArray &publicKeyPem, const QString &issuerID,
+                                    const QString &keyID);
+
 // App Store Connect as the key check meets it: an ES256 bearer token checked as Apple checks it
 // (header, claims, signature with the key's public key), and a key role that decides what it
 // may read.

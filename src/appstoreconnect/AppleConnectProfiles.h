@@ -1,0 +1,74 @@
+#pragma once
+
+#include "appstoreconnect/AppleConnectClient.h"
+#include "base/ProfileCertKind.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// One provisioning profile as App Store Connect lists it.
+struct RemoteProvisioningProfile {
+    QString id;
+    QString name;
+    QString uuid;
+    QString profileType;
+    QString profileState;
+    QString platform;
+    QString bundleIdentifier;
+    std::optional<QDateTime> expirationDate;
+    std::optional<QString> profileContent; // the profile file, base64
+
+    // INHOUSE, DEVELOPMENT, ADHOC in that order; everything else is distribution.
+    ProfileCertKind kind() const;
+    // "yyyy-MM-dd" in local time, or "—" without a date.
+    QString expiryText() const;
+    // Not ACTIVE, or expired at `now` (a profile expiring this very instant is unusable).
+    bool isUnusable(const QDateTime &now) const;
+
+    friend bool operator==(const RemoteProvisioningProfile &, const RemoteProvisioningProfile &) = default;
+};
+
+struct DetectedTeam {
+    QString teamID;
+    QString teamName;
+    friend bool operator==(const DetectedTeam &, const DetectedTeam &) = default;
+};
+
+namespace AppleConnectClient {
+
+// Every profile the key can see, each id once (its first page wins), sorted by name without
+// regard to case; equal names keep their arrival order.
+QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection = {});
+QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body);
+std::optional<RemoteProvisioningProfile> parseProfile(const QJsonObject &resource, const QHash<QString, QString> &bundleIDs);
+// The profile file: from the listing's content when it has some, else fetched. Throws
+// ClientError::emptyProfileData when neither holds any.
+QCoro::Task<QByteArray> fetchProfileDetail(AppleConnectCredentials credentials, RemoteProvisioningProfile profile,
+                                           Connection connection = {});
+
+// The team of a key: from the first profile it can see, else from one of five certificates.
+QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials credentials, Connection connection = {});
+std::optional<DetectedTeam> teamFromProfileData(const QByteArray &profile);
+std::optional<DetectedTeam> teamFromCertificate(const QByteArray &der);
+
+// Strict base64 (no line breaks, nothing outside the alphabet); nullopt otherwise.
+std::optional<QByteArray> strictBase64(const QString &text);
+// An ISO 8601 date-time with or without fractional seconds.
+std::optional<QDateTime> parseInternetDate(const QString &text);
+
+} // namespace AppleConnectClient
+
+namespace AppleConnectStore {
+// Detects the key's team and, when its stored key set has no team ID yet, stores it there.
+// Call on the main thread (the store update happens where the call resumes).
+QCoro::Task<std::optional<DetectedTeam>> detectAndStoreTeam(AppleConnectCredentials credentials,
+                                                            AppleConnectClient::Connection connection = {});
+} // namespace AppleConnectStore

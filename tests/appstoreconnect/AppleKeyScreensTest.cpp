@@ -1,0 +1,317 @@
+#include "appstoreconnect/AppleConnectStore.h"
+#include "appstoreconnect/views/AppleAPIKeyGuide.h"
+#include "appstoreconnect/views/AppleAPIKeyManagerView.h"
+#include "credentials/KeySetupChecker.h"
+#include "credentials/KeyVaultBackend.h"
+#include "credentials/views/KeySetupCheckViews.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "support/appstoreconnect/FakeConnectAPI.h"
+#include "support/credentials/TestKeys.h"
+#include "support/ios/ProfileFixtures.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString renderFolder() {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/appstoreconnect-renders");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void render(QWidget &widget, const QString &name, QSize size = {1180, 760}) {
+    widget.resize(size);
+    widget.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(widget.grab().toImage().save(renderFolder() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+// Texts of every label and notice in a widget, to find what the screen says.
+QStringList shownTexts(const QWidget &root) {
+    QStringList texts;
+    for (const VeskLabel *label : root.findChildren<VeskLabel *>())
+        if (label->isVisibleTo(&root))
+            texts << label->text();
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        if (label->isVisibleTo(&root))
+            texts << label->text();
+    return texts;
+}
+
+bool shows(const QWidget &root, const QString &text) {
+    const QStringList texts = shownTexts(root);
+    return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.contains(text); });
+}
+
+class AppleKeyScreens : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
+    FakeConnectAPI api{TestKeys::p256().publicPem, QStringLiteral("issuer-1"), QStringLiteral("ABCDE12345")};
+    QString picked;
+    QStringList revealed;
+    bool addRequest = false;
+
+    QString keyFile(const QString &keyID) {
+        const QString path = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(keyID));
+        TestSupport::writeFile(path, TestKeys::p256().pkcs8Pem);
+        return path;
+    }
+    AppleConnectCredentials keySet(const QString &keyID, const QString &label = {}, const QString &team = {}) {
+        AppleConnectCredentials c;
+        c.issuerID = QStringLiteral("issuer-1");
+        c.keyID = keyID;
+        c.keyPath = keyFile(keyID);
+        c.label = label;
+        c.teamID = team;
+        return c;
+    }
+    AppleKeyScreenServices services() {
+        AppleKeyScreenServices s;
+        s.defaults = &defaults;
+        s.connection = {api.baseURL(), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}};
+        s.probes.apple = [](KeySetupCheck::AppleKey, QDateTime date) -> QCoro::Task<KeySetupCheck::Report> {
+            co_return KeySetupCheck::Report{{{1, KeySetupCheck::State::ok()}, {2, KeySetupCheck::State::warning(QStringLiteral("w"))},
+                                             {3, KeySetupCheck::State::failed(QStringLiteral("f"))}},
+                                            date};
+        };
+        s.pickKeyFile = [this](QWidget *) { return picked; };
+        s.revealFile = [this](const QString &path) { revealed << path; };
+        s.knownTeams = [] { return QList<KnownTeam>{{QStringLiteral("TEAM000001"), QStringLiteral("Acme")}, {QString(), QStringLiteral("전체")}}; };
+        s.takeAddRequest = [this] { return std::exchange(addRequest, false); };
+        s.makeBookmark = [](const QString &) { return std::optional<QByteArray>(QByteArray("bookmark")); };
+        return s;
+    }
+    void waitForTeamWork(AppleAPIKeyManagerView &view) {
+        bool done = false;
+        QObject::connect(&view, &AppleAPIKeyManagerView::teamWorkFinished, &view, [&] { done = true; });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }, 20000));
+    }
+    void setProfileTeam(const QString &teamID) {
+        ProfileFixtures::Profile fixture;
+        fixture.teamID = teamID;
+        fixture.teamName = QStringLiteral("Detected Team");
+        api.lists.insert(QStringLiteral("/v1/profiles"),
+                         QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("profiles")}, {QStringLiteral("id"), QStringLiteral("P1")},
+                                                {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("profileContent"),
+                                                                                             QString::fromLatin1(ProfileFixtures::signedProfile(fixture).toBase64())}}}}});
+    }
+};
+
+} // namespace
+
+TEST_F(AppleKeyScreens, WithoutKeysTheIntroductionAndAnOpenGuideShow) {
+    AppleAPIKeyManagerView view(services());
+    render(view, QStringLiteral("keys-empty"));
+    EXPECT_TRUE(shows(view, QStringLiteral("App Store Connect API 키를 추가하세요")));
+    EXPECT_TRUE(shows(view, QStringLiteral("저장된 키 0")));
+    EXPECT_TRUE(shows(view, QStringLiteral("아직 저장된 키가 없습니다.")));
+    for (const auto &use : AppleAPIKeyManagerView::keyUses())
+        EXPECT_TRUE(shows(view, use.title)) << use.title.toStdString();
+    ASSERT_NE(view.guide(), nullptr);
+    EXPECT_TRUE(view.guide()->isExpanded());
+    EXPECT_EQ(view.guide()->checkBar(), nullptr); // no key, no check
+
+    // An add request left by another screen opens the form once.
+    addRequest = true;
+    view.handleAddKeyRequest();
+    ASSERT_TRUE(view.editor());
+    EXPECT_EQ(view.editor()->kind, AppleAPIKeyManagerView::Editor::Kind::add);
+    view.closeEditor();
+    view.handleAddKeyRequest();
+    EXPECT_FALSE(view.editor());
+}
+
+TEST_F(AppleKeyScreens, TheCardTellsTheKeysStateAndOffersItsActions) {
+    AppleConnectCredentials active = keySet(QStringLiteral("ABCDE12345"), QStringLiteral("회사 계정"), QStringLiteral("TEAM000001"));
+    active.teamName = QStringLiteral("Acme");
+    AppleConnectCredentials broken = keySet(QStringLiteral("ZZZZZ99999"));
+    QFile::remove(broken.keyPath);
+    AppleConnectCredentials misnamed = keySet(QStringLiteral("MMMMM11111"));
+    misnamed.keyID = QStringLiteral("OTHER22222");
+    AppleConnectStore::saveKeySets({active, broken, misnamed}, defaults);
+    AppleConnectStore::selectKeyID(active.keyID, defaults);
+    AppleAPIKeyManagerView view(services());
+    render(view, QStringLiteral("keys-active"));
+    EXPECT_TRUE(shows(view, QStringLiteral("지금 쓰는 키입니다.")));
+    EXPECT_EQ(view.detail()->findChild<QWidget *>(QStringLiteral("useKey")), nullptr);
+
+    view.selectKey(broken.keyID);
+    render(view, QStringLiteral("keys-missing-file"));
+    EXPECT_TRUE(shows(view, QStringLiteral(".p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다.")));
+    auto *use = view.detail()->findChild<QAbstractButton *>(QStringLiteral("useKey"));
+    ASSERT_NE(use, nullptr);
+    EXPECT_FALSE(use->isEnabled());
+    EXPECT_EQ(view.detail()->findChild<QWidget *>(QStringLiteral("reveal")), nullptr);
+    EXPECT_EQ(view.detail()->findChild<QWidget *>(QStringLiteral("readTeam")), nullptr); // no team prompt without a file
+    view.useKey(broken);
+    EXPECT_TRUE(view.statusText().endsWith(QStringLiteral(" · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.")));
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(defaults), active.keyID);
+
+    view.selectKey(misnamed.keyID);
+    render(view, QStringLiteral("keys-misnamed"));
+    ASSERT_EQ(view.focusedKey()->keyID, misnamed.keyID);
+    EXPECT_TRUE(misnamed.keyFileNameMismatch());
+    EXPECT_TRUE(shows(view, QStringLiteral("Key ID 와 .p8 파일 이름(AuthKey_<Key ID>.p8)이 다릅니다.")));
+    auto *reveal = view.detail()->findChild<QAbstractButton *>(QStringLiteral("reveal"));
+    ASSERT_NE(reveal, nullptr);
+    reveal->click();
+    EXPECT_EQ(revealed, QStringList{misnamed.keyPath});
+    view.useKey(misnamed);
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(defaults), misnamed.keyID);
+    EXPECT_EQ(view.activeKey().keyID, misnamed.keyID);
+
+    // Deleting names the key as lists do and removes every entry with that cleaned key ID.
+    AppleConnectStore::saveKeySets({active, broken, misnamed, keySet(QStringLiteral(" ZZZZZ99999"))}, defaults);
+    view.reload();
+    view.requestDelete(broken.keyID);
+    QApplication::processEvents();
+    auto *dialog = view.findChild<VeskDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->grab().toImage().save(renderFolder() + QStringLiteral("/keys-delete-dialog.png")));
+    ASSERT_EQ(dialog->otherButtons().size(), 1);
+    EXPECT_EQ(dialog->otherButtons().first()->text(), QStringLiteral("삭제"));
+    dialog->otherButtons().first()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(view.keySets().size(), 2);
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키를 삭제했습니다 · ZZZZZ99999"));
+}
+
+TEST_F(AppleKeyScreens, TheTeamReadReportsWhyItFoundNoTeam) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    view.resize(1180, 760);
+    view.show();
+    api.lists.insert(QStringLiteral("/v1/profiles"), QJsonArray{});
+    api.lists.insert(QStringLiteral("/v1/certificates"), QJsonArray{});
+    view.readTeam(view.keySets().first());
+    EXPECT_EQ(view.teamReadKeyID(), QStringLiteral("ABCDE12345"));
+    EXPECT_FALSE(view.detail()->findChild<QAbstractButton *>(QStringLiteral("readTeam"))->isEnabled());
+    waitForTeamWork(view);
+    EXPECT_FALSE(view.teamReadKeyID());
+    EXPECT_EQ(view.teamReadError(QStringLiteral("ABCDE12345")),
+              QStringLiteral("이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요."));
+    render(view, QStringLiteral("keys-team-unknown"));
+
+    // A refused key is told apart from other failures.
+    api.scripted.insert(QStringLiteral("/v1/profiles"), FakeConnectAPI::error(401, QStringLiteral("NOT_AUTHORIZED"), QStringLiteral("no")));
+    view.readTeam(view.keySets().first());
+    waitForTeamWork(view);
+    EXPECT_EQ(view.teamReadError(QStringLiteral("ABCDE12345")),
+              QStringLiteral("이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요."));
+
+    api.scripted.clear();
+    setProfileTeam(QStringLiteral("TEAM777777"));
+    view.readTeam(view.keySets().first());
+    waitForTeamWork(view);
+    EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).first().teamID, QStringLiteral("TEAM777777"));
+    EXPECT_EQ(view.keySets().first().teamID, QStringLiteral("TEAM777777"));
+}
+
+TEST_F(AppleKeyScreens, TheFormCleansFillsFromTheFileAndSavesWithADetectedTeam) {
+    AppleAPIKeyManagerView view(services());
+    view.startAdd();
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral(" issuer-\u200B"));
+    EXPECT_EQ(view.draft().issuerID, QStringLiteral("issuer-")); // a trailing hyphen stays while typing
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    view.setDraftField(QStringLiteral("keyID"), QStringLiteral("XYZ"));
+    picked = keyFile(QStringLiteral("ABCDE12345"));
+    view.chooseKeyFile();
+    EXPECT_EQ(view.draft().keyID, QStringLiteral("ABCDE12345"));
+    EXPECT_EQ(view.draft().keyBookmark, QByteArray("bookmark"));
+    view.setDraftField(QStringLiteral("keyID"), QStringLiteral("ABCDE99999"));
+    render(view, QStringLiteral("keys-form-mismatch"));
+    EXPECT_TRUE(shows(view, QStringLiteral("Key ID(ABCDE99999)와 .p8 파일(ABCDE12345)이 서로 다른 키입니다.")));
+    view.setDraftField(QStringLiteral("keyID"), QStringLiteral("ABCDE12345"));
+    EXPECT_FALSE(shows(view, QStringLiteral("이 서로 다른 키입니다.")));
+
+    // The team picker: installed teams with a name, then a typed team nobody knows.
+    view.setDraftField(QStringLiteral("teamID"), QStringLiteral("TYPED00001"));
+    const auto options = view.teamOptions();
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_EQ(options[0].label, QStringLiteral("Acme (TEAM000001)"));
+    EXPECT_EQ(view.teamSelection(), QStringLiteral("TYPED00001"));
+    view.setTeamSelection(QStringLiteral("TEAM000001"));
+    EXPECT_EQ(view.draft().teamName, QStringLiteral("Acme"));
+    view.setTeamSelection(QString());
+    EXPECT_TRUE(view.draft().teamID.isEmpty() && view.draft().teamName.isEmpty());
+
+    // No team: the save asks Apple first and stores what it found.
+    setProfileTeam(QStringLiteral("TEAM777777"));
+    view.saveEditor();
+    EXPECT_TRUE(view.isDetectingTeam());
+    waitForTeamWork(view);
+    EXPECT_FALSE(view.editor());
+    const auto stored = AppleConnectStore::loadKeySets(defaults);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].teamID, QStringLiteral("TEAM777777"));
+    EXPECT_EQ(stored[0].teamName, QStringLiteral("Detected Team"));
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(defaults), QStringLiteral("ABCDE12345")); // the first key is selected
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키를 저장했습니다 · Detected Team · ABCDE12345"));
+    EXPECT_TRUE(api.problems.isEmpty()) << api.problems.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(AppleKeyScreens, AFailedDetectionSavesNothingAndALateResultIsDropped) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
+    AppleConnectStore::selectKeyID(QStringLiteral("ABCDE12345"), defaults);
+    AppleAPIKeyManagerView view(services());
+    view.startAdd();
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    picked = keyFile(QStringLiteral("ABCDE12345"));
+    view.chooseKeyFile();
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("wrong-issuer"));
+    view.saveEditor();
+    waitForTeamWork(view);
+    ASSERT_TRUE(view.teamError());
+    EXPECT_EQ(*view.teamError(),
+              QStringLiteral("이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요."));
+    EXPECT_TRUE(view.editor());
+    render(view, QStringLiteral("keys-form-team-error"));
+    view.setDraftField(QStringLiteral("teamID"), QStringLiteral("T"));
+    EXPECT_FALSE(view.teamError());
+
+    // Cancelled while Apple is asked: the late answer neither fills nor saves.
+    view.setDraftField(QStringLiteral("teamID"), QString());
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    setProfileTeam(QStringLiteral("TEAM777777"));
+    view.saveEditor();
+    view.closeEditor();
+    waitForTeamWork(view);
+    EXPECT_FALSE(view.editor());
+    EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).first().teamID, QStringLiteral("TEAM000001"));
+
+    // Editing the active key and changing its Key ID replaces it and keeps it selected.
+    view.startEdit(view.keySets().first());
+    picked = keyFile(QStringLiteral("NEWID00001"));
+    view.chooseKeyFile();
+    view.saveEditor();
+    EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).size(), 1);
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(defaults), QStringLiteral("NEWID00001"));
+}
+
+TEST_F(AppleKeyScreens, TheGuideOpensTheFirstStepThatNeedsAttention) {
+    AppleAPIKeyGuide guide(true, keySet(QStringLiteral("ABCDE12345")), services().probes);
+    guide.resize(420, 900);
+    guide.show();
+    ASSERT_NE(guide.checkBar(), nullptr);
+    guide.checkBar()->button()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return guide.checker().report().has_value(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(guide.expandedStep(), 2);
+    EXPECT_EQ(guide.headerCount()->text(), QStringLiteral("5단계 중 1단계 확인됨"));
+    render(guide, QStringLiteral("keys-guide"), {420, 900});
+    guide.setCredentials(keySet(QStringLiteral("OTHER00001")));
+    EXPECT_FALSE(guide.checker().report());
+}

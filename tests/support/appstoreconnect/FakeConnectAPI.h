@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/web/FakeWebServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+// The App Store Connect REST API as the portal requests meet it: every request must carry a
+// bearer token Apple would accept for one key (checked with its public key), GETs must ask for
+// JSON, POSTs must send a JSON:API document of the collection's type, and lists are served in
+// pages of the "limit" asked for (at most 200) with a "links.next" to the following page.
+class FakeConnectAPI {
+public:
+    FakeConnectAPI(QByteArray publicKeyPem, QString issuerID, QString keyID);
+
+    QUrl baseURL() const { return QUrl(m_server.url()); }
+    FakeWebServer &server() { return m_server; }
+    // The GET requests whose path is this one.
+    QList<FakeWebServer::Request> requestsTo(const QString &path) const;
+
+    // Lists by path ("/v1/devices", "/v1/profiles/P1/certificates"), served page by page.
+    QMap<QString, QJsonArray> lists;
+    // Resources that go into "included" of every page of a list.
+    QMap<QString, QJsonArray> included;
+    // Single documents by path ("/v1/profiles/P1/relationships/bundleId").
+    QMap<QString, QJsonObject> documents;
+    // Answers given instead, by path (errors, odd bodies).
+    QMap<QString, FakeWebServer::Reply> scripted;
+    // A "links.next" put on the first page of a list instead of the real one.
+    std::optional<QString> firstPageNext;
+    // Profiles that DELETE finds; others answer 404.
+    QSet<QString> deletableProfiles;
+
+    // Why requests were refused (token, headers, bodies); a passing test leaves it empty.
+    QStringList problems;
+
+    static FakeWebServer::Reply error(int status, const QString &code, const QString &title, const QString &detail = {});
+
+private:
+    FakeWebServer::Reply handle(const FakeWebServer::Request &request);
+    FakeWebServer::Reply page(const FakeWebServer::Request &request, const QString &path);
+    FakeWebServer m_server;
+    QByteArray m_publicKey;
+    QString m_issuerID;
+    QString m_keyID;
+};
