@@ -14,10 +14,14 @@ packages=(
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+    # a real browser that opens the generated install pages
+    chromium
     # a display and a keyring for tests, a Korean font for every screen
     xvfb xauth fonts-nanum fonts-dejavu-core gnome-keyring dbus dbus-x11 libsecret-tools
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
+    # 64-bit ARM native libraries for the 16 KB page-size fixtures
+    gcc-aarch64-linux-gnu binutils
 )
 
 missing=()

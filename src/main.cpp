@@ -1,6 +1,7 @@
 #include "app/AppLanguage.h"
 #include "app/ProgramEntry.h"
 #include "app/views/DovenrikApp.h"
+#include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessMemory.h"
 
@@ -23,11 +24,21 @@ int main(int argc, char *argv[]) {
         return QApplication::exec();
     }
 
+    // A second launch only brings the running window to the front; nothing of its own starts.
+    const std::unique_ptr<ProgramEntry::SingleInstance> instance = ProgramEntry::SingleInstance::forThisUser();
+    if (instance->claim() == ProgramEntry::SingleInstance::Claim::alreadyRunning)
+        return 0;
+    // Key and password folders a crashed or killed run left behind; no build of this run has
+    // started yet, and no other instance runs.
+    AppPaths::sweepLeftoverTemporaryFolders();
+
     // The display language is read once, at start-up; a change takes effect at the next start.
     QTranslator translator;
     AppLanguages::installTranslator(Defaults::standard(), translator);
 
     DovenrikApp dovenrik(Defaults::standard());
+    QObject::connect(instance.get(), &ProgramEntry::SingleInstance::activationRequested, &dovenrik,
+                     &DovenrikApp::openMainWindow);
     dovenrik.start();
     return QApplication::exec();
 }

@@ -3,17 +3,20 @@
 #include "android/APKFormController.h"
 #include "android/AndroidToolsController.h"
 #include "cleanup/IPACleanupController.h"
-#include "credentials/KeyVaultMigration.h"
+#include "credentials/KeyVault.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
 #include "jobs/IPAJobQueue.h"
+#include "kit/VeskColorTheme.h"
 #include "inspection/ArtifactCheckController.h"
+#include "ios/IPAArchiveExporter.h"
 #include "ios/IPAFormController.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
 #include "ota/OTAGeneratorController.h"
+#include "ota/OTAInstallPage.h"
 #include "platform/Defaults.h"
 #include "play/PlayStoreReleaseController.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -26,6 +29,34 @@ namespace {
 QString applicationVersionText() {
     const QString version = QCoreApplication::applicationVersion();
     return version.isEmpty() ? QStringLiteral("0") : version;
+}
+// The OTA pages read an artifact's details through the same inspector the build queue uses.
+// Until one is plugged in the read fails with a message, and the user types the details.
+InspectionExpectation otaExpectation() {
+    InspectionExpectation expectation;
+    expectation.minTargetSdk = 36;
+    return expectation;
+}
+
+void requireInspector(const std::shared_ptr<ArtifactInspectorService> &inspector) {
+    if (!inspector)
+        throw DovenrikError(QCoreApplication::translate("AppContext", "산출물 검사 도구가 아직 연결되지 않았습니다"));
+}
+
+OTAGeneratorController::Reader otaIPAReader(std::shared_ptr<ArtifactInspectorService> inspector) {
+    return [inspector](const QString &path) {
+        requireInspector(inspector);
+        return inspector->inspectIPA(path, otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
+    };
+}
+
+AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorService> inspector,
+                                          std::shared_ptr<AndroidSDKLocator> sdkLocator) {
+    return [inspector, sdkLocator](const QString &path) {
+        requireInspector(inspector);
+        const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+        return inspector->inspectAPK(path, sdk, QString(), otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
+    };
 }
 } // namespace
 
@@ -44,13 +75,18 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("LibraryProjectController");
     m_cleanup = std::make_unique<IPACleanupController>(defaults);
     made("IPACleanupController");
-    m_jobQueue = std::make_unique<IPAJobQueue>(ShellJobServices::make(defaults), &defaults);
+    JobEngineServices services = ShellJobServices::make(defaults);
+    const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
+    const std::shared_ptr<AndroidSDKLocator> sdkLocator = services.sdkLocator;
+    m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
     connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,
             [this] { emit queuePresentedChanged(m_jobQueue->isQueuePresented()); });
     m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()
                                                                              : historyFolder);
+    // Only archives the iOS builds keep there are deleted along with their records.
+    m_history->setArchivesFolders({IPAArchiveExporter::archivesDirectory()});
     made("BuildHistoryStore");
     connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
     m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());
@@ -61,9 +97,13 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("StoreReleaseController");
     m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults);
     made("PlayStoreReleaseController");
-    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults);
+    // The install pages follow the kit's colour theme, which the OTA area cannot ask itself.
+    OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);
+    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults, otaIPAReader(inspector),
+                                                              &OTAGeneratorController::defaultWriter);
     made("OTAGeneratorController");
-    m_androidOTA = std::make_unique<AndroidOTAController>(defaults);
+    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator),
+                                                          &AndroidOTAController::defaultWriter);
     made("AndroidOTAController");
     m_news = std::make_unique<NewsStore>(defaults, applicationVersionText());
     made("NewsStore");
@@ -95,7 +135,12 @@ void AppContext::runAppearSteps() {
     m_jobQueue->setHistory(m_history.get());
     // The restore runs on a later turn, so the reference above is in place; it restores once.
     QTimer::singleShot(0, m_jobQueue.get(), [queue = m_jobQueue.get()] { queue->attachHistory(); });
-    KeyVaultMigration::migrateIfNeeded(m_defaults);
+    // Once per launch, when the window's content first shows; after a failed keyring store the
+    // flag stays unset and the next launch tries again.
+    if (!m_keyVaultMigrationRan) {
+        m_keyVaultMigrationRan = true;
+        KeyVault::migrateIfNeeded(m_defaults, KeyVault::sharedBackend());
+    }
     // Runs after this returns, as the queue's restore does, so the migration always comes first.
     QTimer::singleShot(0, m_storeRelease.get(), [store = m_storeRelease.get()] { store->start(); });
 }

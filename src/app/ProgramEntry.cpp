@@ -1,12 +1,97 @@
 #include "app/ProgramEntry.h"
 
+#include "platform/AppPaths.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
 namespace ProgramEntry {
+
+namespace {
+const QByteArray activateMessage = QByteArrayLiteral("activate\n");
+constexpr int notifyTimeoutMs = 3000;
+} // namespace
 
 bool isTestHostProcess(const QProcessEnvironment &environment) {
     // Presence is what counts, whatever the value, even an empty one.
     return environment.contains(QStringLiteral("XCTestConfigurationFilePath"))
            || environment.contains(QStringLiteral("XCTestBundlePath"))
            || environment.contains(QStringLiteral("XCTestSessionIdentifier"));
+}
+
+SingleInstance::SingleInstance(QString lockPath, QString serverName, QObject *parent)
+    : QObject(parent), m_lock(lockPath), m_serverName(std::move(serverName)) {
+    // The program may run for weeks: only a holder that is gone makes a lock stale, never its age.
+    m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+std::unique_ptr<SingleInstance> SingleInstance::forThisUser() {
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = AppPaths::applicationSupport();
+    return std::make_unique<SingleInstance>(QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("instance.lock")),
+                                            QDir(runtime).filePath(QStringLiteral("Dovenrik.instance")));
+}
+
+SingleInstance::Claim SingleInstance::claim() {
+    if (m_lock.tryLock(0)) {
+        listen();
+        return Claim::first;
+    }
+    if (m_lock.error() != QLockFile::LockFailedError) {
+        qWarning("Dovenrik: the instance lock %s cannot be made; running without it",
+                 qPrintable(m_lock.fileName()));
+        return Claim::first;
+    }
+    notifyRunningInstance();
+    return Claim::alreadyRunning;
+}
+
+void SingleInstance::listen() {
+    // A socket file left by a run that crashed would stop listen(); holding the lock, it is ours.
+    QLocalServer::removeServer(m_serverName);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            auto read = [this, socket] {
+                if (socket->bytesAvailable() < activateMessage.size())
+                    return;
+                if (socket->read(activateMessage.size()) == activateMessage)
+                    emit activationRequested();
+                socket->disconnectFromServer();
+            };
+            connect(socket, &QLocalSocket::readyRead, socket, read);
+            read();
+        }
+    });
+    if (!m_server->listen(m_serverName))
+        qWarning("Dovenrik: cannot listen on %s: %s", qPrintable(m_serverName), qPrintable(m_server->errorString()));
+}
+
+void SingleInstance::notifyRunningInstance() {
+    // The running instance may still be starting and not listen yet: try for a short while.
+    const QDeadlineTimer deadline(notifyTimeoutMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(500)) {
+            socket.write(activateMessage);
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(1000);
+            return;
+        }
+        QThread::msleep(100);
+    }
 }
 
 } // namespace ProgramEntry

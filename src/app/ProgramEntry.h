@@ -1,11 +1,53 @@
 #pragma once
 
+#include <QLockFile>
+#include <QObject>
 #include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
 
 // Whether this process was started by a test runner as its host; such a process runs a minimal
 // application that opens no window, creates no controller and touches no setting.
 namespace ProgramEntry {
 
 bool isTestHostProcess(const QProcessEnvironment &environment);
+
+// One running program per user. Two would each keep their own queue and settings in memory and
+// write them over each other's. The first launch holds a lock file and listens on a local socket;
+// a later launch finds the lock held, asks the first one through the socket to bring its window
+// to the front, and ends without starting anything of its own.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim { first, alreadyRunning };
+
+    // lockPath: the lock file; serverName: the local socket, a name or a full path.
+    SingleInstance(QString lockPath, QString serverName, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // The program's own pair: the lock beside the data it guards (the application folder), the
+    // socket in the user's private runtime folder.
+    static std::unique_ptr<SingleInstance> forThisUser();
+
+    // first: this process holds the lock and listens for later launches (when the lock file
+    // cannot be made at all, it runs unguarded and says first as well). alreadyRunning: another
+    // process holds the lock and has been asked to come to the front.
+    Claim claim();
+
+signals:
+    // A later launch asked this one to show its window.
+    void activationRequested();
+
+private:
+    void listen();
+    void notifyRunningInstance();
+
+    QLockFile m_lock;
+    QString m_serverName;
+    QLocalServer *m_server = nullptr;
+};
 
 } // namespace ProgramEntry

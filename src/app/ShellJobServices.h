@@ -10,8 +10,9 @@ class Defaults;
 // installed on through devicectl and adb (an AAB only once a bundletool jar can be found, which
 // no part of the program provides yet), and store uploads started from the job panel read their
 // keys from the settings and go to the App Store through altool (the Play tool runner is not
-// part of the program yet, so those uploads end as failures that say so). The build pipelines
-// and the other neighbours are plugged in by their own areas.
+// part of the program yet, so those uploads end as failures that say so). iOS builds and re-signs
+// run through the real exporter (without Xcode they fail saying so); the other neighbours are
+// plugged in by their own areas.
 namespace ShellJobServices {
 
 JobEngineServices make(Defaults &defaults);

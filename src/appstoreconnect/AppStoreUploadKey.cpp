@@ -1,5 +1,8 @@
 #include "appstoreconnect/AppStoreUploadKey.h"
 
+#include "platform/AppPaths.h"
+#include "platform/SafePath.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -136,6 +139,29 @@ QString prepareKey(const Credentials &credentials, const QString &keyFolder, con
     }
     ensurePermissions(0600, filePath);
     return keyFolder;
+}
+
+PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault) {
+    if (readKeyFile(credentials.keyPath))
+        return {credentials, std::nullopt};
+    if (credentials.keyID.isEmpty())
+        throw UploaderError::missingKeyID();
+    const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("upload-key"));
+    if (folder.isEmpty())
+        throw UploaderError::keyCopyFailed(QDir::tempPath());
+    try {
+        // Only the vault can give the body now; the missing file is not asked again.
+        Credentials fromVault = credentials;
+        fromVault.keyPath.clear();
+        prepareKey(fromVault, folder, vault);
+        fromVault.keyPath = QDir(folder).filePath(QStringLiteral("AuthKey_") + credentials.keyID + QStringLiteral(".p8"));
+        return {fromVault, folder};
+    } catch (const UploaderError &error) {
+        SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
+        if (error.kind() == UploaderError::Kind::unreadableKeyFile)
+            throw UploaderError::unreadableKeyFile(credentials.keyPath);
+        throw;
+    }
 }
 
 } // namespace AppStoreUploader

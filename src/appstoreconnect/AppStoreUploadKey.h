@@ -42,6 +42,18 @@ using KeyBodySource = std::function<std::optional<QByteArray>(const QString &ent
 // ID checks run before anything is read or written.
 QString prepareKey(const Credentials &credentials, const QString &keyFolder, const KeyBodySource &vault);
 
+// Credentials whose keyPath names a readable key file, and the private folder to remove after
+// the run when the file had to be written for it.
+struct PreparedKey {
+    Credentials credentials;
+    std::optional<QString> temporaryFolder;
+};
+
+// The credentials as they are when their key file can be read; otherwise the vault's body for
+// "apple." + Key ID written into a new private temporary folder (0700, file 0600). Throws
+// UploaderError when neither gives a key.
+PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault);
+
 // Sets the permission bits of a file or folder when they differ. Throws keyCopyFailed.
 void ensurePermissions(mode_t mode, const QString &path);
 

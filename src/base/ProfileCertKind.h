@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The kind of a provisioning profile or signing certificate.
 enum class ProfileCertKind { enterprise, development, adHoc, distribution, wildcard };
 
@@ -11,6 +13,28 @@ namespace ProfileCertKinds {
 inline QList<ProfileCertKind> allCases() {
     return {ProfileCertKind::enterprise, ProfileCertKind::development, ProfileCertKind::adHoc,
             ProfileCertKind::distribution, ProfileCertKind::wildcard};
+}
+// Raw values are plain strings other parts key on (the profile library's filters).
+inline QString rawValue(ProfileCertKind kind) {
+    switch (kind) {
+    case ProfileCertKind::enterprise:
+        return QStringLiteral("enterprise");
+    case ProfileCertKind::development:
+        return QStringLiteral("development");
+    case ProfileCertKind::adHoc:
+        return QStringLiteral("adHoc");
+    case ProfileCertKind::distribution:
+        return QStringLiteral("distribution");
+    case ProfileCertKind::wildcard:
+        break;
+    }
+    return QStringLiteral("wildcard");
+}
+inline std::optional<ProfileCertKind> fromRawValue(const QString &raw) {
+    for (ProfileCertKind kind : allCases())
+        if (rawValue(kind) == raw)
+            return kind;
+    return std::nullopt;
 }
 // The four English labels are product terms, not translated; only the wildcard label is.
 inline QString displayName(ProfileCertKind kind) {

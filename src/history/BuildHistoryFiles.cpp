@@ -2,9 +2,10 @@
 // history's file queue.
 #include "history/BuildHistoryStore.h"
 
-#include "history/ForcedRemoval.h"
+#include "platform/ForcedRemoval.h"
 #include "history/HistoryCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonReader.h"
 #include "platform/SafePath.h"
 
 #include <QDateTime>
@@ -43,8 +44,7 @@ std::optional<QByteArray> readHistoryFile(const QString &path) {
 QString idOfLine(const QJsonDocument &doc) {
     if (!doc.isObject())
         return {};
-    const QJsonValue id = doc.object().value(QLatin1String("id"));
-    return id.isString() ? id.toString().toUpper() : QString();
+    return JsonReader(doc.object()).text(u"id").toUpper();
 }
 
 // Writes all of bytes with as many write calls as the system needs (one, for a regular file).
@@ -333,6 +333,27 @@ QStringList BuildHistoryStore::capLogs(const QString &logsFolder, qint64 limit, 
     return deleted;
 }
 
+QString BuildHistoryStore::logFileInside(const QString &path, const QString &canonicalLogs) {
+    if (path.isEmpty() || canonicalLogs.isEmpty())
+        return {};
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!isLogFileName(info.fileName()))
+        return {};
+    // The folder the entry sits in, links resolved; the entry itself is judged as itself.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || folder != canonicalLogs)
+        return {};
+    return folder + u'/' + info.fileName();
+}
+
+std::optional<QString> BuildHistoryStore::openableLogFile(const BuildRecord &record) const {
+    const QString path = logFileInside(logFileURL(record), QFileInfo(logsDirectory()).canonicalFilePath());
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return path;
+}
+
 void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &logsFolder) {
     const QString canonicalLogs = QFileInfo(logsFolder).canonicalFilePath();
     if (canonicalLogs.isEmpty())
@@ -341,15 +362,8 @@ void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-        if (!isLogFileName(info.fileName()))
-            continue;
-        // The folder the entry sits in, links resolved; the entry itself is judged as itself.
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        if (folder.isEmpty() || folder != canonicalLogs)
-            continue;
-        const QString key = folder + u'/' + info.fileName();
-        if (handled.contains(key))
+        const QString key = logFileInside(path, canonicalLogs);
+        if (key.isEmpty() || handled.contains(key))
             continue;
         handled.insert(key);
         struct stat st {};
@@ -373,18 +387,36 @@ void BuildHistoryStore::removeDroppedFiles(const QList<BuildRecord> &dropped, co
     removeLogFiles(paths, QDir(historyFolder).filePath(QStringLiteral("logs")));
 }
 
-void BuildHistoryStore::removeArchives(const QStringList &paths) {
+bool BuildHistoryStore::isKeptArchive(const QString &path, const QStringList &archivesFolders) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.suffix() != QLatin1String("xcarchive"))
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // The day folder with links resolved; the archive itself is judged as itself.
+    const QString day = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (day.isEmpty())
+        return false;
+    const QString root = QFileInfo(day).absolutePath();
+    return std::any_of(archivesFolders.cbegin(), archivesFolders.cend(), [&](const QString &folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return !canonical.isEmpty() && canonical == root;
+    });
+}
+
+void BuildHistoryStore::removeArchives(const QStringList &paths, const QStringList &archivesFolders) {
     QSet<QString> handled;
     for (const QString &path : paths) {
-        if (path.isEmpty())
+        if (!isKeptArchive(path, archivesFolders))
             continue;
-        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-        if (QFileInfo(clean).suffix() != QLatin1String("xcarchive") || handled.contains(clean))
+        const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        const QString key = QFileInfo(info.absolutePath()).canonicalFilePath() + u'/' + info.fileName();
+        if (handled.contains(key))
             continue;
-        handled.insert(clean);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(clean).constData(), &st) != 0)
-            continue;
-        ForcedRemoval::forceRemoveItem(clean);
+        handled.insert(key);
+        ForcedRemoval::forceRemoveItem(key);
     }
 }

@@ -3,6 +3,7 @@
 #include "history/HistoryFileLock.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +50,11 @@ QString BuildHistoryStore::historyFilePath() const { return QDir(m_directory).fi
 
 QString BuildHistoryStore::logsDirectory() const { return QDir(m_directory).filePath(QStringLiteral("logs")); }
 
+void BuildHistoryStore::reportFileError(const QString &message) {
+    // Called on the file queue; the store outlives every block it queued.
+    QMetaObject::invokeMethod(this, [this, message] { Q_EMIT fileWorkFailed(message); }, Qt::QueuedConnection);
+}
+
 // ---- Loading ------------------------------------------------------------------------------------
 
 void BuildHistoryStore::setLoading(bool loading) {
@@ -77,7 +83,10 @@ void BuildHistoryStore::readForLoad(quint64 generation, std::shared_ptr<QPromise
         std::optional<QList<BuildRecord>> result;
         {
             HistoryFileLock lock(folder);
-            result = readTrimmed(file, recordLimit);
+            if (lock.failed())
+                reportFileError(lock.errorMessage()); // an unread file: the load fails
+            else
+                result = readTrimmed(file, recordLimit);
         }
         QMetaObject::invokeMethod(
             this, [this, generation, result = std::move(result), done]() mutable {
@@ -114,9 +123,13 @@ void BuildHistoryStore::finishLoad(quint64 generation, std::optional<QList<Build
     done->finish();
 }
 
-void BuildHistoryStore::reload() { startLoad(); }
+void BuildHistoryStore::reload() {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    startLoad();
+}
 
 QCoro::Task<void> BuildHistoryStore::load() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QFuture<void> finished = startLoad()->future();
     co_await finished;
 }
@@ -124,6 +137,7 @@ QCoro::Task<void> BuildHistoryStore::load() {
 // ---- Changes ------------------------------------------------------------------------------------
 
 void BuildHistoryStore::add(BuildRecord record) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const bool settled = m_hasLoaded && !m_isLoading;
     if (m_isLoading)
         m_mutatedWhileLoading = true;
@@ -138,9 +152,11 @@ void BuildHistoryStore::add(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([record = std::move(record), file, folder, settled, count] {
+    m_io.post([this, record = std::move(record), file, folder, settled, count] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage());
         appendLine(record, file);
         if (!settled) {
             trimFileIfNeeded(file, recordLimit);
@@ -164,6 +180,7 @@ void BuildHistoryStore::add(BuildRecord record) {
 }
 
 void BuildHistoryStore::update(BuildRecord record) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_isLoading)
         m_mutatedWhileLoading = true;
     auto existing = std::find_if(m_records.begin(), m_records.end(),
@@ -180,9 +197,11 @@ void BuildHistoryStore::update(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([record = std::move(record), file, folder] {
+    m_io.post([this, record = std::move(record), file, folder] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage());
         const std::optional<QByteArray> bytes = readExisting(file);
         if (!bytes)
             return; // the file is still there as it was; rewriting it from nothing would lose it
@@ -200,6 +219,7 @@ void BuildHistoryStore::update(BuildRecord record) {
 }
 
 void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool removeArchives) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (ids.isEmpty())
         return;
     if (m_isLoading)
@@ -225,9 +245,12 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     const QString file = historyFilePath();
     const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
-    m_io.post([=] {
+    const QStringList archivesFolders = m_archivesFolders;
+    m_io.post([=, this] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
+        if (lock.failed())
+            return reportFileError(lock.errorMessage()); // nothing removed from the file, nothing deleted
         const std::optional<QByteArray> bytes = readExisting(file);
         if (!bytes)
             return; // the records are still in the file: their logs and archives stay with them
@@ -245,7 +268,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
             QStringList paths = archivePaths;
             for (const BuildRecord &r : fileRemoved)
                 paths.append(r.archivePath);
-            BuildHistoryStore::removeArchives(paths);
+            BuildHistoryStore::removeArchives(paths, archivesFolders);
         }
         if (removeLogs) {
             QStringList paths = logPaths;
@@ -259,6 +282,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
 }
 
 void BuildHistoryStore::markRead(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const int count = m_unreadByPlatform.value(platform, 0);
     if (count < 1)
         return;
@@ -310,6 +334,7 @@ QString BuildHistoryStore::logFileURL(const BuildRecord &record) const {
 }
 
 bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const bool known =
         std::any_of(m_records.cbegin(), m_records.cend(), [&](const BuildRecord &r) { return r.id == id; });
     if (!known)
@@ -334,6 +359,7 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
 }
 
 void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QString path = defaultLogURL(id, m_directory);
     m_io.post([path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
         if (!QFileInfo::exists(path))

@@ -82,6 +82,10 @@ public:
     QString logFileURL(const BuildRecord &record) const;
     static QString defaultLogURL(const QUuid &id, const QString &historyFolder);
     bool writeLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
+    // The record's log file when it may be opened with the desktop's handler: a regular file (not
+    // a link) named "<UUID>.log" directly in this history's logs folder. history.jsonl may name
+    // any path, so nothing else is ever handed to the desktop.
+    std::optional<QString> openableLogFile(const BuildRecord &record) const;
     void appendToLog(const QUuid &id, const QString &text, ErrorCallback onError = {});
 
     // ---- The line format ------------------------------------------------------------------
@@ -118,8 +122,19 @@ public:
     // Deletes those paths that are log files of this history: "<UUID>.log" directly inside
     // logsFolder. Anything else, a log kept elsewhere included, is left alone.
     static void removeLogFiles(const QStringList &paths, const QString &logsFolder);
+    // path as "<canonical logs>/<UUID>.log" when it names a log file name directly in the logs
+    // folder (the folder compared with links resolved, the entry itself taken as it is); else empty.
+    static QString logFileInside(const QString &path, const QString &canonicalLogs);
     static void removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile);
-    static void removeArchives(const QStringList &paths);
+    // Deletes those paths that are archives the program kept: "<folder>/<day>/<name>.xcarchive"
+    // folders (not links) in one of archivesFolders. A path named in history.jsonl is outside
+    // input, so anything else, another ".xcarchive" included, is left alone.
+    static void removeArchives(const QStringList &paths, const QStringList &archivesFolders);
+    static bool isKeptArchive(const QString &path, const QStringList &archivesFolders);
+
+    // The folders the program keeps build archives in; only archives there are ever deleted.
+    void setArchivesFolders(QStringList folders) { m_archivesFolders = std::move(folders); }
+    bool canRemoveArchive(const QString &path) const { return isKeptArchive(path, m_archivesFolders); }
 
 signals:
     void recordsChanged();
@@ -127,14 +142,18 @@ signals:
     void unreadChanged();
     // A load has published (or failed to read); hasLoaded() and lastLoadFailed() tell which.
     void loadFinished();
+    // File work was left undone (the history's lock could not be taken); message is for the user.
+    void fileWorkFailed(const QString &message);
 
 private:
     std::shared_ptr<QPromise<void>> startLoad();
     void readForLoad(quint64 generation, std::shared_ptr<QPromise<void>> done);
     void finishLoad(quint64 generation, std::optional<QList<BuildRecord>> result, std::shared_ptr<QPromise<void>> done);
     void setLoading(bool loading);
+    void reportFileError(const QString &message);
 
     QString m_directory;
+    QStringList m_archivesFolders;
     QList<BuildRecord> m_records;
     bool m_isLoading = false;
     int m_unreadCount = 0;

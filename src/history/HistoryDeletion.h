@@ -11,7 +11,7 @@
 struct PendingDelete {
     QUuid recordID;
     bool deletesLog = false;
-    QString archivePath; // the record's archive when it still exists, else empty
+    QString archivePath; // the record's archive when it still exists where builds keep theirs, else empty
 
     bool operator==(const PendingDelete &) const = default;
 

@@ -1,10 +1,9 @@
 #include "inspection/NativeLibraryAlignment.h"
 
-#include "inspection/ByteCursor.h"
+#include "inspection/ElfHead.h"
 
 #include <QStringList>
 
-#include <limits>
 
 namespace AndroidArtifactAnalyzer {
 
@@ -18,36 +17,10 @@ const QSet<QString> &sixtyFourBitABIs() {
 }
 
 std::optional<ElfAlignment> elfLoadAlignment(QByteArrayView bytes) {
-    using namespace ByteOrder;
-    if (bytes.size() < 52 || readUInt32LE(bytes, 0) != 0x464C457Fu || static_cast<uint8_t>(bytes[5]) != 1)
+    const std::optional<ElfHead> head = readElfHead(bytes);
+    if (!head || !head->loadAlignment)
         return std::nullopt;
-    const bool is64 = static_cast<uint8_t>(bytes[4]) == 2;
-    if (is64 && bytes.size() < 64)
-        return std::nullopt;
-    const uint64_t tableOffset = is64 ? readUInt64LE(bytes, 32) : readUInt32LE(bytes, 28);
-    const uint64_t entrySize = readUInt16LE(bytes, is64 ? 54 : 42);
-    const uint64_t count = readUInt16LE(bytes, is64 ? 56 : 44);
-    if (count == 0 || entrySize == 0 || tableOffset > static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
-        return std::nullopt;
-    // count and entrySize are 16-bit, so their product cannot overflow; the sum is compared
-    // without adding to the offset.
-    const uint64_t available = static_cast<uint64_t>(bytes.size());
-    if (tableOffset > available || available - tableOffset < count * entrySize)
-        return std::nullopt;
-    std::optional<uint64_t> smallest;
-    for (uint64_t k = 0; k < count; ++k) {
-        const qint64 header = static_cast<qint64>(tableOffset + k * entrySize);
-        if (bytes.size() - header < 4)
-            continue;
-        if (readUInt32LE(bytes, header) != 1)
-            continue;
-        const uint64_t alignment = is64 ? readUInt64LE(bytes, header + 48) : readUInt32LE(bytes, header + 28);
-        if (!smallest || alignment < *smallest)
-            smallest = alignment;
-    }
-    if (!smallest)
-        return std::nullopt;
-    return ElfAlignment{is64, *smallest};
+    return ElfAlignment{head->is64Bit, *head->loadAlignment};
 }
 
 std::optional<QString> nativeLibraryABI(const QString &path, bool isBundle) {

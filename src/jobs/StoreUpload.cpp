@@ -1,5 +1,6 @@
 #include "jobs/StoreUpload.h"
 
+#include "appstoreconnect/AppStoreUploadRuns.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "jobs/JobPostProcessing.h"
 #include "base/TextRules.h"
@@ -86,9 +87,7 @@ StoreUpload::StoreUpload(Defaults &defaults, std::shared_ptr<AppStoreAltoolUploa
     : m_defaults(defaults), m_appStore(std::move(appStore)), m_play(std::move(play)) {}
 
 QString StoreUpload::appStoreHeader(bool legacyEngine, bool validateFirst) {
-    const QString engine = legacyEngine ? tr("altool (옛 엔진)") : QStringLiteral("altool");
-    const QString validation = validateFirst ? tr(" · 검증 후 업로드") : QString();
-    return tr("업로드: App Store · %1%2…").arg(engine, validation);
+    return AppStoreUploader::altoolHeader(legacyEngine, validateFirst);
 }
 
 std::optional<AppStoreUploader::Credentials> StoreUpload::credentialsFor(const AppStoreUploadOptions &options,

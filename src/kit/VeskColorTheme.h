@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/VeskWebPalette.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,27 +28,10 @@ void invalidate();
 
 inline size_t qHash(VeskColorTheme theme, size_t seed = 0) { return ::qHash(VeskColorThemes::rawValue(theme), seed); }
 
-// The CSS colours of the HTML pages the program writes (the install pages). The dark values go
-// into a "prefers-color-scheme: dark" block at the end of the style sheet.
-struct VeskWebPalette {
-    QString pageBackground;
-    QString pageBackgroundDark;
-    QString card;
-    QString cardDark;
-    QString button;
-    QString buttonText;
-    QString buttonDark;
-    QString buttonTextDark;
-    QString muted;
-    QString mutedDark;
-    QString line;
-    QString lineDark;
-    QString code;
-    QString codeDark;
-
-    static VeskWebPalette forTheme(VeskColorTheme theme);
-    // The palette of the stored theme.
-    static VeskWebPalette current() { return forTheme(VeskColorThemes::current()); }
-
-    bool operator==(const VeskWebPalette &) const = default;
-};
+// The web palette of a theme, and of the stored one.
+namespace VeskColorThemes {
+inline VeskWebPalette webPalette(VeskColorTheme theme) {
+    return VeskWebPalette::forBrandTheme(theme == VeskColorTheme::dovenrik);
+}
+inline VeskWebPalette currentWebPalette() { return webPalette(current()); }
+} // namespace VeskColorThemes

@@ -1,5 +1,7 @@
 #include "ota/OTAConfig.h"
 
+#include "platform/JsonReader.h"
+
 QJsonObject OTAConfig::toJson() const {
     return QJsonObject{{QStringLiteral("enabled"), enabled},
                        {QStringLiteral("ipaURL"), ipaURL},
@@ -15,37 +17,17 @@ QJsonObject OTAConfig::toJson() const {
 std::optional<OTAConfig> OTAConfig::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
+    // Every member may be missing; one of the wrong type makes the whole setting unreadable.
+    JsonReader r(json.toObject());
     OTAConfig c;
-    bool ok = true;
-    auto readBool = [&](const char *key, bool &field) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isBool())
-            ok = false;
-        else
-            field = v.toBool();
-    };
-    auto readText = [&](const char *key, QString &field) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isString())
-            ok = false;
-        else
-            field = v.toString();
-    };
-    readBool("enabled", c.enabled);
-    readText("ipaURL", c.ipaURL);
-    readText("manifestURL", c.manifestURL);
-    readText("displayImageURL", c.displayImageURL);
-    readText("fullSizeImageURL", c.fullSizeImageURL);
-    readText("title", c.title);
-    readText("subtitle", c.subtitle);
-    readBool("writeHTML", c.writeHTML);
-    readBool("writeQR", c.writeQR);
-    if (!ok)
-        return std::nullopt;
-    return c;
+    r.readOptional(u"enabled", c.enabled);
+    r.readOptional(u"ipaURL", c.ipaURL);
+    r.readOptional(u"manifestURL", c.manifestURL);
+    r.readOptional(u"displayImageURL", c.displayImageURL);
+    r.readOptional(u"fullSizeImageURL", c.fullSizeImageURL);
+    r.readOptional(u"title", c.title);
+    r.readOptional(u"subtitle", c.subtitle);
+    r.readOptional(u"writeHTML", c.writeHTML);
+    r.readOptional(u"writeQR", c.writeQR);
+    return r.finish(std::move(c), nullptr);
 }

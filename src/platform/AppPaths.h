@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,8 +15,17 @@ inline constexpr const char *productName = "Dovenrik";
 QString applicationSupport();
 
 // A new, empty, uniquely named folder in the system's temporary folder, private to the user
-// (0700), named "Dovenrik-<purpose>-XXXXXX". The caller removes it. Empty on failure.
+// (0700), named "Dovenrik-<purpose>-XXXXXX" ("work" when purpose has nothing usable). The caller
+// removes it; sweepLeftoverTemporaryFolders removes it at the next start when the caller could not.
+// Empty on failure.
 QString makePrivateTemporaryFolder(const QString &purpose);
+
+// Removes the folders makePrivateTemporaryFolder made in folder (the system's temporary folder by
+// default) that a crash or a kill left behind, key and password files inside included. Only
+// "Dovenrik-<purpose>-XXXXXX" folders (not links) owned by this user with mode 0700 go: anything
+// another user or program made stays. Runs at start-up once this process is the only instance,
+// when no build can be using one. Returns the folders removed.
+QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString());
 
 // Creates the folder (and parents) and restricts it to the user. False on failure.
 bool makePrivateFolder(const QString &path);

@@ -94,8 +94,17 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
         result.message = tr("업데이트 정보를 받지 못했습니다. %1").arg(error);
         co_return result;
     }
+    // The archive signature covers only the archive's bytes; the version, address and length that
+    // say what those bytes are come from the feed. Only a feed signed as a whole binds them, so
+    // an earlier signed archive cannot be served under a higher version number.
+    const std::optional<QByteArray> signedFeed = signedFeedContent(*feed, m_publicKey);
+    if (!signedFeed) {
+        setChecking(false);
+        result.message = tr("업데이트 정보의 서명이 맞지 않아 받지 않았습니다.");
+        co_return result;
+    }
     std::optional<FeedItem> newest;
-    for (const FeedItem &item : parseFeed(*feed)) {
+    for (const FeedItem &item : parseFeed(*signedFeed)) {
         if (compareVersions(item.version, m_currentVersion) <= 0)
             continue;
         if (!newest || compareVersions(item.version, newest->version) > 0)
@@ -119,7 +128,8 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
         result.message = tr("새 버전을 받지 못했습니다. %1").arg(error);
         co_return result;
     }
-    if (!verifySignature(*archive, newest->signature, m_publicKey)) {
+    if ((newest->length >= 0 && archive->size() != newest->length)
+        || !verifySignature(*archive, newest->signature, m_publicKey)) {
         result.message = tr("새 버전의 서명이 맞지 않아 버렸습니다.");
         co_return result;
     }
@@ -252,6 +262,40 @@ bool SoftwareUpdater::verifySignature(const QByteArray &data, const QByteArray &
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
     return ok;
+}
+
+std::optional<QByteArray> SoftwareUpdater::signedFeedContent(const QByteArray &feed, const QByteArray &publicKey) {
+    // The feed ends with one comment block: "<!-- sparkle-signatures:", then lines "edSignature: <base64>"
+    // and "length: <bytes>", then "-->". The signature covers every byte before the block.
+    static const QByteArray opening = QByteArrayLiteral("<!-- sparkle-signatures:");
+    const qsizetype start = feed.lastIndexOf(opening);
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype close = feed.indexOf("-->", start);
+    if (close < 0 || !feed.mid(close + 3).trimmed().isEmpty())
+        return std::nullopt;
+    QByteArray signature;
+    std::optional<qint64> length;
+    for (const QByteArray &raw : feed.mid(start + opening.size(), close - start - opening.size()).split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (line.isEmpty() || colon < 0)
+            continue;
+        const QByteArray key = line.left(colon).trimmed();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (key == "edSignature") {
+            signature = QByteArray::fromBase64(value);
+        } else if (key == "length") {
+            bool ok = false;
+            length = value.toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+        }
+    }
+    const QByteArray content = feed.left(start);
+    if ((length && *length != content.size()) || !verifySignature(content, signature, publicKey))
+        return std::nullopt;
+    return content;
 }
 
 bool SoftwareUpdater::isAllowedUrl(const QUrl &url) {

@@ -12,10 +12,12 @@
 class Defaults;
 class QNetworkAccessManager;
 
-// The program's own update checker. It reads an appcast feed, picks the newest item that is
-// newer than the running version, downloads its archive into a private folder and verifies the
-// archive's Ed25519 signature against the configured public key. Only a verified archive is ever
-// offered; nothing downloaded is run by this class — the user installs it.
+// The program's own update checker. It reads an appcast feed, checks the feed's own Ed25519
+// signature, picks the newest item that is newer than the running version, downloads its archive
+// into a private folder and verifies the archive's Ed25519 signature and length. Both signatures
+// are made with the configured public key's pair: the feed's binds each archive to its version,
+// the archive's binds the bytes. Only a verified archive is ever offered; nothing downloaded is
+// run by this class — the user installs it.
 class SoftwareUpdater : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +66,9 @@ public:
     static QList<FeedItem> parseFeed(const QByteArray &xml);
     static int compareVersions(const QString &a, const QString &b);
     static bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
+    // The part of the feed its closing signature block covers, when that signature verifies;
+    // nothing for a feed without a block, with a wrong signature or length, or with bytes after it.
+    static std::optional<QByteArray> signedFeedContent(const QByteArray &feed, const QByteArray &publicKey);
     // https anywhere; plain http only to the loopback address.
     static bool isAllowedUrl(const QUrl &url);
 

@@ -1,10 +1,12 @@
 #include "ui/FloatingTabBar.h"
 
+#include "kit/PlatformWords.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskMotion.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "platform/DelayTimer.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -13,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -82,7 +83,8 @@ QString FloatingTabBar::toolTipFor(int index) const {
         return {};
     if (index > 8)
         return m_items[index].title;
-    return m_items[index].title + QStringLiteral(" (⌘") + QString::number(index + 1) + QLatin1Char(')');
+    // The shortcut as this desktop writes it: "(⌘1)" on the Mac, "(Ctrl+1)" on Linux.
+    return m_items[index].title + QStringLiteral(" (") + PlatformWords::shortcut(shortcutFor(index)) + QLatin1Char(')');
 }
 
 QMarginsF FloatingTabBar::shadowMargins() const {
@@ -317,7 +319,7 @@ void FloatingTabBar::click(int tab) {
     m_requested = tab;
     relayout(true);
     // The commit waits, so quick clicks through several tabs build only the last page.
-    QTimer::singleShot(VeskMotion::tabBarCommitDelayMs, this, [this, tab] {
+    DelayTimer::singleShot(std::chrono::milliseconds(VeskMotion::tabBarCommitDelayMs), this, [this, tab] {
         if (m_requested == tab)
             emit tabSelected(tab);
     });

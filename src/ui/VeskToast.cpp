@@ -33,7 +33,11 @@ void paintToastBody(QWidget *widget, QPainter &painter, const QColor &border) {
 class SymbolBox : public QWidget {
 public:
     SymbolBox(QString name, VeskTint color, QWidget *parent) : QWidget(parent), m_name(std::move(name)), m_color(std::move(color)) {
-        setFixedSize(17, 17);
+        // The symbol's default size beside the message, growing with it.
+        VeskStyle::follow(this, [this] {
+            const int side = int(std::round(VeskSymbol::sideFor(17)));
+            setFixedSize(side, side);
+        });
     }
 
 protected:
@@ -171,7 +175,7 @@ ToastOverlay::ToastOverlay(QWidget *host, double durationSeconds) : QWidget(host
     m_durationMs = int(std::llround(seconds * 1000));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_timer.setSingleShot(true);
+    VeskStyle::markLayer(this);
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this] { place(); });
     connect(&m_slide, &QVariantAnimation::finished, this, [this] {
@@ -205,14 +209,14 @@ void ToastOverlay::setNote(const std::optional<ToastNote> &note) {
         m_view->show();
         const QUuid id = note->id;
         // The timer belongs to this note: a replaced or cleared note's timer does nothing.
-        connect(&m_timer, &QTimer::timeout, this, [this, id] {
+        connect(&m_timer, &DelayTimer::timeout, this, [this, id] {
             if (m_note && m_note->id == id) {
                 m_clearingByTimer = true;
                 setNote(std::nullopt);
                 m_clearingByTimer = false;
             }
         });
-        m_timer.start(m_durationMs);
+        m_timer.start(std::chrono::milliseconds(m_durationMs));
     }
     if (replacing && m_leaving) {
         m_leaving->deleteLater();

@@ -1,7 +1,17 @@
 #include "app/ProgramEntry.h"
 #include "app/views/MainWindow.h"
 
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +45,96 @@ TEST(MainWindow, OpensAsMainAtItsDefaultSize) {
 TEST(MainWindow, AKoreanFontIsInstalled) {
     // Without one, Qt draws boxes for every Korean text and no pixel test would notice.
     EXPECT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty());
+}
+
+// ---- One instance at a time ----------------------------------------------------------------------
+
+namespace {
+
+constexpr const char *instanceDirVariable = "DOVENRIK_TEST_INSTANCE_DIR";
+constexpr const char *instanceHoldVariable = "DOVENRIK_TEST_INSTANCE_HOLD";
+
+QString lockIn(const QString &dir) { return dir + QStringLiteral("/instance.lock"); }
+QString socketIn(const QString &dir) { return dir + QStringLiteral("/instance.socket"); }
+
+// Starts this test program again as another launch of the program, claiming the same names.
+std::unique_ptr<QProcess> launch(const QString &dir, bool hold) {
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(instanceDirVariable), dir);
+    if (hold)
+        env.insert(QString::fromLatin1(instanceHoldVariable), QStringLiteral("1"));
+    child->setProcessEnvironment(env);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=SingleInstanceChild.ClaimsAndReports")});
+    return child;
+}
+
+// The claim the child printed on its "claim: " line.
+QByteArray claimOf(QProcess &child) {
+    for (;;) {
+        while (!child.canReadLine() && child.state() != QProcess::NotRunning)
+            child.waitForReadyRead(100);
+        if (!child.canReadLine())
+            return {};
+        const QByteArray line = child.readLine().trimmed();
+        if (line.startsWith("claim: "))
+            return line.mid(7);
+    }
+}
+
+// Launches the program again against running's names: the launch must end at once, saying another
+// instance runs, and running must have been asked to come to the front.
+void expectSecondLaunchActivates(ProgramEntry::SingleInstance &running, const QString &dir) {
+    QSignalSpy activations(&running, &ProgramEntry::SingleInstance::activationRequested);
+    auto second = launch(dir, false);
+    ASSERT_TRUE(second->waitForStarted());
+    EXPECT_EQ(claimOf(*second), "alreadyRunning");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.count() == 1; }, 10000));
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+}
+
+} // namespace
+
+// Runs only as a launch started by the tests below: claims, prints the claim and, when asked to
+// hold, keeps the claim until it is killed.
+TEST(SingleInstanceChild, ClaimsAndReports) {
+    const QString dir = qEnvironmentVariable(instanceDirVariable);
+    if (dir.isEmpty())
+        GTEST_SKIP() << "runs as a child of SingleInstance";
+    ProgramEntry::SingleInstance instance(lockIn(dir), socketIn(dir));
+    const bool first = instance.claim() == ProgramEntry::SingleInstance::Claim::first;
+    std::printf("claim: %s\n", first ? "first" : "alreadyRunning");
+    std::fflush(stdout);
+    if (first && qEnvironmentVariableIsSet(instanceHoldVariable))
+        for (;;)
+            QThread::sleep(1);
+}
+
+TEST(SingleInstance, ASecondLaunchBringsTheRunningWindowForwardAndStartsNothing) {
+    QTemporaryDir dir;
+    ProgramEntry::SingleInstance running(lockIn(dir.path()), socketIn(dir.path()));
+    ASSERT_EQ(running.claim(), ProgramEntry::SingleInstance::Claim::first);
+    expectSecondLaunchActivates(running, dir.path());
+}
+
+TEST(SingleInstance, AKilledInstanceLeavesNothingInTheWayOfTheNextLaunch) {
+    QTemporaryDir dir;
+    auto crashed = launch(dir.path(), true);
+    ASSERT_TRUE(crashed->waitForStarted());
+    ASSERT_EQ(claimOf(*crashed), "first");
+    {
+        // While it runs, this launch is the second one.
+        ProgramEntry::SingleInstance meanwhile(lockIn(dir.path()), socketIn(dir.path()));
+        EXPECT_EQ(meanwhile.claim(), ProgramEntry::SingleInstance::Claim::alreadyRunning);
+    }
+    crashed->kill();
+    ASSERT_TRUE(crashed->waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(lockIn(dir.path())));
+    ASSERT_TRUE(QFileInfo::exists(socketIn(dir.path())));
+
+    ProgramEntry::SingleInstance next(lockIn(dir.path()), socketIn(dir.path()));
+    ASSERT_EQ(next.claim(), ProgramEntry::SingleInstance::Claim::first);
+    expectSecondLaunchActivates(next, dir.path());
 }

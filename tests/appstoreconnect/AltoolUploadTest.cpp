@@ -28,24 +28,7 @@ struct XcrunRun {
     QMap<QString, QString> seen;
 };
 
-// Keeps a process environment variable for the life of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnv() {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
+using TestSupport::ScopedEnv;
 
 struct AltoolFixture {
     QTemporaryDir dir;
@@ -56,7 +39,7 @@ struct AltoolFixture {
     QString record = dir.filePath("xcrun.log");
     AppStoreUploader::Credentials credentials{"69a6de7e-0000-47e3-e053-5b8c7c11a4d1", "ABC123", keyPath};
     QMap<QString, QString> environment;
-    IPAArchiveExporter::AltoolTools tools;
+    AppStoreUploader::UploadTools tools;
     std::shared_ptr<CancellationToken> token = CancellationToken::create();
     QStringList log;
     QList<bool> holderCalls; // true for a control, false for the reset
@@ -74,14 +57,14 @@ struct AltoolFixture {
     }
 
     QCoro::Task<Result> start(bool validateFirst, bool legacy) {
-        return IPAArchiveExporter::uploadWithAltool(
-            ipa, credentials, validateFirst, legacy,
-            [this](const QString &line) {
-                std::lock_guard lock(logLock);
-                log << line;
-            },
-            [this](std::shared_ptr<ProcessRunner::RunControl> control) { holderCalls << bool(control); }, environment,
-            token, tools);
+        const AppStoreUploader::LogLine sink = [this](const QString &line) {
+            std::lock_guard lock(logLock);
+            log << line;
+        };
+        const auto holder = [this](std::shared_ptr<ProcessRunner::RunControl> control) { holderCalls << bool(control); };
+        return AppStoreUploader::uploadWithAltool(ipa, credentials, validateFirst, legacy, sink,
+                                                  AppStoreUploader::lineRunner(sink, holder, token, tools.killGrace),
+                                                  environment, token, tools);
     }
     Result upload(bool validateFirst = false, bool legacy = false) { return SyncWait::run(start(validateFirst, legacy)); }
 

@@ -1,7 +1,7 @@
 #include "HistoryTestUtil.h"
 
 #include "history/BuildHistoryStore.h"
-#include "history/ForcedRemoval.h"
+#include "platform/ForcedRemoval.h"
 #include "history/HistoryFileLock.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
@@ -15,9 +15,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <utime.h>
 
 using HistoryTest::record;
@@ -42,6 +45,22 @@ protected:
     static void settle(BuildHistoryStore &store) { SyncWait::run(store.waitForPendingWrites()); }
     void writeLogFile(const BuildRecord &r) const { TestSupport::writeFile(logOf(r), "log"); }
 };
+
+// Whether a lock request on the file waits for its holder, as the kernel lists it ("->").
+bool someoneWaitsForLock(const QString &path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    const QString id = QString::asprintf(" %02x:%02x:%llu ", major(info.st_dev), minor(info.st_dev),
+                                         static_cast<unsigned long long>(info.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : locks.readAll().split('\n'))
+        if (line.contains("->") && QString::fromLatin1(line).contains(id))
+            return true;
+    return false;
+}
 
 QStringList titles(const QList<BuildRecord> &records) {
     QStringList result;
@@ -212,10 +231,11 @@ TEST_F(HistoryStoreTest, MarkReadClearsOnePlatform) {
 
 TEST_F(HistoryStoreTest, RemoveDeletesOnlyWhatItIsAskedToAndOnlyInsideTheHistory) {
     BuildHistoryStore store(folder());
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
     load(store);
     BuildRecord plain = record(1, QStringLiteral("plain"));
     BuildRecord withFiles = record(2, QStringLiteral("files"));
-    withFiles.archivePath = temp.filePath(QStringLiteral("Archives/App.xcarchive"));
+    withFiles.archivePath = temp.filePath(QStringLiteral("Archives/2024-05-01/App 2024-05-01 10.00.00.xcarchive"));
     BuildRecord notArchive = record(3, QStringLiteral("zip"));
     notArchive.archivePath = temp.filePath(QStringLiteral("Archives/App.zip"));
     notArchive.logFilePath = temp.filePath(QStringLiteral("elsewhere/mine.log"));
@@ -299,11 +319,53 @@ TEST_F(HistoryStoreTest, FileWorkWaitsForAnotherInstancesLock) {
     auto held = std::make_unique<HistoryFileLock>(folder());
     ASSERT_TRUE(held->isLocked());
     store.add(record(1, QStringLiteral("A")));
-    QThread::msleep(200);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return someoneWaitsForLock(folder() + QStringLiteral("/history.jsonl.lock")); },
+                                       10000))
+        << "the write does not wait for the lock";
     EXPECT_FALSE(QFileInfo::exists(historyFile()));
     held.reset();
     settle(store);
     EXPECT_EQ(titles(fileRecords()), QStringList({"A"}));
+}
+
+TEST_F(HistoryStoreTest, ALockFileThatCannotBeTakenStopsTheFileWorkWithAnError) {
+    const QString lockFile = folder() + QStringLiteral("/history.jsonl.lock");
+    const QString elsewhere = temp.filePath(QStringLiteral("elsewhere.txt"));
+    const struct {
+        const char *name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a link to another file", [&] {
+             TestSupport::writeFile(elsewhere, "not a lock");
+             QFile::link(elsewhere, lockFile);
+         }},
+        {"a folder", [&] { QDir().mkpath(lockFile); }},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(lockFile).constData(), 0600); }},
+    };
+    for (const auto &c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        const BuildRecord earlier = record(1, QStringLiteral("earlier"));
+        ASSERT_TRUE(BuildHistoryStore::rewrite({earlier}, {}, historyFile()));
+        c.plant();
+        const QByteArray before = fileBytes();
+
+        BuildHistoryStore store(folder());
+        QSignalSpy failures(&store, &BuildHistoryStore::fileWorkFailed);
+        load(store);
+        EXPECT_FALSE(store.hasLoaded()) << c.name;
+        EXPECT_TRUE(store.lastLoadFailed()) << c.name;
+        store.add(record(2, QStringLiteral("added")));
+        store.update(earlier);
+        store.remove({earlier.id}, true, true);
+        settle(store);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return failures.count() == 4; })) << c.name;
+        ASSERT_FALSE(failures.isEmpty()) << c.name;
+        const QString message = failures.first().first().toString();
+        EXPECT_TRUE(message.contains(QStringLiteral("history.jsonl.lock"))) << c.name;
+        EXPECT_EQ(fileBytes(), before) << c.name; // nothing written unlocked
+    }
+    EXPECT_EQ(TestSupport::readFile(elsewhere), QByteArray("not a lock"));
 }
 
 TEST_F(HistoryStoreTest, PreviousBuildIsTheLatestEarlierOfTheSeries) {
@@ -403,4 +465,82 @@ TEST(HistoryForcedRemoval, RemovesLockedTreesButNeverFollowsLinksOut) {
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     EXPECT_EQ(QFileInfo(outside).permissions() & QFileDevice::WriteGroup, QFileDevice::Permissions());
 
+}
+
+TEST(HistoryForcedRemoval, AHardLinkInsideLeavesTheFileOutsideAsItWas) {
+    QTemporaryDir temp;
+    const QString secret = temp.filePath(QStringLiteral("keys/secret.p8"));
+    TestSupport::writeFile(secret, "key");
+    ::chmod(QFile::encodeName(secret).constData(), 0600);
+    const QString archive = temp.filePath(QStringLiteral("A.xcarchive"));
+    QDir().mkpath(archive + QStringLiteral("/Products"));
+    ASSERT_EQ(::link(QFile::encodeName(secret).constData(),
+                     QFile::encodeName(archive + QStringLiteral("/Products/linked")).constData()), 0);
+    ::chmod(QFile::encodeName(archive + QStringLiteral("/Products")).constData(), 0500);
+
+    QString error;
+    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(archive));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(st.st_nlink, 1u);
+}
+
+TEST(HistoryArchiveRemoval, OnlyArchivesKeptInTheArchivesFoldersAreDeleted) {
+    QTemporaryDir temp;
+    const QString archives = temp.filePath(QStringLiteral("Archives"));
+    const QString kept = archives + QStringLiteral("/2024-05-01/App 2024-05-01 10.00.00.xcarchive");
+    QDir().mkpath(kept + QStringLiteral("/Products"));
+    const QString project = temp.filePath(QStringLiteral("Projects/App"));
+    QDir().mkpath(project + QStringLiteral("/Sources"));
+    const QString linkedDay = archives + QStringLiteral("/2024-05-02");
+    QFile::link(temp.filePath(QStringLiteral("Projects")), linkedDay);
+
+    const struct {
+        const char *name;
+        QString path;    // as history.jsonl names it
+        QString target;  // what must survive
+    } outside[] = {
+        {"any folder renamed .xcarchive", temp.filePath(QStringLiteral("Projects/App.xcarchive")),
+         temp.filePath(QStringLiteral("Projects/App.xcarchive"))},
+        {"directly in the archives folder", archives + QStringLiteral("/Loose.xcarchive"),
+         archives + QStringLiteral("/Loose.xcarchive")},
+        {"climbing out with ..", archives + QStringLiteral("/2024-05-01/../../Projects/Up.xcarchive"),
+         temp.filePath(QStringLiteral("Projects/Up.xcarchive"))},
+        {"through a day folder that is a link", linkedDay + QStringLiteral("/Via.xcarchive"),
+         temp.filePath(QStringLiteral("Projects/Via.xcarchive"))},
+        {"a link named .xcarchive", archives + QStringLiteral("/2024-05-01/Link.xcarchive"), project},
+    };
+    for (const auto &c : outside)
+        if (!c.path.endsWith(QLatin1String("Link.xcarchive")))
+            QDir().mkpath(c.target);
+    QFile::link(project, archives + QStringLiteral("/2024-05-01/Link.xcarchive"));
+
+    QStringList paths;
+    for (const auto &c : outside) {
+        EXPECT_FALSE(BuildHistoryStore::isKeptArchive(c.path, {archives})) << c.name;
+        paths << c.path;
+    }
+    BuildHistoryStore::removeArchives(paths + QStringList{kept}, {archives});
+    for (const auto &c : outside)
+        EXPECT_TRUE(QFileInfo::exists(c.target)) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(project + QStringLiteral("/Sources")));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    // Without any archives folder nothing is deleted at all.
+    QDir().mkpath(kept);
+    BuildHistoryStore::removeArchives({kept}, {});
+    EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+TEST_F(HistoryStoreTest, ChangesFromAnotherThreadStopADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the assertion is part of debug builds only";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BuildHistoryStore store(folder());
+    const BuildRecord r = record(1, QStringLiteral("A"));
+    EXPECT_DEATH(std::thread([&] { store.add(r); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.markRead(AppPlatform::ios); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.writeLog(r.id, QStringLiteral("log")); }).join(), "off the GUI thread");
 }

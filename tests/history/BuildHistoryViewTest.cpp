@@ -1,9 +1,11 @@
 #include "HistoryTestUtil.h"
+#include "OpenedUrls.h"
 
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryDetailPane.h"
+#include "platform/DelayTimer.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
@@ -15,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
+#include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,8 +27,20 @@
 
 using HistoryTest::record;
 using Result = BuildRecord::Result;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Whether every staggered fade-in below root has ended: a part still to fade in, or fading, is
+// drawn through an opacity effect below 1.
+bool revealsEnded(QWidget *root) {
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+        if (effect && effect->isEnabled() && effect->opacity() < 1.0)
+            return false;
+    }
+    return true;
+}
 
 class HistoryViewTest : public ::testing::Test {
 protected:
@@ -84,7 +100,7 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->archiveExists);
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
-    QTest::qWait(700); // past the staggered fade-in
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return revealsEnded(&view); }, 10000)) << "the fade-in did not end";
     const QString shot = QDir::temp().filePath(QStringLiteral("dovenrik-history-screen.png"));
     ASSERT_TRUE(view.grab().save(shot));
     view.selectRecord(b.id);
@@ -136,23 +152,28 @@ TEST_F(HistoryViewTest, UnreadBadgeAndMarkReadArePerPlatform) {
 }
 
 TEST_F(HistoryViewTest, TheCopiedMarkStaysUntilAfterTheLatestCopy) {
+    ManualTime time;
     store.add(record(1, QStringLiteral("A")));
     BuildHistoryView view(AppPlatform::ios, store, {});
     view.copyMarkdown();
     EXPECT_TRUE(view.showsCopied());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("## iOS 빌드 기록\n\n총 1건")));
-    QTest::qWait(1000);
+    time.advance(1000ms);
     view.copyToPasteboard(QStringLiteral("link"));
-    QTest::qWait(800); // past the first copy's 1.5 s
+    time.advance(800ms); // past the first copy's 1.5 s
     EXPECT_TRUE(view.showsCopied());
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.showsCopied(); }, 3000));
+    time.advance(BuildHistoryView::copiedMarkDuration - 800ms - 1ms);
+    EXPECT_TRUE(view.showsCopied());
+    time.advance(1ms);
+    EXPECT_FALSE(view.showsCopied());
 }
 
 TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     loadStore();
     BuildRecord kept = record(1, QStringLiteral("kept"));
     BuildRecord gone = record(2, QStringLiteral("gone"));
-    gone.archivePath = temp.filePath(QStringLiteral("Gone.xcarchive"));
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
+    gone.archivePath = temp.filePath(QStringLiteral("Archives/2024-03-04/Gone.xcarchive"));
     QDir().mkpath(gone.archivePath);
     store.add(kept);
     store.add(gone);
@@ -181,6 +202,80 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     SyncWait::run(store.waitForPendingWrites());
     EXPECT_FALSE(QFileInfo::exists(gone.archivePath));
     EXPECT_TRUE(QFileInfo::exists(store.logFileURL(gone)));
+}
+
+TEST_F(HistoryViewTest, DeletingAnArchiveIsOfferedOnlyForOneTheBuildsKept) {
+    loadStore();
+    store.setArchivesFolders({temp.filePath(QStringLiteral("Archives"))});
+    BuildRecord elsewhere = record(1, QStringLiteral("elsewhere"));
+    elsewhere.archivePath = temp.filePath(QStringLiteral("Documents/Project.xcarchive"));
+    QDir().mkpath(elsewhere.archivePath);
+    store.add(elsewhere);
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(elsewhere.id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.detailFileFlags().has_value(); }));
+    EXPECT_TRUE(view.detailFileFlags()->archiveExists);
+
+    view.requestDelete(false);
+    ASSERT_TRUE(view.pendingDelete());
+    EXPECT_TRUE(view.pendingDelete()->archivePath.isEmpty());
+    ASSERT_TRUE(view.deleteDialog());
+    EXPECT_EQ(view.deleteDialog()->findChildren<QAbstractButton *>().size(), 2);
+    view.deleteDialog()->reject();
+}
+
+TEST_F(HistoryViewTest, OpeningTheLogHandsOnlyThisHistorysOwnLogsToTheDesktop) {
+    loadStore();
+    const QString logs = store.logsDirectory();
+    const QString crafted = temp.filePath(QStringLiteral("Downloads/run.desktop"));
+    TestSupport::writeFile(crafted, "[Desktop Entry]\nExec=sh -c id\n");
+    const QString foreignUuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    TestSupport::writeFile(temp.filePath(QStringLiteral("elsewhere/") + foreignUuid + QStringLiteral(".log")), "x");
+    QDir().mkpath(logs);
+    const QString linkName = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".log");
+    QFile::link(crafted, logs + u'/' + linkName);
+
+    const struct {
+        const char *name;
+        QString logFilePath; // as history.jsonl gives it
+    } refused[] = {
+        {"any file", crafted},
+        {"a log name outside logs/", temp.filePath(QStringLiteral("elsewhere/") + foreignUuid + QStringLiteral(".log"))},
+        {"climbing out of logs/", logs + QStringLiteral("/../Downloads/run.desktop")},
+        {"a link in logs/", logs + u'/' + linkName},
+    };
+    OpenedUrls opened(QStringLiteral("file"));
+    int minutes = 1;
+    for (const auto &c : refused) {
+        BuildRecord r = record(minutes++, QString::fromLatin1(c.name));
+        r.logFilePath = c.logFilePath;
+        store.add(r);
+        BuildHistoryView view(AppPlatform::ios, store, {});
+        view.selectRecord(r.id);
+        Q_EMIT view.detailPane()->openLogRequested();
+        EXPECT_TRUE(opened.urls.isEmpty()) << c.name;
+        VeskDialog *notice = view.findChild<VeskDialog *>();
+        if (!notice)
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible())
+                    notice = dialog;
+        ASSERT_TRUE(notice) << c.name;
+        notice->grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-history-log-refused.png")));
+        notice->reject();
+        QCoreApplication::processEvents();
+    }
+
+    // The log the program wrote is opened.
+    BuildRecord own = record(minutes, QStringLiteral("own"));
+    store.add(own);
+    store.writeLog(own.id, QStringLiteral("log"));
+    SyncWait::run(store.waitForPendingWrites());
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    view.selectRecord(own.id);
+    Q_EMIT view.detailPane()->openLogRequested();
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(QFileInfo(opened.urls.first().toLocalFile()).canonicalFilePath(),
+              QFileInfo(store.logFileURL(own)).canonicalFilePath());
 }
 
 TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {

@@ -129,9 +129,9 @@ TEST_F(VeskColorThemeSetting, PaletteResolvesFromAppearanceAndTheme) {
 }
 
 TEST_F(VeskColorThemeSetting, WebPaletteFollowsTheTheme) {
-    EXPECT_EQ(VeskWebPalette::current().button, QStringLiteral("#0089C4"));
+    EXPECT_EQ(VeskColorThemes::currentWebPalette().button, QStringLiteral("#0089C4"));
     defaults().setString(VeskSettings::colorThemeKey, QStringLiteral("blackWhite"));
-    const VeskWebPalette web = VeskWebPalette::current();
+    const VeskWebPalette web = VeskColorThemes::currentWebPalette();
     EXPECT_EQ(web.button, QStringLiteral("#111"));
     EXPECT_EQ(web.buttonDark, QStringLiteral("#f5f5f7"));
     EXPECT_EQ(web.codeDark, QStringLiteral("#2a2a2c"));

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(SafePath, SingleComponent) {
     const struct {
         const char *name;
@@ -86,4 +89,58 @@ TEST(AppPaths, FoldersArePrivateToTheUser) {
     EXPECT_TRUE(QFile::permissions(a) & QFileDevice::WriteOwner);
     QDir(a).removeRecursively();
     QDir(b).removeRecursively();
+}
+
+TEST(AppPaths, TheStartUpSweepRemovesOnlyThisProgramsLeftoverPrivateFolders) {
+    QTemporaryDir temp;
+    const QString base = temp.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(base);
+    // A key folder as a run makes it and a crash leaves it: the real maker, pointed at this folder.
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(base));
+    const QString leftKey = AppPaths::makePrivateTemporaryFolder(QStringLiteral("altool-key"));
+    const QString leftResign = AppPaths::makePrivateTemporaryFolder(QStringLiteral("resign-1A2B3C4D"));
+    qputenv("TMPDIR", savedTmp);
+    ASSERT_TRUE(leftKey.startsWith(base + u'/')) << leftKey.toStdString();
+    TestSupport::writeFile(leftKey + QStringLiteral("/AuthKey_ABC123.p8"), "-----BEGIN PRIVATE KEY-----");
+    TestSupport::writeFile(leftResign + QStringLiteral("/export/ExportOptions.plist"), "<plist/>");
+
+    auto folder = [&](const QString &name, mode_t mode) {
+        const QString path = base + u'/' + name;
+        QDir().mkpath(path);
+        TestSupport::writeFile(path + QStringLiteral("/keep"), "x");
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString outsideTarget = temp.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(outsideTarget);
+    TestSupport::writeFile(outsideTarget + QStringLiteral("/keep"), "x");
+    ::chmod(QFile::encodeName(outsideTarget).constData(), 0700);
+    QFile::link(outsideTarget, base + QStringLiteral("/Dovenrik-altool-key-Lnk123"));
+    TestSupport::writeFile(base + QStringLiteral("/Dovenrik-altool-key-File12"), "a file, not a folder");
+
+    QStringList kept = {
+        folder(QStringLiteral("Dovenrik-altool-key-Open12"), 0755),   // not private
+        folder(QStringLiteral("Other-altool-key-Ab12Cd"), 0700),      // another program's
+        folder(QStringLiteral("Dovenrik-Ab12Cd"), 0700),              // no purpose: a Qt temporary folder
+        folder(QStringLiteral("Dovenrik-altool-key-Ab12C"), 0700),    // not a mkdtemp name
+        base + QStringLiteral("/Dovenrik-altool-key-Lnk123"),
+        base + QStringLiteral("/Dovenrik-altool-key-File12"),
+    };
+    const QString foreign = folder(QStringLiteral("Dovenrik-altool-key-Usr123"), 0700);
+    if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0)
+        kept << foreign; // owned by another user
+    else
+        QDir(foreign).removeRecursively();
+
+    QStringList removed = AppPaths::sweepLeftoverTemporaryFolders(base);
+    removed.sort();
+    QStringList expected{leftKey, leftResign};
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    EXPECT_FALSE(QFileInfo::exists(leftKey));
+    EXPECT_FALSE(QFileInfo::exists(leftResign));
+    for (const QString &path : kept)
+        EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(outsideTarget + QStringLiteral("/keep")));
 }

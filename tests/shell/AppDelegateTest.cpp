@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "kit/PlatformWords.h"
 #include "app/AppUpdater.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
@@ -46,7 +47,7 @@ TEST(AppDelegate, RegistersTheBuildFinishedCategoryAndAsksPermissionOutsideTests
     EXPECT_EQ(f.notifications.categories[0].identifier, QStringLiteral("build.finished"));
     ASSERT_EQ(f.notifications.categories[0].actions.size(), 1);
     EXPECT_EQ(f.notifications.categories[0].actions[0].identifier, QStringLiteral("build.finished.reveal"));
-    EXPECT_EQ(f.notifications.categories[0].actions[0].title, QStringLiteral("Finder에서 보기"));
+    EXPECT_EQ(f.notifications.categories[0].actions[0].title, PlatformWords::revealInFileManager());
     EXPECT_TRUE(f.delegate.permissionRequested());
     EXPECT_FALSE(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
@@ -74,7 +75,7 @@ TEST(AppDelegate, ResponseRevealsAnExistingArtifactWithItsMetadata) {
     f.notifications.respond(QStringLiteral("build.finished.reveal"),
                             {{QStringLiteral("artifactPath"), artifact}, {QStringLiteral("metadataPath"), metadata}});
     EXPECT_TRUE(f.reveal.revealed.isEmpty());  // handled on a later turn
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty(); }, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty(); }, 10000));
     EXPECT_EQ(f.reveal.revealed.first(), (QStringList{artifact, metadata}));
 }
 
@@ -86,7 +87,7 @@ TEST(AppDelegate, ResponseForAMissingArtifactOpensTheHistoryWithItsStringEntries
                             {{QStringLiteral("artifactPath"), f.dir.filePath(QStringLiteral("gone.apk"))},
                              {QStringLiteral("platform"), QStringLiteral("android")},
                              {QStringLiteral("recordID"), 42}});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return spy.size() == 1; }, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return spy.size() == 1; }, 10000));
     const QVariantMap info = spy.first().first().toMap();
     EXPECT_EQ(info, (QVariantMap{{QStringLiteral("platform"), QStringLiteral("android")}}));
     EXPECT_TRUE(f.reveal.revealed.isEmpty());

@@ -42,31 +42,60 @@ struct TestKey {
     }
 };
 
-QByteArray appcast(const QString &base, const QByteArray &signature, const char *version = "2.0.0") {
+QByteArray unsignedAppcast(const QString &base, const QByteArray &signature, const char *version = "2.0.0",
+                           qsizetype length = 17) {
     return QStringLiteral(R"(<?xml version="1.0"?>
 <rss version="2.0" xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle">
 <channel><title>Dovenrik</title>
 <item><title>Old</title><enclosure url="%1/old.tar.gz" sparkle:version="0.9.0" sparkle:edSignature="%2" length="10"/></item>
 <item><title>New</title><sparkle:version>%3</sparkle:version><sparkle:shortVersionString>%3</sparkle:shortVersionString>
-<enclosure url="%1/Dovenrik-%3.tar.gz" sparkle:edSignature="%2" length="16" type="application/octet-stream"/></item>
-</channel></rss>)")
+<enclosure url="%1/Dovenrik-%3.tar.gz" sparkle:edSignature="%2" length="%4" type="application/octet-stream"/></item>
+</channel></rss>
+)")
         .arg(base, QString::fromLatin1(signature.toBase64()), QString::fromLatin1(version))
+        .arg(length)
         .toUtf8();
 }
+
+// The feed followed by the block that signs it.
+QByteArray withFeedSignature(const QByteArray &feed, const QByteArray &signature) {
+    return feed + "<!-- sparkle-signatures:\nedSignature: " + signature.toBase64() + "\nlength: "
+           + QByteArray::number(feed.size()) + "\n-->\n";
+}
+
+QByteArray signedFeedFor(const TestKey &key, const QByteArray &feed) { return withFeedSignature(feed, key.sign(feed)); }
 
 struct FakeUpdateServer {
     QHttpServer server;
     QByteArray feed;
     QByteArray archive = QByteArrayLiteral("#!/bin/sh\necho x\n");
+    int archiveRequests = 0;
     quint16 port = 0;
     FakeUpdateServer() {
         server.route(QStringLiteral("/appcast.xml"), [this] { return QHttpServerResponse(feed); });
-        server.route(QStringLiteral("/<arg>"), [this](const QString &) { return QHttpServerResponse(archive); });
+        server.route(QStringLiteral("/<arg>"), [this](const QString &) {
+            ++archiveRequests;
+            return QHttpServerResponse(archive);
+        });
         port = server.listen(QHostAddress::LocalHost);
     }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
     QUrl feedUrl() const { return QUrl(base() + QStringLiteral("/appcast.xml")); }
 };
+
+// Runs one check of the server's current feed as version 1.0.0 and expects a refusal with a
+// message and nothing kept in folder.
+void expectRefused(const FakeUpdateServer &server, const TestKey &key, Defaults &defaults, const QString &folder,
+                   const char *name) {
+    SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
+    updater.setDownloadFolder(folder);
+    updater.start();
+    const auto result = SyncWait::run(updater.check());
+    EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::failed) << name;
+    EXPECT_FALSE(result.offer) << name;
+    EXPECT_FALSE(result.message.isEmpty()) << name;
+    EXPECT_TRUE(QDir(folder).isEmpty()) << name;
+}
 
 } // namespace
 
@@ -74,7 +103,7 @@ TEST(SoftwareUpdater, OffersOnlyAVerifiedNewerArchiveAndNeverMakesItExecutable) 
     TestKey key;
     FakeUpdateServer server;
     ASSERT_NE(server.port, 0);
-    server.feed = appcast(server.base(), key.sign(server.archive));
+    server.feed = signedFeedFor(key, unsignedAppcast(server.base(), key.sign(server.archive)));
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
     SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
@@ -109,22 +138,59 @@ TEST(SoftwareUpdater, RejectsAnArchiveWhoseSignatureDoesNotMatch) {
         {"truncated signature", key.sign(server.archive).left(63)},
     };
     for (const auto &c : cases) {
-        server.feed = appcast(server.base(), c.signature);
-        SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
-        updater.setDownloadFolder(folder);
-        updater.start();
-        const auto result = SyncWait::run(updater.check());
-        EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::failed) << c.name;
-        EXPECT_FALSE(result.offer) << c.name;
-        EXPECT_FALSE(result.message.isEmpty()) << c.name;
-        EXPECT_TRUE(QDir(folder).isEmpty()) << c.name;
+        server.feed = signedFeedFor(key, unsignedAppcast(server.base(), c.signature));
+        expectRefused(server, key, defaults, folder, c.name);
     }
+    // A signed archive whose length is not the one the signed feed gives.
+    server.feed = signedFeedFor(key, unsignedAppcast(server.base(), key.sign(server.archive), "2.0.0", 16));
+    expectRefused(server, key, defaults, folder, "length differs from the feed's");
+}
+
+TEST(SoftwareUpdater, AnOldSignedArchiveRelabelledAsNewIsNeverOffered) {
+    TestKey key;
+    TestKey otherKey;
+    FakeUpdateServer server;
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    const QString folder = dir.filePath(QStringLiteral("updates"));
+    // A genuine earlier release: an archive with its valid signature, listed as 0.9.5 in a feed the
+    // publisher signed.
+    const QByteArray archiveSignature = key.sign(server.archive);
+    const QByteArray genuine = unsignedAppcast(server.base(), archiveSignature, "0.9.5");
+    const QByteArray genuineFeedSignature = key.sign(genuine);
+    // Whoever serves the feed relabels that same archive "999".
+    const QByteArray relabelled = unsignedAppcast(server.base(), archiveSignature, "999");
+
+    const struct {
+        const char *name;
+        QByteArray feed;
+    } cases[] = {
+        {"unsigned feed", relabelled},
+        {"the genuine feed's signature block copied", withFeedSignature(relabelled, genuineFeedSignature)},
+        {"feed signed by another key", signedFeedFor(otherKey, relabelled)},
+        {"signed feed with a relabelled item appended after the block",
+         signedFeedFor(key, genuine) + relabelled.mid(relabelled.indexOf("<item>"))},
+        {"signed block with a wrong length", withFeedSignature(relabelled, key.sign(relabelled)).replace(
+                                                  "length: " + QByteArray::number(relabelled.size()), "length: 3")},
+    };
+    for (const auto &c : cases) {
+        server.feed = c.feed;
+        server.archiveRequests = 0;
+        expectRefused(server, key, defaults, folder, c.name);
+        EXPECT_EQ(server.archiveRequests, 0) << c.name;
+    }
+
+    // The genuine signed feed itself offers nothing: 0.9.5 is older than the running 1.0.0.
+    server.feed = withFeedSignature(genuine, genuineFeedSignature);
+    SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
+    updater.start();
+    EXPECT_EQ(SyncWait::run(updater.check()).outcome, SoftwareUpdater::Outcome::upToDate);
 }
 
 TEST(SoftwareUpdater, ReportsUpToDateWhenNothingIsNewer) {
     TestKey key;
     FakeUpdateServer server;
-    server.feed = appcast(server.base(), key.sign(server.archive), "2.0.0");
+    server.feed = signedFeedFor(key, unsignedAppcast(server.base(), key.sign(server.archive), "2.0.0"));
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
     SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("2.0"), defaults);

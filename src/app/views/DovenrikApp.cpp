@@ -5,11 +5,13 @@
 #include "app/AppDelegate.h"
 #include "app/AppUpdater.h"
 #include "app/WindowHeightGuard.h"
+#include "app/views/AboutBox.h"
 #include "app/views/MainWindow.h"
 #include "app/views/QuitGuard.h"
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/WindowHeightGuardProbe.h"
+#include "history/BuildHistoryStore.h"
 #include "kit/VeskSettings.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/Defaults.h"
@@ -55,12 +57,27 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
     connect(&VeskSettings::instance(), &VeskSettings::styleChanged, this,
             [this] { applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system"))); });
 
+    // The history left its file alone (its lock could not be taken): say so, once at a time.
+    connect(&m_context->history(), &BuildHistoryStore::fileWorkFailed, this,
+            [this, shown = std::make_shared<QPointer<QMessageBox>>()](const QString &message) {
+                if (*shown)
+                    return;
+                auto *box = new QMessageBox(QMessageBox::Warning, tr("빌드 히스토리"), message, QMessageBox::Ok, m_window);
+                box->setTextFormat(Qt::PlainText);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                *shown = box;
+                box->open();
+            });
+
     connect(&AppUpdater::shared(), &AppUpdater::checkFinished, this, [this](const SoftwareUpdater::Result &result) {
         QWidget *parent = m_window ? static_cast<QWidget *>(m_window) : m_settings.data();
         if (result.outcome == SoftwareUpdater::Outcome::upToDate) {
             QMessageBox::information(parent, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."));
         } else if (result.outcome == SoftwareUpdater::Outcome::failed) {
-            QMessageBox::warning(parent, tr("업데이트 확인"), result.message);
+            // The message can carry a server's own words (an HTTP reason phrase): never rich text.
+            QMessageBox box(QMessageBox::Warning, tr("업데이트 확인"), result.message, QMessageBox::Ok, parent);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
         } else if (result.offer) {
             QMessageBox box(parent);
             box.setTextFormat(Qt::PlainText);
@@ -137,8 +154,8 @@ void DovenrikApp::requestQuit() {
 }
 
 void DovenrikApp::showAbout() {
-    QMessageBox::about(m_window, tr("Dovenrik 정보"),
-                       tr("Dovenrik %1").arg(AppUpdater::shared().versionDescription()).toHtmlEscaped());
+    AboutBox box(AppUpdater::shared().versionDescription(), m_window);
+    box.exec();
 }
 
 void DovenrikApp::setUpTray() {

@@ -3,13 +3,18 @@
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
+#include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
+#include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
+#include "history/views/BuildHistoryView.h"
+#include "ios/views/ResignSheet.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/ResignQueueAdapter.h"
 #include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
 
@@ -23,7 +28,6 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
     setMinimumSize(minimumWidth, minimumHeight);
-    ShellSymbols::registerAll();
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);
@@ -59,10 +63,16 @@ ShellPage *RootView::makePage(const PageID &id) {
     ShellPage *page = nullptr;
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::history)
-        page = new HistoryPage(m_context.history(), id.platform, switchPlatform,
-                               [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
-    else
+    else if (id.tab == RootTab::ota)
+        page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)
+        page = new GoogleAPIKeyManagerPage(m_context, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::history) {
+        auto *history = new HistoryPage(m_context, id.platform, switchPlatform,
+                                        [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
+        history->view()->setResignServices(resignServices());
+        page = history;
+    } else
         page = new EmptyPage(RootTabs::pageTitle(id.tab, m_navigation.shownProfileSection()), id.platform, switchPlatform,
                              space->pageArea());
     page->setObjectName(AppPlatforms::rawValue(id.platform) + QLatin1Char('/') + RootTabs::caseName(id.tab));
@@ -70,6 +80,19 @@ ShellPage *RootView::makePage(const PageID &id) {
     static_cast<QGridLayout *>(space->pageArea()->layout())->addWidget(page, 0, 0);
     connect(page, &ShellPage::chromeChanged, this, &RootView::applyChrome);
     return page;
+}
+
+BuildHistoryView::ResignServices RootView::resignServices() {
+    IPAJobQueue &queue = m_context.jobQueue();
+    Defaults &defaults = m_context.defaults();
+    return {[&queue](const BuildRecord &record) { return queue.ensureJob(record); },
+            [&queue, &defaults](const QUuid &jobID, QWidget *parent, std::function<void()> done) {
+                // The sheet reaches the queue through an adapter it owns; a re-sign it starts goes
+                // on in the queue after the sheet has closed.
+                auto *adapter = new ResignQueueAdapter(queue);
+                ResignSheet *sheet = ResignSheet::present(parent, jobID, *adapter, defaults, std::move(done));
+                adapter->setParent(sheet);
+            }};
 }
 
 void RootView::refresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/views/BuildHistoryView.h"
+
 #include "app/RootNavigation.h"
 
 #include <QHash>
@@ -47,6 +49,8 @@ protected:
 private:
     void refresh();
     ShellPage *makePage(const PageID &id);
+    // The history screen's re-sign: the queue finds or rebuilds the record's job, the sheet opens.
+    BuildHistoryView::ResignServices resignServices();
     void applyChrome();
     void showFeedbackMail();
     NewsSwitch newsSwitch();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,7 @@ class HistoryDetailPane;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 class VeskLoadingIndicator;
 class VeskLoadingOverlay;
@@ -52,6 +54,8 @@ public:
     const std::optional<QUuid> &selectedRecordID() const { return m_selectedRecordID; }
     const std::optional<PendingDelete> &pendingDelete() const { return m_pendingDelete; }
     const std::optional<QUuid> &resignTarget() const { return m_resignTarget; }
+    // The copied mark stays this long after the last copy.
+    static constexpr std::chrono::milliseconds copiedMarkDuration{1500};
     bool showsCopied() const { return m_showsCopied; }
     int fileCheckGeneration() const { return m_fileCheckGeneration; }
     const std::optional<DetailFileFlags> &detailFileFlags() const { return m_detailFileFlags; }
@@ -92,8 +96,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitDetailHeight();
     void buildHeader(QWidget *header);
     void buildFilterBar(QWidget *bar);
     void recompute();
@@ -154,6 +160,8 @@ private:
     QLabel *m_emptyText = nullptr;
     QWidget *m_detailDivider = nullptr;
     HistoryDetailPane *m_detailPane = nullptr;
+    QScrollArea *m_detailScroll = nullptr;
+    bool m_fittingDetail = false;
     VeskLoadingOverlay *m_loadingOverlay = nullptr;
     QPointer<QDialog> m_deleteDialog;
 };

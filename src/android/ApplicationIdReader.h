@@ -1,0 +1,27 @@
+#pragma once
+
+#include "android/GradleVariables.h"
+
+#include <QString>
+
+#include <optional>
+
+class GradleProjectFiles;
+
+// A module's application id and app name, from its build script, main manifest and main string
+// resources.
+namespace AndroidProjectInspector {
+
+std::optional<QString> readApplicationId(const QString &text, const GradleVariables &variables);
+std::optional<QString> manifestPackage(GradleProjectFiles &files, const QString &moduleFolder);
+QString readAppName(GradleProjectFiles &files, const QString &moduleFolder);
+QString readAppName(const QString &moduleFolder);
+// An explicit applicationId, else the namespace, else the manifest's package, else "".
+QString moduleApplicationId(GradleProjectFiles &files, const QString &text, const QString &moduleFolder,
+                            const GradleVariables &variables);
+
+// The files of a module's main source set that these readers use.
+QString mainManifestPath(const QString &moduleFolder);
+QString mainStringsPath(const QString &moduleFolder);
+
+} // namespace AndroidProjectInspector

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dependencymodel/ProjectDependency.h"
+
+#include <QList>
+#include <QString>
+
+// The text output of Gradle's dependency report for one configuration, flattened.
+namespace AndroidDependencyInspector {
+
+// ("", "release") → "releaseRuntimeClasspath"; ("free", "release") → "freeReleaseRuntimeClasspath".
+QString runtimeClasspathConfiguration(const QString &flavor, const QString &buildType);
+
+// The direct dependencies sorted by detail, then the transitive ones sorted by detail. Never
+// fails; a report without the configuration's tree gives an empty list.
+QList<ProjectDependency> parseDependencyTree(const QString &report, const QString &configuration);
+
+} // namespace AndroidDependencyInspector

@@ -1,0 +1,202 @@
+#include "android/GradleText.h"
+
+#include <QDir>
+#include <QSet>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <limits>
+
+namespace GradleText {
+
+namespace {
+// Real build scripts, catalogs and properties files are a few hundred kilobytes at most.
+constexpr qint64 largestTextFile = 16 * 1024 * 1024;
+
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+std::optional<QString> readUtf8(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestTextFile)
+        return std::nullopt;
+    // Read in chunks, not into one buffer of the largest size: most files are a few kilobytes,
+    // and a file that grows while read still cannot push past the limit.
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        if (bytes.size() + got > largestTextFile)
+            return std::nullopt;
+        bytes.append(chunk, got);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString trimmedOf(const QString &text, QStringView set) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && set.contains(text[begin]))
+        ++begin;
+    while (end > begin && set.contains(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString moduleFolder(const QString &root, const QString &moduleName) {
+    QString relative = trimColons(moduleName);
+    relative.replace(QLatin1Char(':'), QLatin1Char('/'));
+    return relative.isEmpty() ? root : QDir(root).filePath(relative);
+}
+
+QStringList splitLines(const QString &text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text[i])) {
+            lines << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    lines << text.mid(start);
+    return lines;
+}
+
+QString lineFeedsOnly(const QString &text) {
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+std::optional<qint64> signedDecimal(const QString &text) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    // Accumulate towards the negative side, which holds one more value than the positive.
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c - u'0';
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
+            return std::nullopt;
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        value = -value;
+    }
+    return value;
+}
+
+bool codePointLess(const QString &a, const QString &b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t ca = QChar::isHighSurrogate(a[i].unicode()) && i + 1 < a.size()
+                                ? QChar::surrogateToUcs4(a[i], a[i + 1])
+                                : a[i].unicode();
+        const char32_t cb = QChar::isHighSurrogate(b[j].unicode()) && j + 1 < b.size()
+                                ? QChar::surrogateToUcs4(b[j], b[j + 1])
+                                : b[j].unicode();
+        if (ca != cb)
+            return ca < cb;
+        i += ca > 0xFFFF ? 2 : 1;
+        j += cb > 0xFFFF ? 2 : 1;
+    }
+    return i == a.size() && j < b.size();
+}
+
+QStringList uniqued(const QStringList &list) { return uniqueExcluding(list, {}); }
+
+QStringList uniqueExcluding(const QStringList &list, const QStringList &excluded) {
+    QSet<QString> seen(excluded.cbegin(), excluded.cend());
+    QStringList result;
+    for (const QString &item : list) {
+        if (seen.contains(item))
+            continue;
+        seen.insert(item);
+        result << item;
+    }
+    return result;
+}
+
+QString camelCaseKey(const QString &key) {
+    const QStringList pieces = key.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return key.contains(QLatin1Char('-')) ? QString() : key;
+    QString result = pieces.first();
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        result += capitalizedFirst(pieces[i]);
+    return result;
+}
+
+QString stripPrefixes(QString name, const QStringList &prefixes) {
+    for (const QString &prefix : prefixes)
+        if (name.startsWith(prefix))
+            name = name.mid(prefix.size());
+    return name;
+}
+
+QString capitalizedFirst(const QString &text) {
+    if (text.isEmpty())
+        return text;
+    // One user character: a surrogate pair is upper-cased as a whole.
+    const qsizetype first = text[0].isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(first).toUpper() + text.mid(first);
+}
+
+} // namespace GradleText
+
+std::optional<QString> GradleProjectFiles::text(const QString &path) {
+    const QString key = QDir::cleanPath(path);
+    if (auto it = m_texts.constFind(key); it != m_texts.cend())
+        return it.value();
+    std::optional<QString> text = GradleText::readUtf8(key);
+    m_texts.insert(key, text);
+    return text;
+}
+
+QString GradleProjectFiles::joined(const QString &folder, const QStringList &names) {
+    QStringList parts;
+    for (const QString &name : names)
+        if (std::optional<QString> part = text(QDir(folder).filePath(name)))
+            parts << *part;
+    return parts.join(QLatin1Char('\n'));
+}
+
+QStringList GradleProjectFiles::listing(const QString &key, const std::function<QStringList()> &make) {
+    if (auto it = m_listings.constFind(key); it != m_listings.cend())
+        return it.value();
+    return m_listings.insert(key, make()).value();
+}

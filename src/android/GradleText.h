@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Text utilities shared by the Gradle project readers.
+namespace GradleText {
+
+// A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, larger
+// than any build script could be, or not valid UTF-8: nullopt, and the readers treat it as absent.
+std::optional<QString> readUtf8(const QString &path);
+
+// The characters of `set` removed at both ends.
+QString trimmedOf(const QString &text, QStringView set);
+// Every ":" removed at both ends.
+inline QString trimColons(const QString &name) { return trimmedOf(name, u":"); }
+// Double and single quote characters removed at both ends.
+inline QString trimQuotes(const QString &text) { return trimmedOf(text, u"\"'"); }
+// A module name's folder: colons trimmed at both ends, inner ":" as "/", under root.
+QString moduleFolder(const QString &root, const QString &moduleName);
+
+// Lines split at every line-break character (LF, CR, VT, FF, NEL, U+2028, U+2029); a CR LF pair
+// gives an empty line between its halves, as splitting at each character does.
+QStringList splitLines(const QString &text);
+// CR LF pairs and lone CRs as LF.
+QString lineFeedsOnly(const QString &text);
+
+// An optional "+" or "-" and ASCII digits only, within 64 bits.
+std::optional<qint64> signedDecimal(const QString &text);
+
+// Ascending order of the characters' code points (no collation).
+bool codePointLess(const QString &a, const QString &b);
+
+// First-seen order without repeats; the second form also drops the excluded texts.
+QStringList uniqued(const QStringList &list);
+QStringList uniqueExcluding(const QStringList &list, const QStringList &excluded);
+
+// "kotlin-coroutines" → "kotlinCoroutines": split at "-", empty pieces dropped, later pieces
+// with their first character upper-cased.
+QString camelCaseKey(const QString &key);
+
+// Removes each prefix of the list, in order, when the name as shortened so far starts with it.
+QString stripPrefixes(QString name, const QStringList &prefixes);
+
+// The first character upper-cased, the rest unchanged.
+QString capitalizedFirst(const QString &text);
+
+} // namespace GradleText
+
+// The files one inspection reads. Each file is read from disk at most once, however many readers
+// ask for it, so one inspection sees one consistent state of the project. Not shared between
+// threads: each inspection makes its own.
+class GradleProjectFiles {
+public:
+    std::optional<QString> text(const QString &path);
+    // The readable ones of `names` in `folder`, in order, joined with one LF.
+    QString joined(const QString &folder, const QStringList &names);
+    // A file listing made once per inspection under a key of the caller's choice.
+    QStringList listing(const QString &key, const std::function<QStringList()> &make);
+
+private:
+    QHash<QString, std::optional<QString>> m_texts;
+    QHash<QString, QStringList> m_listings;
+};

@@ -1,0 +1,143 @@
+#include "android/ModuleVariables.h"
+
+#include "android/GradleRegex.h"
+#include "android/GradleText.h"
+#include "base/TextRules.h"
+
+#include <QDir>
+
+namespace AndroidProjectInspector {
+
+namespace {
+
+using TextRules::TrimSet;
+
+// A value in matching quotes, longer than one character, loses them.
+QString unquoted(const QString &value) {
+    if (value.size() > 1
+        && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// "key = value" of a properties or catalog line: split at the first "=", both sides trimmed of
+// spaces and tabs, the value unquoted; nullopt without "=" or with an empty key.
+std::optional<std::pair<QString, QString>> keyAndValue(const QString &line) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    const QString key = TextRules::trimmed(line.left(equals), TrimSet::spacesAndTabs);
+    if (key.isEmpty())
+        return std::nullopt;
+    return std::pair{key, unquoted(TextRules::trimmed(line.mid(equals + 1), TrimSet::spacesAndTabs))};
+}
+
+bool isReservedName(const QString &name) {
+    static const QStringList reserved{QStringLiteral("applicationId"), QStringLiteral("namespace"),
+                                      QStringLiteral("compileSdk"), QStringLiteral("targetSdk"),
+                                      QStringLiteral("minSdk")};
+    return reserved.contains(name);
+}
+
+} // namespace
+
+void assignmentVariables(const QString &text, GradleVariables &table) {
+    static const QRegularExpression quoted = GradleRegex::compile(QStringLiteral(
+        R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*["']([^"']+)["'])re"));
+    static const QRegularExpression digits = GradleRegex::compile(
+        QStringLiteral(R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*(\d+)\b)re"));
+    for (const QRegularExpression *pattern : {&quoted, &digits}) {
+        for (auto it = pattern->globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!isReservedName(m.captured(1)))
+                table.set(m.captured(1), m.captured(2));
+        }
+    }
+}
+
+void extVariables(const QString &text, GradleVariables &table) {
+    static const QRegularExpression dotted = GradleRegex::compile(
+        QStringLiteral(R"re((?:ext|extra)\s*\.\s*([A-Za-z_][\w]*)\s*=\s*["']([^"']+)["'])re"));
+    static const QRegularExpression indexed = GradleRegex::compile(
+        QStringLiteral(R"re((?:ext|extra)\s*\[\s*["']([^"']+)["']\s*\]\s*=\s*["']([^"']+)["'])re"));
+    static const QRegularExpression block =
+        GradleRegex::compile(QStringLiteral(R"re(\bext\s*\{([^{}]*(?:\{[^{}]*\}[^{}]*)*)\})re"));
+    for (const QRegularExpression *pattern : {&dotted, &indexed})
+        for (auto it = pattern->globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            table.set(m.captured(1), m.captured(2));
+        }
+    for (auto it = block.globalMatch(text); it.hasNext();)
+        assignmentVariables(it.next().captured(1), table);
+}
+
+GradleVariables propertiesVariables(GradleProjectFiles &files, const QString &root) {
+    GradleVariables table;
+    const QDir dir(root);
+    for (const char *name : {"gradle.properties", "version.properties", "versions.properties", "app/version.properties",
+                             "config.properties"}) {
+        const std::optional<QString> text = files.text(dir.filePath(QString::fromLatin1(name)));
+        if (!text)
+            continue;
+        for (const QString &rawLine : GradleText::splitLines(*text)) {
+            const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("//")))
+                continue;
+            if (const auto entry = keyAndValue(line))
+                table.set(entry->first, entry->second);
+        }
+    }
+    return table;
+}
+
+void catalogVersionVariables(GradleProjectFiles &files, const QString &catalogFile, GradleVariables &table) {
+    const std::optional<QString> text = files.text(catalogFile);
+    if (!text)
+        return;
+    bool inVersions = false;
+    for (const QString &rawLine : GradleText::splitLines(*text)) {
+        const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
+        if (line.startsWith(QLatin1Char('['))) {
+            inVersions = line == QLatin1String("[versions]");
+            continue;
+        }
+        if (!inVersions || line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (const auto entry = keyAndValue(line)) {
+            table.set(entry->first, entry->second);
+            table.set(GradleText::camelCaseKey(entry->first), entry->second);
+        }
+    }
+}
+
+GradleVariables moduleVariables(GradleProjectFiles &files, const QString &moduleName, const QString &root) {
+    GradleVariables table = propertiesVariables(files, root);
+    const QString module = GradleText::moduleFolder(root, moduleName);
+    const QDir rootDir(root), moduleDir(module);
+    const QStringList scripts{
+        moduleDir.filePath(QStringLiteral("build.gradle")),
+        moduleDir.filePath(QStringLiteral("build.gradle.kts")),
+        rootDir.filePath(QStringLiteral("build.gradle")),
+        rootDir.filePath(QStringLiteral("build.gradle.kts")),
+        rootDir.filePath(QStringLiteral("buildSrc/src/main/groovy/Versions.groovy")),
+        rootDir.filePath(QStringLiteral("buildSrc/src/main/kotlin/Versions.kt")),
+        rootDir.filePath(QStringLiteral("buildSrc/src/main/java/Versions.kt")),
+    };
+    for (const QString &script : scripts) {
+        const std::optional<QString> text = files.text(script);
+        if (!text)
+            continue;
+        extVariables(*text, table);
+        assignmentVariables(*text, table);
+    }
+    catalogVersionVariables(files, rootDir.filePath(QStringLiteral("gradle/libs.versions.toml")), table);
+    return table;
+}
+
+GradleVariables moduleVariables(const QString &moduleName, const QString &root) {
+    GradleProjectFiles files;
+    return moduleVariables(files, moduleName, root);
+}
+
+} // namespace AndroidProjectInspector

@@ -1,0 +1,119 @@
+#include "dependencymodel/VendorNote.h"
+
+#include "base/TextRules.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("VendorNote", text); }
+
+QString withoutSpaces(QString text) {
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+enum class SectionClass { vendor, purpose, changelog, other };
+
+SectionClass classify(const QString &heading) {
+    const QString key = withoutSpaces(heading);
+    if (key.contains(withoutSpaces(tr("업체"))))
+        return SectionClass::vendor;
+    for (const char *word : {"Framework정보", "설명", "용도"})
+        if (key.contains(withoutSpaces(tr(word))))
+            return SectionClass::purpose;
+    if (key.contains(tr("변경")) || key.contains(tr("히스토리")) || key.toLower().contains(QLatin1String("changelog")))
+        return SectionClass::changelog;
+    return SectionClass::other;
+}
+
+QStringList cleaned(const QStringList &lines) {
+    QStringList result;
+    for (QString line : lines) {
+        if (line.startsWith(QLatin1String("- ")))
+            line = line.mid(2);
+        else if (line.startsWith(QLatin1Char('-')))
+            line = TextRules::trimmed(line.mid(1), TextRules::TrimSet::spacesAndTabs);
+        if (!line.isEmpty())
+            result << line;
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<VendorNote> VendorNote::parseMarkdown(const QString &text, const QString &path) {
+    VendorNote note;
+    note.sourcePath = path;
+    std::optional<QString> heading;
+    QStringList collected;
+    auto close = [&] {
+        if (!heading)
+            return;
+        const QStringList lines = cleaned(collected);
+        switch (classify(*heading)) {
+        case SectionClass::vendor:
+            note.vendor = lines.join(QStringLiteral(", "));
+            break;
+        case SectionClass::purpose:
+            note.summary = lines.join(QStringLiteral(" / "));
+            break;
+        case SectionClass::changelog:
+            note.changelog = sortChangelog(lines);
+            break;
+        case SectionClass::other:
+            note.sections.append(Section{*heading, lines});
+            break;
+        }
+    };
+    static const QRegularExpression lineBreak(QStringLiteral("\\r|\\n|\\x{0B}|\\x{0C}|\\x{85}|\\x{2028}|\\x{2029}"));
+    for (const QString &raw : text.split(lineBreak)) {
+        const QString line = TextRules::trimmed(raw, TextRules::TrimSet::spacesAndTabs);
+        if (line.startsWith(QLatin1String("# ")) && note.title.isEmpty() && !heading) {
+            note.title = TextRules::trimmed(line.mid(2), TextRules::TrimSet::spacesAndTabs);
+            continue;
+        }
+        if (line.startsWith(QLatin1String("## ")) || line.startsWith(QLatin1String("### "))) {
+            close();
+            qsizetype marks = 0;
+            while (marks < line.size() && line[marks] == QLatin1Char('#'))
+                ++marks;
+            heading = TextRules::trimmed(line.mid(marks), TextRules::TrimSet::spacesAndTabs);
+            collected.clear();
+            continue;
+        }
+        if (heading)
+            collected << line;
+    }
+    close();
+    if (note.vendor.isEmpty() && note.summary.isEmpty() && note.changelog.isEmpty())
+        return std::nullopt;
+    return note;
+}
+
+int VendorNote::dateKey(const QString &line) {
+    static const QRegularExpression korean(QStringLiteral("(\\d{4})\\s*년\\s*(\\d{1,2})\\s*월\\s*(\\d{1,2})\\s*일"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression numeric(QStringLiteral("(\\d{4})[.\\-/](\\d{1,2})[.\\-/](\\d{1,2})"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    for (const QRegularExpression *pattern : {&korean, &numeric}) {
+        const QRegularExpressionMatch m = pattern->match(line);
+        if (m.hasMatch())
+            return m.captured(1).toInt() * 10000 + m.captured(2).toInt() * 100 + m.captured(3).toInt();
+    }
+    return -1;
+}
+
+QStringList VendorNote::sortChangelog(const QStringList &lines) {
+    QList<std::pair<int, QString>> keyed;
+    for (const QString &line : lines)
+        keyed.append({dateKey(line), line});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList result;
+    for (const auto &entry : keyed)
+        result << entry.second;
+    return result;
+}

@@ -1,0 +1,199 @@
+#include "ios/IPAArchiveExporter.h"
+
+#include "base/TextRules.h"
+#include "ios/IPASigningStore.h"
+#include "platform/ForcedRemoval.h"
+#include "platform/PropertyList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace IPAArchiveExporter {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Renames only when nothing is at the destination: an archive already kept there is never
+// replaced, however the two builds interleave.
+int renameNoReplace(const QString &from, const QString &to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#if defined(__APPLE__)
+    return ::renamex_np(source.constData(), target.constData(), RENAME_EXCL);
+#else
+#if defined(__linux__)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+#endif
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(source.constData(), target.constData());
+#endif
+}
+
+// A copy of a folder tree with its links kept as links, for a move across file systems.
+bool copyTree(const QString &from, const QString &to, QString *error) {
+    const QFileInfo source(from);
+    if (source.isSymLink()) {
+        QByteArray link(4096, '\0');
+        const ssize_t length = ::readlink(QFile::encodeName(from).constData(), link.data(), static_cast<size_t>(link.size()));
+        if (length < 0 || ::symlink(QByteArray(link.constData(), length).constData(), QFile::encodeName(to).constData()) != 0) {
+            *error = systemError(errno);
+            return false;
+        }
+        return true;
+    }
+    if (source.isDir()) {
+        if (::mkdir(QFile::encodeName(to).constData(), 0755) != 0) {
+            *error = systemError(errno);
+            return false;
+        }
+        const QDir dir(from);
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            if (!copyTree(dir.filePath(name), QDir(to).filePath(name), error))
+                return false;
+        return true;
+    }
+    if (!QFile::copy(from, to)) {
+        *error = tr("파일을 복사하지 못했습니다: %1").arg(from);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString archivesDirectoryFor(const std::optional<QString> &preference, const QString &home) {
+    if (preference) {
+        const QString trimmed = TextRules::trimmed(*preference);
+        if (trimmed.startsWith(QLatin1Char('/')) && trimmed.size() > 1)
+            return trimmed;
+    }
+    return QDir(home).filePath(QStringLiteral("Library/Developer/Xcode/Archives"));
+}
+
+QString archivesDirectory(const QString &home) {
+    const QString root = home.isEmpty() ? IPASigningStore::homeDirectory() : home;
+    std::optional<QString> preference;
+    QFile preferences(QDir(root).filePath(QStringLiteral("Library/Preferences/com.apple.dt.Xcode.plist")));
+    if (preferences.open(QIODevice::ReadOnly) && preferences.size() <= PropertyList::maximumSize)
+        if (const auto dict = PropertyList::parseDictionary(preferences.readAll()))
+            preference = PropertyList::string(*dict, QStringLiteral("IDECustomDistributionArchivesLocation"));
+    return archivesDirectoryFor(preference, root);
+}
+
+QString archiveNameBase(const QString &name) {
+    static const QRegularExpression separators(QStringLiteral("[/:\\n\\r\\t]"));
+    const QString joined = TextRules::trimmed(name.split(separators).join(QLatin1Char('-')));
+    return joined.isEmpty() ? QStringLiteral("Archive") : joined;
+}
+
+std::optional<QString> storeArchive(const QString &archivePath, const QString &name, const QString &archivesFolder,
+                                    const QDateTime &date, const LogLine &log) {
+    const auto fail = [&](const QString &reason) -> std::optional<QString> {
+        log(tr("⚠️ 아카이브 보관 실패: %1").arg(reason));
+        return std::nullopt;
+    };
+    if (!QFileInfo::exists(archivePath))
+        return fail(tr("아카이브를 찾지 못했습니다: %1").arg(archivePath));
+    const QLocale posix = QLocale::c();
+    const QDateTime local = date.toLocalTime();
+    const QString day = posix.toString(local, QStringLiteral("yyyy-MM-dd"));
+    const QString stamp = posix.toString(local, QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString base = archiveNameBase(name);
+    const QDir dayFolder(QDir(archivesFolder).filePath(day));
+    if (!QDir().mkpath(dayFolder.path()))
+        return fail(tr("폴더를 만들지 못했습니다: %1").arg(dayFolder.path()));
+
+    const auto candidateName = [&](int n) {
+        return base + QLatin1Char(' ') + stamp + (n > 1 ? QLatin1Char(' ') + QString::number(n) : QString()) +
+               QStringLiteral(".xcarchive");
+    };
+    QString copied; // a copy made for a move across file systems, ours to remove on failure
+    for (int n = 1; n <= 9999; ++n) {
+        const QString candidate = dayFolder.filePath(candidateName(n));
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        const QString from = copied.isEmpty() ? archivePath : copied;
+        if (renameNoReplace(from, candidate) == 0) {
+            if (!copied.isEmpty())
+                ForcedRemoval::forceRemoveItem(archivePath);
+            log(QStringLiteral("복사: ") + candidate);
+            return candidate;
+        }
+        if (errno == EEXIST || errno == ENOTEMPTY)
+            continue; // taken meanwhile: the next number
+        if (errno != EXDEV || !copied.isEmpty()) {
+            const QString reason = systemError(errno);
+            if (!copied.isEmpty())
+                ForcedRemoval::forceRemoveItem(copied);
+            return fail(reason);
+        }
+        // Another file system: copy under a name of our own beside the target, then rename that.
+        copied = dayFolder.filePath(QStringLiteral(".") + base + QStringLiteral(".partial-") +
+                                    QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".xcarchive"));
+        QString error;
+        if (!copyTree(archivePath, copied, &error)) {
+            ForcedRemoval::forceRemoveItem(copied);
+            return fail(error);
+        }
+        --n; // try the same name again with the copy
+    }
+    if (!copied.isEmpty())
+        ForcedRemoval::forceRemoveItem(copied);
+    return fail(tr("같은 시각의 아카이브 이름을 모두 썼습니다: %1").arg(candidateName(9999)));
+}
+
+ManifestValues otaManifestValues(const Request &request, const std::optional<ArchiveAppInfo> &info) {
+    const auto pick = [](const std::optional<QString> &archived, const QString &requested) {
+        const QString fromArchive = archived ? TextRules::trimmed(*archived) : QString();
+        return fromArchive.isEmpty() ? TextRules::trimmed(requested) : fromArchive;
+    };
+    return {pick(info ? std::optional(info->bundleID) : std::nullopt, request.bundleID),
+            pick(info ? std::optional(info->shortVersion) : std::nullopt, request.marketingVersion),
+            pick(info ? std::optional(info->build) : std::nullopt, request.buildVersion)};
+}
+
+std::optional<QString> otaValueWarning(const QString &label, const QString &requested, const QString &archived) {
+    const QString want = TextRules::trimmed(requested);
+    const QString have = TextRules::trimmed(archived);
+    if (want.isEmpty() || have.isEmpty() || want == have)
+        return std::nullopt;
+    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 을(를) 씁니다 (요청 값 %3 과 다름)").arg(label, have, want);
+}
+
+QStringList otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info) {
+    if (!info)
+        return {};
+    QStringList warnings;
+    const std::pair<QString, std::pair<QString, QString>> checks[] = {
+        {tr("번들 ID"), {request.bundleID, info->bundleID}},
+        {tr("버전"), {request.marketingVersion, info->shortVersion}},
+        {tr("빌드"), {request.buildVersion, info->build}},
+    };
+    for (const auto &[label, values] : checks)
+        if (const auto warning = otaValueWarning(label, values.first, values.second))
+            warnings << *warning;
+    return warnings;
+}
+
+} // namespace IPAArchiveExporter

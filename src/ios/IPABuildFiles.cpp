@@ -1,0 +1,121 @@
+#include "ios/IPAArchiveExporter.h"
+
+#include "ios/IPAWork.h"
+#include "platform/ForcedRemoval.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+
+namespace IPAArchiveExporter {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+
+bool existsOrIsLink(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+} // namespace
+
+QString debugSymbolsZipName(const QString &ipaFileName) {
+    QString base = ipaFileName;
+    if (base.endsWith(QLatin1String(".ipa")))
+        base.chop(4);
+    return base + QStringLiteral(".dSYMs.zip");
+}
+
+QString buildFilesFolder(const QString &workDir) {
+    const QFileInfo work(QDir::cleanPath(workDir));
+    if (work.fileName() == QLatin1String("Dovenrik"))
+        return work.filePath();
+    const QFileInfo parent(work.absolutePath());
+    if (parent.fileName() == QLatin1String("Dovenrik"))
+        return parent.filePath();
+    return work.filePath();
+}
+
+void removeFolderIfEmpty(const QString &folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        if (name != QLatin1String(".DS_Store") && name != QLatin1String(".localized"))
+            return;
+    for (const QString &name : names)
+        if (QFileInfo(dir.filePath(name)).isDir() && !QFileInfo(dir.filePath(name)).isSymLink())
+            return; // a folder of that name is content, not the Finder's bookkeeping
+    for (const QString &name : names)
+        QFile::remove(dir.filePath(name));
+    QDir().rmdir(folder);
+}
+
+void cleanBuildFiles(const QString &workDir, const LogLine &log) {
+    const QString folder = buildFilesFolder(workDir);
+    if (existsOrIsLink(folder)) {
+        QString error;
+        // Removes links as links: nothing outside the folder is touched.
+        if (!ForcedRemoval::forceRemoveItem(folder, &error)) {
+            log(tr("⚠️ 빌드 파일 정리 실패: %1").arg(error));
+            return;
+        }
+        log(tr("빌드 파일 정리: %1").arg(folder));
+    }
+    const QFileInfo parent(QFileInfo(folder).absolutePath());
+    if (parent.fileName() == QLatin1String("build"))
+        removeFolderIfEmpty(parent.filePath());
+}
+
+QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString ipaPath, HandOver handOver,
+                                                    QString dittoPath) {
+    const QString symbols = QDir(archivePath).filePath(QStringLiteral("dSYMs"));
+    if (QDir(symbols).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
+        handOver.log(tr("※ dSYMs 폴더가 비어 있어 압축하지 않습니다"));
+        co_return std::nullopt;
+    }
+    const QFileInfo ipa(ipaPath);
+    const QString zip = ipa.absoluteDir().filePath(debugSymbolsZipName(ipa.fileName()));
+    if (!IPAToolPaths::isAvailable(dittoPath)) {
+        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath)));
+        co_return std::nullopt;
+    }
+    // Written under a name of its own and renamed over the old zip: a failed run keeps it.
+    const QString partial = ipa.absoluteDir().filePath(QStringLiteral(".") + QFileInfo(zip).fileName() + QLatin1Char('.') +
+                                                       QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                                       QStringLiteral(".partial"));
+    AppStoreUploader::ToolCall call;
+    call.executable = dittoPath;
+    call.arguments = {QStringLiteral("-c"), QStringLiteral("-k"), QStringLiteral("--keepParent"), symbols, partial};
+    call.label = QStringLiteral("ditto");
+    ProcessRunner::Result ran;
+    std::optional<QString> failure;
+    bool cancelled = false;
+    try {
+        auto running = handOver.run(call);
+        ran = co_await std::move(running);
+    } catch (const CancellationError &) {
+        cancelled = true;
+    } catch (const std::exception &error) {
+        failure = DovenrikError::describe(error);
+    }
+    if (!cancelled && !failure && ran.status == 0 && QFileInfo::exists(partial)) {
+        if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(zip).constData()) == 0) {
+            handOver.log(QStringLiteral("복사: ") + zip);
+            co_return zip;
+        }
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    QFile::remove(partial);
+    if (cancelled)
+        throw CancellationError();
+    handOver.log(tr("⚠️ dSYM 압축 실패: %1")
+                     .arg(failure ? *failure : toolFailureText(QStringLiteral("ditto"), ran.status, ran.standardError)));
+    co_return std::nullopt;
+}
+
+} // namespace IPAArchiveExporter

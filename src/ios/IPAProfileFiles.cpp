@@ -1,0 +1,309 @@
+#include "ios/IPASigningStore.h"
+
+#include "base/TextRules.h"
+#include "platform/AppPaths.h"
+#include "platform/CmsEnvelope.h"
+#include "platform/ProcessRunner.h"
+#include "platform/PropertyList.h"
+#include "platform/SafePath.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimeZone>
+
+#include <algorithm>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace IPASigningStore {
+namespace {
+
+// A profile is a few kilobytes; a very large file is no profile and is not read whole.
+constexpr qint64 maximumProfileSize = 8 * 1024 * 1024;
+
+std::optional<QByteArray> readWhole(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumProfileSize)
+        return std::nullopt;
+    QByteArray bytes = file.read(maximumProfileSize + 1);
+    if (bytes.size() > maximumProfileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+// The XML property list inside other bytes: from "<?xml" to the end of the first "</plist>".
+std::optional<QByteArray> xmlCut(const QByteArray &bytes) {
+    const qsizetype start = bytes.indexOf("<?xml");
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype end = bytes.indexOf("</plist>", start);
+    if (end < 0)
+        return std::nullopt;
+    return bytes.mid(start, end + 8 - start);
+}
+
+QString baseName(const QString &path) { return QFileInfo(path).completeBaseName(); }
+
+std::optional<QString> plistText(const QVariantMap &dict, const char *key) {
+    return PropertyList::string(dict, QString::fromLatin1(key));
+}
+
+const QDateTime &distantFuture() {
+    static const QDateTime date(QDate(4001, 1, 1), QTime(0, 0), Qt::UTC);
+    return date;
+}
+const QDateTime &distantPast() {
+    static const QDateTime date(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    return date;
+}
+
+bool inHouseName(const QString &name) {
+    return name.contains(QLatin1String("inhouse"), Qt::CaseInsensitive) ||
+           name.contains(QLatin1String("in house"), Qt::CaseInsensitive);
+}
+
+ProfileCertKind kindOf(IPAExportMethod method) {
+    switch (method) {
+    case IPAExportMethod::enterprise: return ProfileCertKind::enterprise;
+    case IPAExportMethod::development: return ProfileCertKind::development;
+    case IPAExportMethod::adHoc: return ProfileCertKind::adHoc;
+    case IPAExportMethod::appStore: return ProfileCertKind::distribution;
+    }
+    return ProfileCertKind::distribution;
+}
+
+} // namespace
+
+QString homeDirectory() {
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::homePath();
+}
+
+QStringList profileDirectories(const QString &home) {
+    const QDir root(home);
+    return {root.filePath(QStringLiteral("Library/Developer/Xcode/UserData/Provisioning Profiles")),
+            root.filePath(QStringLiteral("Library/MobileDevice/Provisioning Profiles"))};
+}
+
+bool isProfileFile(const QString &path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return SafePath::isCanonicalUuid(name);
+    const QString extension = name.mid(dot + 1).toLower();
+    return extension == QLatin1String("mobileprovision") || extension == QLatin1String("provisionprofile");
+}
+
+std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return std::nullopt;
+    if (PropertyList::looksLikePropertyList(bytes))
+        return bytes;
+    if (const auto content = CmsEnvelope::signedContent(bytes); content && !content->isEmpty())
+        return content;
+    return xmlCut(bytes);
+}
+
+std::optional<QByteArray> extractPlist(const QString &path) {
+    const auto bytes = readWhole(path);
+    return bytes ? plistFromProfileBytes(*bytes) : std::nullopt;
+}
+
+std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath) {
+    if (!IPAToolPaths::isAvailable(securityPath))
+        return std::nullopt;
+    // The decoded content may be a binary list: it is written to a file and read as bytes,
+    // never passed through the runner's text capture.
+    const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("profile-decode"));
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QString output = QDir(folder).filePath(QStringLiteral("content"));
+    ProcessRunner::Options options;
+    options.label = QStringLiteral("security-cms");
+    // A keychain prompt that nobody answers must not hold the caller.
+    options.timeout = std::chrono::seconds(30);
+    std::optional<QByteArray> content;
+    try {
+        const ProcessRunner::Result result = ProcessRunner::runBlocking(
+            securityPath,
+            {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), path, QStringLiteral("-o"), output},
+            options, {}, std::make_shared<ProcessRunner::RunControl>());
+        if (result.status == 0)
+            if (auto bytes = readWhole(output); bytes && !bytes->isEmpty())
+                content = std::move(bytes);
+    } catch (const std::exception &) {
+    }
+    SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
+    return content;
+}
+
+std::optional<IPAProvisioningProfile> readProfileFile(const QString &path, const QString &securityPath) {
+    auto bytes = extractPlist(path);
+    if (!bytes)
+        bytes = decodeProfilePlist(path, securityPath);
+    if (!bytes)
+        return std::nullopt;
+    return parseProvisioningProfile(*bytes, path, baseName(path));
+}
+
+std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray &bytes, const QString &path,
+                                                               const QString &fallbackUUID) {
+    std::optional<QVariantMap> dict = PropertyList::parseDictionary(bytes);
+    if (!dict) {
+        const auto inner = plistFromProfileBytes(bytes);
+        if (inner && *inner != bytes)
+            dict = PropertyList::parseDictionary(*inner);
+    }
+    if (!dict)
+        return std::nullopt;
+
+    const QVariantMap entitlements = PropertyList::dictionary(*dict, QStringLiteral("Entitlements")).value_or(QVariantMap());
+    IPAProvisioningProfile profile;
+    profile.uuid = plistText(*dict, "UUID").value_or(fallbackUUID);
+    profile.name = plistText(*dict, "Name").value_or(profile.uuid);
+    if (const auto teams = PropertyList::array(*dict, QStringLiteral("TeamIdentifier")); teams && !teams->isEmpty() &&
+                                                                                          teams->first().typeId() == QMetaType::QString)
+        profile.teamID = teams->first().toString();
+    profile.teamName = plistText(*dict, "TeamName").value_or(QString());
+    profile.appIDName = plistText(*dict, "AppIDName").value_or(QString());
+    profile.applicationIdentifier =
+        PropertyList::string(entitlements, QStringLiteral("application-identifier"))
+            .value_or(PropertyList::string(entitlements, QStringLiteral("com.apple.application-identifier")).value_or(QString()));
+    profile.filePath = path;
+    profile.expirationDate = PropertyList::date(*dict, QStringLiteral("ExpirationDate"));
+    profile.creationDate = PropertyList::date(*dict, QStringLiteral("CreationDate"));
+    profile.provisionsAllDevices = PropertyList::boolean(*dict, QStringLiteral("ProvisionsAllDevices")).value_or(false);
+    if (const auto devices = PropertyList::array(*dict, QStringLiteral("ProvisionedDevices")))
+        profile.deviceCount = static_cast<int>(devices->size());
+    if (const auto platforms = PropertyList::array(*dict, QStringLiteral("Platform")))
+        for (const QVariant &platform : *platforms)
+            if (platform.typeId() == QMetaType::QString)
+                profile.platforms << platform.toString();
+    profile.getTaskAllow = PropertyList::boolean(entitlements, QStringLiteral("get-task-allow")).value_or(false);
+    return profile;
+}
+
+QList<IPAProvisioningProfile> loadProfiles(const QStringList &folders, const QString &securityPath) {
+    QList<IPAProvisioningProfile> profiles;
+    QSet<QString> seen;
+    for (const QString &folder : folders) {
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        for (const QFileInfo &entry : entries) {
+            const QString path = entry.filePath();
+            if (!isProfileFile(path))
+                continue;
+            const auto profile = readProfileFile(path, securityPath);
+            if (!profile || seen.contains(profile->uuid))
+                continue;
+            seen.insert(profile->uuid);
+            profiles << *profile;
+        }
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(profiles.begin(), profiles.end(), [&](const auto &a, const auto &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return profiles;
+}
+
+bool fits(const IPAProvisioningProfile &profile, IPAExportMethod method) {
+    return profile.isWildcard() || profile.certKind() == kindOf(method);
+}
+
+bool isLessPreferred(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b, IPAExportMethod method,
+                     const QDateTime &now) {
+    const bool aExpired = a.expirationDate.value_or(distantFuture()) < now;
+    const bool bExpired = b.expirationDate.value_or(distantFuture()) < now;
+    if (aExpired != bExpired)
+        return aExpired;
+    const bool aFits = fits(a, method);
+    const bool bFits = fits(b, method);
+    if (aFits != bFits)
+        return bFits;
+    if (method == IPAExportMethod::enterprise) {
+        const bool aInHouse = inHouseName(a.name);
+        const bool bInHouse = inHouseName(b.name);
+        if (aInHouse != bInHouse)
+            return bInHouse;
+    }
+    const QDateTime aExpiry = a.expirationDate.value_or(distantPast());
+    const QDateTime bExpiry = b.expirationDate.value_or(distantPast());
+    if (aExpiry == bExpiry)
+        return TextRules::graphemeCount(b.name) > TextRules::graphemeCount(a.name);
+    return bExpiry > aExpiry;
+}
+
+std::optional<IPAProvisioningProfile> bestProfile(const QString &bundleID, IPAExportMethod method,
+                                                  const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    QList<IPAProvisioningProfile> fitting;
+    for (const IPAProvisioningProfile &profile : profiles)
+        if (profile.matches(bundleID) && fits(profile, method))
+            fitting << profile;
+    QList<IPAProvisioningProfile> recent;
+    const QDateTime weekAgo = now.addSecs(-604800);
+    for (const IPAProvisioningProfile &profile : fitting)
+        if (!profile.expirationDate || *profile.expirationDate > weekAgo)
+            recent << profile;
+    const QList<IPAProvisioningProfile> &pool = recent.isEmpty() ? fitting : recent;
+    if (pool.isEmpty())
+        return std::nullopt;
+    IPAProvisioningProfile choice = pool.first();
+    for (qsizetype i = 1; i < pool.size(); ++i)
+        if (isLessPreferred(choice, pool.at(i), method, now))
+            choice = pool.at(i);
+    return choice;
+}
+
+QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &profileName, IPAExportMethod method,
+                                        const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    QMap<QString, QString> map;
+    const QString main = TextRules::trimmed(bundleID);
+    if (main.isEmpty())
+        return map;
+    bool named = false;
+    if (!profileName.isEmpty())
+        for (const IPAProvisioningProfile &profile : profiles)
+            if (profile.name == profileName && profile.matches(main) && fits(profile, method)) {
+                map.insert(main, profileName);
+                named = true;
+                break;
+            }
+    if (!named)
+        if (const auto best = bestProfile(main, method, profiles, now))
+            map.insert(main, best->name);
+
+    QStringList extensions;
+    const QString prefix = main + QLatin1Char('.');
+    for (const IPAProvisioningProfile &profile : profiles) {
+        const QString pattern = profile.bundleIDPattern();
+        if (!profile.isWildcard() && pattern.startsWith(prefix) && !extensions.contains(pattern))
+            extensions << pattern;
+    }
+    for (const QString &extension : extensions)
+        if (const auto best = bestProfile(extension, method, profiles, now))
+            map.insert(extension, best->name);
+    return map;
+}
+
+std::optional<IPAProvisioningProfile> profileNamed(const QString &uuidOrName,
+                                                   const QList<IPAProvisioningProfile> &profiles) {
+    if (uuidOrName.isEmpty())
+        return std::nullopt;
+    for (const IPAProvisioningProfile &profile : profiles)
+        if (profile.uuid == uuidOrName)
+            return profile;
+    for (const IPAProvisioningProfile &profile : profiles)
+        if (profile.name == uuidOrName)
+            return profile;
+    return std::nullopt;
+}
+
+} // namespace IPASigningStore

@@ -1,0 +1,27 @@
+#include "ios/IPAToolPaths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString IPAToolPaths::xcodebuildPath() {
+    static const QString candidates[] = {
+        QStringLiteral("/usr/bin/xcodebuild"),
+        QStringLiteral("/Applications/Xcode.app/Contents/Developer/usr/bin/xcodebuild"),
+    };
+    for (const QString &candidate : candidates)
+        if (isAvailable(candidate))
+            return candidate;
+    return candidates[0];
+}
+
+bool IPAToolPaths::isAvailable(const QString &path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+QString IPAToolPaths::missingToolText(const QString &path) {
+    return QCoreApplication::translate("IPAToolPaths",
+                                       "%1 을(를) 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
+                                       "필요합니다.")
+        .arg(QFileInfo(path).fileName(), path);
+}

@@ -1,0 +1,71 @@
+#include "ios/IPAArchiveExporter.h"
+
+#include "base/TextRules.h"
+#include "ios/IPABuildError.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace IPAArchiveExporter {
+namespace {
+
+QCoro::Task<ProcessRunner::Result> runCaptured(AppStoreUploader::ToolCall call, JobContext job) {
+    ProcessRunner::Options options;
+    options.environment = call.environment ? *call.environment : AppStoreUploader::toolEnvironment();
+    options.label = call.label;
+    options.captureStdout = true;
+    options.captureStderr = true;
+    options.timeout = call.timeout;
+    auto running = ProcessRunner::runProcess(call.executable, call.arguments, options, job.log, job.holder,
+                                             job.cancellation);
+    co_return co_await std::move(running);
+}
+
+} // namespace
+
+void JobContext::throwIfCancelled() const {
+    if (cancellation && cancellation->isCancelled())
+        throw CancellationError();
+}
+
+RunTool toolRunner(JobContext job) {
+    return [job](AppStoreUploader::ToolCall call) { return runCaptured(std::move(call), job); };
+}
+
+QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobContext job, QString xcodebuildPath) {
+    job.throwIfCancelled();
+    if (!IPAToolPaths::isAvailable(xcodebuildPath)) {
+        job.append(ProcessRunner::echoCommandLine(xcodebuildPath, arguments));
+        throw IPABuildError::message(IPAToolPaths::missingToolText(xcodebuildPath));
+    }
+    ProcessRunner::Options options;
+    options.environment = AppStoreUploader::toolEnvironment();
+    options.label = QStringLiteral("xcodebuild-") + label;
+    auto running = ProcessRunner::runProcess(xcodebuildPath, arguments, options, job.log, job.holder, job.cancellation);
+    const ProcessRunner::Result result = co_await std::move(running);
+    if (result.status != 0)
+        throw IPABuildError::xcodebuildFailed(label, result.status);
+    job.append(QStringLiteral("· ") + label + QStringLiteral(" 성공 (exit 0)"));
+}
+
+QString toolFailureText(const QString &tool, int status, const QString &output) {
+    QString text = tool + QStringLiteral(" 종료 코드 ") + QString::number(status);
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    const QStringList lines = output.split(lineBreak);
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString line = TextRules::trimmed(*it, TextRules::TrimSet::whitespace);
+        if (!line.isEmpty())
+            return text + QStringLiteral(" · ") + line;
+    }
+    return text;
+}
+
+QStringList otaFileURLs(const OTADistribution::OTAOutput &output) {
+    QStringList files;
+    for (const QString &path : {output.manifestPath, output.htmlPath.value_or(QString()), output.qrPath.value_or(QString())})
+        if (!path.isEmpty())
+            files << path;
+    return files;
+}
+
+} // namespace IPAArchiveExporter

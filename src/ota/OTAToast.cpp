@@ -1,0 +1,21 @@
+#include "ota/OTAToast.h"
+
+#include <QPointer>
+#include <QTimer>
+
+OTAToast::OTAToast(QObject *parent)
+    : QObject(parent), m_scheduler([](int ms, QObject *context, std::function<void()> done) {
+          QTimer::singleShot(ms, context, std::move(done));
+      }) {}
+
+void OTAToast::show(const QString &text) {
+    m_message = text;
+    emit changed();
+    m_scheduler(durationMs, this, [self = QPointer<OTAToast>(this), text] {
+        // The same text set twice counts as still showing: the first timer clears it.
+        if (!self || self->m_message != text)
+            return;
+        self->m_message.clear();
+        emit self->changed();
+    });
+}

@@ -1,0 +1,364 @@
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QVariantList>
+
+#include <plist/plist.h>
+
+#include <memory>
+#include <vector>
+
+namespace PropertyList {
+namespace {
+
+using PlistPtr = std::unique_ptr<void, decltype(&plist_free)>;
+
+const QDateTime &appleEpoch() {
+    static const QDateTime epoch(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    return epoch;
+}
+
+bool isBinary(const QByteArray &bytes) { return bytes.startsWith("bplist00"); }
+
+// Deepest nesting of <dict> and <array> elements; -1 when a close has no open.
+int xmlDepth(const QByteArray &bytes) {
+    int depth = 0;
+    int deepest = 0;
+    qsizetype at = 0;
+    const qsizetype size = bytes.size();
+    while ((at = bytes.indexOf('<', at)) >= 0) {
+        ++at;
+        if (at >= size)
+            break;
+        const bool closing = bytes.at(at) == '/';
+        const qsizetype nameStart = closing ? at + 1 : at;
+        const bool isDict = bytes.mid(nameStart, 4) == "dict";
+        const bool isArray = bytes.mid(nameStart, 5) == "array";
+        if (!isDict && !isArray)
+            continue;
+        const qsizetype nameEnd = nameStart + (isDict ? 4 : 5);
+        const qsizetype close = bytes.indexOf('>', nameEnd);
+        if (close < 0)
+            break;
+        if (bytes.at(close - 1) == '/')
+            continue; // <dict/> opens nothing
+        if (closing) {
+            if (--depth < 0)
+                return -1;
+        } else if (++depth > deepest) {
+            deepest = depth;
+        }
+        at = close;
+    }
+    return deepest;
+}
+
+quint64 readBigEndian(const QByteArray &bytes, qsizetype at, int width) {
+    quint64 value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | static_cast<quint8>(bytes.at(at + i));
+    return value;
+}
+
+// Walks the object graph of a binary list without recursion. False when the trailer or a
+// reference is out of bounds, or a chain of containers is deeper than the limit (a list that
+// refers back to itself is infinitely deep).
+bool binaryIsShallow(const QByteArray &bytes) {
+    const qsizetype size = bytes.size();
+    if (size < 8 + 32)
+        return false;
+    const qsizetype trailer = size - 32;
+    const int offsetSize = static_cast<quint8>(bytes.at(trailer + 6));
+    const int refSize = static_cast<quint8>(bytes.at(trailer + 7));
+    const quint64 objectCount = readBigEndian(bytes, trailer + 8, 8);
+    const quint64 top = readBigEndian(bytes, trailer + 16, 8);
+    const quint64 tableStart = readBigEndian(bytes, trailer + 24, 8);
+    if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8 || objectCount == 0 || top >= objectCount)
+        return false;
+    if (tableStart >= static_cast<quint64>(trailer) ||
+        objectCount > (static_cast<quint64>(trailer) - tableStart) / static_cast<quint64>(offsetSize))
+        return false;
+    const qsizetype tableOffset = static_cast<qsizetype>(tableStart);
+
+    auto objectOffset = [&](quint64 index) -> std::optional<qsizetype> {
+        const quint64 offset = readBigEndian(bytes, tableOffset + static_cast<qsizetype>(index) * offsetSize, offsetSize);
+        if (offset < 8 || offset >= tableStart)
+            return std::nullopt;
+        return static_cast<qsizetype>(offset);
+    };
+
+    std::vector<int> reached(static_cast<size_t>(objectCount), -1);
+    std::vector<std::pair<quint64, int>> stack{{top, 1}};
+    while (!stack.empty()) {
+        const auto [object, depth] = stack.back();
+        stack.pop_back();
+        if (depth > maximumDepth)
+            return false;
+        if (reached[object] >= depth)
+            continue;
+        reached[object] = depth;
+        const auto offset = objectOffset(object);
+        if (!offset)
+            return false;
+        const quint8 marker = static_cast<quint8>(bytes.at(*offset));
+        const int kind = marker >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD)
+            continue;
+        qsizetype at = *offset + 1;
+        quint64 count = marker & 0x0F;
+        if (count == 0x0F) {
+            if (at >= tableOffset)
+                return false;
+            const quint8 intMarker = static_cast<quint8>(bytes.at(at));
+            const int width = 1 << (intMarker & 0x0F);
+            if ((intMarker >> 4) != 0x1 || width > 8 || at + 1 + width > tableOffset)
+                return false;
+            count = readBigEndian(bytes, at + 1, width);
+            at += 1 + width;
+        }
+        const quint64 refs = kind == 0xD ? count * 2 : count;
+        if (count > objectCount * 2 || static_cast<quint64>(tableOffset - at) / refSize < refs)
+            return false;
+        for (quint64 i = 0; i < refs; ++i) {
+            const quint64 child = readBigEndian(bytes, at + static_cast<qsizetype>(i) * refSize, refSize);
+            if (child >= objectCount)
+                return false;
+            stack.emplace_back(child, depth + 1);
+        }
+    }
+    return true;
+}
+
+QVariant toVariant(plist_t node) {
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t value = 0;
+        plist_get_bool_val(node, &value);
+        return bool(value);
+    }
+    case PLIST_UINT: {
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        return static_cast<qint64>(value);
+    }
+    case PLIST_REAL: {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return value;
+    }
+    case PLIST_STRING: {
+        char *text = nullptr;
+        plist_get_string_val(node, &text);
+        const QString value = QString::fromUtf8(text ? text : "");
+        free(text);
+        return value;
+    }
+    case PLIST_KEY: {
+        char *text = nullptr;
+        plist_get_key_val(node, &text);
+        const QString value = QString::fromUtf8(text ? text : "");
+        free(text);
+        return value;
+    }
+    case PLIST_DATA: {
+        char *data = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &data, &length);
+        const QByteArray value(data, static_cast<qsizetype>(length));
+        free(data);
+        return value;
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0;
+        int32_t micros = 0;
+        plist_get_date_val(node, &seconds, &micros);
+        return appleEpoch().addMSecs(qint64(seconds) * 1000 + micros / 1000);
+    }
+    case PLIST_ARRAY: {
+        QVariantList list;
+        const uint32_t count = plist_array_get_size(node);
+        for (uint32_t i = 0; i < count; ++i)
+            list << toVariant(plist_array_get_item(node, i));
+        return list;
+    }
+    case PLIST_DICT: {
+        QVariantMap map;
+        plist_dict_iter iter = nullptr;
+        plist_dict_new_iter(node, &iter);
+        for (;;) {
+            char *key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, iter, &key, &value);
+            if (!key)
+                break;
+            map.insert(QString::fromUtf8(key), toVariant(value));
+            free(key);
+        }
+        free(iter);
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+plist_t fromVariant(const QVariant &value, int depth) {
+    if (depth > maximumDepth)
+        return nullptr;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return plist_new_bool(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return plist_new_uint(static_cast<uint64_t>(value.toLongLong()));
+    case QMetaType::Double:
+        return plist_new_real(value.toDouble());
+    case QMetaType::QString:
+        return plist_new_string(value.toString().toUtf8().constData());
+    case QMetaType::QByteArray: {
+        const QByteArray data = value.toByteArray();
+        return plist_new_data(data.constData(), static_cast<uint64_t>(data.size()));
+    }
+    case QMetaType::QDateTime: {
+        const qint64 ms = appleEpoch().msecsTo(value.toDateTime());
+        return plist_new_date(static_cast<int32_t>(ms / 1000), static_cast<int32_t>((ms % 1000) * 1000));
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        plist_t array = plist_new_array();
+        for (const QVariant &item : value.toList()) {
+            plist_t child = fromVariant(item, depth + 1);
+            if (!child) {
+                plist_free(array);
+                return nullptr;
+            }
+            plist_array_append_item(array, child);
+        }
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        plist_t dict = plist_new_dict();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            plist_t child = fromVariant(it.value(), depth + 1);
+            if (!child) {
+                plist_free(dict);
+                return nullptr;
+            }
+            plist_dict_set_item(dict, it.key().toUtf8().constData(), child);
+        }
+        return dict;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool looksLikePropertyList(const QByteArray &bytes) {
+    if (isBinary(bytes))
+        return true;
+    const QByteArray head = bytes.left(256).trimmed();
+    return head.startsWith("<?xml") || head.startsWith("<plist") || head.startsWith("<!DOCTYPE plist");
+}
+
+std::optional<QVariant> parse(const QByteArray &bytes) {
+    if (bytes.isEmpty() || bytes.size() > maximumSize)
+        return std::nullopt;
+    if (isBinary(bytes)) {
+        if (!binaryIsShallow(bytes))
+            return std::nullopt;
+    } else {
+        const int depth = xmlDepth(bytes);
+        if (depth < 0 || depth > maximumDepth)
+            return std::nullopt;
+    }
+    plist_t root = nullptr;
+    if (isBinary(bytes))
+        plist_from_bin(bytes.constData(), static_cast<uint32_t>(bytes.size()), &root);
+    else
+        plist_from_xml(bytes.constData(), static_cast<uint32_t>(bytes.size()), &root);
+    if (!root)
+        return std::nullopt;
+    const PlistPtr owner(root, &plist_free);
+    return toVariant(root);
+}
+
+std::optional<QVariantMap> parseDictionary(const QByteArray &bytes) {
+    const auto root = parse(bytes);
+    if (!root || root->typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return root->toMap();
+}
+
+std::optional<QByteArray> toXml(const QVariant &value) {
+    plist_t root = fromVariant(value, 0);
+    if (!root)
+        return std::nullopt;
+    const PlistPtr owner(root, &plist_free);
+    char *xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    if (!xml)
+        return std::nullopt;
+    QByteArray bytes(xml, static_cast<qsizetype>(length));
+    plist_to_xml_free(xml);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> toBinary(const QVariant &value) {
+    plist_t root = fromVariant(value, 0);
+    if (!root)
+        return std::nullopt;
+    const PlistPtr owner(root, &plist_free);
+    char *bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    if (!bytes)
+        return std::nullopt;
+    QByteArray binary(bytes, static_cast<qsizetype>(length));
+    plist_to_bin_free(bytes);
+    return binary;
+}
+
+std::optional<QString> string(const QVariantMap &dict, const QString &key) {
+    const auto it = dict.find(key);
+    if (it == dict.end() || it->typeId() != QMetaType::QString)
+        return std::nullopt;
+    return it->toString();
+}
+
+std::optional<bool> boolean(const QVariantMap &dict, const QString &key) {
+    const auto it = dict.find(key);
+    if (it == dict.end() || it->typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return it->toBool();
+}
+
+std::optional<QDateTime> date(const QVariantMap &dict, const QString &key) {
+    const auto it = dict.find(key);
+    if (it == dict.end() || it->typeId() != QMetaType::QDateTime)
+        return std::nullopt;
+    return it->toDateTime();
+}
+
+std::optional<QVariantMap> dictionary(const QVariantMap &dict, const QString &key) {
+    const auto it = dict.find(key);
+    if (it == dict.end() || it->typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    return it->toMap();
+}
+
+std::optional<QVariantList> array(const QVariantMap &dict, const QString &key) {
+    const auto it = dict.find(key);
+    if (it == dict.end() || it->typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    return it->toList();
+}
+
+} // namespace PropertyList

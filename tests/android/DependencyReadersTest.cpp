@@ -1,0 +1,473 @@
+// The dependency readers: the version catalog, build variables and their declaration sites,
+// dependency and plugin declarations, the module scan and Gradle's dependency report.
+#include "ProjectFixture.h"
+
+#include "android/BuildVariables.h"
+#include "android/DependencyTreeParser.h"
+#include "android/GradleRegex.h"
+#include "android/GradleText.h"
+#include "android/ModuleDependencyScan.h"
+#include "android/PluginDeclarations.h"
+#include "android/VersionCatalog.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace AndroidDependencyInspector;
+using Site = GradleDeclarationSite;
+using Kind = ProjectDependency::Kind;
+
+namespace {
+
+std::string s(const QString &text) { return text.toStdString(); }
+
+GradleVariables vars(std::initializer_list<std::pair<const char *, const char *>> entries) {
+    GradleVariables table;
+    for (const auto &[name, value] : entries)
+        table.set(qs(name), qs(value));
+    return table;
+}
+
+const ProjectDependency *find(const QList<ProjectDependency> &list, const QString &name) {
+    for (const ProjectDependency &dependency : list)
+        if (dependency.name == name)
+            return &dependency;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(VersionCatalog, ReadsTheTablesLineByLine) {
+    const QString text = qs(R"([metadata]
+ignored = "1"
+[versions]
+kotlin = "1.9.22"  # comment
+single = '1.9.22'
+bom = ""
+rich = { strictly = "1.9.22" }
+"quoted-key" = "1.0"
+core = "1.12.0"
+agp = "8.2.0"
+[versions] # c
+hidden = "9"
+[libraries]
+string-full = "androidx.core:core-ktx:1.12.0:sources"
+string-short = 'androidx.core:core-ktx'
+single = "single"
+table-ref = { module = "androidx.core:core-ktx", version.ref = "core" }
+table-missing = { module = "g:a", version.ref = "nothing" }
+table-parts = { group = "androidx.core", name = "core-ktx", version = "1.12.0" }
+only-name = { name = "core-ktx" }
+rich-version = { module = "g:r", version = { strictly = "[1.0, 2.0[", prefer = "1.5" } }
+[plugins]
+android-application = { id = "com.android.application", version.ref = "agp" }
+string-plugin = "com.android.application:8.2.0"
+[bundles]
+ui = ["a", "b"]
+[versions]
+kotlin = "2.0.0"
+)");
+    const VersionCatalog catalog = parseVersionCatalog(text, qs("/p/gradle/libs.versions.toml"));
+    EXPECT_EQ(catalog.versions.value(qs("kotlin")), qs("2.0.0")); // a later [versions] continues the table
+    EXPECT_EQ(catalog.versions.value(qs("single")), qs("1.9.22"));
+    EXPECT_EQ(catalog.versions.value(qs("bom")), QString());
+    EXPECT_TRUE(catalog.versions.contains(qs("bom")));
+    EXPECT_EQ(catalog.versions.value(qs("rich")), qs("{ strictly = \"1.9.22\" }"));
+    EXPECT_EQ(catalog.versions.value(qs("quoted-key")), qs("1.0"));
+    EXPECT_FALSE(catalog.versions.contains(qs("hidden")));
+    EXPECT_FALSE(catalog.versions.contains(qs("ignored")));
+    const struct {
+        const char *alias;
+        const char *module, *version; // module nullptr: no entry
+    } libraries[] = {
+        {"string-full", "androidx.core:core-ktx", "1.12.0"},
+        {"string-short", "androidx.core:core-ktx", ""},
+        {"single", nullptr, nullptr},
+        {"table-ref", "androidx.core:core-ktx", "1.12.0"},
+        {"table-missing", "g:a", "ref: nothing"},
+        {"table-parts", "androidx.core:core-ktx", "1.12.0"},
+        {"only-name", nullptr, nullptr},
+        {"rich-version", "g:r", "1.5"},
+    };
+    for (const auto &l : libraries) {
+        if (!l.module) {
+            EXPECT_FALSE(catalog.libraries.contains(qs(l.alias))) << l.alias;
+            continue;
+        }
+        EXPECT_EQ(catalog.libraries.value(qs(l.alias)), (CatalogLibrary{qs(l.module), qs(l.version)})) << l.alias;
+    }
+    EXPECT_EQ(catalog.libraryVersionRefs.value(qs("table-ref")), qs("core"));
+    EXPECT_EQ(catalog.plugins.value(qs("android-application")),
+              (CatalogPlugin{qs("com.android.application"), qs("8.2.0")}));
+    EXPECT_FALSE(catalog.plugins.contains(qs("string-plugin")));
+
+    EXPECT_EQ(catalog.declarationSite(qs("android-application"), qs("agp"), qs("8.2.0")),
+              (Site{Site::CatalogVersion{qs("/p/gradle/libs.versions.toml"), qs("agp"), qs("8.2.0")}}));
+    EXPECT_EQ(catalog.declarationSite(qs("table-parts"), std::nullopt, qs("1.12.0")),
+              (Site{Site::CatalogAlias{qs("/p/gradle/libs.versions.toml"), qs("table-parts"), qs("1.12.0")}}));
+    EXPECT_FALSE(catalog.declarationSite(qs("table-missing"), qs("nothing"), qs("ref: nothing")));
+    EXPECT_FALSE(catalog.declarationSite(qs("x"), std::nullopt, qs("ref: agp")));
+    EXPECT_FALSE(catalog.declarationSite(qs("x"), std::nullopt, QString()));
+    EXPECT_FALSE(VersionCatalog{}.declarationSite(qs("x"), std::nullopt, qs("1.0")));
+    EXPECT_EQ(readVersionCatalog(ProjectFixture().root()), VersionCatalog{});
+}
+
+TEST(VersionCatalog, FindsTableBodies) {
+    const struct {
+        const char *text;
+        const char *body; // nullptr: no table
+    } cases[] = {
+        {"[libraries]\na = 1\n[versions]\nk = \"1\"\n", "\nk = \"1\"\n"},
+        {"[versions]   \r\nk = \"1\"\r\n  [plugins]\r\n", "\r\nk = \"1\"\r\n"},
+        {"[versions.extra]\nk = 1\n", nullptr},
+        {" [versions]\nk = 1", "\nk = 1"},
+    };
+    for (const auto &c : cases) {
+        const QString text = qs(c.text);
+        const std::optional<TextRange> range = tomlSectionRange(text, qs("versions"));
+        if (!c.body) {
+            EXPECT_FALSE(range) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(range) << c.text;
+        EXPECT_EQ(s(text.mid(range->start, range->length)), c.body) << c.text;
+    }
+}
+
+TEST(BuildVariables, ValuesSubstitutionsAndNames) {
+    const GradleVariables table = vars({{"kotlin_version", "1.9.22"}, {"kotlin", "1.9.22"}, {"v", "1"}, {"w", "2"}});
+    EXPECT_EQ(variableValue(qs("rootProject.ext.kotlin_version"), table), qs("1.9.22"));
+    EXPECT_EQ(variableValue(qs("versions.kotlin"), table), qs("1.9.22"));
+    EXPECT_FALSE(variableValue(qs("missing"), table));
+    EXPECT_EQ(substituteVariables(qs("a:b:$v-${w}"), table), qs("a:b:1-2"));
+    EXPECT_EQ(substituteVariables(qs("a:b:$v-${x}"), table), qs("a:b:1-${x}"));
+    EXPECT_EQ(substituteVariables(qs("a:b:$v"), vars({{"v", "$x"}})), qs("a:b:$x"));
+    EXPECT_EQ(catalogVersionAlias(qs("libs.versions.kotlin.get()")), qs("kotlin"));
+    EXPECT_EQ(catalogVersionAlias(qs("libs.versions.compose.bom")), qs("compose.bom"));
+    EXPECT_FALSE(catalogVersionAlias(qs("libs.versions..get()")));
+    EXPECT_FALSE(catalogVersionAlias(qs("versions.kotlin")));
+    EXPECT_EQ(variableNameCandidates(qs("kotlinVersion")), QStringList({qs("kotlinVersion"), qs("kotlin-version")}));
+    EXPECT_EQ(variableNameCandidates(qs("kotlin-version")), QStringList({qs("kotlin-version"), qs("kotlin_version")}));
+    EXPECT_EQ(variableNameCandidates(qs("kotlin_version")), QStringList{qs("kotlin_version")});
+    EXPECT_EQ(variableNameCandidates(qs("ext.extra.a.bC")), QStringList({qs("a.bC"), qs("bC"), qs("a.b-c"), qs("b-c")}));
+    EXPECT_EQ(splitQualifiedName(qs("Deps.Versions.kotlin")),
+              std::make_pair(QStringList({qs("Deps"), qs("Versions")}), qs("kotlin")));
+    EXPECT_FALSE(splitQualifiedName(qs("kotlin")));
+    EXPECT_FALSE(splitQualifiedName(qs("a..b")));
+    EXPECT_FALSE(splitQualifiedName(qs("libs.versions.kotlin")));
+
+    const QRegularExpression assignment = GradleRegex::compile(assignmentPattern(qs("kotlinVersion")));
+    for (const char *line : {"kotlinVersion = \"1.9\"", "  val kotlinVersion: String = \"1.9\"", "ext[\"kotlinVersion\"] = \"1.9\"",
+                             "extra['kotlinVersion'] = \"1.9\"", "set(\"kotlinVersion\", '1.9')",
+                             "rootProject.ext.kotlinVersion = '1.9'", "\tconst val kotlinVersion = \"1.9\"\r"})
+        EXPECT_EQ(GradleRegex::firstGroup(assignment, qs(line), 3), qs("1.9")) << line;
+    EXPECT_FALSE(GradleRegex::firstGroup(assignment, qs("x = kotlinVersion = \"1.9\""), 3));
+
+    EXPECT_EQ(constantInTypeBodies({qs("Versions")}, qs("kotlin"), qs("object Versions { const val kotlin = \"1.9.22\" }")),
+              qs("1.9.22"));
+    EXPECT_EQ(constantInTypeBodies({qs("Deps"), qs("Versions")}, qs("kotlin"),
+                                   qs("object Deps {\n  object Versions {\n    val kotlin = \"1.9.22\"\n  }\n}")),
+              qs("1.9.22"));
+    EXPECT_FALSE(constantInTypeBodies({qs("Versions")}, qs("kotlin"), qs("val kotlin = \"1.9.22\"")));
+    EXPECT_FALSE(constantInTypeBodies({qs("Versions")}, qs("kotlin"),
+                                      qs("object Versions {\n  fun x() {\n    val kotlin = \"1\"\n  }\n}")));
+    EXPECT_EQ(closingBraceOffset(qs("a { b } } c"), 0), 8);
+    EXPECT_FALSE(closingBraceOffset(qs("{ {"), 0));
+
+    const VersionCatalog catalog = parseVersionCatalog(qs("[versions]\nkotlin-version = \"1\"\n"), qs("c"));
+    EXPECT_TRUE(isSharedVersionReference(qs("kotlinVersion"), catalog));
+    EXPECT_TRUE(isSharedVersionReference(qs("Versions.kotlin"), VersionCatalog{}));
+    EXPECT_TRUE(isSharedVersionReference(qs("libs.versions.x"), VersionCatalog{}));
+    EXPECT_FALSE(isSharedVersionReference(qs("coreVersion"), VersionCatalog{}));
+}
+
+TEST(BuildVariables, FindsWhereAVersionIsDeclared) {
+    ProjectFixture project({
+        {"gradle/libs.versions.toml", "[libraries]\nkotlin = \"x:y:3\"\n[versions]\n\"kotlin\" = \"1.9.22\"\r\n"
+                                      "compose-bom = '2024.02.00'\n"},
+        {"build.gradle", "ext.kotlin_version = \"1.9\"\n"},
+        {"build.gradle.kts", "val kotlinVersion: String = \"1.8\"\n"},
+        {"app/build.gradle", "def shared = '0.1'\nretrofit_version = '2.9.0'\n"},
+        {"buildSrc/src/main/kotlin/Dependencies.kt", "object Versions {\n    const val shared = \"0.2\"\n"
+                                                     "    const val room = \"2.6.1\"\n}\n"},
+        {"gradle.properties", "okhttp : \"4.12.0\"  \r\nlifecycle=2.8.0\n"},
+    });
+    const QString app = project.path(qs("app"));
+    const QString root = project.root();
+    const struct {
+        const char *name;
+        std::optional<Site> site;
+    } cases[] = {
+        {"libs.versions.kotlin.get()", Site{Site::CatalogVersion{project.path(qs("gradle/libs.versions.toml")), qs("kotlin"), qs("1.9.22")}}},
+        {"libs.versions.compose.bom", Site{Site::CatalogVersion{project.path(qs("gradle/libs.versions.toml")), qs("compose-bom"), qs("2024.02.00")}}},
+        {"libs.versions.missing", std::nullopt},
+        // The candidates of kotlinVersion are kotlinVersion and kotlin-version: not kotlin_version.
+        {"kotlinVersion", Site{Site::Property{project.path(qs("build.gradle.kts")), qs("kotlinVersion"), qs("1.8")}}},
+        // buildSrc comes before the module script.
+        {"shared", Site{Site::Property{project.path(qs("buildSrc/src/main/kotlin/Dependencies.kt")), qs("shared"), qs("0.2")}}},
+        {"Versions.room", Site{Site::Property{project.path(qs("buildSrc/src/main/kotlin/Dependencies.kt")), qs("room"), qs("2.6.1")}}},
+        {"Versions.missing", std::nullopt},
+        {"retrofit_version", Site{Site::Property{project.path(qs("app/build.gradle")), qs("retrofit_version"), qs("2.9.0")}}},
+        {"okhttp", Site{Site::Property{project.path(qs("gradle.properties")), qs("okhttp"), qs("4.12.0")}}},
+        {"lifecycle", Site{Site::Property{project.path(qs("gradle.properties")), qs("lifecycle"), qs("2.8.0")}}},
+        {"nowhere", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(findVariableDeclaration(qs(c.name), app, root), c.site) << c.name;
+    EXPECT_FALSE(findVariableDeclaration(qs("libs.versions.kotlin"), app, std::nullopt));
+}
+
+TEST(BuildVariables, TheBuildSrcWalkStaysInsideBuildSrc) {
+    ProjectFixture project({
+        {"buildSrc/src/main/kotlin/Versions.kt", "object Versions { const val a = \"1\" }"},
+        {"buildSrc/src/main/kotlin/deps/Libs.kt", ""},
+        {"buildSrc/src/main/kotlin/.hidden/Secret.kt", ""},
+        {"buildSrc/src/main/kotlin/notes.txt", ""},
+        {"buildSrc/src/main/groovy/Versions.groovy", ""},
+        {"outside/Leak.kt", "object Versions { const val a = \"outside\" }"},
+    });
+    const QString base = project.path(qs("buildSrc/src/main"));
+    // A link to a folder outside, and a link back up to the source folder itself (a loop).
+    ASSERT_TRUE(QFile::link(project.path(qs("outside")), base + qs("/kotlin/linked")));
+    ASSERT_TRUE(QFile::link(base, base + qs("/kotlin/loop")));
+    const QStringList files = buildSrcSourceFiles(project.root());
+    ASSERT_GE(files.size(), 3);
+    EXPECT_EQ(files[0], base + qs("/kotlin/Versions.kt"));
+    EXPECT_EQ(files[1], base + qs("/groovy/Versions.groovy"));
+    EXPECT_EQ(QSet<QString>(files.cbegin(), files.cend()),
+              QSet<QString>({base + qs("/kotlin/Versions.kt"), base + qs("/groovy/Versions.groovy"),
+                             base + qs("/kotlin/deps/Libs.kt")}));
+}
+
+TEST(DependencyDeclarations, ReadsTheFourForms) {
+    ProjectFixture project({
+        {"build.gradle", "ext.net_version = '4.12.0'\next.drift_version = '9.0'\n"},
+        {"gradle/libs.versions.toml", "[versions]\ncore = \"1.12.0\"\n[libraries]\n"
+                                      "androidx-core-ktx = { module = \"androidx.core:core-ktx\", version.ref = \"core\" }\n"
+                                      "androidx_appcompat = \"androidx.appcompat:appcompat:1.7.0\"\n"},
+    });
+    const QString app = project.path(qs("app"));
+    const QString file = project.path(qs("app/build.gradle"));
+    const GradleVariables table = vars({{"net_version", "4.12.0"}, {"drift_version", "9.1"}});
+    const VersionCatalog catalog = readVersionCatalog(project.root());
+    const QString script = qs(R"(dependencies {
+    implementation "androidx.core:core-ktx:1.12.0"
+    implementation 'com.acme:net:$net_version'
+    implementation("com.acme:drift:${drift_version}")
+    kapt("g:plus:" + kotlinVersion)
+    implementation "g:two"
+    implementation "lonely"
+    implementation "g:a:1.0:jdk8"
+    implementation(libs.androidx.core.ktx)
+    implementation(libs.androidx.appcompat)
+    implementation(libs.retrofit)
+    implementation(libs.bundles.compose)
+    implementation(platform(libs.compose.bom))
+    implementation(platform("g:bom:1"))
+    implementation project(':feature:login')
+    implementation(project(path: ":core"))
+    implementation files('libs/acme_v2.1.jar', 'libs/other.jar')
+    // implementation "g:commented:1"
+    freeImplementation "g:flavour:1"
+}
+)");
+    const QList<ProjectDependency> found = dependencyDeclarations(script, table, catalog, app, file, project.root());
+    QStringList order;
+    for (const ProjectDependency &d : found)
+        order << d.name;
+    EXPECT_EQ(order, QStringList({qs("core-ktx"), qs("net"), qs("drift"), qs("plus"), qs("two"), qs("a"), qs("core-ktx"),
+                                  qs("appcompat"), qs("libs.retrofit"), qs("feature:login"), qs("core"),
+                                  qs("acme_v2.1.jar")}));
+
+    const ProjectDependency &literal = found[0];
+    EXPECT_EQ(literal, (ProjectDependency{qs("core-ktx"), qs("1.12.0"), Kind::gradle, qs("androidx.core:core-ktx"),
+                                          qs("implementation"), std::nullopt, QString(), qs("androidx.core"), qs("core-ktx"),
+                                          Site{Site::Literal{file, qs("androidx.core:core-ktx:1.12.0")}}}));
+    EXPECT_EQ(found[1].version, qs("4.12.0"));
+    EXPECT_EQ(found[1].declarationSite, (Site{Site::Property{project.path(qs("build.gradle")), qs("net_version"), qs("4.12.0")}}));
+    // The site says 9.0 where the table says 9.1: not a shared reference, so the site is dropped.
+    EXPECT_EQ(found[2].version, qs("9.1"));
+    EXPECT_FALSE(found[2].declarationSite);
+    EXPECT_EQ(found[3].version, qs("${kotlinVersion}"));
+    EXPECT_EQ(found[3].source, qs("kapt"));
+    EXPECT_EQ(found[4].version, QString());
+    EXPECT_FALSE(found[4].declarationSite);
+    EXPECT_EQ(found[5].version, qs("1.0:jdk8"));
+    EXPECT_EQ(found[6].source, qs("implementation · libs.androidx.core.ktx"));
+    EXPECT_EQ(found[6].declarationSite,
+              (Site{Site::CatalogVersion{project.path(qs("gradle/libs.versions.toml")), qs("core"), qs("1.12.0")}}));
+    EXPECT_EQ(found[7].detail, qs("androidx.appcompat:appcompat"));
+    EXPECT_EQ(found[7].version, qs("1.7.0"));
+    EXPECT_EQ(found[8].detail, ProjectDependency::missingCatalogEntryText());
+    EXPECT_EQ(found[9].folder, project.path(qs("feature/login")));
+    EXPECT_EQ(found[9].detail, qs(":feature:login"));
+    EXPECT_EQ(found[9].kind, Kind::internalModule);
+    EXPECT_EQ(found[11].version, qs("2.1"));
+    EXPECT_EQ(found[11].detail, qs("libs/acme_v2.1.jar"));
+    EXPECT_EQ(found[11].folder, project.path(qs("app/libs")));
+
+    // In a nested module the project path resolves from the folder that holds it.
+    const QList<ProjectDependency> nested =
+        dependencyDeclarations(qs("  implementation project(':feature:login')"), {}, {}, project.path(qs("feature/home")),
+                               std::nullopt, std::nullopt);
+    ASSERT_EQ(nested.size(), 1);
+    EXPECT_EQ(nested[0].folder, project.path(qs("feature/feature/login")));
+}
+
+TEST(DependencyDeclarations, KeepsASharedVersionsSiteAndShowsItsValue) {
+    ProjectFixture project({{"gradle/libs.versions.toml", "[versions]\nkotlin-version = \"2.0.0\"\n"},
+                            {"build.gradle.kts", "val kotlinVersion = \"2.0.0\"\n"}});
+    const VersionCatalog catalog = readVersionCatalog(project.root());
+    const QList<ProjectDependency> found =
+        dependencyDeclarations(qs("implementation(\"org.jetbrains.kotlin:kotlin-stdlib:$kotlinVersion\")"),
+                               vars({{"kotlinVersion", "1.9.0"}}), catalog, project.path(qs("app")), std::nullopt,
+                               project.root());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].version, qs("2.0.0"));
+    EXPECT_EQ(found[0].declarationSite,
+              (Site{Site::Property{project.path(qs("build.gradle.kts")), qs("kotlinVersion"), qs("2.0.0")}}));
+}
+
+TEST(PluginDeclarations, MergesAcrossScriptsWithTheFirstVersion) {
+    const VersionCatalog catalog = parseVersionCatalog(
+        qs("[versions]\nagp = \"8.5.0\"\n[plugins]\nandroid-application = { id = \"com.android.application\", "
+           "version.ref = \"agp\" }\n"),
+        qs("/c.toml"));
+    const QList<ProjectDependency> found = pluginDeclarations(
+        {
+            {qs("plugins {\n  id(\"com.android.application\")\n  alias(libs.plugins.missing)\n  id 'acme-base'\n}"), qs("/app.kts")},
+            {qs("plugins { id(\"com.android.application\") version \"8.5.0\" apply false\n"
+                "id(\"com.acme.plugin\") version \"$acmeVersion\" }\n"
+                "buildscript { dependencies { classpath \"com.android.tools.build:gradle:8.5.0\"\n classpath \"com.acme:tool\" } }"),
+             qs("/root.kts")},
+            {qs("plugins { id(\"com.android.application\") version \"8.4.0\"\nalias(libs.plugins.missing) }"), qs("/settings.kts")},
+        },
+        catalog);
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found[0], (ProjectDependency{qs("com.android.application"), qs("8.5.0"), Kind::gradlePlugin,
+                                           qs("com.android.application"), qs("plugins"), std::nullopt, QString(),
+                                           qs("com.android.application"), qs("com.android.application.gradle.plugin"),
+                                           Site{Site::Plugin{qs("/root.kts"), qs("com.android.application"), qs("8.5.0")}}}));
+    EXPECT_EQ(found[1].name, qs("libs.plugins.missing"));
+    EXPECT_EQ(found[1].source, ProjectDependency::missingCatalogEntryText());
+    EXPECT_EQ(found[2].version, qs("$acmeVersion"));
+    EXPECT_FALSE(found[2].declarationSite);
+    EXPECT_EQ(found[3].name, qs("com.android.tools.build:gradle"));
+    EXPECT_EQ(found[3].source, qs("buildscript classpath"));
+    EXPECT_EQ(found[3].declarationSite,
+              (Site{Site::Literal{qs("/root.kts"), qs("com.android.tools.build:gradle:8.5.0")}}));
+
+    // A catalog alias takes its version and site from the catalog; a later id does not change it.
+    const QList<ProjectDependency> aliased =
+        pluginDeclarations({{qs("alias(libs.plugins.android.application)"), std::nullopt},
+                            {qs("id(\"com.android.application\") version \"8.6.0\""), std::nullopt}},
+                           catalog);
+    ASSERT_EQ(aliased.size(), 1);
+    EXPECT_EQ(aliased[0].version, qs("8.5.0"));
+    EXPECT_EQ(aliased[0].source, qs("alias(libs.plugins.android.application)"));
+    EXPECT_EQ(aliased[0].declarationSite, (Site{Site::CatalogVersion{qs("/c.toml"), qs("agp"), qs("8.5.0")}}));
+}
+
+TEST(ModuleDependencyScan, ListsDeclarationsPluginsAndLocalLibraries) {
+    ProjectFixture project({
+        {"settings.gradle", "pluginManagement { plugins { id 'com.google.gms.google-services' version '4.4.2' } }\n"},
+        {"build.gradle", "plugins { id 'com.android.application' version '8.5.0' apply false }\n"},
+        {"app/build.gradle", "plugins { id 'com.android.application'\n id 'com.google.gms.google-services' }\n"
+                             "dependencies {\n    implementation \"com.acme:core:1.0\"\n"
+                             "    testImplementation \"com.acme:core:1.0\"\n"
+                             "    implementation files(\"libs/acme-2.0.aar\")\n}\n"},
+        {"app/build.gradle.kts", "dependencies { implementation(\"com.acme:core:1.0\") }\n"},
+        {"app/libs/acme-2.0.aar", "zip"},
+        {"app/libs/tool_v3.0.x.jar", "zip"},
+        {"app/libs/ACME.AAR", "zip"},
+        {"app/libs/native.a", ""},
+        {"app/libs/README.md", "\xff not utf-8"},
+        {"app/libs/readme.md", "# Vendor libs\n\n## 업체\n- Acme Corp\n\n## Framework 정보\n- 결제 모듈\n- 광고\n"},
+    });
+    const QList<ProjectDependency> found = AndroidDependencyInspector::scanModule(project.root(), qs(":app"));
+    QStringList ids;
+    for (const ProjectDependency &d : found)
+        ids << d.id();
+    QStringList expected{qs("Gradle|core|com.acme:core"), qs("로컬 aar/jar|acme-2.0.aar|libs/acme-2.0.aar"),
+                         qs("Gradle 플러그인|com.android.application|com.android.application"),
+                         qs("Gradle 플러그인|com.google.gms.google-services|com.google.gms.google-services")};
+    ASSERT_GE(found.size(), 4);
+    EXPECT_EQ(ids.mid(0, 4), expected);
+    EXPECT_EQ(found[0].source, qs("implementation"));
+    EXPECT_EQ(found[0].declarationSite, (Site{Site::Literal{project.path(qs("app/build.gradle")), qs("com.acme:core:1.0")}}));
+    EXPECT_EQ(found[2].version, qs("8.5.0"));
+    EXPECT_EQ(found[3].version, qs("4.4.2"));
+    QStringList local = ids.mid(4);
+    local.sort();
+    EXPECT_EQ(local, QStringList({qs("로컬 aar/jar|acme-2.0.aar|:app/libs/acme-2.0.aar"),
+                                  qs("로컬 aar/jar|tool_v3.0.x.jar|:app/libs/tool_v3.0.x.jar")}));
+    const ProjectDependency *tool = find(found, qs("tool_v3.0.x.jar"));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->version, qs("3.0.x"));
+    EXPECT_EQ(tool->source, qs("결제 모듈 / 광고"));
+    ASSERT_TRUE(tool->vendorNote);
+    EXPECT_EQ(tool->vendorNote->vendor, qs("Acme Corp"));
+    EXPECT_EQ(tool->vendorNote->sourcePath, project.path(qs("app/libs/readme.md")));
+    EXPECT_EQ(tool->folder, project.path(qs("app/libs")));
+
+    for (const auto &[name, version] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"acme-sdk-2.4.1.aar", "2.4.1"}, {"tool_v3.0.x.jar", "3.0.x"}, {"core 1.2-beta.aar", "1.2"},
+             {"sdk12.aar", ""}, {"acme-7.jar", ""}, {"acme.jar", ""}})
+        EXPECT_EQ(s(libraryFileVersion(qs(name))), version) << name;
+}
+
+TEST(DependencyTree, FlattensTheReport) {
+    const QString report = qs(R"(
+> Task :app:dependencies
+
+releaseRuntimeClasspath - Runtime classpath of compilation 'release' (target  (androidJvm)).
+
++--- androidx.core:core-ktx:1.12.0
+|    +--- androidx.core:core:1.9.0 -> 1.12.0 (*)
+|    |    +--- com.acme:runtime:{strictly 1.9.0} -> 1.9.0 (c)
+|    |    \--- project :core:data
+|    \--- project :core:data
++--- com.acme:lib -> 2.0
++--- com.acme:dyn:1.+ -> 1.4.2
+not a tree line
++--- project :core:data
++--- com.acme:lib:1.0
+\--- com.acme:ext:1.0 (n)
+
+(c) - dependency constraint
++--- legend:after:1.0
+)");
+    const QList<ProjectDependency> found = parseDependencyTree(report, qs("releaseRuntimeClasspath"));
+    QStringList rows;
+    for (const ProjectDependency &d : found)
+        rows << d.name + qs(" | ") + d.version + qs(" | ") + ProjectDependency::title(d.kind) + qs(" | ") + d.detail +
+                    qs(" | ") + d.source;
+    // A project met nested first and as a direct line later is in both lists.
+    EXPECT_EQ(rows, QStringList({
+                        qs("core:data |  | 내부 모듈 | :core:data | 직접"),
+                        qs("core-ktx | 1.12.0 | Gradle | androidx.core:core-ktx | 직접"),
+                        qs("dyn | 1.4.2 | Gradle | com.acme:dyn | 직접 · 선언 1.+"),
+                        qs("ext | 1.0 | Gradle | com.acme:ext | 직접 · not resolved"),
+                        qs("lib | 1.0 | Gradle | com.acme:lib | 직접"),
+                        qs("core:data |  | 내부 모듈 | :core:data | 전이 (depth 1)"),
+                        qs("core | 1.12.0 | 전이 의존성 | androidx.core:core | 전이 (depth 1) · 선언 1.9.0"),
+                        qs("runtime | 1.9.0 | 전이 의존성 | com.acme:runtime | 전이 (depth 2) · constraint"),
+                    }));
+    // Windows line ends: one break each, so the tree is read whole.
+    QString crlf = report;
+    crlf.replace(qs("\n"), qs("\r\n"));
+    EXPECT_EQ(parseDependencyTree(crlf, qs("releaseRuntimeClasspath")), found);
+    EXPECT_TRUE(parseDependencyTree(report, qs("debugRuntimeClasspath")).isEmpty());
+    EXPECT_TRUE(parseDependencyTree(report, QString()).isEmpty());
+
+    // A project nested twice keeps the last depth when it is not direct.
+    const QList<ProjectDependency> projects =
+        parseDependencyTree(qs("c\n+--- a:b:1\n|    +--- project :x\n|    |    |    \\--- project :x\n"), qs("c"));
+    ASSERT_EQ(projects.size(), 2);
+    EXPECT_EQ(projects[1].source, qs("전이 (depth 3)"));
+
+    EXPECT_EQ(runtimeClasspathConfiguration(QString(), qs("release")), qs("releaseRuntimeClasspath"));
+    EXPECT_EQ(runtimeClasspathConfiguration(qs("free"), qs("release")), qs("freeReleaseRuntimeClasspath"));
+    EXPECT_EQ(runtimeClasspathConfiguration(QString(), qs("Release")), qs("ReleaseRuntimeClasspath"));
+}

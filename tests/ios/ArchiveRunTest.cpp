@@ -1,0 +1,159 @@
+#include "ios/IPABuildError.h"
+#include "platform/PropertyList.h"
+#include "support/ios/ExporterFixture.h"
+#include "support/ios/QtPrinters.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace IAE = IPAArchiveExporter;
+using IOSTestSupport::ScopedEnv;
+
+namespace {
+
+// Where the fake xcodebuild's archive (created 2026-03-04 05:06:07 UTC) is kept: under the day
+// and time of its creation in local time, as Xcode's Organizer names it.
+QString keptArchivePath(const ExporterFixture &f, const QString &suffix = {}) {
+    const QDateTime created = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC).toLocalTime();
+    const QLocale c = QLocale::c();
+    return f.archives + "/" + c.toString(created, "yyyy-MM-dd") + "/App " + c.toString(created, "yyyy-MM-dd HH.mm.ss") +
+           suffix + ".xcarchive";
+}
+
+void installAdHocProfiles(ExporterFixture &f) {
+    f.installProfile("com.acme.app", "App Ad Hoc", "AAAAAAAA-0000-0000-0000-000000000001");
+    f.installProfile("com.acme.app.widget", "Widget Ad Hoc", "AAAAAAAA-0000-0000-0000-000000000002");
+}
+
+} // namespace
+
+TEST(ArchiveRun, ArchivesKeepsExportsZipsAndCleansUp) {
+    ExporterFixture f;
+    installAdHocProfiles(f);
+    // Left over from an earlier run in the same work folder.
+    TestSupport::writeFile(f.request.workDir + "/App.xcarchive/stale", "stale");
+    TestSupport::writeFile(f.request.workDir + "/export/Old.ipa", "stale");
+
+    const IAE::ExportResult result = f.build();
+
+    const QString kept = keptArchivePath(f);
+    EXPECT_EQ(result.ipaPath, f.outputFolder + "/Acme_1.4.0_42.ipa");
+    EXPECT_NE(TestSupport::readFile(result.ipaPath), "stale");
+    EXPECT_EQ(result.archivePath, kept);
+    EXPECT_EQ(f.kept, QStringList{kept});
+    EXPECT_EQ(result.extraArtifactPaths, QStringList{f.outputFolder + "/Acme_1.4.0_42.dSYMs.zip"});
+    EXPECT_EQ(result.resolvedTeamID, "ABCDE12345");
+    EXPECT_FALSE(result.upload);
+    EXPECT_EQ(f.phases, (QList<IPABuildPhase>{IPABuildPhase::archive, IPABuildPhase::exportIPA}));
+    EXPECT_TRUE(QFileInfo::exists(kept + "/Products/Applications/App.app/Info.plist"));
+    EXPECT_FALSE(QFileInfo::exists(f.projectFolder + "/build")) << "the work folder and the empty build folder go";
+
+    const auto runs = f.xcodebuildRuns();
+    ASSERT_EQ(runs.size(), 2);
+    const QString work = f.request.workDir;
+    EXPECT_EQ(runs[0].args, QStringList({"archive", "-project", f.request.projectFilePath, "-scheme", "App",
+                                         "-configuration", "Release", "-archivePath", work + "/App.xcarchive",
+                                         "-derivedDataPath", work + "/DerivedData", "-destination", "generic/platform=iOS",
+                                         "MARKETING_VERSION=1.4.0", "CURRENT_PROJECT_VERSION=42",
+                                         "-allowProvisioningUpdates", "-allowProvisioningDeviceRegistration",
+                                         "CODE_SIGN_STYLE=Automatic", "DEVELOPMENT_TEAM=ABCDE12345"}));
+    // The installed profiles make the export manual: exactly seven arguments, the kept archive.
+    EXPECT_EQ(runs[1].args, QStringList({"-exportArchive", "-archivePath", kept, "-exportPath", work + "/export",
+                                         "-exportOptionsPlist", work + "/ExportOptions.plist"}));
+    const QVariantMap options =
+        PropertyList::parseDictionary(TestSupport::readFile(f.xcodebuildLog + ".ExportOptions.plist")).value();
+    EXPECT_EQ(options.value("method").toString(), "release-testing");
+    EXPECT_EQ(options.value("signingStyle").toString(), "manual");
+    EXPECT_EQ(options.value("signingCertificate").toString(), "iPhone Distribution");
+    EXPECT_EQ(options.value("provisioningProfiles").toMap(),
+              (QVariantMap{{"com.acme.app", "App Ad Hoc"}, {"com.acme.app.widget", "Widget Ad Hoc"}}));
+
+    const QStringList order{"ExportOptions: " + work + "/ExportOptions.plist",
+                            "ExportOptions method: release-testing (ad-hoc)",
+                            "· archive 성공 (exit 0)",
+                            "복사: " + kept,
+                            "· export 성공 (exit 0)",
+                            "IPA 파일명: Acme_1.4.0_42.ipa",
+                            "복사: " + result.ipaPath,
+                            "복사: " + f.outputFolder + "/Acme_1.4.0_42.dSYMs.zip",
+                            "빌드 파일 정리: " + f.projectFolder + "/build/Dovenrik"};
+    int last = -1;
+    for (const QString &line : order) {
+        const int at = f.lineIndex(line);
+        EXPECT_GT(at, last) << line.toStdString() << "\n" << f.lines.join('\n').toStdString();
+        last = at;
+    }
+}
+
+TEST(ArchiveRun, AFailedArchiveCleansUpAndRemovesTheOutputFolderItMade) {
+    ExporterFixture f;
+    ScopedEnv fail("FAKE_XCODEBUILD_FAIL", "archive");
+    try {
+        f.build();
+        FAIL();
+    } catch (const IPABuildError &e) {
+        EXPECT_EQ(e.message(), "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
+    }
+    EXPECT_FALSE(QFileInfo::exists(f.projectFolder + "/build"));
+    EXPECT_FALSE(QFileInfo::exists(f.root.filePath("out"))) << "made by this run and left empty";
+    EXPECT_TRUE(f.kept.isEmpty());
+    EXPECT_TRUE(f.lines.contains("빈 산출물 폴더 정리: " + f.outputFolder));
+}
+
+TEST(ArchiveRun, AFailedExportKeepsTheArchiveForAReExport) {
+    ExporterFixture f;
+    installAdHocProfiles(f);
+    {
+        ScopedEnv fail("FAKE_XCODEBUILD_FAIL", "export");
+        EXPECT_THROW(f.build(), IPABuildError);
+    }
+    const QString kept = keptArchivePath(f);
+    ASSERT_EQ(f.kept, QStringList{kept});
+    EXPECT_TRUE(QFileInfo::exists(kept + "/Info.plist"));
+
+    // Exported again for the App Store, uploaded through xcodebuild with the team's key.
+    f.installProfile("com.acme.app", "App Store", "BBBBBBBB-0000-0000-0000-000000000001", 0);
+    TestSupport::writeFile(f.root.filePath("keys/AuthKey_K1.p8"), "key");
+    IAE::Request again = f.request;
+    again.exportMethod = IPAExportMethod::appStore;
+    again.exportProvisioningMap = {{"com.acme.app", "App Store"}};
+    again.workDir = f.root.filePath("resign-work");
+    again.keepDSYMs = false;
+    again.appStoreUpload.enabled = true;
+    again.appStoreUpload.credentials = AppStoreUploader::Credentials::make("ISSUER", "K1", f.root.filePath("keys/AuthKey_K1.p8"));
+    const IAE::ExportResult result = SyncWait::run(IAE::reexportArchive(again, kept, f.job(), f.environment));
+    f.settle();
+    EXPECT_EQ(result.archivePath, kept);
+    EXPECT_TRUE(QFileInfo::exists(result.ipaPath));
+    ASSERT_TRUE(result.upload);
+    EXPECT_TRUE(result.upload->success);
+    EXPECT_TRUE(QFileInfo::exists(kept + "/Info.plist")) << "the archive is read, never changed";
+    EXPECT_FALSE(QFileInfo::exists(again.workDir));
+    EXPECT_TRUE(f.lines.contains("아카이브: " + kept));
+    EXPECT_TRUE(f.phases.contains(IPABuildPhase::appStoreUpload));
+    const auto runs = f.xcodebuildRuns();
+    EXPECT_EQ(runs.last().args.value(2), kept) << "the upload exports the kept archive";
+}
+
+TEST(ArchiveRun, ReExportFailuresLeaveNothingBehind) {
+    ExporterFixture f;
+    IAE::Request request = f.request;
+    request.workDir = f.root.filePath("resign-work");
+    const QString missing = f.root.filePath("Archives/gone.xcarchive");
+    try {
+        SyncWait::run(IAE::reexportArchive(request, missing, f.job(), f.environment));
+        FAIL();
+    } catch (const IPABuildError &e) {
+        EXPECT_EQ(e.message(), "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (" + missing + ")");
+    }
+    EXPECT_FALSE(QFileInfo::exists(request.workDir));
+
+    const QString archive = f.root.filePath("A.xcarchive");
+    TestSupport::writeFile(archive + "/Info.plist", "<plist/>");
+    ScopedEnv fail("FAKE_XCODEBUILD_FAIL", "export");
+    EXPECT_THROW(SyncWait::run(IAE::reexportArchive(request, archive, f.job(), f.environment)), IPABuildError);
+    EXPECT_FALSE(QFileInfo::exists(request.workDir));
+    EXPECT_FALSE(QFileInfo::exists(f.root.filePath("out")));
+}

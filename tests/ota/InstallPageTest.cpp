@@ -1,0 +1,264 @@
+#include "ota/AndroidOTADistribution.h"
+#include "ota/OTAInstallPage.h"
+#include "OTATestSupport.h"
+#include "ota/OTADistribution.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+using namespace OTADistribution;
+
+namespace {
+
+InstallPage iosPage() {
+    InstallPage page;
+    page.displayName = QStringLiteral("Mosaic");
+    page.version = QStringLiteral("2.1");
+    page.build = QStringLiteral("7");
+    page.bundleID = QStringLiteral("com.example.mosaic");
+    page.installLink = QStringLiteral("itms-services://?action=download-manifest&url=https%3A%2F%2Fh%2Fm.plist");
+    page.qrFileName = QStringLiteral("Mosaic.qr.png");
+    page.date = QDateTime(QDate(2024, 1, 2), QTime(3, 4));
+    return page;
+}
+
+int count(const QString &text, const QString &needle) { return static_cast<int>(text.count(needle)); }
+
+// Restores the locale and the theme query a test changed.
+class PageEnvironment : public ::testing::Test {
+protected:
+    void TearDown() override {
+        QLocale::setDefault(m_locale);
+        OTAPageTheme::setBrandQuery({});
+    }
+
+private:
+    QLocale m_locale;
+};
+
+using IOSInstallPage = PageEnvironment;
+using AndroidInstallPage = PageEnvironment;
+
+AndroidOTADistribution::AppInfo androidInfo() {
+    AndroidOTADistribution::AppInfo info;
+    info.packageName = QStringLiteral("com.example.ledger");
+    info.versionName = QStringLiteral("3.0");
+    info.versionCode = QStringLiteral("300");
+    info.appName = QStringLiteral("Ledger");
+    info.minSdk = QStringLiteral("26");
+    return info;
+}
+
+QString androidPage(const AndroidOTADistribution::AppInfo &info, const QString &title = QStringLiteral("Ledger"),
+                    const QString &subtitle = {}, const std::optional<QString> &qr = std::nullopt, qint64 size = 1234567) {
+    return AndroidOTADistribution::installPageHTML(info, title, subtitle, QStringLiteral("https://h/dl/Ledger.apk?a=1&b=2"), size,
+                                                   QStringLiteral("ab12"), qr, std::nullopt,
+                                                   QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
+}
+
+} // namespace
+
+TEST_F(IOSInstallPage, EveryOutsideValueIsEscaped) {
+    InstallPage page = iosPage();
+    page.displayName = QStringLiteral("A&B <Beta>");
+    page.bundleID = QStringLiteral("com.\"x\"'y");
+    page.appIconPNG = QByteArray("icon");
+    page.changelog = {QStringLiteral("  first  "), QString(), QStringLiteral("   "), QStringLiteral("x<y")};
+    const QString html = installPageHTML(page);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>A&amp;B &lt;Beta&gt; 2.1 설치</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>A&amp;B &lt;Beta&gt;</h1>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(">A&amp;B &lt;Beta&gt; 설치</a>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("alt=\"A&amp;B &lt;Beta&gt; 아이콘\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/png;base64,aWNvbg==\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>com.&quot;x&quot;&#39;y</td>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("href=\"itms-services://?action=download-manifest&amp;url=https%3A%2F%2Fh%2Fm.plist\"")));
+    EXPECT_EQ(count(html, QStringLiteral("<li>")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("<li>first</li>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<li>x&lt;y</li>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<Beta>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("{{")));
+}
+
+TEST_F(IOSInstallPage, StructureDefaultsAndOptionalParts) {
+    InstallPage page = iosPage();
+    page.displayName.clear();
+    page.version.clear();
+    page.build.clear();
+    page.qrFileName = QStringLiteral("My App.qr.png");
+    page.changelog = {QStringLiteral("  "), QString()};
+    const QString html = installPageHTML(page);
+    EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>App - 설치</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"sub\">버전 - (-)</p>")));
+    EXPECT_EQ(count(html, QStringLiteral("src=\"My%20App.qr.png\"")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("onclick=\"document.getElementById('qrModal').classList.add('open')\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("role=\"dialog\" aria-modal=\"true\"")));
+    EXPECT_FALSE(html.contains(QStringLiteral("class=\"card changelog\"")));
+    EXPECT_FALSE(html.contains(QStringLiteral("appicon\" src")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<span>Dovenrik</span>")));
+    EXPECT_EQ(count(html, QStringLiteral("<p class=\"hint\">")), 3);
+    EXPECT_EQ(count(html, QStringLiteral("<tr>")), 4);
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>2024-01-02 03:04</td>")));
+    // The dark block comes after every light rule it overrides.
+    EXPECT_GT(html.indexOf(QStringLiteral("@media (prefers-color-scheme: dark)")),
+              html.indexOf(QStringLiteral(".brand span {")));
+    EXPECT_TRUE(html.contains(QStringLiteral("\"Helvetica Neue\", \"Apple SD Gothic Neo\", sans-serif")));
+
+    for (const auto &blank : {std::optional<QString>(), std::optional<QString>(QStringLiteral("  "))}) {
+        page.qrFileName = blank;
+        const QString without = installPageHTML(page);
+        EXPECT_FALSE(without.contains(QStringLiteral("qr-inline\"")));
+        EXPECT_FALSE(without.contains(QStringLiteral("id=\"qrModal\"")));
+    }
+    page.brandIconPNG = QByteArray("b");
+    EXPECT_TRUE(installPageHTML(page).contains(QStringLiteral("<img src=\"data:image/png;base64,Yg==\" alt=\"Dovenrik\"><span>Dovenrik</span>")));
+}
+
+TEST_F(IOSInstallPage, LanguageAndTheme) {
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    EXPECT_TRUE(installPageHTML(iosPage()).contains(QStringLiteral("<html lang=\"ko\">")));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(installPageHTML(iosPage()).contains(QStringLiteral("<html lang=\"en\">")));
+
+    const QString brand = installPageHTML(iosPage());
+    EXPECT_TRUE(brand.contains(QStringLiteral("background: #0089C4; color: #fff;")));
+    EXPECT_TRUE(brand.contains(QStringLiteral(".install { background: #FF4FA0; color: #fff; }")));
+    OTAPageTheme::setBrandQuery([] { return false; });
+    const QString blackWhite = installPageHTML(iosPage());
+    EXPECT_TRUE(blackWhite.contains(QStringLiteral("background: #111; color: #fff;")));
+    EXPECT_TRUE(blackWhite.contains(QStringLiteral(".install { background: #f5f5f7; color: #111; }")));
+}
+
+TEST_F(AndroidInstallPage, RowsStepsAndEscaping) {
+    const QString html = androidPage(androidInfo(), QStringLiteral("A&B <Beta>"), QStringLiteral("Team <QA>"),
+                                     QStringLiteral("Ledger 3.qr.png"));
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>A&amp;B &lt;Beta&gt; 3.0 설치</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>A&amp;B &lt;Beta&gt;</h1>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"org\">Team &lt;QA&gt;</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"sub\">버전 3.0 (300)</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<a class=\"install\" href=\"https://h/dl/Ledger.apk?a=1&amp;b=2\" download>APK 내려받기</a>")));
+    EXPECT_EQ(count(html, QStringLiteral("src=\"Ledger%203.qr.png\"")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("aria-label=\"설치 페이지 QR — 다른 기기 카메라로 스캔\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<ol class=\"hint\">")));
+    EXPECT_EQ(count(html, QStringLiteral("<p class=\"hint\">")), 2);
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>필요 버전</th><td>Android 8.0 이상</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>SHA-256</th><td><code>ab12</code></td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>버전</th><td>3.0 (300)</td></tr>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Roboto, \"Noto Sans KR\", -apple-system, sans-serif")));
+    EXPECT_TRUE(html.contains(QStringLiteral("class=\"appicon\"")) == false);
+
+    AndroidOTADistribution::AppInfo icon = androidInfo();
+    icon.iconPNG = QByteArray("i");
+    EXPECT_TRUE(androidPage(icon).contains(QStringLiteral("<img class=\"appicon\" src=\"data:image/png;base64,aQ==\" alt=\"\">")));
+}
+
+TEST_F(AndroidInstallPage, MinimumVersionRowFollowsTheLevel) {
+    const struct {
+        const char *minSdk;
+        const char *text; // nullptr: no row
+    } cases[] = {
+        {"26", "Android 8.0 이상"}, {"36", "Android 16 이상"}, {"37", "API 37 이상"}, {"+26", "Android 8.0 이상"},
+        {"", nullptr},             {"21.0", nullptr},         {"abc", nullptr},    {" 26", nullptr},
+    };
+    for (const auto &c : cases) {
+        AndroidOTADistribution::AppInfo info = androidInfo();
+        info.minSdk = QString::fromUtf8(c.minSdk);
+        const QString html = androidPage(info);
+        if (c.text) {
+            EXPECT_TRUE(html.contains(QStringLiteral("<th>필요 버전</th><td>%1</td>").arg(QString::fromUtf8(c.text)))) << c.minSdk;
+            EXPECT_EQ(count(html, QStringLiteral("<tr>")), 6) << c.minSdk;
+        } else {
+            EXPECT_FALSE(html.contains(QStringLiteral("필요 버전"))) << c.minSdk;
+            EXPECT_EQ(count(html, QStringLiteral("<tr>")), 5) << c.minSdk;
+        }
+    }
+}
+
+TEST_F(AndroidInstallPage, DefaultsAndOmissions) {
+    AndroidOTADistribution::AppInfo info = androidInfo();
+    info.versionName.clear();
+    info.versionCode.clear();
+    info.notes = {QStringLiteral("  first  "), QString(), QStringLiteral("  "), QStringLiteral("x<y")};
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    const QString html = androidPage(info, QString(), QString(), std::nullopt, 0);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>App - 설치</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"sub\">버전 - (-)</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>- (-)</td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("class=\"org\"")));
+    EXPECT_FALSE(html.contains(QStringLiteral("qrModal")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>크기</th><td>%1</td></tr>").arg(QLocale().formattedDataSize(0, 1, QLocale::DataSizeSIFormat))));
+    EXPECT_EQ(count(html, QStringLiteral("<li>")), 5); // three steps, two notes
+    EXPECT_TRUE(html.contains(QStringLiteral("<li>first</li>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<li>x&lt;y</li>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<span>Dovenrik</span>")));
+
+    info.notes = {QStringLiteral("  ")};
+    EXPECT_FALSE(androidPage(info).contains(QStringLiteral("class=\"card changelog\"")));
+    OTAPageTheme::setBrandQuery([] { return false; });
+    EXPECT_TRUE(androidPage(info).contains(QStringLiteral(".install { background: #f5f5f7; color: #111; }")));
+}
+
+TEST(AndroidOTAWriter, WritesThePageAndQRBesideTheAPK) {
+    QTemporaryDir temp;
+    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("My App.apk")));
+    AndroidOTAConfig config;
+    config.apkURL = QStringLiteral("  https://host/dl/ \n");
+    config.subtitle = QStringLiteral(" Team ");
+    const QDateTime date(QDate(2024, 1, 2), QTime(3, 4));
+    const auto output = AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt, date);
+    EXPECT_EQ(output.apkURL, QStringLiteral("https://host/dl/My%20App.apk"));
+    EXPECT_EQ(output.pageURL, QStringLiteral("https://host/dl/My%20App.install.html"));
+    EXPECT_EQ(output.qrContent, output.pageURL);
+    EXPECT_EQ(output.sha256, OTATest::sha256Of(apk));
+    EXPECT_EQ(output.htmlPath, temp.filePath(QStringLiteral("My App.install.html")));
+    EXPECT_EQ(output.qrPath, temp.filePath(QStringLiteral("My App.qr.png")));
+    EXPECT_TRUE(output.warnings.isEmpty());
+    const QString html = QString::fromUtf8(TestSupport::readFile(*output.htmlPath));
+    EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://host/dl/My%20App.apk\" download")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"org\">Team</p>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"My%20App.qr.png\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<code>%1</code>").arg(output.sha256)));
+    if (OTATest::hasZbar()) {
+        EXPECT_EQ(OTATest::decodeQR(*output.qrPath), *output.pageURL);
+    }
+
+    // A signed download link has no folder for the page: the QR code leads to the APK itself.
+    config.apkURL = QStringLiteral("https://host/My%20App.apk?sig=1");
+    config.writeHTML = false;
+    const auto query = AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt, date);
+    EXPECT_FALSE(query.pageURL || query.htmlPath);
+    EXPECT_EQ(query.qrContent, QStringLiteral("https://host/My%20App.apk?sig=1"));
+}
+
+TEST(AndroidOTAWriter, RefusesAndCleansUp) {
+    QTemporaryDir temp;
+    const QString aab = OTATest::makeArtifact(temp.filePath(QStringLiteral("app.aab")));
+    AndroidOTAConfig config;
+    config.apkURL = QStringLiteral("https://host/app.apk");
+    const QDateTime now = QDateTime::currentDateTime();
+    try {
+        AndroidOTADistribution::write(aab, androidInfo(), config, std::nullopt, std::nullopt, now);
+        FAIL() << "AAB accepted";
+    } catch (const AndroidOTADistribution::OTAError &e) {
+        EXPECT_EQ(e.kind(), AndroidOTADistribution::OTAError::Kind::notAPK);
+        EXPECT_EQ(e.message(), QStringLiteral("APK 파일만 기기에 바로 설치할 수 있습니다: app.aab"));
+    }
+    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("app.APK")));
+    config.apkURL = QStringLiteral("http://host/app.apk");
+    try {
+        AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt, now);
+        FAIL() << "http accepted";
+    } catch (const AndroidOTADistribution::OTAError &e) {
+        EXPECT_EQ(e.kind(), AndroidOTADistribution::OTAError::Kind::invalidSettings);
+        EXPECT_EQ(e.message(), *AndroidOTADistribution::validate(config));
+    }
+    config.apkURL = QStringLiteral("https://host/app.apk");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("app.install.html"))));
+    EXPECT_THROW(AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt, now),
+                 OTADistribution::OTAFileError);
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("app.qr.png"))));
+}

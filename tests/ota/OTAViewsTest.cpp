@@ -1,0 +1,188 @@
+#include "ota/AndroidOTAController.h"
+#include "ota/OTAGeneratorController.h"
+#include "ota/views/AndroidOTAView.h"
+#include "ota/views/OTAGeneratorView.h"
+#include "ota/views/OTAPageWidgets.h"
+#include "platform/Defaults.h"
+#include "OTATestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QTest>
+
+// The two OTA screens offscreen at the window's default size, grabbed to PNG files in the
+// temporary folder so a person can look at them.
+namespace {
+
+ArtifactInspection iosInspection() {
+    ArtifactInspection a = ArtifactInspection::create(AppPlatform::ios, QStringLiteral("/x.ipa"), 1);
+    a.bundleID = QStringLiteral("com.example.mosaic");
+    a.version = QStringLiteral("2.4.0");
+    a.build = QStringLiteral("118");
+    a.appName = QStringLiteral("모자이크");
+    a.profileKind = QStringLiteral("Ad Hoc");
+    return a;
+}
+
+ArtifactInspection apkInspection() {
+    ArtifactInspection a = ArtifactInspection::create(AppPlatform::android, QStringLiteral("/x.apk"), 1);
+    a.packageName = QStringLiteral("com.example.ledger");
+    a.version = QStringLiteral("3.1.0");
+    a.versionCode = QStringLiteral("310");
+    a.appName = QStringLiteral("가계부");
+    a.minSdk = QStringLiteral("26");
+    a.rows = {{QStringLiteral("서명 키"), QStringLiteral("디버그 키 (CN=Android Debug)"), FindingTone::warn, false}};
+    return a;
+}
+
+QString shot(QWidget &view, const char *name) {
+    QTest::qWait(700); // past the staggered fade-in
+    const QString path = QDir::temp().filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(view.grab().save(path)) << path.toStdString();
+    return path;
+}
+
+class OTAScreens : public ::testing::Test {
+protected:
+    QTemporaryDir temp;
+    Defaults defaults{temp.filePath(QStringLiteral("settings.json"))};
+
+    void SetUp() override {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: install fonts-nanum";
+    }
+};
+
+} // namespace
+
+TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
+    OTAGeneratorController controller(defaults, [](const QString &) { return iosInspection(); },
+                                      &OTAGeneratorController::defaultWriter);
+    OTAGeneratorView view(controller);
+    view.resize(1280, 860);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.columns() != nullptr && view.makeRow(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(view.makeRow()->button()->isEnabled());
+    EXPECT_EQ(view.makeRow()->messageText(), QStringLiteral("reason:IPA 파일을 선택하세요."));
+    EXPECT_EQ(view.ipaURLField()->note(), QStringLiteral("OTA IPA URL을 https 주소로 입력하세요."));
+    EXPECT_TRUE(view.artifactRow()->showsFilledButton());
+    EXPECT_FALSE(view.dropZone()->hasFile());
+    EXPECT_FALSE(view.resolvedIPA()->isVisible());
+    shot(view, "dovenrik-ota-ios-empty.png");
+
+    const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic 2.4.ipa")));
+    controller.acceptIPA(ipa);
+    controller.waitForBackgroundWork();
+    OTAConfig config = controller.config();
+    config.ipaURL = QStringLiteral("https://files.example.com/mosaic/");
+    config.manifestURL = QStringLiteral("https://cdn.example.net/m/");
+    controller.setConfig(config);
+    controller.setNotes(QStringLiteral("위젯 새로 고침 수정\n다크 모드 색 보정"));
+    QApplication::processEvents();
+    EXPECT_EQ(view.artifactRow()->subtitle(), otaDisplayFolder(ipa) + QStringLiteral(" · Ad Hoc 프로파일"));
+    EXPECT_EQ(view.resolvedIPA()->address(), QStringLiteral("https://files.example.com/mosaic/Mosaic%202.4.ipa"));
+    EXPECT_FALSE(view.ipaURLField()->note().has_value());
+    EXPECT_EQ(view.shownNotices().size(), 3) << "host, manifest folder and IPA folder; no icon advice";
+    EXPECT_TRUE(view.makeRow()->button()->isEnabled());
+    EXPECT_FALSE(view.bundleField()->isFlagged());
+
+    view.makeRow()->button()->click();
+    controller.waitForBackgroundWork();
+    QApplication::processEvents();
+    ASSERT_TRUE(controller.output().has_value()) << controller.generateError().toStdString();
+    ASSERT_TRUE(view.resultPanel()->content().has_value());
+    EXPECT_EQ(view.resultPanel()->content()->fileNames,
+              (QStringList{"Mosaic 2.4.ipa", "Mosaic 2.4.manifest.plist", "Mosaic 2.4.install.html", "Mosaic 2.4.qr.png"}));
+    EXPECT_EQ(view.resultPanel()->content()->uploadHeading, QStringLiteral("서버에 올릴 파일 · https://files.example.com/mosaic/"));
+    shot(view, "dovenrik-ota-ios-result.png");
+
+    // A bundle ID cleared by hand flags its field and blocks the button.
+    controller.setBundleID(QStringLiteral("  "));
+    QApplication::processEvents();
+    EXPECT_TRUE(view.bundleField()->isFlagged());
+    EXPECT_FALSE(view.makeRow()->button()->isEnabled());
+}
+
+TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
+    AndroidOTAController controller(defaults, [](const QString &) { return apkInspection(); },
+                                    &AndroidOTAController::defaultWriter);
+    AndroidOTAView view(controller);
+    view.resize(1280, 860);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.columns() != nullptr && view.makeRow(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(view.apkURLField()->note().has_value()) << "nothing to check before an APK or an address";
+    EXPECT_EQ(view.makeRow()->messageText(), QStringLiteral("reason:APK 파일을 선택하세요."));
+    shot(view, "dovenrik-ota-android-empty.png");
+
+    controller.acceptAPK(temp.filePath(QStringLiteral("app-release.aab")));
+    QApplication::processEvents();
+    EXPECT_FALSE(view.dropZone()->hasFile());
+
+    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("out/가계부-3.1.0.apk")));
+    controller.acceptAPK(apk);
+    controller.waitForBackgroundWork();
+    QApplication::processEvents();
+    EXPECT_EQ(view.apkURLField()->note(), QStringLiteral("APK URL을 https 주소로 입력하세요."));
+    AndroidOTAConfig config;
+    config.apkURL = QStringLiteral("https://files.example.com/ledger/");
+    config.subtitle = QStringLiteral("예제 스튜디오");
+    controller.setConfig(config);
+    QApplication::processEvents();
+    EXPECT_EQ(view.shownNotices().size(), 1);
+    EXPECT_EQ(view.resolvedAPK()->address(),
+              QStringLiteral("https://files.example.com/ledger/%EA%B0%80%EA%B3%84%EB%B6%80-3.1.0.apk"));
+    view.makeRow()->button()->click();
+    controller.waitForBackgroundWork();
+    QApplication::processEvents();
+    ASSERT_TRUE(controller.output().has_value()) << controller.generateError().toStdString();
+    EXPECT_EQ(view.resultPanel()->content()->fileNames,
+              (QStringList{"가계부-3.1.0.apk", "가계부-3.1.0.install.html", "가계부-3.1.0.qr.png"}));
+    shot(view, "dovenrik-ota-android-result.png");
+
+    config.writeHTML = config.writeQR = false;
+    controller.setConfig(config);
+    QApplication::processEvents();
+    EXPECT_EQ(view.apkURLField()->note(), QStringLiteral("install.html 과 QR 코드 중 하나는 만들어야 합니다."));
+    EXPECT_FALSE(view.makeRow()->button()->isEnabled());
+}
+
+TEST(OTAPageWidgets, MakeRowMessagesAndBusyState) {
+    int made = 0;
+    OTAMakeRow row(QStringLiteral("help"), [&] { ++made; });
+    row.resize(700, 60);
+    row.show();
+    row.refresh(QStringLiteral("APK 파일을 선택하세요."), false, QString());
+    EXPECT_FALSE(row.button()->isEnabled());
+    EXPECT_EQ(row.button()->toolTip(), QStringLiteral("APK 파일을 선택하세요."));
+    EXPECT_EQ(row.messageText(), QStringLiteral("reason:APK 파일을 선택하세요."));
+    // While a write runs the reason is not shown; the button says it is busy.
+    row.refresh(QStringLiteral("설치 파일을 만드는 중입니다."), true, QString());
+    EXPECT_TRUE(row.messageText().isEmpty());
+    EXPECT_TRUE(row.button()->text().isEmpty());
+    row.grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-ota-make-busy.png")));
+    // A failed write shows in place of a reason, and the button comes back.
+    row.refresh(std::nullopt, false, QStringLiteral("설치 파일을 만들지 못했습니다: x"));
+    EXPECT_EQ(row.messageText(), QStringLiteral("bad:설치 파일을 만들지 못했습니다: x"));
+    EXPECT_TRUE(row.button()->isEnabled());
+    EXPECT_EQ(row.button()->toolTip(), QStringLiteral("help"));
+    QApplication::setActiveWindow(&row);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&row));
+    QTest::keyClick(&row, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(made, 1);
+    row.refresh(QStringLiteral("r"), false, QString());
+    QTest::keyClick(&row, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(made, 1) << "Ctrl+Return does nothing while the button is disabled";
+}
+
+TEST(OTAPageWidgets, HomeFolderShownAsTilde) {
+    const QString home = QDir::homePath();
+    EXPECT_EQ(otaDisplayFolder(home + QStringLiteral("/Builds/app/x.apk")), QStringLiteral("~/Builds/app"));
+    EXPECT_EQ(otaDisplayFolder(home + QStringLiteral("/x.apk")), QStringLiteral("~"));
+    EXPECT_EQ(otaDisplayFolder(home + QStringLiteral("tools/x/y.apk")), home + QStringLiteral("tools/x"));
+    EXPECT_EQ(otaDisplayFolder(QStringLiteral("/opt/builds/y.apk")), QStringLiteral("/opt/builds"));
+}

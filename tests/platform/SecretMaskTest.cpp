@@ -1,0 +1,46 @@
+#include "platform/ProcessRunner.h"
+
+#include <gtest/gtest.h>
+
+TEST(ProcessRunnerMask, EveryPasswordFormIsMaskedAndEverythingElseKept) {
+    const QString m = QStringLiteral("••••••");
+    const struct {
+        const char *name;
+        QStringList arguments;
+        QStringList shown;
+    } cases[] = {
+        {"Gradle store password", {"-Pandroid.injected.signing.store.password=hunter2"},
+         {"-Pandroid.injected.signing.store.password=" + m}},
+        {"Gradle key password", {"-Pandroid.injected.signing.key.password=k3y"},
+         {"-Pandroid.injected.signing.key.password=" + m}},
+        {"Gradle store file and key alias stay", {"-Pandroid.injected.signing.store.file=/keys/release.jks",
+                                                  "-Pandroid.injected.signing.key.alias=upload"},
+         {"-Pandroid.injected.signing.store.file=/keys/release.jks", "-Pandroid.injected.signing.key.alias=upload"}},
+        {"Gradle empty password", {"-Pandroid.injected.signing.store.password="},
+         {"-Pandroid.injected.signing.store.password=" + m}},
+        {"project properties of the build script", {"-PstorePassword=a", "-PKEYSTORE_PASS=b", "-PuploadToken=c"},
+         {"-PstorePassword=" + m, "-PKEYSTORE_PASS=" + m, "-PuploadToken=" + m}},
+        {"long option, separate value", {"--project-prop", "android.injected.signing.key.password=k3y"},
+         {"--project-prop", "android.injected.signing.key.password=" + m}},
+        {"long option, joined value", {"--project-prop=android.injected.signing.store.password=s"},
+         {"--project-prop=android.injected.signing.store.password=" + m}},
+        {"system property", {"-Djavax.net.ssl.keyStorePassword=changeit"}, {"-Djavax.net.ssl.keyStorePassword=" + m}},
+        {"plain properties stay", {"-Pandroid.injected.version.name=1.2.0", "-PversionCode=7", "-Dorg.gradle.jvmargs=-Xmx4g",
+                                   "--project-prop", "flavor=free"},
+         {"-Pandroid.injected.version.name=1.2.0", "-PversionCode=7", "-Dorg.gradle.jvmargs=-Xmx4g", "--project-prop",
+          "flavor=free"}},
+        {"-p and its value", {"--upload-app", "-u", "dev@example.com", "-p", "abcd-efgh-ijkl-mnop"},
+         {"--upload-app", "-u", "dev@example.com", "-p", m}},
+        {"-p naming where the password is", {"-p", "@keychain:AC_PASSWORD", "-p", "@env:AC_PASSWORD"},
+         {"-p", "@keychain:AC_PASSWORD", "-p", "@env:AC_PASSWORD"}},
+        {"keytool and apksigner", {"-storepass", "a", "-keypass", "b", "--ks-pass=pass:c", "--key-pass", "env:KEY_PASS"},
+         {"-storepass", m, "-keypass", m, "--ks-pass=pass:" + m, "--key-pass", "env:KEY_PASS"}},
+        {"-P with a separate value", {"-P", "zipsecret", "out.zip"}, {"-P", m, "out.zip"}},
+        {"a password as the last argument's option leaves nothing to mask", {"assembleRelease", "-p"},
+         {"assembleRelease", "-p"}},
+    };
+    // Compared as one text each, so a failure shows the arguments readably.
+    for (const auto &c : cases)
+        EXPECT_EQ(ProcessRunner::maskSecrets(c.arguments).join(u' ').toStdString(), c.shown.join(u' ').toStdString())
+            << c.name;
+}
