@@ -1,0 +1,49 @@
+# Compiles a target's sources in batches ("unity build"): every source of a batch is included
+# into one generated file, so the headers, template instantiations and inline code they share
+# are compiled once per batch instead of once per file.
+#
+# A batch holds sources of one folder only (an area, or an area's views), at most
+# DOVENRIK_BATCH_SIZE of them, spread evenly. Adding a file therefore reshuffles only its
+# own folder's batches, and two files can only meet if they live side by side.
+#
+# Files of one batch share one translation unit: helpers in an anonymous namespace must not
+# have the same name as one in a neighbouring file of the same folder. A file that must stay
+# alone is listed in `alone`.
+set(DOVENRIK_BATCH_SIZE 8 CACHE STRING "Most sources of one folder compiled together")
+
+function(dovenrik_compile_in_batches target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALONE")
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(folders)
+    foreach(file IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${source_dir})
+        if(NOT file MATCHES "\\.cpp$" OR NOT file MATCHES "^${CMAKE_SOURCE_DIR}/")
+            continue()
+        endif()
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
+        if(relative IN_LIST arg_ALONE)
+            continue()
+        endif()
+        cmake_path(GET relative PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "${folder}" key)
+        list(APPEND folders ${key})
+        list(APPEND files_${key} ${file})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(key IN LISTS folders)
+        list(LENGTH files_${key} count)
+        math(EXPR batches "(${count} + ${DOVENRIK_BATCH_SIZE} - 1) / ${DOVENRIK_BATCH_SIZE}")
+        set(index 0)
+        foreach(file IN LISTS files_${key})
+            math(EXPR batch "${index} * ${batches} / ${count}")
+            set_property(SOURCE ${file} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${key}_${batch})
+            math(EXPR index "${index} + 1")
+        endforeach()
+    endforeach()
+    # GCC warns about classes in an included file that use that file's anonymous namespace
+    # (coroutine frames and test fixtures among them); in a batch every source is an
+    # included file, so the warning says nothing about headers any more.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
