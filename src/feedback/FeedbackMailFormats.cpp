@@ -19,13 +19,13 @@ namespace FeedbackMail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("FeedbackMail", text); }
+QString formatText(const char *text) { return QCoreApplication::translate("FeedbackMail", text); }
 
 constexpr int mailImageLongestSide = 1280;
 
 bool isBlankOrBreak(QChar c) { return TextRules::trimmed(QString(c)).isEmpty(); }
 
-QString placeholder(int number) { return tr("[이미지 %1]").arg(number); }
+QString placeholder(int number) { return formatText("[이미지 %1]").arg(number); }
 
 QString bodyFamily() {
     static const QString family = [] {
@@ -190,7 +190,7 @@ QString plainBody(const FeedbackRichText &body, const QString &footer) {
 }
 
 QStringList headerLines(Kind kind, const QString &title, const QString &address) {
-    return {tr("받는 사람: %1").arg(address), tr("제목: %1").arg(subject(kind, title))};
+    return {formatText("받는 사람: %1").arg(address), formatText("제목: %1").arg(subject(kind, title))};
 }
 
 FeedbackRichText copyableRichText(Kind kind, const QString &title, const FeedbackRichText &body, const QString &address,

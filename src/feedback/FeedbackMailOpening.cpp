@@ -13,7 +13,7 @@ namespace FeedbackMail {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("FeedbackMail", text); }
+QString openingText(const char *text) { return QCoreApplication::translate("FeedbackMail", text); }
 
 // "name=value&…" with every value encoded on its own: a query builder would leave "+" as it is,
 // and a mail page reads a raw "+" as a space ("C++" would arrive as "C  ").
@@ -97,7 +97,7 @@ QStringList writeImageFiles(const FeedbackRichText &body) {
         return files;
     const QList<EmbeddedImage> images = embeddedImages(body.document());
     for (qsizetype i = 0; i < images.size(); ++i) {
-        const QString path = QDir(folder).filePath(tr("이미지") + QStringLiteral("-%1.%2").arg(i + 1).arg(images.at(i).fileExtension));
+        const QString path = QDir(folder).filePath(openingText("이미지") + QStringLiteral("-%1.%2").arg(i + 1).arg(images.at(i).fileExtension));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             continue;
