@@ -1,5 +1,7 @@
 #include "play/FakePlayPublisherAPI.h"
 
+#include "android/PlayPublisherStep.h"
+
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "play/PlayEditGate.h"
@@ -423,4 +425,38 @@ TEST(PlayEditGate, HandsOverInArrivalOrderAndDropsCancelledWaiters) {
     QCoro::waitFor(std::move(c));
     EXPECT_EQ(order, (QStringList{QStringLiteral("B cancelled"), QStringLiteral("A"), QStringLiteral("C")}));
     EXPECT_FALSE(gate.holder().has_value());
+}
+
+TEST(PlayPublisherStep, PublishesWithTheConfiguredKeyFileOrSaysWhyNot) {
+    Rig rig;
+    GoogleServiceAccount account;
+    account.clientEmail = email;
+    account.privateKey = QString::fromLatin1(TestKeys::rsa().pkcs8Pem);
+    account.privateKeyID = QStringLiteral("kid");
+    account.tokenURI = rig.google.tokenURI();
+    QJsonObject key = account.toJson();
+    key.insert(QStringLiteral("type"), QStringLiteral("service_account"));
+    const QString keyPath = rig.dir.filePath(QStringLiteral("key.json"));
+    QFile keyFile(keyPath);
+    keyFile.open(QIODevice::WriteOnly);
+    keyFile.write(QJsonDocument(key).toJson());
+    keyFile.close();
+
+    PlayPublisherStep step(PlayPublisher::KeySource{}, rig.api.baseURL(), rig.env().sleep, &rig.gate);
+    APKArchiveExporter::PlayPublishArguments arguments;
+    arguments.artifact = rig.file(QStringLiteral("app.aab"), 2000);
+    arguments.packageName = QStringLiteral("com.demo.app");
+    arguments.config.track = QStringLiteral("beta");
+    arguments.config.serviceAccountPath = keyPath;
+    arguments.log = [&rig](const QString &line) { rig.lines << line; };
+    const auto result = SyncWait::run(step.publishToPlay(arguments, CancellationToken::create()));
+    EXPECT_EQ(PlayPublisher::summaryLine(result), QStringLiteral("Play beta · versionCode 42 · draft"));
+    EXPECT_EQ(rig.api.committedEdits, QStringList{QStringLiteral("edit-1")});
+
+    rig.lines.clear();
+    arguments.config.serviceAccountPath = keyPath + QStringLiteral(".gone");
+    EXPECT_THROW(SyncWait::run(step.publishToPlay(arguments, CancellationToken::create())), PlayPublisher::InputError);
+    EXPECT_EQ(rig.lines, QStringList{QStringLiteral("❌ Play 서비스 계정 JSON 파일을 찾을 수 없습니다: ") + keyPath +
+                                     QStringLiteral(".gone")});
+    EXPECT_EQ(rig.api.committedEdits.size(), 1);
 }
