@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -459,4 +460,25 @@ TEST(PlayPublisherStep, PublishesWithTheConfiguredKeyFileOrSaysWhyNot) {
     EXPECT_EQ(rig.lines, QStringList{QStringLiteral("❌ Play 서비스 계정 JSON 파일을 찾을 수 없습니다: ") + keyPath +
                                      QStringLiteral(".gone")});
     EXPECT_EQ(rig.api.committedEdits.size(), 1);
+}
+
+TEST(PlayPublish, ACommitThatNeverLeftTheMachineIsAPlainError) {
+    Rig rig;
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/androidpublisher/v3/applications/com.demo.app/edits/e:commit").arg(closedPort));
+    std::optional<WebRequest::WebError> e;
+    try {
+        SyncWait::run(PlayPublisher::commitEdit(*rig.client, nowhere, 5s));
+    } catch (const WebRequest::WebError &error) {
+        e = error;
+    }
+    ASSERT_TRUE(e) << "refused, so certainly not sent: not an unknown outcome";
+    EXPECT_TRUE(PlayPublisher::isNotSentError(*e));
+    EXPECT_FALSE(PlayPublisher::isNotSentError(WebRequest::WebError(WebRequest::WebError::Kind::timedOut,
+                                                                    QNetworkReply::TimeoutError, {})));
 }
