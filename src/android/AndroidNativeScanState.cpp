@@ -1,5 +1,7 @@
 #include "android/AndroidNativeScanState.h"
 
+#include "platform/GuiThread.h"
+
 std::optional<QString> AndroidNativeScanState::nativeScanKey(const ProjectDependency &dependency) const {
     const QString memo = ProjectDependency::title(dependency.kind) + QLatin1Char('|') + dependency.name +
                          QLatin1Char('|') + dependency.detail + QLatin1Char('|') + dependency.version;
@@ -11,21 +13,25 @@ std::optional<QString> AndroidNativeScanState::nativeScanKey(const ProjectDepend
 }
 
 void AndroidNativeScanState::setNativeScans(QHash<QString, AndroidNativeScan::Result> scans) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_scans = std::move(scans);
     Q_EMIT changed();
 }
 
 void AndroidNativeScanState::mergeNativeScans(const QHash<QString, AndroidNativeScan::Result> &scans) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_scans.insert(scans);
     Q_EMIT changed();
 }
 
 void AndroidNativeScanState::setAndroidProjectInfo(std::optional<AndroidNativeScan::ProjectInfo> info) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_projectInfo = std::move(info);
     Q_EMIT changed();
 }
 
 void AndroidNativeScanState::setScanningNative(bool scanning) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_scanning == scanning)
         return;
     m_scanning = scanning;

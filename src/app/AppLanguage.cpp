@@ -1,11 +1,11 @@
 #include "app/AppLanguage.h"
 
 #include "platform/Defaults.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
 #include <QTranslator>
 
 namespace AppLanguages {
@@ -112,5 +112,5 @@ LanguageSwitch::Outcome LanguageSwitch::confirm(AppLanguage language) {
 }
 
 bool LanguageSwitch::launchNewInstance() {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return ProcessRunner::startDetached(QCoreApplication::applicationFilePath(), {});
 }

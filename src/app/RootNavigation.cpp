@@ -5,6 +5,7 @@
 #include "platform/AppNotifications.h"
 #include "play/PlayStoreReleaseController.h"
 #include "store/StoreReleaseController.h"
+#include "platform/GuiThread.h"
 
 RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(parent), m_context(context) {
     m_lastScreenName = screenName();
@@ -33,6 +34,7 @@ void RootNavigation::changed() {
 }
 
 void RootNavigation::setNewsChannel(NewsChannel channel) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_newsChannel == channel)
         return;
     m_newsChannel = channel;
@@ -40,6 +42,7 @@ void RootNavigation::setNewsChannel(NewsChannel channel) {
 }
 
 void RootNavigation::setSelectedProfileSection(ProfileSection section) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_selectedProfileSection == section)
         return;
     m_selectedProfileSection = section;
@@ -47,6 +50,7 @@ void RootNavigation::setSelectedProfileSection(ProfileSection section) {
 }
 
 void RootNavigation::setShownProfileSection(ProfileSection section) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_shownProfileSection == section)
         return;
     m_shownProfileSection = section;
@@ -54,6 +58,7 @@ void RootNavigation::setShownProfileSection(ProfileSection section) {
 }
 
 void RootNavigation::selectPlatform(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_currentPlatform = platform;
     m_mountedPlatforms.insert(platform);
     m_showingNews = false;
@@ -62,6 +67,7 @@ void RootNavigation::selectPlatform(AppPlatform platform) {
 }
 
 void RootNavigation::switchPlatform(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     // The tab-change handler sees the new platform, as it runs after both changes.
     const RootTab tab = RootTabs::validTab(m_selectedTab, platform);
     selectPlatform(platform);
@@ -69,6 +75,7 @@ void RootNavigation::switchPlatform(AppPlatform platform) {
 }
 
 void RootNavigation::openNews() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_newsChannel = m_currentPlatform == AppPlatform::android ? NewsChannel::android : NewsChannel::ios;
     m_newsMounted = true;
     m_showingNews = true;
@@ -76,6 +83,7 @@ void RootNavigation::openNews() {
 }
 
 void RootNavigation::selectTab(RootTab tab) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_selectedTab == tab)
         return;
     m_selectedTab = tab;
@@ -84,6 +92,7 @@ void RootNavigation::selectTab(RootTab tab) {
 }
 
 void RootNavigation::tapTab(RootTab tab) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const AppPlatform platform = m_currentPlatform.value_or(AppPlatform::ios);
     selectTab(RootTabs::tapSelection(tab, selectedTab(platform), m_lastGroupTab, platform));
 }
@@ -91,6 +100,7 @@ void RootNavigation::tapTab(RootTab tab) {
 void RootNavigation::openAPIKeys() { selectTab(RootTab::apiKeys); }
 
 void RootNavigation::requestAPIKeyAdd() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     addRequestPending() = true;
     AppNotifications::instance().post(QStringLiteral("AppleAPIKeyAddRequest"));
     selectTab(RootTab::apiKeys);
@@ -174,6 +184,7 @@ void RootNavigation::runMountTask(AppPlatform platform, PageID key) {
 }
 
 void RootNavigation::openHistory(const std::optional<QVariantMap> &userInfo) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     std::optional<AppPlatform> platform = RootTabs::notificationPlatform(
         userInfo, [this](const QUuid &id) { return m_context.recordPlatform(id); });
     if (!platform)
@@ -184,6 +195,7 @@ void RootNavigation::openHistory(const std::optional<QVariantMap> &userInfo) {
 }
 
 void RootNavigation::openInInspector(const QVariantMap &userInfo) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const auto request = ArtifactCheckController::openRequest(userInfo);
     if (!request)
         return;

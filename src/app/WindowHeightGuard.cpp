@@ -1,4 +1,5 @@
 #include "app/WindowHeightGuard.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,12 +21,14 @@ WindowHeightGuard &WindowHeightGuard::shared() {
 }
 
 void WindowHeightGuard::arm(const QString &screenName) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_screenName = screenName;
     m_armedUntil = m_now() + armedDurationMs;
     m_restoreTimes.clear();
 }
 
 void WindowHeightGuard::attach(GuardedWindow *window) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_window && m_window == window)
         return;
     m_window = window;
@@ -36,11 +39,13 @@ void WindowHeightGuard::attach(GuardedWindow *window) {
 }
 
 void WindowHeightGuard::acceptFrame() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_window)
         m_settledFrame = m_window->frame();
 }
 
 void WindowHeightGuard::windowDidMove() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_window || m_isApplyingFrame)
         return;
     const QRectF current = m_window->frame();
@@ -49,11 +54,13 @@ void WindowHeightGuard::windowDidMove() {
 }
 
 void WindowHeightGuard::fullScreenDidChange() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_isInFullScreenTransition = false;
     acceptFrame();
 }
 
 void WindowHeightGuard::windowDidResize() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_window || m_isApplyingFrame)
         return;
     const QRectF current = m_window->frame();

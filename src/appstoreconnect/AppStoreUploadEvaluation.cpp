@@ -1,6 +1,7 @@
 #include "appstoreconnect/AppStoreUploadEvaluation.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -198,17 +199,13 @@ QStringList productErrors(const QJsonObject &json) {
     for (const QJsonValue &entryValue : list.toArray()) {
         if (!entryValue.isObject())
             continue;
-        const QJsonObject entry = entryValue.toObject();
-        const QString message = TextRules::trimmed(entry.value(QStringLiteral("message")).toString());
-        const QJsonValue codeValue = entry.value(QStringLiteral("code"));
-        const QString code = codeValue.isUndefined() || codeValue.isNull() ? QString() : codeText(codeValue);
-        QJsonObject info;
-        if (entry.value(QStringLiteral("user-info")).isObject())
-            info = entry.value(QStringLiteral("user-info")).toObject();
-        else if (entry.value(QStringLiteral("userInfo")).isObject())
-            info = entry.value(QStringLiteral("userInfo")).toObject();
-        const QString description = TextRules::trimmed(info.value(QStringLiteral("NSLocalizedDescription")).toString());
-        const QString reason = TextRules::trimmed(info.value(QStringLiteral("NSLocalizedFailureReason")).toString());
+        const JsonReader entry(entryValue.toObject());
+        const QString message = TextRules::trimmed(entry.text(u"message"));
+        const QString code = entry.has(u"code") ? codeText(entry.value(u"code")) : QString();
+        // Older altool versions spell the key "userInfo".
+        const JsonReader info(entry.lenientObject(u"user-info").value_or(entry.nested(u"userInfo").object()));
+        const QString description = TextRules::trimmed(info.text(u"NSLocalizedDescription"));
+        const QString reason = TextRules::trimmed(info.text(u"NSLocalizedFailureReason"));
 
         QString text = !message.isEmpty() ? message : !description.isEmpty() ? description : reason;
         if (text.isEmpty())
@@ -342,9 +339,10 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
         collectStrings(json->object, QStringLiteral("product-errors"), strings);
         for (const QString &text : strings)
             scanSuccessMarkers(text.toLower(), flags);
-        const QJsonValue successMessage = json->object.value(QStringLiteral("success-message"));
-        if (successMessage.isString() && !TextRules::trimmed(successMessage.toString()).isEmpty()) {
-            appendUnique(messages, successMessage.toString());
+        const JsonReader answer(json->object);
+        if (const auto successMessage = answer.lenientString(u"success-message");
+            successMessage && !TextRules::trimmed(*successMessage).isEmpty()) {
+            appendUnique(messages, *successMessage);
             successMessageSeen = true;
         }
         if (!deliveryUUID)
@@ -352,8 +350,7 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
                 appendUnique(messages, QStringLiteral("Delivery UUID: ") + *found);
                 deliveryUUID = found;
             }
-        const QJsonValue toolVersion = json->object.value(QStringLiteral("tool-version"));
-        if (toolVersion.isString() && toolVersion.toString().startsWith(QLatin1String("9.")))
+        if (answer.text(u"tool-version").startsWith(QLatin1String("9.")))
             oldEngine = true;
     }
 

@@ -1,6 +1,6 @@
 #include "appstoreconnect/AppStoreUploadOptions.h"
 
-#include "platform/JobJson.h"
+#include "platform/JsonReader.h"
 
 QJsonObject AppStoreUploadOptions::toJson() const {
     QJsonObject o{{QStringLiteral("enabled"), enabled},
@@ -17,14 +17,13 @@ AppStoreUploadOptions AppStoreUploadOptions::fromJson(const QJsonValue &json) {
     AppStoreUploadOptions options;
     if (!json.isObject())
         return options;
-    const QJsonObject o = json.toObject();
-    options.enabled = JobJson::flag(o, "enabled", false);
-    options.method = JobJson::lenientEnum(o, "method", AppStoreUploader::methodFromRawValue,
-                                          AppStoreUploader::Method::xcodebuild);
-    options.validateFirst = JobJson::flag(o, "validateFirst", false);
-    options.credentials = AppStoreUploader::Credentials::fromJson(o.value(QStringLiteral("credentials")));
-    options.useLegacyAltool = JobJson::flag(o, "useLegacyAltool", false);
-    options.uploadSymbols = JobJson::flag(o, "uploadSymbols", true);
+    const JsonReader r(json.toObject());
+    options.enabled = r.flag(u"enabled", false);
+    options.method = r.lenientEnum(u"method", AppStoreUploader::methodFromRawValue, AppStoreUploader::Method::xcodebuild);
+    options.validateFirst = r.flag(u"validateFirst", false);
+    options.credentials = AppStoreUploader::Credentials::fromJson(r.value(u"credentials"));
+    options.useLegacyAltool = r.flag(u"useLegacyAltool", false);
+    options.uploadSymbols = r.flag(u"uploadSymbols", true);
     return options;
 }
 

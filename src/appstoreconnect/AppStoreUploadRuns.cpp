@@ -70,9 +70,9 @@ QCoro::Task<ProcessRunner::Result> runWithLines(ToolCall call, LogLine log, Proc
     options.captureStderr = true;
     options.timeout = call.timeout;
     options.killGrace = killGrace;
-    auto control = std::make_shared<ProcessRunner::RunControl>();
+    // The run follows the upload's cancel through its linked token.
+    auto control = std::make_shared<ProcessRunner::RunControl>(cancellation);
     control->killGrace = killGrace;
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
     if (holder)
         holder(control);
     ProcessRunner::Result result;

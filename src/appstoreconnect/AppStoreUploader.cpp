@@ -2,7 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "base/TextRules.h"
-
+#include "platform/JsonReader.h"
 
 namespace AppStoreUploader {
 
@@ -22,9 +22,8 @@ QJsonObject Credentials::toJson() const {
 std::optional<Credentials> Credentials::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
-    return make(o.value(QStringLiteral("issuerID")).toString(), o.value(QStringLiteral("keyID")).toString(),
-                o.value(QStringLiteral("keyPath")).toString());
+    const JsonReader r(json.toObject());
+    return make(r.text(u"issuerID"), r.text(u"keyID"), r.text(u"keyPath"));
 }
 
 } // namespace AppStoreUploader

@@ -5,6 +5,7 @@
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/CancellationToken.h"
 #include "platform/EcdsaP256.h"
+#include "platform/JsonReader.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -130,47 +131,41 @@ QCoro::Task<Page> get(QUrl url, QString token) {
 }
 
 std::optional<QUrl> nextPageURL(const QByteArray &body) {
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    const QJsonValue next = doc.object().value(QLatin1String("links")).toObject().value(QLatin1String("next"));
-    if (!next.isString())
+    const std::optional<QString> next = JsonReader(QJsonDocument::fromJson(body).object()).nested(u"links").lenientString(u"next");
+    if (!next)
         return std::nullopt;
-    const QUrl url(next.toString(), QUrl::StrictMode);
+    const QUrl url(*next, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
         return std::nullopt;
     return url;
 }
 
 QList<QJsonObject> dataArray(const QByteArray &body) {
-    const QJsonValue data = QJsonDocument::fromJson(body).object().value(QLatin1String("data"));
-    if (data.isObject())
-        return {data.toObject()};
-    QList<QJsonObject> objects;
-    if (!data.isArray())
-        return objects;
-    for (const QJsonValue &v : data.toArray()) {
-        if (!v.isObject())
-            return {};
-        objects << v.toObject();
-    }
-    return objects;
+    JsonReader r(QJsonDocument::fromJson(body).object());
+    if (std::optional<QJsonObject> one = r.lenientObject(u"data"))
+        return {*one};
+    if (!r.value(u"data").isArray())
+        return {};
+    // One entry that is not an object spoils the page.
+    return r.objectList(u"data", false);
 }
 
 QString apiErrorMessage(const QByteArray &body) {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
-    const QJsonValue errors = doc.object().value(QLatin1String("errors"));
-    bool allObjects = errors.isArray();
-    for (const QJsonValue &e : errors.toArray())
-        allObjects = allObjects && e.isObject();
-    if (doc.isObject() && allObjects) {
-        QStringList parts;
-        for (const QJsonValue &e : errors.toArray()) {
-            const QJsonObject o = e.toObject();
-            if (o.value(QLatin1String("detail")).isString())
-                parts << o.value(QLatin1String("detail")).toString();
-            else if (o.value(QLatin1String("title")).isString())
-                parts << o.value(QLatin1String("title")).toString();
+    JsonReader r(doc.object());
+    if (doc.isObject() && r.value(u"errors").isArray()) {
+        // Each error's detail, else its title; a list holding anything but objects is not Apple's.
+        const QList<QString> texts = r.objectList<QString>(u"errors", false, [](const QJsonObject &error, QString *) {
+            const JsonReader e(error);
+            return std::optional<QString>(e.lenientString(u"detail").value_or(e.lenientString(u"title").value_or(QString())));
+        });
+        if (r.ok()) {
+            QStringList parts;
+            for (const QString &text : texts)
+                if (!text.isNull())
+                    parts << text;
+            return parts.join(QLatin1Char(' '));
         }
-        return parts.join(QLatin1Char(' '));
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(body);

@@ -1,6 +1,7 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 #include <QFileInfo>
 
@@ -57,35 +58,14 @@ QJsonObject AppleConnectCredentials::toJson() const {
 std::optional<AppleConnectCredentials> AppleConnectCredentials::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
+    JsonReader r(json.toObject());
     AppleConnectCredentials c;
-    bool ok = true;
-    auto readText = [&](const char *key, QString &field) {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (v.isString())
-            field = v.toString();
-        else
-            ok = false;
-    };
-    readText("issuerID", c.issuerID);
-    readText("keyID", c.keyID);
-    readText("keyPath", c.keyPath);
-    readText("label", c.label);
-    readText("teamID", c.teamID);
-    readText("teamName", c.teamName);
-    const QJsonValue bookmark = o.value(QStringLiteral("keyBookmark"));
-    if (!bookmark.isUndefined() && !bookmark.isNull()) {
-        const auto decoded = bookmark.isString() ? QByteArray::fromBase64Encoding(bookmark.toString().toLatin1(),
-                                                                                  QByteArray::AbortOnBase64DecodingErrors)
-                                                 : QByteArray::FromBase64Result{};
-        if (bookmark.isString() && decoded)
-            c.keyBookmark = decoded.decoded;
-        else
-            ok = false;
-    }
-    if (!ok)
-        return std::nullopt;
-    return c;
+    r.readOptional(u"issuerID", c.issuerID);
+    r.readOptional(u"keyID", c.keyID);
+    r.readOptional(u"keyPath", c.keyPath);
+    r.readOptional(u"label", c.label);
+    r.readOptional(u"teamID", c.teamID);
+    r.readOptional(u"teamName", c.teamName);
+    c.keyBookmark = r.optionalBase64(u"keyBookmark");
+    return r.finish(std::move(c), nullptr);
 }

@@ -26,6 +26,24 @@ std::optional<qint64> decimal(const QString &piece) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// The locale's long date format without the weekday and the separator that went with it: the
+// long date the program shows is "2025년 3월 7일" / "March 7, 2025", while Qt's long format
+// also names the day of the week.
+QString longFormatWithoutWeekday(const QLocale &locale) {
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{3,4}[,.]?\\s*"));
+    format.remove(weekday);
+    return format;
+}
+
+// Separators left dangling at the end once a part of the format was cut away.
+QString withoutTrailingSeparators(QString format) {
+    format = format.trimmed();
+    while (!format.isEmpty() && (format.endsWith(u',') || format.endsWith(u'/') || format.endsWith(u'-')))
+        format = format.chopped(1).trimmed();
+    return format;
+}
+
 } // namespace
 
 std::optional<CalendarDay> CalendarDay::fromString(const QString &text) {
@@ -58,21 +76,18 @@ QDateTime CalendarDay::date() const {
 }
 
 QString CalendarDay::formatted(const QLocale &locale) const {
-    return locale.toString(date().date(), QLocale::LongFormat);
+    const QString format = withoutTrailingSeparators(longFormatWithoutWeekday(locale));
+    return locale.toString(date().date(), format.isEmpty() ? QStringLiteral("MMMM d, yyyy") : format);
 }
 
 QString CalendarDay::shortText(const QLocale &locale) const {
     // Qt has no date-template lookup; derive month-and-day from the locale's long format by
     // dropping the year and the weekday with the separators that belonged to them.
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("d{3,4}[,.]?\\s*"));
+    QString format = longFormatWithoutWeekday(locale);
     static const QRegularExpression year(QStringLiteral("[,.]?\\s*y+\\s*(년|年|г\\.)?[,.]?"));
-    format.remove(weekday);
     format.remove(year);
     format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    format = format.trimmed();
-    while (!format.isEmpty() && (format.endsWith(u',') || format.endsWith(u'/') || format.endsWith(u'-')))
-        format.chop(1);
+    format = withoutTrailingSeparators(format);
     if (format.isEmpty())
         format = QStringLiteral("MMM d");
     return locale.toString(date().date(), format);

@@ -23,7 +23,7 @@ struct CalendarDay {
 
     // 00:00:00 UTC of the day; 1970-01-01 00:00:00 UTC for a day that cannot exist.
     QDateTime date() const;
-    // Long date in the locale, no time.
+    // Long date in the locale without the weekday ("2025년 3월 7일", "March 7, 2025"), no time.
     QString formatted(const QLocale &locale) const;
     // Month and day in the locale's short form ("3월 7일", "Mar 7").
     QString shortText(const QLocale &locale) const;

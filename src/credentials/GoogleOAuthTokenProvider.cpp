@@ -1,6 +1,7 @@
 #include "credentials/GoogleOAuthTokenProvider.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -115,17 +116,15 @@ QUrl GoogleOAuthTokenProvider::tokenURL(const QString &tokenURI) {
 
 std::pair<QString, qint64> GoogleOAuthTokenProvider::parseTokenResponse(const QByteArray &body, int status) {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
-    const QJsonObject o = doc.isObject() ? doc.object() : QJsonObject();
+    const JsonReader o(doc.isObject() ? doc.object() : QJsonObject());
     // An "error" member beats the status code.
-    if (const QJsonValue error = o.value(QLatin1String("error")); !o.isEmpty() && error.isString()) {
-        const QString code = error.toString();
-        const QJsonValue d = o.value(QLatin1String("error_description"));
-        const QString description = d.isString() ? d.toString() : QString();
-        if (code == QLatin1String("invalid_grant"))
+    if (const std::optional<QString> code = o.lenientString(u"error")) {
+        const QString description = o.text(u"error_description");
+        if (*code == QLatin1String("invalid_grant"))
             throw TokenError::invalidGrant(description);
         if (status >= 500 && status <= 599)
-            throw TokenError::endpoint(status, description.isEmpty() ? code : code + QStringLiteral(": ") + description);
-        throw TokenError::oauth(code, description);
+            throw TokenError::endpoint(status, description.isEmpty() ? *code : *code + QStringLiteral(": ") + description);
+        throw TokenError::oauth(*code, description);
     }
     if (status < 200 || status > 299) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -134,14 +133,13 @@ std::pair<QString, qint64> GoogleOAuthTokenProvider::parseTokenResponse(const QB
             text.clear();
         throw TokenError::endpoint(status, TextRules::graphemePrefix(TextRules::trimmed(text), 300));
     }
-    const QJsonValue token = o.value(QLatin1String("access_token"));
-    if (!token.isString() || token.toString().isEmpty())
+    const QString token = o.text(u"access_token");
+    if (token.isEmpty())
         throw TokenError::missingAccessToken();
-    const QJsonValue expiresIn = o.value(QLatin1String("expires_in"));
-    qint64 lifetime = expiresIn.isDouble() ? static_cast<qint64>(expiresIn.toDouble()) : 3600;
+    qint64 lifetime = static_cast<qint64>(o.lenientNumber(u"expires_in").value_or(3600));
     if (lifetime < 1)
         lifetime = 0;
-    return {token.toString(), lifetime};
+    return {token, lifetime};
 }
 
 QCoro::Task<QString> GoogleOAuthTokenProvider::accessToken() {

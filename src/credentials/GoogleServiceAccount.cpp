@@ -1,6 +1,7 @@
 #include "credentials/GoogleServiceAccount.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -31,29 +32,19 @@ GoogleServiceAccount GoogleServiceAccount::load(const QByteArray &bytes) {
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         throw LoadError::notJSON();
-    const QJsonObject o = doc.object();
-    const QJsonValue type = o.value(QLatin1String("type"));
-    if (type.isString() && type.toString() != QLatin1String("service_account"))
-        throw LoadError::notServiceAccount(type.toString());
+    JsonReader r(doc.object());
+    if (const std::optional<QString> type = r.lenientString(u"type"); type && *type != QLatin1String("service_account"))
+        throw LoadError::notServiceAccount(*type);
 
     // Each field is an optional string: absent or null reads as empty, another type fails.
     GoogleServiceAccount account;
-    const struct {
-        const char *key;
-        QString *field;
-    } fields[] = {{"client_email", &account.clientEmail},
-                  {"private_key", &account.privateKey},
-                  {"private_key_id", &account.privateKeyID},
-                  {"project_id", &account.projectID},
-                  {"token_uri", &account.tokenURI}};
-    for (const auto &f : fields) {
-        const QJsonValue v = o.value(QLatin1String(f.key));
-        if (v.isUndefined() || v.isNull())
-            continue;
-        if (!v.isString())
-            throw LoadError::notJSON();
-        *f.field = v.toString();
-    }
+    r.readOptional(u"client_email", account.clientEmail);
+    r.readOptional(u"private_key", account.privateKey);
+    r.readOptional(u"private_key_id", account.privateKeyID);
+    r.readOptional(u"project_id", account.projectID);
+    r.readOptional(u"token_uri", account.tokenURI);
+    if (!r.ok())
+        throw LoadError::notJSON();
     if (account.tokenURI.isEmpty())
         account.tokenURI = defaultTokenURI();
     if (TextRules::trimmed(account.clientEmail, TextRules::TrimSet::whitespace).isEmpty())

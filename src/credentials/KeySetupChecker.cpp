@@ -1,11 +1,14 @@
 #include "credentials/KeySetupChecker.h"
 
+#include "platform/GuiThread.h"
+
 #include <QPointer>
 
 KeySetupChecker::KeySetupChecker(KeySetupCheck::Probes probes, QObject *parent)
     : QObject(parent), m_probes(std::move(probes)), m_now([] { return QDateTime::currentDateTime(); }) {}
 
 void KeySetupChecker::run(const KeySetupCheck::Source &source) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_checking)
         return;
     m_checking = true;
@@ -34,6 +37,7 @@ QCoro::Task<void> KeySetupChecker::perform(KeySetupCheck::Source source) {
 }
 
 void KeySetupChecker::setSource(const std::optional<KeySetupCheck::Source> &source) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!source) {
         if (!m_sourceID)
             return;

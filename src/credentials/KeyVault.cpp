@@ -1,10 +1,12 @@
 #include "credentials/KeyVault.h"
 
+#include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
+#include "platform/JsonReader.h"
 #include "platform/PrivateFile.h"
 
 #include <QCoreApplication>
@@ -34,12 +36,6 @@ void announceChange(const Defaults &defaults) {
         [] { AppNotifications::instance().post(QStringLiteral("KeyVaultStore.didChange")); }, Qt::QueuedConnection);
 }
 
-// The string member's value, or empty when it is missing or not a string.
-QString stringMember(const QJsonObject &o, const char *key) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
 std::optional<QJsonObject> jsonObject(const QByteArray &bytes) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -51,8 +47,8 @@ std::optional<QJsonObject> jsonObject(const QByteArray &bytes) {
 // A "type" that is a string other than "service_account" marks another kind of credential; a
 // missing or non-string "type" passes.
 bool isOtherCredentialType(const QJsonObject &o) {
-    const QJsonValue type = o.value(QLatin1String("type"));
-    return type.isString() && type.toString() != QLatin1String("service_account");
+    const std::optional<QString> type = JsonReader(o).lenientString(u"type");
+    return type && *type != QLatin1String("service_account");
 }
 
 std::optional<QByteArray> readKeyFile(const QString &path) {
@@ -146,7 +142,7 @@ QString message(Reason reason) {
     case Reason::missingKeyID:
         return tr("파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_<Key ID>.p8` 모양이어야 합니다.");
     case Reason::unreadableFile: return tr("키 파일을 읽지 못했습니다.");
-    case Reason::keychainStoreFailed: return tr("macOS 키체인에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.");
+    case Reason::keychainStoreFailed: return tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.").arg(Keychain::storeName());
     }
     return {};
 }
@@ -186,8 +182,9 @@ std::optional<GooglePreview> googlePreview(const QByteArray &bytes) {
     const auto o = jsonObject(bytes);
     if (!o || isOtherCredentialType(*o))
         return std::nullopt;
-    GooglePreview preview{trimmedBlanks(stringMember(*o, "client_email")), trimmedBlanks(stringMember(*o, "project_id")),
-                          trimmedBlanks(stringMember(*o, "private_key_id"))};
+    const JsonReader r(*o);
+    GooglePreview preview{trimmedBlanks(r.text(u"client_email")), trimmedBlanks(r.text(u"project_id")),
+                          trimmedBlanks(r.text(u"private_key_id"))};
     if (preview.clientEmail.isEmpty())
         return std::nullopt;
     return preview;
@@ -201,9 +198,10 @@ Outcome parseServiceAccount(const QString &path, const QString &label, bool repl
     const auto o = jsonObject(*bytes);
     if (!o || isOtherCredentialType(*o))
         return Outcome::failed(Reason::notServiceAccount);
-    if (trimmedBlanks(stringMember(*o, "client_email")).isEmpty())
+    const JsonReader r(*o);
+    if (trimmedBlanks(r.text(u"client_email")).isEmpty())
         return Outcome::failed(Reason::missingClientEmail);
-    if (trimmedBlanks(stringMember(*o, "private_key")).isEmpty())
+    if (trimmedBlanks(r.text(u"private_key")).isEmpty())
         return Outcome::failed(Reason::missingPrivateKey);
     const GooglePreview preview = *googlePreview(*bytes);
     const QString id = QStringLiteral("google.") + preview.clientEmail;
@@ -308,7 +306,7 @@ StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
 
 QString storageBadgeText(StorageState state) {
     switch (state) {
-    case StorageState::inKeychain: return tr("키체인에 보관됨");
+    case StorageState::inKeychain: return tr("%1에 보관됨").arg(Keychain::shortName());
     case StorageState::sourceFile: return tr("파일 위치 사용 중");
     case StorageState::missing: return tr("키 없음");
     }
@@ -318,11 +316,11 @@ QString storageBadgeText(StorageState state) {
 QString storageStateText(StorageState state) {
     switch (state) {
     case StorageState::inKeychain:
-        return tr("키 본문이 macOS 키체인에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.");
+        return tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.").arg(Keychain::storeName());
     case StorageState::sourceFile:
-        return tr("아직 키체인이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — 키체인으로 옮겨 두세요.");
+        return tr("아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.").arg(Keychain::shortName());
     case StorageState::missing:
-        return tr("원본 파일도 키체인에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.");
+        return tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.").arg(Keychain::shortName());
     }
     return {};
 }
@@ -357,7 +355,7 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
     for (const KeyVaultEntry &e : entries) {
         const auto body = backend.read(e.id);
         if (!body || body->isEmpty()) {
-            result.failed.insert(e.displayName(), tr("키체인에 없습니다 — 원본 파일을 직접 골라 주세요."));
+            result.failed.insert(e.displayName(), tr("%1에 없습니다 — 원본 파일을 직접 골라 주세요.").arg(Keychain::shortName()));
             continue;
         }
         QString name = KeyVaultMaterial::fileName(e);

@@ -1,7 +1,7 @@
 #include "credentials/KeyVaultEntry.h"
 
 #include "base/TextRules.h"
-#include "platform/JobJson.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -70,30 +70,20 @@ QJsonObject KeyVaultEntry::toJson() const {
 }
 
 std::optional<KeyVaultEntry> KeyVaultEntry::fromJson(const QJsonObject &json) {
+    JsonReader r(json);
     KeyVaultEntry e;
-    for (const char *member : textMembers) {
-        const auto value = JobJson::requiredText(json, member, nullptr);
-        if (!value)
-            return std::nullopt;
-        *textField(e, member) = *value;
-    }
-    const auto kind = JobJson::requiredEnum<Kind>(json, "kind", &KeyVaultEntry::kindFromRawValue, nullptr);
-    const QJsonValue stored = json.value(QLatin1String("storedInVault"));
-    const QJsonValue added = json.value(QLatin1String("addedAt"));
-    if (!kind || !stored.isBool() || !added.isDouble())
+    for (const char *member : textMembers)
+        *textField(e, member) = r.requiredString(QString::fromLatin1(member));
+    const std::optional<Kind> kind = r.requiredParsed<Kind>(u"kind", &KeyVaultEntry::kindFromRawValue);
+    e.storedInVault = r.requiredBool(u"storedInVault");
+    const std::optional<double> added = r.optionalNumber(u"addedAt");
+    if (!added)
+        r.fail(JsonReader::missingKeyText(u"addedAt"));
+    e.originBookmark = r.optionalBase64(u"originBookmark");
+    if (!r.ok() || !kind || !added)
         return std::nullopt;
     e.kind = *kind;
-    e.storedInVault = stored.toBool();
-    e.addedAt = referenceDate.addMSecs(qRound64(added.toDouble() * 1000.0));
-    const QJsonValue bookmark = json.value(QLatin1String("originBookmark"));
-    if (!JobJson::isAbsent(bookmark)) {
-        if (!bookmark.isString())
-            return std::nullopt;
-        auto decoded = QByteArray::fromBase64Encoding(bookmark.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return std::nullopt;
-        e.originBookmark = *decoded;
-    }
+    e.addedAt = referenceDate.addMSecs(qRound64(*added * 1000.0));
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "credentials/KeyVaultMaterial.h"
 
+#include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
 #include "platform/PrivateFile.h"
@@ -21,7 +22,7 @@ QString failureText(Failure::Kind kind) {
     case Failure::Kind::fileUnreadable:
         return tr("키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.");
     case Failure::Kind::keychainUnavailable:
-        return tr("macOS 키체인에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.");
+        return tr("%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.").arg(Keychain::storeName());
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "devices/DeviceInstaller.h"
 
 #include "devices/DeviceInstallerLines.h"
+#include "platform/JsonReader.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -12,9 +13,7 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 namespace DeviceInstaller {
 
@@ -53,33 +52,12 @@ RunResult run(const QString &executable, const QStringList &arguments,
     options.pipeWait = grace;
     if (timeoutSeconds)
         options.timeout = std::chrono::milliseconds(static_cast<qint64>(std::max(0.0, *timeoutSeconds) * 1000.0));
-    // Each run gets a control of its own: a time limit cancels the run's control, which must not
-    // mark the caller's control cancelled for the runs that follow. The caller's cancel is relayed.
-    auto own = std::make_shared<ProcessRunner::RunControl>();
-    std::atomic<bool> finished{false};
-    std::thread relay;
-    if (control) {
-        if (control->isCancelled())
-            throw CancellationError();
-        relay = std::thread([&finished, control, own] {
-            while (!finished.load()) {
-                if (control->isCancelled()) {
-                    own->cancel();
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    struct Join {
-        std::atomic<bool> &finished;
-        std::thread &relay;
-        ~Join() {
-            finished = true;
-            if (relay.joinable())
-                relay.join();
-        }
-    } join{finished, relay};
+    // Each run gets a control of its own, linked to the caller's: a time limit cancels only the
+    // run's control, so the runs that follow still go ahead, while the caller's cancel reaches
+    // every run.
+    if (control && control->isCancelled())
+        throw CancellationError();
+    auto own = std::make_shared<ProcessRunner::RunControl>(control ? control->token() : nullptr);
     QStringList lines;
     ProcessRunner::Result result;
     try {
@@ -101,8 +79,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
                                           std::chrono::milliseconds limit, std::chrono::milliseconds grace) {
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    auto control = std::make_shared<ProcessRunner::RunControl>();
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    auto control = std::make_shared<ProcessRunner::RunControl>(cancellation);
     ProcessRunner::Options options;
     options.environment = std::move(environment);
     options.label = QFileInfo(executable).fileName();
@@ -176,25 +153,6 @@ QString terminationText(const QString &executable, const QStringList &arguments,
 
 // ---- iOS listing -----------------------------------------------------------------------------
 
-namespace {
-
-std::optional<QJsonObject> objectAt(const QJsonObject &object, const QString &key) {
-    const QJsonValue value = object.value(key);
-    return value.isObject() ? std::optional(value.toObject()) : std::nullopt;
-}
-
-QString stringAt(const QJsonObject &object, const QString &key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> optionalStringAt(const QJsonObject &object, const QString &key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional(value.toString()) : std::nullopt;
-}
-
-} // namespace
-
 QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {
     constexpr int limitSeconds = 30;
     const QString jsonPath =
@@ -241,10 +199,9 @@ QList<Device> parseDevicectlDevices(const QByteArray &json, int exitStatus) {
         throw InstallError::devicectlFailed(
             QCoreApplication::translate("DeviceInstaller", "기기 목록 JSON 형식을 읽지 못했습니다 (exit %1)")
                 .arg(exitStatus));
-    const QJsonObject root = document.object();
-    const std::optional<QString> outcome =
-        optionalStringAt(objectAt(root, QStringLiteral("info")).value_or(QJsonObject()), QStringLiteral("outcome"));
-    const std::optional<QString> errorText = devicectlErrorText(objectAt(root, QStringLiteral("error")));
+    const JsonReader root(document.object());
+    const std::optional<QString> outcome = root.nested(u"info").lenientString(u"outcome");
+    const std::optional<QString> errorText = devicectlErrorText(root.lenientObject(u"error"));
     if (outcome && *outcome != QLatin1String("success")) {
         QString message = errorText.value_or(QString());
         if (message.isEmpty())
@@ -261,40 +218,39 @@ QList<Device> parseDevicectlDevices(const QByteArray &json, int exitStatus) {
             QCoreApplication::translate("DeviceInstaller", "기기 목록 실패 (exit %1) · %2").arg(QString::number(exitStatus), detail));
     }
     QList<Device> devices;
-    const QJsonObject result = objectAt(root, QStringLiteral("result")).value_or(QJsonObject());
-    for (const QJsonValue &value : result.value(QStringLiteral("devices")).toArray()) {
+    for (const QJsonValue &value : root.nested(u"result").value(u"devices").toArray()) {
         if (!value.isObject())
             continue;
-        const QJsonObject entry = value.toObject();
-        const QString identifier = stringAt(entry, QStringLiteral("identifier"));
+        const JsonReader entry(value.toObject());
+        const QString identifier = entry.text(u"identifier");
         if (identifier.isEmpty())
             continue;
-        const QJsonObject hardware = objectAt(entry, QStringLiteral("hardwareProperties")).value_or(QJsonObject());
-        const QJsonObject properties = objectAt(entry, QStringLiteral("deviceProperties")).value_or(QJsonObject());
-        const QJsonObject connection = objectAt(entry, QStringLiteral("connectionProperties")).value_or(QJsonObject());
-        if (optionalStringAt(hardware, QStringLiteral("platform")) != QStringLiteral("iOS"))
+        const JsonReader hardware = entry.nested(u"hardwareProperties");
+        const JsonReader properties = entry.nested(u"deviceProperties");
+        const JsonReader connection = entry.nested(u"connectionProperties");
+        if (hardware.lenientString(u"platform") != QStringLiteral("iOS"))
             continue;
-        const QString reality = stringAt(hardware, QStringLiteral("reality"));
+        const QString reality = hardware.text(u"reality");
         if (!reality.isEmpty() && reality != QLatin1String("physical"))
             continue;
         Device device;
         device.id = identifier;
         device.platform = AppPlatform::ios;
-        device.state = stringAt(connection, QStringLiteral("tunnelState"));
-        device.pairingState = stringAt(connection, QStringLiteral("pairingState"));
-        const QString transport = stringAt(connection, QStringLiteral("transportType"));
+        device.state = connection.text(u"tunnelState");
+        device.pairingState = connection.text(u"pairingState");
+        const QString transport = connection.text(u"transportType");
         device.connection = transport == QLatin1String("wired")          ? QStringLiteral("USB")
                             : transport == QLatin1String("localNetwork") ? QStringLiteral("Wi-Fi")
                                                                          : QString();
-        device.udid = stringAt(hardware, QStringLiteral("udid"));
-        if (const auto name = optionalStringAt(properties, QStringLiteral("name")))
+        device.udid = hardware.text(u"udid");
+        if (const auto name = properties.lenientString(u"name"))
             device.name = *name;
-        else if (const auto marketing = optionalStringAt(hardware, QStringLiteral("marketingName")))
+        else if (const auto marketing = hardware.lenientString(u"marketingName"))
             device.name = *marketing;
         else
             device.name = identifier;
-        device.osVersion = stringAt(properties, QStringLiteral("osVersionNumber"));
-        device.developerModeStatus = stringAt(properties, QStringLiteral("developerModeStatus"));
+        device.osVersion = properties.text(u"osVersionNumber");
+        device.developerModeStatus = properties.text(u"developerModeStatus");
         device.isAvailable = reality == QLatin1String("physical") && device.state == QLatin1String("connected") &&
                              (device.pairingState.isEmpty() || device.pairingState == QLatin1String("paired"));
         devices << device;

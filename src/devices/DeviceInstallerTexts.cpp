@@ -1,6 +1,7 @@
 #include "devices/DeviceInstaller.h"
 
 #include "devices/DeviceInstallerLines.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -15,23 +16,16 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
 
-std::optional<int> integerAt(const QJsonObject &object, const QString &key) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
+// An error's code, when it is a whole number that fits an int.
+std::optional<int> codeOf(const JsonReader &error) {
+    const std::optional<qint64> code = error.lenientInt(u"code");
+    if (!code || std::abs(*code) > 2147483647)
         return std::nullopt;
-    const double number = value.toDouble();
-    if (std::floor(number) != number || std::abs(number) > 2147483647.0)
-        return std::nullopt;
-    return static_cast<int>(number);
+    return static_cast<int>(*code);
 }
 
-QString userInfoString(const QJsonObject &userInfo, const QString &key) {
-    const QJsonValue entry = userInfo.value(key);
-    if (!entry.isObject())
-        return {};
-    const QJsonValue text = entry.toObject().value(QStringLiteral("string"));
-    return text.isString() ? text.toString() : QString();
-}
+// devicectl wraps each user-info text in an object of its own: {"string": "…"}.
+QString userInfoString(const JsonReader &userInfo, QStringView key) { return userInfo.nested(key).text(u"string"); }
 
 QString withoutAdbPrefix(QString line) { return line.remove(QStringLiteral("adb: ")); }
 
@@ -43,25 +37,20 @@ std::optional<QString> devicectlErrorText(const std::optional<QJsonObject> &erro
     // exhaust the stack, and stop at a depth no real answer reaches.
     std::optional<QJsonObject> current = error;
     for (int depth = 0; current && depth < 64; ++depth) {
-        const QJsonValue infoValue = current->value(QStringLiteral("userInfo"));
-        const QJsonObject userInfo = infoValue.isObject() ? infoValue.toObject() : QJsonObject();
-        const std::optional<int> code = integerAt(*current, QStringLiteral("code"));
-        const QString description = userInfoString(userInfo, QStringLiteral("NSLocalizedDescription"));
+        const JsonReader level(*current);
+        const JsonReader userInfo = level.nested(u"userInfo");
+        const std::optional<int> code = codeOf(level);
+        const QString description = userInfoString(userInfo, u"NSLocalizedDescription");
         if (!description.isEmpty())
             parts << (code ? QStringLiteral("[%1] ").arg(*code) : QString()) + description;
         else if (code)
             parts << QStringLiteral("[%1] CoreDeviceError").arg(*code);
-        const QString reason = userInfoString(userInfo, QStringLiteral("NSLocalizedFailureReason"));
+        const QString reason = userInfoString(userInfo, u"NSLocalizedFailureReason");
         if (!reason.isEmpty())
             parts << reason;
-        const QJsonValue underlying = userInfo.value(QStringLiteral("NSUnderlyingError"));
-        current.reset();
-        if (underlying.isObject()) {
-            QJsonObject next = underlying.toObject();
-            if (const QJsonValue inner = next.value(QStringLiteral("error")); inner.isObject())
-                next = inner.toObject();
-            current = next;
-        }
+        current = userInfo.lenientObject(u"NSUnderlyingError");
+        if (current)
+            current = JsonReader(*current).lenientObject(u"error").value_or(*current);
     }
     if (parts.isEmpty())
         return std::nullopt;
@@ -74,20 +63,16 @@ DevicectlInstallResult parseDevicectlInstallResult(const QByteArray &json, int e
         return {false, std::nullopt,
                 QCoreApplication::translate("DeviceInstaller", "설치 결과 JSON 을 읽지 못했습니다 (exit %1)").arg(exitStatus),
                 std::nullopt};
-    const QJsonObject root = document.object();
-    const QJsonValue info = root.value(QStringLiteral("info"));
-    QString outcome;
-    if (info.isObject() && info.toObject().value(QStringLiteral("outcome")).isString())
-        outcome = info.toObject().value(QStringLiteral("outcome")).toString();
+    const JsonReader root(document.object());
+    const QString outcome = root.nested(u"info").text(u"outcome");
     if (exitStatus == 0 && outcome == QLatin1String("success"))
         return {true, std::nullopt, QString(), std::nullopt};
-    const QJsonValue errorValue = root.value(QStringLiteral("error"));
-    const std::optional<QJsonObject> error = errorValue.isObject() ? std::optional(errorValue.toObject()) : std::nullopt;
+    const std::optional<QJsonObject> error = root.lenientObject(u"error");
     DevicectlInstallResult result;
     result.message = devicectlErrorText(error).value_or(
         QStringLiteral("outcome=%1 · exit %2").arg(outcome.isEmpty() ? QStringLiteral("?") : outcome, QString::number(exitStatus)));
     if (error)
-        result.code = integerAt(*error, QStringLiteral("code"));
+        result.code = codeOf(JsonReader(*error));
     result.advice = devicectlFailureAdvice(result.message, result.code);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "platform/ForcedRemoval.h"
 #include "history/HistoryCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonReader.h"
 #include "platform/SafePath.h"
 
 #include <QDateTime>
@@ -43,8 +44,7 @@ std::optional<QByteArray> readHistoryFile(const QString &path) {
 QString idOfLine(const QJsonDocument &doc) {
     if (!doc.isObject())
         return {};
-    const QJsonValue id = doc.object().value(QLatin1String("id"));
-    return id.isString() ? id.toString().toUpper() : QString();
+    return JsonReader(doc.object()).text(u"id").toUpper();
 }
 
 // Writes all of bytes with as many write calls as the system needs (one, for a regular file).

@@ -3,6 +3,7 @@
 #include "history/HistoryFileLock.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,9 +123,13 @@ void BuildHistoryStore::finishLoad(quint64 generation, std::optional<QList<Build
     done->finish();
 }
 
-void BuildHistoryStore::reload() { startLoad(); }
+void BuildHistoryStore::reload() {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    startLoad();
+}
 
 QCoro::Task<void> BuildHistoryStore::load() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QFuture<void> finished = startLoad()->future();
     co_await finished;
 }
@@ -132,6 +137,7 @@ QCoro::Task<void> BuildHistoryStore::load() {
 // ---- Changes ------------------------------------------------------------------------------------
 
 void BuildHistoryStore::add(BuildRecord record) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const bool settled = m_hasLoaded && !m_isLoading;
     if (m_isLoading)
         m_mutatedWhileLoading = true;
@@ -174,6 +180,7 @@ void BuildHistoryStore::add(BuildRecord record) {
 }
 
 void BuildHistoryStore::update(BuildRecord record) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_isLoading)
         m_mutatedWhileLoading = true;
     auto existing = std::find_if(m_records.begin(), m_records.end(),
@@ -212,6 +219,7 @@ void BuildHistoryStore::update(BuildRecord record) {
 }
 
 void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool removeArchives) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (ids.isEmpty())
         return;
     if (m_isLoading)
@@ -274,6 +282,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
 }
 
 void BuildHistoryStore::markRead(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const int count = m_unreadByPlatform.value(platform, 0);
     if (count < 1)
         return;
@@ -325,6 +334,7 @@ QString BuildHistoryStore::logFileURL(const BuildRecord &record) const {
 }
 
 bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const bool known =
         std::any_of(m_records.cbegin(), m_records.cend(), [&](const BuildRecord &r) { return r.id == id; });
     if (!known)
@@ -349,6 +359,7 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
 }
 
 void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorCallback onError) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QString path = defaultLogURL(id, m_directory);
     m_io.post([path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
         if (!QFileInfo::exists(path))

@@ -1,35 +1,13 @@
 #include "history/BuildRecord.h"
 
 #include "history/HistoryCodec.h"
+#include "platform/JsonReader.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 
 #include <cmath>
-
-namespace {
-
-// Outcome of reading one field under the three rules of the line format.
-enum class Read { ok, missing, unreadable };
-
-Read readText(const QJsonObject &json, const char *key, QString *out) {
-    const QJsonValue v = json.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        return Read::missing;
-    if (!v.isString())
-        return Read::unreadable;
-    *out = v.toString();
-    return Read::ok;
-}
-
-// Lenient text: anything that is not a text reads as empty.
-QString lenientText(const QJsonObject &json, const char *key) {
-    const QJsonValue v = json.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
-} // namespace
 
 QString BuildRecord::rawValue(Result result) {
     switch (result) {
@@ -140,99 +118,67 @@ QJsonObject BuildRecord::toJson() const {
 }
 
 std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
-    BuildRecord r;
+    JsonReader r(json);
+    BuildRecord record;
 
     // Required fields.
-    QString text;
-    if (readText(json, "id", &text) != Read::ok || !SafePath::isCanonicalUuid(text))
+    const QString id = r.requiredString(u"id");
+    if (!r.ok() || !SafePath::isCanonicalUuid(id))
         return std::nullopt;
-    r.id = QUuid::fromString(text);
-    const auto platform = AppPlatforms::fromJson(json.value(QLatin1String("platform")));
+    record.id = QUuid::fromString(id);
+    const auto platform = AppPlatforms::fromJson(r.value(u"platform"));
     if (!platform)
         return std::nullopt;
-    r.platform = *platform;
+    record.platform = *platform;
 
     // Strict optional texts: missing is empty, a wrong type spoils the line.
-    const struct {
-        const char *key;
+    static constexpr struct {
+        QStringView key;
         QString BuildRecord::*field;
     } strictTexts[] = {
-        {"title", &BuildRecord::title},
-        {"subtitle", &BuildRecord::subtitle},
-        {"projectIdentity", &BuildRecord::projectIdentity},
-        {"projectFolderPath", &BuildRecord::projectFolderPath},
-        {"target", &BuildRecord::target},
-        {"version", &BuildRecord::version},
-        {"build", &BuildRecord::build},
-        {"variant", &BuildRecord::variant},
-        {"method", &BuildRecord::method},
-        {"section", &BuildRecord::section},
-        {"artifactPath", &BuildRecord::artifactPath},
-        {"metadataPath", &BuildRecord::metadataPath},
-        {"logFilePath", &BuildRecord::logFilePath},
-        {"error", &BuildRecord::error},
-        {"uploadSummary", &BuildRecord::uploadSummary},
-        {"inspectionSummary", &BuildRecord::inspectionSummary},
-        {"installLink", &BuildRecord::installLink},
+        {u"title", &BuildRecord::title},
+        {u"subtitle", &BuildRecord::subtitle},
+        {u"projectIdentity", &BuildRecord::projectIdentity},
+        {u"projectFolderPath", &BuildRecord::projectFolderPath},
+        {u"target", &BuildRecord::target},
+        {u"version", &BuildRecord::version},
+        {u"build", &BuildRecord::build},
+        {u"variant", &BuildRecord::variant},
+        {u"method", &BuildRecord::method},
+        {u"section", &BuildRecord::section},
+        {u"artifactPath", &BuildRecord::artifactPath},
+        {u"metadataPath", &BuildRecord::metadataPath},
+        {u"logFilePath", &BuildRecord::logFilePath},
+        {u"error", &BuildRecord::error},
+        {u"uploadSummary", &BuildRecord::uploadSummary},
+        {u"inspectionSummary", &BuildRecord::inspectionSummary},
+        {u"installLink", &BuildRecord::installLink},
     };
-    for (const auto &field : strictTexts) {
-        if (readText(json, field.key, &(r.*field.field)) == Read::unreadable)
-            return std::nullopt;
-    }
+    for (const auto &field : strictTexts)
+        r.readOptional(field.key, record.*field.field);
 
-    const QJsonValue started = json.value(QLatin1String("startedAt"));
-    if (!started.isUndefined() && !started.isNull()) {
-        r.startedAt = IsoDate::fromJson(started);
-        if (!r.startedAt)
-            return std::nullopt;
-    }
-    const auto finished = IsoDate::fromJson(json.value(QLatin1String("finishedAt")));
-    if (!finished)
+    record.startedAt = r.optionalParsed<IsoDate::Micros>(u"startedAt", IsoDate::parse);
+    const auto finished = r.requiredParsed<IsoDate::Micros>(u"finishedAt", IsoDate::parse);
+    const auto result = r.requiredParsed<Result>(u"result", resultFromRawValue);
+    record.extraArtifactPaths = r.stringList(u"extraArtifactPaths");
+    if (!r.ok())
         return std::nullopt;
-    r.finishedAt = *finished;
-
-    const QJsonValue resultValue = json.value(QLatin1String("result"));
-    if (!resultValue.isString())
-        return std::nullopt;
-    const auto result = resultFromRawValue(resultValue.toString());
-    if (!result)
-        return std::nullopt;
-    r.result = *result;
-
-    const QJsonValue extras = json.value(QLatin1String("extraArtifactPaths"));
-    if (!extras.isUndefined() && !extras.isNull()) {
-        if (!extras.isArray())
-            return std::nullopt;
-        for (const QJsonValue &path : extras.toArray()) {
-            if (!path.isString())
-                return std::nullopt;
-            r.extraArtifactPaths << path.toString();
-        }
-    }
+    record.finishedAt = *finished;
+    record.result = *result;
 
     // Lenient fields: an unreadable value is treated as missing.
-    const QJsonValue durationValue = json.value(QLatin1String("duration"));
-    if (durationValue.isDouble()) {
-        const double d = durationValue.toDouble();
-        if (std::isfinite(d) && d >= 0 && d <= maximumDuration)
-            r.duration = d;
-    }
-    const QJsonValue sizeValue = json.value(QLatin1String("artifactSize"));
-    if (sizeValue.isDouble()) {
-        // toInteger refuses fractions and values outside 64 bits; -1 then reads as absent.
-        const qint64 size = sizeValue.toInteger(-1);
-        if (size >= 0)
-            r.artifactSize = size;
-    }
-    r.archivePath = lenientText(json, "archivePath");
-    r.spec = ArchiveJobSpec::fromJson(json.value(QLatin1String("spec")));
-    r.resolvedTeamID = lenientText(json, "resolvedTeamID");
-    const QJsonValue uploaded = json.value(QLatin1String("uploadSucceeded"));
-    if (uploaded.isBool())
-        r.uploadSucceeded = uploaded.toBool();
-    r.otaManifestURL = lenientText(json, "otaManifestURL");
-    r.otaInstallPageURL = lenientText(json, "otaInstallPageURL");
-    r.otaQRPath = lenientText(json, "otaQRPath");
-    r.artifactFingerprint = ArtifactFingerprint::fromJson(json.value(QLatin1String("artifactFingerprint")));
-    return r;
+    if (const std::optional<double> d = r.lenientNumber(u"duration"); d && std::isfinite(*d) && *d >= 0 &&
+                                                                       *d <= maximumDuration)
+        record.duration = *d;
+    if (const std::optional<qint64> size = r.lenientInt(u"artifactSize"); size && *size >= 0)
+        record.artifactSize = *size;
+    record.archivePath = r.text(u"archivePath");
+    record.spec = ArchiveJobSpec::fromJson(r.value(u"spec"));
+    record.resolvedTeamID = r.text(u"resolvedTeamID");
+    record.uploadSucceeded = r.lenientBool(u"uploadSucceeded");
+    record.otaManifestURL = r.text(u"otaManifestURL");
+    record.otaInstallPageURL = r.text(u"otaInstallPageURL");
+    record.otaQRPath = r.text(u"otaQRPath");
+    record.artifactFingerprint = ArtifactFingerprint::fromJson(r.value(u"artifactFingerprint"));
+    return record;
 }

@@ -1,25 +1,15 @@
 #include "inspection/AndroidArtifactDetails.h"
 
 #include "inspection/ArtifactInspector.h"
-#include "inspection/JsonFields.h"
+#include "inspection/SidecarDate.h"
+#include "platform/JsonReader.h"
 
 #include <QByteArray>
 
-using JsonFields::insertOptional;
-using JsonFields::Reader;
-using JsonFields::toArray;
+using JsonWrite::insertOptional;
+using SidecarDate::insertOptional;
 
 namespace {
-
-template <typename T>
-std::optional<T> finish(const Reader &reader, T value, QString *error) {
-    if (!reader.ok()) {
-        if (error)
-            *error = reader.error();
-        return std::nullopt;
-    }
-    return value;
-}
 
 template <typename T>
 QJsonArray objectArray(const QList<T> &list) {
@@ -29,27 +19,14 @@ QJsonArray objectArray(const QList<T> &list) {
     return array;
 }
 
-// An optional nested object: missing or null is absent, anything else must decode.
 template <typename T>
-std::optional<T> optionalObject(Reader &reader, const QString &key) {
-    if (!reader.has(key))
-        return std::nullopt;
-    const QJsonValue v = reader.value(key);
-    if (!v.isObject()) {
-        reader.fail(QStringLiteral("%1 is not an object").arg(key));
-        return std::nullopt;
-    }
-    QString error;
-    std::optional<T> value = T::fromJson(v.toObject(), &error);
-    if (!value)
-        reader.fail(QStringLiteral("%1: %2").arg(key, error));
-    return value;
+std::optional<T> nestedObject(JsonReader &reader, QStringView key) {
+    return reader.optionalObject<T>(key, [](const QJsonObject &o, QString *e) { return T::fromJson(o, e); });
 }
 
 template <typename T>
-QList<T> objects(Reader &reader, const QString &key, bool required) {
-    return reader.objectList<T>(key, required,
-                                [](const QJsonObject &o, QString *e) { return T::fromJson(o, e); });
+QList<T> objects(JsonReader &reader, QStringView key, bool required) {
+    return reader.objectList<T>(key, required, [](const QJsonObject &o, QString *e) { return T::fromJson(o, e); });
 }
 
 } // namespace
@@ -101,18 +78,18 @@ QJsonObject AndroidArtifactDetails::Certificate::toJson() const {
 
 std::optional<AndroidArtifactDetails::Certificate>
 AndroidArtifactDetails::Certificate::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     Certificate c;
-    c.subject = r.requiredString(QStringLiteral("subject"));
-    c.sdkRange = r.optionalString(QStringLiteral("sdkRange"));
-    c.sha256 = r.optionalString(QStringLiteral("sha256"));
-    c.sha1 = r.optionalString(QStringLiteral("sha1"));
-    c.md5 = r.optionalString(QStringLiteral("md5"));
-    c.keyAlgorithm = r.optionalString(QStringLiteral("keyAlgorithm"));
-    c.keySize = r.optionalInt(QStringLiteral("keySize"));
-    c.validFrom = r.optionalDate(QStringLiteral("validFrom"));
-    c.validUntil = r.optionalDate(QStringLiteral("validUntil"));
-    return finish(r, std::move(c), error);
+    c.subject = r.requiredString(u"subject");
+    c.sdkRange = r.optionalString(u"sdkRange");
+    c.sha256 = r.optionalString(u"sha256");
+    c.sha1 = r.optionalString(u"sha1");
+    c.md5 = r.optionalString(u"md5");
+    c.keyAlgorithm = r.optionalString(u"keyAlgorithm");
+    c.keySize = r.optionalInt(u"keySize");
+    c.validFrom = r.optionalParsed<QDateTime>(u"validFrom", SidecarDate::parse);
+    c.validUntil = r.optionalParsed<QDateTime>(u"validUntil", SidecarDate::parse);
+    return r.finish(std::move(c), error);
 }
 
 // Feature
@@ -127,12 +104,12 @@ QJsonObject AndroidArtifactDetails::Feature::toJson() const {
 
 std::optional<AndroidArtifactDetails::Feature> AndroidArtifactDetails::Feature::fromJson(const QJsonObject &json,
                                                                                          QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     Feature f;
-    f.name = r.requiredString(QStringLiteral("name"));
-    f.required = r.requiredBool(QStringLiteral("required"));
-    f.impliedReason = r.optionalString(QStringLiteral("impliedReason"));
-    return finish(r, std::move(f), error);
+    f.name = r.requiredString(u"name");
+    f.required = r.requiredBool(u"required");
+    f.impliedReason = r.optionalString(u"impliedReason");
+    return r.finish(std::move(f), error);
 }
 
 // PermissionKind
@@ -174,13 +151,13 @@ QJsonObject AndroidArtifactDetails::ExportedComponent::toJson() const {
 
 std::optional<AndroidArtifactDetails::ExportedComponent>
 AndroidArtifactDetails::ExportedComponent::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     ExportedComponent c;
-    c.kind = r.requiredString(QStringLiteral("kind"));
-    c.name = r.requiredString(QStringLiteral("name"));
-    c.permission = r.optionalString(QStringLiteral("permission"));
-    c.implicit = r.requiredBool(QStringLiteral("implicit"));
-    return finish(r, std::move(c), error);
+    c.kind = r.requiredString(u"kind");
+    c.name = r.requiredString(u"name");
+    c.permission = r.optionalString(u"permission");
+    c.implicit = r.requiredBool(u"implicit");
+    return r.finish(std::move(c), error);
 }
 
 // ManifestSecurity
@@ -196,25 +173,25 @@ QJsonObject AndroidArtifactDetails::ManifestSecurity::toJson() const {
     insertOptional(o, QStringLiteral("testOnly"), testOnly);
     o.insert(QStringLiteral("exported"), objectArray(exported));
     o.insert(QStringLiteral("componentCount"), componentCount);
-    o.insert(QStringLiteral("deepLinkSchemes"), toArray(deepLinkSchemes));
+    o.insert(QStringLiteral("deepLinkSchemes"), JsonWrite::array(deepLinkSchemes));
     return o;
 }
 
 std::optional<AndroidArtifactDetails::ManifestSecurity>
 AndroidArtifactDetails::ManifestSecurity::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     ManifestSecurity m;
-    m.allowBackup = r.optionalBool(QStringLiteral("allowBackup"));
-    m.usesCleartextTraffic = r.optionalBool(QStringLiteral("usesCleartextTraffic"));
-    m.hasNetworkSecurityConfig = r.requiredBool(QStringLiteral("hasNetworkSecurityConfig"));
-    m.hasDataExtractionRules = r.requiredBool(QStringLiteral("hasDataExtractionRules"));
-    m.requestLegacyExternalStorage = r.optionalBool(QStringLiteral("requestLegacyExternalStorage"));
-    m.extractNativeLibs = r.optionalBool(QStringLiteral("extractNativeLibs"));
-    m.testOnly = r.optionalBool(QStringLiteral("testOnly"));
-    m.exported = objects<ExportedComponent>(r, QStringLiteral("exported"), true);
-    m.componentCount = r.requiredInt(QStringLiteral("componentCount"));
-    m.deepLinkSchemes = r.requiredStringList(QStringLiteral("deepLinkSchemes"));
-    return finish(r, std::move(m), error);
+    m.allowBackup = r.optionalBool(u"allowBackup");
+    m.usesCleartextTraffic = r.optionalBool(u"usesCleartextTraffic");
+    m.hasNetworkSecurityConfig = r.requiredBool(u"hasNetworkSecurityConfig");
+    m.hasDataExtractionRules = r.requiredBool(u"hasDataExtractionRules");
+    m.requestLegacyExternalStorage = r.optionalBool(u"requestLegacyExternalStorage");
+    m.extractNativeLibs = r.optionalBool(u"extractNativeLibs");
+    m.testOnly = r.optionalBool(u"testOnly");
+    m.exported = objects<ExportedComponent>(r, u"exported", true);
+    m.componentCount = r.requiredInt(u"componentCount");
+    m.deepLinkSchemes = r.requiredStringList(u"deepLinkSchemes");
+    return r.finish(std::move(m), error);
 }
 
 // PageSizeCheck
@@ -236,33 +213,33 @@ QJsonObject AndroidArtifactDetails::PageSizeCheck::Library::toJson() const {
 
 std::optional<AndroidArtifactDetails::PageSizeCheck::Library>
 AndroidArtifactDetails::PageSizeCheck::Library::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     Library l;
-    l.path = r.requiredString(QStringLiteral("path"));
-    l.alignment = r.optionalUInt(QStringLiteral("alignment"));
-    return finish(r, std::move(l), error);
+    l.path = r.requiredString(u"path");
+    l.alignment = r.optionalUInt(u"alignment");
+    return r.finish(std::move(l), error);
 }
 
 QJsonObject AndroidArtifactDetails::PageSizeCheck::toJson() const {
     QJsonObject o;
     o.insert(QStringLiteral("checkedLibraries"), checkedLibraries);
     o.insert(QStringLiteral("libraries"), objectArray(libraries));
-    o.insert(QStringLiteral("elfMisaligned"), toArray(elfMisaligned));
-    o.insert(QStringLiteral("zipMisaligned"), toArray(zipMisaligned));
-    o.insert(QStringLiteral("unreadable"), toArray(unreadable));
+    o.insert(QStringLiteral("elfMisaligned"), JsonWrite::array(elfMisaligned));
+    o.insert(QStringLiteral("zipMisaligned"), JsonWrite::array(zipMisaligned));
+    o.insert(QStringLiteral("unreadable"), JsonWrite::array(unreadable));
     return o;
 }
 
 std::optional<AndroidArtifactDetails::PageSizeCheck>
 AndroidArtifactDetails::PageSizeCheck::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     PageSizeCheck p;
-    p.checkedLibraries = r.optionalInt(QStringLiteral("checkedLibraries")).value_or(0);
-    p.libraries = objects<Library>(r, QStringLiteral("libraries"), false);
-    p.elfMisaligned = r.stringList(QStringLiteral("elfMisaligned"));
-    p.zipMisaligned = r.stringList(QStringLiteral("zipMisaligned"));
-    p.unreadable = r.stringList(QStringLiteral("unreadable"));
-    return finish(r, std::move(p), error);
+    p.checkedLibraries = r.optionalInt(u"checkedLibraries").value_or(0);
+    p.libraries = objects<Library>(r, u"libraries", false);
+    p.elfMisaligned = r.stringList(u"elfMisaligned");
+    p.zipMisaligned = r.stringList(u"zipMisaligned");
+    p.unreadable = r.stringList(u"unreadable");
+    return r.finish(std::move(p), error);
 }
 
 // SizeGroup, DownloadSize
@@ -278,13 +255,13 @@ QJsonObject AndroidArtifactDetails::SizeGroup::toJson() const {
 
 std::optional<AndroidArtifactDetails::SizeGroup> AndroidArtifactDetails::SizeGroup::fromJson(const QJsonObject &json,
                                                                                              QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     SizeGroup g;
-    g.label = r.requiredString(QStringLiteral("label"));
-    g.fileCount = r.requiredInt(QStringLiteral("fileCount"));
-    g.compressedBytes = r.requiredInt(QStringLiteral("compressedBytes"));
-    g.uncompressedBytes = r.requiredInt(QStringLiteral("uncompressedBytes"));
-    return finish(r, std::move(g), error);
+    g.label = r.requiredString(u"label");
+    g.fileCount = r.requiredInt(u"fileCount");
+    g.compressedBytes = r.requiredInt(u"compressedBytes");
+    g.uncompressedBytes = r.requiredInt(u"uncompressedBytes");
+    return r.finish(std::move(g), error);
 }
 
 QJsonObject AndroidArtifactDetails::DownloadSize::toJson() const {
@@ -296,11 +273,11 @@ QJsonObject AndroidArtifactDetails::DownloadSize::toJson() const {
 
 std::optional<AndroidArtifactDetails::DownloadSize>
 AndroidArtifactDetails::DownloadSize::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     DownloadSize d;
-    d.minBytes = r.requiredInt(QStringLiteral("minBytes"));
-    d.maxBytes = r.requiredInt(QStringLiteral("maxBytes"));
-    return finish(r, d, error);
+    d.minBytes = r.requiredInt(u"minBytes");
+    d.maxBytes = r.requiredInt(u"maxBytes");
+    return r.finish(d, error);
 }
 
 // AndroidArtifactDetails
@@ -310,7 +287,7 @@ QJsonObject AndroidArtifactDetails::toJson() const {
     o.insert(QStringLiteral("certificates"), objectArray(certificates));
     o.insert(QStringLiteral("features"), objectArray(features));
     insertOptional(o, QStringLiteral("localeCount"), localeCount);
-    o.insert(QStringLiteral("densities"), toArray(densities));
+    o.insert(QStringLiteral("densities"), JsonWrite::array(densities));
     if (manifest)
         o.insert(QStringLiteral("manifest"), manifest->toJson());
     if (pageSize)
@@ -323,16 +300,16 @@ QJsonObject AndroidArtifactDetails::toJson() const {
 }
 
 std::optional<AndroidArtifactDetails> AndroidArtifactDetails::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     AndroidArtifactDetails d;
-    d.certificates = objects<Certificate>(r, QStringLiteral("certificates"), false);
-    d.features = objects<Feature>(r, QStringLiteral("features"), false);
-    d.localeCount = r.optionalInt(QStringLiteral("localeCount"));
-    d.densities = r.stringList(QStringLiteral("densities"));
-    d.manifest = optionalObject<ManifestSecurity>(r, QStringLiteral("manifest"));
-    d.pageSize = optionalObject<PageSizeCheck>(r, QStringLiteral("pageSize"));
-    d.composition = objects<SizeGroup>(r, QStringLiteral("composition"), false);
-    d.dexCount = r.optionalInt(QStringLiteral("dexCount"));
-    d.downloadSize = optionalObject<DownloadSize>(r, QStringLiteral("downloadSize"));
-    return finish(r, std::move(d), error);
+    d.certificates = objects<Certificate>(r, u"certificates", false);
+    d.features = objects<Feature>(r, u"features", false);
+    d.localeCount = r.optionalInt(u"localeCount");
+    d.densities = r.stringList(u"densities");
+    d.manifest = nestedObject<ManifestSecurity>(r, u"manifest");
+    d.pageSize = nestedObject<PageSizeCheck>(r, u"pageSize");
+    d.composition = objects<SizeGroup>(r, u"composition", false);
+    d.dexCount = r.optionalInt(u"dexCount");
+    d.downloadSize = nestedObject<DownloadSize>(r, u"downloadSize");
+    return r.finish(std::move(d), error);
 }

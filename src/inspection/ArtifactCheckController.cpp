@@ -1,6 +1,7 @@
 #include "inspection/ArtifactCheckController.h"
 
 #include "platform/AppNotifications.h"
+#include "platform/GuiThread.h"
 
 std::optional<ArtifactCheckController::OpenRequest> ArtifactCheckController::openRequest(const QVariantMap &userInfo) {
     const QVariant path = userInfo.value(QStringLiteral("path"));
@@ -21,6 +22,7 @@ void ArtifactCheckController::postOpenInInspector(const QString &path, AppPlatfo
 }
 
 void ArtifactCheckController::inspect(const QString &path, AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     ++(platform == AppPlatform::ios ? m_iosGeneration : m_androidGeneration);
     m_lastInspected = OpenRequest{path, platform};
     emit inspectionStarted(path, platform);

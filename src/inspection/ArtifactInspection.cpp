@@ -1,6 +1,7 @@
 #include "inspection/ArtifactInspection.h"
 
-#include "inspection/JsonFields.h"
+#include "inspection/SidecarDate.h"
+#include "platform/JsonReader.h"
 #include "platform/AtomicFile.h"
 #include "base/TextRules.h"
 
@@ -13,10 +14,8 @@
 
 #include <algorithm>
 
-using JsonFields::insertOptional;
-using JsonFields::Reader;
-using JsonFields::toArray;
-using JsonFields::toObject;
+using JsonWrite::insertOptional;
+using SidecarDate::insertOptional;
 
 QJsonObject ArtifactInspection::Row::toJson() const {
     QJsonObject o;
@@ -28,23 +27,13 @@ QJsonObject ArtifactInspection::Row::toJson() const {
 }
 
 std::optional<ArtifactInspection::Row> ArtifactInspection::Row::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     Row row;
-    row.label = r.requiredString(QStringLiteral("label"));
-    row.value = r.requiredString(QStringLiteral("value"));
-    if (const std::optional<QString> tone = r.optionalString(QStringLiteral("tone"))) {
-        if (const auto t = FindingTones::fromRawValue(*tone))
-            row.tone = *t;
-        else
-            r.fail(QStringLiteral("unknown tone %1").arg(*tone));
-    }
-    row.mono = r.optionalBool(QStringLiteral("mono")).value_or(false);
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
-    return row;
+    row.label = r.requiredString(u"label");
+    row.value = r.requiredString(u"value");
+    row.tone = r.optionalParsed<FindingTone>(u"tone", FindingTones::fromRawValue).value_or(row.tone);
+    row.mono = r.optionalBool(u"mono").value_or(false);
+    return r.finish(std::move(row), error);
 }
 
 ArtifactInspection ArtifactInspection::create(AppPlatform platform, const QString &artifactPath, qint64 fileSize) {
@@ -127,11 +116,11 @@ QJsonObject ArtifactInspection::toJson() const {
     o.insert(QStringLiteral("platform"), AppPlatforms::rawValue(platform));
     o.insert(QStringLiteral("artifactPath"), artifactPath);
     o.insert(QStringLiteral("fileSize"), fileSize);
-    o.insert(QStringLiteral("inspectedAt"), JsonFields::dateText(inspectedAt));
+    o.insert(QStringLiteral("inspectedAt"), SidecarDate::text(inspectedAt));
     o.insert(QStringLiteral("rows"), rowArray);
-    o.insert(QStringLiteral("warnings"), toArray(warnings));
-    o.insert(QStringLiteral("errors"), toArray(errors));
-    o.insert(QStringLiteral("rawOutputs"), toObject(rawOutputs));
+    o.insert(QStringLiteral("warnings"), JsonWrite::array(warnings));
+    o.insert(QStringLiteral("errors"), JsonWrite::array(errors));
+    o.insert(QStringLiteral("rawOutputs"), JsonWrite::object(rawOutputs));
     insertOptional(o, QStringLiteral("bundleID"), bundleID);
     insertOptional(o, QStringLiteral("version"), version);
     insertOptional(o, QStringLiteral("build"), build);
@@ -148,12 +137,12 @@ QJsonObject ArtifactInspection::toJson() const {
     insertOptional(o, QStringLiteral("profileExpiry"), profileExpiry);
     insertOptional(o, QStringLiteral("profileDeviceCount"), profileDeviceCount);
     insertOptional(o, QStringLiteral("getTaskAllow"), getTaskAllow);
-    o.insert(QStringLiteral("entitlements"), toObject(entitlements));
-    o.insert(QStringLiteral("embeddedFrameworks"), toArray(embeddedFrameworks));
-    o.insert(QStringLiteral("appExtensions"), toArray(appExtensions));
-    o.insert(QStringLiteral("architectures"), toArray(architectures));
-    o.insert(QStringLiteral("usageDescriptions"), toObject(usageDescriptions));
-    o.insert(QStringLiteral("backgroundModes"), toArray(backgroundModes));
+    o.insert(QStringLiteral("entitlements"), JsonWrite::object(entitlements));
+    o.insert(QStringLiteral("embeddedFrameworks"), JsonWrite::array(embeddedFrameworks));
+    o.insert(QStringLiteral("appExtensions"), JsonWrite::array(appExtensions));
+    o.insert(QStringLiteral("architectures"), JsonWrite::array(architectures));
+    o.insert(QStringLiteral("usageDescriptions"), JsonWrite::object(usageDescriptions));
+    o.insert(QStringLiteral("backgroundModes"), JsonWrite::array(backgroundModes));
     if (store)
         o.insert(QStringLiteral("store"), *store);
     insertOptional(o, QStringLiteral("packageName"), packageName);
@@ -161,10 +150,10 @@ QJsonObject ArtifactInspection::toJson() const {
     insertOptional(o, QStringLiteral("minSdk"), minSdk);
     insertOptional(o, QStringLiteral("targetSdk"), targetSdk);
     insertOptional(o, QStringLiteral("debuggable"), debuggable);
-    o.insert(QStringLiteral("permissions"), toArray(permissions));
-    o.insert(QStringLiteral("abis"), toArray(abis));
-    o.insert(QStringLiteral("signers"), toArray(signers));
-    o.insert(QStringLiteral("signatureSchemes"), toObject(signatureSchemes));
+    o.insert(QStringLiteral("permissions"), JsonWrite::array(permissions));
+    o.insert(QStringLiteral("abis"), JsonWrite::array(abis));
+    o.insert(QStringLiteral("signers"), JsonWrite::array(signers));
+    o.insert(QStringLiteral("signatureSchemes"), JsonWrite::object(signatureSchemes));
     if (android)
         o.insert(QStringLiteral("android"), android->toJson());
     o.insert(QStringLiteral("summaryLine"), summaryLine);
@@ -173,69 +162,57 @@ QJsonObject ArtifactInspection::toJson() const {
 }
 
 std::optional<ArtifactInspection> ArtifactInspection::fromJson(const QJsonObject &json, QString *error) {
-    Reader r(json);
+    JsonReader r(json);
     ArtifactInspection a;
-    const QString platformText = r.requiredString(QStringLiteral("platform"));
-    if (r.ok()) {
-        if (const auto p = AppPlatforms::fromRawValue(platformText))
-            a.platform = *p;
-        else
-            r.fail(QStringLiteral("unknown platform %1").arg(platformText));
-    }
-    a.artifactPath = r.requiredString(QStringLiteral("artifactPath"));
-    a.fileSize = r.optionalInt(QStringLiteral("fileSize")).value_or(0);
-    a.inspectedAt = r.optionalDate(QStringLiteral("inspectedAt")).value_or(QDateTime::currentDateTimeUtc());
-    a.rows = r.objectList<Row>(QStringLiteral("rows"), false,
+    a.platform = r.requiredParsed<AppPlatform>(u"platform", AppPlatforms::fromRawValue).value_or(a.platform);
+    a.artifactPath = r.requiredString(u"artifactPath");
+    a.fileSize = r.optionalInt(u"fileSize").value_or(0);
+    a.inspectedAt = r.optionalParsed<QDateTime>(u"inspectedAt", SidecarDate::parse).value_or(QDateTime::currentDateTimeUtc());
+    a.rows = r.objectList<Row>(u"rows", false,
                                [](const QJsonObject &o, QString *e) { return Row::fromJson(o, e); });
-    a.warnings = r.stringList(QStringLiteral("warnings"));
-    a.errors = r.stringList(QStringLiteral("errors"));
-    a.rawOutputs = r.stringMap(QStringLiteral("rawOutputs"));
-    a.bundleID = r.optionalString(QStringLiteral("bundleID"));
-    a.version = r.optionalString(QStringLiteral("version"));
-    a.build = r.optionalString(QStringLiteral("build"));
-    a.minOS = r.optionalString(QStringLiteral("minOS"));
-    a.appName = r.optionalString(QStringLiteral("appName"));
-    a.signingIdentity = r.optionalString(QStringLiteral("signingIdentity"));
-    a.teamID = r.optionalString(QStringLiteral("teamID"));
-    a.signatureValid = r.optionalBool(QStringLiteral("signatureValid"));
-    a.signatureCheckScope = r.optionalString(QStringLiteral("signatureCheckScope"));
-    a.hardenedRuntime = r.optionalBool(QStringLiteral("hardenedRuntime"));
-    a.profileName = r.optionalString(QStringLiteral("profileName"));
-    a.profileUUID = r.optionalString(QStringLiteral("profileUUID"));
-    a.profileKind = r.optionalString(QStringLiteral("profileKind"));
-    a.profileExpiry = r.optionalDate(QStringLiteral("profileExpiry"));
-    a.profileDeviceCount = r.optionalInt(QStringLiteral("profileDeviceCount"));
-    a.getTaskAllow = r.optionalBool(QStringLiteral("getTaskAllow"));
-    a.entitlements = r.stringMap(QStringLiteral("entitlements"));
-    a.embeddedFrameworks = r.stringList(QStringLiteral("embeddedFrameworks"));
-    a.appExtensions = r.stringList(QStringLiteral("appExtensions"));
-    a.architectures = r.stringList(QStringLiteral("architectures"));
-    a.usageDescriptions = r.stringMap(QStringLiteral("usageDescriptions"));
-    a.backgroundModes = r.stringList(QStringLiteral("backgroundModes"));
+    a.warnings = r.stringList(u"warnings");
+    a.errors = r.stringList(u"errors");
+    a.rawOutputs = r.stringMap(u"rawOutputs");
+    a.bundleID = r.optionalString(u"bundleID");
+    a.version = r.optionalString(u"version");
+    a.build = r.optionalString(u"build");
+    a.minOS = r.optionalString(u"minOS");
+    a.appName = r.optionalString(u"appName");
+    a.signingIdentity = r.optionalString(u"signingIdentity");
+    a.teamID = r.optionalString(u"teamID");
+    a.signatureValid = r.optionalBool(u"signatureValid");
+    a.signatureCheckScope = r.optionalString(u"signatureCheckScope");
+    a.hardenedRuntime = r.optionalBool(u"hardenedRuntime");
+    a.profileName = r.optionalString(u"profileName");
+    a.profileUUID = r.optionalString(u"profileUUID");
+    a.profileKind = r.optionalString(u"profileKind");
+    a.profileExpiry = r.optionalParsed<QDateTime>(u"profileExpiry", SidecarDate::parse);
+    a.profileDeviceCount = r.optionalInt(u"profileDeviceCount");
+    a.getTaskAllow = r.optionalBool(u"getTaskAllow");
+    a.entitlements = r.stringMap(u"entitlements");
+    a.embeddedFrameworks = r.stringList(u"embeddedFrameworks");
+    a.appExtensions = r.stringList(u"appExtensions");
+    a.architectures = r.stringList(u"architectures");
+    a.usageDescriptions = r.stringMap(u"usageDescriptions");
+    a.backgroundModes = r.stringList(u"backgroundModes");
     // A listing or details object this version cannot read is dropped, not fatal: the rest of
     // the inspection is still worth showing.
-    if (r.has(QStringLiteral("store")) && r.value(QStringLiteral("store")).isObject())
-        a.store = r.value(QStringLiteral("store")).toObject();
-    a.packageName = r.optionalString(QStringLiteral("packageName"));
-    a.versionCode = r.optionalString(QStringLiteral("versionCode"));
-    a.minSdk = r.optionalString(QStringLiteral("minSdk"));
-    a.targetSdk = r.optionalString(QStringLiteral("targetSdk"));
-    a.debuggable = r.optionalBool(QStringLiteral("debuggable"));
-    a.permissions = r.stringList(QStringLiteral("permissions"));
-    a.abis = r.stringList(QStringLiteral("abis"));
-    a.signers = r.stringList(QStringLiteral("signers"));
-    a.signatureSchemes = r.boolMap(QStringLiteral("signatureSchemes"));
-    if (r.has(QStringLiteral("android")) && r.value(QStringLiteral("android")).isObject())
-        a.android = AndroidArtifactDetails::fromJson(r.value(QStringLiteral("android")).toObject());
-    a.summaryLine = r.optionalString(QStringLiteral("summaryLine")).value_or(QString());
-    const std::optional<bool> healthy = r.optionalBool(QStringLiteral("isHealthy"));
+    a.store = r.lenientObject(u"store");
+    a.packageName = r.optionalString(u"packageName");
+    a.versionCode = r.optionalString(u"versionCode");
+    a.minSdk = r.optionalString(u"minSdk");
+    a.targetSdk = r.optionalString(u"targetSdk");
+    a.debuggable = r.optionalBool(u"debuggable");
+    a.permissions = r.stringList(u"permissions");
+    a.abis = r.stringList(u"abis");
+    a.signers = r.stringList(u"signers");
+    a.signatureSchemes = r.boolMap(u"signatureSchemes");
+    if (const std::optional<QJsonObject> android = r.lenientObject(u"android"))
+        a.android = AndroidArtifactDetails::fromJson(*android);
+    a.summaryLine = r.optionalString(u"summaryLine").value_or(QString());
+    const std::optional<bool> healthy = r.optionalBool(u"isHealthy");
     a.isHealthy = healthy ? *healthy : healthRule(a.errors, a.rows);
-    if (!r.ok()) {
-        if (error)
-            *error = r.error();
-        return std::nullopt;
-    }
-    return a;
+    return r.finish(std::move(a), error);
 }
 
 QByteArray ArtifactInspection::encodedJSON() const {

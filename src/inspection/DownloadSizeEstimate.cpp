@@ -2,11 +2,11 @@
 
 #include "base/APKBuildError.h"
 #include "inspection/ArchiveComposition.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUuid>
 
 namespace AndroidArtifactAnalyzer {
@@ -14,34 +14,39 @@ namespace AndroidArtifactAnalyzer {
 namespace {
 
 // bundletool runs for tens of seconds on large bundles; a run that hangs is stopped.
-constexpr int timeLimitMs = 15 * 60 * 1000;
+constexpr std::chrono::milliseconds timeLimit = std::chrono::minutes(15);
+
+QString tr(const char *text) { return QCoreApplication::translate("DownloadSizeEstimate", text); }
 
 struct Output {
     QString standardOutput;
     QString standardError;
 };
 
-Output runJava(const QString &java, const QStringList &arguments, const QString &folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(java, arguments);
-    if (!process.waitForStarted(30000))
-        throw APKBuildError::failed(process.errorString());
-    if (!process.waitForFinished(timeLimitMs)) {
-        process.terminate();
-        if (!process.waitForFinished(5000))
-            process.kill();
-        process.waitForFinished(5000);
-        throw APKBuildError::failed(QCoreApplication::translate("DownloadSizeEstimate", "bundletool 이 제한 시간 안에 끝나지 않았습니다"));
+Output runJava(const QString &java, const QStringList &arguments, const QString &folder,
+               const std::shared_ptr<CancellationToken> &cancellation) {
+    ProcessRunner::Options options;
+    options.label = QStringLiteral("bundletool");
+    options.captureStdout = true;
+    options.captureStderr = true;
+    options.timeout = timeLimit;
+    options.workingDirectory = folder;
+    ProcessRunner::Result result;
+    try {
+        result = ProcessRunner::runBlocking(java, arguments, options, {},
+                                            std::make_shared<ProcessRunner::RunControl>(cancellation));
+    } catch (const ProcessRunner::ProcessTimeoutError &) {
+        throw APKBuildError::failed(tr("bundletool 이 제한 시간 안에 끝나지 않았습니다"));
+    } catch (const ProcessRunner::ProcessLaunchError &e) {
+        throw APKBuildError::failed(e.detail());
     }
-    Output output{QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    Output output{result.standardOutput, result.standardError};
+    if (result.status != 0) {
         QStringList parts;
         for (const QString &part : {output.standardOutput.trimmed(), output.standardError.trimmed()})
             if (!part.isEmpty())
                 parts.append(part);
-        throw APKBuildError::failed(QStringLiteral("exit %1\n%2").arg(process.exitCode()).arg(parts.join(QLatin1Char('\n'))));
+        throw APKBuildError::failed(QStringLiteral("exit %1\n%2").arg(result.status).arg(parts.join(QLatin1Char('\n'))));
     }
     return output;
 }
@@ -49,7 +54,8 @@ Output runJava(const QString &java, const QStringList &arguments, const QString 
 } // namespace
 
 AndroidArtifactDetails::DownloadSize estimateDownloadSize(const QString &aabPath, const QString &bundletoolJar,
-                                                          const QString &javaExecutable) {
+                                                          const QString &javaExecutable,
+                                                          std::shared_ptr<CancellationToken> cancellation) {
     const QString folder =
         QDir::temp().filePath(QStringLiteral("Dovenrik-size-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     if (!QDir().mkpath(folder))
@@ -68,11 +74,11 @@ AndroidArtifactDetails::DownloadSize estimateDownloadSize(const QString &aabPath
     runJava(javaExecutable,
             base + QStringList{QStringLiteral("build-apks"), QStringLiteral("--bundle=") + aabPath,
                                QStringLiteral("--output=") + apks, QStringLiteral("--overwrite")},
-            folder);
+            folder, cancellation);
     const Output size = runJava(javaExecutable,
                                 base + QStringList{QStringLiteral("get-size"), QStringLiteral("total"),
                                                    QStringLiteral("--apks=") + apks},
-                                folder);
+                                folder, cancellation);
     const auto pair = parseGetSizeOutput(size.standardOutput);
     if (!pair)
         throw APKBuildError::failed(

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
+#include "platform/JsonReader.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,12 +15,12 @@ std::optional<QMap<QString, ExportProfileMemory::Entry>> decode(const QJsonValue
     QMap<QString, ExportProfileMemory::Entry> entries;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const QJsonObject entry = it.value().toObject();
-        const QJsonValue uuid = entry.value(QStringLiteral("uuid"));
-        const QJsonValue name = entry.value(QStringLiteral("name"));
-        if (!it.value().isObject() || !uuid.isString() || !name.isString())
+        JsonReader entry(it.value().toObject());
+        const QString uuid = entry.requiredString(u"uuid");
+        const QString name = entry.requiredString(u"name");
+        if (!it.value().isObject() || !entry.ok())
             return std::nullopt;
-        entries.insert(it.key(), {uuid.toString(), name.toString()});
+        entries.insert(it.key(), {uuid, name});
     }
     return entries;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuiThread.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,6 +17,7 @@ public:
 
     const QString &selectedScheme() const { return m_selectedScheme; }
     void setSelectedScheme(const QString &scheme) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_selectedScheme == scheme)
             return;
         const QString old = m_selectedScheme;
@@ -32,7 +35,10 @@ public:
         Q_UNUSED(newScheme)
     }
     // Copies the edited versions into the release metadata; counted so the page wiring is visible.
-    void applyProjectVersions() { ++m_appliedVersions; }
+    void applyProjectVersions() {
+        DOVENRIK_ASSERT_GUI_THREAD();
+        ++m_appliedVersions;
+    }
     int appliedVersionsCount() const { return m_appliedVersions; }
 
 signals:
@@ -43,6 +49,7 @@ signals:
 
 private:
     void setField(QString &field, const QString &value, void (IPAFormController::*changed)()) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (field == value)
             return;
         field = value;

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "ios/IPABuildError.h"
 #include "ios/IPAProjectFiles.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,18 +24,6 @@ namespace {
 // A folder search looks at this many entries at most: a home folder picked by mistake must not
 // keep the form busy.
 constexpr int folderSearchLimit = 20000;
-
-QStringList stringList(const QJsonValue &value) {
-    QStringList list;
-    if (!value.isArray())
-        return list;
-    for (const QJsonValue &item : value.toArray()) {
-        if (!item.isString())
-            return {};
-        list << item.toString();
-    }
-    return list;
-}
 
 bool byFileName(const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); }
 
@@ -204,14 +193,10 @@ Listing listSchemesAndConfigurations(const ProjectLocation &location, const IPAT
                                                QLatin1Char(')'));
     if (!document.isObject())
         throw IPABuildError::resultParseFailed(QStringLiteral("xcodebuild -list JSON"));
-    const QJsonObject root = document.object();
-    QJsonObject content;
-    if (root.value(QStringLiteral("workspace")).isObject())
-        content = root.value(QStringLiteral("workspace")).toObject();
-    else if (root.value(QStringLiteral("project")).isObject())
-        content = root.value(QStringLiteral("project")).toObject();
-    return {stringList(content.value(QStringLiteral("schemes"))),
-            stringList(content.value(QStringLiteral("configurations")))};
+    // A list that is missing or holds anything but texts reads as empty.
+    const JsonReader root(document.object());
+    JsonReader content = root.nested(root.lenientObject(u"workspace") ? u"workspace" : u"project");
+    return {content.stringList(u"schemes"), content.stringList(u"configurations")};
 }
 
 QMap<QString, QString> schemeFiles(const QStringList &containers, const ProjectLocation &location) {

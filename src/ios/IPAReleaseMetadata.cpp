@@ -1,6 +1,7 @@
 #include "ios/IPAReleaseMetadata.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 bool IPAReleaseMetadata::isComplete() const {
     using TextRules::trimmed;
@@ -17,11 +18,11 @@ QJsonObject IPAReleaseMetadata::toJson() const {
 std::optional<IPAReleaseMetadata> IPAReleaseMetadata::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
+    const JsonReader r(json.toObject());
     IPAReleaseMetadata m;
-    m.appName = o.value(QStringLiteral("appName")).toString();
-    m.version = o.value(QStringLiteral("version")).toString();
-    m.packageId = o.value(QStringLiteral("packageId")).toString();
-    m.buildNumber = o.value(QStringLiteral("buildNumber")).toString();
+    m.appName = r.text(u"appName");
+    m.version = r.text(u"version");
+    m.packageId = r.text(u"packageId");
+    m.buildNumber = r.text(u"buildNumber");
     return m;
 }

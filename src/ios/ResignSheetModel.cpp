@@ -4,6 +4,7 @@
 #include "ios/IPAArchiveExporter.h"
 #include "ios/IPASigningStore.h"
 #include "platform/Defaults.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -67,6 +68,7 @@ std::optional<IPAProvisioningProfile> ResignSheetModel::selectedProfile(const QS
 }
 
 void ResignSheetModel::setChoice(const QString &bundleID, const QString &uuid) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_selection.value(bundleID) == uuid)
         return;
     m_selection.insert(bundleID, uuid);
@@ -149,6 +151,7 @@ QMap<QString, QString> ResignSheetModel::defaultSelection(const QStringList &bun
 }
 
 void ResignSheetModel::load() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_isLoading || m_loadStarted)
         return;
     const auto found = job();
@@ -175,6 +178,7 @@ void ResignSheetModel::applyLoaded(const Loaded &loaded, IPAExportMethod method,
 }
 
 void ResignSheetModel::startResign() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (validationMessage())
         return;
     QMap<QString, QString> names;
@@ -207,6 +211,7 @@ void ResignSheetModel::startResign() {
 }
 
 void ResignSheetModel::cancelResign() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_queue)
         m_queue->cancelResign(m_jobID);
 }

@@ -5,6 +5,7 @@
 #include "jobs/JobHistoryWriter.h"
 #include "jobs/JobQueueContext.h"
 #include "platform/AtomicFile.h"
+#include "platform/JsonReader.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
@@ -23,21 +24,16 @@ QJsonObject JobQueueFile::PersistedJob::toJson() const {
 
 std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
     if (!json.isObject()) return std::nullopt;
-    const QJsonObject o = json.toObject();
-    const QJsonValue id = o.value(QStringLiteral("recordID"));
-    const QJsonValue created = o.value(QStringLiteral("createdAt"));
-    const QJsonValue lines = o.value(QStringLiteral("progressLines"));
-    if (!id.isString() || !SafePath::isCanonicalUuid(id.toString()) || !created.isString() || !lines.isArray())
-        return std::nullopt;
+    JsonReader r(json.toObject());
+    const auto id = r.requiredParsed<QUuid>(u"recordID", [](const QString &text) -> std::optional<QUuid> {
+        if (!SafePath::isCanonicalUuid(text)) return std::nullopt;
+        return QUuid::fromString(text);
+    });
     // queue.json is written and read with the history's date form, like history.jsonl beside it.
-    const auto date = BuildHistoryStore::parseDate(created.toString());
-    if (!date) return std::nullopt;
-    PersistedJob job{QUuid::fromString(id.toString()), *date, {}};
-    for (const QJsonValue &line : lines.toArray()) {
-        if (!line.isString()) return std::nullopt;
-        job.progressLines << line.toString();
-    }
-    return job;
+    const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
+    const QStringList lines = r.requiredStringList(u"progressLines");
+    if (!id || !date) return std::nullopt;
+    return r.finish(PersistedJob{*id, *date, lines}, nullptr);
 }
 
 JobQueueFile::JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history)

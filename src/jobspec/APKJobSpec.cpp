@@ -1,8 +1,10 @@
 #include "jobspec/APKJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
-#include "platform/JobJson.h"
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
+
+#include <QCoreApplication>
 
 QString APKJobSpec::resolvedArtifactBaseName() const {
     if (!artifactBaseName.isEmpty())
@@ -59,53 +61,40 @@ QJsonObject APKJobSpec::toJson() const {
 std::optional<APKJobSpec> APKJobSpec::fromJson(const QJsonValue &json, QString *error) {
     if (!json.isObject()) {
         if (error)
-            *error = QCoreApplication::translate("JobJson", "Android 스펙이 JSON 객체가 아닙니다");
+            *error = QCoreApplication::translate("ArchiveJobSpec", "Android 스펙이 JSON 객체가 아닙니다");
         return std::nullopt;
     }
-    const QJsonObject o = json.toObject();
-    using namespace JobJson;
-    const auto gradleRootPath = requiredText(o, "gradleRootPath", error);
-    if (!gradleRootPath)
-        return std::nullopt;
-    const auto module = requiredText(o, "module", error);
-    if (!module)
-        return std::nullopt;
-    const auto product = requiredEnum<APKBuildProduct>(o, "product", APKBuildProducts::fromRawValue, error);
-    if (!product)
-        return std::nullopt;
-    const auto outputFolderPath = requiredText(o, "outputFolderPath", error);
-    if (!outputFolderPath)
-        return std::nullopt;
-
+    // As for the iOS spec: strict required keys, lenient options.
+    JsonReader r(json.toObject());
     APKJobSpec s;
-    s.gradleRootPath = *gradleRootPath;
-    s.module = *module;
-    s.flavor = text(o, "flavor");
-    s.buildType = text(o, "buildType");
-    s.product = *product;
-    s.versionName = text(o, "versionName");
-    s.versionCode = text(o, "versionCode");
-    s.applicationId = text(o, "applicationId");
-    s.javaHome = text(o, "javaHome");
-    s.jvmMajor = integer(o, "jvmMajor", 0);
-    s.forceJvmToolchain = flag(o, "forceJvmToolchain", false);
-    s.cleanBeforeBuild = flag(o, "cleanBeforeBuild", false);
-    s.offlineMode = flag(o, "offlineMode", false);
-    s.noDaemon = flag(o, "noDaemon", false);
-    s.jvmMaxHeapMB = text(o, "jvmMaxHeapMB");
-    s.androidSdkPath = text(o, "androidSdkPath");
-    s.outputFolderPath = *outputFolderPath;
-    s.jobName = text(o, "jobName");
-    s.artifactBaseName = text(o, "artifactBaseName");
-    s.metadata = IPAReleaseMetadata::fromJson(o.value(QStringLiteral("metadata"))).value_or(IPAReleaseMetadata{});
-    s.keepDebugArtifacts = flag(o, "keepDebugArtifacts", true);
-    s.inspectAfterBuild = flag(o, "inspectAfterBuild", true);
-    s.play = PlayPublishConfig::fromJson(o.value(QStringLiteral("play"))).value_or(PlayPublishConfig{});
-    s.playReleaseNotes = text(o, "playReleaseNotes");
-    s.notify = flag(o, "notify", true);
-    s.revealInFinder = flag(o, "revealInFinder", true);
-    s.bundletoolJarPath = text(o, "bundletoolJarPath");
-    return s;
+    s.gradleRootPath = r.requiredString(u"gradleRootPath");
+    s.module = r.requiredString(u"module");
+    s.flavor = r.text(u"flavor");
+    s.buildType = r.text(u"buildType");
+    s.product = r.requiredParsed<APKBuildProduct>(u"product", APKBuildProducts::fromRawValue).value_or(s.product);
+    s.versionName = r.text(u"versionName");
+    s.versionCode = r.text(u"versionCode");
+    s.applicationId = r.text(u"applicationId");
+    s.javaHome = r.text(u"javaHome");
+    s.jvmMajor = r.integer(u"jvmMajor", 0);
+    s.forceJvmToolchain = r.flag(u"forceJvmToolchain", false);
+    s.cleanBeforeBuild = r.flag(u"cleanBeforeBuild", false);
+    s.offlineMode = r.flag(u"offlineMode", false);
+    s.noDaemon = r.flag(u"noDaemon", false);
+    s.jvmMaxHeapMB = r.text(u"jvmMaxHeapMB");
+    s.androidSdkPath = r.text(u"androidSdkPath");
+    s.outputFolderPath = r.requiredString(u"outputFolderPath");
+    s.jobName = r.text(u"jobName");
+    s.artifactBaseName = r.text(u"artifactBaseName");
+    s.metadata = IPAReleaseMetadata::fromJson(r.value(u"metadata")).value_or(IPAReleaseMetadata{});
+    s.keepDebugArtifacts = r.flag(u"keepDebugArtifacts", true);
+    s.inspectAfterBuild = r.flag(u"inspectAfterBuild", true);
+    s.play = PlayPublishConfig::fromJson(r.value(u"play")).value_or(PlayPublishConfig{});
+    s.playReleaseNotes = r.text(u"playReleaseNotes");
+    s.notify = r.flag(u"notify", true);
+    s.revealInFinder = r.flag(u"revealInFinder", true);
+    s.bundletoolJarPath = r.text(u"bundletoolJarPath");
+    return r.finish(std::move(s), error);
 }
 
 size_t qHash(const APKJobSpec &s, size_t seed) {

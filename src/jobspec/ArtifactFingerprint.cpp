@@ -1,7 +1,7 @@
 #include "jobspec/ArtifactFingerprint.h"
 
 #include "platform/IsoDate.h"
-#include "platform/JobJson.h"
+#include "platform/JsonReader.h"
 #include "base/TextRules.h"
 
 #include <QFile>
@@ -37,14 +37,11 @@ QJsonObject ArtifactFingerprint::toJson() const {
 std::optional<ArtifactFingerprint> ArtifactFingerprint::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
-    const auto size = JobJson::wholeNumber(o.value(QStringLiteral("size")));
-    const QJsonValue date = o.value(QStringLiteral("modificationDate"));
-    if (!size || !date.isString())
-        return std::nullopt;
+    JsonReader r(json.toObject());
+    const qint64 size = r.requiredInt(u"size");
     // Fingerprints live inside the history's files, so they take the history's date form.
-    const auto parsed = IsoDate::parse(date.toString());
-    if (!parsed)
+    const auto date = r.requiredParsed<IsoDate::Micros>(u"modificationDate", IsoDate::parse);
+    if (!r.ok())
         return std::nullopt;
-    return ArtifactFingerprint{*size, *parsed};
+    return ArtifactFingerprint{size, *date};
 }

@@ -1,7 +1,9 @@
 #include "jobspec/IPAJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
-#include "platform/JobJson.h"
+#include "platform/JsonReader.h"
+
+#include <QCoreApplication>
 
 QString IPAJobSpec::resolvedIPABaseName() const {
     if (!ipaBaseName.isEmpty())
@@ -30,7 +32,7 @@ QJsonObject IPAJobSpec::toJson() const {
         {QStringLiteral("identity"), identity},
         {QStringLiteral("profileName"), profileName},
         {QStringLiteral("bundleID"), bundleID},
-        {QStringLiteral("exportProvisioningMap"), JobJson::fromTextMap(exportProvisioningMap)},
+        {QStringLiteral("exportProvisioningMap"), JsonWrite::object(exportProvisioningMap)},
         {QStringLiteral("outputFolderPath"), outputFolderPath},
         {QStringLiteral("jobName"), jobName},
         {QStringLiteral("ipaBaseName"), ipaBaseName},
@@ -47,51 +49,39 @@ QJsonObject IPAJobSpec::toJson() const {
 std::optional<IPAJobSpec> IPAJobSpec::fromJson(const QJsonValue &json, QString *error) {
     if (!json.isObject()) {
         if (error)
-            *error = QCoreApplication::translate("JobJson", "iOS 스펙이 JSON 객체가 아닙니다");
+            *error = QCoreApplication::translate("ArchiveJobSpec", "iOS 스펙이 JSON 객체가 아닙니다");
         return std::nullopt;
     }
-    const QJsonObject o = json.toObject();
-    using namespace JobJson;
-    // Required keys in declaration order: the first that fails is the one reported.
-    const auto projectFilePath = requiredText(o, "projectFilePath", error);
-    if (!projectFilePath)
-        return std::nullopt;
-    const auto scheme = requiredText(o, "scheme", error);
-    if (!scheme)
-        return std::nullopt;
-    const auto exportMethod = requiredEnum<IPAExportMethod>(o, "exportMethod", IPAExportMethods::fromRawValue, error);
-    if (!exportMethod)
-        return std::nullopt;
-    const auto outputFolderPath = requiredText(o, "outputFolderPath", error);
-    if (!outputFolderPath)
-        return std::nullopt;
-
+    // Required keys are strict and the first that fails is reported; the rest take their
+    // defaults when damaged, so one odd option does not lose the job.
+    JsonReader r(json.toObject());
     IPAJobSpec s;
-    s.projectFilePath = *projectFilePath;
-    s.isWorkspace = flag(o, "isWorkspace", false);
-    s.projectFolderPath = text(o, "projectFolderPath");
-    s.scheme = *scheme;
-    s.configuration = text(o, "configuration");
-    s.marketingVersion = text(o, "marketingVersion");
-    s.buildVersion = text(o, "buildVersion");
-    s.signingStyle = lenientEnum(o, "signingStyle", IPASigningStyles::fromRawValue, IPASigningStyle::project);
-    s.exportMethod = *exportMethod;
-    s.teamID = text(o, "teamID");
-    s.identity = text(o, "identity");
-    s.profileName = text(o, "profileName");
-    s.bundleID = text(o, "bundleID");
-    s.exportProvisioningMap = textMap(o, "exportProvisioningMap");
-    s.outputFolderPath = *outputFolderPath;
-    s.jobName = text(o, "jobName");
-    s.ipaBaseName = text(o, "ipaBaseName");
-    s.metadata = IPAReleaseMetadata::fromJson(o.value(QStringLiteral("metadata"))).value_or(IPAReleaseMetadata{});
-    s.keepDSYMs = flag(o, "keepDSYMs", true);
-    s.ota = OTAConfig::fromJson(o.value(QStringLiteral("ota"))).value_or(OTAConfig{});
-    s.appStoreUpload = AppStoreUploadOptions::fromJson(o.value(QStringLiteral("appStoreUpload")));
-    s.inspectAfterBuild = flag(o, "inspectAfterBuild", true);
-    s.notify = flag(o, "notify", true);
-    s.revealInFinder = flag(o, "revealInFinder", true);
-    return s;
+    s.projectFilePath = r.requiredString(u"projectFilePath");
+    s.isWorkspace = r.flag(u"isWorkspace", false);
+    s.projectFolderPath = r.text(u"projectFolderPath");
+    s.scheme = r.requiredString(u"scheme");
+    s.configuration = r.text(u"configuration");
+    s.marketingVersion = r.text(u"marketingVersion");
+    s.buildVersion = r.text(u"buildVersion");
+    s.signingStyle = r.lenientEnum(u"signingStyle", IPASigningStyles::fromRawValue, IPASigningStyle::project);
+    s.exportMethod =
+        r.requiredParsed<IPAExportMethod>(u"exportMethod", IPAExportMethods::fromRawValue).value_or(s.exportMethod);
+    s.teamID = r.text(u"teamID");
+    s.identity = r.text(u"identity");
+    s.profileName = r.text(u"profileName");
+    s.bundleID = r.text(u"bundleID");
+    s.exportProvisioningMap = r.textMap(u"exportProvisioningMap");
+    s.outputFolderPath = r.requiredString(u"outputFolderPath");
+    s.jobName = r.text(u"jobName");
+    s.ipaBaseName = r.text(u"ipaBaseName");
+    s.metadata = IPAReleaseMetadata::fromJson(r.value(u"metadata")).value_or(IPAReleaseMetadata{});
+    s.keepDSYMs = r.flag(u"keepDSYMs", true);
+    s.ota = OTAConfig::fromJson(r.value(u"ota")).value_or(OTAConfig{});
+    s.appStoreUpload = AppStoreUploadOptions::fromJson(r.value(u"appStoreUpload"));
+    s.inspectAfterBuild = r.flag(u"inspectAfterBuild", true);
+    s.notify = r.flag(u"notify", true);
+    s.revealInFinder = r.flag(u"revealInFinder", true);
+    return r.finish(std::move(s), error);
 }
 
 size_t qHash(const IPAJobSpec &s, size_t seed) {

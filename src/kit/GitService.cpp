@@ -1,15 +1,15 @@
 #include "kit/GitService.h"
 
 #include "base/TextRules.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 namespace {
 
 using TextRules::TrimSet;
+using Cancel = GitService::Cancel;
 
 std::atomic<int> g_timeoutMs{60'000};
 QMutex g_overrideLock;
@@ -59,20 +60,20 @@ QStringList splitLines(const QString &text) {
     return text.split(breaks, Qt::SkipEmptyParts);
 }
 
-// Undecodable bytes count as no text at all in an error message.
-QString strictUtf8(const QByteArray &bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? QString() : text;
-}
+// Undecodable bytes count as no text at all in an error message. The runner decodes output with
+// replacement characters, so a text holding one did not decode.
+QString strictText(const QString &decoded) { return decoded.contains(QChar::ReplacementCharacter) ? QString() : decoded; }
 
 QString canonicalFolder(const QString &path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return QDir::cleanPath(canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical);
 }
 
-QProcessEnvironment gitEnvironment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+QMap<QString, QString> gitEnvironment() {
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QMap<QString, QString> env;
+    for (const QString &name : system.keys())
+        env.insert(name, system.value(name));
     // Inherited repository overrides would point git at another repository than the project's.
     for (const char *name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "GIT_OBJECT_DIRECTORY",
                              "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_NAMESPACE"})
@@ -85,7 +86,7 @@ QProcessEnvironment gitEnvironment() {
 }
 
 // Runs one git command in folder and returns its standard output.
-QString run(const QStringList &arguments, const QString &folder) {
+QString run(const QStringList &arguments, const QString &folder, const Cancel &cancellation) {
     const std::optional<QString> git = gitExecutable();
     if (!git)
         throw GitService::GitError(GitService::GitError::Kind::gitNotFound);
@@ -96,62 +97,59 @@ QString run(const QStringList &arguments, const QString &folder) {
                               workingFolder};
     fullArguments += arguments;
 
-    QProcess process;
-    process.setProgram(*git);
-    process.setArguments(fullArguments);
-    process.setWorkingDirectory(workingFolder);
-    process.setProcessEnvironment(gitEnvironment());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start();
-    if (!process.waitForStarted(30'000)) {
-        const QString reason = process.errorString();
-        process.kill();
-        process.waitForFinished(1000);
-        throw GitService::GitError(GitService::GitError::Kind::launchFailed, reason);
-    }
-    // QProcess drains both pipes while it waits, so a chatty git never stalls on a full pipe.
-    if (!process.waitForFinished(GitService::timeoutMs())) {
-        process.kill();
-        process.waitForFinished(5000);
+    ProcessRunner::Options options;
+    options.environment = gitEnvironment();
+    options.label = QStringLiteral("git");
+    options.captureStdout = true;
+    options.captureStderr = true;
+    options.timeout = std::chrono::milliseconds(GitService::timeoutMs());
+    options.workingDirectory = workingFolder;
+    ProcessRunner::Result result;
+    try {
+        result = ProcessRunner::runBlocking(*git, fullArguments, options, {},
+                                            std::make_shared<ProcessRunner::RunControl>(cancellation));
+    } catch (const ProcessRunner::ProcessTimeoutError &) {
         throw GitService::GitError(GitService::GitError::Kind::timedOut);
+    } catch (const ProcessRunner::ProcessLaunchError &e) {
+        throw GitService::GitError(GitService::GitError::Kind::launchFailed, e.detail());
     }
-    const QByteArray out = process.readAllStandardOutput();
-    const QByteArray err = process.readAllStandardError();
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return QString::fromUtf8(out); // invalid sequences become U+FFFD
+    if (result.status == 0)
+        return result.standardOutput; // invalid sequences become U+FFFD
 
-    const QString trimmedErr = TextRules::trimmed(strictUtf8(err));
-    const QString detail = trimmedErr.isEmpty() ? TextRules::trimmed(strictUtf8(out)) : trimmedErr;
+    const QString trimmedErr = TextRules::trimmed(strictText(result.standardError));
+    const QString detail = trimmedErr.isEmpty() ? TextRules::trimmed(strictText(result.standardOutput)) : trimmedErr;
     const QStringList lines = splitLines(detail);
     throw GitService::GitError(GitService::GitError::Kind::commandFailed, lines.isEmpty() ? QString() : lines.first());
 }
 
-QString runOrEmpty(const QStringList &arguments, const QString &folder) {
+// A cancel is not a failure: it ends the whole read.
+QString runOrEmpty(const QStringList &arguments, const QString &folder, const Cancel &cancellation) {
     try {
-        return run(arguments, folder);
+        return run(arguments, folder, cancellation);
+    } catch (const CancellationError &) {
+        throw;
     } catch (const DovenrikError &) {
         return {};
     }
 }
 
-QStringList localBranches(const QString &folder) {
+QStringList localBranches(const QString &folder, const Cancel &cancellation) {
     return GitService::refNames(
         run({QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname:short)"), QStringLiteral("refs/heads")},
-            folder));
+            folder, cancellation));
 }
 
-QStringList remoteBranches(const QString &folder) {
+QStringList remoteBranches(const QString &folder, const Cancel &cancellation) {
     QStringList names = GitService::refNames(run(
         {QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname:short)"), QStringLiteral("refs/remotes")},
-        folder));
+        folder, cancellation));
     names.removeIf([](const QString &name) { return name.endsWith(QLatin1String("/HEAD")); });
     return names;
 }
 
-QStringList allBranches(const QString &folder) {
-    QStringList result = localBranches(folder);
-    for (const QString &name : remoteBranches(folder)) {
+QStringList allBranches(const QString &folder, const Cancel &cancellation) {
+    QStringList result = localBranches(folder, cancellation);
+    for (const QString &name : remoteBranches(folder, cancellation)) {
         if (!result.contains(name))
             result.append(name);
     }
@@ -253,13 +251,13 @@ QStringList GitService::refNames(const QString &listing) {
     return names;
 }
 
-GitService::Status GitService::status(const QString &path, bool includeRemoteBranches) {
+GitService::Status GitService::status(const QString &path, bool includeRemoteBranches, Cancel cancellation) {
     const std::optional<QString> root = repositoryRoot(path);
     if (!root)
         throw GitError(GitError::Kind::notARepository);
 
     const QString output = runOrEmpty(
-        {QStringLiteral("status"), QStringLiteral("-sb"), QStringLiteral("--porcelain=v1"), QStringLiteral("-uno")}, *root);
+        {QStringLiteral("status"), QStringLiteral("-sb"), QStringLiteral("--porcelain=v1"), QStringLiteral("-uno")}, *root, cancellation);
     QStringList lines;
     for (const QString &piece : splitLines(output)) {
         const QString line = TextRules::trimmed(piece, TrimSet::spacesAndTabs);
@@ -275,7 +273,7 @@ GitService::Status GitService::status(const QString &path, bool includeRemoteBra
 
     if (branch.isEmpty() && !header.detached) {
         const QString fallback = TextRules::trimmed(
-            runOrEmpty({QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"), QStringLiteral("HEAD")}, *root));
+            runOrEmpty({QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"), QStringLiteral("HEAD")}, *root, cancellation));
         if (!fallback.isEmpty() && fallback != QLatin1String("HEAD")) {
             branch = fallback;
             detached = false;
@@ -283,13 +281,15 @@ GitService::Status GitService::status(const QString &path, bool includeRemoteBra
     }
 
     const QString head = TextRules::trimmed(
-        runOrEmpty({QStringLiteral("rev-parse"), QStringLiteral("--short"), QStringLiteral("HEAD")}, *root));
+        runOrEmpty({QStringLiteral("rev-parse"), QStringLiteral("--short"), QStringLiteral("HEAD")}, *root, cancellation));
     const bool dirty = std::any_of(lines.begin() + std::min<qsizetype>(1, lines.size()), lines.end(),
                                    [](const QString &line) { return !line.startsWith(QLatin1String("##")); });
 
     QStringList branches;
     try {
-        branches = includeRemoteBranches ? allBranches(*root) : localBranches(*root);
+        branches = includeRemoteBranches ? allBranches(*root, cancellation) : localBranches(*root, cancellation);
+    } catch (const CancellationError &) {
+        throw;
     } catch (const DovenrikError &) {
         branches.clear();
     }
@@ -302,45 +302,45 @@ GitService::Status GitService::status(const QString &path, bool includeRemoteBra
     return Status{*root, branch, head, dirty, detached, branches};
 }
 
-void GitService::checkout(const QString &branchName, const QString &folder) {
+void GitService::checkout(const QString &branchName, const QString &folder, Cancel cancellation) {
     const QString name = TextRules::trimmed(branchName);
     if (name.isEmpty() || name.startsWith(QLatin1Char('-')))
         throw GitError(GitError::Kind::invalidBranchName);
 
-    const QStringList local = localBranches(folder);
+    const QStringList local = localBranches(folder, cancellation);
     // "--" ends the revision list: a branch named like a file must never be read as a path,
     // which would silently discard the user's uncommitted edits to that file.
     const QString separator = QStringLiteral("--");
     const QString checkoutCommand = QStringLiteral("checkout");
     if (local.contains(name)) {
-        run({checkoutCommand, name, separator}, folder);
+        run({checkoutCommand, name, separator}, folder, cancellation);
         return;
     }
     const qsizetype slash = name.indexOf(QLatin1Char('/'));
     const QStringList pieces = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (slash < 0 || pieces.size() < 2) {
-        run({checkoutCommand, name, separator}, folder);
+        run({checkoutCommand, name, separator}, folder, cancellation);
         return;
     }
     // Split at the first "/" only: "origin/feature/login" is remote "origin", branch "feature/login".
     const QString remote = name.left(slash);
     const QString branch = name.mid(slash + 1);
     if (remote.isEmpty() || branch.isEmpty() || branch.startsWith(QLatin1Char('/'))) {
-        run({checkoutCommand, name, separator}, folder);
+        run({checkoutCommand, name, separator}, folder, cancellation);
         return;
     }
     if (local.contains(branch)) {
-        run({checkoutCommand, branch, separator}, folder);
+        run({checkoutCommand, branch, separator}, folder, cancellation);
         return;
     }
-    run({checkoutCommand, QStringLiteral("--track"), name, separator}, folder);
+    run({checkoutCommand, QStringLiteral("--track"), name, separator}, folder, cancellation);
 }
 
-QCoro::Task<GitService::Status> GitService::statusAsync(QString path, bool includeRemoteBranches) {
+QCoro::Task<GitService::Status> GitService::statusAsync(QString path, bool includeRemoteBranches, Cancel cancellation) {
     // Exceptions do not cross QFuture unless they derive from QException: carry them by hand.
-    QFuture<Outcome<Status>> future = QtConcurrent::run([path, includeRemoteBranches]() -> Outcome<Status> {
+    QFuture<Outcome<Status>> future = QtConcurrent::run([path, includeRemoteBranches, cancellation]() -> Outcome<Status> {
         try {
-            return status(path, includeRemoteBranches);
+            return status(path, includeRemoteBranches, cancellation);
         } catch (...) {
             return std::current_exception();
         }
@@ -351,10 +351,10 @@ QCoro::Task<GitService::Status> GitService::statusAsync(QString path, bool inclu
     co_return std::get<Status>(std::move(outcome));
 }
 
-QCoro::Task<void> GitService::checkoutAsync(QString branchName, QString folder) {
-    QFuture<Outcome<bool>> future = QtConcurrent::run([branchName, folder]() -> Outcome<bool> {
+QCoro::Task<void> GitService::checkoutAsync(QString branchName, QString folder, Cancel cancellation) {
+    QFuture<Outcome<bool>> future = QtConcurrent::run([branchName, folder, cancellation]() -> Outcome<bool> {
         try {
-            checkout(branchName, folder);
+            checkout(branchName, folder, cancellation);
             return true;
         } catch (...) {
             return std::current_exception();

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "base/DovenrikError.h"
+#include "platform/CancellationToken.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // Reads the Git state of a project folder and switches its branch by running the git tool.
 // The plain operations block the calling thread until git has exited; GUI code awaits the
-// *Async forms, which run them on a worker thread.
+// *Async forms, which run them on a worker thread. Every git run has a time limit (timeoutMs)
+// and its own process group, and a cancel of the given token stops it (CancellationError).
 class GitService {
 public:
+    using Cancel = std::shared_ptr<CancellationToken>;
+
     struct Status {
         QString repositoryPath; // top folder of the working tree, links resolved
         QString branch;         // when detached: the short hash, or "HEAD"
@@ -39,13 +44,14 @@ public:
         QString m_detail;
     };
 
-    // Only notARepository is thrown: git failures after the repository was found leave fields empty.
-    static Status status(const QString &path, bool includeRemoteBranches);
+    // Only notARepository is thrown, and CancellationError on a cancel: git failures after the
+    // repository was found leave fields empty.
+    static Status status(const QString &path, bool includeRemoteBranches, Cancel cancellation = nullptr);
     // Switches to a local branch, or creates a local branch tracking a remote one ("origin/x").
-    static void checkout(const QString &branchName, const QString &folder);
+    static void checkout(const QString &branchName, const QString &folder, Cancel cancellation = nullptr);
 
-    static QCoro::Task<Status> statusAsync(QString path, bool includeRemoteBranches);
-    static QCoro::Task<void> checkoutAsync(QString branchName, QString folder);
+    static QCoro::Task<Status> statusAsync(QString path, bool includeRemoteBranches, Cancel cancellation = nullptr);
+    static QCoro::Task<void> checkoutAsync(QString branchName, QString folder, Cancel cancellation = nullptr);
 
     // The folder holding ".git" at or above path (64 folders at most), or nullopt.
     static std::optional<QString> repositoryRoot(const QString &path);

@@ -3,6 +3,7 @@
 #include "kit/VeskColorTheme.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -60,6 +61,7 @@ Defaults &VeskSettings::store() {
 }
 
 void VeskSettings::use(Defaults *store) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     attach(store ? store : &Defaults::standard());
     emit styleChanged();
 }
@@ -90,6 +92,7 @@ bool VeskSettings::systemPrefersDark() const {
 }
 
 void VeskSettings::setSystemPrefersDarkOverride(std::optional<bool> dark) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (m_override == dark)
         return;
     m_override = dark;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuiThread.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,6 +17,7 @@ public:
 
     int unreadCount() const { return m_unreadCount; }
     void setUnreadCount(int count) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_unreadCount == count)
             return;
         m_unreadCount = count;
@@ -24,7 +27,10 @@ public:
 
     bool autoFetch() const;
     // Fetches when automatic fetching is on and the last fetch is old enough; counted here.
-    void refreshIfDue() { ++m_refreshRequests; }
+    void refreshIfDue() {
+        DOVENRIK_ASSERT_GUI_THREAD();
+        ++m_refreshRequests;
+    }
     int refreshRequests() const { return m_refreshRequests; }
 
 signals:

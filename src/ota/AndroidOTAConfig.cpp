@@ -1,6 +1,6 @@
 #include "ota/AndroidOTAConfig.h"
 
-#include "ota/OTAJsonFields.h"
+#include "platform/JsonReader.h"
 
 QJsonObject AndroidOTAConfig::toJson() const {
     return QJsonObject{{QStringLiteral("apkURL"), apkURL},
@@ -13,14 +13,13 @@ QJsonObject AndroidOTAConfig::toJson() const {
 std::optional<AndroidOTAConfig> AndroidOTAConfig::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    OTAJsonFields fields(json.toObject());
+    // Every member may be missing; one of the wrong type makes the whole setting unreadable.
+    JsonReader r(json.toObject());
     AndroidOTAConfig c;
-    fields.text("apkURL", c.apkURL);
-    fields.text("title", c.title);
-    fields.text("subtitle", c.subtitle);
-    fields.flag("writeHTML", c.writeHTML);
-    fields.flag("writeQR", c.writeQR);
-    if (!fields.ok())
-        return std::nullopt;
-    return c;
+    r.readOptional(u"apkURL", c.apkURL);
+    r.readOptional(u"title", c.title);
+    r.readOptional(u"subtitle", c.subtitle);
+    r.readOptional(u"writeHTML", c.writeHTML);
+    r.readOptional(u"writeQR", c.writeQR);
+    return r.finish(std::move(c), nullptr);
 }

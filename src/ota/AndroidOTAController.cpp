@@ -5,6 +5,7 @@
 #include "ota/OTAInstallPage.h"
 #include "ota/OTAPageActions.h"
 #include "platform/Defaults.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -51,31 +52,38 @@ AndroidOTAConfig AndroidOTAController::loadConfig(Defaults &defaults) {
 }
 
 void AndroidOTAController::setPackageName(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_packageName, value))
         emit changed();
 }
 void AndroidOTAController::setVersionName(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_versionName, value))
         emit changed();
 }
 void AndroidOTAController::setVersionCode(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_versionCode, value))
         emit changed();
 }
 void AndroidOTAController::setAppName(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_appName, value))
         emit changed();
 }
 void AndroidOTAController::setMinSdk(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_minSdk, value))
         emit changed();
 }
 void AndroidOTAController::setNotes(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_notes, value))
         emit changed();
 }
 
 void AndroidOTAController::setConfig(const AndroidOTAConfig &config) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_config = config;
     configDidChange();
     emit changed();
@@ -84,6 +92,7 @@ void AndroidOTAController::setConfig(const AndroidOTAConfig &config) {
 void AndroidOTAController::configDidChange() { m_defaults.setJsonText(configKey, m_config.toJson()); }
 
 void AndroidOTAController::acceptAPK(const QString &path) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QFileInfo file(path);
     const QString extension = file.suffix().toLower();
     if (extension == QLatin1String("aab")) {
@@ -172,6 +181,7 @@ std::optional<QString> AndroidOTAController::blockingReason() const {
 }
 
 void AndroidOTAController::generate() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (blockingReason())
         return;
     const QString apk = m_apkPath;
@@ -206,6 +216,7 @@ void AndroidOTAController::applyWriteResult(qint64 generation, const OTABackgrou
 }
 
 void AndroidOTAController::copyInstallAddress() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_output)
         return;
     const bool page = m_output->pageURL.has_value();

@@ -1,6 +1,6 @@
 #include "ota/OTAConfig.h"
 
-#include "ota/OTAJsonFields.h"
+#include "platform/JsonReader.h"
 
 QJsonObject OTAConfig::toJson() const {
     return QJsonObject{{QStringLiteral("enabled"), enabled},
@@ -17,18 +17,17 @@ QJsonObject OTAConfig::toJson() const {
 std::optional<OTAConfig> OTAConfig::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    OTAJsonFields fields(json.toObject());
+    // Every member may be missing; one of the wrong type makes the whole setting unreadable.
+    JsonReader r(json.toObject());
     OTAConfig c;
-    fields.flag("enabled", c.enabled);
-    fields.text("ipaURL", c.ipaURL);
-    fields.text("manifestURL", c.manifestURL);
-    fields.text("displayImageURL", c.displayImageURL);
-    fields.text("fullSizeImageURL", c.fullSizeImageURL);
-    fields.text("title", c.title);
-    fields.text("subtitle", c.subtitle);
-    fields.flag("writeHTML", c.writeHTML);
-    fields.flag("writeQR", c.writeQR);
-    if (!fields.ok())
-        return std::nullopt;
-    return c;
+    r.readOptional(u"enabled", c.enabled);
+    r.readOptional(u"ipaURL", c.ipaURL);
+    r.readOptional(u"manifestURL", c.manifestURL);
+    r.readOptional(u"displayImageURL", c.displayImageURL);
+    r.readOptional(u"fullSizeImageURL", c.fullSizeImageURL);
+    r.readOptional(u"title", c.title);
+    r.readOptional(u"subtitle", c.subtitle);
+    r.readOptional(u"writeHTML", c.writeHTML);
+    r.readOptional(u"writeQR", c.writeQR);
+    return r.finish(std::move(c), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "ota/OTAInstallPage.h"
 #include "ota/OTAPageActions.h"
 #include "platform/Defaults.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,27 +73,33 @@ OTAConfig OTAGeneratorController::loadConfig(Defaults &defaults) {
 }
 
 void OTAGeneratorController::setBundleID(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_bundleID, value))
         emit changed();
 }
 void OTAGeneratorController::setVersion(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_version, value))
         emit changed();
 }
 void OTAGeneratorController::setBuild(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_build, value))
         emit changed();
 }
 void OTAGeneratorController::setAppName(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_appName, value))
         emit changed();
 }
 void OTAGeneratorController::setNotes(const QString &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (OTAPageActions::assign(m_notes, value))
         emit changed();
 }
 
 void OTAGeneratorController::setConfig(const OTAConfig &config) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     m_config = config;
     configDidChange();
     emit changed();
@@ -104,6 +111,7 @@ void OTAGeneratorController::configDidChange() {
 }
 
 void OTAGeneratorController::acceptIPA(const QString &path) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     const QFileInfo file(path);
     if (file.suffix().toLower() != QLatin1String("ipa")) {
         m_readError = tr("IPA 파일만 받습니다: %1").arg(file.fileName());
@@ -160,6 +168,7 @@ std::optional<QString> OTAGeneratorController::blockingReason() const {
 }
 
 void OTAGeneratorController::generate() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (blockingReason())
         return;
     const qint64 generation = ++m_writeGeneration;
@@ -191,6 +200,7 @@ void OTAGeneratorController::applyWriteResult(qint64 generation, const OTABackgr
 }
 
 void OTAGeneratorController::copyInstallAddress() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_output)
         return;
     const bool page = m_output->installPageURL.has_value();

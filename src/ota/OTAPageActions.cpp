@@ -1,6 +1,7 @@
 #include "ota/OTAPageActions.h"
 
 #include "platform/FileReveal.h"
+#include "platform/JsonReader.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -24,13 +25,10 @@ void revealIfExists(const QString &path) {
 std::optional<QByteArray> storeIcon(const ArtifactInspection &inspection) {
     if (!inspection.store)
         return std::nullopt;
-    const QJsonValue icon = inspection.store->value(QStringLiteral("iconPNG"));
-    if (!icon.isString())
+    std::optional<QByteArray> icon = JsonReader(*inspection.store).optionalBase64(u"iconPNG");
+    if (!icon || icon->isEmpty())
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(icon.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty())
-        return std::nullopt;
-    return decoded.decoded;
+    return icon;
 }
 
 } // namespace OTAPageActions

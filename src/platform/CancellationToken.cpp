@@ -2,6 +2,27 @@
 
 #include <vector>
 
+std::shared_ptr<CancellationToken> CancellationToken::createLinked(const std::shared_ptr<CancellationToken> &parent) {
+    auto child = create();
+    if (!parent)
+        return child;
+    // The parent holds the child only weakly: a child that is gone is simply not cancelled.
+    std::weak_ptr<CancellationToken> weakChild = child;
+    child->m_parent = parent;
+    child->m_parentHandler = parent->addHandler([weakChild] {
+        if (const auto token = weakChild.lock())
+            token->cancel();
+    });
+    return child;
+}
+
+CancellationToken::~CancellationToken() {
+    if (m_parentHandler == 0)
+        return;
+    if (const auto parent = m_parent.lock())
+        parent->removeHandler(m_parentHandler);
+}
+
 void CancellationToken::cancel() {
     std::vector<std::function<void()>> handlers;
     {
@@ -39,4 +60,9 @@ int CancellationToken::addHandler(std::function<void()> handler) {
 void CancellationToken::removeHandler(int id) {
     std::lock_guard lock(m_mutex);
     m_handlers.erase(id);
+}
+
+std::size_t CancellationToken::handlerCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_handlers.size();
 }

@@ -1,6 +1,8 @@
 #include "platform/Defaults.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonReader.h"
+#include "platform/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +55,7 @@ void Defaults::load() {
 }
 
 void Defaults::reload() {
+    DOVENRIK_ASSERT_GUI_THREAD();
     load();
 }
 
@@ -65,56 +68,35 @@ void Defaults::save() {
 }
 
 QString Defaults::string(const QString &key, const QString &fallback) const {
-    const QJsonValue v = m_values.value(key);
-    return v.isString() ? v.toString() : fallback;
+    return JsonReader(m_values).text(key, fallback);
 }
 
 double Defaults::number(const QString &key, double fallback) const {
-    const QJsonValue v = m_values.value(key);
-    return v.isDouble() ? v.toDouble() : fallback;
+    return JsonReader(m_values).lenientNumber(key).value_or(fallback);
 }
 
 qint64 Defaults::integer(const QString &key, qint64 fallback) const {
-    const QJsonValue v = m_values.value(key);
-    if (!v.isDouble())
+    // A stored fraction reads as its whole part, as a setting written as a number always has.
+    const std::optional<double> d = JsonReader(m_values).lenientNumber(key);
+    if (!d || !std::isfinite(*d) || *d < -9.2e18 || *d > 9.2e18)
         return fallback;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18)
-        return fallback;
-    return static_cast<qint64>(d);
+    return static_cast<qint64>(*d);
 }
 
-bool Defaults::boolean(const QString &key, bool fallback) const {
-    const QJsonValue v = m_values.value(key);
-    return v.isBool() ? v.toBool() : fallback;
-}
+bool Defaults::boolean(const QString &key, bool fallback) const { return JsonReader(m_values).flag(key, fallback); }
 
-QStringList Defaults::stringList(const QString &key) const {
-    QStringList out;
-    const QJsonValue v = m_values.value(key);
-    if (!v.isArray())
-        return out;
-    for (const QJsonValue &item : v.toArray())
-        if (item.isString())
-            out.append(item.toString());
-    return out;
-}
+QStringList Defaults::stringList(const QString &key) const { return JsonReader(m_values).textList(key); }
 
 std::optional<double> Defaults::optionalNumber(const QString &key) const {
-    const QJsonValue v = m_values.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    return v.toDouble();
+    return JsonReader(m_values).lenientNumber(key);
 }
 
 std::optional<QString> Defaults::optionalString(const QString &key) const {
-    const QJsonValue v = m_values.value(key);
-    if (!v.isString())
-        return std::nullopt;
-    return v.toString();
+    return JsonReader(m_values).lenientString(key);
 }
 
 void Defaults::setValue(const QString &key, const QJsonValue &value) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (value.isUndefined() || value.isNull()) {
         remove(key);
         return;
@@ -131,6 +113,7 @@ void Defaults::setStringList(const QString &key, const QStringList &value) {
 }
 
 void Defaults::remove(const QString &key) {
+    DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_values.contains(key))
         return;
     m_values.remove(key);

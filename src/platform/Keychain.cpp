@@ -125,3 +125,23 @@ Outcome remove(const QString &service, const QString &account) {
 void setCallTimeout(std::chrono::milliseconds timeout) { callTimeoutMs = timeout.count(); }
 
 } // namespace Keychain
+
+namespace Keychain {
+
+QString storeName() {
+#ifdef Q_OS_MACOS
+    return QCoreApplication::translate("Keychain", "macOS 키체인");
+#else
+    return QCoreApplication::translate("Keychain", "시스템 키링");
+#endif
+}
+
+QString shortName() {
+#ifdef Q_OS_MACOS
+    return QCoreApplication::translate("Keychain", "키체인");
+#else
+    return QCoreApplication::translate("Keychain", "키링");
+#endif
+}
+
+} // namespace Keychain

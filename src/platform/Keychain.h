@@ -35,6 +35,12 @@ Outcome remove(const QString &service, const QString &account);
 // an unlock prompt nobody answers must not freeze the program forever).
 void setCallTimeout(std::chrono::milliseconds timeout);
 
+// What the user's desktop calls the store, for texts: "macOS 키체인" on a Mac, "시스템 키링"
+// elsewhere; shortName() is "키체인" or "키링". Both end in a consonant, so the Korean particles
+// that follow them are the same.
+QString storeName();
+QString shortName();
+
 // The code reported when the wait above ran out.
 inline constexpr int timedOutCode = 1000;
 

@@ -3,7 +3,9 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QThreadPool>
@@ -32,57 +34,70 @@ using Clock = std::chrono::steady_clock;
 
 // ---- RunControl ------------------------------------------------------------------------------
 
-void RunControl::cancel() {
-    std::lock_guard lock(m_lock);
-    m_cancelled = true;
-    // The pid is only signalled under the lock that markExited takes before the child is
-    // reaped, so a recycled pid can never be hit.
-    if (m_exited || m_pid <= 0 || m_termSentAt)
-        return;
-    ::kill(-m_pid, SIGTERM);
-    m_termSentAt = Clock::now();
+struct RunControl::Child {
+    std::mutex lock;
+    bool exited = false;
+    pid_t pid = 0;
+    std::optional<Clock::time_point> termSentAt;
+
+    void terminate() {
+        std::lock_guard guard(lock);
+        // The pid is only signalled under the lock that markExited takes before the child is
+        // reaped, so a recycled pid can never be hit.
+        if (exited || pid <= 0 || termSentAt)
+            return;
+        ::kill(-pid, SIGTERM);
+        termSentAt = Clock::now();
+    }
+};
+
+RunControl::RunControl(std::shared_ptr<CancellationToken> parent)
+    : m_child(std::make_shared<Child>()), m_token(CancellationToken::createLinked(parent)) {
+    m_handler = m_token->addHandler([child = m_child] { child->terminate(); });
 }
 
-bool RunControl::isCancelled() const {
-    std::lock_guard lock(m_lock);
-    return m_cancelled;
-}
+RunControl::~RunControl() { m_token->removeHandler(m_handler); }
+
+void RunControl::cancel() { m_token->cancel(); }
+
+bool RunControl::isCancelled() const { return m_token->isCancelled(); }
 
 bool RunControl::hasExited() const {
-    std::lock_guard lock(m_lock);
-    return m_exited;
+    std::lock_guard lock(m_child->lock);
+    return m_child->exited;
 }
 
 pid_t RunControl::pid() const {
-    std::lock_guard lock(m_lock);
-    return m_pid;
+    std::lock_guard lock(m_child->lock);
+    return m_child->pid;
 }
 
 RunControl::LaunchOutcome RunControl::launch(const std::function<pid_t(int *error)> &spawn, int *error) {
-    std::lock_guard lock(m_lock);
-    if (m_cancelled)
+    // Held across the check and the spawn: a cancel in between waits for the pid and stops it.
+    std::lock_guard lock(m_child->lock);
+    if (m_token->isCancelled())
         return LaunchOutcome::cancelled;
     const pid_t pid = spawn(error);
     if (pid <= 0)
         return LaunchOutcome::failed;
-    m_pid = pid;
+    m_child->pid = pid;
     return LaunchOutcome::launched;
 }
 
 void RunControl::markExited() {
-    std::lock_guard lock(m_lock);
-    m_exited = true;
-    m_pid = 0;
+    std::lock_guard lock(m_child->lock);
+    m_child->exited = true;
+    m_child->pid = 0;
 }
 
 void RunControl::enforceGrace() {
-    std::lock_guard lock(m_lock);
-    if (!m_cancelled || m_exited || m_pid <= 0 || !m_termSentAt)
+    std::lock_guard lock(m_child->lock);
+    if (m_child->exited || m_child->pid <= 0 || !m_child->termSentAt)
         return;
-    if (Clock::now() - *m_termSentAt >= killGrace) {
+    if (Clock::now() - *m_child->termSentAt >= killGrace) {
         // A tool that ignores SIGTERM must not hold the queue forever.
-        ::kill(-m_pid, SIGKILL);
-        m_termSentAt = Clock::time_point::max() - std::chrono::hours(24 * 365);
+        ::kill(-m_child->pid, SIGKILL);
+        m_child->termSentAt = Clock::time_point::max() - std::chrono::hours(24 * 365);
     }
 }
 
@@ -530,6 +545,8 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
                        const BlockLog &blockLog, const std::shared_ptr<RunControl> &control,
                        const ProcessHolder &holder) {
     control->killGrace = options.killGrace;
+    if (options.workingDirectory && !QFileInfo(*options.workingDirectory).isDir())
+        throw ProcessLaunchError(launchErrorText(*options.workingDirectory, ENOENT));
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog);
     StreamReader err(options.captureStderr, blockLog);
@@ -570,6 +587,11 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 #endif
+    // The child changes folder just before exec, so a relative executable path would be read
+    // from the new folder; the runners pass absolute paths.
+    const QByteArray workingDirectory = options.workingDirectory ? QFile::encodeName(*options.workingDirectory) : QByteArray();
+    if (options.workingDirectory)
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.constData());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -723,6 +745,15 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
     return runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {});
 }
 
+bool startDetached(const QString &executable, const QStringList &arguments) {
+    // A double fork leaves nothing behind for this program to reap; QProcess does it portably.
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
 namespace {
 
 QThreadPool *runPool() {
@@ -775,8 +806,7 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
 
-    auto control = std::make_shared<RunControl>();
-    CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+    auto control = std::make_shared<RunControl>(cancellation);
     const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
 
     QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {

@@ -54,9 +54,16 @@ struct Result {
 };
 
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during
-// and after its launch.
+// and after its launch. Its cancel state is a CancellationToken of its own, linked to the
+// caller's token when one is given: a cancel of the caller's work stops the tool, while the
+// run's own time limit ends only this run.
 class RunControl {
 public:
+    explicit RunControl(std::shared_ptr<CancellationToken> parent = nullptr);
+    ~RunControl();
+    RunControl(const RunControl &) = delete;
+    RunControl &operator=(const RunControl &) = delete;
+
     // Marks the run cancelled. Before the launch the tool never starts; while it runs its
     // process group gets SIGTERM, and SIGKILL once the grace period has passed; after the exit
     // it only turns the result into a cancellation. Never blocks, never waits.
@@ -65,6 +72,8 @@ public:
     bool hasExited() const;
     // The running child's pid, 0 before the launch and after the exit.
     pid_t pid() const;
+    // The run's cancel state, for work that should end with the run (a control of a later run).
+    const std::shared_ptr<CancellationToken> &token() const { return m_token; }
 
     std::chrono::milliseconds killGrace{3000};
 
@@ -77,11 +86,12 @@ public:
     void enforceGrace();
 
 private:
-    mutable std::mutex m_lock;
-    bool m_cancelled = false;
-    bool m_exited = false;
-    pid_t m_pid = 0;
-    std::optional<std::chrono::steady_clock::time_point> m_termSentAt;
+    // What the signals need, shared with the token's handler so that a cancel arriving from a
+    // parent token on another thread never reaches a control that is gone.
+    struct Child;
+    std::shared_ptr<Child> m_child;
+    std::shared_ptr<CancellationToken> m_token;
+    int m_handler = 0;
 };
 
 // Complete lines joined with "\n" (no trailing line feed), and how many there are. Tools print
@@ -152,6 +162,9 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The folder the tool starts in; the program's own when none. A folder that is not there is
+    // a launch failure.
+    std::optional<QString> workingDirectory;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
@@ -171,6 +184,11 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
 // log is called on the run's thread. Throws as runBlocking does.
 QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
                                     std::function<void(const QString &)> log, std::shared_ptr<RunControl> control);
+
+// Starts the program anew as a process of its own that outlives this one (a relaunch after a
+// language change): stdin from /dev/null, no time limit, nothing to cancel. False when it could
+// not be started.
+bool startDetached(const QString &executable, const QStringList &arguments);
 
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
 // with single spaces as they are, except that secrets are masked.

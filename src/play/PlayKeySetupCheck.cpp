@@ -1,6 +1,7 @@
 #include "play/PlayKeySetupCheck.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 #include "platform/WebRequest.h"
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
@@ -26,23 +27,20 @@ void setAll(std::initializer_list<int> steps, const State &state, KeySetupCheck:
 // Version codes of the edit's bundles, highest first.
 QList<qint64> bundleVersionCodes(const QJsonObject &answer) {
     QList<qint64> codes;
-    for (const QJsonValue &bundle : answer.value(QLatin1String("bundles")).toArray()) {
-        const QJsonValue code = bundle.toObject().value(QLatin1String("versionCode"));
-        if (code.isDouble())
-            codes << static_cast<qint64>(code.toDouble());
-    }
+    for (const QJsonValue &bundle : JsonReader(answer).value(u"bundles").toArray())
+        if (const std::optional<double> code = JsonReader(bundle.toObject()).lenientNumber(u"versionCode"))
+            codes << static_cast<qint64>(*code);
     std::sort(codes.begin(), codes.end(), std::greater<>());
     return codes;
 }
 
+// The edit's APKs; an answer whose list holds anything but objects counts none.
 int apkCount(const QJsonObject &answer) {
-    const QJsonValue apks = answer.value(QLatin1String("apks"));
-    if (!apks.isArray())
+    JsonReader r(answer);
+    if (!r.value(u"apks").isArray())
         return 0;
-    for (const QJsonValue &apk : apks.toArray())
-        if (!apk.isObject())
-            return 0;
-    return static_cast<int>(apks.toArray().size());
+    const QList<QJsonObject> apks = r.objectList(u"apks", false);
+    return r.ok() ? static_cast<int>(apks.size()) : 0;
 }
 
 // Drops the probe's edit in the background; the check does not wait for it.
@@ -161,11 +159,9 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
     try {
         const PlayHTTP::JSONReply reply = co_await http->sendJSON("POST", PlayStoreClient::editsURL(baseURL, q),
                                                                    QByteArray("{}"), std::chrono::seconds(60));
-        const QJsonObject &edit = reply.object;
-        const QJsonValue id = edit.value(QLatin1String("id"));
-        if (!id.isString() || id.toString().isEmpty())
+        editID = JsonReader(reply.object).text(u"id");
+        if (editID.isEmpty())
             throw PlayAPIError::decoding(QStringLiteral("id"));
-        editID = id.toString();
     } catch (...) {
         insertFailure = std::current_exception();
     }

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 
 #include "base/TextRules.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,20 +59,12 @@ std::optional<ReleaseStatus> ReleaseStatus::fromJson(const QJsonValue &json) {
     }
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
-    const QJsonValue kindValue = o.value(QStringLiteral("kind"));
-    if (!kindValue.isString())
-        return std::nullopt;
-    const auto kind = kindFromRawValue(kindValue.toString());
-    if (!kind)
-        return std::nullopt;
+    JsonReader r(json.toObject());
+    const std::optional<Kind> kind = r.requiredParsed<Kind>(u"kind", kindFromRawValue);
     double fraction = 0.1;
-    const QJsonValue f = o.value(QStringLiteral("userFraction"));
-    if (!f.isUndefined() && !f.isNull()) {
-        if (!f.isDouble())
-            return std::nullopt;
-        fraction = f.toDouble();
-    }
+    r.readOptional(u"userFraction", fraction);
+    if (!r.ok())
+        return std::nullopt;
     return ReleaseStatus{*kind, fraction};
 }
 
@@ -155,64 +148,30 @@ QJsonObject PlayPublishConfig::toJson() const {
 std::optional<PlayPublishConfig> PlayPublishConfig::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const QJsonObject o = json.toObject();
+    // Every member may be missing; one of the wrong type makes the whole setting unreadable.
+    JsonReader r(json.toObject());
     PlayPublishConfig c;
-    bool ok = true;
-    auto present = [&](const char *key, QJsonValue &out) {
-        out = o.value(QLatin1String(key));
-        return !out.isUndefined() && !out.isNull();
-    };
-    auto readBool = [&](const char *key, bool &field) {
-        QJsonValue v;
-        if (!present(key, v))
-            return;
-        if (v.isBool())
-            field = v.toBool();
-        else
-            ok = false;
-    };
-    auto readText = [&](const char *key, QString &field) {
-        QJsonValue v;
-        if (!present(key, v))
-            return;
-        if (v.isString())
-            field = v.toString();
-        else
-            ok = false;
-    };
-    readBool("enabled", c.enabled);
-    readText("serviceAccountPath", c.serviceAccountPath);
-    if (QJsonValue v; present("serviceAccountBookmark", v)) {
-        const auto decoded = v.isString() ? QByteArray::fromBase64Encoding(v.toString().toLatin1(),
-                                                                           QByteArray::AbortOnBase64DecodingErrors)
-                                          : QByteArray::FromBase64Result{};
-        if (v.isString() && decoded)
-            c.serviceAccountBookmark = decoded.decoded;
-        else
-            ok = false;
-    }
-    readText("serviceAccountEntryID", c.serviceAccountEntryID);
-    readText("packageName", c.packageName);
-    readText("track", c.track);
-    if (QJsonValue v; present("releaseStatus", v)) {
-        if (const auto status = ReleaseStatus::fromJson(v))
+    r.readOptional(u"enabled", c.enabled);
+    r.readOptional(u"serviceAccountPath", c.serviceAccountPath);
+    c.serviceAccountBookmark = r.optionalBase64(u"serviceAccountBookmark");
+    r.readOptional(u"serviceAccountEntryID", c.serviceAccountEntryID);
+    r.readOptional(u"packageName", c.packageName);
+    r.readOptional(u"track", c.track);
+    if (r.has(u"releaseStatus")) {
+        // Older files hold the status as its bare raw value, newer ones as an object.
+        if (const auto status = ReleaseStatus::fromJson(r.value(u"releaseStatus")))
             c.releaseStatus = *status;
         else
-            ok = false;
+            r.fail(JsonReader::wrongTypeText(u"releaseStatus"));
     }
-    if (QJsonValue v; present("userFraction", v)) {
-        if (v.isDouble())
-            c.userFraction = v.toDouble();
-        else
-            ok = false;
-    }
-    readText("releaseName", c.releaseName);
-    readText("releaseNotesLanguage", c.releaseNotesLanguage);
-    readBool("useChangelogAsNotes", c.useChangelogAsNotes);
-    readBool("uploadMapping", c.uploadMapping);
-    readBool("changesNotSentForReview", c.changesNotSentForReview);
-    readText("inReviewBehavior", c.inReviewBehavior);
-    if (!ok)
+    r.readOptional(u"userFraction", c.userFraction);
+    r.readOptional(u"releaseName", c.releaseName);
+    r.readOptional(u"releaseNotesLanguage", c.releaseNotesLanguage);
+    r.readOptional(u"useChangelogAsNotes", c.useChangelogAsNotes);
+    r.readOptional(u"uploadMapping", c.uploadMapping);
+    r.readOptional(u"changesNotSentForReview", c.changesNotSentForReview);
+    r.readOptional(u"inReviewBehavior", c.inReviewBehavior);
+    if (!r.ok())
         return std::nullopt;
     // The staged fraction inside the status wins over the separately stored one.
     if (c.releaseStatus.kind == ReleaseStatus::Kind::inProgress)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuiThread.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,6 +23,7 @@ public:
 
     bool hasSnapshot() const { return m_hasSnapshot; }
     void setHasSnapshot(bool has) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_hasSnapshot == has)
             return;
         m_hasSnapshot = has;
@@ -28,6 +31,7 @@ public:
     }
     Section section() const { return m_section; }
     void setSection(Section section) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_section == section)
             return;
         m_section = section;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/GuiThread.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,6 +24,7 @@ public:
 
     bool hasSnapshot() const { return m_hasSnapshot; }
     void setHasSnapshot(bool has) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_hasSnapshot == has)
             return;
         m_hasSnapshot = has;
@@ -29,6 +32,7 @@ public:
     }
     Section section() const { return m_section; }
     void setSection(Section section) {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_section == section)
             return;
         m_section = section;
@@ -37,6 +41,7 @@ public:
 
     // The first call loads keys and apps and starts the review check; later calls do nothing.
     void start() {
+        DOVENRIK_ASSERT_GUI_THREAD();
         if (m_started)
             return;
         m_started = true;

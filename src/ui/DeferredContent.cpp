@@ -1,9 +1,9 @@
 #include "ui/DeferredContent.h"
+#include "platform/DelayTimer.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 DeferredContent::DeferredContent(QVariant id, Builder builder, QWidget *parent)
@@ -41,7 +41,7 @@ void DeferredContent::run() {
             m_content->hide();
     }
     QPointer<DeferredContent> self(this);
-    QTimer::singleShot(delayMs, this, [self, generation] {
+    DelayTimer::singleShot(std::chrono::milliseconds(delayMs), this, [self, generation] {
         if (!self || self->m_generation != generation)
             return;
         if (!self->m_content) {
@@ -78,8 +78,8 @@ void apply(QWidget *item, int index) {
     fade->setEasingCurve(QEasingCurve::OutCubic);
     fade->setEndValue(1.0);
     QObject::connect(fade, &QPropertyAnimation::finished, item, [item] { item->setGraphicsEffect(nullptr); });
-    QTimer::singleShot(std::max(index, 0) * staggerMs, effect,
-                       [fade] { fade->start(QAbstractAnimation::DeleteWhenStopped); });
+    DelayTimer::singleShot(std::chrono::milliseconds(std::max(index, 0) * staggerMs), effect,
+                           [fade] { fade->start(QAbstractAnimation::DeleteWhenStopped); });
 }
 
 } // namespace VeskReveal

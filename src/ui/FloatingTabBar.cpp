@@ -6,6 +6,7 @@
 #include "ui/VeskMotion.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "platform/DelayTimer.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -319,7 +319,7 @@ void FloatingTabBar::click(int tab) {
     m_requested = tab;
     relayout(true);
     // The commit waits, so quick clicks through several tabs build only the last page.
-    QTimer::singleShot(VeskMotion::tabBarCommitDelayMs, this, [this, tab] {
+    DelayTimer::singleShot(std::chrono::milliseconds(VeskMotion::tabBarCommitDelayMs), this, [this, tab] {
         if (m_requested == tab)
             emit tabSelected(tab);
     });

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "platform/DelayTimer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -151,8 +152,7 @@ VeskLoadingOverlay::VeskLoadingOverlay(QWidget *content)
     m_indicator = new VeskLoadingIndicator(std::nullopt, 60.0, VeskLoadingIndicator::ControlSize::regular, this);
     layout->addWidget(m_indicator, 0, Qt::AlignCenter);
     setAccessibleName(QCoreApplication::translate("VeskLoadingOverlay", "불러오는 중…"));
-    m_delay.setSingleShot(true);
-    connect(&m_delay, &QTimer::timeout, this, [this] {
+    connect(&m_delay, &DelayTimer::timeout, this, [this] {
         if (m_active)
             setShowing(true);
     });
@@ -179,7 +179,7 @@ void VeskLoadingOverlay::setActive(bool active, const std::optional<QString> &me
     m_active = active;
     m_delay.stop();
     if (active)
-        m_delay.start(std::max(0, delayMs));
+        m_delay.start(std::chrono::milliseconds(std::max(0, delayMs)));
     else
         setShowing(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DelayTimer.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -83,7 +85,7 @@ private:
     QPointer<QWidget> m_content;
     QGraphicsOpacityEffect *m_dim;
     VeskLoadingIndicator *m_indicator;
-    QTimer m_delay;
+    DelayTimer m_delay;
     QVariantAnimation m_fade;
     bool m_active = false;
     bool m_showing = false;

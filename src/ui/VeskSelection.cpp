@@ -10,6 +10,7 @@
 #include "ui/VeskMotion.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "platform/DelayTimer.h"
 
 #include <QActionGroup>
 #include <QFontMetricsF>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -166,7 +166,7 @@ void VeskCapsuleTabs::click(int index) {
     m_pending = index;
     m_latestTap = index;
     m_capsule.moveTo(itemRect(index));
-    QTimer::singleShot(VeskMotion::capsuleCommitDelayMs, this, [this, index] {
+    DelayTimer::singleShot(std::chrono::milliseconds(VeskMotion::capsuleCommitDelayMs), this, [this, index] {
         if (m_latestTap != index)
             return; // a later click commits its own item
         if (m_selection != index) {

@@ -176,7 +176,6 @@ ToastOverlay::ToastOverlay(QWidget *host, double durationSeconds) : QWidget(host
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     VeskStyle::markLayer(this);
-    m_timer.setSingleShot(true);
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this] { place(); });
     connect(&m_slide, &QVariantAnimation::finished, this, [this] {
@@ -210,14 +209,14 @@ void ToastOverlay::setNote(const std::optional<ToastNote> &note) {
         m_view->show();
         const QUuid id = note->id;
         // The timer belongs to this note: a replaced or cleared note's timer does nothing.
-        connect(&m_timer, &QTimer::timeout, this, [this, id] {
+        connect(&m_timer, &DelayTimer::timeout, this, [this, id] {
             if (m_note && m_note->id == id) {
                 m_clearingByTimer = true;
                 setNote(std::nullopt);
                 m_clearingByTimer = false;
             }
         });
-        m_timer.start(m_durationMs);
+        m_timer.start(std::chrono::milliseconds(m_durationMs));
     }
     if (replacing && m_leaving) {
         m_leaving->deleteLater();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kit/ToastNote.h"
+#include "platform/DelayTimer.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -78,7 +78,7 @@ private:
     std::optional<ToastNote> m_note;
     ToastView *m_view = nullptr;
     ToastView *m_leaving = nullptr;
-    QTimer m_timer;
+    DelayTimer m_timer;
     QVariantAnimation m_slide;
     bool m_clearingByTimer = false;
 };

@@ -31,8 +31,17 @@ TEST(CalendarDay, InstantsAreReadInUtc) {
 }
 
 TEST(CalendarDay, LocalisedTexts) {
+    // 2025-03-07 is a Friday: neither text names the weekday.
     const CalendarDay day{2025, 3, 7};
-    EXPECT_EQ(day.shortText(QLocale(QLocale::Korean, QLocale::SouthKorea)), QStringLiteral("3월 7일"));
-    EXPECT_EQ(day.shortText(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("Mar 7"));
-    EXPECT_TRUE(day.formatted(QLocale(QLocale::Korean, QLocale::SouthKorea)).contains(QStringLiteral("2025")));
+    const struct {
+        QLocale locale;
+        const char *longText, *shortText;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "2025년 3월 7일", "3월 7일"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "March 7, 2025", "Mar 7"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(day.formatted(c.locale), QString::fromUtf8(c.longText)) << c.locale.name().toStdString();
+        EXPECT_EQ(day.shortText(c.locale), QString::fromUtf8(c.shortText)) << c.locale.name().toStdString();
+    }
 }

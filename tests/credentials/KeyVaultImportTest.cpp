@@ -204,7 +204,7 @@ TEST_F(KeyVaultImport, ExportWritesOwnerOnlyFilesOfKeychainBodies) {
     for (const QString &written : result.written)
         EXPECT_EQ(modeOf(written), 0600u) << written.toStdString();
     EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_EQ(result.failed.value(QStringLiteral("file@p.iam")), QStringLiteral("키체인에 없습니다 — 원본 파일을 직접 골라 주세요."));
+    EXPECT_EQ(result.failed.value(QStringLiteral("file@p.iam")), QStringLiteral("키링에 없습니다 — 원본 파일을 직접 골라 주세요."));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary files left";
 }
 

@@ -94,7 +94,7 @@ TEST_F(KeyVaultScreens, ImportingFromAFileReportsByToastOrStatusLine) {
     KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
     pickedFile = writeServiceAccount(QStringLiteral("svc.json"), QStringLiteral("svc@p.iam"));
     view.addFromFile();
-    EXPECT_EQ(view.toast()->message, QStringLiteral("키를 등록했습니다. macOS 키체인에 넣어 두었습니다."));
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키를 등록했습니다. 시스템 키링에 넣어 두었습니다."));
     EXPECT_EQ(view.visibleEntries().size(), 1);
     EXPECT_EQ(view.selectedID(), QStringLiteral("google.svc@p.iam"));
 
@@ -136,7 +136,7 @@ TEST_F(KeyVaultScreens, ExportOfKeysWithoutKeyringBodiesSaysSoInTheStatusLine) {
     EXPECT_EQ(view.statusText(), QStringLiteral("저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요."));
 
     view.moveIntoKeychain(fileOnly.id);
-    EXPECT_EQ(view.toast()->message, QStringLiteral("키체인으로 옮겼습니다."));
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키링으로 옮겼습니다."));
     view.exportBackup();
     EXPECT_TRUE(view.toast()->message.startsWith(QStringLiteral("1개의 키를 저장했습니다.")));
     EXPECT_TRUE(QFileInfo::exists(backupFolder + QStringLiteral("/file@p.iam.json")));

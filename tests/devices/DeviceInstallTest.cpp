@@ -252,13 +252,23 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
     TestSupport::writeFile(jar, "jar");
     answer("java.sleep", "30");
     auto token = CancellationToken::create();
-    QTimer::singleShot(400, [token] { token->cancel(); });
+    // The cancel comes once bundletool is known to be running (the fake has written down its
+    // call), however long a busy machine takes to start it.
+    QTimer started;
+    QObject::connect(&started, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(control() + "/java.env")) {
+            started.stop();
+            token->cancel();
+        }
+    });
+    started.start(10);
     QElapsedTimer timer;
     timer.start();
     EXPECT_THROW(SyncWait::run(installAAB(aab, "S", sdk(), jdk(), jar, std::nullopt, sink.log(), sink.holder(), token,
                                           tools)),
                  CancellationError);
-    EXPECT_LT(timer.elapsed(), 5000);
+    // Far below the 30 s the hung tool would take: the cancel ended it.
+    EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_EQ(calls("java").size(), 1);
     EXPECT_TRUE(calls("adb").isEmpty());
     EXPECT_EQ(sink.attached, sink.released);

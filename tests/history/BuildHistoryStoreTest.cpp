@@ -17,8 +17,10 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <utime.h>
 
 using HistoryTest::record;
@@ -43,6 +45,22 @@ protected:
     static void settle(BuildHistoryStore &store) { SyncWait::run(store.waitForPendingWrites()); }
     void writeLogFile(const BuildRecord &r) const { TestSupport::writeFile(logOf(r), "log"); }
 };
+
+// Whether a lock request on the file waits for its holder, as the kernel lists it ("->").
+bool someoneWaitsForLock(const QString &path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    const QString id = QString::asprintf(" %02x:%02x:%llu ", major(info.st_dev), minor(info.st_dev),
+                                         static_cast<unsigned long long>(info.st_ino));
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : locks.readAll().split('\n'))
+        if (line.contains("->") && QString::fromLatin1(line).contains(id))
+            return true;
+    return false;
+}
 
 QStringList titles(const QList<BuildRecord> &records) {
     QStringList result;
@@ -301,7 +319,9 @@ TEST_F(HistoryStoreTest, FileWorkWaitsForAnotherInstancesLock) {
     auto held = std::make_unique<HistoryFileLock>(folder());
     ASSERT_TRUE(held->isLocked());
     store.add(record(1, QStringLiteral("A")));
-    QThread::msleep(200);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return someoneWaitsForLock(folder() + QStringLiteral("/history.jsonl.lock")); },
+                                       10000))
+        << "the write does not wait for the lock";
     EXPECT_FALSE(QFileInfo::exists(historyFile()));
     held.reset();
     settle(store);
@@ -511,4 +531,16 @@ TEST(HistoryArchiveRemoval, OnlyArchivesKeptInTheArchivesFoldersAreDeleted) {
     QDir().mkpath(kept);
     BuildHistoryStore::removeArchives({kept}, {});
     EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+TEST_F(HistoryStoreTest, ChangesFromAnotherThreadStopADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the assertion is part of debug builds only";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BuildHistoryStore store(folder());
+    const BuildRecord r = record(1, QStringLiteral("A"));
+    EXPECT_DEATH(std::thread([&] { store.add(r); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.markRead(AppPlatform::ios); }).join(), "off the GUI thread");
+    EXPECT_DEATH(std::thread([&] { store.writeLog(r.id, QStringLiteral("log")); }).join(), "off the GUI thread");
 }

@@ -5,6 +5,7 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryDetailPane.h"
+#include "platform/DelayTimer.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -25,8 +27,20 @@
 
 using HistoryTest::record;
 using Result = BuildRecord::Result;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Whether every staggered fade-in below root has ended: a part still to fade in, or fading, is
+// drawn through an opacity effect below 1.
+bool revealsEnded(QWidget *root) {
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+        if (effect && effect->isEnabled() && effect->opacity() < 1.0)
+            return false;
+    }
+    return true;
+}
 
 class HistoryViewTest : public ::testing::Test {
 protected:
@@ -86,7 +100,7 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->archiveExists);
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
-    QTest::qWait(700); // past the staggered fade-in
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return revealsEnded(&view); }, 10000)) << "the fade-in did not end";
     const QString shot = QDir::temp().filePath(QStringLiteral("dovenrik-history-screen.png"));
     ASSERT_TRUE(view.grab().save(shot));
     view.selectRecord(b.id);
@@ -138,16 +152,20 @@ TEST_F(HistoryViewTest, UnreadBadgeAndMarkReadArePerPlatform) {
 }
 
 TEST_F(HistoryViewTest, TheCopiedMarkStaysUntilAfterTheLatestCopy) {
+    ManualTime time;
     store.add(record(1, QStringLiteral("A")));
     BuildHistoryView view(AppPlatform::ios, store, {});
     view.copyMarkdown();
     EXPECT_TRUE(view.showsCopied());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("## iOS 빌드 기록\n\n총 1건")));
-    QTest::qWait(1000);
+    time.advance(1000ms);
     view.copyToPasteboard(QStringLiteral("link"));
-    QTest::qWait(800); // past the first copy's 1.5 s
+    time.advance(800ms); // past the first copy's 1.5 s
     EXPECT_TRUE(view.showsCopied());
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !view.showsCopied(); }, 3000));
+    time.advance(BuildHistoryView::copiedMarkDuration - 800ms - 1ms);
+    EXPECT_TRUE(view.showsCopied());
+    time.advance(1ms);
+    EXPECT_FALSE(view.showsCopied());
 }
 
 TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {

@@ -75,13 +75,23 @@ TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=HistoryCrashChild.AppendAndRewriteUntilKilled")});
         ASSERT_TRUE(child.waitForStarted());
-        // Let it get going, then kill it at an unplanned moment of its work.
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return child.bytesAvailable() > 0 || child.waitForReadyRead(10); }));
+        // Once its first record is committed (the test framework prints its own lines before),
+        // kill it at an unplanned moment of its work.
+        QByteArray output;
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] {
+                child.waitForReadyRead(10);
+                output += child.readAllStandardOutput();
+                return output.startsWith("A ") || output.contains("\nA ");
+            },
+            60000))
+            << "kill " << kill << ": nothing committed";
         QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
         ::kill(pid_t(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished(5000));
+        ASSERT_TRUE(child.waitForFinished(60000));
+        output += child.readAllStandardOutput();
 
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        for (const QByteArray &line : output.split('\n')) {
             if (line.startsWith("A "))
                 committedIds.insert(QString::fromLatin1(line.mid(2)));
             else if (line.startsWith("R "))

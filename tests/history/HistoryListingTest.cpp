@@ -105,6 +105,28 @@ TEST(HistoryTexts, DurationsDatesAndSizeChanges) {
               QStringLiteral("▼ −") + historyByteText(std::numeric_limits<qint64>::max()));
 }
 
+TEST(HistoryTexts, SizesAreDecimalUnitsWithOneFractionDigit) {
+    // Literal texts: a switch to 1024-based units (1,000,000 bytes as "976.6 KB") or another
+    // precision shows here, where comparing with historyByteText itself could not see it.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    const struct {
+        qint64 bytes;
+        const char *text;
+    } sizes[] = {{0, "0 바이트"},          {999, "999 바이트"},          {1000, "1.0 kB"},
+                 {1024, "1.0 kB"},          {1500, "1.5 kB"},            {1'000'000, "1.0 MB"},
+                 {1'200'000, "1.2 MB"},     {5'000'000'000, "5.0 GB"},   {std::numeric_limits<qint64>::max(), "9.2 EB"}};
+    for (const auto &c : sizes)
+        EXPECT_EQ(historyByteText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+    const struct {
+        qint64 delta;
+        const char *text;
+    } deltas[] = {{-1500, "▼ −1.5 kB"}, {1'200'000, "▲ +1.2 MB"}, {std::numeric_limits<qint64>::min(), "▼ −9.2 EB"}};
+    for (const auto &c : deltas)
+        EXPECT_EQ(BuildRecord::sizeDeltaText(c.delta), QString::fromUtf8(c.text)) << c.delta;
+    QLocale::setDefault(previous);
+}
+
 TEST(HistoryTexts, MarkdownTable) {
     EXPECT_EQ(BuildRecord::markdownTable({}, QStringLiteral("iOS 빌드 기록"), {}),
               QStringLiteral("## iOS 빌드 기록\n\n총 0건\n\n"

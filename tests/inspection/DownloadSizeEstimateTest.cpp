@@ -51,3 +51,28 @@ TEST(DownloadSizeEstimate, RunsBothStepsReadsTheSizeAndCleansUp) {
         EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
     }
 }
+
+TEST(DownloadSizeEstimate, ACancelStopsBundletoolWithItsChildrenAndCleansUp) {
+    QTemporaryDir dir;
+    const QString jar = dir.filePath(QStringLiteral("bundletool.jar"));
+    TestSupport::writeFile(jar, "PK");
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QString childPid = dir.filePath(QStringLiteral("child.pid"));
+    qputenv("FAKE_JAVA_LOG", log.toUtf8());
+    qputenv("FAKE_JAVA_HANG", childPid.toUtf8());
+    const QString java = TestSupport::supportPath(QStringLiteral("inspection/fake-java"));
+
+    // Cancelled once bundletool is known to run, with a child of its own.
+    auto token = CancellationToken::create();
+    const std::exception_ptr thrown = TestSupport::cancelOnceStarted(
+        [&] { estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java, token); },
+        [&] { return QFileInfo::exists(childPid); }, [&] { token->cancel(); });
+    qunsetenv("FAKE_JAVA_HANG");
+    qunsetenv("FAKE_JAVA_LOG");
+    ASSERT_TRUE(thrown);
+    EXPECT_THROW(std::rethrow_exception(thrown), CancellationError);
+    EXPECT_TRUE(TestSupport::processEnded(childPid)) << "the group was not stopped";
+    const QString folder = QString::fromUtf8(TestSupport::readFile(log)).trimmed();
+    EXPECT_FALSE(folder.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+}

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -201,6 +202,23 @@ TEST(ProcessRunner, MissingExecutableIsALaunchError) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("프로세스 실행 실패: /nonexistent/xcodebuild"))) << e.what();
     }
     EXPECT_EQ(sink.drain(), QStringList({"$ /nonexistent/xcodebuild"}));
+}
+
+TEST(ProcessRunner, StartsInTheGivenFolderAndAMissingFolderIsALaunchError) {
+    QTemporaryDir dir;
+    Options options;
+    options.captureStdout = true;
+    options.workingDirectory = dir.path();
+    const Result result = runBlocking(QStringLiteral("/bin/pwd"), {}, options, {}, nullptr);
+    EXPECT_EQ(result.standardOutput.trimmed(), QFileInfo(dir.path()).canonicalFilePath());
+
+    options.workingDirectory = dir.filePath(QStringLiteral("gone"));
+    try {
+        runBlocking(QStringLiteral("/bin/pwd"), {}, options, {}, nullptr);
+        ADD_FAILURE() << "no launch error";
+    } catch (const ProcessLaunchError &e) {
+        EXPECT_TRUE(e.detail().startsWith(dir.filePath(QStringLiteral("gone")))) << e.what();
+    }
 }
 
 TEST(ProcessRunner, CancelBeforeLaunchNeverStartsTheTool) {

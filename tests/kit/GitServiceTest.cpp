@@ -3,7 +3,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -210,16 +209,41 @@ TEST_F(GitServiceTest, AHangingGitTimesOutAndASilentOneGetsTheGenericText) {
     const QString repo = makeRepository(QStringLiteral("repo"));
     GitService::setExecutableOverride(TestSupport::supportPath(QStringLiteral("kit/hanging-git.sh")));
     GitService::setTimeoutMs(400);
-    QElapsedTimer timer;
-    timer.start();
+    const QString child = path(QStringLiteral("child.pid"));
+    qputenv("FAKE_GIT_CHILD", child.toUtf8());
     QString message;
     EXPECT_EQ(errorKind([&] { GitService::checkout(QStringLiteral("main"), repo); }, &message), Kind::timedOut);
-    EXPECT_LT(timer.elapsed(), 10'000);
-    EXPECT_TRUE(message.contains(QStringLiteral("제한 시간")));
+    qunsetenv("FAKE_GIT_CHILD");
+    EXPECT_EQ(message, QStringLiteral("Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다."));
+    // Stopped at its limit with its whole group, not waited out.
+    EXPECT_FALSE(QFileInfo::exists(child + QStringLiteral(".done")));
+    EXPECT_TRUE(TestSupport::processEnded(child)) << "the group was not stopped";
 
     GitService::setExecutableOverride(TestSupport::supportPath(QStringLiteral("kit/silent-failing-git.sh")));
     EXPECT_EQ(errorKind([&] { GitService::checkout(QStringLiteral("main"), repo); }, &message), Kind::commandFailed);
     EXPECT_EQ(message, QStringLiteral("Git 명령 실행에 실패했습니다."));
+}
+
+TEST_F(GitServiceTest, ACancelStopsGitAndIsNotReadAsAnEmptyAnswer) {
+    const QString repo = makeRepository(QStringLiteral("repo"));
+    GitService::setExecutableOverride(TestSupport::supportPath(QStringLiteral("kit/hanging-git.sh")));
+    const QString child = path(QStringLiteral("child.pid"));
+    qputenv("FAKE_GIT_CHILD", child.toUtf8());
+    auto token = CancellationToken::create();
+    // status swallows git's failures into empty fields; a cancel must still end it.
+    const std::exception_ptr thrown = TestSupport::cancelOnceStarted(
+        [&] { GitService::status(repo, true, token); }, [&] { return QFileInfo::exists(child); },
+        [&] { token->cancel(); });
+    qunsetenv("FAKE_GIT_CHILD");
+    ASSERT_TRUE(thrown);
+    EXPECT_THROW(std::rethrow_exception(thrown), CancellationError);
+    EXPECT_FALSE(QFileInfo::exists(child + QStringLiteral(".done")));
+    EXPECT_TRUE(TestSupport::processEnded(child)) << "the group was not stopped";
+
+    // Cancelled before it starts: git is never run.
+    QFile::remove(child);
+    EXPECT_THROW(GitService::checkout(QStringLiteral("main"), repo, token), CancellationError);
+    EXPECT_FALSE(QFileInfo::exists(child));
 }
 
 TEST_F(GitServiceTest, IgnoresInheritedRepositoryVariablesAndNeverRunsTheProjectsFsmonitor) {

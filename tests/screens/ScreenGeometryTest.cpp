@@ -234,6 +234,12 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::ios, world.iosSelection); }},
+        {QStringLiteral("ios-ota"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
+        {QStringLiteral("android-ota"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::ota); }},
+        {QStringLiteral("android-api-keys"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("about"), [](ScreenWorld &) {
              Shown shown;
              auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));

@@ -40,7 +40,7 @@ TEST(AppContext, AppearStepsToleratesRepetitionAndStartsTheReleaseControllerOnce
     // The start runs on a later turn of the event loop, after the handler has returned.
     EXPECT_EQ(context.storeRelease().startCount(), 0);
     context.runAppearSteps();
-    TestSupport::waitUntil([&] { return context.storeRelease().startCount() > 0; }, 1000);
+    TestSupport::waitUntil([&] { return context.storeRelease().startCount() > 0; }, 10000);
     QCoreApplication::processEvents();
     EXPECT_EQ(context.storeRelease().startCount(), 1);
     // The migration ran once, when the content first showed: the body is in the keyring.

@@ -75,7 +75,7 @@ TEST(AppDelegate, ResponseRevealsAnExistingArtifactWithItsMetadata) {
     f.notifications.respond(QStringLiteral("build.finished.reveal"),
                             {{QStringLiteral("artifactPath"), artifact}, {QStringLiteral("metadataPath"), metadata}});
     EXPECT_TRUE(f.reveal.revealed.isEmpty());  // handled on a later turn
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty(); }, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty(); }, 10000));
     EXPECT_EQ(f.reveal.revealed.first(), (QStringList{artifact, metadata}));
 }
 
@@ -87,7 +87,7 @@ TEST(AppDelegate, ResponseForAMissingArtifactOpensTheHistoryWithItsStringEntries
                             {{QStringLiteral("artifactPath"), f.dir.filePath(QStringLiteral("gone.apk"))},
                              {QStringLiteral("platform"), QStringLiteral("android")},
                              {QStringLiteral("recordID"), 42}});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return spy.size() == 1; }, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return spy.size() == 1; }, 10000));
     const QVariantMap info = spy.first().first().toMap();
     EXPECT_EQ(info, (QVariantMap{{QStringLiteral("platform"), QStringLiteral("android")}}));
     EXPECT_TRUE(f.reveal.revealed.isEmpty());

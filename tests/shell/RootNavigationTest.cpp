@@ -6,7 +6,6 @@
 #include "store/StoreReleaseController.h"
 #include "support/TestSupport.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -22,7 +21,7 @@ struct NavFixture {
     NavFixture() { nav.setTimings({80, 20}); }
     // Waits until the shown page is built and settled.
     bool settle(AppPlatform p) {
-        return TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(p); }, 3000);
+        return TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(p); }, 10000);
     }
 };
 

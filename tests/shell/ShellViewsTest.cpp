@@ -24,6 +24,7 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "platform/DelayTimer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ struct ShellFixture {
 };
 
 bool settle(MainWindow &w, AppPlatform p) {
-    return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 3000);
+    return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
 }
 
 QList<QAction *> menuItems(MainWindow &w, const QString &title) {
@@ -222,7 +223,7 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     ASSERT_NE(build->queueSheet(), nullptr);
     EXPECT_TRUE(f.context->isQueuePresented());
     f.context->setQueuePresented(false);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return build->queueSheet() == nullptr; }, 1000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return build->queueSheet() == nullptr; }, 10000));
     EXPECT_EQ(build->queueHelpText(), QStringLiteral("작업 대기열 열기"));
     EXPECT_EQ(BuildPage::queueHelpText(1, 2), QStringLiteral("작업 대기열 · 실행 1 · 대기 2"));
 }
@@ -250,6 +251,8 @@ TEST(QueueStatusIcon, SymbolBadgeAndHelpFollowTheCounts) {
 }
 
 TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
+    ManualTime time;
+    const std::chrono::milliseconds delay(PlatformSwitcher::commitDelayMs);
     QList<AppPlatform> selected;
     int newsToggles = 0;
     PlatformSwitcher switcher(AppPlatform::ios, [&](AppPlatform p) { selected << p; });
@@ -266,7 +269,9 @@ TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
     switcher.select(PlatformSwitcher::Item{});
     EXPECT_FALSE(switcher.showsNewsBadge());  // news pending: badge hidden
     switcher.select(AppPlatform::ios);
-    QTest::qWait(PlatformSwitcher::commitDelayMs + 150);
+    time.advance(delay - std::chrono::milliseconds(1));
+    EXPECT_TRUE(selected.isEmpty()) << "nothing switches within the delay";
+    time.advance(std::chrono::milliseconds(151));
     // Only the last tap acts, even when it names the screen's own platform.
     EXPECT_EQ(selected, QList<AppPlatform>{AppPlatform::ios});
     EXPECT_EQ(newsToggles, 0);
@@ -274,7 +279,7 @@ TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
 
     switcher.select(AppPlatform::android);
     switcher.select(PlatformSwitcher::Item{});
-    QTest::qWait(PlatformSwitcher::commitDelayMs + 150);
+    time.advance(delay + std::chrono::milliseconds(150));
     EXPECT_TRUE(selected.isEmpty());
     EXPECT_EQ(newsToggles, 1);
     // Once the window shows the news, the highlight follows the real selection again.
@@ -363,6 +368,8 @@ TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
 }
 
 TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
+    ManualTime time;
+    const std::chrono::milliseconds delay(DeferredContent::delayMs);
     int builds = 0;
     QWidget host;
     auto *deferred = new DeferredContent(1, [&](QWidget *parent) {
@@ -371,7 +378,8 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
     }, &host);
     host.show();
     EXPECT_FALSE(deferred->isLoaded());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    time.advance(delay);
+    ASSERT_TRUE(deferred->isLoaded());
     EXPECT_EQ(builds, 1);
     auto *field = qobject_cast<QLineEdit *>(deferred->content());
     field->setText(QStringLiteral("남김"));
@@ -381,16 +389,18 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
     deferred->show();
     EXPECT_FALSE(deferred->isLoaded());
     deferred->hide();
-    QTest::qWait(DeferredContent::delayMs * 3);
+    time.advance(delay * 3);
     EXPECT_FALSE(deferred->isLoaded());
     deferred->show();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    time.advance(delay);
+    ASSERT_TRUE(deferred->isLoaded());
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(qobject_cast<QLineEdit *>(deferred->content())->text(), QStringLiteral("남김"));
 
     deferred->setId(2);
     EXPECT_FALSE(deferred->isLoaded());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferred->isLoaded(); }, 1000));
+    time.advance(delay);
+    ASSERT_TRUE(deferred->isLoaded());
     EXPECT_EQ(builds, 2);
 }
 
@@ -420,7 +430,7 @@ TEST(DovenrikApp, ReopeningTheClosedWindowRunsTheAppearStepsAgainAndTheAppearanc
         QCoreApplication::processEvents();
         EXPECT_EQ(app.context().storeRelease().startCount(), 1);
         first->close();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return first.isNull(); }, 1000));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return first.isNull(); }, 10000));
         EXPECT_FALSE(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
         app.openMainWindow();

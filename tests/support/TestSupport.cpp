@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
+#include <thread>
+
 namespace TestSupport {
 
 QString supportPath(const QString &relative) {
@@ -42,6 +45,28 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
         QThread::msleep(1);
     }
     return true;
+}
+
+std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const std::function<bool()> &started,
+                                     const std::function<void()> &cancel, int timeoutMs) {
+    std::exception_ptr thrown;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    });
+    EXPECT_TRUE(waitUntil(started, timeoutMs)) << "the work did not start";
+    cancel();
+    worker.join();
+    return thrown;
+}
+
+bool processEnded(const QString &pidFile, int timeoutMs) {
+    const pid_t pid = QString::fromLatin1(readFile(pidFile)).trimmed().toInt();
+    EXPECT_GT(pid, 0) << pidFile.toStdString();
+    return pid > 0 && waitUntil([pid] { return ::kill(pid, 0) != 0; }, timeoutMs);
 }
 
 } // namespace TestSupport

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <exception>
 #include <functional>
 
 // Small helpers shared by the tests of every area.
@@ -41,5 +42,13 @@ private:
 
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Runs blocking work on a thread of its own, calls cancel once started() holds (or after
+// timeoutMs, failing the test), and returns what the work threw: nullptr when it returned.
+std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const std::function<bool()> &started,
+                                     const std::function<void()> &cancel, int timeoutMs = 20000);
+
+// Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
+bool processEnded(const QString &pidFile, int timeoutMs = 10000);
 
 } // namespace TestSupport

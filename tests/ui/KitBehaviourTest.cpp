@@ -6,7 +6,9 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskMotion.h"
 #include "ui/VeskSelection.h"
+#include "platform/DelayTimer.h"
 #include "support/TestSupport.h"
 
 #include <QMenu>
@@ -14,8 +16,12 @@
 #include <QTest>
 
 using KitWidgets = KitSettingsTest;
+using namespace std::chrono_literals;
 
 namespace {
+constexpr std::chrono::milliseconds tabBarDelay(VeskMotion::tabBarCommitDelayMs);
+constexpr std::chrono::milliseconds capsuleDelay(VeskMotion::capsuleCommitDelayMs);
+
 void clickAt(QWidget *widget, const QRectF &rect) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, rect.center().toPoint());
 }
@@ -42,6 +48,7 @@ TEST_F(KitWidgets, ButtonAndBarHeightsFollowTheTextScale) {
 }
 
 TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
+    ManualTime time;
     QList<FloatingTabItem> items;
     for (int i = 0; i < 11; ++i)
         items.append({i, QStringLiteral("탭 %1").arg(i), QStringLiteral("folder"), std::nullopt, false});
@@ -55,8 +62,11 @@ TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
     EXPECT_EQ(bar.displayedTab(), 2) << "the highlight moves at once";
     clickAt(&bar, bar.buttonRect(3));
     clickAt(&bar, bar.buttonRect(3));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return selected.count() > 0; }, 2000));
-    QTest::qWait(400);
+    time.advance(tabBarDelay - 1ms);
+    EXPECT_EQ(selected.count(), 0) << "nothing is committed within the delay";
+    time.advance(1ms);
+    EXPECT_EQ(selected.count(), 1);
+    time.advance(1s);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 3);
 
@@ -65,7 +75,7 @@ TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
     selected.clear();
     clickAt(&bar, bar.buttonRect(5));
     clickAt(&bar, bar.buttonRect(3));
-    QTest::qWait(450);
+    time.advance(1s);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 3);
 
@@ -73,7 +83,7 @@ TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
     selected.clear();
     bar.setSelected(7);
     EXPECT_EQ(bar.displayedTab(), 7);
-    QTest::qWait(400);
+    time.advance(1s);
     EXPECT_EQ(selected.count(), 0);
 
     EXPECT_EQ(FloatingTabBar::shortcutFor(0), QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -83,6 +93,7 @@ TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
 }
 
 TEST_F(KitWidgets, FloatingTabBarShortcutSelectsTheFirstTab) {
+    ManualTime time;
     QWidget window;
     auto *bar = new FloatingTabBar({{10, QStringLiteral("A"), QStringLiteral("folder"), std::nullopt, false},
                                     {20, QStringLiteral("B"), QStringLiteral("folder"), std::nullopt, false}},
@@ -92,18 +103,19 @@ TEST_F(KitWidgets, FloatingTabBarShortcutSelectsTheFirstTab) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QSignalSpy selected(bar, &FloatingTabBar::tabSelected);
     QTest::keyClick(&window, Qt::Key_1, Qt::ControlModifier);
-    QTest::qWait(400);
+    time.advance(tabBarDelay);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 10);
 }
 
 TEST_F(KitWidgets, CapsuleTabsWriteOnlyTheLastClickAndFollowOutsideChanges) {
+    ManualTime time;
     VeskCapsuleTabs tabs({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 0);
     tabs.resize(tabs.sizeHint());
     tabs.show();
     QSignalSpy changed(&tabs, &VeskCapsuleTabs::selectionChanged);
     clickAt(&tabs, tabs.itemRect(0));
-    QTest::qWait(250);
+    time.advance(1s);
     EXPECT_EQ(changed.count(), 0) << "clicking the chosen item does nothing";
 
     clickAt(&tabs, tabs.itemRect(1));
@@ -111,7 +123,9 @@ TEST_F(KitWidgets, CapsuleTabsWriteOnlyTheLastClickAndFollowOutsideChanges) {
     clickAt(&tabs, tabs.itemRect(3));
     EXPECT_EQ(tabs.displayedSelection(), 3);
     EXPECT_EQ(tabs.selection(), 0);
-    QTest::qWait(300);
+    time.advance(capsuleDelay - 1ms);
+    EXPECT_EQ(changed.count(), 0) << "nothing is written within the delay";
+    time.advance(1ms);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().first().toInt(), 3);
 
@@ -121,7 +135,7 @@ TEST_F(KitWidgets, CapsuleTabsWriteOnlyTheLastClickAndFollowOutsideChanges) {
     tabs.setDisabled(true);
     changed.clear();
     clickAt(&tabs, tabs.itemRect(2));
-    QTest::qWait(250);
+    time.advance(1s);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(tabs.displayedSelection(), 1);
 }
@@ -160,6 +174,7 @@ TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
 }
 
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
+    ManualTime time;
     QWidget host;
     auto *content = new QWidget(&host);
     content->setGeometry(0, 0, 200, 200);
@@ -167,13 +182,16 @@ TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayAndTheAnimationPlays) {
     host.show();
 
     overlay.setActive(true, std::nullopt, 250);
-    QTest::qWait(100);
+    time.advance(100ms);
     overlay.setActive(false);
-    QTest::qWait(300);
+    time.advance(300ms);
     EXPECT_FALSE(overlay.isShowing()) << "work shorter than the delay never dims";
 
     overlay.setActive(true, QStringLiteral("불러오는 중…"), 250);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return overlay.isShowing(); }, 1000));
+    time.advance(249ms);
+    EXPECT_FALSE(overlay.isShowing());
+    time.advance(1ms);
+    EXPECT_TRUE(overlay.isShowing());
     EXPECT_EQ(overlay.geometry(), content->geometry());
     overlay.setActive(false);
     EXPECT_FALSE(overlay.isShowing());

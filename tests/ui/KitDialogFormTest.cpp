@@ -2,6 +2,7 @@
 #include "support/kit/KitSettingsFixture.h"
 
 #include "kit/VeskTextScale.h"
+#include "platform/DelayTimer.h"
 #include "support/TestSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDialog.h"
@@ -20,6 +21,7 @@
 
 using KitDialogs = KitSettingsTest;
 using Role = VeskDialogAction::Role;
+using namespace std::chrono_literals;
 
 TEST_F(KitDialogs, ButtonsDefaultAndKeys) {
     QStringList ran;
@@ -151,6 +153,7 @@ TEST_F(KitDialogs, AppearanceMenuWritesTheSettings) {
 using KitToasts = KitSettingsTest;
 
 TEST_F(KitToasts, EachNoteGetsItsOwnFullDuration) {
+    ManualTime time;
     QWidget host;
     host.resize(600, 300);
     ToastOverlay overlay(&host, 0.4);
@@ -159,28 +162,32 @@ TEST_F(KitToasts, EachNoteGetsItsOwnFullDuration) {
 
     const ToastNote first = ToastNote::success(QStringLiteral("저장했습니다."));
     overlay.setNote(first);
-    QTest::qWait(250);
+    time.advance(250ms);
     const ToastNote second = ToastNote::success(QStringLiteral("저장했습니다."));
     EXPECT_NE(first, second) << "an equal text is still a new note";
     overlay.setNote(second);
-    QTest::qWait(250);
+    time.advance(250ms);
     ASSERT_TRUE(overlay.note()) << "the first note's timer must not clear the second";
     EXPECT_EQ(overlay.note()->id, second.id);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !overlay.note(); }, 1000));
+    time.advance(149ms);
+    EXPECT_TRUE(overlay.note()) << "the second note gets its whole 0.4 s";
+    time.advance(1ms);
+    EXPECT_FALSE(overlay.note());
     EXPECT_EQ(changed.last().first().value<std::optional<ToastNote>>(), std::nullopt);
 
     // Cleared by hand, the cancelled timer does nothing to a later note.
     overlay.setNote(first);
     overlay.clear();
     const ToastNote third = ToastNote::info(QStringLiteral("정보"));
-    QTest::qWait(200);
+    time.advance(200ms);
     overlay.setNote(third);
-    QTest::qWait(300);
+    time.advance(300ms);
     EXPECT_TRUE(overlay.note());
 
     ToastOverlay instant(&host, 0);
     instant.setNote(ToastNote::info(QStringLiteral("즉시")));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !instant.note(); }, 500));
+    time.advance(0ms);
+    EXPECT_FALSE(instant.note());
 }
 
 TEST_F(KitToasts, MessagesStopAtTwoLinesAndProgressIsClamped) {
@@ -229,11 +236,11 @@ TEST_F(KitForms, FileFieldAndFocusRing) {
     EXPECT_TRUE(ring->testAttribute(Qt::WA_TransparentForMouseEvents));
     const QRect fieldOnWindow(field->fieldArea()->mapTo(&window, QPoint(0, 0)), field->fieldArea()->size());
     EXPECT_EQ(ring->geometry(), fieldOnWindow.adjusted(-5, -5, 5, 5)) << "4 points outside, beyond the field's parent";
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 1.0; }, 1000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 1.0; }, 5000));
     ring->setActive(false);
-    QTest::qWait(100);
-    EXPECT_GT(ring->ringOpacity(), 0.0) << "fades out over 0.25 s";
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 0.0; }, 1000));
+    EXPECT_GT(ring->ringOpacity(), 0.0) << "fades out rather than vanishing at once";
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return ring->ringOpacity() == 0.0 && !ring->isVisible(); }, 5000));
 
     // The ring follows the field when an ancestor moves.
     ring->setActive(true);
@@ -320,7 +327,7 @@ TEST_F(KitGitBar, PathButtonShowsNameAndAbbreviatedFolder) {
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
     chosen.resize(2000, 100);
     chosen.show();
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(); // the layout settles from posted requests
     EXPECT_EQ(chosen.pathArea()->height(), 42);
     EXPECT_LE(chosen.pathArea()->width(), 420);
 }

@@ -3,6 +3,7 @@
 
 #include "FakeGitModel.h"
 #include "kit/VeskTextScale.h"
+#include "support/TestSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskForm.h"
@@ -256,7 +257,8 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
                 gallery.resize(1280, std::max(400, gallery.layout()->heightForWidth(1280)));
                 forms.layout()->activate();
                 forms.resize(1280, std::max(400, forms.layout()->heightForWidth(1280)));
-                QTest::qWait(300); // the focus ring fades in
+                // The focus ring is drawn once it has faded in.
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return forms.m_ring->ringOpacity() == 1.0; }, 5000));
                 const QString suffix = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(theme), QString::fromLatin1(mode)).arg(int(scale * 100));
                 ASSERT_TRUE(forms.grab().toImage().save(renderFolder() + QStringLiteral("/forms-") + suffix + QStringLiteral(".png")));
                 ASSERT_TRUE(dialog.grab().toImage().save(renderFolder() + QStringLiteral("/dialog-") + suffix + QStringLiteral(".png")));

@@ -3,6 +3,7 @@
 #include "app/views/ShellStyle.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskSymbol.h"
+#include "platform/DelayTimer.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -79,7 +79,7 @@ void PlatformSwitcher::select(const Item &item) {
     m_requestedItem = item;
     update();
     QPointer<PlatformSwitcher> self(this);
-    QTimer::singleShot(commitDelayMs, this, [self, item] {
+    DelayTimer::singleShot(std::chrono::milliseconds(commitDelayMs), this, [self, item] {
         if (!self || !self->m_hasRequested || self->m_requestedItem != item)
             return;
         if (!item) {

@@ -1,5 +1,6 @@
 #include "credentials/views/KeyVaultFolderImportView.h"
 
+#include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"
@@ -90,7 +91,7 @@ KeyVaultFolderImportView::KeyVaultFolderImportView(KeyVaultScreenServices servic
     column->addLayout(header);
 
     column->addWidget(new VeskNotice(tr("선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 "
-                                        "macOS 키체인에 들어가고, 원본 파일은 그대로 둡니다.")
+                                        "%1에 들어가고, 원본 파일은 그대로 둡니다.").arg(Keychain::storeName())
                                          .remove(QStringLiteral("**")),
                                      VeskTone::neutral, this));
 

@@ -1,5 +1,6 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
+#include "platform/Keychain.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/views/KeyVaultFolderImportView.h"
@@ -87,7 +88,7 @@ protected:
         if (m_state != KeyVault::StorageState::sourceFile)
             return;
         QMenu menu(this);
-        menu.addAction(screenText("키체인으로 옮기기"), this, [this] { m_onMove(); });
+        menu.addAction(screenText("%1으로 옮기기").arg(Keychain::shortName()), this, [this] { m_onMove(); });
         menu.exec(event->globalPos());
     }
 
@@ -105,6 +106,9 @@ class WidthCap : public QWidget {
 public:
     WidthCap(QWidget *child, int maxWidth, QWidget *parent) : QWidget(parent), m_child(child), m_maxWidth(maxWidth) {
         child->setParent(this);
+        // The child is in no layout of this widget, so its own re-layouts (a text size change,
+        // an opened step) would not reach the pane around it without this.
+        child->installEventFilter(this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -117,13 +121,20 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent *) override {
-        const int width = std::min(this->width(), m_maxWidth);
-        m_child->setGeometry(0, 0, width, childHeight(width));
-        updateGeometry();
+    void resizeEvent(QResizeEvent *) override { placeChild(); }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_child && event->type() == QEvent::LayoutRequest) {
+            placeChild();
+            updateGeometry();
+        }
+        return QWidget::eventFilter(watched, event);
     }
 
 private:
+    void placeChild() {
+        const int width = std::min(this->width(), m_maxWidth);
+        m_child->setGeometry(0, 0, width, childHeight(width));
+    }
     int childHeight(int width) const {
         return m_child->layout() ? m_child->layout()->totalHeightForWidth(width) : m_child->heightForWidth(width);
     }
@@ -202,8 +213,8 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     empty->setContentsMargins(14, 0, 14, 0);
     empty->setSpacing(6);
     empty->addWidget(new VeskLabel(tr("등록된 키가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary, m_emptyNote));
-    auto *emptyDetail = new VeskLabel(tr("키 파일을 고르면 macOS 키체인에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 "
-                                         "쓸 수 있습니다."),
+    auto *emptyDetail = new VeskLabel(tr("키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 "
+                                         "쓸 수 있습니다.").arg(Keychain::storeName()),
                                       11.5, QFont::Normal, VeskColor::inkTertiary, m_emptyNote);
     emptyDetail->setWrap(true);
     empty->addWidget(emptyDetail);
@@ -372,9 +383,9 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
     info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
     if (state == KeyVault::StorageState::sourceFile) {
-        auto *move = new VeskOutlineButton(tr("키체인으로 옮기기"), false, 28, info);
+        auto *move = new VeskOutlineButton(tr("%1으로 옮기기").arg(Keychain::shortName()), false, 28, info);
         move->setSymbol(QStringLiteral("lock.rotation"));
-        move->setToolTip(tr("키 본문을 macOS 키체인에 넣어 둡니다"));
+        move->setToolTip(tr("키 본문을 %1에 넣어 둡니다").arg(Keychain::storeName()));
         connect(move, &QAbstractButton::clicked, this, [this, id] { moveIntoKeychain(id); });
         info->contentLayout()->addSpacing(4);
         info->contentLayout()->addWidget(move, 0, Qt::AlignLeft);
@@ -449,7 +460,7 @@ void KeyVaultManagerView::importFile(const QString &path) {
         KeyVault::parseServiceAccount(path, QString(), false, *m_services.defaults, *m_services.backend);
     switch (outcome.kind) {
     case KeyVault::Outcome::Kind::added:
-        showToast(ToastNote::success(tr("키를 등록했습니다. macOS 키체인에 넣어 두었습니다.")));
+        showToast(ToastNote::success(tr("키를 등록했습니다. %1에 넣어 두었습니다.").arg(Keychain::storeName())));
         reload();
         break;
     case KeyVault::Outcome::Kind::alreadyPresent: showToast(ToastNote::info(tr("이미 같은 키가 등록돼 있습니다."))); break;
@@ -501,9 +512,9 @@ void KeyVaultManagerView::exportBackup() {
 
 void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
     if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend))
-        showToast(ToastNote::success(tr("키체인으로 옮겼습니다.")));
+        showToast(ToastNote::success(tr("%1으로 옮겼습니다.").arg(Keychain::shortName())));
     else
-        setStatus(tr("「키체인으로 옮기기」 를 눌러 macOS 키체인에 넣어 두세요."));
+        setStatus(tr("「%1으로 옮기기」 를 눌러 %2에 넣어 두세요.").arg(Keychain::shortName()).arg(Keychain::storeName()));
     reload();
 }
 
@@ -523,8 +534,8 @@ void KeyVaultManagerView::deleteEntry(const KeyVaultEntry &entry) {
     } else {
         // The entry is gone, but its body may still be in the keyring: say so instead of a
         // plain success.
-        setStatus(tr("보관함에서 지웠지만 macOS 키체인에서 키 본문을 지우지 못했습니다. 키체인 접근을 확인한 뒤 키체인에서 "
-                     "직접 지워 주세요."));
+        setStatus(tr("보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 "
+                     "직접 지워 주세요.").arg(Keychain::storeName()).arg(Keychain::shortName()).arg(Keychain::shortName()));
     }
     reload();
 }

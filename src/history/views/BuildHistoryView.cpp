@@ -15,6 +15,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
+#include "platform/DelayTimer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +31,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -480,7 +480,7 @@ void BuildHistoryView::copyToPasteboard(const QString &text) {
     const int token = ++m_copyGeneration;
     m_showsCopied = true;
     refreshHeader();
-    QTimer::singleShot(1500, this, [this, token] {
+    DelayTimer::singleShot(copiedMarkDuration, this, [this, token] {
         if (m_copyGeneration != token)
             return; // a later copy keeps the mark
         m_showsCopied = false;

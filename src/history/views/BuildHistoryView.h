@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,8 @@ public:
     const std::optional<QUuid> &selectedRecordID() const { return m_selectedRecordID; }
     const std::optional<PendingDelete> &pendingDelete() const { return m_pendingDelete; }
     const std::optional<QUuid> &resignTarget() const { return m_resignTarget; }
+    // The copied mark stays this long after the last copy.
+    static constexpr std::chrono::milliseconds copiedMarkDuration{1500};
     bool showsCopied() const { return m_showsCopied; }
     int fileCheckGeneration() const { return m_fileCheckGeneration; }
     const std::optional<DetailFileFlags> &detailFileFlags() const { return m_detailFileFlags; }

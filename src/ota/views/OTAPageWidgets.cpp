@@ -2,6 +2,7 @@
 
 #include "kit/ToastNote.h"
 #include "kit/VeskTextScale.h"
+#include "platform/DelayTimer.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -26,7 +27,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -220,7 +220,7 @@ OTAResolvedURLLabel::OTAResolvedURLLabel(const QString &kind, QWidget *parent) :
             clipboard->setText(m_address);
         // A check mark for a moment says the copy happened.
         copy->setSymbol(QStringLiteral("checkmark"));
-        QTimer::singleShot(1200, copy, [copy] { copy->setSymbol(QStringLiteral("doc.on.doc")); });
+        DelayTimer::singleShot(std::chrono::milliseconds(1200), copy, [copy] { copy->setSymbol(QStringLiteral("doc.on.doc")); });
     });
     m_copy = copy;
     row->addWidget(copy, 0, Qt::AlignVCenter);
