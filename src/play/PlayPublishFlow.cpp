@@ -310,7 +310,7 @@ QString retryReason(const std::exception &error) {
     if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error))
         return tr("네트워크 오류 (%1)").arg(withoutAddresses(web->message()));
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error))
-        return tr("토큰 갱신 실패 (%1)").arg(token->message());
+        return tr("토큰 갱신 실패 (%1)").arg(token->shortMessage());
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error); api && api->kind() == PlayAPIError::Kind::api)
         return tr("서버 오류 (%1)").arg(api->statusText().isEmpty() ? QString::number(api->status())
                                                                   : QString::number(api->status()) + QLatin1Char(' ') + api->statusText());

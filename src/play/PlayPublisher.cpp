@@ -183,7 +183,8 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
             break;
         }
     } else if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
-        raw << QStringLiteral("❌ ") + token->message();
+        // The short line: the full message already carries the detail and the advice below.
+        raw << QStringLiteral("❌ ") + token->shortMessage();
         if (const auto detail = token->serverDetail())
             raw << note + *detail;
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)

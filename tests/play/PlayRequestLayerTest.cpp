@@ -257,3 +257,26 @@ TEST(PlayPublishConfig, LoadSaveMigrationAndBackup) {
     EXPECT_EQ(kinds.releaseStatus, PlayPublishConfig::ReleaseStatus::inProgress(0.3));
     EXPECT_EQ(PlayPublishConfig::ReleaseStatus::title(kinds.releaseKind()), QStringLiteral("단계적"));
 }
+
+TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
+    using PlayPublisher::FailureMode;
+    const auto invalidGrant = GoogleOAuthTokenProvider::TokenError::invalidGrant(QStringLiteral("Invalid JWT Signature."));
+    const QStringList grant = PlayPublisher::failureLines(invalidGrant, QStringLiteral("qa"), FailureMode::publish);
+    EXPECT_EQ(grant.value(0), QStringLiteral("❌ Google 토큰 발급 실패 (invalid_grant)"));
+    EXPECT_EQ(grant.value(1), QStringLiteral("※ Invalid JWT Signature."));
+    EXPECT_TRUE(grant.value(2).startsWith(QStringLiteral("※ Mac 의 시계가")));
+
+    EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::cancelled(), QString(), FailureMode::trackList),
+              QStringList{QStringLiteral("⏹ 트랙 목록 불러오기를 취소했습니다.")});
+    EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::trackNotFound({QStringLiteral("qa"), QStringLiteral("beta")}),
+                                          QStringLiteral("Beta"), FailureMode::publish),
+              (QStringList{QStringLiteral("❌ 트랙 ‘Beta’을(를) 찾지 못했습니다."), QStringLiteral("※ 사용 가능한 트랙: qa, beta")}));
+    const QStringList api = PlayPublisher::failureLines(
+        PlayAPIError::api(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("The caller does not have permission")),
+        QStringLiteral("qa"), FailureMode::publish);
+    EXPECT_EQ(api.value(0), QStringLiteral("❌ Google Play API 오류 403 PERMISSION_DENIED"));
+    EXPECT_EQ(api.value(1), QStringLiteral("※ The caller does not have permission"));
+    EXPECT_TRUE(api.value(2).startsWith(QStringLiteral("※ 서비스 계정을 Play Console")));
+    for (const QString &line : api)
+        EXPECT_LE(line.size(), 90);
+}
