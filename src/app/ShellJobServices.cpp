@@ -1,6 +1,7 @@
 #include "app/ShellJobServices.h"
 
 #include "android/AndroidToolchain.h"
+#include "android/PlayPublisherStep.h"
 #include "appstoreconnect/VaultKeyBodies.h"
 #include "credentials/KeyVaultBackend.h"
 #include "jobs/DeviceInstallerService.h"
@@ -40,7 +41,8 @@ JobEngineServices make(Defaults &defaults) {
     services.installer = std::make_shared<DeviceInstallerService>();
     AppStoreUploader::UploadTools altool;
     altool.keyBodies = vaultBodies;
-    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(altool), nullptr);
+    auto play = std::make_shared<PlayPublisherStep>(PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()});
+    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(altool), play);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
     services.isApplicationActive = [] {

@@ -50,11 +50,6 @@ public:
         : DovenrikError(tr("이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")) {}
 };
 
-class PlayUnavailable : public DovenrikError {
-public:
-    PlayUnavailable() : DovenrikError(tr("이 버전의 Dovenrik 에는 Google Play 업로드가 없어 Play 에 올릴 수 없습니다")) {}
-};
-
 // How an App Store upload that threw ends: a cancellation with the exporter's cancel line, an
 // error after a cancel silently, any other error as a failed result naming it.
 Outcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
@@ -203,7 +198,10 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const auto mapping = JobPostProcessing::firstPath(QStringLiteral(".mapping.txt"), extraArtifactPaths);
     const auto symbols = JobPostProcessing::firstPath(QStringLiteral(".native-debug-symbols.zip"), extraArtifactPaths);
 
-    if (const auto problem = play.validate()) {
+    // A key from the vault needs no key file; the other settings are judged all the same.
+    const bool keyInVault = play.serviceAccountEntry(m_defaults).has_value();
+    const auto problem = keyInVault ? play.validate([](const QString &) { return true; }) : play.validate();
+    if (problem) {
         logWrapped(tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
         co_return playFailedOutcome(PlayPublisher::failureSummary(PlayPublisher::InputError::message(*problem), play.track));
     }
@@ -223,8 +221,6 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
 
     std::exception_ptr error;
     try {
-        if (!m_play)
-            throw PlayUnavailable();
         auto publishing = m_play->publishToPlay(arguments, cancellation);
         PlayPublisher::UploadResult result = co_await std::move(publishing);
         Outcome outcome = outcomeOf(Kind::play);
@@ -235,10 +231,6 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     }
     try {
         std::rethrow_exception(error);
-    } catch (const PlayUnavailable &e) {
-        // What the missing Play step would have logged for its own failure.
-        logWrapped(QStringLiteral("❌ ") + e.message());
-        co_return playFailedOutcome(PlayPublisher::failureSummary(e, play.track));
     } catch (const std::exception &e) {
         if (APKArchiveExporter::isCancellationError(e))
             co_return outcomeOf(Kind::cancelled);

@@ -15,7 +15,8 @@ class Defaults;
 // The store upload a user starts from a finished job in the job panel: the App Store for an
 // IPA (with the team's stored API key and one retry on altool's old engine when the new one
 // hits its known lookup error), Google Play for an AAB. Every way it can end is an outcome;
-// it never throws. A missing tool runner ends as a failed upload with a line saying so.
+// it never throws. A missing altool runner ends as a failed upload with a line saying so; the
+// Play step is required.
 class StoreUpload : public StoreUploadService {
 public:
     StoreUpload(Defaults &defaults, std::shared_ptr<AppStoreAltoolUploader> appStore,

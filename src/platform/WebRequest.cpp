@@ -93,10 +93,17 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
     networkRequest.setTransferTimeout(0);
 
     QNetworkAccessManager &manager = threadManager();
-    QNetworkReply *reply = request.body.isNull()
+    QNetworkReply *reply = request.bodyDevice ? manager.sendCustomRequest(networkRequest, request.method,
+                                                                           request.bodyDevice.get())
+                           : request.body.isNull()
                                ? manager.sendCustomRequest(networkRequest, request.method)
                                : manager.sendCustomRequest(networkRequest, request.method, request.body);
     QPointer<QNetworkReply> guard(reply);
+    // The network layer may still touch the body's device until the reply itself is gone.
+    if (request.bodyDevice)
+        QObject::connect(reply, &QObject::destroyed, [keep = request.bodyDevice] {});
+    if (request.uploadProgress)
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, request.uploadProgress);
 
     bool timedOut = false;
     bool cancelled = false;

@@ -12,8 +12,10 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
+class QIODevice;
 class QNetworkAccessManager;
 
 // The one way the program talks to web APIs. It refuses plain http except to this machine, lets
@@ -35,6 +37,11 @@ struct Request {
     // On: the request neither sends nor keeps cookies, cached answers or earlier credentials of
     // the shared manager, for downloads that must not carry anything from one to the next.
     bool stateless = false;
+    // Streamed as the body instead of `body` when set: an open, random-access device, so a
+    // large file never has to sit in memory. Read from its current position to its end.
+    std::shared_ptr<QIODevice> bodyDevice;
+    // Bytes of the body sent so far and the body's size; called on the sending thread.
+    std::function<void(qint64 sent, qint64 total)> uploadProgress;
 };
 
 struct Response {

@@ -1,36 +1,95 @@
 #include "play/PlayHTTP.h"
 
-#include "platform/WebRequest.h"
+#include "base/TextRules.h"
 
-#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <cmath>
 
 namespace {
 
-QList<QPair<QByteArray, QByteArray>> headersFor(const QString &token) {
-    return {{"Authorization", "Bearer " + token.toUtf8()}, {"Accept", "application/json"}, {"Accept-Language", "en-US"}};
+QJsonObject parseObject(const QByteArray &body) {
+    if (body.isEmpty())
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    return doc.isObject() ? doc.object() : QJsonObject{};
 }
+
+QString trimmedHorizontally(const QString &text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto horizontal = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && horizontal(text.at(start)))
+        ++start;
+    while (end > start && horizontal(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
 } // namespace
 
-QCoro::Task<QJsonObject> PlayHTTP::sendJSON(QByteArray method, QUrl url, std::optional<QByteArray> body,
-                                            std::chrono::milliseconds timeout) {
+QList<QPair<QByteArray, QByteArray>> PlayHTTP::standardHeaders(const QString &token) {
+    return {{"Authorization", "Bearer " + token.toUtf8()}, {"Accept", "application/json"}, {"Accept-Language", "en-US"}};
+}
+
+QCoro::Task<WebRequest::Response> PlayHTTP::perform(WebRequest::Request request, bool cancellable) {
+    request.followRedirects = false;
+    // A named value: g++ 12 destroys a ?: temporary inside a co_await twice.
+    std::shared_ptr<CancellationToken> cancellation;
+    if (cancellable)
+        cancellation = m_cancellation;
+    co_return co_await WebRequest::send(std::move(request), std::move(cancellation));
+}
+
+QCoro::Task<PlayHTTP::JSONReply> PlayHTTP::sendJSON(QByteArray method, QUrl url, std::optional<QByteArray> body,
+                                                    std::chrono::milliseconds timeout) {
     const QString token = co_await m_tokens->accessToken();
     WebRequest::Request request;
     request.method = method;
     request.url = url;
-    request.headers = headersFor(token);
+    request.headers = standardHeaders(token);
     if (body) {
         request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
         request.body = body->isNull() ? QByteArray("") : *body;
     }
     request.timeout = timeout;
-    const WebRequest::Response response = co_await WebRequest::send(request);
+    WebRequest::Response response = co_await perform(std::move(request));
     if (!response.isSuccess())
         throw PlayAPIError::fromBody(response.status, response.body);
-    const QJsonDocument doc = QJsonDocument::fromJson(response.body);
-    if (!doc.isObject())
-        throw PlayAPIError::decoding(QStringLiteral("JSON object"));
-    co_return doc.object();
+    JSONReply reply;
+    reply.object = parseObject(response.body);
+    reply.response = std::move(response);
+    co_return reply;
+}
+
+QCoro::Task<QJsonObject> PlayHTTP::uploadFile(QUrl url, QString path, QByteArray contentType, Progress progress,
+                                              std::chrono::milliseconds timeout) {
+    const QString token = co_await m_tokens->accessToken();
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    auto file = std::make_shared<QFile>(resolved.isEmpty() ? path : resolved);
+    if (!file->open(QIODevice::ReadOnly))
+        throw PlayPublisher::InputError::fileUnreadable(path);
+    const qint64 total = fileSize(path);
+    WebRequest::Request request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = standardHeaders(token);
+    request.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+    request.bodyDevice = file;
+    request.timeout = timeout;
+    if (progress && total > 0)
+        request.uploadProgress = [progress, total](qint64 sent, qint64) { progress(std::min(sent, total), total); };
+    const WebRequest::Response response = co_await perform(std::move(request));
+    if (!response.isSuccess())
+        throw PlayAPIError::fromBody(response.status, response.body);
+    // The last network event may fall short of the size; a finished upload always ends whole.
+    if (progress)
+        progress(total, total);
+    co_return parseObject(response.body);
 }
 
 QCoro::Task<bool> PlayHTTP::deleteBestEffort(QUrl url, std::chrono::milliseconds timeout) {
@@ -40,12 +99,64 @@ QCoro::Task<bool> PlayHTTP::deleteBestEffort(QUrl url, std::chrono::milliseconds
     WebRequest::Request request;
     request.method = "DELETE";
     request.url = url;
-    request.headers = headersFor(*token);
+    request.headers = standardHeaders(*token);
     request.timeout = timeout;
     try {
-        co_await WebRequest::send(request);
+        // Not tied to the caller's cancel: the clean-up runs because the work was cancelled.
+        co_await perform(std::move(request), false);
     } catch (const std::exception &) {
         // Best effort: an edit left behind expires on its own.
     }
     co_return true;
 }
+
+qint64 PlayHTTP::fileSize(const QString &path) {
+    const QFileInfo info(path);
+    const QString resolved = info.canonicalFilePath();
+    if (resolved.isEmpty())
+        return 0;
+    const QFileInfo target(resolved);
+    return target.isFile() ? target.size() : 0;
+}
+
+namespace PlayAPI {
+
+std::optional<QDateTime> parseHTTPDate(const std::optional<QString> &text) {
+    if (!text)
+        return std::nullopt;
+    QString trimmed = trimmedHorizontally(*text);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // The zone is always "GMT" in this format; the parser is told the zone instead of reading it.
+    if (!trimmed.endsWith(QLatin1String(" GMT")))
+        return std::nullopt;
+    trimmed.chop(4);
+    QDateTime date = QLocale::c().toDateTime(trimmed, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
+    if (!date.isValid())
+        return std::nullopt;
+    date.setTimeZone(QTimeZone::utc());
+    return date;
+}
+
+std::optional<QDateTime> editExpiryDate(const QJsonValue &value, const std::optional<QDateTime> &serverDate,
+                                        const QDateTime &localNow) {
+    double seconds = 0;
+    if (value.isDouble()) {
+        seconds = value.toDouble();
+    } else if (value.isString()) {
+        bool ok = false;
+        seconds = trimmedHorizontally(value.toString()).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return std::nullopt;
+    const qint64 ms = static_cast<qint64>(seconds * 1000.0);
+    if (!serverDate)
+        return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+    return localNow.addMSecs(ms - serverDate->toMSecsSinceEpoch());
+}
+
+} // namespace PlayAPI

@@ -130,7 +130,7 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
     steps.insert(1, account.projectID.isEmpty() ? State::ok() : State::ok(QStringLiteral("프로젝트 ") + account.projectID));
 
     auto tokens = std::make_shared<GoogleOAuthTokenProvider>(account, GoogleOAuthTokenProvider::androidPublisherScope());
-    auto http = std::make_shared<PlayHTTP>(tokens);
+    auto http = std::make_shared<PlayHTTP>(tokens, baseURL);
     std::optional<QString> tokenFailure;
     try {
         co_await tokens->accessToken();
@@ -144,7 +144,8 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
     }
     steps.insert(3, State::ok(account.clientEmail));
 
-    if (!gate.tryTakeWithoutWaiting(PlayEditGate::Holder::storeClient)) {
+    std::optional<PlayEditGate::Lease> lease = gate.tryAcquire(PlayEditGate::Holder::storeConsole);
+    if (!lease) {
         setAll({2, 4, 5},
                State::warning(tr("다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 "
                                  "점검하세요.")),
@@ -156,9 +157,9 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
     QString editID;
     std::exception_ptr insertFailure;
     try {
-        const QJsonObject edit = co_await http->sendJSON("POST", PlayStoreClient::editsURL(baseURL, q), QByteArray("{}"),
-                                                         std::chrono::seconds(60));
-        editID = JsonReader(edit).text(u"id");
+        const PlayHTTP::JSONReply reply = co_await http->sendJSON("POST", PlayStoreClient::editsURL(baseURL, q),
+                                                                   QByteArray("{}"), std::chrono::seconds(60));
+        editID = JsonReader(reply.object).text(u"id");
         if (editID.isEmpty())
             throw PlayAPIError::decoding(QStringLiteral("id"));
     } catch (...) {
@@ -172,7 +173,6 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
         } catch (const std::exception &error) {
             setAll({2, 4, 5}, State::warning(PlayAPI::userMessage(error)), steps);
         }
-        gate.release();
         co_return report;
     }
     steps.insert(2, State::ok());
@@ -183,10 +183,12 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
     QList<qint64> versionCodes;
     int apks = 0;
     try {
-        versionCodes = bundleVersionCodes(co_await http->sendJSON("GET", PlayStoreClient::bundlesURL(baseURL, q, editID),
-                                                                  std::nullopt, std::chrono::seconds(60)));
-        apks = apkCount(co_await http->sendJSON("GET", PlayStoreClient::apksURL(baseURL, q, editID), std::nullopt,
-                                                std::chrono::seconds(60)));
+        const PlayHTTP::JSONReply bundles = co_await http->sendJSON(
+            "GET", PlayStoreClient::bundlesURL(baseURL, q, editID), std::nullopt, std::chrono::seconds(60));
+        versionCodes = bundleVersionCodes(bundles.object);
+        const PlayHTTP::JSONReply apkList = co_await http->sendJSON("GET", PlayStoreClient::apksURL(baseURL, q, editID),
+                                                                    std::nullopt, std::chrono::seconds(60));
+        apks = apkCount(apkList.object);
     } catch (const std::exception &) {
         listsRead = false;
     }
@@ -201,7 +203,6 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
                                                            QString::number(versionCodes.first())));
 
     discardEdit(http, PlayStoreClient::editURL(baseURL, q, editID));
-    gate.release();
     co_return report;
 }
 

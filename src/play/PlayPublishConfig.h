@@ -1,5 +1,7 @@
 #pragma once
 
+#include "credentials/KeyVaultEntry.h"
+
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QJsonObject>
@@ -9,8 +11,15 @@
 #include <functional>
 #include <optional>
 
+class Defaults;
+
+
 // Google Play publishing settings: copied by value into every Android job specification.
 struct PlayPublishConfig {
+    static inline const QString defaultsKey = QStringLiteral("Dovenrik.play.config");
+    // Where a stored value that no longer decodes is kept before anything replaces it.
+    static inline const QString backupKey = QStringLiteral("Dovenrik.play.config.unreadable");
+
     // The status of the track release; only an in-progress (staged) release carries a fraction.
     struct ReleaseStatus {
         enum class Kind { draft, completed, inProgress, halted };
@@ -23,6 +32,8 @@ struct PlayPublishConfig {
         static ReleaseStatus inProgress(double fraction) { return {Kind::inProgress, fraction}; }
 
         static QString rawValue(Kind kind);
+        // "초안", "완료", "단계적", "중단": the picker's order is the enum's.
+        static QString title(Kind kind);
         static std::optional<Kind> kindFromRawValue(const QString &raw);
 
         // {"kind": raw, "userFraction": f only for inProgress}
@@ -60,6 +71,15 @@ struct PlayPublishConfig {
     std::optional<QString> validate(const FileCheck &fileCheck = isExistingFile) const;
     std::optional<QString> serviceAccountFileProblem(const FileCheck &fileCheck = isExistingFile) const;
 
+    // The Google service-account entry of the key vault this configuration names, if it exists.
+    std::optional<KeyVaultEntry> serviceAccountEntry(const Defaults &defaults) const;
+
+    ReleaseStatus::Kind releaseKind() const { return releaseStatus.kind; }
+    // Sets the status to the kind; a staged release takes the configuration's userFraction.
+    void setReleaseKind(ReleaseStatus::Kind kind);
+    // Keeps userFraction equal to the fraction of an in-progress status.
+    void syncValue();
+
     // The package to publish: packageName when not blank, else the fallback, both trimmed.
     QString resolvedPackageName(const QString &fallbackApplicationId) const;
     static bool isValidPackageName(const QString &text);
@@ -72,6 +92,12 @@ struct PlayPublishConfig {
     QJsonObject toJson() const;
     // Starts from the defaults; a present key of the wrong type fails the whole value.
     static std::optional<PlayPublishConfig> fromJson(const QJsonValue &json);
+
+    // Sorted keys, compact. Nothing is stored when a fraction is not a finite number.
+    static void save(const PlayPublishConfig &config, Defaults &defaults);
+    // The defaults when nothing usable is stored; migrates the old "internal" track to "qa" and
+    // follows the key file's bookmark, saving at once when either changed something.
+    static PlayPublishConfig load(Defaults &defaults);
 
     friend bool operator==(const PlayPublishConfig &, const PlayPublishConfig &) = default;
 };

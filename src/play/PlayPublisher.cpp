@@ -1,12 +1,16 @@
 #include "play/PlayPublisher.h"
 
 #include "base/TextRules.h"
-#include "platform/JsonReader.h"
+#include "credentials/GoogleOAuthTokenProvider.h"
+#include "platform/WebRequest.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
+#include <QTimeZone>
 
 #include <utility>
 #include <vector>
@@ -14,7 +18,7 @@
 namespace PlayPublisher {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PlayPublisher", text); }
+QString publisherText(const char *text) { return QCoreApplication::translate("PlayPublisher", text); }
 
 struct WrapPrefix {
     QString first;
@@ -31,7 +35,7 @@ const std::vector<WrapPrefix> &wrapPrefixes() {
                                        {QStringLiteral("❌ "), note},
                                        {QStringLiteral("⚠️ "), note},
                                        {QStringLiteral("⏹ "), note},
-                                       {tr("복사: "), note},
+                                       {publisherText("복사: "), note},
                                        {QStringLiteral("── "), note}};
     }();
     return prefixes;
@@ -53,16 +57,16 @@ QStringList graphemes(const QString &text) {
 } // namespace
 
 InputError InputError::fileNotFound(const QString &path) {
-    return InputError(Kind::fileNotFound, tr("업로드할 파일을 찾을 수 없습니다: ") + path);
+    return InputError(Kind::fileNotFound, publisherText("업로드할 파일을 찾을 수 없습니다: ") + path);
 }
 InputError InputError::fileUnreadable(const QString &path) {
-    return InputError(Kind::fileUnreadable, tr("파일을 읽지 못했습니다: ") + path);
+    return InputError(Kind::fileUnreadable, publisherText("파일을 읽지 못했습니다: ") + path);
 }
 InputError InputError::packageNameMissing() {
     return InputError(Kind::packageNameMissing,
-                      tr("패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요."));
+                      publisherText("패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요."));
 }
-InputError InputError::trackMissing() { return InputError(Kind::trackMissing, tr("Play 트랙을 입력하세요.")); }
+InputError InputError::trackMissing() { return InputError(Kind::trackMissing, publisherText("Play 트랙을 입력하세요.")); }
 
 QStringList wrapLogText(const QString &text, int width) {
     const QStringList all = graphemes(text);
@@ -106,12 +110,105 @@ QStringList wrapLogText(const QString &text, int width) {
     return lines;
 }
 
+SessionError SessionError::editExpired(const QDateTime &expiredAt) {
+    SessionError error(Kind::editExpired, publisherText("Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.")
+                                              .arg(PlayAPI::logTimestamp(expiredAt)));
+    error.m_expiredAt = expiredAt;
+    return error;
+}
+
+SessionError SessionError::commitUnknown(const QString &detail) {
+    SessionError error(Kind::commitUnknown,
+                       publisherText("Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 "
+                          "확인한 뒤 필요할 때만 다시 올리세요.")
+                           .arg(detail));
+    error.m_detail = detail;
+    return error;
+}
+
+SessionError SessionError::gateBusy() {
+    return SessionError(Kind::gateBusy, publisherText("다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 "
+                                           "계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요."));
+}
+
+void log(const QString &text, const LogSink &sink) {
+    if (!sink)
+        return;
+    for (const QString &line : wrapLogText(text, 90))
+        sink(line);
+}
+
+QStringList failureLines(const std::exception &error, const QString &track, FailureMode mode) {
+    QStringList raw;
+    const QString note = QStringLiteral("※ ");
+    if (const auto *api = dynamic_cast<const PlayAPIError *>(&error)) {
+        switch (api->kind()) {
+        case PlayAPIError::Kind::api: {
+            QString head = publisherText("❌ Google Play API 오류 %1").arg(api->status());
+            if (!api->statusText().isEmpty())
+                head += QLatin1Char(' ') + api->statusText();
+            raw << head;
+            if (!api->apiMessage().isEmpty())
+                raw << note + api->apiMessage();
+            if (const auto hint = PlayAPI::googleErrorHint(api->status(), api->statusText(), api->apiMessage()))
+                raw << note + *hint;
+            break;
+        }
+        case PlayAPIError::Kind::decoding:
+            raw << publisherText("❌ Google Play API 응답을 해석하지 못했습니다.") << note + api->detail();
+            break;
+        case PlayAPIError::Kind::trackNotFound:
+            raw << (track.isEmpty() ? publisherText("❌ 설정한 트랙을 찾지 못했습니다.") : publisherText("❌ 트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track));
+            if (!api->available().isEmpty())
+                raw << publisherText("※ 사용 가능한 트랙: %1").arg(api->available().join(QStringLiteral(", ")));
+            break;
+        case PlayAPIError::Kind::cancelled:
+            raw << (mode == FailureMode::publish ? publisherText("⏹ Google Play 업로드를 취소했습니다.")
+                                                 : publisherText("⏹ 트랙 목록 불러오기를 취소했습니다."));
+            break;
+        }
+    } else if (const auto *session = dynamic_cast<const SessionError *>(&error)) {
+        switch (session->kind()) {
+        case SessionError::Kind::commitUnknown:
+            raw << publisherText("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.") << note + session->detail()
+                << publisherText("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.");
+            break;
+        case SessionError::Kind::gateBusy:
+            raw << publisherText("❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.")
+                << publisherText("※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.");
+            break;
+        case SessionError::Kind::editExpired:
+            raw << publisherText("❌ Play 편집 세션이 만료되었습니다 (만료 %1).").arg(PlayAPI::logTimestamp(session->expiredAt()))
+                << publisherText("※ 업로드를 처음부터 다시 시도하세요.");
+            break;
+        }
+    } else if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
+        // The short line: the full message already carries the detail and the advice below.
+        raw << QStringLiteral("❌ ") + token->shortMessage();
+        if (const auto detail = token->serverDetail())
+            raw << note + *detail;
+        if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
+            raw << note + publisherText("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 "
+                             "키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+    } else if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
+        // The transport kind already reads "네트워크 오류: …".
+        raw << (web->kind() == WebRequest::WebError::Kind::transport ? QStringLiteral("❌ ") + web->message()
+                                                                     : publisherText("❌ 네트워크 오류: %1").arg(web->message()));
+    } else {
+        raw << QStringLiteral("❌ ") + DovenrikError::describe(error);
+    }
+    QStringList lines;
+    for (const QString &line : raw)
+        lines << wrapLogText(line, 90);
+    return lines;
+}
+
 QString failureSummary(const std::exception &error, const QString &track) {
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error);
         api && api->kind() == PlayAPIError::Kind::trackNotFound && !track.isEmpty()) {
         if (!api->available().isEmpty())
-            return tr("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2").arg(track, api->available().join(QStringLiteral(", ")));
-        return tr("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
+            return publisherText("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2").arg(track, api->available().join(QStringLiteral(", ")));
+        return publisherText("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
     }
     return DovenrikError::describe(error);
 }
@@ -132,9 +229,12 @@ PlayAPIError PlayAPIError::cancelled() {
 }
 
 PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
-    const QString text = message.isEmpty()
-                             ? QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1)").arg(status)
-                             : QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1): %2").arg(status).arg(message);
+    const QString code = statusText.isEmpty() ? QString::number(status) : QString::number(status) + QLatin1Char(' ') + statusText;
+    QString text = QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1)").arg(code);
+    if (!message.isEmpty())
+        text += QStringLiteral(": ") + message;
+    if (const auto hint = PlayAPI::googleErrorHint(status, statusText, message))
+        text += QStringLiteral(" ※ ") + *hint;
     PlayAPIError error(Kind::api, text);
     error.m_status = status;
     error.m_statusText = statusText;
@@ -143,11 +243,85 @@ PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QStr
 }
 
 PlayAPIError PlayAPIError::decoding(const QString &text) {
-    return PlayAPIError(Kind::decoding,
-                        QCoreApplication::translate("PlayAPIError", "Google Play 응답을 해석하지 못했습니다: %1").arg(text));
+    PlayAPIError error(Kind::decoding,
+                       QCoreApplication::translate("PlayAPIError", "Google Play API 응답을 해석하지 못했습니다: %1").arg(text));
+    error.m_detail = text;
+    return error;
 }
 
 PlayAPIError PlayAPIError::fromBody(int status, const QByteArray &body) {
-    const JsonReader error = JsonReader(QJsonDocument::fromJson(body).object()).nested(u"error");
-    return api(status, error.text(u"status"), error.text(u"message"));
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    const QJsonValue errorValue = doc.isObject() ? doc.object().value(QLatin1String("error")) : QJsonValue();
+    if (errorValue.isObject()) {
+        const QJsonObject error = errorValue.toObject();
+        const QJsonValue code = error.value(QLatin1String("code"));
+        const QJsonValue statusText = error.value(QLatin1String("status"));
+        const QJsonValue message = error.value(QLatin1String("message"));
+        return api(code.isDouble() ? code.toInt() : status, statusText.isString() ? statusText.toString() : QString(),
+                   message.isString() ? message.toString() : QString());
+    }
+    // An HTML page from a proxy or a load balancer: its start is all the user can be shown.
+    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        text.clear();
+    return api(status, QString(), TextRules::trimmed(text).left(300));
 }
+
+namespace PlayAPI {
+
+std::optional<QString> googleErrorHint(int code, const QString &status, const QString &message) {
+    auto tr = [](const char *text) { return QCoreApplication::translate("PlayAPI", text); };
+    const QString m = message.toLower();
+    auto has = [&m](const char *phrase) { return m.contains(QLatin1String(phrase)); };
+    if (has("rolloutnotpermittedondraftapp") || has("only releases with status draft"))
+        return tr("아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 "
+                  "시도하세요.");
+    if ((has("version code") && has("already been used")) || has("cannot update a published apk"))
+        return tr("이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.");
+    if (has("play signing"))
+        return tr("AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console > 앱 무결성에서 등록하세요.");
+    if (has("upload certificate"))
+        return tr("AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.");
+    if (has("debug mode"))
+        return tr("디버그 키로 서명된 AAB 입니다. 출시용 키스토어로 서명한 빌드를 업로드하세요.");
+    if (has("edit has been deleted"))
+        return tr("편집 세션이 무효화되었습니다 (다른 사용자의 커밋 또는 Play Console 변경). 잠시 후 다시 시도하세요.");
+    if (has("could not be found") && has("track"))
+        return tr("트랙 이름을 확인하세요. 오류 메시지에 사용 가능한 트랙이 나열됩니다.");
+    if (has("changesnotsentforreview"))
+        return tr("changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 "
+                  "검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.");
+    if (has("package not found") || has("application not found") || has("no application"))
+        return tr("패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 "
+                  "업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.");
+    if (code == 403 || status == QLatin1String("PERMISSION_DENIED"))
+        return tr("서비스 계정을 Play Console > 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud "
+                  "프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 "
+                  "24~48시간 걸릴 수 있습니다.");
+    if (code == 404 || status == QLatin1String("NOT_FOUND")) {
+        if (has("edit"))
+            return tr("편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 "
+                      "시도하세요.");
+        return tr("요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.");
+    }
+    if (code == 401 || status == QLatin1String("UNAUTHENTICATED"))
+        return tr("액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.");
+    return std::nullopt;
+}
+
+std::optional<QString> concurrencyMessage(int code, const QString &status, const QString &message) {
+    if (googleErrorHint(code, status, message))
+        return std::nullopt;
+    if (code == 429 || status == QLatin1String("RESOURCE_EXHAUSTED"))
+        return QCoreApplication::translate("PlayAPI", "요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.");
+    if (code == 409 || status == QLatin1String("ABORTED") || message.toLower().contains(QLatin1String("concurrency update")))
+        return QCoreApplication::translate("PlayAPI", "편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.");
+    return std::nullopt;
+}
+
+QString logTimestamp(const QDateTime &date) {
+    return QLocale::c().toString(date.toTimeZone(QTimeZone::systemTimeZone()), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace PlayAPI

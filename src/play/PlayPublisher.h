@@ -4,13 +4,15 @@
 #include "play/PlayUploadResult.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
+#include <functional>
+#include <optional>
 
-// The texts the Google Play publisher gives the job log and the job queue. The publication
-// itself (edits, upload, commit) is not part of the program yet.
+// The errors of the Google Play publisher and the texts it gives the job log and the job queue.
 namespace PlayPublisher {
 
 // Publishing input that cannot be used. The message case carries a ready sentence (the first
@@ -32,6 +34,29 @@ private:
     Kind m_kind;
 };
 
+// What went wrong with the publisher's edit session.
+class SessionError : public DovenrikError {
+public:
+    enum class Kind { editExpired, commitUnknown, gateBusy };
+
+    static SessionError editExpired(const QDateTime &expiredAt);
+    // The commit was sent but its answer never came: it may have been applied.
+    static SessionError commitUnknown(const QString &detail);
+    static SessionError gateBusy();
+
+    Kind kind() const { return m_kind; }
+    const QDateTime &expiredAt() const { return m_expiredAt; }
+    const QString &detail() const { return m_detail; }
+
+private:
+    SessionError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    Kind m_kind;
+    QDateTime m_expiredAt;
+    QString m_detail;
+};
+
+using LogSink = std::function<void(const QString &line)>;
+
 // The lines of text, each at most width characters (grapheme clusters): known line openings
 // ("· ", "※ ", "✅ " …) stay on the first line and set the opening of the continuation lines;
 // breaks fall on plain blanks, and a word longer than a line is cut hard.
@@ -39,6 +64,13 @@ QStringList wrapLogText(const QString &text, int width);
 
 // The one-line text of a failed Play step, for the job's upload summary.
 QString failureSummary(const std::exception &error, const QString &track);
+
+// Wraps the text at 90 columns and hands the sink one line per call.
+void log(const QString &text, const LogSink &sink);
+
+enum class FailureMode { publish, trackList };
+// The job-log lines of a failure, already wrapped at 90 columns.
+QStringList failureLines(const std::exception &error, const QString &track, FailureMode mode);
 
 } // namespace PlayPublisher
 
@@ -52,7 +84,8 @@ public:
     static PlayAPIError cancelled();
     static PlayAPIError api(int status, const QString &statusText, const QString &message);
     static PlayAPIError decoding(const QString &text);
-    // Google's error body {"error":{"code","status","message"}}; the status alone when unreadable.
+    // Google's error body {"error":{"code","status","message"}}; without one, the HTTP status and
+    // the body's first 300 characters as the message.
     static PlayAPIError fromBody(int status, const QByteArray &body);
 
     Kind kind() const { return m_kind; }
@@ -60,6 +93,8 @@ public:
     int status() const { return m_status; }
     const QString &statusText() const { return m_statusText; }
     const QString &apiMessage() const { return m_apiMessage; }
+    // The text after "Google Play API 응답을 해석하지 못했습니다: " of a decoding error.
+    const QString &detail() const { return m_detail; }
 
 private:
     PlayAPIError(Kind kind, QString text, QStringList available = {})
@@ -69,5 +104,15 @@ private:
     int m_status = 0;
     QString m_statusText;
     QString m_apiMessage;
+    QString m_detail;
 };
+
+namespace PlayAPI {
+// Advice for the server messages and statuses users meet most; the message rules win.
+std::optional<QString> googleErrorHint(int code, const QString &status, const QString &message);
+// The retry text for throttling and concurrent edits, when no hint explains the error already.
+std::optional<QString> concurrencyMessage(int code, const QString &status, const QString &message);
+// "yyyy-MM-dd HH:mm:ss" in the machine's time zone.
+QString logTimestamp(const QDateTime &date);
+} // namespace PlayAPI
 

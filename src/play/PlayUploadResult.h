@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,15 @@ struct UploadResult {
 
     friend bool operator==(const UploadResult &, const UploadResult &) = default;
 };
+
+// The fields in order; the notes as their count, then each one.
+inline size_t qHash(const UploadResult &r, size_t seed = 0) {
+    seed = qHashMulti(seed, r.editID, r.versionCode, r.track, r.status, r.committed, r.changesNotSentForReview,
+                      r.notes.size());
+    for (const QString &note : r.notes)
+        seed = qHashMulti(seed, note);
+    return seed;
+}
 
 // "Play " + track + " · versionCode " + code + " · " + status. The job panel splits it at " · "
 // into exactly these three parts, so the separators and openings are fixed.

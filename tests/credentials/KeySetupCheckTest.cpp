@@ -140,14 +140,15 @@ TEST(PlayKeyCheck, EachFailureLandsOnItsStep) {
 
 TEST(PlayKeyCheck, ARunningPlayUploadKeepsTheCheckFromOpeningAnEdit) {
     PlayRig rig;
-    ASSERT_TRUE(rig.gate.tryTakeWithoutWaiting(PlayEditGate::Holder::publisher));
+    auto lease = rig.gate.tryAcquire(PlayEditGate::Holder::upload);
+    ASSERT_TRUE(lease);
     const auto report = rig.check(QStringLiteral("com.demo.app"));
     EXPECT_EQ(report.steps.value(1).kind, Kind::ok);
     EXPECT_EQ(report.steps.value(3).kind, Kind::ok);
     for (int step : {2, 4, 5})
         EXPECT_EQ(report.steps.value(step).kind, Kind::warning) << step;
     EXPECT_TRUE(rig.publisher.server().requests().isEmpty());
-    EXPECT_EQ(rig.gate.holder(), PlayEditGate::Holder::publisher);
+    EXPECT_EQ(rig.gate.holder(), PlayEditGate::Holder::upload);
 }
 
 namespace {

@@ -406,8 +406,6 @@ TEST(StoreUpload, TellsACancelledPublicationFromAFailedOne) {
          "트랙 ‘beta’을(를) 찾지 못했습니다 · 사용 가능: qa, production"},
         {"any other error", [] { throw DovenrikError("Google Play API 오류 403"); }, false, Kind::playFailed,
          "Google Play API 오류 403"},
-        {"no Play step in this program", {}, true, Kind::playFailed,
-         "이 버전의 Dovenrik 에는 Google Play 업로드가 없어 Play 에 올릴 수 없습니다"},
     };
     for (const auto &c : cases) {
         UploadFixture f;

@@ -1,0 +1,213 @@
+#include "play/FakePlayPublisherAPI.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace {
+
+FakeWebServer::Reply googleError(int code, const char *status, const QString &message) {
+    const QJsonObject body{{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), code},
+                                                                  {QStringLiteral("status"), QLatin1String(status)},
+                                                                  {QStringLiteral("message"), message}}}};
+    return FakeWebServer::Reply::json(code, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+FakeWebServer::Reply withHeader(FakeWebServer::Reply reply, const QByteArray &name, const QByteArray &value) {
+    reply.headers.append({name, value});
+    return reply;
+}
+
+} // namespace
+
+FakePlayPublisherAPI::FakePlayPublisherAPI() {
+    m_server.setHandler([this](const FakeWebServer::Request &request) { return handle(request); });
+}
+
+FakeWebServer::Reply FakePlayPublisherAPI::reject(int code, const char *status, const QString &message) {
+    problems << message;
+    return googleError(code, status, message);
+}
+
+FakeWebServer::Reply FakePlayPublisherAPI::bundleReply() {
+    QJsonObject bundle{{QStringLiteral("versionCode"), versionCodeValue.isNull() ? QJsonValue(versionCode) : versionCodeValue}};
+    if (!sha256.isEmpty())
+        bundle.insert(QStringLiteral("sha256"), sha256);
+    return FakeWebServer::Reply::json(200, QJsonDocument(bundle).toJson());
+}
+
+FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &request) {
+    static const QRegularExpression bearer(QStringLiteral("^Bearer ya29\\.token-\\d+$"));
+    if (!bearer.match(QString::fromLatin1(request.header("Authorization"))).hasMatch())
+        return reject(401, "UNAUTHENTICATED", QStringLiteral("Request had invalid authentication credentials."));
+    if (request.header("Accept") != "application/json" || request.header("Accept-Language") != "en-US")
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("accept headers"));
+    const QString path = request.url.path(QUrl::FullyEncoded);
+    if (!m_sessionPath.isEmpty() && path.toLatin1() == m_sessionPath)
+        return handleSession(request);
+
+    static const QRegularExpression route(QStringLiteral(
+        "^(/upload|/resumable/upload)?/androidpublisher/v3/applications/([^/]+)/edits(?:/([^/:]+)(:commit|/tracks(?:/([^/]+))?|/bundles|/apks/([0-9]+)/deobfuscationFiles/(proguard|nativeCode))?)?$"));
+    const QRegularExpressionMatch m = route.match(path);
+    if (!m.hasMatch())
+        return reject(404, "NOT_FOUND", QStringLiteral("No route: ") + path);
+    if (QUrl::fromPercentEncoding(m.captured(2).toLatin1()) != package)
+        return reject(404, "NOT_FOUND", QStringLiteral("Package not found: ") + m.captured(2));
+    const QString uploadKind = m.captured(1);
+    const QString edit = m.captured(3);
+    const QString tail = m.captured(4);
+    const QUrlQuery query(request.url);
+
+    if (edit.isEmpty()) {
+        if (request.method != "POST" || request.body != "{}" || request.header("Content-Type") != "application/json")
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("edits.insert"));
+        const QString id = QStringLiteral("edit-%1").arg(++m_editCount);
+        m_openEdits << id;
+        const QDateTime serverNow = QDateTime::currentDateTimeUtc().addSecs(serverClockAhead);
+        FakeWebServer::Reply reply = FakeWebServer::Reply::json(
+            200, QJsonDocument(QJsonObject{{QStringLiteral("id"), id},
+                                           {QStringLiteral("expiryTimeSeconds"),
+                                            QString::number(serverNow.toSecsSinceEpoch() + editLifetime)}})
+                     .toJson());
+        return withHeader(reply, "Date",
+                          QLocale::c().toString(serverNow, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1());
+    }
+    if (!m_openEdits.contains(edit))
+        return reject(404, "NOT_FOUND", QStringLiteral("This Edit has been deleted."));
+
+    if (tail.isEmpty()) {
+        if (request.method != "DELETE" || !uploadKind.isEmpty())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("edit"));
+        m_openEdits.removeAll(edit);
+        deletedEdits << edit;
+        return FakeWebServer::Reply{204, {}, "application/json", {}, false};
+    }
+    if (tail == QLatin1String(":commit")) {
+        if (request.method != "POST" || !request.body.isEmpty() || !uploadKind.isEmpty())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("edits.commit"));
+        const QString behavior = query.queryItemValue(QStringLiteral("changesInReviewBehavior"));
+        if (behavior != QLatin1String("ERROR_IF_IN_REVIEW") && behavior != QLatin1String("CANCEL_IN_REVIEW_AND_SUBMIT"))
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("changesInReviewBehavior"));
+        commitQueries << query;
+        if (!commitReplies.empty()) {
+            FakeWebServer::Reply reply = commitReplies.front();
+            commitReplies.pop_front();
+            return reply;
+        }
+        m_openEdits.removeAll(edit);
+        committedEdits << edit;
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("id"), edit}}).toJson());
+    }
+    if (tail == QLatin1String("/tracks")) {
+        if (request.method != "GET" || !uploadKind.isEmpty())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("tracks.list"));
+        QJsonArray list;
+        for (const QString &t : tracks)
+            list.append(QJsonObject{{QStringLiteral("track"), t}, {QStringLiteral("releases"), QJsonArray{}}});
+        QJsonObject body{{QStringLiteral("kind"), QStringLiteral("androidpublisher#tracksListResponse")}};
+        if (!list.isEmpty())
+            body.insert(QStringLiteral("tracks"), list);
+        return FakeWebServer::Reply::json(200, QJsonDocument(body).toJson());
+    }
+    if (tail.startsWith(QLatin1String("/tracks/"))) {
+        const QString track = QUrl::fromPercentEncoding(m.captured(5).toLatin1());
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const QJsonObject release = body.value(QLatin1String("releases")).toArray().at(0).toObject();
+        const QJsonArray codes = release.value(QLatin1String("versionCodes")).toArray();
+        static const QStringList statuses{QStringLiteral("draft"), QStringLiteral("completed"), QStringLiteral("inProgress"),
+                                          QStringLiteral("halted")};
+        if (request.method != "PUT" || request.header("Content-Type") != "application/json" ||
+            body.value(QLatin1String("track")).toString() != track || codes.size() != 1 || !codes.at(0).isString() ||
+            !statuses.contains(release.value(QLatin1String("status")).toString()))
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("tracks.update body"));
+        if (release.value(QLatin1String("status")) == QLatin1String("inProgress") &&
+            !release.value(QLatin1String("userFraction")).isDouble())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("userFraction"));
+        lastTrackBody = body;
+        if (trackUpdateReply)
+            return *trackUpdateReply;
+        return FakeWebServer::Reply::json(200, request.body);
+    }
+    if (tail == QLatin1String("/bundles")) {
+        if (request.method != "POST")
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("bundles.upload"));
+        if (uploadKind == QLatin1String("/upload")) {
+            if (query.queryItemValue(QStringLiteral("uploadType")) != QLatin1String("media") ||
+                request.header("Content-Type") != "application/octet-stream")
+                return reject(400, "INVALID_ARGUMENT", QStringLiteral("media upload"));
+            uploaded = request.body;
+            return bundleReply();
+        }
+        if (uploadKind != QLatin1String("/resumable/upload") ||
+            query.queryItemValue(QStringLiteral("uploadType")) != QLatin1String("resumable") || !request.body.isEmpty() ||
+            request.header("X-Upload-Content-Type") != "application/octet-stream")
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("resumable start"));
+        bool ok = false;
+        m_expectedTotal = request.header("X-Upload-Content-Length").toLongLong(&ok);
+        if (!ok || m_expectedTotal < 0)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("X-Upload-Content-Length"));
+        uploaded.clear();
+        m_sessionPath = "/session/" + edit.toLatin1();
+        FakeWebServer::Reply reply{200, {}, "application/json", {}, false};
+        return withHeader(reply, "Location", (m_server.url(QString::fromLatin1(m_sessionPath)) +
+                                              QStringLiteral("?upload_id=secret-upload-id")).toLatin1());
+    }
+    // Deobfuscation file.
+    if (request.method != "POST" || uploadKind != QLatin1String("/upload") ||
+        query.queryItemValue(QStringLiteral("uploadType")) != QLatin1String("media") ||
+        request.header("Content-Type") != "application/octet-stream" || request.body.isEmpty())
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("deobfuscationfiles.upload"));
+    deobfuscationUploads << m.captured(6) + QLatin1Char('/') + m.captured(7);
+    return FakeWebServer::Reply::json(200, QByteArray("{\"deobfuscationFile\":{\"symbolType\":\"proguard\"}}"));
+}
+
+FakeWebServer::Reply FakePlayPublisherAPI::handleSession(const FakeWebServer::Request &request) {
+    if (request.method != "PUT" || QUrlQuery(request.url).queryItemValue(QStringLiteral("upload_id")) != "secret-upload-id")
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("session request"));
+    const QString range = QString::fromLatin1(request.header("Content-Range"));
+    auto held = [this] {
+        FakeWebServer::Reply reply{308, {}, "text/plain", {}, false};
+        if (!uploaded.isEmpty())
+            reply.headers.append({"Range", "bytes=0-" + QByteArray::number(uploaded.size() - 1)});
+        return reply;
+    };
+    if (range == QStringLiteral("bytes */%1").arg(m_expectedTotal)) {
+        ++statusQueries;
+        if (!request.body.isEmpty())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("status query with a body"));
+        return uploaded.size() == m_expectedTotal ? bundleReply() : held();
+    }
+    static const QRegularExpression chunkRange(QStringLiteral("^bytes (\\d+)-(\\d+)/(\\d+)$"));
+    const QRegularExpressionMatch m = chunkRange.match(range);
+    if (!m.hasMatch() || m.captured(3).toLongLong() != m_expectedTotal ||
+        request.header("Content-Type") != "application/octet-stream")
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("Content-Range ") + range);
+    const qint64 first = m.captured(1).toLongLong();
+    const qint64 last = m.captured(2).toLongLong();
+    if (first != uploaded.size() || last - first + 1 != request.body.size())
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("chunk out of place: ") + range);
+    // Chunks other than the last must be multiples of 256 KiB.
+    if (last + 1 != m_expectedTotal && request.body.size() % 262144 != 0)
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("chunk size"));
+    ++chunkPuts;
+    const ChunkFault fault = chunkFaults.empty() ? ChunkFault::none : chunkFaults.front();
+    if (!chunkFaults.empty())
+        chunkFaults.pop_front();
+    switch (fault) {
+    case ChunkFault::serverError503:
+        return googleError(503, "UNAVAILABLE", QStringLiteral("The service is currently unavailable."));
+    case ChunkFault::badRequest400:
+        return googleError(400, "INVALID_ARGUMENT", QStringLiteral("Bad chunk."));
+    case ChunkFault::storeNothing:
+        return held();
+    case ChunkFault::storeHalf:
+        uploaded += request.body.left(request.body.size() / 2);
+        return held();
+    case ChunkFault::none:
+        break;
+    }
+    uploaded += request.body;
+    return uploaded.size() == m_expectedTotal ? bundleReply() : held();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "support/web/FakeWebServer.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include <deque>
+#include <optional>
+
+// The publishing side of the Google Play Developer API on 127.0.0.1, checking each request as
+// the real API does: a bearer token the fake OAuth endpoint issued, edits that exist, the
+// resumable protocol (X-Upload-Content-Length, then PUTs whose Content-Range starts where the
+// server's bytes end, status queries "bytes */N"), track bodies and commit queries. Anything it
+// rejects is answered with Google's error JSON and kept in problems.
+class FakePlayPublisherAPI {
+public:
+    enum class ChunkFault { none, serverError503, storeNothing, storeHalf, badRequest400 };
+
+    FakePlayPublisherAPI();
+
+    QUrl baseURL() const { return QUrl(m_server.url()); }
+    FakeWebServer &server() { return m_server; }
+
+    QString package = QStringLiteral("com.demo.app");
+    QStringList tracks{QStringLiteral("production"), QStringLiteral("beta"), QStringLiteral("qa")};
+    qint64 versionCode = 42;
+    QJsonValue versionCodeValue; // when set, sent instead of versionCode
+    QString sha256 = QStringLiteral("0123456789abcdef0123");
+    // Seconds the edit lives on the server's clock, and how far the server's clock is ahead.
+    qint64 editLifetime = 3600;
+    qint64 serverClockAhead = 0;
+    // The next chunk PUTs meet these faults, one each.
+    std::deque<ChunkFault> chunkFaults;
+    // The next commits are answered with these instead of success; hang = never answered.
+    std::deque<FakeWebServer::Reply> commitReplies;
+    std::optional<FakeWebServer::Reply> trackUpdateReply;
+
+    // What the fake saw.
+    QByteArray uploaded;               // the bundle's bytes as the server holds them
+    QStringList deletedEdits;
+    QStringList committedEdits;
+    QList<QUrlQuery> commitQueries;
+    QJsonObject lastTrackBody;
+    QStringList deobfuscationUploads; // "<versionCode>/<type>"
+    int chunkPuts = 0;
+    int statusQueries = 0;
+    QStringList problems;
+
+private:
+    FakeWebServer::Reply handle(const FakeWebServer::Request &request);
+    FakeWebServer::Reply handleSession(const FakeWebServer::Request &request);
+    FakeWebServer::Reply bundleReply();
+    FakeWebServer::Reply reject(int code, const char *status, const QString &message);
+
+    FakeWebServer m_server;
+    QStringList m_openEdits;
+    int m_editCount = 0;
+    qint64 m_expectedTotal = -1;
+    QByteArray m_sessionPath;
+};
