@@ -3,6 +3,7 @@
 #include "android/AndroidToolchain.h"
 #include "appstoreconnect/VaultKeyBodies.h"
 #include "credentials/KeyVaultBackend.h"
+#include "jobs/APKExporterEngine.h"
 #include "jobs/DeviceInstallerService.h"
 #include "jobs/IPAExporterPipeline.h"
 #include "ios/AltoolAppStoreUploader.h"
@@ -36,6 +37,9 @@ JobEngineServices make(Defaults &defaults) {
     IPAArchiveExporter::Environment environment = IPAArchiveExporter::Environment::standard();
     environment.keyBodies = vaultBodies;
     services.iosPipeline = std::make_shared<IPAExporterPipeline>(std::move(environment));
+    // The Play step joins once the Google Play publisher is in; until then an AAB job with
+    // Play switched on builds and reports the upload as not done.
+    services.androidEngine = std::make_shared<APKExporterEngine>();
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
     services.installer = std::make_shared<DeviceInstallerService>();
     AppStoreUploader::UploadTools altool;

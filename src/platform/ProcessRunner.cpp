@@ -3,6 +3,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -566,6 +567,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, outWrite.get(), 1);
     posix_spawn_file_actions_adddup2(&actions, errWrite.get(), 2);
+    const QByteArray workingDirectory = QFile::encodeName(options.workingDirectory);
+    if (!workingDirectory.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.constData());
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
@@ -691,8 +695,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     out.finish();
     err.finish();
     if (pipesTimedOut)
-        log(QCoreApplication::translate("ProcessRunner",
-                                        "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+        log(!options.pipeTimeoutNotice.isEmpty()
+                ? options.pipeTimeoutNotice
+                : QCoreApplication::translate("ProcessRunner",
+                                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
     if (holder)
         holder(nullptr);
     if (!rawStatus) {
@@ -710,7 +716,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);
-    if (exit.signal)
+    if (exit.signal && options.logSignal)
         log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
                 .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
     return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
@@ -753,6 +759,27 @@ QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, O
         QThread::currentThread()->setObjectName(threadName);
         try {
             return Outcome{runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {}), nullptr};
+        } catch (...) {
+            return Outcome{{}, std::current_exception()};
+        }
+    });
+    const Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return outcome.result;
+}
+
+QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Options options, BlockLog blockLog,
+                                ProcessHolder holder, std::shared_ptr<RunControl> control) {
+    if (!control)
+        control = std::make_shared<RunControl>();
+    if (!blockLog)
+        blockLog = [](const QString &, qsizetype) {};
+    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
+    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+        QThread::currentThread()->setObjectName(threadName);
+        try {
+            return Outcome{runBlockingImpl(executable, arguments, options, blockLog, control, holder), nullptr};
         } catch (...) {
             return Outcome{{}, std::current_exception()};
         }

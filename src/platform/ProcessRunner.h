@@ -142,6 +142,8 @@ using ProcessHolder = std::function<void(std::shared_ptr<RunControl>)>;
 struct Options {
     std::optional<QMap<QString, QString>> environment; // replaces the whole environment when given
     QString label;
+    // The tool's working directory; the program's own when empty.
+    QString workingDirectory;
     bool captureStdout = false;
     bool captureStderr = false;
     // Texts that must never reach a log (passwords given on a command line); masked in the echo.
@@ -152,6 +154,11 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The line logged when the pipes outlive pipeWait; the runner's own wording when empty.
+    QString pipeTimeoutNotice;
+    // Whether the runner logs its own line for a tool ended by a signal; callers that word the
+    // signal themselves (from Result::signal) turn it off.
+    bool logSignal = true;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also
@@ -171,6 +178,12 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
 // log is called on the run's thread. Throws as runBlocking does.
 QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
                                     std::function<void(const QString &)> log, std::shared_ptr<RunControl> control);
+
+// The same run, with the lines in blocks as they come (the caller both watches and logs them) and
+// the control handed to holder after the launch and nullptr once the pipes are drained. blockLog
+// is called on the run's thread.
+QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Options options, BlockLog blockLog,
+                                ProcessHolder holder, std::shared_ptr<RunControl> control);
 
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
 // with single spaces as they are, except that secrets are masked.
