@@ -1,5 +1,6 @@
 #include "android/APKArchiveExporter.h"
 
+#include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
 #include "platform/OutputFolderCleanup.h"
 
@@ -18,7 +19,7 @@ bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::
 // folders, looks for the launcher with `which` and writes the init script.
 struct Preparation {
     QStringList createdFolders;
-    GradleLauncher launcher;
+    QString launcher;
     std::optional<QString> initScript;
     QStringList arguments;
     std::exception_ptr error;
@@ -42,7 +43,7 @@ Preparation prepare(const Request &request) {
     }
     if (request.forceJvmToolchain)
         p.initScript = writeJvmInitScript(request.jvmMajor);
-    p.arguments = gradleArguments(request, p.launcher, p.initScript);
+    p.arguments = gradleArguments(request, p.initScript);
     return p;
 }
 
@@ -166,14 +167,14 @@ QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALog
 
     auto recorder = std::make_shared<GradleTaskRecorder>();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
-    log(QStringLiteral("$ ") + prep.launcher.path + QLatin1Char(' ') + prep.arguments.join(QLatin1Char(' ')));
+    log(QStringLiteral("$ ") + prep.launcher + QLatin1Char(' ') + prep.arguments.join(QLatin1Char(' ')));
 
     auto control = std::make_shared<ProcessRunner::RunControl>();
     std::exception_ptr failure;
     {
         CancellationRegistration registration(cancellation, [control] { control->cancel(); });
         try {
-            auto run = gradleProcess(prep.launcher.path, prep.arguments, request.gradleRoot, request.javaHome,
+            auto run = gradleProcess(prep.launcher, prep.arguments, request.gradleRoot, request.javaHome,
                                      request.androidSdkPath, logBatcher, processHolder,
                                      [recorder](const QString &lines) { recorder->recordBlock(lines); }, control);
             co_await std::move(run);

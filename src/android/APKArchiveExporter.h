@@ -29,27 +29,13 @@ using LogLine = std::function<void(const QString &)>; // callable from any threa
 using PhaseReport = std::function<void(IPABuildPhase)>;
 
 // ── Gradle command line and environment ──────────────────────────────────────
-
-struct GradleLauncher {
-    QString path;
-    QStringList leadingArguments; // always empty; kept so a launcher could bring its own
-    friend bool operator==(const GradleLauncher &, const GradleLauncher &) = default;
-};
-
-// The path `which` prints for a command on this process's PATH, or none.
-std::optional<QString> whichPath(const QString &command);
-using CommandLookup = std::function<std::optional<QString>(const QString &)>;
-
-// The project's own gradlew (made executable), else a Gradle installed in the usual places or
-// on the PATH. Throws APKBuildError::gradleNotFound.
-GradleLauncher gradleExecutable(const QString &gradleRoot, const CommandLookup &which = whichPath);
+// The launcher is gradleExecutable (android/GradleLauncher.h).
 
 // The heap in megabytes the user typed, when it reads as an integer of at least 1.
 std::optional<qint64> heapMegabytes(const QString &typed);
 
 // The argument list after the launcher's own; initScript, when given, is put in front.
-QStringList gradleArguments(const Request &request, const GradleLauncher &launcher,
-                            const std::optional<QString> &initScript);
+QStringList gradleArguments(const Request &request, const std::optional<QString> &initScript);
 
 // The log lines before the run: the JVM line, and the task, folder, JDK, options and SDK lines.
 QString jvmLine(const Request &request, bool initScriptWritten);

@@ -1,22 +1,13 @@
 #include "android/APKArchiveExporter.h"
 
-#include "base/APKBuildError.h"
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 
 namespace APKArchiveExporter {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
 
 // Blanks and tabs only: a line break typed into the field makes the value unreadable.
 QString trimBlanksAndTabs(const QString &text) {
@@ -34,44 +25,6 @@ QString projectPath(const QString &module) {
 }
 
 } // namespace
-
-std::optional<QString> whichPath(const QString &command) {
-    try {
-        ProcessRunner::Options options;
-        options.label = QStringLiteral("which");
-        options.captureStdout = true;
-        options.timeout = std::chrono::seconds(10);
-        const auto result = ProcessRunner::runBlocking(QStringLiteral("/usr/bin/which"), {command}, options, {}, {});
-        if (result.status != 0)
-            return std::nullopt;
-        const QString path = result.standardOutput.trimmed();
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
-GradleLauncher gradleExecutable(const QString &gradleRoot, const CommandLookup &which) {
-    const QString wrapper = QDir(gradleRoot).filePath(QStringLiteral("gradlew"));
-    if (QFileInfo::exists(wrapper)) {
-        // A wrapper checked out without its executable bit would not start; a refused change is
-        // left to the launch to report.
-        QFile::setPermissions(wrapper, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
-                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                           QFileDevice::ExeOther);
-        return {wrapper, {}};
-    }
-    for (const QString &installed : {QStringLiteral("/opt/homebrew/bin/gradle"), QStringLiteral("/usr/local/bin/gradle")})
-        if (isExecutableFile(installed))
-            return {installed, {}};
-    if (which)
-        if (const auto found = which(QStringLiteral("gradle")))
-            return {*found, {}};
-    throw APKBuildError::gradleNotFound();
-}
 
 std::optional<qint64> heapMegabytes(const QString &typed) {
     const QString text = trimBlanksAndTabs(typed);
@@ -99,12 +52,11 @@ std::optional<qint64> heapMegabytes(const QString &typed) {
     return value;
 }
 
-QStringList gradleArguments(const Request &r, const GradleLauncher &launcher, const std::optional<QString> &initScript) {
+QStringList gradleArguments(const Request &r, const std::optional<QString> &initScript) {
     QStringList args;
     if (initScript)
         args << QStringLiteral("--init-script") << *initScript
              << QStringLiteral("-Dorg.gradle.java.installations.auto-download=true");
-    args << launcher.leadingArguments;
     if (r.cleanBeforeBuild)
         args << projectPath(r.module) + QStringLiteral(":clean");
     args << taskPath(r.module, r.flavor, r.buildType, r.product);

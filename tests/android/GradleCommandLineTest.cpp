@@ -1,7 +1,5 @@
 #include "GradleFixture.h"
 
-#include "base/APKBuildError.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,8 +18,6 @@ Request plainRequest() {
     r.jvmMajor = 17;
     return r;
 }
-
-const GradleLauncher wrapper{QStringLiteral("/work/p/gradlew"), {}};
 
 } // namespace
 
@@ -73,7 +69,7 @@ TEST(GradleCommandLine, ArgumentsFollowTheRequestInTheirFixedOrder) {
     for (const Case &c : cases) {
         Request r = plainRequest();
         c.change(r);
-        EXPECT_EQ(gradleArguments(r, wrapper, c.script), c.expected) << c.name;
+        EXPECT_EQ(gradleArguments(r, c.script), c.expected) << c.name;
     }
 }
 
@@ -120,40 +116,6 @@ TEST(GradleCommandLine, EnvironmentPutsTheChosenJDKFirst) {
     EXPECT_EQ(bare.value("PATH"), "/jdk/bin");
     EXPECT_FALSE(bare.contains("ANDROID_HOME"));
     EXPECT_FALSE(bare.contains("ANDROID_SDK_ROOT"));
-}
-
-TEST(GradleCommandLine, LauncherIsTheWrapperThenAnInstalledGradle) {
-    GradleProject project;
-    const GradleLauncher found = gradleExecutable(project.root(), [](const QString &) { return std::nullopt; });
-    EXPECT_EQ(found.path, project.path("gradlew"));
-    EXPECT_TRUE(found.leadingArguments.isEmpty());
-    EXPECT_TRUE(QFileInfo(found.path).isExecutable());
-
-    ProjectFixture bare;
-    QStringList asked;
-    const GradleLauncher onPath = gradleExecutable(bare.root(), [&](const QString &name) -> std::optional<QString> {
-        asked << name;
-        return QStringLiteral("/somewhere/bin/gradle");
-    });
-    EXPECT_EQ(onPath.path, "/somewhere/bin/gradle");
-    EXPECT_EQ(asked, QStringList{"gradle"});
-
-    try {
-        gradleExecutable(bare.root(), [](const QString &) { return std::nullopt; });
-        FAIL() << "no launcher was expected";
-    } catch (const APKBuildError &e) {
-        EXPECT_EQ(e.kind(), APKBuildError::Kind::gradleNotFound);
-        EXPECT_EQ(e.message(), qs("gradlew 또는 gradle 실행 파일을 찾지 못했습니다. 프로젝트 루트에 gradlew 가 있는지 확인하세요."));
-    }
-}
-
-TEST(GradleCommandLine, WhichPrintsThePathWithoutItsLineBreak) {
-    ProjectFixture bin;
-    bin.write(QStringLiteral("gradle"), "#!/bin/sh\n");
-    QFile::setPermissions(bin.path("gradle"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    TestSupport::ScopedEnv path("PATH", (bin.root() + QStringLiteral(":/usr/bin:/bin")).toUtf8());
-    EXPECT_EQ(whichPath(QStringLiteral("gradle")), bin.path("gradle"));
-    EXPECT_EQ(whichPath(QStringLiteral("no-such-tool-here")), std::nullopt);
 }
 
 TEST(JvmInitScript, TextMatchesTheGoldenFileAndEachBuildGetsItsOwnFile) {

@@ -1,5 +1,6 @@
 #include "GradleFixture.h"
 
+#include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
 
 #include <QDir>
@@ -15,9 +16,9 @@ namespace {
 std::exception_ptr runGradle(GradleProject &project, CapturedLog &log, GradleTaskRecorder &recorder,
                              std::shared_ptr<ProcessRunner::RunControl> control,
                              std::chrono::milliseconds pipeWait = std::chrono::seconds(5)) {
-    const GradleLauncher launcher = gradleExecutable(project.root());
+    const QString launcher = gradleExecutable(project.root());
     try {
-        SyncWait::run(gradleProcess(launcher.path, {":app:bundleRelease"}, project.root(),
+        SyncWait::run(gradleProcess(launcher, {":app:bundleRelease"}, project.root(),
                                     QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), QString(), log.batcher, {},
                                     [&recorder](const QString &lines) { recorder.recordBlock(lines); }, control,
                                     pipeWait));
