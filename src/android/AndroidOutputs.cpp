@@ -40,6 +40,7 @@ QString extensionFor(bool isAAB) { return isAAB ? QStringLiteral("aab") : QStrin
 struct CollectedFiles {
     QString artifact;
     CopiedDebugArtifacts debug;
+    std::exception_ptr error; // carried by hand: a future only passes on QException types
 };
 
 CollectedFiles collectFiles(const Request &request, const LogLine &log,
@@ -340,9 +341,18 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
     if (onPhase)
         onPhase(IPABuildPhase::collectingArtifacts);
     // Copies of large bundles take a while; they run off the GUI thread.
-    QFuture<CollectedFiles> copying =
-        QtConcurrent::run([request, log, cancellation] { return collectFiles(request, log, cancellation); });
+    QFuture<CollectedFiles> copying = QtConcurrent::run([request, log, cancellation] {
+        try {
+            return collectFiles(request, log, cancellation);
+        } catch (...) {
+            CollectedFiles failed;
+            failed.error = std::current_exception();
+            return failed;
+        }
+    });
     const CollectedFiles files = co_await copying;
+    if (files.error)
+        std::rethrow_exception(files.error);
 
     ExportResult result;
     result.artifactPath = files.artifact;

@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 using namespace APKArchiveExporter;
 
@@ -14,10 +13,7 @@ const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
 
 // A file of the build tree, modified at started + offset seconds.
 void put(const ProjectFixture &p, const QString &relative, qint64 offset, const QByteArray &bytes = "x") {
-    p.write(relative, bytes);
-    const qint64 when = started.toSecsSinceEpoch() + offset;
-    const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p.path(relative)).constData(), times, 0), 0);
+    writeModifiedAt(p, relative, started.addSecs(offset), bytes);
 }
 
 QString name(const std::optional<QString> &path) { return path ? QFileInfo(*path).fileName() : QStringLiteral("-"); }
@@ -162,8 +158,9 @@ TEST(AndroidOutputs, FallbackTakesOnlyFilesOfThisRun) {
         const auto found = searchOutputsTree(p.path("app"), QString::fromUtf8(c.flavor), QStringLiteral("release"),
                                              c.isAAB, started.addSecs(-2));
         EXPECT_EQ(name(found), QString::fromUtf8(c.found)) << c.name;
-        if (found && QString::fromUtf8(c.name).contains("flavour"))
+        if (found && QString::fromUtf8(c.name).contains("flavour")) {
             EXPECT_TRUE(found->contains("/free/")) << c.name;
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 using namespace APKArchiveExporter;
 
@@ -10,11 +9,9 @@ namespace {
 
 const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
 
-void put(const ProjectFixture &p, const QString &relative, qint64 offset, const QByteArray &bytes) {
-    p.write(relative, bytes);
-    const qint64 when = started.toSecsSinceEpoch() + offset;
-    const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p.path(relative)).constData(), times, 0), 0);
+// A file of the build tree, modified at started + offset seconds.
+void put(const ProjectFixture &p, const QString &relative, qint64 offset, const QByteArray &bytes = "x") {
+    writeModifiedAt(p, relative, started.addSecs(offset), bytes);
 }
 
 GradleTaskLog tasks(std::initializer_list<std::pair<const char *, const char *>> entries) {
@@ -112,8 +109,9 @@ TEST(DebugArtifactCopies, OnlyFilesOfThisRunAreCopied) {
             EXPECT_TRUE(all.contains(line.replace("{out}", p.path("out")))) << c.name << "\n" << all.toStdString();
         // Whatever was not copied has no sidecar left from the earlier job.
         for (const char *suffix : {".mapping.txt", ".native-debug-symbols.zip"})
-            if (!c.copied.contains(QString::fromUtf8(suffix)))
+            if (!c.copied.contains(QString::fromUtf8(suffix))) {
                 EXPECT_FALSE(QFileInfo::exists(p.path(QStringLiteral("out/B") + suffix))) << c.name << suffix;
+            }
     }
 }
 

@@ -138,11 +138,9 @@ TEST(JvmInitScript, TextMatchesTheGoldenFileAndEachBuildGetsItsOwnFile) {
     removeInitScript(std::nullopt);
     EXPECT_TRUE(QDir(temp.root()).entryList(QDir::Files).isEmpty());
 
-    // A folder it cannot write to: no script, no error.
-    temp.mkdir(QStringLiteral("locked"));
-    QFile::setPermissions(temp.path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(writeJvmInitScript(17, temp.path("locked")), std::nullopt);
-    QFile::setPermissions(temp.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A folder it cannot write into (a file stands where it should be): no script, no error.
+    temp.write(QStringLiteral("not-a-folder"), "x");
+    EXPECT_EQ(writeJvmInitScript(17, temp.path("not-a-folder")), std::nullopt);
 }
 
 TEST(GradleTaskLog, TaskLinesRecordTheirOutcome) {

@@ -10,6 +10,9 @@
 
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 // A Gradle project whose wrapper is the fake gradlew of tests/support/android: the test says
 // in a plan what the run prints, writes and how it ends, and reads back how it was started.
 class GradleProject : public ProjectFixture {
@@ -53,6 +56,14 @@ public:
         return r;
     }
 };
+
+// Writes a file of a build tree with the given modification time.
+inline void writeModifiedAt(const ProjectFixture &p, const QString &relative, const QDateTime &when,
+                            const QByteArray &bytes) {
+    p.write(relative, bytes);
+    const struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p.path(relative)).constData(), times, 0), 0);
+}
 
 // Collects the lines a run logs; the batcher hands them to the GUI thread in batches.
 struct CapturedLog {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 // The real Android exporter behind the queue, over a project whose gradlew is the fake of
 // tests/support/android.
 TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
@@ -29,7 +31,9 @@ TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
     const IPAJob job = f.jobOf(id);
     EXPECT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.toStdString();
     EXPECT_EQ(job.artifactPath, f.dir.filePath("out/store.aab"));
-    EXPECT_EQ(job.extraArtifactPaths, QStringList{f.dir.filePath("out/store.mapping.txt")});
+    // The mapping copy comes first; the inspection adds its report after it.
+    ASSERT_FALSE(job.extraArtifactPaths.isEmpty());
+    EXPECT_EQ(job.extraArtifactPaths.first(), f.dir.filePath("out/store.mapping.txt"));
     EXPECT_TRUE(QFileInfo::exists(f.dir.filePath("out/store.aab")));
     EXPECT_TRUE(job.logText.contains("> Task :app:bundleRelease\n")) << job.logText.toStdString();
     EXPECT_TRUE(job.logText.contains("BUILD SUCCESSFUL in 12s"));
