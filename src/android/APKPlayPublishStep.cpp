@@ -45,6 +45,15 @@ QString playUploadHeader(const QString &track, const QString &packageName) {
     return tr("업로드: Google Play · %1 · %2").arg(t, p);
 }
 
+std::optional<QString> playSettingsCheck(const PlayPublishConfig &config) {
+    const QString entry = TextRules::trimmed(config.serviceAccountEntryID);
+    if (entry.isEmpty())
+        return config.validate();
+    PlayPublishConfig vaultKeyed = config;
+    vaultKeyed.serviceAccountPath = entry;
+    return vaultKeyed.validate([](const QString &) { return true; });
+}
+
 bool isCancellationError(const std::exception &error) {
     if (dynamic_cast<const CancellationError *>(&error))
         return true;

@@ -1,7 +1,6 @@
 #include "android/APKArchiveExporter.h"
 
 #include "base/APKBuildError.h"
-#include "base/TextRules.h"
 #include "platform/SafePath.h"
 #include "play/PlayPublisher.h"
 
@@ -365,10 +364,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         onPhase(IPABuildPhase::playUpload);
     if (play.uploadMapping && !request.keepDebugArtifacts)
         log(keepOffNote());
-    // A key held in the key vault has no file to look for.
-    const bool vaultKey = !TextRules::trimmed(play.serviceAccountEntryID).isEmpty();
-    const auto problem =
-        vaultKey ? play.validate([](const QString &) { return true; }) : play.validate();
+    const auto problem = playSettingsCheck(play);
     if (problem) {
         logWrapped(log, tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
         if (cancellation && cancellation->isCancelled())
