@@ -812,22 +812,11 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
 
     auto control = std::make_shared<RunControl>();
     CancellationRegistration registration(cancellation, [control] { control->cancel(); });
-    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
-
-    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
-        QThread::currentThread()->setObjectName(threadName);
-        try {
-            return Outcome{runBlockingImpl(executable, arguments, options, log, control, processHolder), nullptr};
-        } catch (...) {
-            return Outcome{{}, std::current_exception()};
-        }
-    });
-    const Outcome outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
+    auto running = runStreamed(executable, arguments, options, log, processHolder, control);
+    const Result result = co_await std::move(running);
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    co_return outcome.result;
+    co_return result;
 }
 
 } // namespace ProcessRunner

@@ -14,6 +14,17 @@ void put(const ProjectFixture &p, const QString &relative, qint64 offset, const 
     writeModifiedAt(p, relative, started.addSecs(offset), bytes);
 }
 
+// A release build of :app whose copies are named B.
+Request releaseRequest(const ProjectFixture &p) {
+    Request r;
+    r.gradleRoot = p.root();
+    r.module = QStringLiteral("app");
+    r.buildType = QStringLiteral("release");
+    r.outputFolder = p.path("out");
+    r.artifactBaseName = QStringLiteral("B");
+    return r;
+}
+
 GradleTaskLog tasks(std::initializer_list<std::pair<const char *, const char *>> entries) {
     GradleTaskLog log;
     for (const auto &[path, outcome] : entries)
@@ -80,12 +91,7 @@ TEST(DebugArtifactCopies, OnlyFilesOfThisRunAreCopied) {
     };
     for (const Case &c : cases) {
         ProjectFixture p;
-        Request r;
-        r.gradleRoot = p.root();
-        r.module = QStringLiteral("app");
-        r.buildType = QStringLiteral("release");
-        r.outputFolder = p.path("out");
-        r.artifactBaseName = QStringLiteral("B");
+        Request r = releaseRequest(p);
         if (c.withStart)
             r.gradleStartedAt = started;
         r.taskLog = c.log;
@@ -117,12 +123,7 @@ TEST(DebugArtifactCopies, OnlyFilesOfThisRunAreCopied) {
 
 TEST(DebugArtifactCopies, KeepOffRemovesBothSidecars) {
     ProjectFixture p;
-    Request r;
-    r.gradleRoot = p.root();
-    r.module = QStringLiteral("app");
-    r.buildType = QStringLiteral("release");
-    r.outputFolder = p.path("out");
-    r.artifactBaseName = QStringLiteral("B");
+    Request r = releaseRequest(p);
     p.write(QStringLiteral("out/B.mapping.txt"), "x");
     p.write(QStringLiteral("out/B.native-debug-symbols.zip"), "x");
     p.write(QStringLiteral("out/Other.mapping.txt"), "x");

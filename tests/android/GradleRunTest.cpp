@@ -51,8 +51,12 @@ bool isCancelled(const std::exception_ptr &error) {
     return false;
 }
 
-QStringList leftoverInitScripts() {
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("quorvane-android-jvm*.gradle")}, QDir::Files);
+// The init script the run was started with (other tests write theirs into the same folder at
+// the same time, so only this run's own file is looked for).
+QString initScriptOf(const GradleProject &project) {
+    const QStringList args = project.recordedArguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--init-script"));
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
 }
 
 } // namespace
@@ -143,7 +147,6 @@ TEST(APKExport, BuildsWithTheChosenJDKAndLeavesNoInitScript) {
     r.noDaemon = true;
     r.androidSdkPath = QStringLiteral("/opt/android-sdk");
     r.outputFolder = project.path("deep/new/out");
-    const QStringList scriptsBefore = leftoverInitScripts();
     CapturedLog log;
     std::vector<IPABuildPhase> phases;
     int holderCalls = 0;
@@ -166,7 +169,6 @@ TEST(APKExport, BuildsWithTheChosenJDKAndLeavesNoInitScript) {
                                         "--stacktrace", "--console=plain", "--no-daemon"}));
     EXPECT_EQ(TestSupport::readFile(project.path(".fake-gradle/init-script")), jvmInitScriptText(25).toUtf8());
     EXPECT_FALSE(QFileInfo::exists(args.at(1)));
-    EXPECT_EQ(leftoverInitScripts(), scriptsBefore);
 
     const auto env = project.recordedEnvironment();
     EXPECT_TRUE(env.value("PATH").startsWith("/usr/lib/jvm/temurin-25-jdk-amd64/bin:"));
@@ -185,7 +187,6 @@ TEST(APKExport, BuildsWithTheChosenJDKAndLeavesNoInitScript) {
 }
 
 TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
-    const QStringList scriptsBefore = leftoverInitScripts();
     {
         // No wrapper and no Gradle anywhere: nothing is left behind.
         ProjectFixture bare;
@@ -220,6 +221,8 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
         }
         EXPECT_FALSE(QFileInfo::exists(project.path("made")));
         EXPECT_EQ(log.all().last(), qs("빈 산출물 폴더 정리: ") + project.path("made"));
+        ASSERT_FALSE(initScriptOf(project).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(initScriptOf(project)));
     }
     {
         // Gradle succeeded but wrote nothing of the product's kind.
@@ -233,7 +236,6 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
             EXPECT_EQ(e.message(), qs("build/outputs 에서 .aab 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요."));
         }
     }
-    EXPECT_EQ(leftoverInitScripts(), scriptsBefore);
 }
 
 TEST(APKExport, CancellingWhileGradleRunsEndsCancelled) {
@@ -241,7 +243,6 @@ TEST(APKExport, CancellingWhileGradleRunsEndsCancelled) {
     project.plan("FAKE_MODE=hang\n");
     Request r = project.request();
     r.forceJvmToolchain = true;
-    const QStringList scriptsBefore = leftoverInitScripts();
     auto token = CancellationToken::create();
     QThread *canceller = QThread::create([&] {
         while (!QFileInfo::exists(project.path(".fake-gradle/hanging")))
@@ -262,5 +263,6 @@ TEST(APKExport, CancellingWhileGradleRunsEndsCancelled) {
     delete canceller;
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(log.text().contains(qs("시그널")));
-    EXPECT_EQ(leftoverInitScripts(), scriptsBefore);
+    ASSERT_FALSE(initScriptOf(project).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(initScriptOf(project)));
 }
