@@ -73,7 +73,7 @@ void gradleLog(benchmark::State &state, qint64 count) {
         bool lastSeen = false;
         auto batcher = IPALogBatcher::create();
         batcher->onFlush = [&lastSeen](const QString &batch) {
-            if (batch.contains(QLatin1String("· gradle")))
+            if (batch.contains(QString::fromUtf8("· gradle")))
                 lastSeen = true;
         };
         QElapsedTimer beat;
