@@ -4,12 +4,26 @@
 #include "play/PlayPublishConfig.h"
 #include "play/PlayUploadResult.h"
 
+#include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace APKArchiveExporter {
+
+// The tasks one Gradle run printed, task path (":app:minifyReleaseWithR8") to the words Gradle
+// printed after it ("UP-TO-DATE", "NO-SOURCE", "" for a task that simply ran). The debug-file
+// copies ask it whether a producing task ran when the file itself looks older than the run.
+struct GradleTaskLog {
+    QMap<QString, QString> tasks;
+
+    // A later line without an outcome does not wipe the outcome an earlier line gave.
+    void record(const QString &taskPath, const QString &outcome);
+    bool isEmpty() const { return tasks.isEmpty(); }
+    friend bool operator==(const GradleTaskLog &, const GradleTaskLog &) = default;
+};
 
 // One Android build request as the build engine takes it.
 struct Request {
@@ -34,16 +48,20 @@ struct Request {
     QString applicationId;
     PlayPublishConfig play;
     QString releaseNotes;
+    // Set by the export once Gradle has run: when it was started, and the tasks it printed.
+    std::optional<QDateTime> gradleStartedAt;
+    std::optional<GradleTaskLog> taskLog;
 
     friend bool operator==(const Request &, const Request &) = default;
 };
 
 // What an Android build produced.
 struct ExportResult {
-    QString artifactPath;
-    QStringList extraArtifactPaths;
-    std::optional<PlayPublisher::UploadResult> playResult;
-    std::optional<QString> playSkippedReason;
+    QString artifactPath;                 // the main copy in the output folder
+    QStringList extraArtifactPaths;       // debug-file copies beside it, the mapping file first
+    std::optional<PlayPublisher::UploadResult> playResult; // the Play step ran and succeeded
+    std::optional<QString> playSkippedReason;              // why the Play step was skipped or failed
+    friend bool operator==(const ExportResult &, const ExportResult &) = default;
 };
 
 // The module's project path + ":assemble" or ":bundle" + the variant (flavour then build type,

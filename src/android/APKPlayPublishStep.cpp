@@ -12,7 +12,7 @@
 namespace APKArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+QString playStepText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
 
 QString byteCount(qint64 bytes) { return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
@@ -32,17 +32,26 @@ void PlayProgressReporter::report(qint64 sent, qint64 total) {
 
 QString PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
     const qint64 clamped = std::clamp<qint64>(sent, 0, std::max<qint64>(total, 0));
-    return tr("· 업로드 진행 %1% (%2/%3)").arg(QString::number(percent), byteCount(clamped), byteCount(total));
+    return playStepText("· 업로드 진행 %1% (%2/%3)").arg(QString::number(percent), byteCount(clamped), byteCount(total));
 }
 
 QString playUploadHeader(const QString &track, const QString &packageName) {
     QString t = TextRules::trimmed(track);
     QString p = TextRules::trimmed(packageName);
     if (t.isEmpty())
-        t = tr("(트랙 없음)");
+        t = playStepText("(트랙 없음)");
     if (p.isEmpty())
-        p = tr("(패키지 이름 없음)");
-    return tr("업로드: Google Play · %1 · %2").arg(t, p);
+        p = playStepText("(패키지 이름 없음)");
+    return playStepText("업로드: Google Play · %1 · %2").arg(t, p);
+}
+
+std::optional<QString> playSettingsCheck(const PlayPublishConfig &config) {
+    const QString entry = TextRules::trimmed(config.serviceAccountEntryID);
+    if (entry.isEmpty())
+        return config.validate();
+    PlayPublishConfig vaultKeyed = config;
+    vaultKeyed.serviceAccountPath = entry;
+    return vaultKeyed.validate([](const QString &) { return true; });
 }
 
 bool isCancellationError(const std::exception &error) {

@@ -4,6 +4,7 @@
 #include "android/PlayPublisherStep.h"
 #include "appstoreconnect/VaultKeyBodies.h"
 #include "credentials/KeyVaultBackend.h"
+#include "jobs/APKExporterEngine.h"
 #include "jobs/DeviceInstallerService.h"
 #include "jobs/IPAExporterPipeline.h"
 #include "ios/AltoolAppStoreUploader.h"
@@ -41,7 +42,10 @@ JobEngineServices make(Defaults &defaults) {
     services.installer = std::make_shared<DeviceInstallerService>();
     AppStoreUploader::UploadTools altool;
     altool.keyBodies = vaultBodies;
+    // One Play step for both roads: the Play upload a build does itself and the one started
+    // for a finished job.
     auto play = std::make_shared<PlayPublisherStep>(PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()});
+    services.androidEngine = std::make_shared<APKExporterEngine>(play);
     services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(altool), play);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();

@@ -717,8 +717,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     out.finish();
     err.finish();
     if (pipesTimedOut)
-        log(QCoreApplication::translate("ProcessRunner",
-                                        "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+        log(!options.pipeTimeoutNotice.isEmpty()
+                ? options.pipeTimeoutNotice
+                : QCoreApplication::translate("ProcessRunner",
+                                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
     if (holder)
         holder(nullptr);
     if (!rawStatus) {
@@ -736,7 +738,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);
-    if (exit.signal)
+    if (exit.signal && options.logSignal)
         log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 이(가) 시그널 %2 로 끝났습니다 (종료 코드 %3)")
                 .arg(QFileInfo(executable).fileName(), QString::number(*exit.signal), QString::number(exit.status)));
     return Result{exit.status, out.capturedText(), err.capturedText(), exit.signal};
@@ -798,6 +800,27 @@ QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, O
     co_return outcome.result;
 }
 
+QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Options options, BlockLog blockLog,
+                                ProcessHolder holder, std::shared_ptr<RunControl> control) {
+    if (!control)
+        control = std::make_shared<RunControl>();
+    if (!blockLog)
+        blockLog = [](const QString &, qsizetype) {};
+    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
+    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+        QThread::currentThread()->setObjectName(threadName);
+        try {
+            return Outcome{runBlockingImpl(executable, arguments, options, blockLog, control, holder), nullptr};
+        } catch (...) {
+            return Outcome{{}, std::current_exception()};
+        }
+    });
+    const Outcome outcome = co_await future;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return outcome.result;
+}
+
 QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
                                std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,
                                std::shared_ptr<CancellationToken> cancellation) {
@@ -810,23 +833,13 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
 
+    // The run's control follows the caller's token, so a cancel reaches the running tool.
     auto control = std::make_shared<RunControl>(cancellation);
-    const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
-
-    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
-        QThread::currentThread()->setObjectName(threadName);
-        try {
-            return Outcome{runBlockingImpl(executable, arguments, options, log, control, processHolder), nullptr};
-        } catch (...) {
-            return Outcome{{}, std::current_exception()};
-        }
-    });
-    const Outcome outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
+    auto running = runStreamed(executable, arguments, options, log, processHolder, control);
+    const Result result = co_await std::move(running);
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    co_return outcome.result;
+    co_return result;
 }
 
 } // namespace ProcessRunner

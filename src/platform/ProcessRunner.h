@@ -171,6 +171,11 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The line logged when the pipes outlive pipeWait; the runner's own wording when empty.
+    QString pipeTimeoutNotice;
+    // Whether the runner logs its own line for a tool ended by a signal; callers that word the
+    // signal themselves (from Result::signal) turn it off.
+    bool logSignal = true;
     // The folder the tool starts in; the program's own when none. A folder that is not there is
     // a launch failure.
     std::optional<QString> workingDirectory;
@@ -198,6 +203,12 @@ QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, O
 // language change): stdin from /dev/null, no time limit, nothing to cancel. False when it could
 // not be started.
 bool startDetached(const QString &executable, const QStringList &arguments);
+
+// The same run, with the lines in blocks as they come (the caller both watches and logs them) and
+// the control handed to holder after the launch and nullptr once the pipes are drained. blockLog
+// is called on the run's thread.
+QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Options options, BlockLog blockLog,
+                                ProcessHolder holder, std::shared_ptr<RunControl> control);
 
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
 // with single spaces as they are, except that secrets are masked.

@@ -24,6 +24,8 @@ struct QueueFixture {
     QTemporaryDir dir;
     std::shared_ptr<FakeIOSPipeline> ios = std::make_shared<FakeIOSPipeline>();
     std::shared_ptr<FakeAndroidEngine> android = std::make_shared<FakeAndroidEngine>();
+    // Takes the fake's place when set before makeQueue(): the real exporter over a fake gradlew.
+    std::shared_ptr<AndroidBuildEngine> androidEngine;
     std::shared_ptr<FakeInspector> inspector = std::make_shared<FakeInspector>();
     std::shared_ptr<FakeRevealer> revealer = std::make_shared<FakeRevealer>();
     std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
@@ -46,7 +48,7 @@ struct QueueFixture {
     void makeQueue(std::chrono::milliseconds inspectionTimeout = std::chrono::minutes(5)) {
         JobEngineServices services;
         services.iosPipeline = ios;
-        services.androidEngine = android;
+        services.androidEngine = androidEngine ? androidEngine : std::shared_ptr<AndroidBuildEngine>(android);
         services.inspector = inspector;
         services.revealer = revealer;
         services.notifier = notifier;

@@ -1,0 +1,208 @@
+#include "android/APKArchiveExporter.h"
+
+#include "android/GradleLauncher.h"
+#include "base/APKBuildError.h"
+#include "platform/OutputFolderCleanup.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace APKArchiveExporter {
+namespace {
+
+QString exporterText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+
+bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
+
+// What the export prepares before Gradle starts: done off the GUI thread, since it creates
+// folders, looks for the launcher with `which` and writes the init script.
+struct Preparation {
+    QStringList createdFolders;
+    QString launcher;
+    std::optional<QString> initScript;
+    QStringList arguments;
+    std::exception_ptr error;
+    bool errorAfterFolders = false;
+};
+
+Preparation prepare(const Request &request) {
+    Preparation p;
+    try {
+        p.createdFolders = OutputFolderCleanup::folderChain(request.outputFolder);
+    } catch (...) {
+        p.error = std::current_exception();
+        return p;
+    }
+    try {
+        p.launcher = gradleExecutable(request.gradleRoot);
+    } catch (...) {
+        p.error = std::current_exception();
+        p.errorAfterFolders = true;
+        return p;
+    }
+    if (request.forceJvmToolchain)
+        p.initScript = writeJvmInitScript(request.jvmMajor);
+    p.arguments = gradleArguments(request, p.initScript);
+    return p;
+}
+
+} // namespace
+
+// ── Task log ─────────────────────────────────────────────────────────────────
+
+void GradleTaskLog::record(const QString &taskPath, const QString &outcome) {
+    const auto it = tasks.constFind(taskPath);
+    if (it != tasks.constEnd() && !it.value().isEmpty() && outcome.isEmpty())
+        return;
+    tasks.insert(taskPath, outcome);
+}
+
+std::optional<std::pair<QString, QString>> parseTaskLine(const QString &line) {
+    qsizetype begin = 0, end = line.size();
+    while (begin < end && isBlank(line.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(line.at(end - 1)))
+        --end;
+    const QString text = line.mid(begin, end - begin);
+    if (!text.startsWith(QLatin1String("> Task :")))
+        return std::nullopt;
+    QStringList pieces = text.mid(7).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return std::nullopt;
+    const QString path = pieces.takeFirst();
+    if (!path.startsWith(QLatin1Char(':')) || path.size() <= 1)
+        return std::nullopt;
+    return std::make_pair(path, pieces.join(QLatin1Char(' ')));
+}
+
+void GradleTaskRecorder::record(const QString &line) {
+    if (!line.startsWith(QLatin1String("> Task ")))
+        return;
+    const auto parsed = parseTaskLine(line);
+    if (!parsed)
+        return;
+    std::lock_guard lock(m_lock);
+    m_log.record(parsed->first, parsed->second);
+}
+
+void GradleTaskRecorder::recordBlock(const QString &lines) {
+    // Most blocks of a long build hold no task line at all; only those that do are split.
+    if (!lines.contains(QLatin1String("> Task ")))
+        return;
+    for (const QString &line : lines.split(QLatin1Char('\n')))
+        record(line);
+}
+
+GradleTaskLog GradleTaskRecorder::log() const {
+    std::lock_guard lock(m_lock);
+    return m_log;
+}
+
+// ── The Gradle process ───────────────────────────────────────────────────────
+
+QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QString currentDirectory, QString javaHome,
+                                QString androidSdkPath, std::shared_ptr<IPALogBatcher> logBatcher,
+                                ProcessRunner::ProcessHolder processHolder,
+                                std::function<void(const QString &lines)> lineObserver,
+                                std::shared_ptr<ProcessRunner::RunControl> control, std::chrono::milliseconds pipeWait) {
+    ProcessRunner::Options options;
+    options.label = QStringLiteral("gradle");
+    options.workingDirectory = currentDirectory;
+    options.environment = gradleEnvironment(javaHome, androidSdkPath, processEnvironment());
+    options.pipeWait = pipeWait;
+    options.pipeTimeoutNotice = exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
+    options.logSignal = false;
+    // The observer sees a block before the log does, so the task log is complete by the time
+    // the last line reaches the job.
+    ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver](const QString &lines, qsizetype count) {
+        if (lineObserver)
+            lineObserver(lines);
+        if (logBatcher)
+            logBatcher->appendLines(lines, count);
+    };
+    auto run = ProcessRunner::runStreamed(executable, arguments, options, blockLog, processHolder, control);
+    const ProcessRunner::Result result = co_await std::move(run);
+    if (control->isCancelled())
+        throw CancellationError();
+    if (result.signal) {
+        if (logBatcher)
+            logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 로 끝났습니다").arg(*result.signal));
+        throw APKBuildError::gradleFailed(result.status);
+    }
+    if (result.status != 0)
+        throw APKBuildError::gradleFailed(result.status);
+    if (logBatcher)
+        logBatcher->append(exporterText("· gradle 성공 (exit 0)"));
+}
+
+// ── The export ───────────────────────────────────────────────────────────────
+
+QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALogBatcher> logBatcher,
+                                         PhaseReport onPhase, ProcessRunner::ProcessHolder processHolder,
+                                         std::shared_ptr<CancellationToken> cancellation,
+                                         std::shared_ptr<PlayPublishStep> playStep) {
+    const LogLine log = [logBatcher](const QString &line) {
+        if (logBatcher)
+            logBatcher->append(line);
+    };
+    QFuture<Preparation> preparing = QtConcurrent::run([request] { return prepare(request); });
+    const Preparation prep = co_await preparing;
+    if (prep.error) {
+        if (prep.errorAfterFolders)
+            OutputFolderCleanup::removeEmptyFolders(prep.createdFolders, log);
+        std::rethrow_exception(prep.error);
+    }
+
+    auto cleanUp = [&] {
+        removeInitScript(prep.initScript);
+        OutputFolderCleanup::removeEmptyFolders(prep.createdFolders, log);
+    };
+
+    log(jvmLine(request, prep.initScript.has_value()));
+    for (const QString &line : summaryLines(request))
+        log(line);
+    if (onPhase)
+        onPhase(IPABuildPhase::gradleBuild);
+
+    auto recorder = std::make_shared<GradleTaskRecorder>();
+    const QDateTime startedAt = QDateTime::currentDateTimeUtc();
+    log(QStringLiteral("$ ") + prep.launcher + QLatin1Char(' ') + prep.arguments.join(QLatin1Char(' ')));
+
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    std::exception_ptr failure;
+    {
+        CancellationRegistration registration(cancellation, [control] { control->cancel(); });
+        try {
+            auto run = gradleProcess(prep.launcher, prep.arguments, request.gradleRoot, request.javaHome,
+                                     request.androidSdkPath, logBatcher, processHolder,
+                                     [recorder](const QString &lines) { recorder->recordBlock(lines); }, control);
+            co_await std::move(run);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    const bool cancelled = cancellation && cancellation->isCancelled();
+    if (failure || cancelled) {
+        cleanUp();
+        if (cancelled)
+            throw CancellationError();
+        std::rethrow_exception(failure);
+    }
+
+    Request collected = request;
+    collected.gradleStartedAt = startedAt;
+    collected.taskLog = recorder->log();
+    try {
+        auto collecting = collectOutputs(collected, log, onPhase, playStep, cancellation);
+        ExportResult result = co_await std::move(collecting);
+        cleanUp();
+        co_return result;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    cleanUp();
+    std::rethrow_exception(failure);
+}
+
+} // namespace APKArchiveExporter

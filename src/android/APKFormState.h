@@ -1,0 +1,106 @@
+#pragma once
+
+#include "android/AndroidToolchain.h"
+#include "base/APKBuildProduct.h"
+#include "base/InstalledJVM.h"
+#include "ios/IPAReleaseMetadata.h"
+#include "play/PlayPublishConfig.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class Defaults;
+
+// What the Android build form holds: the user's choices, what was read from the project and the
+// machine, and the rules that decide from them whether builds can be queued and which jobs they
+// become. Plain values and functions: the controller keeps one and the tests build their own.
+struct APKFormState {
+    QString projectFolderPath;
+    QString gradleRootPath;
+    bool usesWrapper = false;
+    QStringList modules;
+    QString selectedModule;
+    QStringList flavors;
+    QString selectedFlavor;
+    QStringList buildTypes{QStringLiteral("release"), QStringLiteral("debug")};
+    QString selectedBuildType = QStringLiteral("release");
+    QStringList flavorDimensions;
+    QHash<QString, QStringList> flavorsByDimension;
+    QHash<QString, QSet<QString>> selectedFlavorsByDimension;
+    QSet<QString> selectedBuildTypes{QStringLiteral("release")};
+    APKBuildProduct product = APKBuildProduct::apk;
+    bool isSwitchingGitBranch = false;
+    QString versionName;
+    QString versionCode;
+    QString projectVersionName;
+    QString projectVersionCode;
+    QString applicationId;
+    QString projectDisplayName;
+    QList<InstalledJVM> installedJVMs;
+    QString selectedJavaHome;
+    bool forceJvmToolchain = false;
+    bool cleanBeforeBuild = false;
+    bool offlineMode = false;
+    bool noDaemon = false;
+    QString jvmMaxHeapMB;
+    AndroidToolchain::SDKInfo sdk;
+    bool keepDebugArtifacts = true;
+    bool inspectAfterBuild = true;
+    bool notify = true;
+    bool revealInFinder = true;
+    PlayPublishConfig play;
+    // Whether the key-vault entry the Play settings name still exists; asked of the vault.
+    std::function<bool(const QString &entryID)> vaultEntryExists;
+    QString customBundletoolJarPath;
+    QString resolvedBundletoolJarPath;
+    QString outputFolderPath;
+    IPAReleaseMetadata metadata;
+    QString notice;
+
+    // One build-type × flavour combination.
+    struct Variant {
+        QStringList flavors;
+        QString buildType;
+        friend bool operator==(const Variant &, const Variant &) = default;
+    };
+
+    // ── Selection ──
+    QStringList countedBuildTypes() const;
+    std::optional<QString> firstUnselectedDimension() const;
+    // The build type varies fastest, the first dimension slowest.
+    QList<Variant> selectedVariants() const;
+    QStringList primaryFlavors() const;
+    void toggleBuildType(const QString &name, bool exclusive);
+    void toggleFlavor(const QString &name, const QString &dimension, bool exclusive);
+    // selectedFlavor and selectedBuildType follow the matrix.
+    void syncPrimarySelection();
+
+    // ── Checks ──
+    std::optional<InstalledJVM> selectedJVM() const;
+    bool isPlayUploadActive() const;
+    std::optional<QString> playServiceAccountProblem() const;
+    bool playPackageNameMissing() const;
+    std::optional<QString> playSettingsProblem() const;
+    IPAReleaseMetadata resolvedReleaseMetadata() const;
+    bool canEnqueue() const;
+    QString validationMessage() const;
+    bool isCompleteExceptPlay() const;
+    QStringList plannedGradleTasks() const;
+
+    // ── What the jobs carry ──
+    QString jobName() const;
+    static QString outputSubfolderName(const IPAReleaseMetadata &metadata);
+    static PlayPublishConfig jobPlayConfig(const PlayPublishConfig &play, APKBuildProduct product);
+    static QString bundletoolJarForJob(const QString &customPath, const QString &resolvedPath);
+
+    // ── Saved settings ──
+    void persist(Defaults &defaults) const;
+    void loadPersisted(const Defaults &defaults);
+};

@@ -1,0 +1,134 @@
+#include "android/APKArchiveExporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcessEnvironment>
+
+namespace APKArchiveExporter {
+namespace {
+
+QString gradleText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+
+// Blanks and tabs only: a line break typed into the field makes the value unreadable.
+QString trimBlanksAndTabs(const QString &text) {
+    qsizetype begin = 0, end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
+    while (begin < end && blank(text.at(begin)))
+        ++begin;
+    while (end > begin && blank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString projectPath(const QString &module) {
+    return module.startsWith(QLatin1Char(':')) ? module : QLatin1Char(':') + module;
+}
+
+} // namespace
+
+std::optional<qint64> heapMegabytes(const QString &typed) {
+    const QString text = trimBlanksAndTabs(typed);
+    if (text.isEmpty())
+        return std::nullopt;
+    qsizetype i = 0;
+    bool negative = false;
+    if (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) {
+        negative = text.at(0) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (negative || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+QStringList gradleArguments(const Request &r, const std::optional<QString> &initScript) {
+    QStringList args;
+    if (initScript)
+        args << QStringLiteral("--init-script") << *initScript
+             << QStringLiteral("-Dorg.gradle.java.installations.auto-download=true");
+    if (r.cleanBeforeBuild)
+        args << projectPath(r.module) + QStringLiteral(":clean");
+    args << taskPath(r.module, r.flavor, r.buildType, r.product);
+    args << QStringLiteral("--stacktrace") << QStringLiteral("--console=plain");
+    if (r.offlineMode)
+        args << QStringLiteral("--offline");
+    if (r.noDaemon)
+        args << QStringLiteral("--no-daemon");
+    if (const auto heap = heapMegabytes(r.jvmMaxHeapMB))
+        args << QStringLiteral("-Dorg.gradle.jvmargs=-Xmx%1m -Dfile.encoding=UTF-8").arg(*heap);
+    if (!r.versionName.isEmpty())
+        for (const char *key : {"-Pandroid.injected.version.name=", "-PversionName=", "-PVERSION_NAME="})
+            args << QLatin1String(key) + r.versionName;
+    if (!r.versionCode.isEmpty())
+        for (const char *key : {"-Pandroid.injected.version.code=", "-PversionCode=", "-PVERSION_CODE="})
+            args << QLatin1String(key) + r.versionCode;
+    return args;
+}
+
+QString jvmLine(const Request &r, bool initScriptWritten) {
+    if (!r.forceJvmToolchain)
+        return gradleText("※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지");
+    if (initScriptWritten)
+        return gradleText("※ Kotlin/Java toolchain %1 강제 (init-script)").arg(r.jvmMajor);
+    return gradleText("⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.").arg(r.jvmMajor);
+}
+
+QString buildOptionsLine(const Request &r) {
+    QStringList options;
+    if (r.cleanBeforeBuild)
+        options << gradleText("clean 선행");
+    if (r.offlineMode)
+        options << QStringLiteral("offline");
+    if (r.noDaemon)
+        options << QStringLiteral("no-daemon");
+    if (const auto heap = heapMegabytes(r.jvmMaxHeapMB))
+        options << QStringLiteral("Xmx%1m").arg(*heap);
+    return gradleText("빌드 옵션: %1").arg(options.isEmpty() ? gradleText("기본") : options.join(QStringLiteral(" · ")));
+}
+
+QStringList summaryLines(const Request &r) {
+    QStringList lines;
+    lines << gradleText("Gradle 작업: %1").arg(taskPath(r.module, r.flavor, r.buildType, r.product));
+    lines << QStringLiteral("cwd: ") + r.gradleRoot;
+    lines << QStringLiteral("JAVA_HOME=%1 (JDK %2)").arg(r.javaHome).arg(r.jvmMajor);
+    lines << buildOptionsLine(r);
+    if (!r.androidSdkPath.isEmpty())
+        lines << QStringLiteral("ANDROID_HOME=") + r.androidSdkPath;
+    return lines;
+}
+
+QMap<QString, QString> gradleEnvironment(const QString &javaHome, const QString &androidSdkPath,
+                                         const QMap<QString, QString> &base) {
+    QMap<QString, QString> env = base;
+    env.insert(QStringLiteral("JAVA_HOME"), javaHome);
+    const QString bin = QDir::cleanPath(javaHome + QStringLiteral("/bin"));
+    const QString oldPath = base.value(QStringLiteral("PATH"));
+    env.insert(QStringLiteral("PATH"), oldPath.isEmpty() ? bin : bin + QLatin1Char(':') + oldPath);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    if (!androidSdkPath.isEmpty()) {
+        env.insert(QStringLiteral("ANDROID_HOME"), androidSdkPath);
+        env.insert(QStringLiteral("ANDROID_SDK_ROOT"), androidSdkPath);
+    }
+    return env;
+}
+
+QMap<QString, QString> processEnvironment() {
+    QMap<QString, QString> env;
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : system.keys())
+        env.insert(key, system.value(key));
+    return env;
+}
+
+} // namespace APKArchiveExporter

@@ -1,0 +1,268 @@
+#include "GradleFixture.h"
+
+#include "android/GradleLauncher.h"
+#include "base/APKBuildError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QThread>
+
+using namespace APKArchiveExporter;
+
+namespace {
+
+// Runs Gradle through the export's process step; returns the error it threw, if any.
+std::exception_ptr runGradle(GradleProject &project, CapturedLog &log, GradleTaskRecorder &recorder,
+                             std::shared_ptr<ProcessRunner::RunControl> control,
+                             std::chrono::milliseconds pipeWait = std::chrono::seconds(5)) {
+    const QString launcher = gradleExecutable(project.root());
+    try {
+        SyncWait::run(gradleProcess(launcher, {":app:bundleRelease"}, project.root(),
+                                    QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), QString(), log.batcher, {},
+                                    [&recorder](const QString &lines) { recorder.recordBlock(lines); }, control,
+                                    pipeWait));
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+std::optional<int> gradleFailure(const std::exception_ptr &error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const APKBuildError &e) {
+        if (e.kind() == APKBuildError::Kind::gradleFailed)
+            return e.message().section(QStringLiteral("exit "), 1).section(QLatin1Char(')'), 0, 0).toInt();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+bool isCancelled(const std::exception_ptr &error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const CancellationError &) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+// The init script the run was started with (other tests write theirs into the same folder at
+// the same time, so only this run's own file is looked for).
+QString initScriptOf(const GradleProject &project) {
+    const QStringList args = project.recordedArguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--init-script"));
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+} // namespace
+
+TEST(GradleProcess, ExitStatusSignalAndSuccessAreToldApart) {
+    {
+        GradleProject project;
+        project.plan("FAKE_MODE=fail\n");
+        CapturedLog log;
+        GradleTaskRecorder recorder;
+        const auto error = runGradle(project, log, recorder, std::make_shared<ProcessRunner::RunControl>());
+        EXPECT_EQ(gradleFailure(error), 1);
+        const QString text = log.text();
+        EXPECT_TRUE(text.contains("* What went wrong:\nExecution failed for task ':app:compileReleaseKotlin'."));
+        EXPECT_FALSE(text.contains(qs("시그널")));
+        EXPECT_EQ(recorder.log().tasks.value(":app:compileReleaseKotlin"), "FAILED");
+    }
+    {
+        GradleProject project;
+        project.plan("FAKE_MODE=kill\n");
+        CapturedLog log;
+        GradleTaskRecorder recorder;
+        const auto error = runGradle(project, log, recorder, std::make_shared<ProcessRunner::RunControl>());
+        EXPECT_EQ(gradleFailure(error), 137);
+        EXPECT_TRUE(log.all().contains(qs("⚠️ Gradle 이 시그널 9 로 끝났습니다")));
+    }
+    {
+        GradleProject project;
+        project.plan("FAKE_TASKS=':app:preBuild UP-TO-DATE\n:app:bundleRelease'\n");
+        CapturedLog log;
+        GradleTaskRecorder recorder;
+        EXPECT_EQ(runGradle(project, log, recorder, std::make_shared<ProcessRunner::RunControl>()), nullptr);
+        const QStringList lines = log.all();
+        EXPECT_TRUE(lines.contains("BUILD SUCCESSFUL in 12s"));
+        EXPECT_EQ(lines.last(), qs("· gradle 성공 (exit 0)"));
+        EXPECT_EQ(recorder.log().tasks.value(":app:preBuild"), "UP-TO-DATE");
+        EXPECT_EQ(project.recordedEnvironment().value("JAVA_HOME"), "/usr/lib/jvm/java-17-openjdk-amd64");
+        EXPECT_EQ(QString::fromUtf8(TestSupport::readFile(project.path(".fake-gradle/cwd"))).trimmed(),
+                  QFileInfo(project.root()).canonicalFilePath());
+    }
+}
+
+TEST(GradleProcess, OpenPipesAfterTheExitAreNotWaitedForLong) {
+    GradleProject project;
+    project.plan("FAKE_MODE=linger\n");
+    CapturedLog log;
+    GradleTaskRecorder recorder;
+    EXPECT_EQ(runGradle(project, log, recorder, std::make_shared<ProcessRunner::RunControl>(),
+                        std::chrono::milliseconds(300)),
+              nullptr);
+    const QStringList lines = log.all();
+    const qsizetype notice = lines.indexOf(qs("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+    ASSERT_GE(notice, 0);
+    EXPECT_EQ(lines.last(), qs("· gradle 성공 (exit 0)"));
+}
+
+TEST(GradleProcess, CancellingAHangingBuildIsACancellationNotAFailure) {
+    GradleProject project;
+    project.plan("FAKE_MODE=hang\n");
+    CapturedLog log;
+    GradleTaskRecorder recorder;
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    control->killGrace = std::chrono::milliseconds(200);
+    QThread *canceller = QThread::create([&] {
+        // Cancels once the build says it hangs, as a user pressing stop would.
+        while (!QFileInfo::exists(project.path(".fake-gradle/hanging")))
+            QThread::msleep(10);
+        control->cancel();
+    });
+    canceller->start();
+    const auto error = runGradle(project, log, recorder, control);
+    canceller->wait();
+    delete canceller;
+    EXPECT_TRUE(isCancelled(error));
+    EXPECT_FALSE(log.text().contains(qs("시그널")));
+}
+
+TEST(APKExport, BuildsWithTheChosenJDKAndLeavesNoInitScript) {
+    GradleProject project;
+    project.plan("FAKE_JAVA=1\n"
+                 "FAKE_TASKS=':app:minifyReleaseWithR8\n:app:bundleRelease'\n"
+                 "FAKE_OUTPUTS='app/build/outputs/bundle/release/app-release.aab@0\n"
+                 "app/build/outputs/mapping/release/mapping.txt@0'\n");
+    Request r = project.request();
+    r.javaHome = QStringLiteral("/usr/lib/jvm/temurin-25-jdk-amd64");
+    r.jvmMajor = 25;
+    r.forceJvmToolchain = true;
+    r.noDaemon = true;
+    r.androidSdkPath = QStringLiteral("/opt/android-sdk");
+    r.outputFolder = project.path("deep/new/out");
+    CapturedLog log;
+    std::vector<IPABuildPhase> phases;
+    int holderCalls = 0;
+    const ExportResult result = SyncWait::run(exportArtifact(
+        r, log.batcher, [&](IPABuildPhase p) { phases.push_back(p); },
+        [&](std::shared_ptr<ProcessRunner::RunControl>) { ++holderCalls; }, CancellationToken::create(), nullptr));
+
+    EXPECT_EQ(result.artifactPath, project.path("deep/new/out/MyApp_1.0_7.aab"));
+    EXPECT_EQ(result.extraArtifactPaths, QStringList{project.path("deep/new/out/MyApp_1.0_7.mapping.txt")});
+    EXPECT_FALSE(result.playResult || result.playSkippedReason);
+    EXPECT_EQ(TestSupport::readFile(result.artifactPath), "output of app/build/outputs/bundle/release/app-release.aab\n");
+    EXPECT_EQ(phases, (std::vector<IPABuildPhase>{IPABuildPhase::gradleBuild, IPABuildPhase::collectingArtifacts}));
+    EXPECT_EQ(holderCalls, 2); // the process after the launch, nothing after the drain
+
+    const QStringList args = project.recordedArguments();
+    ASSERT_GE(args.size(), 6);
+    EXPECT_EQ(args.at(0), "--init-script");
+    EXPECT_TRUE(QFileInfo(args.at(1)).fileName().startsWith("quorvane-android-jvm25-"));
+    EXPECT_EQ(args.mid(2), (QStringList{"-Dorg.gradle.java.installations.auto-download=true", ":app:bundleRelease",
+                                        "--stacktrace", "--console=plain", "--no-daemon"}));
+    EXPECT_EQ(TestSupport::readFile(project.path(".fake-gradle/init-script")), jvmInitScriptText(25).toUtf8());
+    EXPECT_FALSE(QFileInfo::exists(args.at(1)));
+
+    const auto env = project.recordedEnvironment();
+    EXPECT_TRUE(env.value("PATH").startsWith("/usr/lib/jvm/temurin-25-jdk-amd64/bin:"));
+    EXPECT_EQ(env.value("ANDROID_SDK_ROOT"), "/opt/android-sdk");
+
+    const QStringList lines = log.all();
+    // The real java of the chosen JDK answered, not the system's default one.
+    EXPECT_TRUE(log.text().contains(QRegularExpression(QStringLiteral("version \"25"))));
+    const QStringList head = {qs("※ Kotlin/Java toolchain 25 강제 (init-script)"), "Gradle 작업: :app:bundleRelease",
+                              "cwd: " + project.root(), "JAVA_HOME=/usr/lib/jvm/temurin-25-jdk-amd64 (JDK 25)",
+                              qs("빌드 옵션: no-daemon"), "ANDROID_HOME=/opt/android-sdk"};
+    ASSERT_GE(lines.size(), head.size() + 1);
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+    EXPECT_EQ(lines.at(head.size()), "$ " + project.path("gradlew") + " " + args.join(' '));
+    EXPECT_TRUE(lines.contains(qs("AAB 파일명: MyApp_1.0_7.aab")));
+}
+
+TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
+    {
+        // No wrapper and no Gradle anywhere: nothing is left behind.
+        ProjectFixture bare;
+        TestSupport::ScopedEnv path("PATH", "/nonexistent");
+        Request r;
+        r.gradleRoot = bare.root();
+        r.module = QStringLiteral("app");
+        r.buildType = QStringLiteral("release");
+        r.outputFolder = bare.path("a/b/out");
+        r.artifactBaseName = QStringLiteral("x");
+        CapturedLog log;
+        try {
+            SyncWait::run(exportArtifact(r, log.batcher, {}, {}, CancellationToken::create(), nullptr));
+            FAIL() << "expected gradleNotFound";
+        } catch (const APKBuildError &e) {
+            EXPECT_EQ(e.kind(), APKBuildError::Kind::gradleNotFound);
+        }
+        EXPECT_FALSE(QFileInfo::exists(bare.path("a")));
+    }
+    {
+        GradleProject project;
+        project.plan("FAKE_MODE=fail\n");
+        Request r = project.request();
+        r.forceJvmToolchain = true;
+        r.outputFolder = project.path("made/out");
+        CapturedLog log;
+        try {
+            SyncWait::run(exportArtifact(r, log.batcher, {}, {}, CancellationToken::create(), nullptr));
+            FAIL() << "expected gradleFailed";
+        } catch (const APKBuildError &e) {
+            EXPECT_EQ(e.message(), qs("Gradle 빌드 실패 (exit 1). 로그를 확인하세요."));
+        }
+        EXPECT_FALSE(QFileInfo::exists(project.path("made")));
+        EXPECT_EQ(log.all().last(), qs("빈 산출물 폴더 정리: ") + project.path("made"));
+        ASSERT_FALSE(initScriptOf(project).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(initScriptOf(project)));
+    }
+    {
+        // Gradle succeeded but wrote nothing of the product's kind.
+        GradleProject project;
+        project.plan("FAKE_OUTPUTS='app/build/outputs/apk/release/app-release.apk@0'\n");
+        CapturedLog log;
+        try {
+            SyncWait::run(exportArtifact(project.request(), log.batcher, {}, {}, CancellationToken::create(), nullptr));
+            FAIL() << "expected outputNotFound";
+        } catch (const APKBuildError &e) {
+            EXPECT_EQ(e.message(), qs("build/outputs 에서 .aab 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요."));
+        }
+    }
+}
+
+TEST(APKExport, CancellingWhileGradleRunsEndsCancelled) {
+    GradleProject project;
+    project.plan("FAKE_MODE=hang\n");
+    Request r = project.request();
+    r.forceJvmToolchain = true;
+    auto token = CancellationToken::create();
+    QThread *canceller = QThread::create([&] {
+        while (!QFileInfo::exists(project.path(".fake-gradle/hanging")))
+            QThread::msleep(10);
+        token->cancel();
+    });
+    canceller->start();
+    CapturedLog log;
+    bool cancelled = false;
+    try {
+        SyncWait::run(exportArtifact(r, log.batcher, {}, {}, token, nullptr));
+    } catch (const CancellationError &) {
+        cancelled = true;
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+    canceller->wait();
+    delete canceller;
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(log.text().contains(qs("시그널")));
+    ASSERT_FALSE(initScriptOf(project).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(initScriptOf(project)));
+}
