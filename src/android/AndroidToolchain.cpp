@@ -1,6 +1,8 @@
 #include "android/AndroidToolchain.h"
 
+#include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -56,40 +58,6 @@ struct Candidate {
 
 } // namespace
 
-int numericCompare(const QString &a, const QString &b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && a[ei].isDigit())
-                ++ei;
-            while (ej < b.size() && b[ej].isDigit())
-                ++ej;
-            QStringView ra = QStringView(a).mid(i, ei - i), rb = QStringView(b).mid(j, ej - j);
-            while (ra.size() > 1 && ra.front() == QLatin1Char('0'))
-                ra = ra.mid(1);
-            while (rb.size() > 1 && rb.front() == QLatin1Char('0'))
-                rb = rb.mid(1);
-            if (ra.size() != rb.size())
-                return ra.size() < rb.size() ? -1 : 1;
-            if (const int c = ra.compare(rb); c != 0)
-                return c < 0 ? -1 : 1;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
-}
-
 bool buildToolsVersionOrder(const QString &a, const QString &b) {
     const bool aNumber = !a.isEmpty() && QChar::isNumber(a.toUcs4().first());
     const bool bNumber = !b.isEmpty() && QChar::isNumber(b.toUcs4().first());
@@ -104,7 +72,7 @@ bool buildToolsVersionOrder(const QString &a, const QString &b) {
     return numericCompare(a.mid(da + 1), b.mid(db + 1)) > 0;
 }
 
-SDKInfo discoverSDK(const std::optional<QString> &projectFolder) {
+SDKInfo discoverSDK(const std::optional<QString> &projectFolder, const HostTools &host) {
     SDKInfo info;
     QList<Candidate> candidates;
     if (projectFolder) {
@@ -120,14 +88,7 @@ SDKInfo discoverSDK(const std::optional<QString> &projectFolder) {
         if (!value.isEmpty())
             candidates << Candidate{value, QString::fromLatin1(variable)};
     }
-#ifdef Q_OS_MACOS
-    candidates << Candidate{QDir::homePath() + QStringLiteral("/Library/Android/sdk"),
-                            QCoreApplication::translate("AndroidToolchain", "기본 위치 (~/Library/Android/sdk)")};
-#else
-    // Android Studio's own default on Linux.
-    candidates << Candidate{QDir::homePath() + QStringLiteral("/Android/Sdk"),
-                            QCoreApplication::translate("AndroidToolchain", "기본 위치 (~/Android/Sdk)")};
-#endif
+    candidates << Candidate{host.androidSDKDefault.path, host.androidSDKDefault.label};
     info.path = AppPaths::expandTilde(candidates.first().path);
     info.source = candidates.first().source;
     for (const Candidate &candidate : candidates) {
@@ -151,6 +112,96 @@ SDKInfo discoverSDK(const std::optional<QString> &projectFolder) {
             info.buildTools << name;
     std::stable_sort(info.buildTools.begin(), info.buildTools.end(), buildToolsVersionOrder);
     return info;
+}
+
+} // namespace AndroidToolchain
+
+namespace AndroidToolchain {
+namespace {
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+           || c == QChar(0x2029);
+}
+
+// CR LF is one break: a file written on Windows must not gain an empty line at every write.
+QStringList splitLines(const QString &text) {
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isLineBreak(c)) {
+            current.append(c);
+            continue;
+        }
+        lines << current;
+        current.clear();
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+    }
+    lines << current;
+    return lines;
+}
+
+// A properties line whose key is exactly sdk.dir: the key ends at "=", ":" or a blank, so
+// "sdk.directory=…" is another key and stays as it is.
+bool isSDKDirLine(const QString &line) {
+    const QString trimmed = TextRules::trimmed(line, TextRules::TrimSet::whitespace);
+    if (!trimmed.startsWith(QLatin1String("sdk.dir")))
+        return false;
+    if (trimmed.size() == 7)
+        return true;
+    const QChar next = trimmed.at(7);
+    return next == u'=' || next == u':' || next == u' ' || next == u'\t' || next.category() == QChar::Separator_Space;
+}
+
+} // namespace
+
+void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdkPath) {
+    const QString path = QDir(projectFolder).filePath(QStringLiteral("local.properties"));
+    // A line break would end the value and turn the rest of the path into a line of its own.
+    if (std::any_of(sdkPath.begin(), sdkPath.end(), isLineBreak))
+        throw DovenrikError(
+            QCoreApplication::translate("AndroidToolchain", "SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다"));
+    QString escaped = sdkPath;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char(':'), QStringLiteral("\\:"));
+    const QString entry = QStringLiteral("sdk.dir=") + escaped;
+
+    QStringList lines;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 읽지 못했습니다: %1")
+                                    .arg(file.errorString()));
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(file.readAll());
+        // Rewriting a file we could not decode would lose what it holds.
+        if (decoder.hasError())
+            throw DovenrikError(QCoreApplication::translate(
+                "AndroidToolchain", "local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1")
+                                    .arg(path));
+        lines = splitLines(text);
+    }
+    const auto existing = std::find_if(lines.begin(), lines.end(), isSDKDirLine);
+    if (existing != lines.end()) {
+        *existing = entry;
+    } else {
+        if (lines.isEmpty())
+            lines << QCoreApplication::translate("AndroidToolchain",
+                                                 "## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.");
+        lines << entry;
+    }
+    QString text = lines.join(QLatin1Char('\n'));
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && isLineBreak(text.at(begin)))
+        ++begin;
+    while (end > begin && isLineBreak(text.at(end - 1)))
+        --end;
+    text = text.mid(begin, end - begin) + QLatin1Char('\n');
+    QString error;
+    if (!AtomicFile::write(path, text.toUtf8(), &error))
+        throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 쓰지 못했습니다: %1").arg(error));
 }
 
 } // namespace AndroidToolchain

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/TextRules.h"
+#include "hosttools/HostTools.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,15 +24,20 @@ struct SDKInfo {
     friend bool operator==(const SDKInfo &, const SDKInfo &) = default;
 };
 
-// Tries the project's local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT and the default
-// location, in this order; the first that is a folder wins. Never fails.
-SDKInfo discoverSDK(const std::optional<QString> &projectFolder);
+// Tries the project's local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT and the host's
+// default location, in this order; the first that is a folder wins. Never fails.
+SDKInfo discoverSDK(const std::optional<QString> &projectFolder, const HostTools &host = HostTools::current());
+
+// Writes sdkPath as the sdk.dir of the project's local.properties: the first sdk.dir line is
+// replaced, every other line kept; a new file starts with a header comment. Written atomically.
+// Throws DovenrikError when the path holds a line break, when an existing file cannot be read as
+// UTF-8 text (it is then left as it is) and when the write fails.
+void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdkPath);
 
 // The sort predicate of build-tools folder names: newest version first, a release before its
 // pre-releases, names that are no version last.
 bool buildToolsVersionOrder(const QString &a, const QString &b);
 
-// Compares runs of digits by their value and everything else character by character.
-int numericCompare(const QString &a, const QString &b);
+using TextRules::numericCompare;
 
 } // namespace AndroidToolchain

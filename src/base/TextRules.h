@@ -19,6 +19,10 @@ int graphemeCount(const QString &text);
 // The first maxCount grapheme clusters, never splitting one.
 QString graphemePrefix(const QString &text, int maxCount);
 
+// Compares runs of digits by their value and everything else character by character, as a
+// numeric string comparison without locale does ("android-9" < "android-35"): -1, 0 or 1.
+int numericCompare(const QString &a, const QString &b);
+
 // Canonical composition, applied before two texts are compared.
 inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
 

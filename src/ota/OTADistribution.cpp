@@ -4,13 +4,13 @@
 #include "ota/OTAInstallPage.h"
 #include "ota/OTAURL.h"
 #include "ota/OTAWriteSteps.h"
+#include "platform/FileDigest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/evp.h>
 #include <plist/plist.h>
 
 #include <memory>
@@ -125,26 +125,16 @@ QString installLink(const QString &manifestURL) {
 }
 
 QString fileDigest(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OTAError::unreadable(path);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        throw OTAFileError(tr("SHA-256 계산을 시작하지 못했습니다: %1").arg(path));
-    // One reused buffer: an IPA of hundreds of megabytes is never held in memory at once.
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    while (true) {
-        const qint64 count = file.read(chunk.data(), chunk.size());
-        if (count < 0)
-            throw OTAFileError(tr("파일을 읽는 중 오류가 났습니다: %1 (%2)").arg(path, file.errorString()));
-        if (count == 0)
-            break;
-        EVP_DigestUpdate(context.get(), chunk.constData(), static_cast<size_t>(count));
+    FileDigest::Failure failure = FileDigest::Failure::unopenable;
+    QString detail;
+    if (const auto hex = FileDigest::sha256Hex(path, &failure, &detail))
+        return *hex;
+    switch (failure) {
+    case FileDigest::Failure::unopenable: throw OTAError::unreadable(path);
+    case FileDigest::Failure::noDigest: throw OTAFileError(tr("SHA-256 계산을 시작하지 못했습니다: %1").arg(path));
+    case FileDigest::Failure::unreadable: break;
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &length);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), length).toHex());
+    throw OTAFileError(tr("파일을 읽는 중 오류가 났습니다: %1 (%2)").arg(path, detail));
 }
 
 QString firstNonEmpty(const QStringList &texts) {

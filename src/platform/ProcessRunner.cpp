@@ -3,6 +3,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -530,6 +531,8 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
                        const BlockLog &blockLog, const std::shared_ptr<RunControl> &control,
                        const ProcessHolder &holder) {
     control->killGrace = options.killGrace;
+    if (options.workingDirectory && !QFileInfo(*options.workingDirectory).isDir())
+        throw ProcessLaunchError(launchErrorText(*options.workingDirectory, ENOENT));
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
     StreamReader out(options.captureStdout, blockLog);
     StreamReader err(options.captureStderr, blockLog);
@@ -540,6 +543,10 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw ProcessLaunchError(launchErrorText(executable, errno));
     Fd outRead(outPipe[0]), outWrite(outPipe[1]);
     if (::pipe2(errPipe, O_CLOEXEC) != 0)
+        throw ProcessLaunchError(launchErrorText(executable, errno));
+    // Merged, the tool's fd 2 is a second write end of the output pipe; the error pipe is left
+    // without a writer and ends at once.
+    if (options.mergeStandardError && ::dup3(outPipe[1], errPipe[1], O_CLOEXEC) < 0)
         throw ProcessLaunchError(launchErrorText(executable, errno));
     Fd errRead(errPipe[0]), errWrite(errPipe[1]);
     // Larger pipes let a chatty tool write ahead while a block is being decoded; refused sizes
@@ -570,6 +577,11 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 #endif
+    // The child changes folder just before exec, so a relative executable path would be read
+    // from the new folder; the runners pass absolute paths.
+    const QByteArray workingDirectory = options.workingDirectory ? QFile::encodeName(*options.workingDirectory) : QByteArray();
+    if (options.workingDirectory)
+        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.constData());
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
@@ -706,7 +718,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     }
 
     if (timedOut)
-        throw ProcessTimeoutError(QFileInfo(executable).fileName(), *options.timeout);
+        throw ProcessTimeoutError(QFileInfo(executable).fileName(), *options.timeout, out.capturedText());
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);

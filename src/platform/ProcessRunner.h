@@ -28,9 +28,15 @@ namespace ProcessRunner {
 // A run stopped because it outlived Options::timeout.
 class ProcessTimeoutError : public DovenrikError {
 public:
-    ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit)
+    ProcessTimeoutError(const QString &tool, std::chrono::milliseconds limit, QString capturedOutput = {})
         : DovenrikError(QCoreApplication::translate("ProcessRunner", "%1 이(가) %2초 안에 끝나지 않아 중단했습니다")
-                            .arg(tool, QString::number((limit.count() + 999) / 1000))) {}
+                            .arg(tool, QString::number((limit.count() + 999) / 1000))),
+          m_capturedOutput(std::move(capturedOutput)) {}
+    // What the tool had printed on its captured standard output before it was stopped.
+    const QString &capturedOutput() const { return m_capturedOutput; }
+
+private:
+    QString m_capturedOutput;
 };
 
 // The tool could not be started: a missing or non-executable file, or a failed spawn. detail()
@@ -144,6 +150,9 @@ struct Options {
     QString label;
     bool captureStdout = false;
     bool captureStderr = false;
+    // Standard error goes into the standard output pipe, so the two streams keep the order the
+    // tool wrote them in (for the short runs whose whole output is read at the end).
+    bool mergeStandardError = false;
     // Texts that must never reach a log (passwords given on a command line); masked in the echo.
     QStringList secrets;
     // A run that outlives this is cancelled (SIGTERM, then SIGKILL); none for builds.
@@ -152,6 +161,9 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
+    // The folder the tool starts in; the program's own when none. A folder that is not there is
+    // a launch failure.
+    std::optional<QString> workingDirectory;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also

@@ -1,0 +1,615 @@
+#include "android/AndroidToolsController.h"
+
+#include "android/AndroidToolRunners.h"
+#include "android/GradleLauncher.h"
+#include "base/TextRules.h"
+#include "inspection/AndroidDetailsPresentation.h"
+#include "platform/AppPaths.h"
+#include "platform/CancellationToken.h"
+#include "platform/Defaults.h"
+#include "platform/IsoDate.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("AndroidToolsController", text); }
+
+// A background step's answer or what went wrong, for work that may throw.
+template <typename T>
+struct Attempt {
+    std::optional<T> value;
+    QString error;
+};
+
+template <typename T, typename Work>
+QFuture<Attempt<T>> attempt(QThreadPool *pool, Work work) {
+    return QtConcurrent::run(pool, [work = std::move(work)]() -> Attempt<T> {
+        try {
+            return {work(), {}};
+        } catch (const std::exception &error) {
+            return {std::nullopt, DovenrikError::describe(error)};
+        } catch (...) {
+            return {std::nullopt, tr("알 수 없는 오류")};
+        }
+    });
+}
+
+QString relativeToProject(const QString &path, const QString &root) {
+    return root.isEmpty() ? path : QString(path).replace(root + QLatin1Char('/'), QString());
+}
+
+// Links resolved as far as the path exists, the rest appended: an output folder that a build has
+// not made yet still compares against the folder it will be made in.
+QString resolvedAsFarAsItExists(const QString &path) {
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return QDir::cleanPath(path);
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    QString resolved = QFileInfo(existing).canonicalFilePath();
+    for (const QString &part : rest)
+        resolved += QLatin1Char('/') + part;
+    return QDir::cleanPath(resolved);
+}
+
+} // namespace
+
+// ---- BundletoolProgressRelay --------------------------------------------------------------------
+
+bool BundletoolProgressRelay::shouldForward(qint64 received, std::optional<qint64> total) {
+    std::lock_guard lock(m_lock);
+    if (!total || *total <= 0) {
+        if (m_lastReported >= 0 && received - m_lastReported < (1 << 20))
+            return false;
+    } else {
+        const qint64 clamped = std::clamp<qint64>(received, 0, *total);
+        const int percent = static_cast<int>(clamped * 100 / *total);
+        const bool completes = received >= *total && m_lastReported < *total;
+        if (percent == m_lastPercent && !completes)
+            return false;
+        m_lastPercent = percent;
+    }
+    m_lastReported = received;
+    return true;
+}
+
+void BundletoolProgressRelay::report(qint64 received, std::optional<qint64> total) {
+    if (shouldForward(received, total) && m_forward)
+        m_forward(received, total);
+}
+
+// ---- AndroidToolsController ---------------------------------------------------------------------
+
+AndroidToolsController::Loads AndroidToolsController::Loads::standard() {
+    Loads loads;
+    loads.versions = [](const QString &folder, const QString &module) {
+        return std::optional<ToolVersions>(AndroidProjectInspector::toolVersions(folder, module));
+    };
+    loads.gradleInstalls = [](const std::optional<QString> &folder) {
+        return AndroidToolchain::discoverGradleInstalls(folder);
+    };
+    loads.daemonCount = [] { return AndroidToolchain::countGradleDaemons(); };
+    loads.projectState = [](const std::optional<QString> &folder) {
+        ProjectState state;
+        if (folder)
+            state.wrapperVersion = AndroidToolchain::wrapperGradleVersion(*folder).value_or(QString());
+        state.sdk = AndroidToolchain::discoverSDK(folder);
+        if (folder)
+            state.buildFolders = AndroidToolchain::projectBuildFolders(*folder, buildFolderDepth);
+        return state;
+    };
+    loads.folderSize = &AndroidToolchain::folderSize;
+    return loads;
+}
+
+AndroidToolsController::AndroidToolsController(Defaults &defaults, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_loads(Loads::standard()), m_trasher(&AndroidToolchain::trashItems) {
+    m_pool.setMaxThreadCount(4);
+    m_bundletoolCustomPath = defaults.string(QString::fromLatin1(bundletoolJarKey));
+    m_bundletoolProber = [](const QString &customPath, const QString &jdkHome) {
+        return probeBundletool(customPath, jdkHome, Bundletool::managedJarPath());
+    };
+    m_bundletoolDownloader = [](QString jdkHome, Bundletool::Progress progress, std::shared_ptr<CancellationToken> token) {
+        return Bundletool::download(Bundletool::downloadURL(), Bundletool::toolsDirectory(), std::move(jdkHome),
+                                    std::move(progress), std::move(token));
+    };
+    m_publishedResolution = bundletoolResolution();
+}
+
+AndroidToolsController::~AndroidToolsController() {
+    if (m_bundletoolDownloadTask)
+        m_bundletoolDownloadTask->cancel();
+    // Background steps finish before the state they report to goes; their results are dropped.
+    m_pool.waitForDone();
+}
+
+void AndroidToolsController::publish() {
+    emit changed();
+    const BundletoolResolution resolution = bundletoolResolution();
+    if (resolution != m_publishedResolution) {
+        m_publishedResolution = resolution;
+        emit bundletoolResolutionChanged(resolution);
+    }
+}
+
+void AndroidToolsController::appendLog(const QString &text) {
+    m_log << QStringLiteral("[%1] %2").arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")), text);
+    if (m_log.size() > logLimit)
+        m_log.remove(0, m_log.size() - logLimit);
+    publish();
+}
+
+// ---- Refresh ------------------------------------------------------------------------------------
+
+void AndroidToolsController::refreshToolchain(const QString &projectRoot, const std::optional<QString> &module) {
+    if (module)
+        m_lastModule = *module;
+    const qint64 generation = ++m_refreshGeneration;
+    m_isRefreshing = true;
+    if (m_projectCleanRoot != projectRoot) {
+        m_projectCleanTargets.clear();
+        m_projectCleanRoot.clear();
+        m_projectBuildSize = 0;
+        m_projectCleanTargetSizes.clear();
+        m_projectBuildSizeKnown = false;
+    }
+    const std::optional<QString> folder = projectRoot.isEmpty() ? std::nullopt : std::optional<QString>(projectRoot);
+    publish();
+    refreshBody(QPointer<AndroidToolsController>(this), generation, folder, m_lastModule, projectRoot, m_loads);
+}
+
+QCoro::Task<void> AndroidToolsController::refreshBody(QPointer<AndroidToolsController> self, qint64 generation,
+                                                      std::optional<QString> folder, QString module, QString root,
+                                                      Loads loads) {
+    // One load after another, each off the GUI thread; a load that fails counts as empty. Before
+    // each one: a controller that is gone, or a newer refresh, ends this one.
+    const auto current = [&self, generation] { return self && self->m_refreshGeneration == generation; };
+    auto versionsLoad = attempt<std::optional<ToolVersions>>(&self->m_pool, [loads, folder, module] {
+        return folder && !module.isEmpty() ? loads.versions(*folder, module) : std::nullopt;
+    });
+    const auto versions = co_await versionsLoad;
+    if (!current())
+        co_return;
+    auto installsLoad = attempt<QList<AndroidToolchain::GradleInstall>>(&self->m_pool, [loads, folder] { return loads.gradleInstalls(folder); });
+    const auto installs = co_await installsLoad;
+    if (!current())
+        co_return;
+    auto daemonsLoad = attempt<int>(&self->m_pool, [loads] { return loads.daemonCount(); });
+    const auto daemons = co_await daemonsLoad;
+    if (!current())
+        co_return;
+    auto stateLoad = attempt<ProjectState>(&self->m_pool, [loads, folder] { return loads.projectState(folder); });
+    const auto state = co_await stateLoad;
+    if (!current())
+        co_return;
+
+    const ProjectState project = state.value.value_or(ProjectState{});
+    self->m_gradleInstalls = installs.value.value_or(QList<AndroidToolchain::GradleInstall>{});
+    self->m_wrapperVersion = project.wrapperVersion;
+    self->m_daemonCount = daemons.value.value_or(0);
+    self->m_sdk = project.sdk;
+    self->m_versions = versions.value.value_or(std::nullopt);
+    if (self->m_projectCleanTargets != project.buildFolders || self->m_projectCleanRoot != root)
+        self->m_projectBuildSizeKnown = false;
+    self->m_projectCleanTargets = project.buildFolders;
+    self->m_projectCleanRoot = root;
+    self->m_isRefreshing = false;
+    self->publish();
+
+    const QStringList targets = project.buildFolders;
+    auto sizesLoad = attempt<QList<std::pair<QString, qint64>>>(&self->m_pool, [loads, targets] {
+        QList<std::pair<QString, qint64>> sizes;
+        for (const QString &target : targets)
+            sizes.append({target, loads.folderSize(target)});
+        return sizes;
+    });
+    const auto sizes = co_await sizesLoad;
+    if (!current())
+        co_return;
+    self->m_projectCleanTargetSizes.clear();
+    qint64 total = 0;
+    for (const auto &[path, size] : sizes.value.value_or(QList<std::pair<QString, qint64>>{})) {
+        if (!self->m_projectCleanTargetSizes.contains(path))
+            self->m_projectCleanTargetSizes.insert(path, size);
+        total += size;
+    }
+    self->m_projectBuildSize = total;
+    self->m_projectBuildSizeKnown = true;
+    self->publish();
+
+    const QString caches = AndroidToolchain::gradleUserHome() + QStringLiteral("/caches");
+    auto cacheLoad = attempt<qint64>(&self->m_pool, [loads, caches] { return loads.folderSize(caches); });
+    const auto cache = co_await cacheLoad;
+    if (!current())
+        co_return;
+    self->m_cacheSize = cache.value.value_or(0);
+    self->m_cacheSizeKnown = true;
+    self->publish();
+}
+
+// ---- Maintenance --------------------------------------------------------------------------------
+
+void AndroidToolsController::finishAction(const QString &projectRoot) {
+    m_isWorking = false;
+    publish();
+    refreshToolchain(projectRoot, std::nullopt);
+}
+
+void AndroidToolsController::storeCleanupDate() {
+    m_defaults.setString(QString::fromLatin1(lastCleanupDateKey), IsoDate::format(IsoDate::now()));
+}
+
+void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const QString &jdkHome) {
+    if (projectRoot.isEmpty() || m_isWorking)
+        return;
+    m_isWorking = true;
+    publish();
+    attempt<QString>(&m_pool,
+                     [projectRoot, jdkHome] {
+                         const QString gradle = APKArchiveExporter::gradleExecutable(projectRoot);
+                         return AndroidToolchain::runCapturingOutput(gradle, {QStringLiteral("--stop")}, projectRoot, jdkHome);
+                     })
+        .then(this, [this, projectRoot](const Attempt<QString> &outcome) {
+            if (!outcome.value) {
+                appendLog(tr("❌ 데몬 종료 실패: ") + outcome.error);
+            } else {
+                appendLog(tr("✅ gradlew --stop 완료"));
+                const QStringList lines = outcome.value->split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+                for (const QString &line : lines.mid(0, 6))
+                    appendLog(QStringLiteral("  ") + line);
+            }
+            finishAction(projectRoot);
+        });
+}
+
+void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool buildRunning) {
+    if (m_isWorking)
+        return;
+    if (buildRunning) {
+        appendLog(tr("⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요"));
+        return;
+    }
+    m_isWorking = true;
+    publish();
+    const QString home = AndroidToolchain::gradleUserHome();
+    // Only these two: the rest of the Gradle home (wrapper downloads, properties) stays.
+    const QStringList targets{home + QStringLiteral("/caches"), home + QStringLiteral("/daemon")};
+    attempt<AndroidToolchain::TrashResult>(&m_pool, [trasher = m_trasher, targets] { return trasher(targets); })
+        .then(this, [this, projectRoot, targets](const Attempt<AndroidToolchain::TrashResult> &outcome) {
+            if (!outcome.value) {
+                appendLog(tr("❌ 캐시 정리 실패: ") + outcome.error);
+            } else {
+                const QStringList moved = outcome.value->trashed + outcome.value->deletedWithoutTrash;
+                if (moved.isEmpty()) {
+                    appendLog(tr("⚠️ 정리할 Gradle 캐시가 없습니다: ") + targets.join(QStringLiteral(", ")));
+                } else {
+                    appendLog(tr("✅ Gradle 캐시를 %1: %2").arg(outcome.value->summary(), moved.join(QStringLiteral(", "))));
+                    if (const auto report = AndroidToolchain::trashReport(outcome.value->deletedWithoutTrash))
+                        appendLog(*report);
+                    storeCleanupDate();
+                }
+            }
+            finishAction(projectRoot);
+        });
+}
+
+bool AndroidToolsController::canCleanProjectBuildFolders(const QString &projectRoot) const {
+    return !projectRoot.isEmpty() && !m_isWorking && !m_isRefreshing && m_projectCleanRoot == projectRoot &&
+           !m_projectCleanTargets.isEmpty();
+}
+
+void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot, const QStringList &protectedFolders,
+                                                      bool buildingThisProject) {
+    if (!canCleanProjectBuildFolders(projectRoot))
+        return;
+    if (buildingThisProject) {
+        appendLog(tr("⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요"));
+        return;
+    }
+    m_isWorking = true;
+    publish();
+    const QStringList targets = m_projectCleanTargets;
+    QtConcurrent::run(&m_pool, [targets, protectedFolders, trasher = m_trasher] {
+        return trashUnprotectedTargets(targets, protectedFolders, trasher);
+    }).then(this, [this, projectRoot, targets](const CleanupOutcome &outcome) {
+        if (!outcome.skipped.isEmpty()) {
+            QStringList names;
+            for (const QString &path : outcome.skipped)
+                names << relativeToProject(path, projectRoot);
+            appendLog(tr("⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: ") +
+                      AndroidToolchain::listPreview(names, 5, QStringLiteral(", ")));
+        }
+        if (!outcome.result) {
+            appendLog(tr("❌ 빌드 폴더 정리 실패: ") + outcome.error);
+        } else {
+            const qsizetype moved = outcome.result->trashed.size() + outcome.result->deletedWithoutTrash.size();
+            if (moved == 0 && outcome.skipped.size() < targets.size()) {
+                appendLog(tr("⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다"));
+            } else if (moved > 0) {
+                appendLog(tr("✅ 프로젝트 빌드 폴더 %1개를 %2").arg(moved).arg(outcome.result->summary()));
+                if (const auto report = AndroidToolchain::trashReport(outcome.result->deletedWithoutTrash))
+                    appendLog(*report);
+                storeCleanupDate();
+            }
+        }
+        finishAction(projectRoot);
+    });
+}
+
+QString AndroidToolsController::normalizedCleanupPath(const QString &path, bool resolveLinks) {
+    if (resolveLinks)
+        return resolvedAsFarAsItExists(path);
+    const QString standardized = QDir::cleanPath(QDir(path).absolutePath());
+    // macOS shows these three folders both with and without their "/private" prefix.
+    for (const char *prefix : {"/private/tmp", "/private/var", "/private/etc"}) {
+        const QString p = QLatin1String(prefix);
+        if (standardized == p || standardized.startsWith(p + QLatin1Char('/')))
+            return standardized.mid(8);
+    }
+    return standardized;
+}
+
+QSet<QString> AndroidToolsController::protectedTargetPaths(const QStringList &targets, const QStringList &protectedFolders,
+                                                           bool resolveLinks) {
+    QStringList folders;
+    for (const QString &folder : protectedFolders) {
+        const QString trimmed = TextRules::trimmed(folder);
+        if (!trimmed.isEmpty())
+            folders << normalizedCleanupPath(trimmed, resolveLinks);
+    }
+    QSet<QString> protectedTargets;
+    if (folders.isEmpty())
+        return protectedTargets;
+    for (const QString &target : targets) {
+        const QString normalized = normalizedCleanupPath(target, resolveLinks);
+        const bool holds = std::any_of(folders.begin(), folders.end(), [&normalized](const QString &folder) {
+            return folder == normalized || folder.startsWith(normalized + QLatin1Char('/'));
+        });
+        if (holds)
+            protectedTargets.insert(target);
+    }
+    return protectedTargets;
+}
+
+AndroidToolsController::CleanupOutcome AndroidToolsController::trashUnprotectedTargets(const QStringList &targets,
+                                                                                      const QStringList &protectedFolders,
+                                                                                      const Trasher &trasher) {
+    // Both ways: an output folder reached through a link protects the folder the link leads into.
+    const QSet<QString> skippedSet =
+        protectedTargetPaths(targets, protectedFolders, true) | protectedTargetPaths(targets, protectedFolders, false);
+    CleanupOutcome outcome;
+    QStringList remaining;
+    for (const QString &target : targets)
+        (skippedSet.contains(target) ? outcome.skipped : remaining) << target;
+    if (remaining.isEmpty()) {
+        outcome.result = AndroidToolchain::TrashResult{};
+        return outcome;
+    }
+    try {
+        outcome.result = trasher(remaining);
+    } catch (const std::exception &error) {
+        outcome.error = DovenrikError::describe(error);
+    }
+    return outcome;
+}
+
+void AndroidToolsController::writeDiscoveredSDKDir(const QString &projectRoot) {
+    if (projectRoot.isEmpty() || !m_sdk.exists || m_sdk.path.isEmpty())
+        return;
+    writeSDKDir(m_sdk.path, projectRoot);
+}
+
+void AndroidToolsController::chooseSDKFolder(const QString &projectRoot) {
+    if (!m_picker)
+        return;
+    PickRequest request;
+    request.kind = PickRequest::Kind::folder;
+    request.message = tr("Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요");
+    request.buttonTitle = tr("선택");
+    if (m_sdk.exists)
+        request.startFolder = m_sdk.path;
+    m_picker(request, [self = QPointer<AndroidToolsController>(this), projectRoot](const QString &folder) {
+        if (!self)
+            return;
+        if (projectRoot.isEmpty()) {
+            self->appendLog(tr("⚠️ 프로젝트를 먼저 선택하세요."));
+            return;
+        }
+        self->writeSDKDir(folder, projectRoot);
+    });
+}
+
+void AndroidToolsController::writeSDKDir(const QString &sdkPath, const QString &projectRoot) {
+    attempt<bool>(&m_pool,
+                  [sdkPath, projectRoot] {
+                      AndroidToolchain::writeLocalPropertiesSDKDir(projectRoot, sdkPath);
+                      return true;
+                  })
+        .then(this, [this, sdkPath, projectRoot](const Attempt<bool> &outcome) {
+            if (!outcome.value)
+                appendLog(tr("❌ local.properties 쓰기 실패: ") + outcome.error);
+            else
+                appendLog(tr("✅ local.properties 에 sdk.dir=%1 기록").arg(sdkPath));
+            refreshToolchain(projectRoot, std::nullopt);
+        });
+}
+
+// ---- bundletool ---------------------------------------------------------------------------------
+
+AndroidToolsController::BundletoolResolution AndroidToolsController::bundletoolResolution() const {
+    return {m_bundletoolCustomPath, m_bundletoolJarPath, m_bundletoolChecked && !m_isCheckingBundletool};
+}
+
+void AndroidToolsController::refreshBundletool(const QString &jdkHome, bool keepDownloadError) {
+    const qint64 generation = ++m_bundletoolGeneration;
+    const QString customPath = m_bundletoolCustomPath;
+    m_isCheckingBundletool = true;
+    publish();
+    attempt<BundletoolProbe>(&m_pool, [prober = m_bundletoolProber, customPath, jdkHome] { return prober(customPath, jdkHome); })
+        .then(this, [this, generation, keepDownloadError](const Attempt<BundletoolProbe> &outcome) {
+            if (generation != m_bundletoolGeneration)
+                return;
+            const BundletoolProbe probe = outcome.value.value_or(BundletoolProbe{});
+            m_bundletoolJarPath = probe.jarPath;
+            m_bundletoolVersion = probe.version;
+            m_bundletoolCustomIssue = probe.issue;
+            if (!keepDownloadError && !probe.jarPath.isEmpty() && !m_isDownloadingBundletool)
+                m_bundletoolDownloadError.clear();
+            m_bundletoolChecked = true;
+            m_isCheckingBundletool = false;
+            publish();
+        });
+}
+
+void AndroidToolsController::downloadBundletool(const QString &jdkHome) {
+    if (m_isDownloadingBundletool)
+        return;
+    const qint64 generation = ++m_bundletoolDownloadGeneration;
+    m_isDownloadingBundletool = true;
+    m_bundletoolDownloadError.clear();
+    m_bundletoolDownloadReceived = 0;
+    m_bundletoolDownloadTotal.reset();
+    appendLog(tr("· bundletool %1 내려받는 중… (%2)").arg(QLatin1String(Bundletool::version), Bundletool::downloadURL().toString()));
+    const QPointer<AndroidToolsController> self(this);
+    auto relay = std::make_shared<BundletoolProgressRelay>([self, generation](qint64 received, std::optional<qint64> total) {
+        // Reports may come from any thread; the state changes on the GUI thread only.
+        QMetaObject::invokeMethod(
+            self,
+            [self, generation, received, total] {
+                if (!self || self->m_bundletoolDownloadGeneration != generation || !self->m_isDownloadingBundletool)
+                    return;
+                self->m_bundletoolDownloadReceived = received;
+                self->m_bundletoolDownloadTotal = total;
+                self->publish();
+            },
+            Qt::QueuedConnection);
+    });
+    m_bundletoolDownloadTask = CancellationToken::create();
+    downloadBody(self, generation, jdkHome, relay, m_bundletoolDownloadTask, m_bundletoolDownloader);
+}
+
+QCoro::Task<void> AndroidToolsController::downloadBody(QPointer<AndroidToolsController> self, qint64 generation,
+                                                       QString jdkHome, std::shared_ptr<BundletoolProgressRelay> relay,
+                                                       std::shared_ptr<CancellationToken> token,
+                                                       BundletoolDownloader downloader) {
+    std::optional<QString> jar;
+    QString error;
+    bool cancelled = false;
+    try {
+        auto download = downloader(jdkHome, [relay](qint64 received, std::optional<qint64> total) { relay->report(received, total); },
+                                   token);
+        jar = co_await std::move(download);
+    } catch (const std::exception &failure) {
+        cancelled = isDownloadCancellation(failure);
+        error = DovenrikError::describe(failure);
+    }
+    if (!self || self->m_bundletoolDownloadGeneration != generation)
+        co_return;
+    self->m_bundletoolDownloadTask.reset();
+    self->m_isDownloadingBundletool = false;
+    if (cancelled) {
+        self->appendLog(tr("⏹ bundletool 내려받기를 취소했습니다"));
+    } else if (!jar) {
+        self->m_bundletoolDownloadError = error;
+        self->appendLog(tr("❌ bundletool 내려받기 실패: ") + error);
+    } else {
+        self->appendLog(tr("✅ bundletool %1 내려받기 완료: %2").arg(QLatin1String(Bundletool::version), *jar));
+    }
+    self->refreshBundletool(jdkHome, true);
+}
+
+void AndroidToolsController::cancelBundletoolDownload() {
+    if (m_bundletoolDownloadTask)
+        m_bundletoolDownloadTask->cancel();
+}
+
+void AndroidToolsController::chooseBundletoolJar(const QString &jdkHome) {
+    if (!m_picker)
+        return;
+    PickRequest request;
+    request.kind = PickRequest::Kind::file;
+    request.message = tr("java -jar 로 실행되는 bundletool-all-<버전>.jar 를 선택하세요");
+    request.buttonTitle = tr("선택");
+    request.nameFilters = {QStringLiteral("*.jar")};
+    if (!m_bundletoolCustomPath.isEmpty())
+        request.startFolder = QFileInfo(AppPaths::expandTilde(m_bundletoolCustomPath)).absolutePath();
+    m_picker(request, [self = QPointer<AndroidToolsController>(this), jdkHome](const QString &path) {
+        if (self)
+            self->setBundletoolCustomPath(path, jdkHome);
+    });
+}
+
+void AndroidToolsController::setBundletoolCustomPath(const QString &path, const QString &jdkHome) {
+    const QString trimmed = TextRules::trimmed(path);
+    m_bundletoolCustomPath = trimmed;
+    m_bundletoolDownloadError.clear();
+    if (!trimmed.isEmpty()) {
+        m_defaults.setString(QString::fromLatin1(bundletoolJarKey), trimmed);
+        appendLog(tr("· bundletool jar 지정: ") + trimmed);
+    } else {
+        m_defaults.remove(QString::fromLatin1(bundletoolJarKey));
+        appendLog(tr("· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다"));
+    }
+    refreshBundletool(jdkHome, false);
+}
+
+AndroidToolsController::BundletoolProbe AndroidToolsController::probeBundletool(const QString &customPath,
+                                                                                const QString &jdkHome,
+                                                                                const QString &managedJar,
+                                                                                const QString &expectedSHA256) {
+    const QString trimmed = TextRules::trimmed(customPath);
+    QString issue;
+    if (!trimmed.isEmpty()) {
+        const QString expanded = AppPaths::expandTilde(trimmed);
+        if (!QFileInfo::exists(expanded))
+            issue = tr("지정한 jar 가 없습니다: ") + trimmed;
+        else if (!Bundletool::verifyJar(expanded))
+            issue = tr("java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): ") + trimmed;
+    }
+    const std::optional<QString> jar = Bundletool::resolveJar(trimmed, managedJar, expectedSHA256);
+    if (!jar)
+        return {QString(), QString(), issue};
+    static const QRegularExpression named(QStringLiteral(R"(^bundletool(?:-all)?-(\d+(?:\.\d+)+)\.jar$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString version;
+    if (const QRegularExpressionMatch match = named.match(QFileInfo(*jar).fileName()); match.hasMatch()) {
+        version = match.captured(1);
+    } else {
+        try {
+            version = Bundletool::filterJavaNoise(Bundletool::run(*jar, jdkHome, {QStringLiteral("version")}));
+        } catch (const std::exception &) {
+            version.clear();
+        }
+    }
+    return {*jar, version, issue};
+}
+
+bool AndroidToolsController::isDownloadCancellation(const std::exception &error) {
+    return dynamic_cast<const CancellationError *>(&error) != nullptr;
+}
+
+QString AndroidToolsController::bundletoolStatusText(const QString &jarPath, const QString &version) {
+    if (jarPath.isEmpty())
+        return tr("없음");
+    return jarPath + QStringLiteral(" · ") + (version.isEmpty() ? tr("버전 확인 실패") : version);
+}
+
+QString AndroidToolsController::downloadProgressText(qint64 received, std::optional<qint64> total) {
+    const QString receivedText = AndroidDetailsPresentation::byteCountText(received);
+    if (!total || *total < 1)
+        return receivedText;
+    const qint64 percent = std::clamp<qint64>(received, 0, *total) * 100 / *total;
+    return QStringLiteral("%1 / %2 (%3%)").arg(receivedText, AndroidDetailsPresentation::byteCountText(*total)).arg(percent);
+}

@@ -1,0 +1,30 @@
+#include "android/GradleLauncher.h"
+
+#include "android/GradleInstalls.h"
+#include "base/APKBuildError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace APKArchiveExporter {
+
+QString gradleExecutable(const QString &gradleRoot, const HostTools &host) {
+    const QString gradlew = QDir(gradleRoot).filePath(QStringLiteral("gradlew"));
+    if (QFileInfo::exists(gradlew)) {
+        // A checkout or an unzip often drops the executable bit; a failure here shows at the run.
+        QFile::setPermissions(gradlew, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        return gradlew;
+    }
+    for (const QString &launcher : host.homebrewGradle) {
+        const QFileInfo info(launcher);
+        if (info.isFile() && info.isExecutable())
+            return launcher;
+    }
+    if (const auto found = AndroidToolchain::which(QStringLiteral("gradle"), host))
+        return *found;
+    throw APKBuildError::gradleNotFound();
+}
+
+} // namespace APKArchiveExporter

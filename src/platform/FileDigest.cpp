@@ -1,0 +1,42 @@
+#include "platform/FileDigest.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace FileDigest {
+
+std::optional<QString> sha256Hex(const QString &path, Failure *failure, QString *detail) {
+    const auto fail = [&](Failure why, const QString &reason = {}) -> std::optional<QString> {
+        if (failure)
+            *failure = why;
+        if (detail)
+            *detail = reason;
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(Failure::unopenable, file.errorString());
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return fail(Failure::noDigest);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    while (true) {
+        const qint64 count = file.read(chunk.data(), chunk.size());
+        if (count < 0)
+            return fail(Failure::unreadable, file.errorString());
+        if (count == 0)
+            break;
+        EVP_DigestUpdate(context.get(), chunk.constData(), static_cast<size_t>(count));
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+        return fail(Failure::noDigest);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length)).toHex());
+}
+
+} // namespace FileDigest

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace FolderSize {
+
+// The logical size of every regular file below folder, hidden ones included. Links are never
+// followed (a link, also one given as folder, adds nothing) and folders themselves count
+// nothing; parts that cannot be read are passed over. 0 for a missing folder. Reads the
+// folders with openat and fstatat, as du does, so a tree of many small files is measured at
+// the speed of the file system rather than of a file-information object per entry.
+qint64 regularFileBytes(const QString &folder);
+
+} // namespace FolderSize

@@ -1,0 +1,169 @@
+#include "android/AndroidToolchain.h"
+#include "base/DovenrikError.h"
+
+#include "android/ProjectFixture.h"
+#include "android/ToolchainFixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// No ANDROID_HOME or ANDROID_SDK_ROOT from the machine running the tests.
+struct CleanSDKEnvironment {
+    ScopedEnvironment home{"ANDROID_HOME", std::nullopt};
+    ScopedEnvironment root{"ANDROID_SDK_ROOT", std::nullopt};
+};
+
+QString localProperties(const ProjectFixture &project) {
+    return QString::fromUtf8(TestSupport::readFile(project.path(QStringLiteral("local.properties"))));
+}
+
+} // namespace
+
+TEST(SDKDiscovery, ReadsSdkDirFromLocalProperties) {
+    CleanSDKEnvironment clean;
+    QTemporaryDir home;
+    const HostTools host = fakeHost(home.path());
+    const struct {
+        const char *text;
+        bool exists;
+        const char *sdkDir;
+    } cases[] = {
+        {"sdk.dir=/opt/sdk   \n", true, "/opt/sdk"},
+        {"sdk.dir = C\\:\\\\Android\\\\sdk\\=x\n", true, "C:\\Android\\sdk=x"},
+        {"#sdk.dir=/commented\nsdk.directory=/other\n", true, ""},
+        {"sdk.dir=   \nndk.dir=/n\n", true, ""},
+        {"sdk.dir=/first\nsdk.dir=/second\n", true, "/first"},
+        {"\xff\xfe not utf-8", false, ""},
+    };
+    for (const auto &c : cases) {
+        ProjectFixture project;
+        project.write(QStringLiteral("local.properties"), QByteArray(c.text));
+        const AndroidToolchain::SDKInfo info = AndroidToolchain::discoverSDK(project.root(), host);
+        EXPECT_EQ(info.localPropertiesExists, c.exists) << c.text;
+        EXPECT_EQ(info.localPropertiesSDKDir, qs(c.sdkDir)) << c.text;
+        // With nothing on disk the record names the first candidate: sdk.dir when there is one.
+        EXPECT_EQ(info.source, qs(*c.sdkDir ? "local.properties" : "기본 위치 (~/Android/Sdk)")) << c.text;
+        EXPECT_FALSE(info.exists);
+    }
+
+    const AndroidToolchain::SDKInfo none = AndroidToolchain::discoverSDK(std::nullopt, host);
+    EXPECT_FALSE(none.localPropertiesExists);
+    EXPECT_EQ(none.path, home.path() + QStringLiteral("/Android/Sdk"));
+    EXPECT_TRUE(none.platforms.isEmpty());
+}
+
+TEST(SDKDiscovery, TriesCandidatesInOrder) {
+    CleanSDKEnvironment clean;
+    QTemporaryDir home, sdks;
+    const HostTools host = fakeHost(home.path());
+    const QString fileNotFolder = sdks.filePath(QStringLiteral("file"));
+    TestSupport::writeFile(fileNotFolder, QByteArray());
+    const QString rootSDK = sdks.filePath(QStringLiteral("root-sdk"));
+    QDir().mkpath(rootSDK);
+
+    {
+        // An empty ANDROID_HOME is skipped, one naming a file does not count.
+        ScopedEnvironment androidHome("ANDROID_HOME", fileNotFolder);
+        ScopedEnvironment sdkRoot("ANDROID_SDK_ROOT", rootSDK);
+        const auto info = AndroidToolchain::discoverSDK(std::nullopt, host);
+        EXPECT_TRUE(info.exists);
+        EXPECT_EQ(info.path, rootSDK);
+        EXPECT_EQ(info.source, QStringLiteral("ANDROID_SDK_ROOT"));
+    }
+    {
+        ScopedEnvironment androidHome("ANDROID_HOME", QString());
+        ScopedEnvironment sdkRoot("ANDROID_SDK_ROOT", sdks.filePath(QStringLiteral("gone")));
+        const auto info = AndroidToolchain::discoverSDK(std::nullopt, host);
+        EXPECT_FALSE(info.exists);
+        EXPECT_EQ(info.path, sdks.filePath(QStringLiteral("gone"))) << "the first set variable names the missing SDK";
+        EXPECT_EQ(info.source, QStringLiteral("ANDROID_SDK_ROOT"));
+    }
+    {
+        // "~" in sdk.dir is the home folder; local.properties wins over the environment.
+        ScopedEnvironment androidHome("ANDROID_HOME", rootSDK);
+        ProjectFixture project({{"local.properties", "sdk.dir=~\n"}});
+        const auto info = AndroidToolchain::discoverSDK(project.root(), host);
+        EXPECT_EQ(info.path, QDir::homePath());
+        EXPECT_EQ(info.source, QStringLiteral("local.properties"));
+    }
+    {
+        QDir().mkpath(home.filePath(QStringLiteral("Android/Sdk")));
+        const auto info = AndroidToolchain::discoverSDK(std::nullopt, host);
+        EXPECT_TRUE(info.exists);
+        EXPECT_EQ(info.source, qs("기본 위치 (~/Android/Sdk)"));
+    }
+}
+
+TEST(SDKDiscovery, ListsPlatformsAndBuildToolsNewestFirst) {
+    CleanSDKEnvironment clean;
+    QTemporaryDir home;
+    const QString sdk = home.filePath(QStringLiteral("Android/Sdk"));
+    for (const char *name : {"platforms/android-9", "platforms/android-35", "platforms/android-34", "platforms/other",
+                             "build-tools/30.0.3", "build-tools/35.0.0-rc1", "build-tools/docs", "build-tools/34.0.0",
+                             "build-tools/35.0.0"})
+        QDir().mkpath(sdk + u'/' + QLatin1String(name));
+    TestSupport::writeFile(sdk + QStringLiteral("/build-tools/.DS_Store"), QByteArray());
+    const auto info = AndroidToolchain::discoverSDK(std::nullopt, fakeHost(home.path()));
+    EXPECT_EQ(info.platforms, (QStringList{QStringLiteral("android-35"), QStringLiteral("android-34"), QStringLiteral("android-9")}));
+    EXPECT_EQ(info.buildTools, (QStringList{QStringLiteral("35.0.0"), QStringLiteral("35.0.0-rc1"), QStringLiteral("34.0.0"),
+                                            QStringLiteral("30.0.3"), QStringLiteral("docs")}));
+}
+
+TEST(LocalProperties, WritesSdkDirKeepingEveryOtherLine) {
+    const QString header = qs("## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.");
+    const struct {
+        std::optional<const char *> before;
+        const char *path;
+        QString after;
+    } cases[] = {
+        {std::nullopt, "/opt/sdk", header + QStringLiteral("\nsdk.dir=/opt/sdk\n")},
+        {"", "/opt/sdk", QStringLiteral("sdk.dir=/opt/sdk\n")},
+        {"ndk.dir=/n\n\n  sdk.dir=/old\n# note\n\n\n", "/new", QStringLiteral("ndk.dir=/n\n\nsdk.dir=/new\n# note\n")},
+        {"sdk.dir=/a\nsdk.dir=/b\n", "/c", QStringLiteral("sdk.dir=/c\nsdk.dir=/b\n")},
+        {"ndk.dir=/n", "C:\\sdk", QStringLiteral("ndk.dir=/n\nsdk.dir=C\\:\\\\sdk\n")},
+        // Another key that only starts like sdk.dir is not replaced.
+        {"sdk.directory=/keep\n", "/s", QStringLiteral("sdk.directory=/keep\n\nsdk.dir=/s\n")},
+        {"sdk.dir:/colon-form\n", "/s", QStringLiteral("sdk.dir=/s\n")},
+        // Windows line ends are one break each, not an empty line more at every write.
+        {"a=1\r\nsdk.dir=/old\r\nb=2\r\n", "/new", QStringLiteral("a=1\nsdk.dir=/new\nb=2\n")},
+    };
+    for (const auto &c : cases) {
+        ProjectFixture project;
+        if (c.before)
+            project.write(QStringLiteral("local.properties"), QByteArray(*c.before));
+        AndroidToolchain::writeLocalPropertiesSDKDir(project.root(), qs(c.path));
+        EXPECT_EQ(localProperties(project), c.after) << c.before.value_or("(no file)");
+    }
+}
+
+TEST(LocalProperties, WrittenPathReadsBackUnchanged) {
+    CleanSDKEnvironment clean;
+    QTemporaryDir sdks;
+    const QString odd = sdks.filePath(QStringLiteral("a:b\\c=d e"));
+    QDir().mkpath(odd);
+    ProjectFixture project;
+    AndroidToolchain::writeLocalPropertiesSDKDir(project.root(), odd);
+    const auto info = AndroidToolchain::discoverSDK(project.root(), fakeHost(sdks.path()));
+    EXPECT_EQ(info.localPropertiesSDKDir, odd);
+    EXPECT_TRUE(info.exists);
+    EXPECT_EQ(info.path, odd);
+}
+
+TEST(LocalProperties, RefusesWhatWouldDamageTheFile) {
+    ProjectFixture project({{"local.properties", "sdk.dir=/old\n"}});
+    for (const char *path : {"/opt/sdk\nsdk.dir=/evil", "/opt/sdk\r", "/opt\u2028sdk"})
+        EXPECT_THROW(AndroidToolchain::writeLocalPropertiesSDKDir(project.root(), qs(path)), DovenrikError) << path;
+    EXPECT_EQ(localProperties(project), QStringLiteral("sdk.dir=/old\n"));
+
+    ProjectFixture latin1;
+    latin1.write(QStringLiteral("local.properties"), QByteArray("# caf\xe9\nsdk.dir=/old\n"));
+    EXPECT_THROW(AndroidToolchain::writeLocalPropertiesSDKDir(latin1.root(), QStringLiteral("/new")), DovenrikError);
+    EXPECT_EQ(TestSupport::readFile(latin1.path(QStringLiteral("local.properties"))), QByteArray("# caf\xe9\nsdk.dir=/old\n"));
+
+    EXPECT_THROW(AndroidToolchain::writeLocalPropertiesSDKDir(project.path(QStringLiteral("missing")), QStringLiteral("/s")),
+                 DovenrikError);
+}
