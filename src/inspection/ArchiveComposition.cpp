@@ -88,7 +88,11 @@ std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &
     const Composition parts = composition(entries, isBundle);
     details.composition = parts.groups;
     details.dexCount = parts.dexCount;
-    details.pageSize = pageSizeCheck(entries, archivePath, isBundle);
+    const bool mapped = details.manifest && details.manifest->extractNativeLibs == false;
+    details.pageSize = pageSizeCheck(entries, archivePath, isBundle, mapped);
+    if (std::any_of(entries.begin(), entries.end(), [](const ZipEntry &e) { return e.sharesLocalHeader; }))
+        return QCoreApplication::translate("ArchiveComposition",
+                                           "zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다");
     return std::nullopt;
 }
 
