@@ -66,7 +66,11 @@ RunControl::LaunchOutcome RunControl::launch(const std::function<pid_t(int *erro
     const pid_t pid = spawn(error);
     if (pid <= 0)
         return LaunchOutcome::failed;
+    // One control may drive several tools one after another (an inspection's steps): each
+    // launch starts a fresh run, while a cancel stays and refuses every later launch.
     m_pid = pid;
+    m_exited = false;
+    m_termSentAt.reset();
     return LaunchOutcome::launched;
 }
 

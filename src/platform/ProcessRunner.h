@@ -60,7 +60,7 @@ struct Result {
 };
 
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during
-// and after its launch.
+// and after its launch. Tools run one after another may share one control.
 class RunControl {
 public:
     // Marks the run cancelled. Before the launch the tool never starts; while it runs its
