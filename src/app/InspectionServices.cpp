@@ -1,0 +1,81 @@
+#include "app/InspectionServices.h"
+
+#include "inspection/Bundletool.h"
+#include "inspection/DownloadSizeEstimate.h"
+#include "platform/CancellationToken.h"
+#include "platform/Defaults.h"
+#include "platform/SyncWait.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace InspectionServices {
+
+ArtifactInspector::Expectation expectation(const InspectionExpectation &job) {
+    ArtifactInspector::Expectation e;
+    e.bundleID = job.bundleID;
+    e.version = job.version;
+    e.build = job.build;
+    e.distribution = job.methodOrBuildType;
+    e.teamID = job.teamID;
+    e.playMinTargetSdk = job.minTargetSdk;
+    return e.normalized();
+}
+
+ArtifactInspection Inspector::inspectIPA(const QString &path, const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectIPA(path, expectation(expect), std::move(control));
+}
+
+ArtifactInspection Inspector::inspectAPK(const QString &path, const QString &sdk, const QString &javaHome,
+                                         const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectAPK(path, sdk, javaHome, expectation(expect), std::move(control));
+}
+
+ArtifactInspection Inspector::inspectAAB(const QString &path, const QString &sdk, const QString &javaHome,
+                                         const std::optional<QString> &bundletoolJar, const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectAAB(path, sdk, javaHome, bundletoolJar, expectation(expect), std::move(control));
+}
+
+std::optional<QString> Inspector::resolveBundletoolJar(const QString &customPath) {
+    return Bundletool::resolveJar(customPath, Bundletool::managedJarPath());
+}
+
+ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator) {
+    return [&defaults, sdkLocator](const QString &path) -> ArtifactInspection {
+        // Settings are read here, on the GUI thread's behalf, before the tools run; Defaults is
+        // safe to read from any thread.
+        ArtifactInspector::Expectation expectation;
+        expectation.playMinTargetSdk = ArtifactCheckController::playMinTargetSdk(
+            defaults.integer(QString::fromLatin1(ArtifactCheckController::playMinTargetSdkKey), 0));
+        const QString extension = QFileInfo(path).suffix().toLower();
+        if (extension == QLatin1String("ipa"))
+            return ArtifactInspector::inspectIPA(path, expectation);
+        const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+        if (extension == QLatin1String("apk"))
+            return ArtifactInspector::inspectAPK(path, sdk, QString(), expectation);
+        if (extension == QLatin1String("aab")) {
+            const auto jar = Bundletool::resolveJar(
+                defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey)), Bundletool::managedJarPath());
+            return ArtifactInspector::inspectAAB(path, sdk, QString(), jar, expectation);
+        }
+        throw InspectError::artifactMissing(path);
+    };
+}
+
+ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults) {
+    return [&defaults](const QString &path) {
+        std::optional<QString> jar = Bundletool::resolveJar(
+            defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey)), Bundletool::managedJarPath());
+        if (!jar)
+            // The download checks the pinned digest before the jar is kept or run.
+            jar = SyncWait::run(Bundletool::download(Bundletool::downloadURL(), Bundletool::toolsDirectory(),
+                                                     Bundletool::javaHome(QString()), {},
+                                                     std::make_shared<CancellationToken>()));
+        return AndroidArtifactAnalyzer::estimateDownloadSize(path, *jar, Bundletool::javaExecutable(Bundletool::javaHome(QString())));
+    };
+}
+
+} // namespace InspectionServices
