@@ -44,37 +44,40 @@ std::optional<QString> Inspector::resolveBundletoolJar(const QString &customPath
 }
 
 ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator) {
-    return [&defaults, sdkLocator](const QString &path) -> ArtifactInspection {
-        // Settings are read here, on the GUI thread's behalf, before the tools run; Defaults is
-        // safe to read from any thread.
+    return [&defaults, sdkLocator](const QString &path) -> std::function<ArtifactInspection()> {
+        // Settings are read now, on the GUI thread; the work owns copies of all it uses.
         ArtifactInspector::Expectation expectation;
         expectation.playMinTargetSdk = ArtifactCheckController::playMinTargetSdk(
             defaults.integer(QString::fromLatin1(ArtifactCheckController::playMinTargetSdkKey), 0));
-        const QString extension = QFileInfo(path).suffix().toLower();
-        if (extension == QLatin1String("ipa"))
-            return ArtifactInspector::inspectIPA(path, expectation);
-        const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
-        if (extension == QLatin1String("apk"))
-            return ArtifactInspector::inspectAPK(path, sdk, QString(), expectation);
-        if (extension == QLatin1String("aab")) {
-            const auto jar = Bundletool::resolveJar(
-                defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey)), Bundletool::managedJarPath());
-            return ArtifactInspector::inspectAAB(path, sdk, QString(), jar, expectation);
-        }
-        throw InspectError::artifactMissing(path);
+        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        return [path, expectation, customJar, sdkLocator]() -> ArtifactInspection {
+            const QString extension = QFileInfo(path).suffix().toLower();
+            if (extension == QLatin1String("ipa"))
+                return ArtifactInspector::inspectIPA(path, expectation);
+            const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+            if (extension == QLatin1String("apk"))
+                return ArtifactInspector::inspectAPK(path, sdk, QString(), expectation);
+            if (extension == QLatin1String("aab"))
+                return ArtifactInspector::inspectAAB(path, sdk, QString(), Bundletool::resolveJar(customJar, Bundletool::managedJarPath()),
+                                                     expectation);
+            throw InspectError::artifactMissing(path);
+        };
     };
 }
 
 ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults) {
-    return [&defaults](const QString &path) {
-        std::optional<QString> jar = Bundletool::resolveJar(
-            defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey)), Bundletool::managedJarPath());
-        if (!jar)
-            // The download checks the pinned digest before the jar is kept or run.
-            jar = SyncWait::run(Bundletool::download(Bundletool::downloadURL(), Bundletool::toolsDirectory(),
-                                                     Bundletool::javaHome(QString()), {},
-                                                     std::make_shared<CancellationToken>()));
-        return AndroidArtifactAnalyzer::estimateDownloadSize(path, *jar, Bundletool::javaExecutable(Bundletool::javaHome(QString())));
+    return [&defaults](const QString &path) -> std::function<AndroidArtifactDetails::DownloadSize()> {
+        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        return [path, customJar] {
+            std::optional<QString> jar = Bundletool::resolveJar(customJar, Bundletool::managedJarPath());
+            if (!jar)
+                // The download checks the pinned digest before the jar is kept or run.
+                jar = SyncWait::run(Bundletool::download(Bundletool::downloadURL(), Bundletool::toolsDirectory(),
+                                                         Bundletool::javaHome(QString()), {},
+                                                         std::make_shared<CancellationToken>()));
+            return AndroidArtifactAnalyzer::estimateDownloadSize(path, *jar,
+                                                                 Bundletool::javaExecutable(Bundletool::javaHome(QString())));
+        };
     };
 }
 

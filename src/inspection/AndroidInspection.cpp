@@ -92,6 +92,19 @@ QJsonObject androidListing(const AndroidArtifactDetails &details, const std::opt
     return store;
 }
 
+// A successful badging report: kept without its per-locale lines, read into the inspection, the
+// extras and the details.
+void takeBadging(const QString &report, ArtifactInspection &inspection, ArtifactInspector::AndroidExtras &extras,
+                 AndroidArtifactDetails &details) {
+    const QString cleaned = ArtifactInspector::dropLocalizedBadgingLines(report);
+    inspection.recordRawOutput(QStringLiteral("aapt2"), cleaned);
+    ArtifactInspector::applyBadging(ArtifactInspector::parseBadgingCore(cleaned), inspection, extras);
+    const auto facts = AndroidArtifactAnalyzer::parseBadging(cleaned);
+    details.features = facts.features;
+    details.localeCount = facts.localeCount;
+    details.densities = facts.densities;
+}
+
 void readManifestTree(AndroidArtifactDetails &details, const ArtifactInspection &inspection,
                       const std::optional<AndroidArtifactAnalyzer::ManifestNode> &root) {
     if (!root)
@@ -155,13 +168,7 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
     const CapturedRun badging =
         runCapturingOutput(aapt2, {QStringLiteral("dump"), QStringLiteral("badging"), apk}, workDir, {}, control);
     if (badging.ok) {
-        const QString cleaned = dropLocalizedBadgingLines(badging.text);
-        inspection.recordRawOutput(QStringLiteral("aapt2"), cleaned);
-        applyBadging(parseBadgingCore(cleaned), inspection, extras);
-        const auto facts = AndroidArtifactAnalyzer::parseBadging(cleaned);
-        details.features = facts.features;
-        details.localeCount = facts.localeCount;
-        details.densities = facts.densities;
+        takeBadging(badging.text, inspection, extras, details);
         badgingText = badging.text;
     } else {
         aapt2FailureNote(badging.text, inspection, extras, QStringLiteral("aapt2 dump badging"));
@@ -221,10 +228,7 @@ ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
         QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik-aab-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     if (!QDir().mkpath(folder))
         throw DovenrikError(tr("임시 폴더를 만들지 못했습니다: ") + folder);
-    struct Cleanup {
-        QString path;
-        ~Cleanup() { ArtifactInspector::removeQuietly(path); }
-    } cleanup{folder};
+    const ArtifactInspector::RemovedOnExit cleanup{folder};
 
     const QString unzip = InspectionToolPaths::current().unzip;
     const QString manifestEntry = QStringLiteral("base/manifest/AndroidManifest.xml");
@@ -396,13 +400,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         } else {
             try {
                 const ManifestFallback fallback = readAABManifestFallback(aab, aapt2, control);
-                const QString cleaned = dropLocalizedBadgingLines(fallback.badging);
-                inspection.recordRawOutput(QStringLiteral("aapt2"), cleaned);
-                applyBadging(parseBadgingCore(cleaned), inspection, extras);
-                const auto facts = AndroidArtifactAnalyzer::parseBadging(cleaned);
-                details.features = facts.features;
-                details.localeCount = facts.localeCount;
-                details.densities = facts.densities;
+                takeBadging(fallback.badging, inspection, extras, details);
                 badgingText = fallback.badging;
                 if (fallback.xmlTree)
                     tree = AndroidArtifactAnalyzer::parseXmlTree(*fallback.xmlTree);

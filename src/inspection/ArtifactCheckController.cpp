@@ -137,9 +137,8 @@ void ArtifactCheckController::inspect(const QString &path, AppPlatform platform)
         setState(platform, State::failed(path, tr("산출물 검사 도구를 쓸 수 없습니다")));
         return;
     }
-    Runner runner = m_runner;
     runOffThread<ArtifactInspection>(
-        this, [runner, path] { return runner(path); },
+        this, m_runner(path),
         [this, platform, generation, path](std::optional<ArtifactInspection> inspection, QString error) {
             if (m_generations.value(platform, 0) != generation)
                 return;
@@ -187,10 +186,8 @@ void ArtifactCheckController::estimateDownloadSize() {
         setDownloadSizeState({DownloadSizeState::Kind::failed, tr("다운로드 크기를 계산할 수 없습니다")});
         return;
     }
-    SizeEstimator estimator = m_sizeEstimator;
-    const QString path = current.inspection->artifactPath;
     runOffThread<AndroidArtifactDetails::DownloadSize>(
-        this, [estimator, path] { return estimator(path); },
+        this, m_sizeEstimator(current.inspection->artifactPath),
         [this, generation](std::optional<AndroidArtifactDetails::DownloadSize> size, QString error) {
             if (m_generations.value(AppPlatform::android, 0) != generation)
                 return;

@@ -47,10 +47,12 @@ public:
         bool operator==(const DownloadSizeState &) const = default;
     };
 
-    // Runs one inspection; called on a worker thread, may throw DovenrikError.
-    using Runner = std::function<ArtifactInspection(const QString &path)>;
-    // Estimates an AAB's download size; called on a worker thread, may throw DovenrikError.
-    using SizeEstimator = std::function<AndroidArtifactDetails::DownloadSize(const QString &path)>;
+    // One inspection in two steps: the runner is called on the GUI thread with the path and reads
+    // what it needs there (settings); the work it returns runs on a worker thread, owns all it
+    // uses, and may throw DovenrikError.
+    using Runner = std::function<std::function<ArtifactInspection()>(const QString &path)>;
+    // The same two steps for an AAB's download-size estimate.
+    using SizeEstimator = std::function<std::function<AndroidArtifactDetails::DownloadSize()>(const QString &path)>;
 
     static constexpr const char *playMinTargetSdkKey = "Dovenrik.inspect.playMinTargetSdk";
     static constexpr const char *bundletoolJarKey = "Dovenrik.android.bundletoolJar";

@@ -117,6 +117,11 @@ public:
     static std::optional<QString> latestBuildTools(const QString &sdkPath);
     static bool isVisibleFolder(const QString &name, const QString &base);
     static void removeQuietly(const QString &path);
+    // A temporary folder removed (quietly) however the scope is left.
+    struct RemovedOnExit {
+        QString path;
+        ~RemovedOnExit() { removeQuietly(path); }
+    };
 
     // ---- tool runs ---------------------------------------------------------------------------
     struct ProcessResult {

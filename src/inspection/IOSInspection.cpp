@@ -390,10 +390,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik-inspect-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!QDir().mkpath(temporary))
         throw DovenrikError(tr("임시 폴더를 만들지 못했습니다: ") + temporary);
-    struct Cleanup {
-        QString path;
-        ~Cleanup() { ArtifactInspector::removeQuietly(path); }
-    } cleanup{temporary};
+    const RemovedOnExit cleanup{temporary};
 
     if (!tools.ditto.isEmpty()) {
         const ProcessResult unpacked =

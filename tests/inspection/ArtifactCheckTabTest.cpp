@@ -48,10 +48,12 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     QSemaphore first, second;
     Controller controller(
         [&](const QString &path) {
-            (path.contains(QStringLiteral("first")) ? first : second).acquire();
-            if (path.contains(QStringLiteral("broken")))
-                throw InspectError::artifactMissing(path);
-            return made(path);
+            return [&, path] {
+                (path.contains(QStringLiteral("first")) ? first : second).acquire();
+                if (path.contains(QStringLiteral("broken")))
+                    throw InspectError::artifactMissing(path);
+                return made(path);
+            };
         },
         {}, timers);
 
@@ -92,11 +94,13 @@ TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
     auto timers = std::make_shared<ManualTimers>();
     QSemaphore estimate;
     int estimates = 0;
-    Controller controller([](const QString &path) { return made(path); },
+    Controller controller([](const QString &path) { return [path] { return made(path); }; },
                           [&](const QString &) {
                               ++estimates;
-                              estimate.acquire();
-                              return AndroidArtifactDetails::DownloadSize{100, 200};
+                              return [&] {
+                                  estimate.acquire();
+                                  return AndroidArtifactDetails::DownloadSize{100, 200};
+                              };
                           },
                           timers);
     QString clipboard;
@@ -221,12 +225,14 @@ TEST_F(ArtifactCheckTabView, RendersRealInspectionsAndStartsOneOnDrop) {
     ArtifactInspector::Expectation expectation;
     expectation.playMinTargetSdk = 36;
     Controller controller([&](const QString &path) {
-        const QString extension = QFileInfo(path).suffix().toLower();
-        if (extension == QLatin1String("ipa"))
-            return ArtifactInspector::inspectIPA(path, expectation);
-        if (extension == QLatin1String("apk"))
-            return ArtifactInspector::inspectAPK(path, sdk, {}, expectation);
-        return ArtifactInspector::inspectAAB(path, sdk, {}, std::nullopt, expectation);
+        return [&, path] {
+            const QString extension = QFileInfo(path).suffix().toLower();
+            if (extension == QLatin1String("ipa"))
+                return ArtifactInspector::inspectIPA(path, expectation);
+            if (extension == QLatin1String("apk"))
+                return ArtifactInspector::inspectAPK(path, sdk, {}, expectation);
+            return ArtifactInspector::inspectAAB(path, sdk, {}, std::nullopt, expectation);
+        };
     });
     QString clipboard;
     controller.setClipboardWriter([&](const QString &text) { clipboard = text; });
