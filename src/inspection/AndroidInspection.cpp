@@ -133,7 +133,7 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
     AndroidExtras extras(AndroidKind::apk);
     AndroidArtifactDetails details;
     const QString workDir = QFileInfo(apk).absolutePath();
-    const QString javaHome = Bundletool::javaHome(preferredJavaHome);
+    const QString javaHome = ArtifactInspector::javaHome(preferredJavaHome);
 
     // Signature. An apksigner too old for PEM output is asked once more the older way.
     CapturedRun signature = runCapturingOutput(
@@ -283,7 +283,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     AndroidExtras extras(AndroidKind::aab);
     AndroidArtifactDetails details;
     const QString workDir = QFileInfo(aab).absolutePath();
-    const QString javaHome = Bundletool::javaHome(preferredJavaHome);
+    const QString javaHome = ArtifactInspector::javaHome(preferredJavaHome);
     const QString keytool = javaHome.isEmpty() ? QStringLiteral("/usr/bin/keytool") : javaHome + QStringLiteral("/bin/keytool");
     const QString jarsigner =
         javaHome.isEmpty() ? QStringLiteral("/usr/bin/jarsigner") : javaHome + QStringLiteral("/bin/jarsigner");

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "hosttools/HostTools.h"
+#include "inspection/Bundletool.h"
 #include "platform/CancellationToken.h"
 #include "platform/ProcessRunner.h"
 
@@ -147,6 +148,31 @@ std::optional<QString> ArtifactInspector::latestBuildTools(const QString &sdkPat
     if (sorted.isEmpty())
         return std::nullopt;
     return QDir(buildTools).filePath(sorted.first());
+}
+
+QString ArtifactInspector::javaHome(const QString &preferred) {
+    if (!TextRules::trimmed(preferred).isEmpty())
+        return Bundletool::javaHome(preferred);
+    struct Memo {
+        std::mutex lock;
+        QString environment;
+        QString home;
+        std::optional<std::chrono::steady_clock::time_point> at;
+    };
+    static Memo memo;
+    const QString environment = qEnvironmentVariable("JAVA_HOME");
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard guard(memo.lock);
+        if (memo.at && now - *memo.at < std::chrono::minutes(1) && memo.environment == environment)
+            return memo.home;
+    }
+    const QString home = Bundletool::javaHome(preferred);
+    std::lock_guard guard(memo.lock);
+    memo.environment = environment;
+    memo.home = home;
+    memo.at = now;
+    return home;
 }
 
 void ArtifactInspector::removeQuietly(const QString &path) {

@@ -115,6 +115,10 @@ public:
                                          std::shared_ptr<ProcessRunner::RunControl> control = {});
 
     static std::optional<QString> latestBuildTools(const QString &sdkPath);
+    // Bundletool::javaHome, with the discovered JDK remembered for a minute while JAVA_HOME
+    // stays the same: discovery starts every JDK's java once, which would otherwise cost each
+    // inspection more than its tools do.
+    static QString javaHome(const QString &preferred);
     static bool isVisibleFolder(const QString &name, const QString &base);
     static void removeQuietly(const QString &path);
     // A temporary folder removed (quietly) however the scope is left.
