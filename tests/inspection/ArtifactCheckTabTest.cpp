@@ -4,6 +4,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/ArtifactInspector.h"
 #include "inspection/views/ArtifactCheckView.h"
+#include "app/views/InspectPage.h"
 
 #include "QtPrinters.h"
 #include "history/BuildRecord.h"
@@ -164,7 +165,7 @@ TEST(ArtifactCheckTab, RecentBuildsAndExtensions) {
     record(QStringLiteral("failed.apk"), BuildRecord::Result::failed);
     record(QStringLiteral("gone.aab"), BuildRecord::Result::succeeded, false);
     record(QStringLiteral("set.apks"));
-    const QList<BuildRecord> recent = ArtifactCheckView::recentBuilds(records, AppPlatform::android);
+    const QList<BuildRecord> recent = InspectPage::recentBuilds(records, AppPlatform::android);
     ASSERT_EQ(recent.size(), 15);
     EXPECT_EQ(recent.first().artifactPath, dir.filePath(QStringLiteral("b3.apk")));
     EXPECT_EQ(recent.at(1).artifactPath, dir.filePath(QStringLiteral("b0.apk")));
@@ -241,7 +242,7 @@ TEST_F(ArtifactCheckTabView, RendersRealInspectionsAndStartsOneOnDrop) {
         defaults().setNumber("Dovenrik.textScale", scale);
         for (const auto &[platform, path] : {std::pair{AppPlatform::android, fixtures.apk}, std::pair{AppPlatform::android, fixtures.aab},
                                             std::pair{AppPlatform::ios, ipa}}) {
-            ArtifactCheckView view(controller, nullptr, platform);
+            ArtifactCheckView view(controller, {}, platform);
             // A drop starts the inspection.
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile(path)});

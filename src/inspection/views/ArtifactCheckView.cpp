@@ -1,6 +1,5 @@
 #include "inspection/views/ArtifactCheckView.h"
 
-#include "history/BuildHistoryStore.h"
 #include "inspection/views/AndroidInspectionDetailsView.h"
 #include "kit/PlatformWords.h"
 #include "kit/ToastNote.h"
@@ -25,7 +24,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -143,30 +141,9 @@ QString ArtifactCheckView::extensionsText(AppPlatform platform) {
     return upper.join(QStringLiteral(" \u00b7 "));
 }
 
-QList<BuildRecord> ArtifactCheckView::recentBuilds(const QList<BuildRecord> &records, AppPlatform platform) {
-    const QStringList accepted = ArtifactCheckController::extensions(platform);
-    QList<BuildRecord> result;
-    QSet<QString> seen;
-    for (const BuildRecord &record : records) {
-        if (record.platform != platform || record.result != BuildRecord::Result::succeeded || record.artifactPath.isEmpty())
-            continue;
-        if (!accepted.contains(QFileInfo(record.artifactPath).suffix().toLower()))
-            continue;
-        if (seen.contains(record.artifactPath))
-            continue;
-        seen.insert(record.artifactPath);
-        if (!QFileInfo::exists(record.artifactPath))
-            continue;
-        result << record;
-        if (result.size() == 15)
-            break;
-    }
-    return result;
-}
-
-ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, BuildHistoryStore *history, AppPlatform platform,
+ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
                                      QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_history(history), m_platform(platform) {
+    : QWidget(parent), m_controller(controller), m_recentBuilds(std::move(recentBuilds)), m_platform(platform) {
     auto *outer = vbox(this, 0);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
@@ -229,10 +206,6 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, BuildH
     m_column->addWidget(m_dropZone);
     m_column->addStretch(1);
 
-    // The history is read only once the recent-builds button is on screen.
-    if (m_history && !m_history->hasLoaded() && !m_history->isLoading())
-        m_history->reload();
-
     m_toast = new ToastOverlay(this, ArtifactCheckController::toastDuration.count() / 1000.0);
     connect(&m_controller, &ArtifactCheckController::toastChanged, this, [this](const QString &message) {
         if (message.isEmpty())
@@ -278,16 +251,14 @@ void ArtifactCheckView::reinspect() {
 
 void ArtifactCheckView::fillRecentMenu() {
     m_recentMenu->clear();
-    const QList<BuildRecord> builds = m_history ? recentBuilds(m_history->records(m_platform), m_platform) : QList<BuildRecord>();
+    const QList<RecentBuild> builds = m_recentBuilds ? m_recentBuilds() : QList<RecentBuild>();
     if (builds.isEmpty()) {
         m_recentMenu->addAction(tr("남아 있는 ") + extensionsText(m_platform) + tr(" 산출물이 없습니다"))->setEnabled(false);
         return;
     }
-    for (const BuildRecord &record : builds) {
-        const QString title = record.artifactFileName() + QStringLiteral(" \u00b7 ") + record.versionText()
-                              + QStringLiteral(" \u00b7 ") + BuildHistoryStore::dateText(record.finishedAt);
-        const QString path = record.artifactPath;
-        m_recentMenu->addAction(title, this, [this, path] { m_controller.inspect(path, m_platform); });
+    for (const RecentBuild &build : builds) {
+        const QString path = build.path;
+        m_recentMenu->addAction(build.title, this, [this, path] { m_controller.inspect(path, m_platform); });
     }
 }
 

@@ -7,12 +7,10 @@
 
 #include <functional>
 
-class BuildHistoryStore;
 class QScrollArea;
 class QVBoxLayout;
 class ToastOverlay;
 class ArtifactDropZone;
-struct BuildRecord;
 
 // The inspect tab of one platform: a drop zone with the file picker and the recent builds, and
 // below it what the controller reports: nothing yet, an inspection under way, a failure, or the
@@ -20,14 +18,19 @@ struct BuildRecord;
 class ArtifactCheckView : public QWidget {
     Q_OBJECT
 public:
-    ArtifactCheckView(ArtifactCheckController &controller, BuildHistoryStore *history, AppPlatform platform,
+    // One entry of the recent-builds menu: the artifact and its menu title.
+    struct RecentBuild {
+        QString path;
+        QString title;
+    };
+    // The recent builds, asked each time the menu opens; the build history lies above this view.
+    using RecentBuilds = std::function<QList<RecentBuild>()>;
+
+    ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
                       QWidget *parent = nullptr);
 
     // "IPA" or "APK · AAB".
     static QString extensionsText(AppPlatform platform);
-    // Succeeded builds of the platform whose artifact is still there, one per path, newest first,
-    // at most 15.
-    static QList<BuildRecord> recentBuilds(const QList<BuildRecord> &records, AppPlatform platform);
 
     QScrollArea *scrollArea() const { return m_scroll; }
     ArtifactDropZone *dropZone() const { return m_dropZone; }
@@ -43,7 +46,7 @@ private:
     void fillRecentMenu();
 
     ArtifactCheckController &m_controller;
-    BuildHistoryStore *m_history;
+    RecentBuilds m_recentBuilds;
     AppPlatform m_platform;
     QScrollArea *m_scroll;
     ArtifactDropZone *m_dropZone;
