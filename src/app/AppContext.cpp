@@ -6,6 +6,7 @@
 #include "credentials/KeyVault.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "app/InspectionServices.h"
 #include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
 #include "jobs/IPAJobQueue.h"
@@ -89,7 +90,8 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
     m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());
     made("ProfileLibraryController");
-    m_artifactCheck = std::make_unique<ArtifactCheckController>();
+    m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, sdkLocator),
+                                                                InspectionServices::sizeEstimator(defaults));
     made("ArtifactCheckController");
     m_storeRelease = std::make_unique<StoreReleaseController>(defaults);
     made("StoreReleaseController");

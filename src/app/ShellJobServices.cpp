@@ -2,6 +2,7 @@
 
 #include "android/AndroidToolchain.h"
 #include "android/PlayPublisherStep.h"
+#include "app/InspectionServices.h"
 #include "appstoreconnect/VaultKeyBodies.h"
 #include "credentials/KeyVaultBackend.h"
 #include "jobs/APKExporterEngine.h"
@@ -39,6 +40,7 @@ JobEngineServices make(Defaults &defaults) {
     environment.keyBodies = vaultBodies;
     services.iosPipeline = std::make_shared<IPAExporterPipeline>(std::move(environment));
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
+    services.inspector = std::make_shared<InspectionServices::Inspector>();
     services.installer = std::make_shared<DeviceInstallerService>();
     AppStoreUploader::UploadTools altool;
     altool.keyBodies = vaultBodies;

@@ -8,8 +8,10 @@
 using ByteOrder::readUInt16LE;
 using ByteOrder::readUInt32LE;
 
-AndroidResourceTable::ParseException::ParseException()
-    : DovenrikError(QCoreApplication::translate("AndroidResourceTable", "리소스 표(resources.arsc) 형식이 아닙니다")) {}
+AndroidResourceTable::ParseException::ParseException(bool truncated)
+    : DovenrikError(truncated ? QCoreApplication::translate("AndroidResourceTable", "리소스 표(resources.arsc)가 잘려 있습니다")
+                              : QCoreApplication::translate("AndroidResourceTable", "리소스 표(resources.arsc) 형식이 아닙니다")),
+      m_truncated(truncated) {}
 
 size_t qHash(const AndroidResourceTable::Configuration &c, size_t seed) {
     return qHashMulti(seed, c.language.value_or(QString()), c.script.value_or(QString()),
@@ -19,14 +21,19 @@ size_t qHash(const AndroidResourceTable::Configuration &c, size_t seed) {
 AndroidResourceTable::AndroidResourceTable(QByteArrayView data) {
     if (data.size() < 12 || readUInt16LE(data, 0) != 0x0002)
         throw ParseException();
-    const qint64 end = std::min<qint64>(data.size(), readUInt32LE(data, 4));
+    // A table cut short would otherwise read as one without entries.
+    if (readUInt32LE(data, 4) > uint64_t(data.size()))
+        throw ParseException(true);
+    const qint64 end = readUInt32LE(data, 4);
     qint64 position = readUInt16LE(data, 2);
     QList<qint64> packages;
     bool havePool = false;
     while (position >= 0 && end - position >= 8) {
         const uint16_t type = readUInt16LE(data, position);
         const qint64 chunkSize = readUInt32LE(data, position + 4);
-        if (chunkSize < 8 || end - position < chunkSize)
+        if (chunkSize >= 8 && end - position < chunkSize)
+            throw ParseException(true);
+        if (chunkSize < 8)
             break;
         if (type == 0x0001 && !havePool) {
             m_strings = AndroidBinaryXML::readStringPool(data, position, chunkSize);
@@ -43,7 +50,9 @@ AndroidResourceTable::AndroidResourceTable(QByteArrayView data) {
 void AndroidResourceTable::parsePackage(QByteArrayView data, qint64 p) {
     const qint64 headerSize = readUInt16LE(data, p + 2);
     const qint64 packageSize = readUInt32LE(data, p + 4);
-    if (headerSize < 284 || data.size() - p < packageSize)
+    if (data.size() - p < packageSize)
+        throw ParseException(true);
+    if (headerSize < 284)
         return;
     const uint32_t packageId = readUInt32LE(data, p + 8);
     const qint64 end = p + packageSize;
@@ -52,7 +61,9 @@ void AndroidResourceTable::parsePackage(QByteArrayView data, qint64 p) {
         const uint16_t type = readUInt16LE(data, position);
         const qint64 chunkHeader = readUInt16LE(data, position + 2);
         const qint64 chunkSize = readUInt32LE(data, position + 4);
-        if (chunkSize < 8 || end - position < chunkSize)
+        if (chunkSize >= 8 && end - position < chunkSize)
+            throw ParseException(true);
+        if (chunkSize < 8)
             break;
         if (type == 0x0201)
             readTypeChunk(data, position, chunkSize, chunkHeader, packageId);

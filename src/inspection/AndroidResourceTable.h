@@ -35,10 +35,16 @@ public:
 
     class ParseException : public DovenrikError {
     public:
-        ParseException();
+        // truncated: the table is cut short, which tells a damaged file from one without entries.
+        explicit ParseException(bool truncated = false);
+        bool isTruncated() const { return m_truncated; }
+
+    private:
+        bool m_truncated;
     };
 
-    // Throws ParseException for a buffer that is not a resource table.
+    // Throws ParseException for a buffer that is not a resource table, and for a table whose
+    // header or one of whose chunks declares more bytes than there are (isTruncated()).
     explicit AndroidResourceTable(QByteArrayView data);
 
     std::optional<QString> resolveString(uint32_t resourceId) const override;

@@ -12,44 +12,44 @@
 namespace AndroidArtifactAnalyzer {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("ArchiveComposition", text); }
+QString archiveCompositionText(const char *text) { return QCoreApplication::translate("ArchiveComposition", text); }
 } // namespace
 
 QString compositionLabel(const QString &path, bool isBundle) {
     QString rest = path;
     if (isBundle) {
         if (path.startsWith(QStringLiteral("BUNDLE-METADATA/")))
-            return tr("번들 메타데이터 (매핑 · 심볼)");
+            return archiveCompositionText("번들 메타데이터 (매핑 · 심볼)");
         if (path == QStringLiteral("BundleConfig.pb") || !path.contains(QLatin1Char('/')))
-            return tr("기타");
+            return archiveCompositionText("기타");
         rest = path.mid(path.indexOf(QLatin1Char('/')) + 1);
         if (rest.startsWith(QStringLiteral("dex/")))
             rest = rest.mid(4);
         if (rest.startsWith(QStringLiteral("root/")))
             rest = rest.mid(5);
         if (rest.startsWith(QStringLiteral("manifest/")))
-            return tr("매니페스트");
+            return archiveCompositionText("매니페스트");
     }
     if (rest.startsWith(QStringLiteral("classes")) && rest.endsWith(QStringLiteral(".dex")))
         return QStringLiteral("DEX");
     if (rest.startsWith(QStringLiteral("lib/"))) {
         const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (parts.size() < 2)
-            return tr("네이티브");
-        return tr("네이티브 (%1)").arg(parts[1]);
+            return archiveCompositionText("네이티브");
+        return archiveCompositionText("네이티브 (%1)").arg(parts[1]);
     }
     if (rest.startsWith(QStringLiteral("res/")) || rest == QStringLiteral("resources.arsc")
         || rest == QStringLiteral("resources.pb"))
-        return tr("리소스");
+        return archiveCompositionText("리소스");
     if (rest.startsWith(QStringLiteral("assets/")))
-        return tr("에셋");
+        return archiveCompositionText("에셋");
     if (rest == QStringLiteral("AndroidManifest.xml"))
-        return tr("매니페스트");
+        return archiveCompositionText("매니페스트");
     if (rest.startsWith(QStringLiteral("META-INF/")))
-        return tr("META-INF (서명 · 버전 정보)");
+        return archiveCompositionText("META-INF (서명 · 버전 정보)");
     if (rest.startsWith(QStringLiteral("kotlin/")))
-        return tr("Kotlin 메타데이터");
-    return tr("기타");
+        return archiveCompositionText("Kotlin 메타데이터");
+    return archiveCompositionText("기타");
 }
 
 Composition composition(const QList<ZipEntry> &entries, bool isBundle) {
@@ -83,12 +83,16 @@ std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &
     try {
         entries = listEntries(archivePath);
     } catch (const DovenrikError &error) {
-        return tr("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1").arg(error.message());
+        return archiveCompositionText("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1").arg(error.message());
     }
     const Composition parts = composition(entries, isBundle);
     details.composition = parts.groups;
     details.dexCount = parts.dexCount;
-    details.pageSize = pageSizeCheck(entries, archivePath, isBundle);
+    const bool mapped = details.manifest && details.manifest->extractNativeLibs == false;
+    details.pageSize = pageSizeCheck(entries, archivePath, isBundle, mapped);
+    if (std::any_of(entries.begin(), entries.end(), [](const ZipEntry &e) { return e.sharesLocalHeader; }))
+        return QCoreApplication::translate("ArchiveComposition",
+                                           "zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다");
     return std::nullopt;
 }
 

@@ -1,7 +1,77 @@
 #include "inspection/ArtifactCheckController.h"
 
+#include "base/DovenrikError.h"
 #include "platform/AppNotifications.h"
+#include "platform/FileReveal.h"
 #include "platform/GuiThread.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QString describe(const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DovenrikError &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+// Runs work on the pool and hands its outcome to done on the controller's thread, unless the
+// controller is gone by then.
+template <typename T>
+void runOffThread(QObject *owner, std::function<T()> work, std::function<void(std::optional<T>, QString)> done) {
+    auto *watcher = new QFutureWatcher<std::pair<std::optional<T>, QString>>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
+        auto [value, error] = watcher->result();
+        watcher->deleteLater();
+        done(std::move(value), error);
+    });
+    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> std::pair<std::optional<T>, QString> {
+        try {
+            return {work(), QString()};
+        } catch (...) {
+            return {std::nullopt, describe(std::current_exception())};
+        }
+    }));
+}
+
+} // namespace
+
+std::optional<QString> ArtifactCheckController::State::path() const {
+    switch (kind) {
+    case Kind::running:
+    case Kind::failed:
+        return filePath;
+    case Kind::finished:
+        return inspection ? std::optional(inspection->artifactPath) : std::nullopt;
+    case Kind::idle:
+        break;
+    }
+    return std::nullopt;
+}
+
+ArtifactCheckController::ArtifactCheckController(Runner runner, SizeEstimator sizeEstimator, std::shared_ptr<Timers> timers,
+                                                 QObject *parent)
+    : QObject(parent), m_runner(std::move(runner)), m_sizeEstimator(std::move(sizeEstimator)), m_timers(std::move(timers)) {
+    m_clipboard = [](const QString &text) {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::clipboard()->setText(text);
+    };
+    m_revealer = [](const QString &path) { FileReveal::instance().reveal({path}); };
+}
+
+ArtifactCheckController::~ArtifactCheckController() {
+    if (m_toastCall)
+        m_toastCall->cancel();
+}
 
 std::optional<ArtifactCheckController::OpenRequest> ArtifactCheckController::openRequest(const QVariantMap &userInfo) {
     const QVariant path = userInfo.value(QStringLiteral("path"));
@@ -21,9 +91,123 @@ void ArtifactCheckController::postOpenInInspector(const QString &path, AppPlatfo
                                       {{QStringLiteral("path"), path}, {QStringLiteral("platform"), AppPlatforms::rawValue(platform)}});
 }
 
+QStringList ArtifactCheckController::extensions(AppPlatform platform) {
+    if (platform == AppPlatform::ios)
+        return {QStringLiteral("ipa")};
+    return {QStringLiteral("apk"), QStringLiteral("aab")};
+}
+
+std::optional<QString> ArtifactCheckController::fileKindMessage(const QString &path, AppPlatform platform) {
+    const QStringList accepted = extensions(platform);
+    if (accepted.contains(QFileInfo(path).suffix().toLower()))
+        return std::nullopt;
+    QStringList dotted;
+    for (const QString &extension : accepted)
+        dotted << QLatin1Char('.') + extension;
+    const QString name = platform == AppPlatform::ios ? QStringLiteral("iOS") : QStringLiteral("Android");
+    return name + tr(" 산출물 검사는 ") + dotted.join(QStringLiteral(" \u00b7 ")) + tr(" 파일만 받습니다: ")
+           + QFileInfo(path).fileName();
+}
+
+int ArtifactCheckController::playMinTargetSdk(qint64 stored) { return stored < 1 || stored > 100000 ? 36 : int(stored); }
+
+void ArtifactCheckController::setState(AppPlatform platform, const State &state) {
+    m_states.insert(platform, state);
+    emit stateChanged(platform);
+}
+
+void ArtifactCheckController::setDownloadSizeState(const DownloadSizeState &state) {
+    if (m_downloadSize == state)
+        return;
+    m_downloadSize = state;
+    emit downloadSizeStateChanged();
+}
+
 void ArtifactCheckController::inspect(const QString &path, AppPlatform platform) {
     DOVENRIK_ASSERT_GUI_THREAD();
-    ++(platform == AppPlatform::ios ? m_iosGeneration : m_androidGeneration);
-    m_lastInspected = OpenRequest{path, platform};
+    if (const auto refusal = fileKindMessage(path, platform)) {
+        setState(platform, State::failed(path, *refusal));
+        return;
+    }
+    const qint64 generation = m_generations.value(platform, 0) + 1;
+    m_generations.insert(platform, generation);
+    setState(platform, State::running(path));
+    if (platform == AppPlatform::android)
+        setDownloadSizeState({});
     emit inspectionStarted(path, platform);
+    if (!m_runner) {
+        setState(platform, State::failed(path, tr("산출물 검사 도구를 쓸 수 없습니다")));
+        return;
+    }
+    runOffThread<ArtifactInspection>(
+        this, m_runner(path),
+        [this, platform, generation, path](std::optional<ArtifactInspection> inspection, QString error) {
+            if (m_generations.value(platform, 0) != generation)
+                return;
+            setState(platform, inspection ? State::finished(*inspection) : State::failed(path, error));
+        });
+}
+
+void ArtifactCheckController::copyRawOutput(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const State current = state(platform);
+    if (current.kind != State::Kind::finished || !current.inspection || current.inspection->rawOutputs.isEmpty())
+        return;
+    m_clipboard(current.inspection->rawOutputText());
+    showToast(tr("원본 출력 복사됨"));
+}
+
+void ArtifactCheckController::revealInFileManager(AppPlatform platform) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const auto path = state(platform).path();
+    if (path && QFileInfo::exists(*path))
+        m_revealer(*path);
+}
+
+void ArtifactCheckController::showToast(const QString &text) {
+    m_toast = text;
+    emit toastChanged(m_toast);
+    if (m_toastCall)
+        m_toastCall->cancel();
+    m_toastCall = m_timers->after(toastDuration, this, [this, text] {
+        if (m_toast != text)
+            return;
+        m_toast.clear();
+        emit toastChanged(m_toast);
+    });
+}
+
+void ArtifactCheckController::estimateDownloadSize() {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const State current = state(AppPlatform::android);
+    if (current.kind != State::Kind::finished || !current.inspection
+        || QFileInfo(current.inspection->artifactPath).suffix().toLower() != QLatin1String("aab"))
+        return;
+    if (m_downloadSize.kind == DownloadSizeState::Kind::estimating)
+        return;
+    const qint64 generation = m_generations.value(AppPlatform::android, 0);
+    setDownloadSizeState({DownloadSizeState::Kind::estimating, {}});
+    if (!m_sizeEstimator) {
+        setDownloadSizeState({DownloadSizeState::Kind::failed, tr("다운로드 크기를 계산할 수 없습니다")});
+        return;
+    }
+    runOffThread<AndroidArtifactDetails::DownloadSize>(
+        this, m_sizeEstimator(current.inspection->artifactPath),
+        [this, generation](std::optional<AndroidArtifactDetails::DownloadSize> size, QString error) {
+            if (m_generations.value(AppPlatform::android, 0) != generation)
+                return;
+            const State now = state(AppPlatform::android);
+            if (now.kind != State::Kind::finished || !now.inspection)
+                return;
+            if (!size) {
+                setDownloadSizeState({DownloadSizeState::Kind::failed, error});
+                return;
+            }
+            ArtifactInspection inspection = *now.inspection;
+            AndroidArtifactDetails details = inspection.android.value_or(AndroidArtifactDetails());
+            details.downloadSize = size;
+            inspection.android = details;
+            setState(AppPlatform::android, State::finished(inspection));
+            setDownloadSizeState({});
+        });
 }

@@ -16,7 +16,7 @@ namespace {
 // bundletool runs for tens of seconds on large bundles; a run that hangs is stopped.
 constexpr std::chrono::milliseconds timeLimit = std::chrono::minutes(15);
 
-QString tr(const char *text) { return QCoreApplication::translate("DownloadSizeEstimate", text); }
+QString downloadSizeEstimateText(const char *text) { return QCoreApplication::translate("DownloadSizeEstimate", text); }
 
 struct Output {
     QString standardOutput;
@@ -36,7 +36,7 @@ Output runJava(const QString &java, const QStringList &arguments, const QString 
         result = ProcessRunner::runBlocking(java, arguments, options, {},
                                             std::make_shared<ProcessRunner::RunControl>(cancellation));
     } catch (const ProcessRunner::ProcessTimeoutError &) {
-        throw APKBuildError::failed(tr("bundletool 이 제한 시간 안에 끝나지 않았습니다"));
+        throw APKBuildError::failed(downloadSizeEstimateText("bundletool 이 제한 시간 안에 끝나지 않았습니다"));
     } catch (const ProcessRunner::ProcessLaunchError &e) {
         throw APKBuildError::failed(e.detail());
     }

@@ -68,7 +68,7 @@ std::optional<uint64_t> libraryAlignment(QFile &file, const ZipEntry &entry, qin
 } // namespace
 
 AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entries, const QString &archivePath,
-                                                    bool isBundle) {
+                                                    bool isBundle, bool librariesMappedFromArchive) {
     AndroidArtifactDetails::PageSizeCheck check;
     QList<const ZipEntry *> candidates;
     for (const ZipEntry &entry : entries) {
@@ -94,7 +94,9 @@ AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entri
             check.unreadable.append(entry->name);
         else if (*alignment < pageSize16K)
             check.elfMisaligned.append(entry->name + QStringLiteral(" (") + sizeText(*alignment) + QLatin1Char(')'));
-        if (!isBundle && entry->method == 0) {
+        if (!isBundle && entry->method != 0 && librariesMappedFromArchive) {
+            check.zipMisaligned.append(entry->name);
+        } else if (!isBundle && entry->method == 0) {
             try {
                 if (localDataOffset(entry->localHeaderOffset, file) % pageSize16K != 0)
                     check.zipMisaligned.append(entry->name);

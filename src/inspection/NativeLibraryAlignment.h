@@ -23,9 +23,12 @@ const QSet<QString> &sixtyFourBitABIs();
 std::optional<ElfAlignment> elfLoadAlignment(QByteArrayView bytes);
 // "lib/<abi>/x.so" in an APK, "<module>/lib/<abi>/x.so" in a bundle.
 std::optional<QString> nativeLibraryABI(const QString &path, bool isBundle);
-// Never fails: an archive that cannot be opened gives an empty check.
+// Never fails: an archive that cannot be opened gives an empty check. librariesMappedFromArchive:
+// the APK's manifest says extractNativeLibs="false", so the system maps each library straight
+// out of the APK; then only a stored library whose data starts on a 16 KB boundary can be
+// loaded, and a compressed one counts as misaligned in the archive whatever its ELF says.
 AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entries, const QString &archivePath,
-                                                    bool isBundle);
+                                                    bool isBundle, bool librariesMappedFromArchive = false);
 // 16384 → "16KB", 1500 → "1500B".
 QString sizeText(uint64_t bytes);
 

@@ -3,6 +3,7 @@
 #include "inspection/ByteCursor.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <zlib.h>
 
@@ -31,6 +32,8 @@ QString messageFor(ZipError error) {
         return QCoreApplication::translate("ZipError", "zip 형식이 아닙니다");
     case ZipError::truncated:
         return QCoreApplication::translate("ZipError", "zip 파일이 잘렸습니다");
+    case ZipError::inconsistent:
+        return QCoreApplication::translate("ZipError", "zip 목록과 실제 항목이 서로 다릅니다");
     }
     return {};
 }
@@ -140,6 +143,16 @@ QList<ZipEntry> readCentralDirectory(QByteArrayView tail, QFile &file) {
         entries.append(std::move(entry));
         i += centralHeaderSize + nameLength + extraLength + commentLength;
     }
+    QHash<uint64_t, qsizetype> firstAt;
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const auto found = firstAt.constFind(entries[k].localHeaderOffset);
+        if (found == firstAt.cend()) {
+            firstAt.insert(entries[k].localHeaderOffset, k);
+            continue;
+        }
+        entries[k].sharesLocalHeader = true;
+        entries[*found].sharesLocalHeader = true;
+    }
     return entries;
 }
 
@@ -219,6 +232,12 @@ std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 m
     if (entry.method != 0 && entry.method != 8)
         return std::nullopt;
     const uint64_t dataOffset = localDataOffset(entry.localHeaderOffset, file);
+    // The bytes must be the ones the directory means: a local header that names another file
+    // would hand this entry someone else's data.
+    const QByteArray header = readExact(entry.localHeaderOffset, localHeaderSize, file);
+    const uint16_t nameLength = ByteOrder::readUInt16LE(header, 26);
+    if (QString::fromUtf8(readExact(entry.localHeaderOffset + localHeaderSize, nameLength, file)) != entry.name)
+        throw ZipException(ZipError::inconsistent);
     if (entry.method == 0) {
         const uint64_t want = std::min<uint64_t>(entry.uncompressedSize, static_cast<uint64_t>(std::max<qint64>(maxBytes, 0)));
         return readExact(dataOffset, want, file);

@@ -22,11 +22,14 @@ struct ZipEntry {
     uint64_t compressedSize = 0;
     uint64_t uncompressedSize = 0;
     uint64_t localHeaderOffset = 0;
+    // Another directory entry points at the same local header: two names for one set of bytes,
+    // which no tool that writes archives does. Readers flag the archive.
+    bool sharesLocalHeader = false;
 
     bool operator==(const ZipEntry &) const = default;
 };
 
-enum class ZipError { notZip, truncated };
+enum class ZipError { notZip, truncated, inconsistent };
 
 class ZipException : public DovenrikError {
 public:
@@ -55,7 +58,8 @@ uint64_t localDataOffset(uint64_t localHeaderOffset, QFile &file);
 // Raw DEFLATE from the file's current position, reading at most compressedSize bytes and
 // producing at most maxOutput bytes.
 QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput);
-// An entry's first maxBytes bytes, stored or deflated; nullopt for any other method.
+// An entry's first maxBytes bytes, stored or deflated; nullopt for any other method. Throws
+// ZipException (inconsistent) when the local header names another file than the directory.
 std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes);
 // The first entry with exactly this name, or nullptr.
 const ZipEntry *findEntry(const QList<ZipEntry> &entries, const QString &name);

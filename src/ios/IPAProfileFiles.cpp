@@ -5,6 +5,7 @@
 #include "platform/CmsEnvelope.h"
 #include "platform/ProcessRunner.h"
 #include "platform/PropertyList.h"
+#include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
 
 #include <QCollator>
@@ -22,35 +23,10 @@
 namespace IPASigningStore {
 namespace {
 
-// A profile is a few kilobytes; a very large file is no profile and is not read whole.
-constexpr qint64 maximumProfileSize = 8 * 1024 * 1024;
 
-std::optional<QByteArray> readWhole(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumProfileSize)
-        return std::nullopt;
-    QByteArray bytes = file.read(maximumProfileSize + 1);
-    if (bytes.size() > maximumProfileSize)
-        return std::nullopt;
-    return bytes;
-}
-
-// The XML property list inside other bytes: from "<?xml" to the end of the first "</plist>".
-std::optional<QByteArray> xmlCut(const QByteArray &bytes) {
-    const qsizetype start = bytes.indexOf("<?xml");
-    if (start < 0)
-        return std::nullopt;
-    const qsizetype end = bytes.indexOf("</plist>", start);
-    if (end < 0)
-        return std::nullopt;
-    return bytes.mid(start, end + 8 - start);
-}
 
 QString baseName(const QString &path) { return QFileInfo(path).completeBaseName(); }
 
-std::optional<QString> plistText(const QVariantMap &dict, const char *key) {
-    return PropertyList::string(dict, QString::fromLatin1(key));
-}
 
 const QDateTime &distantFuture() {
     static const QDateTime date(QDate(4001, 1, 1), QTime(0, 0), Qt::UTC);
@@ -100,18 +76,13 @@ bool isProfileFile(const QString &path) {
     return extension == QLatin1String("mobileprovision") || extension == QLatin1String("provisionprofile");
 }
 
+
 std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes) {
-    if (bytes.isEmpty())
-        return std::nullopt;
-    if (PropertyList::looksLikePropertyList(bytes))
-        return bytes;
-    if (const auto content = CmsEnvelope::signedContent(bytes); content && !content->isEmpty())
-        return content;
-    return xmlCut(bytes);
+    return ProvisioningProfileReader::plistFromProfileBytes(bytes);
 }
 
 std::optional<QByteArray> extractPlist(const QString &path) {
-    const auto bytes = readWhole(path);
+    const auto bytes = ProvisioningProfileReader::readWhole(path);
     return bytes ? plistFromProfileBytes(*bytes) : std::nullopt;
 }
 
@@ -135,12 +106,17 @@ std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString 
             {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), path, QStringLiteral("-o"), output},
             options, {}, std::make_shared<ProcessRunner::RunControl>());
         if (result.status == 0)
-            if (auto bytes = readWhole(output); bytes && !bytes->isEmpty())
+            if (auto bytes = ProvisioningProfileReader::readWhole(output); bytes && !bytes->isEmpty())
                 content = std::move(bytes);
     } catch (const std::exception &) {
     }
     SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
     return content;
+}
+
+std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray &bytes, const QString &path,
+                                                               const QString &fallbackUUID) {
+    return ProvisioningProfileReader::parseProvisioningProfile(bytes, path, fallbackUUID);
 }
 
 std::optional<IPAProvisioningProfile> readProfileFile(const QString &path, const QString &securityPath) {
@@ -152,42 +128,6 @@ std::optional<IPAProvisioningProfile> readProfileFile(const QString &path, const
     return parseProvisioningProfile(*bytes, path, baseName(path));
 }
 
-std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray &bytes, const QString &path,
-                                                               const QString &fallbackUUID) {
-    std::optional<QVariantMap> dict = PropertyList::parseDictionary(bytes);
-    if (!dict) {
-        const auto inner = plistFromProfileBytes(bytes);
-        if (inner && *inner != bytes)
-            dict = PropertyList::parseDictionary(*inner);
-    }
-    if (!dict)
-        return std::nullopt;
-
-    const QVariantMap entitlements = PropertyList::dictionary(*dict, QStringLiteral("Entitlements")).value_or(QVariantMap());
-    IPAProvisioningProfile profile;
-    profile.uuid = plistText(*dict, "UUID").value_or(fallbackUUID);
-    profile.name = plistText(*dict, "Name").value_or(profile.uuid);
-    if (const auto teams = PropertyList::array(*dict, QStringLiteral("TeamIdentifier")); teams && !teams->isEmpty() &&
-                                                                                          teams->first().typeId() == QMetaType::QString)
-        profile.teamID = teams->first().toString();
-    profile.teamName = plistText(*dict, "TeamName").value_or(QString());
-    profile.appIDName = plistText(*dict, "AppIDName").value_or(QString());
-    profile.applicationIdentifier =
-        PropertyList::string(entitlements, QStringLiteral("application-identifier"))
-            .value_or(PropertyList::string(entitlements, QStringLiteral("com.apple.application-identifier")).value_or(QString()));
-    profile.filePath = path;
-    profile.expirationDate = PropertyList::date(*dict, QStringLiteral("ExpirationDate"));
-    profile.creationDate = PropertyList::date(*dict, QStringLiteral("CreationDate"));
-    profile.provisionsAllDevices = PropertyList::boolean(*dict, QStringLiteral("ProvisionsAllDevices")).value_or(false);
-    if (const auto devices = PropertyList::array(*dict, QStringLiteral("ProvisionedDevices")))
-        profile.deviceCount = static_cast<int>(devices->size());
-    if (const auto platforms = PropertyList::array(*dict, QStringLiteral("Platform")))
-        for (const QVariant &platform : *platforms)
-            if (platform.typeId() == QMetaType::QString)
-                profile.platforms << platform.toString();
-    profile.getTaskAllow = PropertyList::boolean(entitlements, QStringLiteral("get-task-allow")).value_or(false);
-    return profile;
-}
 
 QList<IPAProvisioningProfile> loadProfiles(const QStringList &folders, const QString &securityPath) {
     QList<IPAProvisioningProfile> profiles;

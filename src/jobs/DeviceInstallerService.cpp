@@ -1,11 +1,10 @@
 #include "jobs/DeviceInstallerService.h"
 
-#include "base/TextRules.h"
+#include "inspection/Bundletool.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 QList<DeviceInfo> DeviceInstallerService::listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) {
     return DeviceInstaller::listIOSDevices(std::move(control), m_tools);
@@ -16,19 +15,9 @@ QList<DeviceInfo> DeviceInstallerService::listAndroidDevices(const QString &sdk,
     return DeviceInstaller::listAndroidDevices(sdk, std::move(control), m_tools);
 }
 
-QString DeviceInstallerService::javaHome(const QString &preferred) {
-    const QString trimmed = TextRules::trimmed(preferred);
-    if (!trimmed.isEmpty())
-        return trimmed;
-    const QString fromEnvironment =
-        TextRules::trimmed(QProcessEnvironment::systemEnvironment().value(QStringLiteral("JAVA_HOME")));
-    if (!fromEnvironment.isEmpty()) {
-        const QFileInfo java(DeviceInstaller::javaPath(fromEnvironment));
-        if (java.isFile() && java.isExecutable())
-            return fromEnvironment;
-    }
-    return {};
-}
+// The same JDK choice as every other bundletool run: the preferred home, JAVA_HOME, the system's
+// default JDK, then the discovered one.
+QString DeviceInstallerService::javaHome(const QString &preferred) { return Bundletool::javaHome(preferred); }
 
 QCoro::Task<void> DeviceInstallerService::install(QString artifactPath, DeviceInfo device, QString sdk,
                                                   QString javaHome, std::optional<QString> bundletoolJar,

@@ -80,7 +80,11 @@ RunControl::LaunchOutcome RunControl::launch(const std::function<pid_t(int *erro
     const pid_t pid = spawn(error);
     if (pid <= 0)
         return LaunchOutcome::failed;
+    // One control may drive several tools one after another (an inspection's steps): each
+    // launch starts a fresh run, while a cancel stays and refuses every later launch.
     m_child->pid = pid;
+    m_child->exited = false;
+    m_child->termSentAt.reset();
     return LaunchOutcome::launched;
 }
 

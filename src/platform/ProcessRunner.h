@@ -62,7 +62,8 @@ struct Result {
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during
 // and after its launch. Its cancel state is a CancellationToken of its own, linked to the
 // caller's token when one is given: a cancel of the caller's work stops the tool, while the
-// run's own time limit ends only this run.
+// run's own time limit ends only this run. Tools run one after
+// another may share one control.
 class RunControl {
 public:
     explicit RunControl(std::shared_ptr<CancellationToken> parent = nullptr);

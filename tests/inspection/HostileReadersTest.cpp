@@ -255,6 +255,26 @@ TEST(ResourceTable, ChoosesTheDefaultAndFollowsShortChains) {
     EXPECT_FALSE(AndroidResourceTable(table(strings, types, 280)).resolveString(0x7F010000)) << "short package header";
     EXPECT_THROW(AndroidResourceTable(document(QByteArray(16, '\0'))), AndroidResourceTable::ParseException);
     EXPECT_THROW(AndroidResourceTable(QByteArray(11, '\0')), AndroidResourceTable::ParseException);
+
+    // Cut short: the header, or the package chunk, declares more bytes than there are. Such a
+    // table is reported as truncated, not read as one without entries.
+    const QByteArray whole = table(strings, types);
+    for (const qsizetype cut : {qsizetype(40), whole.size() - 10}) {
+        try {
+            AndroidResourceTable(whole.left(cut));
+            ADD_FAILURE() << "cut at " << cut;
+        } catch (const AndroidResourceTable::ParseException &error) {
+            EXPECT_TRUE(error.isTruncated()) << cut;
+        }
+    }
+    QByteArray packageCut = whole.left(whole.size() - 10);
+    packageCut.replace(4, 4, W::u32(uint32_t(packageCut.size())));
+    try {
+        AndroidResourceTable{packageCut};
+        ADD_FAILURE() << "package chunk cut";
+    } catch (const AndroidResourceTable::ParseException &error) {
+        EXPECT_TRUE(error.isTruncated());
+    }
     EXPECT_EQ(AndroidResourceTable::unpackLanguageOrRegion(0xAD, 0x05, 'a'), QStringLiteral("fil"));
     EXPECT_EQ(AndroidResourceTable::unpackLanguageOrRegion('k', 'o', 'a'), QStringLiteral("ko"));
     EXPECT_FALSE(AndroidResourceTable::unpackLanguageOrRegion(0, 0, 'a'));

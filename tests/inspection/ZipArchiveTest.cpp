@@ -245,6 +245,38 @@ TEST(ZipArchive, LocalHeaderDecidesTheDataOffset) {
     EXPECT_EQ(readEntry(file, entries[0], 10), QByteArray("data"));
 }
 
+TEST(ZipArchive, DirectoryEntriesMustMatchTheirLocalHeaders) {
+    QTemporaryDir dir;
+    W w;
+    w.add(QStringLiteral("AndroidManifest.xml"), "real manifest");
+    w.add(QStringLiteral("classes.dex"), "dex bytes");
+    w.add(QStringLiteral("assets/a.txt"), "a");
+    QByteArray bytes = w.finish();
+    // The second and third directory records point at the first entry's local header.
+    const qsizetype first = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    const qsizetype second = bytes.indexOf(QByteArray("PK\x01\x02", 4), first + 4);
+    const qsizetype third = bytes.indexOf(QByteArray("PK\x01\x02", 4), second + 4);
+    bytes.replace(second + 42, 4, W::u32(0));
+    bytes.replace(third + 42, 4, W::u32(0));
+    const QString path = writeArchive(dir, bytes, QStringLiteral("twins.apk"));
+    const QList<ZipEntry> entries = listEntries(path);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[0].sharesLocalHeader && entries[1].sharesLocalHeader && entries[2].sharesLocalHeader);
+    QFile file(path);
+    openArchive(file);
+    EXPECT_EQ(readEntry(file, entries[0], 100), QByteArray("real manifest"));
+    try {
+        readEntry(file, entries[1], 100); // would hand out the manifest's bytes as classes.dex
+        FAIL();
+    } catch (const ZipException &error) {
+        EXPECT_EQ(error.error(), ZipError::inconsistent);
+    }
+    AndroidArtifactDetails details;
+    EXPECT_EQ(zipFacts(details, path, false),
+              QStringLiteral("zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다"));
+    EXPECT_FALSE(listEntries(writeArchive(dir, w.finish(), QStringLiteral("plain.apk")))[1].sharesLocalHeader);
+}
+
 TEST(NativeLibraries, ElfAlignmentRules) {
     EXPECT_EQ(elfLoadAlignment(elf(true, {65536, 4096}))->alignment, 4096u);
     EXPECT_TRUE(elfLoadAlignment(elf(true, {16384}))->is64Bit);
@@ -318,6 +350,13 @@ TEST(NativeLibraries, PageSizeCheckFindsElfAndArchiveMisalignment) {
     EXPECT_EQ(bundleCheck.checkedLibraries, 1);
     EXPECT_TRUE(bundleCheck.zipMisaligned.isEmpty());
     EXPECT_TRUE(pageSizeCheck(entries, dir.filePath(QStringLiteral("missing.apk")), false).libraries.isEmpty());
+
+    // With extractNativeLibs="false" a compressed library cannot be mapped, however well its
+    // ELF is aligned.
+    const auto mapped = pageSizeCheck(entries, path, false, true);
+    EXPECT_EQ(mapped.zipMisaligned, (QStringList{"lib/x86_64/libshifted.so", "lib/arm64-v8a/libsmall.so",
+                                                 "lib/arm64-v8a/libdeep.so", "lib/arm64-v8a/libfake.so"}));
+    EXPECT_EQ(mapped.elfMisaligned, check.elfMisaligned);
 }
 
 TEST(Composition, GroupsLabelsAndCounts) {

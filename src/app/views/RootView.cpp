@@ -8,6 +8,7 @@
 #include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/NewsPage.h"
+#include "app/views/InspectPage.h"
 #include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
@@ -64,6 +65,8 @@ ShellPage *RootView::makePage(const PageID &id) {
     ShellPage *page = nullptr;
     if (id.tab == RootTab::build)
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::artifactCheck)
+        page = new InspectPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::ota)
         page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)

@@ -3,6 +3,7 @@
 #include "kit/ToastNote.h"
 #include "kit/VeskTextScale.h"
 #include "platform/DelayTimer.h"
+#include "ui/DroppedFiles.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -147,14 +148,7 @@ void OTADropZone::paintEvent(QPaintEvent *) {
 }
 
 namespace {
-QString firstLocalFile(const QMimeData *mime) {
-    if (!mime || !mime->hasUrls())
-        return {};
-    for (const QUrl &url : mime->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return {};
-}
+QString firstLocalFile(const QMimeData *mime) { return DroppedFiles::loadDroppedFileURL(mime).value_or(QString()); }
 } // namespace
 
 void OTADropZone::dragEnterEvent(QDragEnterEvent *event) {

@@ -1,0 +1,84 @@
+#include "app/InspectionServices.h"
+
+#include "inspection/Bundletool.h"
+#include "inspection/DownloadSizeEstimate.h"
+#include "platform/CancellationToken.h"
+#include "platform/Defaults.h"
+#include "platform/SyncWait.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace InspectionServices {
+
+ArtifactInspector::Expectation expectation(const InspectionExpectation &job) {
+    ArtifactInspector::Expectation e;
+    e.bundleID = job.bundleID;
+    e.version = job.version;
+    e.build = job.build;
+    e.distribution = job.methodOrBuildType;
+    e.teamID = job.teamID;
+    e.playMinTargetSdk = job.minTargetSdk;
+    return e.normalized();
+}
+
+ArtifactInspection Inspector::inspectIPA(const QString &path, const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectIPA(path, expectation(expect), std::move(control));
+}
+
+ArtifactInspection Inspector::inspectAPK(const QString &path, const QString &sdk, const QString &javaHome,
+                                         const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectAPK(path, sdk, javaHome, expectation(expect), std::move(control));
+}
+
+ArtifactInspection Inspector::inspectAAB(const QString &path, const QString &sdk, const QString &javaHome,
+                                         const std::optional<QString> &bundletoolJar, const InspectionExpectation &expect,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) {
+    return ArtifactInspector::inspectAAB(path, sdk, javaHome, bundletoolJar, expectation(expect), std::move(control));
+}
+
+std::optional<QString> Inspector::resolveBundletoolJar(const QString &customPath) {
+    return Bundletool::resolveJar(customPath, Bundletool::managedJarPath());
+}
+
+ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator) {
+    return [&defaults, sdkLocator](const QString &path) -> std::function<ArtifactInspection()> {
+        // Settings are read now, on the GUI thread; the work owns copies of all it uses.
+        ArtifactInspector::Expectation expectation;
+        expectation.playMinTargetSdk = ArtifactCheckController::playMinTargetSdk(
+            defaults.integer(QString::fromLatin1(ArtifactCheckController::playMinTargetSdkKey), 0));
+        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        return [path, expectation, customJar, sdkLocator]() -> ArtifactInspection {
+            const QString extension = QFileInfo(path).suffix().toLower();
+            if (extension == QLatin1String("ipa"))
+                return ArtifactInspector::inspectIPA(path, expectation);
+            const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+            if (extension == QLatin1String("apk"))
+                return ArtifactInspector::inspectAPK(path, sdk, QString(), expectation);
+            if (extension == QLatin1String("aab"))
+                return ArtifactInspector::inspectAAB(path, sdk, QString(), Bundletool::resolveJar(customJar, Bundletool::managedJarPath()),
+                                                     expectation);
+            throw InspectError::artifactMissing(path);
+        };
+    };
+}
+
+ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults) {
+    return [&defaults](const QString &path) -> std::function<AndroidArtifactDetails::DownloadSize()> {
+        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        return [path, customJar] {
+            std::optional<QString> jar = Bundletool::resolveJar(customJar, Bundletool::managedJarPath());
+            if (!jar)
+                // The download checks the pinned digest before the jar is kept or run.
+                jar = SyncWait::run(Bundletool::download(Bundletool::downloadURL(), Bundletool::toolsDirectory(),
+                                                         Bundletool::javaHome(QString()), {},
+                                                         std::make_shared<CancellationToken>()));
+            return AndroidArtifactAnalyzer::estimateDownloadSize(path, *jar,
+                                                                 Bundletool::javaExecutable(Bundletool::javaHome(QString())));
+        };
+    };
+}
+
+} // namespace InspectionServices

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "inspection/ArtifactCheckController.h"
+#include "inspection/ArtifactInspector.h"
+#include "jobs/JobEngineServices.h"
+
+#include <memory>
+
+class Defaults;
+
+// The artifact inspector as the rest of the program reaches it: the job engine's port, the
+// inspect tab's runner and download-size estimate, all on the same inspector and the same
+// bundletool jar manager.
+namespace InspectionServices {
+
+ArtifactInspector::Expectation expectation(const InspectionExpectation &job);
+
+class Inspector : public ArtifactInspectorService {
+public:
+    ArtifactInspection inspectIPA(const QString &path, const InspectionExpectation &expect,
+                                  std::shared_ptr<ProcessRunner::RunControl> control) override;
+    ArtifactInspection inspectAPK(const QString &path, const QString &sdk, const QString &javaHome,
+                                  const InspectionExpectation &expect,
+                                  std::shared_ptr<ProcessRunner::RunControl> control) override;
+    ArtifactInspection inspectAAB(const QString &path, const QString &sdk, const QString &javaHome,
+                                  const std::optional<QString> &bundletoolJar, const InspectionExpectation &expect,
+                                  std::shared_ptr<ProcessRunner::RunControl> control) override;
+    // The job's own jar when it is a bundletool jar, else the managed jar while it is the pinned one.
+    std::optional<QString> resolveBundletoolJar(const QString &customPath) override;
+};
+
+// The inspect tab's runner: by extension, with the SDK the locator finds, the user's bundletool
+// jar setting and the Play minimum targetSdk setting, read at each run.
+ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator);
+// The resolved jar, downloaded (with its digest checked) when there is none, then bundletool's
+// size estimate.
+ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults);
+
+} // namespace InspectionServices

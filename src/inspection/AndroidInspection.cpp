@@ -1,0 +1,426 @@
+// The APK and AAB drivers: the Android tools run one after another, their text goes to the
+// readers, the archive to the program's own ZIP readers, and the verdict rules have the last
+// word. A failing tool becomes a line in the result, never an exception.
+
+#include "inspection/ArtifactInspector.h"
+
+#include "base/APKBuildError.h"
+#include "base/TextRules.h"
+#include "inspection/ArchiveComposition.h"
+#include "inspection/BadgingParser.h"
+#include "inspection/Bundletool.h"
+#include "inspection/ManifestTree.h"
+#include "inspection/SigningCertificateParser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QUuid>
+
+namespace {
+
+QString androidInspectionText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+
+bool isExecutableFile(const QString &path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// The codes of the badging's "locales:" line, "--_--" (the default) skipped, each once.
+QStringList badgingLocales(const QString &badging) {
+    QStringList codes;
+    for (const QString &line : badging.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("locales:")))
+            continue;
+        for (const QString &code : AndroidArtifactAnalyzer::splitQuoted(line.mid(8)))
+            if (code != QLatin1String("--_--") && !codes.contains(code))
+                codes << code;
+    }
+    return codes;
+}
+
+// Korean first, then English, then the rest, each group by its code.
+QStringList listingLanguageOrder(QStringList codes) {
+    auto group = [](const QString &code) {
+        const QString lower = code.toLower();
+        for (const auto &[prefix, rank] : {std::pair{QStringLiteral("ko"), 0}, std::pair{QStringLiteral("en"), 1}})
+            if (lower == prefix || lower.startsWith(prefix + QLatin1Char('-')) || lower.startsWith(prefix + QLatin1Char('_')))
+                return rank;
+        return 2;
+    };
+    std::stable_sort(codes.begin(), codes.end(), [&](const QString &a, const QString &b) {
+        if (group(a) != group(b))
+            return group(a) < group(b);
+        return a < b;
+    });
+    return codes;
+}
+
+// The developer name a certificate subject gives: O, else CN, unless it is a placeholder.
+std::optional<QString> providerFromSubject(const QString &subject) {
+    QMap<QString, QString> fields;
+    for (const QString &part : subject.split(QLatin1Char(','))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = TextRules::trimmed(part.left(eq));
+        if (!fields.contains(key))
+            fields.insert(key, TextRules::trimmed(part.mid(eq + 1)));
+    }
+    for (const char *key : {"O", "CN"}) {
+        const QString value = fields.value(QString::fromLatin1(key));
+        if (!value.isEmpty() && value.compare(QLatin1String("unknown"), Qt::CaseInsensitive) != 0
+            && value != QLatin1String("Android Debug"))
+            return value;
+    }
+    return std::nullopt;
+}
+
+QJsonObject androidListing(const AndroidArtifactDetails &details, const std::optional<QString> &badging) {
+    QJsonObject store;
+    if (!details.certificates.isEmpty())
+        if (const auto provider = providerFromSubject(details.certificates.first().subject))
+            store.insert(QStringLiteral("provider"), *provider);
+    QJsonArray languages;
+    if (badging)
+        for (const QString &code : listingLanguageOrder(badgingLocales(*badging)))
+            languages.append(code);
+    store.insert(QStringLiteral("languages"), languages);
+    store.insert(QStringLiteral("hasPrivacyManifest"), false);
+    store.insert(QStringLiteral("tracking"), false);
+    return store;
+}
+
+// A successful badging report: kept without its per-locale lines, read into the inspection, the
+// extras and the details.
+void takeBadging(const QString &report, ArtifactInspection &inspection, ArtifactInspector::AndroidExtras &extras,
+                 AndroidArtifactDetails &details) {
+    const QString cleaned = ArtifactInspector::dropLocalizedBadgingLines(report);
+    inspection.recordRawOutput(QStringLiteral("aapt2"), cleaned);
+    ArtifactInspector::applyBadging(ArtifactInspector::parseBadgingCore(cleaned), inspection, extras);
+    const auto facts = AndroidArtifactAnalyzer::parseBadging(cleaned);
+    details.features = facts.features;
+    details.localeCount = facts.localeCount;
+    details.densities = facts.densities;
+}
+
+void readManifestTree(AndroidArtifactDetails &details, const ArtifactInspection &inspection,
+                      const std::optional<AndroidArtifactAnalyzer::ManifestNode> &root) {
+    if (!root)
+        return;
+    details.manifest = AndroidArtifactAnalyzer::manifestFacts(*root, ArtifactInspector::strictInteger(inspection.targetSdk));
+}
+
+} // namespace
+
+ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QString &sdkPath,
+                                                 const QString &preferredJavaHome, const Expectation &expectation,
+                                                 std::shared_ptr<ProcessRunner::RunControl> control) {
+    if (!QFileInfo(apk).isFile())
+        throw InspectError::artifactMissing(apk);
+    const std::optional<QString> buildTools = latestBuildTools(sdkPath);
+    if (!buildTools)
+        throw InspectError::toolMissing(QStringLiteral("build-tools"));
+    const QString apksigner = QDir(*buildTools).filePath(QStringLiteral("apksigner"));
+    const QString aapt2 = QDir(*buildTools).filePath(QStringLiteral("aapt2"));
+    if (!isExecutableFile(apksigner))
+        throw InspectError::toolMissing(QStringLiteral("apksigner"));
+    if (!isExecutableFile(aapt2))
+        throw InspectError::toolMissing(QStringLiteral("aapt2"));
+
+    ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, apk, sizeOfFile(apk));
+    AndroidExtras extras(AndroidKind::apk);
+    AndroidArtifactDetails details;
+    const QString workDir = QFileInfo(apk).absolutePath();
+    const QString javaHome = ArtifactInspector::javaHome(preferredJavaHome);
+
+    // Signature. An apksigner too old for PEM output is asked once more the older way.
+    CapturedRun signature = runCapturingOutput(
+        apksigner, {QStringLiteral("verify"), QStringLiteral("--print-certs-pem"), QStringLiteral("-v"), apk}, workDir,
+        javaHome, control);
+    if (!signature.ok && signature.text.contains(QStringLiteral("print-certs-pem")))
+        signature = runCapturingOutput(
+            apksigner, {QStringLiteral("verify"), QStringLiteral("--print-certs"), QStringLiteral("-v"), apk}, workDir,
+            javaHome, control);
+    if (signature.ok) {
+        const ApksignerFacts facts = parseApksignerVerify(signature.text);
+        extras.apksignerVerified = facts.verified;
+        inspection.signatureSchemes = facts.schemes;
+        inspection.signers = facts.signerLines;
+        details.certificates = AndroidArtifactAnalyzer::parseApksignerCertificates(signature.text);
+        inspection.recordRawOutput(QStringLiteral("apksigner"), stripPEMBlocks(signature.text));
+    } else {
+        const ApksignerFailure failure = apksignerFailureText(signature.text);
+        if (!failure.javaMissing)
+            extras.apksignerVerified = false;
+        const ApksignerFacts facts = parseApksignerVerify(signature.text);
+        if (!facts.schemes.isEmpty())
+            inspection.signatureSchemes = facts.schemes;
+        if (!facts.signerLines.isEmpty())
+            inspection.signers = facts.signerLines;
+        inspection.errors << failure.message;
+        inspection.recordRawOutput(QStringLiteral("apksigner"), signature.text);
+    }
+
+    // Badging.
+    std::optional<QString> badgingText;
+    const CapturedRun badging =
+        runCapturingOutput(aapt2, {QStringLiteral("dump"), QStringLiteral("badging"), apk}, workDir, {}, control);
+    if (badging.ok) {
+        takeBadging(badging.text, inspection, extras, details);
+        badgingText = badging.text;
+    } else {
+        aapt2FailureNote(badging.text, inspection, extras, QStringLiteral("aapt2 dump badging"));
+    }
+
+    // Manifest tree for the security facts; without it they stay unknown.
+    const CapturedRun tree = runCapturingOutput(
+        aapt2, {QStringLiteral("dump"), QStringLiteral("xmltree"), QStringLiteral("--file"), QStringLiteral("AndroidManifest.xml"), apk},
+        workDir, {}, control);
+    if (tree.ok)
+        readManifestTree(details, inspection, AndroidArtifactAnalyzer::parseXmlTree(tree.text));
+
+    if (const auto note = AndroidArtifactAnalyzer::zipFacts(details, apk, false))
+        inspection.warnings << *note;
+    inspection.android = details;
+    inspection.store = androidListing(details, badgingText);
+    androidRules(inspection, expectation, extras);
+    return inspection;
+}
+
+namespace {
+
+// The aapt2 manifest tree of the fallback, read once however many archives are tried.
+struct ManifestTextHolder {
+    std::optional<QString> text;
+};
+
+QString dumpProtoManifest(const QStringList &files, const QString &archiveName, const QString &folder,
+                          ManifestTextHolder &holder, const QString &aapt2,
+                          const std::shared_ptr<ProcessRunner::RunControl> &control) {
+    const QString archive = QDir(folder).filePath(archiveName);
+    const auto zipped = ArtifactInspector::runCapturingOutput(
+        InspectionToolPaths::current().zip, QStringList{QStringLiteral("-q"), QStringLiteral("-j"), archive} + files, folder,
+        {}, control);
+    if (!zipped.ok)
+        throw APKBuildError::failed(zipped.text);
+    if (!holder.text) {
+        const auto tree = ArtifactInspector::runCapturingOutput(
+            aapt2, {QStringLiteral("dump"), QStringLiteral("xmltree"), QStringLiteral("--file"),
+                    QStringLiteral("AndroidManifest.xml"), archive},
+            folder, {}, control);
+        if (tree.ok)
+            holder.text = tree.text;
+    }
+    const auto badging = ArtifactInspector::runCapturingOutput(
+        aapt2, {QStringLiteral("dump"), QStringLiteral("badging"), archive}, folder, {}, control);
+    if (!badging.ok)
+        throw APKBuildError::failed(badging.text);
+    return badging.text;
+}
+
+} // namespace
+
+ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
+    const QString &aab, const QString &aapt2, std::shared_ptr<ProcessRunner::RunControl> control) {
+    const QString folder =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik-aab-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    if (!QDir().mkpath(folder))
+        throw DovenrikError(androidInspectionText("임시 폴더를 만들지 못했습니다: ") + folder);
+    const ArtifactInspector::RemovedOnExit cleanup{folder};
+
+    const QString unzip = InspectionToolPaths::current().unzip;
+    const QString manifestEntry = QStringLiteral("base/manifest/AndroidManifest.xml");
+    const QString resourcesEntry = QStringLiteral("base/resources.pb");
+    const auto manifestRun = runCapturingOutput(
+        unzip, {QStringLiteral("-o"), QStringLiteral("-q"), aab, manifestEntry, QStringLiteral("-d"), folder}, folder, {}, control);
+    // unzip fails for a name the archive lacks; that is the missing manifest, said plainly.
+    if (!manifestRun.ok && !manifestRun.text.contains(QStringLiteral("filename not matched")))
+        throw APKBuildError::failed(manifestRun.text);
+    runCapturingOutput(unzip, {QStringLiteral("-o"), QStringLiteral("-q"), aab, resourcesEntry, QStringLiteral("-d"), folder},
+                       folder, {}, control);
+    const QString manifest = QDir(folder).filePath(manifestEntry);
+    const QString resources = QDir(folder).filePath(resourcesEntry);
+    // unzip follows what the archive says; only plain files inside the folder are read.
+    const QFileInfo manifestInfo(manifest);
+    if (!manifestInfo.isFile() || manifestInfo.isSymLink())
+        throw APKBuildError::failed(androidInspectionText("base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다"));
+
+    ManifestTextHolder holder;
+    ManifestFallback result;
+    const QFileInfo resourcesInfo(resources);
+    if (resourcesInfo.isFile() && !resourcesInfo.isSymLink()) {
+        try {
+            result.badging = dumpProtoManifest({manifest, resources}, QStringLiteral("m.zip"), folder, holder, aapt2, control);
+        } catch (const DovenrikError &first) {
+            QString alone;
+            try {
+                alone = dumpProtoManifest({manifest}, QStringLiteral("manifest-only.zip"), folder, holder, aapt2, control);
+            } catch (const DovenrikError &) {
+                throw first;
+            }
+            if (!parseBadgingCore(alone).packageName)
+                throw first;
+            result.badging = alone;
+            result.withoutResources = true;
+        }
+    } else {
+        result.badging = dumpProtoManifest({manifest}, QStringLiteral("m.zip"), folder, holder, aapt2, control);
+    }
+    result.xmlTree = holder.text;
+    return result;
+}
+
+ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QString &sdkPath,
+                                                 const QString &preferredJavaHome,
+                                                 const std::optional<QString> &bundletoolJar,
+                                                 const Expectation &expectation,
+                                                 std::shared_ptr<ProcessRunner::RunControl> control) {
+    if (!QFileInfo(aab).isFile())
+        throw InspectError::artifactMissing(aab);
+    ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, aab, sizeOfFile(aab));
+    AndroidExtras extras(AndroidKind::aab);
+    AndroidArtifactDetails details;
+    const QString workDir = QFileInfo(aab).absolutePath();
+    const QString javaHome = ArtifactInspector::javaHome(preferredJavaHome);
+    const QString keytool = javaHome.isEmpty() ? QStringLiteral("/usr/bin/keytool") : javaHome + QStringLiteral("/bin/keytool");
+    const QString jarsigner =
+        javaHome.isEmpty() ? QStringLiteral("/usr/bin/jarsigner") : javaHome + QStringLiteral("/bin/jarsigner");
+    const QString english = QStringLiteral("-J-Duser.language=en");
+
+    // JAR signature: keytool lists the signers, jarsigner verifies.
+    std::optional<QString> keytoolProblem;
+    const CapturedRun printcert = runCapturingOutput(
+        keytool, {english, QStringLiteral("-printcert"), QStringLiteral("-jarfile"), aab}, workDir, javaHome, control);
+    if (printcert.ok) {
+        const KeytoolPrintcert parsed = parseKeytoolPrintcert(printcert.text);
+        extras.jarSigned = !parsed.notSigned && !parsed.signers.isEmpty();
+        for (const KeytoolSigner &signer : parsed.signers) {
+            if (!signer.sha256 || signer.sha256->isEmpty())
+                inspection.signers << signer.owner;
+            else
+                inspection.signers << signer.owner + QStringLiteral(" \u00b7 SHA-256 ") + shortDigest(*signer.sha256);
+        }
+        details.certificates = AndroidArtifactAnalyzer::parseKeytoolCertificates(printcert.text);
+    } else if (const auto problem = securityExceptionText(printcert.text)) {
+        extras.jarSigned = false;
+        extras.jarProblem = problem;
+        keytoolProblem = problem;
+    } else {
+        inspection.errors << androidInspectionText("keytool -printcert 실패 · ")
+                                 + jvmExceptionSummary(printcert.text).value_or(firstOutputLine(printcert.text));
+    }
+    inspection.recordRawOutput(QStringLiteral("keytool"), printcert.text);
+
+    const CapturedRun verify = runCapturingOutput(
+        jarsigner, {english, QStringLiteral("-verify"), QStringLiteral("-verbose:summary"), QStringLiteral("-certs"), aab},
+        workDir, javaHome, control);
+    if (verify.ok) {
+        extras.jarVerified = jarsignerVerdict(verify.text);
+    } else if (const auto problem = securityExceptionText(verify.text)) {
+        extras.jarVerified = false;
+        extras.jarProblem = keytoolProblem ? keytoolProblem : problem;
+    } else {
+        extras.jarVerified = jarsignerVerdict(verify.text);
+    }
+    inspection.recordRawOutput(QStringLiteral("jarsigner"), verify.text);
+
+    const CapturedRun listing =
+        runCapturingOutput(InspectionToolPaths::current().unzip, {QStringLiteral("-l"), aab}, workDir, {}, control);
+    if (listing.ok) {
+        const UnzipListing facts = parseUnzipListing(listing.text);
+        extras.hasMapping = facts.hasMapping;
+        extras.hasNativeSymbols = facts.hasNativeSymbols;
+        extras.bundleABIs = facts.abis;
+    }
+
+    // Manifest: bundletool when there is one, the aapt2 route otherwise or after it failed.
+    std::optional<AndroidArtifactAnalyzer::ManifestNode> tree;
+    std::optional<QString> bundletoolFailure;
+    bool needFallback = true;
+    if (bundletoolJar && QFileInfo::exists(*bundletoolJar)) {
+        QStringList raw;
+        std::optional<QString> failure;
+        const QString bundle = QStringLiteral("--bundle=") + aab;
+        const QStringList base{QStringLiteral("dump"), QStringLiteral("manifest"), bundle};
+        try {
+            QStringList values;
+            for (const char *xpath : {"/manifest/@package", "/manifest/@android:versionCode", "/manifest/@android:versionName"})
+                values << Bundletool::filterJavaNoise(Bundletool::run(
+                    *bundletoolJar, javaHome, base + QStringList{QStringLiteral("--xpath=") + QString::fromLatin1(xpath)}, workDir));
+            if (!values.at(0).isEmpty())
+                inspection.packageName = values.at(0);
+            if (!values.at(1).isEmpty())
+                inspection.versionCode = values.at(1);
+            if (!values.at(2).isEmpty())
+                inspection.version = values.at(2);
+            raw << QStringLiteral("package=") + values.at(0) + QStringLiteral("\nversionCode=") + values.at(1)
+                       + QStringLiteral("\nversionName=") + values.at(2);
+            const QString manifest = Bundletool::run(*bundletoolJar, javaHome, base, workDir);
+            raw << TextRules::trimmed(manifest);
+            const ManifestFacts facts = manifestFacts(manifest);
+            tree = AndroidArtifactAnalyzer::parseManifestXML(manifest);
+            if (!inspection.packageName)
+                inspection.packageName = facts.packageName;
+            if (!inspection.versionCode)
+                inspection.versionCode = facts.versionCode;
+            if (!inspection.version)
+                inspection.version = facts.versionName;
+            inspection.minSdk = facts.minSdk;
+            inspection.targetSdk = facts.targetSdk;
+            inspection.debuggable = facts.debuggable;
+            inspection.permissions = facts.permissions;
+            if (facts.label && !facts.label->startsWith(QLatin1Char('@')))
+                inspection.appName = facts.label;
+            if (!inspection.packageName)
+                failure = androidInspectionText("매니페스트에서 package 를 읽지 못했습니다");
+        } catch (const DovenrikError &error) {
+            failure = jvmExceptionSummary(error.message()).value_or(firstOutputLine(error.message()));
+            raw << error.message();
+        }
+        inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));
+        if (failure) {
+            inspection.warnings << androidInspectionText("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)") + QStringLiteral(" \u00b7 ") + *failure;
+            bundletoolFailure = failure;
+        } else {
+            extras.manifestFromBundletool = true;
+            needFallback = false;
+        }
+    } else {
+        inspection.warnings << androidInspectionText("bundletool 없음 · 일부 정보 생략");
+    }
+
+    std::optional<QString> badgingText;
+    if (needFallback) {
+        const std::optional<QString> buildTools = latestBuildTools(sdkPath);
+        const QString aapt2 = buildTools ? QDir(*buildTools).filePath(QStringLiteral("aapt2")) : QString();
+        if (!buildTools || !isExecutableFile(aapt2)) {
+            inspection.errors << androidInspectionText("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다");
+        } else {
+            try {
+                const ManifestFallback fallback = readAABManifestFallback(aab, aapt2, control);
+                takeBadging(fallback.badging, inspection, extras, details);
+                badgingText = fallback.badging;
+                if (fallback.xmlTree)
+                    tree = AndroidArtifactAnalyzer::parseXmlTree(*fallback.xmlTree);
+                if (fallback.withoutResources)
+                    inspection.warnings << androidInspectionText("base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)");
+            } catch (const DovenrikError &error) {
+                aapt2FailureNote(error.message(), inspection, extras, androidInspectionText("AAB 매니페스트 읽기 (aapt2 대체 경로)"));
+            }
+        }
+        if (!inspection.packageName && bundletoolFailure)
+            inspection.errors << androidInspectionText("bundletool dump manifest 실패 · ") + *bundletoolFailure;
+    }
+
+    if (inspection.abis.isEmpty())
+        inspection.abis = extras.bundleABIs;
+    readManifestTree(details, inspection, tree);
+    if (const auto note = AndroidArtifactAnalyzer::zipFacts(details, aab, true))
+        inspection.warnings << *note;
+    inspection.android = details;
+    inspection.store = androidListing(details, badgingText);
+    androidRules(inspection, expectation, extras);
+    return inspection;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "base/AppPlatform.h"
+#include "inspection/ArtifactCheckController.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+class QVBoxLayout;
+class ToastOverlay;
+class ArtifactDropZone;
+
+// The inspect tab of one platform: a drop zone with the file picker and the recent builds, and
+// below it what the controller reports: nothing yet, an inspection under way, a failure, or the
+// finished inspection with its counts, messages and rows.
+class ArtifactCheckView : public QWidget {
+    Q_OBJECT
+public:
+    // One entry of the recent-builds menu: the artifact and its menu title.
+    struct RecentBuild {
+        QString path;
+        QString title;
+    };
+    // The recent builds, asked each time the menu opens; the build history lies above this view.
+    using RecentBuilds = std::function<QList<RecentBuild>()>;
+
+    ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
+                      QWidget *parent = nullptr);
+
+    // "IPA" or "APK · AAB".
+    static QString extensionsText(AppPlatform platform);
+
+    QScrollArea *scrollArea() const { return m_scroll; }
+    ArtifactDropZone *dropZone() const { return m_dropZone; }
+    // Opens the file picker (the ⌘O / Ctrl+O button).
+    void chooseFile();
+    // Inspects the shown file again; nothing while one runs or when there is no file.
+    void reinspect();
+
+private:
+    void rebuildResult();
+    QWidget *fileHeader(const QString &path, const ArtifactInspection *inspection);
+    QWidget *findings(const ArtifactInspection &inspection);
+    void fillRecentMenu();
+
+    ArtifactCheckController &m_controller;
+    RecentBuilds m_recentBuilds;
+    AppPlatform m_platform;
+    QScrollArea *m_scroll;
+    ArtifactDropZone *m_dropZone;
+    QWidget *m_result = nullptr;
+    QVBoxLayout *m_column;
+    ToastOverlay *m_toast;
+    class QMenu *m_recentMenu;
+};
+
+// The drop target: a rounded box that lights up while a file hovers over it and hands the first
+// dropped file on.
+class ArtifactDropZone : public QWidget {
+    Q_OBJECT
+public:
+    explicit ArtifactDropZone(QWidget *parent = nullptr);
+    bool isDropTargeted() const { return m_targeted; }
+
+signals:
+    void fileDropped(const QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void setTargeted(bool targeted);
+    bool m_targeted = false;
+};

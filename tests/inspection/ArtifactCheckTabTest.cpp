@@ -1,0 +1,267 @@
+// The inspect tab: its controller's states, generations, toast and download-size estimate, and
+// the tab itself rendered with real inspections of an APK, an AAB and an IPA.
+
+#include "inspection/ArtifactCheckController.h"
+#include "inspection/ArtifactInspector.h"
+#include "inspection/views/ArtifactCheckView.h"
+#include "app/views/InspectPage.h"
+
+#include "QtPrinters.h"
+#include "history/BuildRecord.h"
+#include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
+#include "support/ManualTimers.h"
+#include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
+#include "support/inspection/AndroidFixtures.h"
+#include "support/inspection/TestZipWriter.h"
+#include "support/ios/ProfileFixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QLayout>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using Controller = ArtifactCheckController;
+using State = Controller::State;
+
+namespace {
+
+ArtifactInspection made(const QString &path) {
+    ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, path, 1);
+    inspection.recordRawOutput(QStringLiteral("aapt2"), QStringLiteral("package: name='x'"));
+    return inspection;
+}
+
+} // namespace
+
+TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
+    auto timers = std::make_shared<ManualTimers>();
+    // Each inspection waits for its own release, so the test decides which one ends first.
+    QSemaphore first, second;
+    Controller controller(
+        [&](const QString &path) {
+            return [&, path] {
+                (path.contains(QStringLiteral("first")) ? first : second).acquire();
+                if (path.contains(QStringLiteral("broken")))
+                    throw InspectError::artifactMissing(path);
+                return made(path);
+            };
+        },
+        {}, timers);
+
+    EXPECT_EQ(controller.state(AppPlatform::ios).kind, State::Kind::idle);
+    EXPECT_FALSE(controller.isRunning(AppPlatform::ios));
+    controller.inspect(QStringLiteral("/x/App.ipa"), AppPlatform::android);
+    EXPECT_EQ(controller.state(AppPlatform::android),
+              State::failed(QStringLiteral("/x/App.ipa"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: App.ipa")));
+    EXPECT_EQ(controller.generation(AppPlatform::android), 0);
+    EXPECT_FALSE(Controller::fileKindMessage(QStringLiteral("/x/App.IPA"), AppPlatform::ios));
+
+    controller.inspect(QStringLiteral("/x/first.apk"), AppPlatform::android);
+    controller.inspect(QStringLiteral("/x/second.aab"), AppPlatform::android);
+    EXPECT_EQ(controller.generation(AppPlatform::android), 2);
+    EXPECT_TRUE(controller.isRunning(AppPlatform::android));
+    EXPECT_EQ(controller.state(AppPlatform::ios).kind, State::Kind::idle);
+    second.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.state(AppPlatform::android).kind == State::Kind::finished; }));
+    first.release();
+    // The older request ends last; its result is dropped.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.aab"));
+
+    controller.inspect(QStringLiteral("/x/broken-second.apk"), AppPlatform::android);
+    second.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+    EXPECT_EQ(controller.state(AppPlatform::android),
+              State::failed(QStringLiteral("/x/broken-second.apk"), QStringLiteral("산출물 파일이 없습니다: /x/broken-second.apk")));
+
+    EXPECT_EQ(Controller::playMinTargetSdk(0), 36);
+    EXPECT_EQ(Controller::playMinTargetSdk(-5), 36);
+    EXPECT_EQ(Controller::playMinTargetSdk(34), 34);
+    EXPECT_FALSE(Controller::openRequest({{QStringLiteral("path"), QStringLiteral("/a.apk")}, {QStringLiteral("platform"), QStringLiteral("Android")}}));
+}
+
+TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
+    auto timers = std::make_shared<ManualTimers>();
+    QSemaphore estimate;
+    int estimates = 0;
+    Controller controller([](const QString &path) { return [path] { return made(path); }; },
+                          [&](const QString &) {
+                              ++estimates;
+                              return [&] {
+                                  estimate.acquire();
+                                  return AndroidArtifactDetails::DownloadSize{100, 200};
+                              };
+                          },
+                          timers);
+    QString clipboard;
+    controller.setClipboardWriter([&](const QString &text) { clipboard = text; });
+
+    controller.inspect(QStringLiteral("/x/app.apk"), AppPlatform::android);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+    controller.estimateDownloadSize(); // an APK has no download-size estimate
+    EXPECT_EQ(controller.downloadSizeState().kind, Controller::DownloadSizeState::Kind::idle);
+
+    controller.copyRawOutput(AppPlatform::android);
+    EXPECT_TRUE(clipboard.contains(QStringLiteral("package: name='x'")));
+    EXPECT_EQ(controller.toastMessage(), QStringLiteral("원본 출력 복사됨"));
+    timers->advance(std::chrono::milliseconds(1000));
+    controller.showToast(QStringLiteral("second"));
+    timers->advance(std::chrono::milliseconds(900)); // the first toast's time is up, not the second's
+    EXPECT_EQ(controller.toastMessage(), QStringLiteral("second"));
+    timers->advance(std::chrono::milliseconds(900));
+    EXPECT_EQ(controller.toastMessage(), QString());
+
+    controller.inspect(QStringLiteral("/x/app.AAB"), AppPlatform::android);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+    controller.estimateDownloadSize();
+    controller.estimateDownloadSize();
+    EXPECT_EQ(controller.downloadSizeState().kind, Controller::DownloadSizeState::Kind::estimating);
+    // A new Android inspection orphans the estimate.
+    controller.inspect(QStringLiteral("/x/other.aab"), AppPlatform::android);
+    EXPECT_EQ(controller.downloadSizeState().kind, Controller::DownloadSizeState::Kind::idle);
+    estimate.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller.state(AppPlatform::android).inspection->android);
+    EXPECT_EQ(estimates, 1);
+
+    controller.estimateDownloadSize();
+    estimate.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.downloadSizeState().kind == Controller::DownloadSizeState::Kind::idle; }));
+    EXPECT_EQ(controller.state(AppPlatform::android).inspection->android->downloadSize,
+              (AndroidArtifactDetails::DownloadSize{100, 200}));
+}
+
+TEST(ArtifactCheckTab, RecentBuildsAndExtensions) {
+    EXPECT_EQ(ArtifactCheckView::extensionsText(AppPlatform::ios), QStringLiteral("IPA"));
+    EXPECT_EQ(ArtifactCheckView::extensionsText(AppPlatform::android), QStringLiteral("APK · AAB"));
+    QTemporaryDir dir;
+    QList<BuildRecord> records;
+    auto record = [&](const QString &name, BuildRecord::Result result = BuildRecord::Result::succeeded, bool exists = true) {
+        BuildRecord r;
+        r.id = QUuid::createUuid();
+        r.platform = AppPlatform::android;
+        r.result = result;
+        r.artifactPath = name.isEmpty() ? QString() : dir.filePath(name);
+        if (exists && !name.isEmpty())
+            TestSupport::writeFile(r.artifactPath, "x");
+        records << r;
+    };
+    for (int i = 0; i < 20; ++i)
+        record(QStringLiteral("b%1.apk").arg(i));
+    records.prepend(records.at(3)); // the same path twice: the newer record stays
+    record(QStringLiteral("failed.apk"), BuildRecord::Result::failed);
+    record(QStringLiteral("gone.aab"), BuildRecord::Result::succeeded, false);
+    record(QStringLiteral("set.apks"));
+    const QList<BuildRecord> recent = InspectPage::recentBuilds(records, AppPlatform::android);
+    ASSERT_EQ(recent.size(), 15);
+    EXPECT_EQ(recent.first().artifactPath, dir.filePath(QStringLiteral("b3.apk")));
+    EXPECT_EQ(recent.at(1).artifactPath, dir.filePath(QStringLiteral("b0.apk")));
+}
+
+namespace {
+
+// The tab, laid out in a window as tall as it needs, grabbed to a PNG for a look.
+QImage renderTab(ArtifactCheckView &view, const QString &name) {
+    view.resize(900, 700);
+    view.show();
+    QApplication::processEvents();
+    QWidget *content = view.scrollArea()->widget();
+    const int height = content->layout()->totalHeightForWidth(900) > 0 ? content->layout()->totalHeightForWidth(900)
+                                                                       : content->sizeHint().height();
+    view.resize(900, std::max(height + 40, 700));
+    QApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    const QString folder = QDir::temp().filePath(QStringLiteral("dovenrik-inspection-views"));
+    QDir().mkpath(folder);
+    image.save(QDir(folder).filePath(name));
+    return image;
+}
+
+QString fakeSDK(QTemporaryDir &dir) {
+    const QString tools = dir.filePath(QStringLiteral("sdk/build-tools/34.0.0"));
+    QDir().mkpath(tools);
+    QFile::link(QStringLiteral("/usr/bin/aapt2"), tools + QStringLiteral("/aapt2"));
+    QFile::link(QStringLiteral("/usr/bin/apksigner"), tools + QStringLiteral("/apksigner"));
+    return dir.filePath(QStringLiteral("sdk"));
+}
+
+} // namespace
+
+class ArtifactCheckTabView : public KitSettingsTest {};
+
+TEST_F(ArtifactCheckTabView, RendersRealInspectionsAndStartsOneOnDrop) {
+    const auto &fixtures = AndroidFixtures::artifacts();
+    ASSERT_TRUE(fixtures.error.isEmpty()) << fixtures.error.toStdString();
+    QTemporaryDir dir;
+    const QString sdk = fakeSDK(dir);
+
+    // An IPA with a CMS-signed profile; codesign is a stand-in.
+    TestZipWriter zip;
+    zip.add(QStringLiteral("Payload/App.app/Info.plist"),
+            ProfileFixtures::xmlPlist({{"CFBundleIdentifier", "com.acme.app"}, {"CFBundleShortVersionString", "1.2"},
+                                       {"CFBundleVersion", "7"}, {"CFBundleName", "Acme"}, {"MinimumOSVersion", "16.0"}}));
+    zip.add(QStringLiteral("Payload/App.app/App"), TestZipWriter::u32(0xfeedfacf) + TestZipWriter::u32(0x0100000c) + QByteArray(40, '\0'));
+    zip.add(QStringLiteral("Payload/App.app/embedded.mobileprovision"), ProfileFixtures::signedProfile(ProfileFixtures::Profile()));
+    const QString ipa = dir.filePath(QStringLiteral("Acme.ipa"));
+    TestSupport::writeFile(ipa, zip.finish());
+    const InspectionToolPaths saved = InspectionToolPaths::current();
+    InspectionToolPaths paths = saved;
+    paths.codesign = TestSupport::supportPath(QStringLiteral("inspection/codesign"));
+    paths.ditto.clear();
+    InspectionToolPaths::setCurrent(paths);
+
+    ArtifactInspector::Expectation expectation;
+    expectation.playMinTargetSdk = 36;
+    Controller controller([&](const QString &path) {
+        return [&, path] {
+            const QString extension = QFileInfo(path).suffix().toLower();
+            if (extension == QLatin1String("ipa"))
+                return ArtifactInspector::inspectIPA(path, expectation);
+            if (extension == QLatin1String("apk"))
+                return ArtifactInspector::inspectAPK(path, sdk, {}, expectation);
+            return ArtifactInspector::inspectAAB(path, sdk, {}, std::nullopt, expectation);
+        };
+    });
+    QString clipboard;
+    controller.setClipboardWriter([&](const QString &text) { clipboard = text; });
+
+    for (const double scale : {1.0, 1.5}) {
+        defaults().setNumber("Dovenrik.textScale", scale);
+        for (const auto &[platform, path] : {std::pair{AppPlatform::android, fixtures.apk}, std::pair{AppPlatform::android, fixtures.aab},
+                                            std::pair{AppPlatform::ios, ipa}}) {
+            ArtifactCheckView view(controller, {}, platform);
+            // A drop starts the inspection.
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.dropZone(), &enter);
+            EXPECT_TRUE(enter.isAccepted());
+            EXPECT_TRUE(view.dropZone()->isDropTargeted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.dropZone(), &drop);
+            EXPECT_FALSE(view.dropZone()->isDropTargeted());
+            ASSERT_TRUE(controller.isRunning(platform)) << int(controller.state(platform).kind) << " "
+                                                        << controller.state(platform).message.toStdString();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(platform); }, 120000));
+            const State state = controller.state(platform);
+            ASSERT_EQ(state.kind, State::Kind::finished) << state.message.toStdString();
+            const QImage image = renderTab(view, QStringLiteral("inspect-tab-%1-%2.png")
+                                                     .arg(QFileInfo(path).suffix(), QString::number(scale)));
+            EXPECT_GT(image.height(), 700);
+        }
+    }
+    InspectionToolPaths::setCurrent(saved);
+}
