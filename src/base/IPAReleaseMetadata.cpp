@@ -1,4 +1,4 @@
-#include "ios/IPAReleaseMetadata.h"
+#include "base/IPAReleaseMetadata.h"
 
 #include "base/TextRules.h"
 
