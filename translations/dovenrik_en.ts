@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Dovenrik 정보</source>
+        <translation>About Dovenrik</translation>
+    </message>
+    <message>
+        <source>Dovenrik</source>
+        <translation>Dovenrik</translation>
+    </message>
+    <message>
+        <source>버전 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>APKBuildError</name>
     <message>
         <source>build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.</source>
@@ -22,13 +41,6 @@
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
         <translation>Choose the JDK to use. If none is installed, install Android Studio or Temurin.</translation>
-    </message>
-</context>
-<context>
-    <name>AppDelegate</name>
-    <message>
-        <source>Finder에서 보기</source>
-        <translation>Show in File Manager</translation>
     </message>
 </context>
 <context>
@@ -153,6 +165,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>도구 막대 보기</source>
+        <translation>Show Toolbar</translation>
+    </message>
     <message>
         <source>Dovenrik</source>
         <translation>Dovenrik</translation>
@@ -286,6 +302,17 @@
     <message>
         <source>%1 화면으로 전환</source>
         <translation>Switch to %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformWords</name>
+    <message>
+        <source>Finder에서 보기</source>
+        <translation>Show in Finder</translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 보기</source>
+        <translation>Show in File Manager</translation>
     </message>
 </context>
 <context>
@@ -438,8 +465,8 @@
         <translation>Text Size</translation>
     </message>
     <message>
-        <source>앱 화면의 글자 크기입니다. 보기 메뉴의 ⌘+ · ⌘- · ⌘0 으로도 바꿀 수 있습니다.</source>
-        <translation>The size of text in the app. Also changed with Ctrl+ · Ctrl- · Ctrl0 in the View menu.</translation>
+        <source>앱 화면의 글자 크기입니다. 보기 메뉴의 %1 · %2 · %3 으로도 바꿀 수 있습니다.</source>
+        <translation>The size of text in the app. Also changed with %1 · %2 · %3 in the View menu.</translation>
     </message>
     <message>
         <source> (기본)</source>

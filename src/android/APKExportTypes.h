@@ -46,12 +46,14 @@ struct ExportResult {
     std::optional<QString> playSkippedReason;
 };
 
-// ":" + module + ":assemble" or ":bundle" + the variant (flavour then build type, capitalised).
+// The module's project path + ":assemble" or ":bundle" + the variant (flavour then build type,
+// capitalised). A module is named as Gradle names it, with or without its leading ":" (":app",
+// "app", ":feature:login"); the path gets that colon once.
 inline QString taskPath(const QString &module, const QString &flavor, const QString &buildType, APKBuildProduct product) {
     auto capitalized = [](const QString &s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); };
     const QString variant = flavor.isEmpty() ? capitalized(buildType) : capitalized(flavor) + capitalized(buildType);
-    return QLatin1Char(':') + module + (product == APKBuildProduct::aab ? QStringLiteral(":bundle") : QStringLiteral(":assemble")) +
-           variant;
+    const QString project = module.startsWith(QLatin1Char(':')) ? module : QLatin1Char(':') + module;
+    return project + (product == APKBuildProduct::aab ? QStringLiteral(":bundle") : QStringLiteral(":assemble")) + variant;
 }
 
 } // namespace APKArchiveExporter

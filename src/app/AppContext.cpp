@@ -3,7 +3,7 @@
 #include "android/APKFormController.h"
 #include "android/AndroidToolsController.h"
 #include "cleanup/IPACleanupController.h"
-#include "credentials/KeyVaultMigration.h"
+#include "credentials/KeyVault.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "app/ShellJobServices.h"
@@ -135,7 +135,12 @@ void AppContext::runAppearSteps() {
     m_jobQueue->setHistory(m_history.get());
     // The restore runs on a later turn, so the reference above is in place; it restores once.
     QTimer::singleShot(0, m_jobQueue.get(), [queue = m_jobQueue.get()] { queue->attachHistory(); });
-    KeyVaultMigration::migrateIfNeeded(m_defaults);
+    // Once per launch, when the window's content first shows; after a failed keyring store the
+    // flag stays unset and the next launch tries again.
+    if (!m_keyVaultMigrationRan) {
+        m_keyVaultMigrationRan = true;
+        KeyVault::migrateIfNeeded(m_defaults, KeyVault::sharedBackend());
+    }
     // Runs after this returns, as the queue's restore does, so the migration always comes first.
     QTimer::singleShot(0, m_storeRelease.get(), [store = m_storeRelease.get()] { store->start(); });
 }

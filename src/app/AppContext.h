@@ -98,4 +98,5 @@ private:
     std::unique_ptr<OTAGeneratorController> m_otaGenerator;
     std::unique_ptr<AndroidOTAController> m_androidOTA;
     std::unique_ptr<NewsStore> m_news;
+    bool m_keyVaultMigrationRan = false;
 };

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppUpdater.h"
+#include "kit/PlatformWords.h"
 #include "platform/AppNotifications.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
@@ -31,7 +32,7 @@ void AppDelegate::applicationDidFinishLaunching(const QVariantMap &bundleInfo, c
 
 void AppDelegate::registerCategories() {
     m_notifications.setCategories(
-        {{QStringLiteral("build.finished"), {{QStringLiteral("build.finished.reveal"), tr("Finder에서 보기")}}}});
+        {{QStringLiteral("build.finished"), {{QStringLiteral("build.finished.reveal"), PlatformWords::revealInFileManager()}}}});
 }
 
 QVariantMap AppDelegate::stringEntries(const QVariantMap &userInfo) {

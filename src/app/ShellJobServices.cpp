@@ -1,6 +1,8 @@
 #include "app/ShellJobServices.h"
 
 #include "android/AndroidToolchain.h"
+#include "appstoreconnect/VaultKeyBodies.h"
+#include "credentials/KeyVaultBackend.h"
 #include "jobs/DeviceInstallerService.h"
 #include "jobs/IPAExporterPipeline.h"
 #include "ios/AltoolAppStoreUploader.h"
@@ -28,10 +30,17 @@ QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
 
 JobEngineServices make(Defaults &defaults) {
     JobEngineServices services;
-    services.iosPipeline = std::make_shared<IPAExporterPipeline>();
+    // An upload whose chosen key file is gone finds the key's body in the vault, both after a
+    // build and when started from a finished job.
+    const AppStoreUploader::KeyBodySource vaultBodies = AppStoreUploader::vaultKeyBodies(KeyVault::sharedBackendPointer());
+    IPAArchiveExporter::Environment environment = IPAArchiveExporter::Environment::standard();
+    environment.keyBodies = vaultBodies;
+    services.iosPipeline = std::make_shared<IPAExporterPipeline>(std::move(environment));
     services.sdkLocator = std::make_shared<ToolchainSDKLocator>();
     services.installer = std::make_shared<DeviceInstallerService>();
-    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(), nullptr);
+    AppStoreUploader::UploadTools altool;
+    altool.keyBodies = vaultBodies;
+    services.uploader = std::make_shared<StoreUpload>(defaults, std::make_shared<AltoolAppStoreUploader>(altool), nullptr);
     services.notifier = std::make_shared<DesktopBuildNotifier>();
     services.revealer = std::make_shared<FileManagerReveal>();
     services.isApplicationActive = [] {

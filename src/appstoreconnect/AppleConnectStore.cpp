@@ -1,5 +1,6 @@
 #include "appstoreconnect/AppleConnectStore.h"
 
+#include "credentials/BookmarkResolver.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "base/TextRules.h"
@@ -60,9 +61,38 @@ QList<AppleConnectCredentials> migrateLegacyKey(Defaults &defaults) {
 
 } // namespace
 
+namespace {
+
+// Follows each key file's bookmark to where the file is now, keeping the refreshed bookmark of a
+// moved file; true when a key set changed.
+bool refreshBookmarks(QList<AppleConnectCredentials> &sets) {
+    bool changed = false;
+    for (AppleConnectCredentials &set : sets) {
+        if (!set.keyBookmark || set.keyBookmark->isEmpty())
+            continue;
+        const auto resolution = BookmarkResolver::resolve(*set.keyBookmark);
+        if (!resolution)
+            continue;
+        if (resolution->path != set.keyPath) {
+            set.keyPath = resolution->path;
+            changed = true;
+        }
+        if (resolution->refreshedBookmark) {
+            set.keyBookmark = resolution->refreshedBookmark;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
 QList<AppleConnectCredentials> loadKeySets(Defaults &defaults) {
-    if (auto stored = decodeStored(defaults); stored && !stored->isEmpty())
+    if (auto stored = decodeStored(defaults); stored && !stored->isEmpty()) {
+        if (refreshBookmarks(*stored))
+            saveKeySets(*stored, defaults);
         return *stored;
+    }
     return migrateLegacyKey(defaults);
 }
 

@@ -22,53 +22,6 @@ IPAJob IPAJob::make(ArchiveJobSpec spec) {
     return job;
 }
 
-IPAJob IPAJob::fromRecord(const BuildRecord &record, ArchiveJobSpec spec, IsoDate::Micros createdAt,
-                          QStringList progressLines) {
-    IPAJob job;
-    job.id = record.id;
-    job.createdAt = createdAt;
-    job.spec = std::move(spec);
-    switch (record.result) {
-    case BuildRecord::Result::succeeded:
-        job.status = IPAJobStatus::succeeded;
-        job.phase = IPABuildPhase::done;
-        job.message = QCoreApplication::translate("IPAJob", "완료");
-        break;
-    case BuildRecord::Result::failed:
-        job.status = IPAJobStatus::failed;
-        job.phase = IPABuildPhase::failed;
-        job.message = QCoreApplication::translate("IPAJob", "실패");
-        break;
-    case BuildRecord::Result::cancelled:
-        job.status = IPAJobStatus::cancelled;
-        job.phase = IPABuildPhase::cancelled;
-        job.message = QCoreApplication::translate("IPAJob", "취소됨");
-        break;
-    }
-    job.progressLines = std::move(progressLines);
-    job.logText = QCoreApplication::translate(
-        "IPAJob", "앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다.");
-    job.artifactPath = record.artifactPath;
-    job.metadataPath = record.metadataPath;
-    job.errorMessage = record.error;
-    job.startedAt = record.startedAt;
-    job.finishedAt = record.finishedAt;
-    job.extraArtifactPaths = record.extraArtifactPaths;
-    if (record.artifactSize && !record.artifactPath.isEmpty())
-        job.artifactSizes.insert(record.artifactPath, *record.artifactSize);
-    job.resolvedTeamID = record.resolvedTeamID;
-    job.artifactFingerprint = record.artifactFingerprint;
-    job.installLink = record.installLink;
-    job.otaManifestURL = record.otaManifestURL;
-    job.otaInstallPageURL = record.otaInstallPageURL;
-    job.otaQRPath = record.otaQRPath;
-    job.uploadSummary = record.uploadSummary;
-    job.uploadSucceeded = record.uploadSucceeded;
-    job.archivePath = record.archivePath;
-    job.historyRecordID = record.id;
-    return job;
-}
-
 std::optional<JobUploadTarget> IPAJob::uploadTarget() const {
     if (const IPAJobSpec *s = spec.ipa())
         return s->exportMethod == IPAExportMethod::appStore ? std::optional(JobUploadTarget::appStore) : std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/BuildRecord.h"
+#include "platform/IsoDate.h"
 #include "inspection/ArtifactInspection.h"
 #include "ios/IPABuildPhase.h"
 #include "ios/IPAJobStatus.h"
@@ -59,11 +59,9 @@ struct IPAJob {
     std::optional<QUuid> historyRecordID;
     QString toastMessage;
 
-    // A new queued job for a specification.
+    // A new queued job for a specification. A job rebuilt from its history record comes from
+    // JobRecordMapping.
     static IPAJob make(ArchiveJobSpec spec);
-    // A finished job rebuilt from its history record (after a restart, or for the history screen).
-    static IPAJob fromRecord(const BuildRecord &record, ArchiveJobSpec spec, IsoDate::Micros createdAt,
-                             QStringList progressLines);
 
     bool isIOS() const { return spec.isIPA(); }
     bool isAndroid() const { return spec.isAPK(); }

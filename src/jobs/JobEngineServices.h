@@ -10,6 +10,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/IPALogBatcher.h"
 #include "platform/ProcessRunner.h"
+#include "platform/Timers.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -156,4 +157,6 @@ struct JobEngineServices {
     // A hung inspection or device listing gives up after these.
     std::chrono::milliseconds inspectionTimeout{std::chrono::minutes(5)};
     std::chrono::milliseconds deviceListTimeout{std::chrono::seconds(30)};
+    // Every delay and time-out of the engine runs on these; Qt's timers when none are given.
+    std::shared_ptr<Timers> timers;
 };

@@ -1,11 +1,11 @@
 #include "jobs/JobPostProcessing.h"
 
 #include "base/TextRules.h"
+#include "history/BuildRecord.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace JobPostProcessing {
 namespace {
@@ -160,67 +160,6 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
         break;
     }
     return {currentSummary, currentSucceeded, std::nullopt};
-}
-
-BuildRecord buildRecord(const IPAJob &job, std::optional<qint64> artifactSize, const QString &logFilePath,
-                        IsoDate::Micros finishDate) {
-    BuildRecord r;
-    r.id = job.historyRecordID.value_or(job.id);
-    r.title = job.spec.displayTitle();
-    r.subtitle = job.spec.kindLabel();
-    if (const IPAJobSpec *s = job.spec.ipa()) {
-        r.platform = AppPlatform::ios;
-        r.projectIdentity = s->projectFilePath;
-        r.projectFolderPath = s->projectFolderPath;
-        r.target = s->scheme;
-        r.version = s->marketingVersion;
-        r.build = s->buildVersion;
-        r.method = IPAExportMethods::rawValue(s->exportMethod);
-    } else {
-        const APKJobSpec *a = job.spec.apk();
-        r.platform = AppPlatform::android;
-        r.projectIdentity = a->gradleRootPath;
-        r.projectFolderPath = a->gradleRootPath;
-        r.target = a->module;
-        r.version = a->versionName;
-        r.build = a->versionCode;
-        r.variant = a->variantLabel();
-        r.method = a->buildType;
-    }
-    r.startedAt = job.startedAt;
-    r.finishedAt = job.finishedAt.value_or(finishDate);
-    if (job.startedAt) {
-        const double seconds =
-            std::chrono::duration<double>(r.finishedAt - *job.startedAt).count();
-        if (std::isfinite(seconds) && seconds >= 0 && seconds <= BuildRecord::maximumDuration)
-            r.duration = seconds;
-    }
-    switch (job.status) {
-    case IPAJobStatus::succeeded: r.result = BuildRecord::Result::succeeded; break;
-    case IPAJobStatus::failed:
-    case IPAJobStatus::running: r.result = BuildRecord::Result::failed; break;
-    case IPAJobStatus::cancelled:
-    case IPAJobStatus::queued: r.result = BuildRecord::Result::cancelled; break;
-    }
-    r.artifactPath = job.artifactPath;
-    r.extraArtifactPaths = job.extraArtifactPaths;
-    r.metadataPath = job.metadataPath;
-    if (artifactSize && *artifactSize >= 0)
-        r.artifactSize = artifactSize;
-    r.logFilePath = logFilePath;
-    r.error = job.errorMessage;
-    r.uploadSummary = job.uploadSummary;
-    r.uploadSucceeded = job.uploadSucceeded;
-    r.inspectionSummary = job.inspection ? job.inspection->summaryLine : inspectionFailureSummary(job.inspectionError);
-    r.installLink = job.installLink;
-    r.otaManifestURL = job.otaManifestURL;
-    r.otaInstallPageURL = job.otaInstallPageURL;
-    r.otaQRPath = job.otaQRPath;
-    r.archivePath = job.archivePath;
-    r.resolvedTeamID = job.resolvedTeamID;
-    r.artifactFingerprint = job.artifactFingerprint;
-    r.spec = job.spec;
-    return r;
 }
 
 QString inspectionFailureSummary(const QString &error) {

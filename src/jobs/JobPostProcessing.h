@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
-#include "history/BuildRecord.h"
 #include "jobs/IPAJob.h"
 #include "jobs/JobEngineServices.h"
 
@@ -75,8 +74,6 @@ QString playSkippedText(const QString &reason);
 UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const QString &currentSummary,
                             std::optional<bool> currentSucceeded);
 
-BuildRecord buildRecord(const IPAJob &job, std::optional<qint64> artifactSize, const QString &logFilePath,
-                        IsoDate::Micros finishDate);
 QString inspectionFailureSummary(const QString &error);
 InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,
                                             int playMinTargetSdk);

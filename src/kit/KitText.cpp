@@ -54,4 +54,10 @@ QList<TextRun> codeTokenRuns(const QString &text) {
     return runs;
 }
 
+QString menuText(const QString &text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return escaped;
+}
+
 } // namespace KitText

@@ -16,4 +16,8 @@ struct TextRun {
     bool operator==(const TextRun &) const = default;
 };
 QList<TextRun> codeTokenRuns(const QString &text);
+
+// A text for a menu item or button title as it should read: every "&" doubled, so none turns
+// into a keyboard mnemonic and disappears ("Black & White" stays whole).
+QString menuText(const QString &text);
 } // namespace KitText

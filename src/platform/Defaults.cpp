@@ -157,6 +157,24 @@ void Defaults::setJsonText(const QString &key, const QJsonValue &value) {
     setString(key, QString::fromUtf8(text));
 }
 
+std::optional<QByteArray> Defaults::data(const QString &key) const {
+    const QJsonValue v = m_values.value(key);
+    if (!v.isObject())
+        return std::nullopt;
+    const QJsonObject o = v.toObject();
+    const QJsonValue encoded = o.value(QLatin1String("$data"));
+    if (o.size() != 1 || !encoded.isString())
+        return std::nullopt;
+    auto decoded = QByteArray::fromBase64Encoding(encoded.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+void Defaults::setData(const QString &key, const QByteArray &bytes) {
+    setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}});
+}
+
 void Defaults::preserveUnreadable(const QString &key) {
     if (!m_values.contains(key))
         return;

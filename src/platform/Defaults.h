@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -47,6 +48,10 @@ public:
     // Structured values are stored as JSON text, as the settings they replace were.
     std::optional<QJsonValue> jsonText(const QString &key) const;
     void setJsonText(const QString &key, const QJsonValue &value);
+
+    // Bytes, kept apart from text: a stored string is not data. Stored as {"$data": Base64}.
+    std::optional<QByteArray> data(const QString &key) const;
+    void setData(const QString &key, const QByteArray &bytes);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
     // before anything overwrites it, so a newer program's data is never lost to an older one.

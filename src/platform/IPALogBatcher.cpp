@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -115,16 +114,10 @@ void IPALogBatcher::scheduleDelayedFlush() {
     if (!app)
         return;
     std::weak_ptr<IPALogBatcher> weak = weak_from_this();
-    const int interval = flushIntervalMs;
-    // The timer lives on the GUI thread, the only thread here sure to run an event loop; the
+    // The timer runs on the GUI thread, the only thread here sure to run an event loop; the
     // flush itself is only a join of the pending lines.
-    QMetaObject::invokeMethod(
-        app,
-        [weak, interval, app] {
-            QTimer::singleShot(interval, app, [weak] {
-                if (auto batcher = weak.lock())
-                    batcher->flush();
-            });
-        },
-        Qt::QueuedConnection);
+    m_timers->after(std::chrono::milliseconds(flushIntervalMs), app, [weak] {
+        if (auto batcher = weak.lock())
+            batcher->flush();
+    });
 }

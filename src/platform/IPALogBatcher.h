@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Timers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,13 @@
 // that lives on the GUI thread: any thread appends single lines, and the GUI thread receives
 // them in batches, at most about every 0.4 s and at once when 5000 lines are pending. A batch
 // is the lines joined with "\n", without a trailing line feed, and holds at most 5000 lines.
-// Batches reach onFlush in the order they were taken, whichever thread took them.
+// Batches reach onFlush in the order they were taken, whichever thread took them. The pause
+// before a batch goes out runs on the timers it was created with (Qt's when none are given).
 class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
 public:
-    static std::shared_ptr<IPALogBatcher> create() { return std::shared_ptr<IPALogBatcher>(new IPALogBatcher()); }
+    static std::shared_ptr<IPALogBatcher> create(std::shared_ptr<Timers> timers = {}) {
+        return std::shared_ptr<IPALogBatcher>(new IPALogBatcher(timers ? std::move(timers) : Timers::system()));
+    }
 
     // Set once by the owner before the first append; called on the GUI thread.
     std::function<void(const QString &batch)> onFlush;
@@ -29,8 +34,10 @@ public:
     void flush();
 
 private:
-    IPALogBatcher() = default;
+    explicit IPALogBatcher(std::shared_ptr<Timers> timers) : m_timers(std::move(timers)) {}
     void scheduleDelayedFlush();
+
+    const std::shared_ptr<Timers> m_timers;
 
     std::mutex m_lock;     // guards m_pending, m_lineCount and m_flushScheduled
     std::mutex m_delivery; // held from taking a batch until it is posted, so posts keep the take order

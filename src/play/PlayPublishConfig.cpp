@@ -1,5 +1,7 @@
 #include "play/PlayPublishConfig.h"
 
+#include "credentials/BookmarkResolver.h"
+
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -211,4 +213,8 @@ size_t qHash(const PlayPublishConfig &c, size_t seed) {
     return qHashMulti(seed, static_cast<int>(c.releaseStatus.kind), statusFraction, c.userFraction, c.releaseName,
                       c.releaseNotesLanguage, c.useChangelogAsNotes, c.uploadMapping, c.changesNotSentForReview,
                       c.inReviewBehavior);
+}
+
+bool PlayPublishConfig::refreshServiceAccountBookmark() {
+    return BookmarkResolver::refresh(serviceAccountPath, serviceAccountBookmark);
 }

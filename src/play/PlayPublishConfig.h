@@ -64,6 +64,10 @@ struct PlayPublishConfig {
     QString resolvedPackageName(const QString &fallbackApplicationId) const;
     static bool isValidPackageName(const QString &text);
 
+    // Follows the key file's bookmark to where the file is now (the key vault's resolver); true
+    // when the path or the bookmark changed, so the loader saves the configuration.
+    bool refreshServiceAccountBookmark();
+
     // The bookmark as Base64 and only when present.
     QJsonObject toJson() const;
     // Starts from the defaults; a present key of the wrong type fails the whole value.

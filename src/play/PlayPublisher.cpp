@@ -3,6 +3,8 @@
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextBoundaryFinder>
 
 #include <utility>
@@ -126,4 +128,25 @@ PlayAPIError PlayAPIError::trackNotFound(const QStringList &available) {
 
 PlayAPIError PlayAPIError::cancelled() {
     return PlayAPIError(Kind::cancelled, QCoreApplication::translate("PlayAPIError", "Google Play 업로드가 취소되었습니다."));
+}
+
+PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
+    const QString text = message.isEmpty()
+                             ? QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1)").arg(status)
+                             : QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1): %2").arg(status).arg(message);
+    PlayAPIError error(Kind::api, text);
+    error.m_status = status;
+    error.m_statusText = statusText;
+    error.m_apiMessage = message;
+    return error;
+}
+
+PlayAPIError PlayAPIError::decoding(const QString &text) {
+    return PlayAPIError(Kind::decoding,
+                        QCoreApplication::translate("PlayAPIError", "Google Play 응답을 해석하지 못했습니다: %1").arg(text));
+}
+
+PlayAPIError PlayAPIError::fromBody(int status, const QByteArray &body) {
+    const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
+    return api(status, error.value(QLatin1String("status")).toString(), error.value(QLatin1String("message")).toString());
 }

@@ -3,6 +3,7 @@
 #include "base/DovenrikError.h"
 #include "play/PlayUploadResult.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -41,21 +42,32 @@ QString failureSummary(const std::exception &error, const QString &track);
 
 } // namespace PlayPublisher
 
-// Failures of a Google Play request. Only the cases the job engine tells apart are here; the
-// request layer adds the rest when it is built.
+// Failures of a Google Play request. The job engine tells the track and cancel cases apart; the
+// request layer answers with an API error (Google's status and message) or an unreadable answer.
 class PlayAPIError : public DovenrikError {
 public:
-    enum class Kind { trackNotFound, cancelled };
+    enum class Kind { trackNotFound, cancelled, api, decoding };
 
     static PlayAPIError trackNotFound(const QStringList &available);
     static PlayAPIError cancelled();
+    static PlayAPIError api(int status, const QString &statusText, const QString &message);
+    static PlayAPIError decoding(const QString &text);
+    // Google's error body {"error":{"code","status","message"}}; the status alone when unreadable.
+    static PlayAPIError fromBody(int status, const QByteArray &body);
 
     Kind kind() const { return m_kind; }
     const QStringList &available() const { return m_available; }
+    int status() const { return m_status; }
+    const QString &statusText() const { return m_statusText; }
+    const QString &apiMessage() const { return m_apiMessage; }
 
 private:
     PlayAPIError(Kind kind, QString text, QStringList available = {})
         : DovenrikError(std::move(text)), m_kind(kind), m_available(std::move(available)) {}
     Kind m_kind;
     QStringList m_available;
+    int m_status = 0;
+    QString m_statusText;
+    QString m_apiMessage;
 };
+

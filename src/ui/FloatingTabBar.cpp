@@ -1,5 +1,6 @@
 #include "ui/FloatingTabBar.h"
 
+#include "kit/PlatformWords.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskMotion.h"
@@ -82,7 +83,8 @@ QString FloatingTabBar::toolTipFor(int index) const {
         return {};
     if (index > 8)
         return m_items[index].title;
-    return m_items[index].title + QStringLiteral(" (⌘") + QString::number(index + 1) + QLatin1Char(')');
+    // The shortcut as this desktop writes it: "(⌘1)" on the Mac, "(Ctrl+1)" on Linux.
+    return m_items[index].title + QStringLiteral(" (") + PlatformWords::shortcut(shortcutFor(index)) + QLatin1Char(')');
 }
 
 QMarginsF FloatingTabBar::shadowMargins() const {

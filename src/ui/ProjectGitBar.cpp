@@ -10,6 +10,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "kit/PlatformWords.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -385,7 +386,7 @@ ProjectGuideCard::ProjectGuideCard(AppPlatform platform, QWidget *parent) : QWid
 
     auto *choose = new VeskFilledButton(ios ? tr("Xcode 프로젝트 선택…") : tr("프로젝트 폴더 선택…"), 36, this);
     choose->setSymbol(QStringLiteral("folder"));
-    choose->setToolTip(QStringLiteral("⌘O"));
+    choose->setToolTip(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_O)));
     connect(choose, &QAbstractButton::clicked, this, &ProjectGuideCard::chooseProject);
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     shortcut->setContext(Qt::WindowShortcut);

@@ -1,5 +1,6 @@
 #include "ui/VeskDialog.h"
 
+#include "kit/KitText.h"
 #include "kit/VeskAppearance.h"
 #include "kit/VeskColorTheme.h"
 #include "kit/VeskSettings.h"
@@ -233,13 +234,13 @@ void AppearanceMenu::rebuild() {
     m_menu->clear();
     Defaults &store = VeskSettings::instance().store();
 
-    m_menu->addSection(QCoreApplication::translate("AppearanceMenu", "메인 테마"));
+    m_menu->addSection(KitText::menuText(QCoreApplication::translate("AppearanceMenu", "메인 테마")));
     const VeskColorTheme theme =
         VeskColorThemes::fromRawValue(store.string(VeskSettings::colorThemeKey, QStringLiteral("dovenrik")))
             .value_or(VeskColorTheme::dovenrik);
     auto *themes = new QActionGroup(m_menu);
     for (VeskColorTheme option : VeskColorThemes::allCases()) {
-        QAction *action = m_menu->addAction(VeskColorThemes::displayName(option));
+        QAction *action = m_menu->addAction(KitText::menuText(VeskColorThemes::displayName(option)));
         action->setCheckable(true);
         action->setChecked(option == theme);
         action->setData(VeskColorThemes::rawValue(option));
@@ -249,7 +250,7 @@ void AppearanceMenu::rebuild() {
         });
     }
 
-    m_menu->addSection(QCoreApplication::translate("AppearanceMenu", "시스템 설정"));
+    m_menu->addSection(KitText::menuText(QCoreApplication::translate("AppearanceMenu", "시스템 설정")));
     const QString mode = store.string(VeskSettings::appearanceModeKey, QStringLiteral("system"));
     struct Entry {
         const char *title;
@@ -264,7 +265,7 @@ void AppearanceMenu::rebuild() {
         const QString value = QString::fromLatin1(entry.value);
         QAction *action = m_menu->addAction(
             VeskSymbol::icon(QString::fromLatin1(entry.symbol), VeskPalette::ink()),
-            QCoreApplication::translate("AppearanceMenu", entry.title));
+            KitText::menuText(QCoreApplication::translate("AppearanceMenu", entry.title)));
         action->setCheckable(true);
         // Checked only for an exact stored value; an unknown one checks nothing.
         action->setChecked(mode == value);

@@ -6,6 +6,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
 
 #include <QComboBox>
@@ -31,7 +32,6 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
                             isRequired ? VeskColor::bad : VeskColor::inkSecondary, this);
     m_label->setWrap(true);
     m_label->setMaxLines(2);
-    m_label->setFixedWidth(128);
     const bool top = alignment & Qt::AlignTop;
     m_label->setAlignment(Qt::AlignLeft | (top ? Qt::AlignTop : Qt::AlignVCenter));
     if (top)
@@ -47,7 +47,8 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
             row->addStretch(1);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    VeskStyle::follow(this);
+    // The label column is 128 points of text, so a label keeps its two lines at every text size.
+    VeskStyle::follow(this, [this] { m_label->setFixedWidth(VeskTextScale::scaledHeight(128)); });
 }
 
 void FormRow::paintEvent(QPaintEvent *) {
@@ -77,15 +78,19 @@ PickerChrome::PickerChrome(QComboBox *picker, std::optional<int> maxWidth, std::
         m_picker->setFont(VeskFont::scaled(12.5));
         // The chrome draws the frame; the picker shows only its text and arrow on it.
         const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
+        // Room at the trailing edge for the chevrons, which grow with the text.
+        const int arrows = int(std::ceil(VeskSymbol::sideFor(12))) + 6;
         m_picker->setStyleSheet(
-            QStringLiteral("QComboBox { background: transparent; border: none; color: %1; padding: 1px 18px 1px 2px; }"
+            QStringLiteral("QComboBox { background: transparent; border: none; color: %1; padding: 1px %7px 1px 2px; }"
                            "QComboBox:disabled { color: %2; }"
-                           "QComboBox::drop-down { border: none; width: 16px; }"
+                           "QComboBox::drop-down { border: none; width: %8px; }"
                            "QComboBox::down-arrow { image: none; width: 0; height: 0; }"
                            "QComboBox QAbstractItemView { background: %3; color: %1; selection-background-color: %4;"
                            " selection-color: %5; border: 1px solid %6; }")
                 .arg(css(VeskPalette::ink()), css(VeskPalette::inkTertiary()), css(VeskPalette::surface()),
-                     css(VeskPalette::accent()), css(VeskPalette::onAccent()), css(VeskPalette::hairlineStrong())));
+                     css(VeskPalette::accent()), css(VeskPalette::onAccent()), css(VeskPalette::hairlineStrong()))
+                .arg(arrows)
+                .arg(arrows - 2));
     });
 }
 
@@ -101,18 +106,11 @@ void PickerChrome::paintEvent(QPaintEvent *) {
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, 8), VeskPalette::canvas(),
                              m_border ? m_border->resolve() : VeskPalette::hairlineStrong(), width);
     // The menu's up-and-down chevrons at the trailing edge.
-    const QRectF arrows(m_picker->geometry().right() - 14, body.center().y() - 6, 10, 12);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(VeskSymbol::sideFor(12), body.height() - 2);
+    const QRectF arrows(m_picker->geometry().right() - 4 - side, body.center().y() - side / 2, side, side);
     painter.setOpacity(m_picker->isEnabled() ? 1.0 : 0.4);
-    QPen pen(VeskPalette::inkSecondary(), 1.4);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.drawPolyline(QPolygonF({QPointF(arrows.left() + 2, arrows.top() + 4.5), QPointF(arrows.center().x(), arrows.top() + 1.5),
-                                    QPointF(arrows.right() - 2, arrows.top() + 4.5)}));
-    painter.drawPolyline(QPolygonF({QPointF(arrows.left() + 2, arrows.bottom() - 4.5),
-                                    QPointF(arrows.center().x(), arrows.bottom() - 1.5),
-                                    QPointF(arrows.right() - 2, arrows.bottom() - 4.5)}));
+    VeskSymbol::paint(painter, QStringLiteral("chevron.up.chevron.down"), arrows, VeskPalette::inkSecondary(),
+                      QFont::DemiBold);
 }
 
 // ---- FileInputField
@@ -207,6 +205,7 @@ void MetaCell::paintEvent(QPaintEvent *) {
 
 FocusHighlight::FocusHighlight(QWidget *target) : QWidget(target->window()), m_target(target) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    VeskStyle::markLayer(this);
     setAttribute(Qt::WA_TranslucentBackground);
     m_fade.setDuration(250);
     m_fade.setEasingCurve(QEasingCurve::InOutQuad);

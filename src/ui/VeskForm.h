@@ -28,8 +28,8 @@ private:
     std::function<void()> m_onClick;
 };
 
-// A labelled form row: a 128-point label column (bold red when required) and the content, with
-// a hairline under it unless it closes its group.
+// A labelled form row: a label column of 128 points × the text scale (bold red when required)
+// and the content, with a hairline under it unless it closes its group.
 class FormRow : public QWidget {
     Q_OBJECT
 public:

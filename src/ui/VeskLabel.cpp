@@ -94,6 +94,44 @@ double VeskLabel::lineHeight() const {
     return std::ceil(QFontMetricsF(currentFont()).height() + m_lineSpacing);
 }
 
+namespace {
+// The text as wrapped lines at width; the last allowed line takes the rest, cut at its end.
+struct Wrapped {
+    QList<QPair<QString, double>> lines;
+    bool cut = false;
+};
+
+Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines) {
+    Wrapped result;
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (maxLines > 0 && result.lines.size() == maxLines - 1) {
+            QString rest = text.mid(line.textStart());
+            rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+            result.cut = shown != rest;
+            result.lines.append({shown, metrics.horizontalAdvance(shown)});
+            break;
+        }
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (piece.endsWith(QLatin1Char('\n')) || piece.endsWith(QLatin1Char(' ')))
+            piece.chop(1);
+        result.lines.append({piece, line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return result;
+}
+} // namespace
+
 QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
     QList<Line> lines;
     const QFont font = currentFont();
@@ -106,33 +144,45 @@ QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
         lines.append({shown, metrics.horizontalAdvance(shown)});
         return lines;
     }
-    QTextLayout layout(m_text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (m_maxLines > 0 && lines.size() == m_maxLines - 1) {
-            // The last allowed line takes the rest of the text, cut with an ellipsis.
-            QString rest = m_text.mid(line.textStart());
-            rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
-            lines.append({shown, metrics.horizontalAdvance(shown)});
-            break;
+    Wrapped wrapped = wrap(m_text, font, width, m_maxLines);
+    if (wrapped.cut && m_elide == Qt::ElideMiddle) {
+        // Too long for its lines: keep the start and the end, and drop the middle (the end of a
+        // path or a time says as much as its start).
+        qsizetype low = 0;
+        qsizetype high = m_text.size();
+        Wrapped best = wrap(QStringLiteral("…"), font, width, m_maxLines);
+        while (low < high) {
+            const qsizetype keep = (low + high + 1) / 2;
+            const QString candidate = m_text.left(keep / 2) + QStringLiteral("…") + m_text.right(keep - keep / 2);
+            Wrapped attempt = wrap(candidate, font, width, m_maxLines);
+            if (attempt.cut) {
+                high = keep - 1;
+            } else {
+                low = keep;
+                best = attempt;
+            }
         }
-        QString piece = m_text.mid(line.textStart(), line.textLength());
-        while (piece.endsWith(QLatin1Char('\n')) || piece.endsWith(QLatin1Char(' ')))
-            piece.chop(1);
-        lines.append({piece, line.naturalTextWidth()});
+        wrapped = best;
     }
-    layout.endLayout();
+    for (const auto &line : std::as_const(wrapped.lines))
+        lines.append({line.first, line.second});
     if (lines.isEmpty())
         lines.append({QString(), 0});
     return lines;
+}
+
+bool VeskLabel::isCut() const {
+    const QRect area = contentsRect();
+    QString shown;
+    for (const Line &line : layoutLines(area.width()))
+        shown += line.text;
+    QString whole = m_text;
+    whole.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
+    shown.remove(QLatin1Char(' '));
+    if (shown != whole)
+        return true;
+    // Wrapped lines that do not fit the height are cut at the bottom.
+    return m_wrap && heightForWidth(width()) > height() + 1;
 }
 
 QSize VeskLabel::sizeHint() const {

@@ -7,7 +7,8 @@
 
 // A kit text: always plain text (outside text never becomes markup), its font a point size ×
 // the text scale, its colour a palette colour resolved when painted. It can wrap, stop after a
-// number of lines (the last one ends in "…"), or stay on one line cut at the end or middle.
+// number of lines (the last one ends in "…", or with the middle elision the text keeps its start
+// and end and loses its middle), or stay on one line cut at the end or middle.
 class VeskLabel : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
     void setLineSpacing(double extra);
 
     QFont currentFont() const;
+    // Whether the text shows cut at the label's current size (an ellipsis, or lines left out).
+    bool isCut() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return m_wrap; }

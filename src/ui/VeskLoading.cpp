@@ -141,6 +141,7 @@ VeskLoadingIndicator::VeskLoadingIndicator(std::optional<QString> message, std::
 
 VeskLoadingOverlay::VeskLoadingOverlay(QWidget *content)
     : QWidget(content->parentWidget() ? content->parentWidget() : content), m_content(content) {
+    VeskStyle::markLayer(this);
     m_dim = new QGraphicsOpacityEffect(content);
     m_dim->setOpacity(1.0);
     m_dim->setEnabled(false);

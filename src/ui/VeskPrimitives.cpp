@@ -36,8 +36,12 @@ void VeskBadge::setTone(Tone tone) {
 }
 
 QSize VeskBadge::sizeHint() const {
+    return sizeFor(m_text);
+}
+
+QSize VeskBadge::sizeFor(const QString &text) {
     const QFontMetricsF metrics(VeskFont::scaled(9, QFont::DemiBold));
-    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 4))};
+    return {int(std::ceil(metrics.horizontalAdvance(text) + 12)), int(std::ceil(metrics.height() + 4))};
 }
 
 void VeskBadge::paintEvent(QPaintEvent *) {

@@ -29,6 +29,8 @@ public:
     void setTone(Tone tone);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The size of a badge showing text at the current text size.
+    static QSize sizeFor(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

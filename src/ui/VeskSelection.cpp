@@ -1,5 +1,7 @@
 #include "ui/VeskSelection.h"
 
+#include "kit/KitText.h"
+#include "kit/PlatformWords.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskSubMenuStyle.h"
 #include "kit/VeskTextScale.h"
@@ -178,6 +180,10 @@ void VeskCapsuleTabs::click(int index) {
 
 namespace {
 constexpr double stackedPadding = 4;
+// The item's symbol grows with its title, so the pair keeps its proportions at every text size.
+double subMenuIconSide() {
+    return std::round(VeskSymbol::sideFor(13));
+}
 const QPointF stackedShadowOffset(0, 6);
 constexpr double stackedShadowRadius = 14;
 } // namespace
@@ -227,7 +233,8 @@ QString VeskSubMenuBar::helpText(int index) const {
         return {};
     if (index > 8)
         return m_items[index].title;
-    return m_items[index].title + QStringLiteral(" (⌥") + QString::number(index + 1) + QLatin1Char(')');
+    // "(⌥1)" on the Mac, "(Alt+1)" on Linux.
+    return m_items[index].title + QStringLiteral(" (") + PlatformWords::shortcut(shortcutFor(index)) + QLatin1Char(')');
 }
 
 QRectF VeskSubMenuBar::contentRect() const {
@@ -249,7 +256,7 @@ QList<QRectF> VeskSubMenuBar::layoutItems() const {
                                             stackedPadding);
     double x = origin.x();
     for (const Item &item : m_items) {
-        double width = 12 + 13 + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
+        double width = 12 + subMenuIconSide() + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
         if (item.showsDot)
             width += 6 + 6;
         rects.append(QRectF(x, origin.y(), width, height));
@@ -308,8 +315,9 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
             color = chosen ? VeskPalette::accent() : VeskPalette::resolve(VeskColor::onAccent, 0.78);
         const QRectF r = rects[i];
         double x = r.left() + 12;
-        VeskSymbol::paint(painter, item.systemImage, QRectF(x, r.center().y() - 6.5, 13, 13), color, QFont::DemiBold);
-        x += 13 + 6;
+        const double icon = subMenuIconSide();
+        VeskSymbol::paint(painter, item.systemImage, QRectF(x, r.center().y() - icon / 2, icon, icon), color, QFont::DemiBold);
+        x += icon + 6;
         painter.setFont(titleFont);
         painter.setPen(color);
         const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
@@ -386,7 +394,7 @@ void VeskToolbarGlyph::setSystemImage(const QString &name) {
 QSize VeskToolbarGlyph::sizeHint() const {
     const double symbol = std::round(13 * VeskTextScale::factor() * 1.15);
     const double width = 5 + symbol + (m_chevron ? 3 + 9 : 0) + 5;
-    return {int(std::ceil(width)), 22};
+    return {int(std::ceil(width)), std::max(22, int(symbol) + 4)};
 }
 
 void VeskToolbarGlyph::paintEvent(QPaintEvent *) {
@@ -421,13 +429,13 @@ VeskSubMenuStyleMenu::VeskSubMenuStyleMenu(QWidget *parent) : QWidget(parent) {
 
 void VeskSubMenuStyleMenu::rebuild() {
     m_menu->clear();
-    m_menu->addSection(QCoreApplication::translate("VeskSubMenuStyleMenu", "하위 메뉴 모양"));
+    m_menu->addSection(KitText::menuText(QCoreApplication::translate("VeskSubMenuStyleMenu", "하위 메뉴 모양")));
     const QString stored =
         VeskSettings::instance().store().string(VeskSettings::subMenuStyleKey, QStringLiteral("stacked"));
     auto *group = new QActionGroup(m_menu);
     group->setExclusive(true);
     for (VeskSubMenuStyle style : VeskSubMenuStyles::allCases()) {
-        QAction *action = m_menu->addAction(VeskSubMenuStyles::title(style));
+        QAction *action = m_menu->addAction(KitText::menuText(VeskSubMenuStyles::title(style)));
         action->setCheckable(true);
         // Only an exact raw value is shown checked; an unknown stored value checks nothing.
         action->setChecked(VeskSubMenuStyles::rawValue(style) == stored);

@@ -74,6 +74,14 @@ void fillAndStroke(QPainter &painter, const QPainterPath &shape, const QColor &f
     painter.restore();
 }
 
+void markLayer(QWidget *widget) {
+    widget->setProperty("veskLayer", true);
+}
+
+bool isLayer(const QWidget *widget) {
+    return widget->property("veskLayer").toBool();
+}
+
 void setTextColor(QWidget *widget, const QColor &color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -30,6 +30,11 @@ QMarginsF shadowExtent(double radius, QPointF offset);
 void fillAndStroke(QPainter &painter, const QPainterPath &shape, const QColor &fill, const QColor &stroke,
                    double width = 1);
 
+// Marks a widget that lies over its siblings on purpose (a loading overlay, a focus ring, a
+// toast): layout checks leave it out when they look for overlapping or clipped widgets.
+void markLayer(QWidget *widget);
+bool isLayer(const QWidget *widget);
+
 // A label that shows outside text: plain text, the given colour resolved now.
 void setTextColor(QWidget *widget, const QColor &color);
 } // namespace VeskStyle

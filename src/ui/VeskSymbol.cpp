@@ -1,176 +1,106 @@
 #include "ui/VeskSymbol.h"
 
-#include <QGuiApplication>
+#include "kit/VeskSymbolMap.h"
+#include "kit/VeskTextScale.h"
 
+#include <QCache>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+#include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
+
+Q_LOGGING_CATEGORY(lcSymbols, "dovenrik.symbols")
 
 namespace {
 
-using VeskSymbol::Painter;
-
-QPointF at(const QRectF &box, double x, double y) {
-    return {box.left() + x * box.width(), box.top() + y * box.height()};
+// Stroke widths on the icons' 24-unit grid. The set draws at 2; lighter and heavier text
+// weights get thinner and thicker strokes so a symbol matches the text beside it.
+double strokeWidthFor(QFont::Weight weight) {
+    if (weight >= QFont::Bold)
+        return 2.5;
+    if (weight >= QFont::DemiBold)
+        return 2.25;
+    if (weight >= QFont::Medium)
+        return 2.0;
+    return 1.75;
 }
 
-QPen strokePen(const QColor &color, double width) {
-    QPen pen(color, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-void polyline(QPainter &p, const QRectF &box, const QColor &c, double w, std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &pt : points) {
-        const QPointF mapped = at(box, pt.x(), pt.y());
-        if (first)
-            path.moveTo(mapped);
+class Registry {
+public:
+    Registry() : m_tinted(400) {
+        QFile file(QStringLiteral(":/symbols/symbol-map.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            m_map = VeskSymbolMap::parse(QString::fromUtf8(file.readAll()));
         else
-            path.lineTo(mapped);
-        first = false;
+            m_problems << QStringLiteral("the symbol table :/symbols/symbol-map.txt is missing");
+        m_problems << m_map.problems();
+        for (const QString &problem : std::as_const(m_problems))
+            qCWarning(lcSymbols) << "symbol table:" << problem;
     }
-    p.setPen(strokePen(c, w));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
 
-QRectF sub(const QRectF &box, double x, double y, double w, double h) {
-    return {box.left() + x * box.width(), box.top() + y * box.height(), w * box.width(), h * box.height()};
-}
-
-void folderShape(QPainter &p, const QRectF &box, const QColor &c, double w) {
-    QPainterPath path;
-    path.moveTo(at(box, 0.08, 0.26));
-    path.lineTo(at(box, 0.38, 0.26));
-    path.lineTo(at(box, 0.46, 0.36));
-    path.lineTo(at(box, 0.92, 0.36));
-    path.lineTo(at(box, 0.92, 0.80));
-    path.lineTo(at(box, 0.08, 0.80));
-    path.closeSubpath();
-    p.setPen(strokePen(c, w));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
-void circleMark(QPainter &p, const QRectF &box, const QColor &c, bool filled, double w) {
-    const QRectF circle = sub(box, 0.06, 0.06, 0.88, 0.88);
-    if (filled) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(circle);
-    } else {
-        p.setPen(strokePen(c, w));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(circle);
-    }
-}
-
-QHash<QString, Painter> builtIns() {
-    QHash<QString, Painter> s;
-    s.insert(QStringLiteral("checkmark"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        polyline(p, b, c, w * 1.2, {{0.16, 0.54}, {0.40, 0.78}, {0.86, 0.24}});
-    });
-    s.insert(QStringLiteral("xmark"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        polyline(p, b, c, w * 1.2, {{0.22, 0.22}, {0.78, 0.78}});
-        polyline(p, b, c, w * 1.2, {{0.78, 0.22}, {0.22, 0.78}});
-    });
-    s.insert(QStringLiteral("exclamationmark"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        polyline(p, b, c, w * 1.3, {{0.5, 0.14}, {0.5, 0.62}});
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        const double d = w * 1.5;
-        p.drawEllipse(at(b, 0.5, 0.84), d / 1.6, d / 1.6);
-    });
-    s.insert(QStringLiteral("checkmark.circle.fill"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        circleMark(p, b, c, true, w);
-        polyline(p, sub(b, 0.2, 0.2, 0.6, 0.6), Qt::white, w, {{0.14, 0.54}, {0.40, 0.78}, {0.86, 0.24}});
-    });
-    s.insert(QStringLiteral("info.circle.fill"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        circleMark(p, b, c, true, w);
-        polyline(p, b, Qt::white, w * 1.1, {{0.5, 0.46}, {0.5, 0.74}});
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(at(b, 0.5, 0.30), w * 0.75, w * 0.75);
-    });
-    s.insert(QStringLiteral("folder"), folderShape);
-    s.insert(QStringLiteral("folder.badge.plus"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        folderShape(p, sub(b, 0, 0, 0.86, 1), c, w);
-        polyline(p, b, c, w, {{0.84, 0.56}, {0.84, 0.92}});
-        polyline(p, b, c, w, {{0.66, 0.74}, {1.0, 0.74}});
-    });
-    s.insert(QStringLiteral("folder.badge.gearshape"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        folderShape(p, sub(b, 0, 0, 0.86, 1), c, w);
-        const QPointF centre = at(b, 0.82, 0.76);
-        const double r = b.width() * 0.11;
-        p.setPen(strokePen(c, w * 0.9));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(centre, r, r);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            p.drawLine(centre + QPointF(std::cos(a), std::sin(a)) * r * 1.3,
-                       centre + QPointF(std::cos(a), std::sin(a)) * r * 1.75);
-        }
-    });
-    s.insert(QStringLiteral("arrow.clockwise"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        p.setPen(strokePen(c, w));
-        p.setBrush(Qt::NoBrush);
-        const QRectF circle = sub(b, 0.16, 0.16, 0.68, 0.68);
-        p.drawArc(circle, 80 * 16, -300 * 16);
-        polyline(p, b, c, w, {{0.50, 0.04}, {0.62, 0.16}, {0.50, 0.28}});
-    });
-    s.insert(QStringLiteral("ellipsis"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        const double r = std::max(w * 0.9, b.width() * 0.07);
-        for (double x : {0.2, 0.5, 0.8})
-            p.drawEllipse(at(b, x, 0.5), r, r);
-    });
-    s.insert(QStringLiteral("chevron.down"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        polyline(p, b, c, w, {{0.2, 0.36}, {0.5, 0.66}, {0.8, 0.36}});
-    });
-    s.insert(QStringLiteral("sun.max"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        p.setPen(strokePen(c, w));
-        p.setBrush(Qt::NoBrush);
-        const QPointF centre = at(b, 0.5, 0.5);
-        const double r = b.width() * 0.18;
-        p.drawEllipse(centre, r, r);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            const QPointF dir(std::cos(a), std::sin(a));
-            p.drawLine(centre + dir * b.width() * 0.31, centre + dir * b.width() * 0.43);
-        }
-    });
-    s.insert(QStringLiteral("moon"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        QPainterPath outer;
-        outer.addEllipse(sub(b, 0.12, 0.12, 0.72, 0.72));
-        QPainterPath bite;
-        bite.addEllipse(sub(b, 0.34, 0.02, 0.62, 0.62));
-        p.setPen(strokePen(c, w));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(outer.subtracted(bite));
-    });
-    s.insert(QStringLiteral("circle.lefthalf.filled"), [](QPainter &p, const QRectF &b, const QColor &c, double w) {
-        const QRectF circle = sub(b, 0.1, 0.1, 0.8, 0.8);
-        p.setPen(strokePen(c, w));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(circle);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawPie(circle, 90 * 16, 180 * 16);
-    });
-    return s;
-}
-
-struct Registry {
     QMutex lock;
-    QHash<QString, Painter> symbols = builtIns();
+
+    const VeskSymbolMap &map() const { return m_map; }
+    const QStringList &problems() const { return m_problems; }
+    QStringList unknown;
+
+    // The icon drawn in white at size px with the weight's strokes; tinted copies are cached.
+    QImage tinted(const QString &icon, int px, const QColor &color, QFont::Weight weight) {
+        const double stroke = strokeWidthFor(weight);
+        const QString key = QStringLiteral("%1|%2|%3|%4").arg(icon).arg(px).arg(color.rgba()).arg(stroke);
+        if (const QImage *cached = m_tinted.object(key))
+            return *cached;
+        QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (QSvgRenderer *renderer = rendererFor(icon, stroke)) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer->render(&painter, QRectF(0, 0, px, px));
+            // The icon's own colour is dropped: only its coverage stays, filled with the caller's.
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), color);
+        }
+        m_tinted.insert(key, new QImage(image), 1);
+        return image;
+    }
+
+private:
+    QSvgRenderer *rendererFor(const QString &icon, double stroke) {
+        const QString key = icon + QLatin1Char('|') + QString::number(stroke);
+        if (auto found = m_renderers.find(key); found != m_renderers.end())
+            return found->second.get();
+        QFile file(QStringLiteral(":/symbols/tabler/%1.svg").arg(icon));
+        std::unique_ptr<QSvgRenderer> renderer;
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray svg = file.readAll();
+            // Outline icons carry one stroke width on their root element.
+            svg.replace(QByteArrayLiteral("stroke-width=\"2\""),
+                        QByteArrayLiteral("stroke-width=\"") + QByteArray::number(stroke) + '"');
+            renderer = std::make_unique<QSvgRenderer>(svg);
+            if (!renderer->isValid()) {
+                qCWarning(lcSymbols) << "unreadable icon" << icon;
+                renderer.reset();
+            }
+        } else {
+            qCWarning(lcSymbols) << "icon file missing:" << icon << "(run scripts/refresh-symbols.sh)";
+        }
+        QSvgRenderer *result = renderer.get();
+        m_renderers.emplace(key, std::move(renderer));
+        return result;
+    }
+
+    VeskSymbolMap m_map;
+    QStringList m_problems;
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> m_renderers;
+    QCache<QString, QImage> m_tinted;
 };
 
 Registry &registry() {
@@ -178,15 +108,17 @@ Registry &registry() {
     return instance;
 }
 
-double lineWidthFor(const QRectF &box, QFont::Weight weight) {
-    const double base = std::max(1.0, box.width() * 0.085);
-    if (weight >= QFont::Bold)
-        return base * 1.35;
-    if (weight >= QFont::DemiBold)
-        return base * 1.2;
-    if (weight >= QFont::Medium)
-        return base * 1.08;
-    return base;
+std::optional<QString> lookUp(Registry &r, const QString &name) {
+    std::optional<QString> icon = r.map().iconFor(name);
+    if (!icon && !r.unknown.contains(name)) {
+        r.unknown << name;
+        qCWarning(lcSymbols) << "no icon bound to the symbol" << name << "in resources/symbols/symbol-map.txt";
+    }
+    return icon;
+}
+
+qreal applicationRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 } // namespace
@@ -194,64 +126,92 @@ double lineWidthFor(const QRectF &box, QFont::Weight weight) {
 namespace VeskSymbol {
 
 void paint(QPainter &painter, const QString &name, const QRectF &box, const QColor &color, QFont::Weight weight) {
-    Painter drawing;
+    const double side = std::min(box.width(), box.height());
+    if (side <= 0)
+        return;
+    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    Registry &r = registry();
+    QImage image;
     {
-        Registry &r = registry();
         QMutexLocker locker(&r.lock);
-        drawing = r.symbols.value(name);
+        const std::optional<QString> icon = lookUp(r, name);
+        if (icon) {
+            // Drawn at the device's pixel size, so the strokes stay sharp under scaling.
+            const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            const double scale = std::hypot(painter.worldTransform().m11(), painter.worldTransform().m12());
+            const int px = std::max(1, int(std::ceil(side * ratio * (scale > 0 ? scale : 1.0))));
+            image = r.tinted(*icon, px, color, weight);
+        }
     }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double width = lineWidthFor(box, weight);
-    if (drawing) {
-        drawing(painter, box, color, width);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!image.isNull()) {
+        painter.drawImage(square, image);
     } else {
-        painter.setPen(strokePen(color, width));
+        QPen pen(color, std::max(1.0, side * 0.08));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const QRectF inner = box.adjusted(box.width() * 0.18, box.height() * 0.18, -box.width() * 0.18, -box.height() * 0.18);
-        painter.drawRoundedRect(inner, inner.width() * 0.25, inner.width() * 0.25);
+        const QRectF inner = square.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+        painter.drawRoundedRect(inner, side * 0.08, side * 0.08);
     }
     painter.restore();
+}
+
+QPixmap pixmap(const QString &name, double side, const QColor &color, QFont::Weight weight, qreal devicePixelRatio) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : applicationRatio();
+    const int px = std::max(1, int(std::ceil(side * ratio)));
+    QPixmap result(px, px);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    paint(painter, name, QRectF(0, 0, px, px), color, weight);
+    painter.end();
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
+QIcon icon(const QString &name, const QColor &color, int side) {
+    QIcon result;
+    for (qreal ratio : {1.0, 2.0})
+        result.addPixmap(pixmap(name, side, color, QFont::Medium, ratio));
+    return result;
+}
+
+double sideFor(double points, bool scaled) {
+    return scaled ? points * VeskTextScale::factor() : points;
 }
 
 bool has(const QString &name) {
     Registry &r = registry();
     QMutexLocker locker(&r.lock);
-    return r.symbols.contains(name);
+    return r.map().contains(name);
 }
 
-QIcon icon(const QString &name, const QColor &color, int side) {
-    QIcon result;
-    for (int ratio : {1, 2}) {
-        QPixmap pixmap(side * ratio, side * ratio);
-        pixmap.fill(Qt::transparent);
-        pixmap.setDevicePixelRatio(ratio);
-        QPainter painter(&pixmap);
-        paint(painter, name, QRectF(0, 0, side, side), color, QFont::Medium);
-        painter.end();
-        result.addPixmap(pixmap);
-    }
+QStringList names() {
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    QStringList result;
+    for (const VeskSymbolMap::Binding &binding : r.map().bindings())
+        result << binding.name;
     return result;
 }
 
-void registerSymbol(const QString &name, Painter painter) {
+QString iconFor(const QString &name) {
     Registry &r = registry();
     QMutexLocker locker(&r.lock);
-    r.symbols.insert(name, std::move(painter));
+    return r.map().iconFor(name).value_or(QString());
 }
 
-void registerGlyph(const QString &name, const QString &glyph, const QString &family) {
-    registerSymbol(name, [glyph, family](QPainter &p, const QRectF &box, const QColor &color, double) {
-        p.save();
-        QFont font = family.isEmpty() ? QGuiApplication::font() : QFont(family);
-        if (!family.isEmpty())
-            font.setStyleStrategy(QFont::NoFontMerging);
-        font.setPixelSize(std::max(1, int(box.height() * 0.95)));
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(box, Qt::AlignCenter, glyph);
-        p.restore();
-    });
+QStringList unknownNames() {
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    return r.unknown;
+}
+
+QStringList tableProblems() {
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    return r.problems();
 }
 
 } // namespace VeskSymbol

@@ -3,30 +3,44 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
-
-#include <functional>
+#include <QStringList>
 
 class QPainter;
 
-// The kit's symbols, named as the screens name them ("checkmark", "folder", "arrow.clockwise"…)
-// and drawn as vector paths so they follow the text colour and scale. A name without a drawing
-// falls back to a small rounded square, so a missing symbol never leaves a hole in a layout.
+// The program's symbols: every screen names a symbol ("checkmark", "folder", "trash"…) and gets
+// the icon that resources/symbols/symbol-map.txt binds to that name, an SVG of the vendored
+// icon set drawn through Qt Svg in one colour (the caller's palette colour) at the caller's
+// size. Callers size a symbol from a point size times the text scale (sideFor), so symbols
+// grow and shrink with the text. The weight thickens or thins the icon's strokes.
+//
+// A new symbol is one line in symbol-map.txt plus scripts/refresh-symbols.sh; nothing is
+// registered in code. A name the table does not bind draws a small outlined square and is
+// remembered in unknownNames(), which the screen tests check is empty.
 namespace VeskSymbol {
-// Draws name centred in box (a square of the symbol's point size) in color; weight thickens strokes.
+// Draws name centred in box (the symbol fills the square that fits in box) in color.
 void paint(QPainter &painter, const QString &name, const QRectF &box, const QColor &color,
            QFont::Weight weight = QFont::Medium);
-bool has(const QString &name);
-// The symbol as an icon for menus and standard buttons.
+// The symbol as a pixmap of side × side logical pixels for a device pixel ratio (0: the
+// application's).
+QPixmap pixmap(const QString &name, double side, const QColor &color, QFont::Weight weight = QFont::Medium,
+               qreal devicePixelRatio = 0);
+// The symbol as an icon for menus and standard buttons, side logical pixels at 1× and 2×.
 QIcon icon(const QString &name, const QColor &color, int side = 16);
 
-// Adds or replaces a drawing (screens with symbols of their own register them at start-up).
-// The painter is set up so that box is the unit square's image; strokes use the given pen width.
-using Painter = std::function<void(QPainter &painter, const QRectF &box, const QColor &color, double lineWidth)>;
-void registerSymbol(const QString &name, Painter painter);
-// Registers a symbol drawn as one font glyph scaled into the box, in the pen colour. An empty
-// family takes the application font with its fallbacks; a named one is used alone, so a set of
-// symbols keeps one weight.
-void registerGlyph(const QString &name, const QString &glyph, const QString &family = {});
+// The side of a symbol set at points: points × the text scale unless scaled is false.
+double sideFor(double points, bool scaled = true);
+
+// Whether the table binds name.
+bool has(const QString &name);
+// Every bound name, in table order.
+QStringList names();
+// The icon a name is bound to ("outline/trash"), empty when unbound.
+QString iconFor(const QString &name);
+// Names asked for that the table does not bind, in order of first asking.
+QStringList unknownNames();
+// Duplicate or malformed lines of the table.
+QStringList tableProblems();
 } // namespace VeskSymbol

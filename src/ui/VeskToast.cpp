@@ -33,7 +33,11 @@ void paintToastBody(QWidget *widget, QPainter &painter, const QColor &border) {
 class SymbolBox : public QWidget {
 public:
     SymbolBox(QString name, VeskTint color, QWidget *parent) : QWidget(parent), m_name(std::move(name)), m_color(std::move(color)) {
-        setFixedSize(17, 17);
+        // The symbol's default size beside the message, growing with it.
+        VeskStyle::follow(this, [this] {
+            const int side = int(std::round(VeskSymbol::sideFor(17)));
+            setFixedSize(side, side);
+        });
     }
 
 protected:
@@ -171,6 +175,7 @@ ToastOverlay::ToastOverlay(QWidget *host, double durationSeconds) : QWidget(host
     m_durationMs = int(std::llround(seconds * 1000));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    VeskStyle::markLayer(this);
     m_timer.setSingleShot(true);
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this] { place(); });

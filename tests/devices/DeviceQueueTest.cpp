@@ -1,8 +1,9 @@
 #include "DeviceFakes.h"
 
 #include "jobs/DeviceInstallerService.h"
-#include "jobs/JobQueueFakes.h"
+#include "jobs/JobQueueFixture.h"
 #include "platform/SyncWait.h"
+#include "support/ManualTimers.h"
 
 // The queue with the real installer behind its device seam, over the fake adb: what a user sees
 // after picking a device in the install popover.
@@ -16,6 +17,7 @@ protected:
         services.androidEngine = std::make_shared<FakeAndroidEngine>();
         services.installer = std::make_shared<DeviceInstallerService>(tools);
         services.sdkLocator = sdkLocator;
+        services.timers = timers;
         queue = std::make_unique<IPAJobQueue>(services);
     }
     void TearDown() override {
@@ -35,12 +37,14 @@ protected:
         spec.revealInFinder = false;
         spec.inspectAfterBuild = false;
         const QUuid id = queue->enqueue(ArchiveJobSpec(spec));
-        EXPECT_TRUE(TestSupport::waitUntil(
-            [&] { return job(id).installAvailability.kind == InstallAvailability::Kind::available; }, 10000));
+        EXPECT_TRUE(waitFor(
+            [&] { return job(id).installAvailability.kind == InstallAvailability::Kind::available; }));
         return id;
     }
 
     std::shared_ptr<FakeSDKLocator> sdkLocator = std::make_shared<FakeSDKLocator>();
+    // The queue's delays and time-outs wait for the test; none of these tests moves the time.
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::unique_ptr<IPAJobQueue> queue;
 };
 
@@ -54,7 +58,7 @@ TEST_F(DeviceQueue, listsAndInstallsOnAnAndroidDevice) {
     EXPECT_EQ(queue->deviceListError(AppPlatform::android), std::nullopt);
 
     queue->installOnDevice(id, devices.first());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !job(id).isInstalling; }));
     const IPAJob done = job(id);
     EXPECT_EQ(done.installSucceeded, true);
     EXPECT_TRUE(done.installOutput.startsWith("설치: SM G973F · Android 12 · USB\n· 설치: app-release.apk → R58M12ABCDE"));
@@ -64,7 +68,7 @@ TEST_F(DeviceQueue, listsAndInstallsOnAnAndroidDevice) {
     answer("adb.install", "Failure [INSTALL_FAILED_VERSION_DOWNGRADE]\n");
     answer("adb.install.exit", "1");
     queue->installOnDevice(id, devices.first());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !job(id).isInstalling; }));
     EXPECT_EQ(job(id).installSucceeded, false);
     EXPECT_TRUE(job(id).installOutput.endsWith(
         "❌ 설치 실패: 기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode "
@@ -78,9 +82,12 @@ TEST_F(DeviceQueue, cancellingAHungInstallStopsAdb) {
     const QList<DeviceInfo> devices = SyncWait::run(queue->loadDevices(AppPlatform::android));
     ASSERT_EQ(devices.size(), 1);
     queue->installOnDevice(id, devices.first());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return job(id).installOutput.contains("Performing Streamed Install"); }, 10000));
+    ASSERT_TRUE(waitFor([&] {
+        const auto adb = calls("adb");
+        return !adb.isEmpty() && adb.last().contains("install");
+    }));
     queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !job(id).isInstalling; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !job(id).isInstalling; }));
     EXPECT_EQ(job(id).installSucceeded, std::nullopt);
     EXPECT_TRUE(job(id).installOutput.endsWith("⏹ 설치를 취소했습니다."));
 }

@@ -4,7 +4,7 @@
 #include "inspection/ManifestTree.h"
 #include "inspection/SigningCertificateParser.h"
 #include "inspection/views/AndroidInspectionDetailsView.h"
-#include "inspection/views/FlowLayout.h"
+#include "ui/FlowLayout.h"
 
 #include "QtPrinters.h"
 #include "kit/VeskPalette.h"

@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "history/BuildHistoryStore.h"
 #include "jobs/IPAExporterPipeline.h"
 #include "jobs/IPAJobQueue.h"
 #include "platform/Defaults.h"

@@ -82,37 +82,6 @@ TEST(JobPostProcessing, UploadSummaryKeepsTheOldStateOnCancel) {
     EXPECT_EQ(failed.progressLine, QStringLiteral("⚠️ Play 업로드 실패"));
 }
 
-TEST(JobPostProcessing, HistoryRecordFromAJob) {
-    IPAJob job = iosJob();
-    job.status = IPAJobStatus::running;
-    const IsoDate::Micros finish = IsoDate::now();
-    BuildRecord r = buildRecord(job, -1, "/h/logs/x.log", finish);
-    EXPECT_EQ(r.id, job.id);
-    EXPECT_EQ(r.result, BuildRecord::Result::failed);
-    EXPECT_FALSE(r.artifactSize);
-    EXPECT_FALSE(r.duration);
-    EXPECT_EQ(r.finishedAt, finish);
-    EXPECT_EQ(r.method, QStringLiteral("ad-hoc"));
-    job.status = IPAJobStatus::queued;
-    EXPECT_EQ(buildRecord(job, 0, "", finish).result, BuildRecord::Result::cancelled);
-    EXPECT_EQ(buildRecord(job, 0, "", finish).artifactSize, 0);
-
-    const struct {
-        std::chrono::seconds before;
-        bool kept;
-    } durations[] = {{std::chrono::seconds(2592000), true}, {std::chrono::seconds(2592001), false}, {std::chrono::seconds(-5), false}};
-    for (const auto &d : durations) {
-        job.startedAt = finish - d.before;
-        job.finishedAt = finish;
-        EXPECT_EQ(buildRecord(job, std::nullopt, "", finish).duration.has_value(), d.kept) << d.before.count();
-    }
-    job.historyRecordID = QUuid::createUuid();
-    job.inspectionError = "  도구 없음 ";
-    r = buildRecord(job, std::nullopt, "", finish);
-    EXPECT_EQ(r.id, *job.historyRecordID);
-    EXPECT_EQ(r.inspectionSummary, QStringLiteral("검사 실패 · 도구 없음"));
-}
-
 TEST(JobPostProcessing, PhaseTextsAndSmallRules) {
     IPAJob job = aabJob(true);
     job.status = IPAJobStatus::succeeded;

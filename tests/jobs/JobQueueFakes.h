@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/BuildHistoryStore.h"
 #include "ios/IPABuildError.h"
 #include "jobs/IPAJobQueue.h"
 #include "platform/ProcessRunner.h"
@@ -8,10 +9,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
+#include <QProcessEnvironment>
 
 #include <condition_variable>
 #include <mutex>
+
+// Lets a fake's work through at once, or holds it until the test releases it.
+class Gate {
+public:
+    void hold() {
+        std::lock_guard lock(m_mutex);
+        m_held = true;
+    }
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_held = false;
+        m_released.notify_all();
+    }
+    // Blocks the calling (worker) thread while held.
+    void pass() {
+        std::unique_lock lock(m_mutex);
+        m_released.wait(lock, [this] { return !m_held; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = false;
+};
 
 // The iOS pipeline reduced to what the queue relies on, driving the fake xcodebuild script
 // through the real process runner.
@@ -19,6 +44,24 @@ class FakeIOSPipeline : public IOSBuildPipeline {
 public:
     QString tool = TestSupport::supportPath(QStringLiteral("jobs/xcodebuild"));
     QStringList cleanedWorkDirs;
+    // Settings of the fake tool (FAKE_XCODEBUILD_…), taken by each build when it starts: a
+    // change reaches the builds started after it and no other, whenever their tools launch.
+    QMap<QString, QString> toolSettings;
+
+    ProcessRunner::Options toolOptions(const QString &label) const {
+        ProcessRunner::Options options;
+        options.label = label;
+        if (!toolSettings.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (auto it = toolSettings.begin(); it != toolSettings.end(); ++it)
+                env.insert(it.key(), it.value());
+            QMap<QString, QString> all;
+            for (const QString &key : env.keys())
+                all.insert(key, env.value(key));
+            options.environment = all;
+        }
+        return options;
+    }
 
     QCoro::Task<IPAArchiveExporter::ExportResult> run(IPAArchiveExporter::Request request,
                                                       std::shared_ptr<IPALogBatcher> log, PhaseCallback phase,
@@ -28,8 +71,7 @@ public:
         QDir().mkpath(request.workDir);
         const QString archive = request.workDir + QStringLiteral("/App.xcarchive");
         phase(IPABuildPhase::archive);
-        ProcessRunner::Options options;
-        options.label = QStringLiteral("xcodebuild-archive");
+        ProcessRunner::Options options = toolOptions(QStringLiteral("xcodebuild-archive"));
         const QStringList archiveArgs{"-project", request.projectFilePath, "-scheme", request.scheme, "-archivePath",
                                       archive, "archive"};
         auto archiving = ProcessRunner::runProcess(tool, archiveArgs, options, log, holder, cancellation);
@@ -73,8 +115,7 @@ public:
             throw IPABuildError::message(QStringLiteral("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(archive));
         phase(IPABuildPhase::exportIPA);
         const QString exportDir = request.workDir + QStringLiteral("/export");
-        ProcessRunner::Options options;
-        options.label = QStringLiteral("xcodebuild-export");
+        const ProcessRunner::Options options = toolOptions(QStringLiteral("xcodebuild-export"));
         const QStringList exportArgs{"-exportArchive", "-archivePath", archive, "-exportPath", exportDir};
         auto exporting = ProcessRunner::runProcess(tool, exportArgs, options, log, holder, cancellation);
         const auto status = co_await std::move(exporting);
@@ -133,6 +174,8 @@ public:
     bool hangForever = false;
     std::optional<QString> failure;
     std::atomic<int> calls{0};
+    // A hung inspection ended by its control (a time-out or the queue going away).
+    std::atomic<bool> stoppedByControl{false};
 
     void release() {
         std::lock_guard lock(mutex);
@@ -145,8 +188,10 @@ public:
         ++calls;
         std::unique_lock lock(mutex);
         while (hang || hangForever) {
-            if (control && control->isCancelled())
+            if (control && control->isCancelled()) {
+                stoppedByControl = true;
                 throw DovenrikError(QStringLiteral("stopped"));
+            }
             released.wait_for(lock, std::chrono::milliseconds(20));
         }
         if (failure)
@@ -194,10 +239,13 @@ public:
     QList<DeviceInfo> androidDevices{{.id = "emulator-5554", .name = "Pixel 8", .platform = AppPlatform::android,
                                       .connection = "에뮬레이터", .isAvailable = true, .udid = "emulator-5554"}};
     std::atomic<int> listings{0};
-    int listDelayMs = 0;
+    // Listings wait while held, until release().
+    Gate listingGate;
     bool hangListing = false;
     QString installScript = QStringLiteral("echo Installing; echo 'App installed.'");
     QStringList installedSerials;
+    // Install tools that have started.
+    std::atomic<int> launches{0};
 
     QList<DeviceInfo> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) override {
         ++listings;
@@ -205,12 +253,12 @@ public:
             // A real tool stand-in: the control stops it.
             ProcessRunner::runBlocking("/bin/sh", {"-c", "sleep 30"}, {}, [](const QString &) {}, control);
         }
-        QThread::msleep(listDelayMs);
+        listingGate.pass();
         return iosDevices;
     }
     QList<DeviceInfo> listAndroidDevices(const QString &, std::shared_ptr<ProcessRunner::RunControl>) override {
         ++listings;
-        QThread::msleep(listDelayMs);
+        listingGate.pass();
         return androidDevices;
     }
     QCoro::Task<void> install(QString, DeviceInfo device, QString, QString, std::optional<QString>,
@@ -218,7 +266,12 @@ public:
                               std::shared_ptr<CancellationToken> cancellation) override {
         installedSerials << device.id;
         auto batcher = IPALogBatcher::create();
-        auto running = ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, {}, nullptr, holder, cancellation);
+        auto counting = [this, holder](std::shared_ptr<ProcessRunner::RunControl> control) {
+            if (control)
+                ++launches;
+            holder(control);
+        };
+        auto running = ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, {}, nullptr, counting, cancellation);
         Q_UNUSED(batcher)
         const auto result = co_await std::move(running);
         log(QStringLiteral("exit %1").arg(result.status));
@@ -247,9 +300,10 @@ public:
 class FakeSDKLocator : public AndroidSDKLocator {
 public:
     QString sdk;
-    std::atomic<int> delayMs{0};
+    // Lookups wait while held, until release().
+    Gate gate;
     QString discoverSDK(const QString &) override {
-        QThread::msleep(delayMs);
+        gate.pass();
         return sdk;
     }
 };

@@ -339,56 +339,6 @@ TEST(ArtifactFingerprint, ComparesExactlyAndSurvivesItsStoredForm) {
               IsoDate::Micros(std::chrono::seconds(1700000000)));
 }
 
-TEST(IPAJob, RebuiltFromAHistoryRecord) {
-    BuildRecord record;
-    record.id = QUuid::createUuid();
-    record.startedAt = IsoDate::Micros(std::chrono::seconds(1700000000));
-    record.finishedAt = IsoDate::Micros(std::chrono::seconds(1700000100));
-    record.artifactPath = QStringLiteral(" /out/App.ipa");
-    record.artifactSize = 2048;
-    record.error = QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요.");
-    record.archivePath = QStringLiteral("/out/Archives/App.xcarchive");
-    record.uploadSucceeded = false;
-    record.artifactFingerprint = ArtifactFingerprint{2048, IsoDate::Micros(std::chrono::seconds(1700000050))};
-    const ArchiveJobSpec spec(*IPAJobSpec::fromJson(minimalIPA()));
-    const IsoDate::Micros createdAt(std::chrono::seconds(1600000000));
-
-    const struct {
-        BuildRecord::Result result;
-        IPAJobStatus status;
-        IPABuildPhase phase;
-        const char *message;
-    } cases[] = {
-        {BuildRecord::Result::succeeded, IPAJobStatus::succeeded, IPABuildPhase::done, "완료"},
-        {BuildRecord::Result::failed, IPAJobStatus::failed, IPABuildPhase::failed, "실패"},
-        {BuildRecord::Result::cancelled, IPAJobStatus::cancelled, IPABuildPhase::cancelled, "취소됨"},
-    };
-    for (const auto &c : cases) {
-        BuildRecord r = record;
-        r.result = c.result;
-        const IPAJob job = IPAJob::fromRecord(r, spec, createdAt, {QStringLiteral("Export 실패")});
-        EXPECT_EQ(job.status, c.status) << c.message;
-        EXPECT_EQ(job.phase, c.phase) << c.message;
-        EXPECT_EQ(job.message, QString::fromUtf8(c.message));
-        EXPECT_EQ(job.id, record.id);
-        EXPECT_EQ(job.historyRecordID, record.id);
-        EXPECT_EQ(job.createdAt, createdAt);
-        EXPECT_EQ(job.progressLines, QStringList({QStringLiteral("Export 실패")}));
-        EXPECT_EQ(job.logText,
-                  QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
-        EXPECT_EQ(job.errorMessage, record.error);
-        EXPECT_EQ(job.installAvailability, InstallAvailability::checking());
-        EXPECT_EQ(job.artifactFingerprint, record.artifactFingerprint);
-        EXPECT_EQ(job.startedAt, record.startedAt);
-        EXPECT_EQ(job.finishedAt, record.finishedAt);
-        // The size is keyed by the record's path exactly as stored.
-        EXPECT_EQ(job.artifactSizes, (QMap<QString, qint64>{{QStringLiteral(" /out/App.ipa"), 2048}}));
-    }
-    BuildRecord noPath = record;
-    noPath.artifactPath.clear();
-    EXPECT_TRUE(IPAJob::fromRecord(noPath, spec, createdAt, {}).artifactSizes.isEmpty());
-}
-
 TEST(IPAJob, UploadTargetAndTheActionsItAllows) {
     IPAJobSpec adHoc = *IPAJobSpec::fromJson(minimalIPA());
     IPAJobSpec store = adHoc;

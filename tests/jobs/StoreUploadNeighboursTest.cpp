@@ -1,6 +1,7 @@
 // The small pieces of the key store, the Play publisher, the Android export and the toolchain
 // that the store upload reads.
 
+#include "android/APKExportTypes.h"
 #include "android/APKPlayPublishStep.h"
 #include "android/AndroidToolchain.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
@@ -273,4 +274,22 @@ TEST(AndroidToolchain, DiscoversTheSDKInCandidateOrder) {
     EXPECT_TRUE(blank.localPropertiesExists);
     EXPECT_EQ(blank.localPropertiesSDKDir, QString());
     EXPECT_EQ(blank.source, QStringLiteral("ANDROID_SDK_ROOT"));
+}
+
+TEST(APKArchiveExporter, TaskPathNamesTheModuleWithOneLeadingColon) {
+    const struct {
+        const char *module, *flavor, *buildType;
+        APKBuildProduct product;
+        const char *task;
+    } cases[] = {
+        {"app", "", "release", APKBuildProduct::apk, ":app:assembleRelease"},
+        {":app", "", "release", APKBuildProduct::apk, ":app:assembleRelease"},
+        {":app", "free", "debug", APKBuildProduct::aab, ":app:bundleFreeDebug"},
+        {"app", "free", "release", APKBuildProduct::aab, ":app:bundleFreeRelease"},
+        {":feature:login", "", "release", APKBuildProduct::apk, ":feature:login:assembleRelease"},
+        {"feature:login", "", "qa", APKBuildProduct::aab, ":feature:login:bundleQa"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(APKArchiveExporter::taskPath(c.module, c.flavor, c.buildType, c.product), QString::fromUtf8(c.task))
+            << c.module << " " << c.flavor << " " << c.buildType;
 }

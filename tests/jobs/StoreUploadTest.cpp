@@ -1,11 +1,13 @@
 #include "JobQueueFakes.h"
 
 #include "appstoreconnect/AppleConnectStore.h"
+#include "jobs/JobPostProcessing.h"
 #include "jobs/StoreUpload.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "base/TextRules.h"
 #include "play/PlayPublisher.h"
+#include "support/ManualTimers.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -441,6 +443,7 @@ struct PanelFixture : UploadFixture {
     std::shared_ptr<FakeAndroidEngine> android = std::make_shared<FakeAndroidEngine>();
     std::shared_ptr<FakeInspector> inspector = std::make_shared<FakeInspector>();
     std::shared_ptr<RecordingSDKLocator> sdk = std::make_shared<RecordingSDKLocator>();
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::unique_ptr<IPAJobQueue> queue;
 
     PanelFixture() {
@@ -452,6 +455,7 @@ struct PanelFixture : UploadFixture {
         services.uploader = upload;
         services.sdkLocator = sdk;
         services.isApplicationActive = [] { return true; };
+        services.timers = timers;
         queue = std::make_unique<IPAJobQueue>(services);
     }
     IPAJob jobOf(const QUuid &id) { return *queue->job(id); }

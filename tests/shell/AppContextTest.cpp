@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "credentials/KeyVault.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,15 @@ TEST(AppContext, CreatesTheControllersInTheirFixedOrder) {
 TEST(AppContext, AppearStepsToleratesRepetitionAndStartsTheReleaseControllerOnce) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    // A key whose body is still only in the file it was imported from.
+    const QString keyFile = dir.filePath(QStringLiteral("AuthKey_MIGRATE1.p8"));
+    TestSupport::writeFile(keyFile, "-----BEGIN PRIVATE KEY-----\nbody\n-----END PRIVATE KEY-----\n");
+    KeyVaultEntry fileBacked;
+    fileBacked.id = QStringLiteral("apple.MIGRATE1");
+    fileBacked.appleKeyID = QStringLiteral("MIGRATE1");
+    fileBacked.originPath = keyFile;
+    fileBacked.addedAt = QDateTime::currentDateTimeUtc();
+    KeyVault::saveEntries({fileBacked}, defaults);
     AppContext context(defaults, dir.filePath(QStringLiteral("history")));
     context.runAppearSteps();
     // The start runs on a later turn of the event loop, after the handler has returned.
@@ -33,6 +43,9 @@ TEST(AppContext, AppearStepsToleratesRepetitionAndStartsTheReleaseControllerOnce
     TestSupport::waitUntil([&] { return context.storeRelease().startCount() > 0; }, 1000);
     QCoreApplication::processEvents();
     EXPECT_EQ(context.storeRelease().startCount(), 1);
-    // The stand-in migration must not mark the vault migrated: the real one has to run later.
-    EXPECT_FALSE(defaults.contains(QStringLiteral("Dovenrik.keyVault.migrated")));
+    // The migration ran once, when the content first showed: the body is in the keyring.
+    EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.keyVault.migrated")), QStringLiteral("1"));
+    EXPECT_TRUE(KeyVault::entry(fileBacked.id, defaults)->storedInVault);
+    EXPECT_TRUE(KeyVault::sharedBackend().read(fileBacked.id).has_value());
+    KeyVault::remove(fileBacked.id, KeyVault::sharedBackend(), defaults);
 }

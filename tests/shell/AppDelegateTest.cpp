@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "kit/PlatformWords.h"
 #include "app/AppUpdater.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
@@ -46,7 +47,7 @@ TEST(AppDelegate, RegistersTheBuildFinishedCategoryAndAsksPermissionOutsideTests
     EXPECT_EQ(f.notifications.categories[0].identifier, QStringLiteral("build.finished"));
     ASSERT_EQ(f.notifications.categories[0].actions.size(), 1);
     EXPECT_EQ(f.notifications.categories[0].actions[0].identifier, QStringLiteral("build.finished.reveal"));
-    EXPECT_EQ(f.notifications.categories[0].actions[0].title, QStringLiteral("Finder에서 보기"));
+    EXPECT_EQ(f.notifications.categories[0].actions[0].title, PlatformWords::revealInFileManager());
     EXPECT_TRUE(f.delegate.permissionRequested());
     EXPECT_FALSE(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 

@@ -1,5 +1,6 @@
 #include "support/kit/KitSettingsFixture.h"
 
+#include "kit/PlatformWords.h"
 #include "kit/VeskTextScale.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskDisplay.h"
@@ -77,7 +78,7 @@ TEST_F(KitWidgets, FloatingTabBarCommitsOnlyTheLastQuickClick) {
 
     EXPECT_EQ(FloatingTabBar::shortcutFor(0), QKeySequence(Qt::CTRL | Qt::Key_1));
     EXPECT_TRUE(FloatingTabBar::shortcutFor(9).isEmpty());
-    EXPECT_EQ(bar.toolTipFor(0), QStringLiteral("탭 0 (⌘1)"));
+    EXPECT_EQ(bar.toolTipFor(0), QStringLiteral("탭 0 (%1)").arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_1))));
     EXPECT_EQ(bar.toolTipFor(9), QStringLiteral("탭 9"));
 }
 
@@ -132,7 +133,7 @@ TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
     VeskSubMenuBar bar(items, 0, false);
     EXPECT_EQ(VeskSubMenuBar::shortcutFor(8), QKeySequence(Qt::ALT | Qt::Key_9));
     EXPECT_TRUE(VeskSubMenuBar::shortcutFor(9).isEmpty());
-    EXPECT_EQ(bar.helpText(0), QStringLiteral("항목1 (⌥1)"));
+    EXPECT_EQ(bar.helpText(0), QStringLiteral("항목1 (%1)").arg(PlatformWords::shortcut(QKeySequence(Qt::ALT | Qt::Key_1))));
     EXPECT_EQ(bar.helpText(10), QStringLiteral("항목11"));
 
     bar.resize(bar.sizeHint());

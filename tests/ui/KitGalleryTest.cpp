@@ -1,4 +1,5 @@
 #include "support/kit/KitSettingsFixture.h"
+#include "support/kit/LayoutAudit.h"
 
 #include "FakeGitModel.h"
 #include "kit/VeskTextScale.h"
@@ -230,10 +231,10 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
     ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: text would be boxes";
     // One gallery restyled in place through every combination, as a settings change does.
     Gallery gallery;
-    gallery.resize(1000, 900);
+    gallery.resize(1280, 900);
     gallery.show();
     FormGallery forms;
-    forms.resize(1000, 900);
+    forms.resize(1280, 900);
     forms.show();
     VeskDialog dialog(QStringLiteral("프로파일을 삭제할까요?"),
                       QStringLiteral("삭제한 프로파일은 되돌릴 수 없습니다. 이 메시지는 두 줄 이상으로 길게 이어져서 "
@@ -252,9 +253,9 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
                 ASSERT_EQ(VeskTextScale::factor(), scale);
                 QApplication::processEvents();
                 gallery.layout()->activate();
-                gallery.resize(1000, std::max(400, gallery.layout()->heightForWidth(1000)));
+                gallery.resize(1280, std::max(400, gallery.layout()->heightForWidth(1280)));
                 forms.layout()->activate();
-                forms.resize(1000, std::max(400, forms.layout()->heightForWidth(1000)));
+                forms.resize(1280, std::max(400, forms.layout()->heightForWidth(1280)));
                 QTest::qWait(300); // the focus ring fades in
                 const QString suffix = QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(theme), QString::fromLatin1(mode)).arg(int(scale * 100));
                 ASSERT_TRUE(forms.grab().toImage().save(renderFolder() + QStringLiteral("/forms-") + suffix + QStringLiteral(".png")));
@@ -267,6 +268,11 @@ TEST_F(KitGallery, RendersEveryComponentInEachThemeAppearanceAndScale) {
                 ASSERT_TRUE(image.save(name)) << name.toStdString();
                 // The canvas colour of the combination is what fills the page's corner.
                 EXPECT_EQ(image.pixelColor(2, 2).rgb(), VeskPalette::canvas().rgb()) << name.toStdString();
+                // Every kit component holds its content at this size: nothing cut, nothing overlapping.
+                for (QWidget *page : {static_cast<QWidget *>(&gallery), static_cast<QWidget *>(&forms),
+                                      static_cast<QWidget *>(&dialog)})
+                    EXPECT_TRUE(LayoutAudit::audit(page).isEmpty())
+                        << suffix.toStdString() << "\n" << LayoutAudit::report(LayoutAudit::audit(page)).toStdString();
             }
         }
     }

@@ -25,19 +25,6 @@ namespace {
 
 using Content = AndroidNativeOverviewContent;
 
-void registerSymbols() {
-    static const bool done = [] {
-        // Glyph stand-ins from the fonts the program ships with, until the kit draws these.
-        const std::pair<const char *, const char *> glyphs[] = {
-            {"hammer", "⚒"}, {"memorychip", "▤"}, {"wrench.and.screwdriver", "⚙"}, {"cpu", "▣"}};
-        for (const auto &[name, glyph] : glyphs)
-            if (!VeskSymbol::has(QString::fromLatin1(name)))
-                VeskSymbol::registerGlyph(QString::fromLatin1(name), QString::fromUtf8(glyph), QStringLiteral("DejaVu Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 VeskLabel *label(const QString &text, double points, QFont::Weight weight, VeskTint color, bool monospaced = false) {
     auto *l = new VeskLabel(text, points, weight, color);
     l->setFontSpec(points, weight, monospaced);
@@ -143,7 +130,6 @@ void NativeLibraryRowButton::paintEvent(QPaintEvent *) {
 AndroidNativeOverview::AndroidNativeOverview(AndroidNativeScanState &state, QList<ProjectDependency> dependencies,
                                              std::function<void(const ProjectDependency &)> onSelect, QWidget *parent)
     : QWidget(parent), m_state(&state), m_dependencies(std::move(dependencies)), m_onSelect(std::move(onSelect)) {
-    registerSymbols();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;

@@ -2,13 +2,10 @@
 
 #include "app/AppContext.h"
 #include "app/RootTabs.h"
-#include "app/views/LanguageMenu.h"
 #include "app/views/QueueStatusIcon.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "ios/IPAFormController.h"
 #include "platform/AppNotifications.h"
-#include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskToast.h"
 
@@ -46,15 +43,18 @@ void BuildPage::buildToolbar(QWidget *content) {
     m_queueButton->setObjectName(QStringLiteral("queueButton"));
     m_queueButton->setAutoRaise(true);
     m_queueButton->setAccessibleName(tr("대기열"));
-    m_queueButton->setFixedSize(34, 28);
     m_queueIcon = new QueueStatusIcon(m_queueButton);
-    m_queueIcon->setGeometry(2, 1, 30, 26);
+    // The button is the icon's size at the current text size, with a little room for its press.
+    ShellStyle::follow(m_queueButton, [this] {
+        const QSize icon = m_queueIcon->sizeHint();
+        m_queueButton->setFixedSize(icon + QSize(4, 2));
+        m_queueIcon->setGeometry(2, 1, icon.width(), icon.height());
+    });
     // A button's shortcut only fires while the button is on screen, so a hidden page's is inert.
     m_queueButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(m_queueButton, &QToolButton::clicked, this, [this] { m_context.setQueuePresented(true); });
     layout->addWidget(m_queueButton);
-    layout->addWidget(new LanguageMenu(m_context, content));
-    layout->addWidget(new AppearanceMenu(content));
+    addDisplayMenus(content, m_context);
     refreshQueue();
 }
 
@@ -82,7 +82,6 @@ void BuildPage::refreshToast() {
     delete m_toast;
     if (message.isEmpty())
         return;
-    ShellSymbols::registerAll();
     m_toast = new ToastView(message, VeskColor::bad, QStringLiteral("exclamationmark.circle.fill"), this);
     m_toast->show();
     m_toast->raise();

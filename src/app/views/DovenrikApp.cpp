@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppUpdater.h"
 #include "app/WindowHeightGuard.h"
+#include "app/views/AboutBox.h"
 #include "app/views/MainWindow.h"
 #include "app/views/QuitGuard.h"
 #include "app/views/SettingsWindow.h"
@@ -153,8 +154,8 @@ void DovenrikApp::requestQuit() {
 }
 
 void DovenrikApp::showAbout() {
-    QMessageBox::about(m_window, tr("Dovenrik 정보"),
-                       tr("Dovenrik %1").arg(AppUpdater::shared().versionDescription()).toHtmlEscaped());
+    AboutBox box(AppUpdater::shared().versionDescription(), m_window);
+    box.exec();
 }
 
 void DovenrikApp::setUpTray() {

@@ -2,9 +2,11 @@
 
 #include "app/AppContext.h"
 #include "app/views/QuitGuard.h"
+#include "kit/KitText.h"
 #include "platform/Defaults.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,8 +17,11 @@
 LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(parent), m_context(context) {
     auto *glyph = new VeskToolbarGlyph(QStringLiteral("globe"), true, this);
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(glyph->sizeHint() + QSize(8, 6));
-    glyph->setGeometry(4, 3, glyph->sizeHint().width(), glyph->sizeHint().height());
+    // The button follows its glyph, which follows the text size.
+    VeskStyle::follow(this, [this, glyph] {
+        setFixedSize(glyph->sizeHint() + QSize(8, 6));
+        glyph->setGeometry(4, 3, glyph->sizeHint().width(), glyph->sizeHint().height());
+    });
     setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     setAccessibleName(tr("언어"));
     setToolTip(tr("표시 언어를 바꿉니다 (바꾸려면 다시 시작해야 합니다)"));
@@ -51,7 +56,7 @@ void LanguageMenu::rebuildMenu() {
     menu()->clear();
     const QString stored = m_context.defaults().string(QString::fromLatin1(AppLanguages::choiceKey), QStringLiteral("system"));
     for (AppLanguage language : AppLanguages::allCases()) {
-        QAction *action = menu()->addAction(AppLanguages::displayName(language));
+        QAction *action = menu()->addAction(KitText::menuText(AppLanguages::displayName(language)));
         action->setCheckable(true);
         action->setChecked(AppLanguages::rawValue(language) == stored);
         connect(action, &QAction::triggered, this, [this, language] { pick(language); });

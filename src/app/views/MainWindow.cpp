@@ -67,7 +67,7 @@ void MainWindow::installChrome(ShellPage *page) {
             content->show();
         }
     }
-    m_toolbar->setVisible(content != nullptr);
+    m_toolbar->setVisible(content != nullptr && (!m_toolbarToggle || m_toolbarToggle->isChecked()));
     setWindowTitle(page ? page->effectiveTitle() : tr("Dovenrik"));
 }
 
@@ -95,7 +95,11 @@ void MainWindow::buildMenus(AppContext &context) {
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu *view = bar->addMenu(tr("보기"));
-    view->addAction(m_toolbar->toggleViewAction());
+    // The toolbar group: show or hide the page toolbar, whichever page is active.
+    m_toolbarToggle = view->addAction(tr("도구 막대 보기"));
+    m_toolbarToggle->setCheckable(true);
+    m_toolbarToggle->setChecked(true);
+    connect(m_toolbarToggle, &QAction::toggled, this, [this] { installChrome(m_root->activePage()); });
     view->addSeparator();
     m_larger = view->addAction(tr("텍스트 크게"), this, [&defaults] { TextSizeCommands::larger(defaults); });
     m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});

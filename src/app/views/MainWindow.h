@@ -32,6 +32,7 @@ public:
     QAction *smallerTextAction() const { return m_smaller; }
     QAction *defaultTextAction() const { return m_defaultSize; }
     QAction *updateCheckAction() const { return m_updateCheck; }
+    QAction *toolbarToggleAction() const { return m_toolbarToggle; }
 
 signals:
     void settingsRequested();
@@ -53,4 +54,5 @@ private:
     QAction *m_smaller = nullptr;
     QAction *m_defaultSize = nullptr;
     QAction *m_updateCheck = nullptr;
+    QAction *m_toolbarToggle = nullptr;
 };

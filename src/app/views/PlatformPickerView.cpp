@@ -2,16 +2,18 @@
 
 #include "app/AppContext.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskSymbol.h"
 
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -34,7 +36,9 @@ protected:
 class PlatformCard : public QWidget {
 public:
     PlatformCard(PlatformPickerView *picker, AppPlatform platform) : QWidget(picker), m_picker(picker), m_platform(platform) {
-        setFixedSize(320, 300);
+        // 320 × 300 as drawn at the default text size; a larger text size grows the card, so its
+        // lines are never cut off.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         const bool ios = platform == AppPlatform::ios;
@@ -45,9 +49,9 @@ public:
         layout->setSpacing(16);
         // The platform's symbol, drawn by the card at 32 points × the text scale.
         m_symbol = new QWidget(this);
-        m_symbol->setFixedHeight(40);
+        ShellStyle::follow(m_symbol, [this] { m_symbol->setFixedHeight(std::max(40, int(std::ceil(symbolSide())))); });
         layout->addWidget(m_symbol);
-        m_symbolName = ios ? QStringLiteral("apple.logo") : QStringLiteral("AndroidIcon");
+        m_symbolName = ios ? QStringLiteral("apple.logo") : QStringLiteral("cpu");
         auto *names = new QVBoxLayout;
         names->setSpacing(4);
         names->addWidget(ShellStyle::label(ios ? QStringLiteral("iOS") : QStringLiteral("Android"), 22, QFont::DemiBold, VeskColor::ink, this));
@@ -78,14 +82,18 @@ public:
         m_start->setAttribute(Qt::WA_TransparentForMouseEvents);
         ShellStyle::follow(m_start, [this] {
             const QFontMetrics fm(ShellStyle::font(13, QFont::DemiBold));
-            m_start->setFixedSize(fm.horizontalAdvance(startText()) + 28, 32);
+            m_start->setFixedSize(int(std::ceil(fm.horizontalAdvance(startText()) + 6 + arrowSide())) + 28,
+                                  std::max(32, fm.height() + 8));
         });
         start->addWidget(m_start);
         layout->addLayout(start);
     }
 
-    static QString startText() { return PlatformPickerView::tr("시작") + QStringLiteral("  →"); }
+    static QString startText() { return PlatformPickerView::tr("시작"); }
+    static double symbolSide() { return VeskSymbol::sideFor(32); }
+    static double arrowSide() { return VeskSymbol::sideFor(13); }
     bool hovered() const { return m_picker->hoveredPlatform() == m_platform; }
+    QSize naturalSize() const { return layout()->sizeHint().expandedTo(QSize(320, 300)); }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -95,7 +103,7 @@ protected:
         p.setPen(hovered() ? QPen(VeskPalette::accent(), 1.5) : QPen(VeskPalette::hairlineStrong(), 1));
         p.setBrush(VeskPalette::surface());
         p.drawPath(ShellStyle::rounded(r, 16));
-        const double side = 32 * VeskTextScale::factor();
+        const double side = symbolSide();
         const QRect symbolBox = m_symbol->geometry();
         VeskSymbol::paint(p, m_symbolName, QRectF(symbolBox.left(), symbolBox.center().y() - side / 2, side, side),
                           VeskPalette::ink());
@@ -108,9 +116,23 @@ protected:
             p.setBrush(Qt::NoBrush);
         }
         p.drawPath(ShellStyle::rounded(start, 9));
-        p.setPen(hovered() ? VeskPalette::onAccent() : VeskPalette::ink());
-        p.setFont(ShellStyle::font(13, QFont::DemiBold));
-        p.drawText(start, Qt::AlignCenter, startText());
+        // "시작" and the arrow, centred together on the label.
+        const QColor ink = hovered() ? VeskPalette::onAccent() : VeskPalette::ink();
+        const QFont font = ShellStyle::font(13, QFont::DemiBold);
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(startText());
+        const double left = start.center().x() - (textWidth + 6 + arrowSide()) / 2;
+        p.setPen(ink);
+        p.setFont(font);
+        p.drawText(QRectF(left, start.top(), textWidth + 1, start.height()), Qt::AlignVCenter | Qt::AlignLeft, startText());
+        VeskSymbol::paint(p, QStringLiteral("arrow.right"),
+                          QRectF(left + textWidth + 6, start.center().y() - arrowSide() / 2, arrowSide(), arrowSide()), ink,
+                          QFont::DemiBold);
+    }
+    bool event(QEvent *event) override {
+        // A line grew or shrank with the text size: the pair of cards takes the new size.
+        if (event->type() == QEvent::LayoutRequest)
+            m_picker->matchCardSizes();
+        return QWidget::event(event);
     }
     void enterEvent(QEnterEvent *) override { m_picker->hoverEntered(m_platform); }
     void leaveEvent(QEvent *) override { m_picker->hoverLeft(m_platform); }
@@ -128,7 +150,6 @@ private:
 
 PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_context(context), m_onSelect(std::move(onSelect)) {
-    ShellSymbols::registerAll();
     setMinimumSize(760, 520);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(40, 40, 40, 40);
@@ -155,6 +176,7 @@ PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(A
     }
     cards->addStretch();
     outer->addLayout(cards);
+    matchCardSizes();
     m_notice = ShellStyle::label(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, this);
     m_notice->setAlignment(Qt::AlignCenter);
     outer->addWidget(m_notice);
@@ -175,6 +197,17 @@ void PlatformPickerView::refreshQueueNotice() {
     const QString text = queueNoticeText(m_context.runningJobs(), m_context.queuedJobs());
     m_notice->setText(text);
     m_notice->setHidden(text.isEmpty());
+}
+
+void PlatformPickerView::matchCardSizes() {
+    // Both cards take the size of the larger one, so they stay a matching pair at every text size.
+    QSize size;
+    for (QWidget *card : std::as_const(m_cards))
+        size = size.expandedTo(static_cast<PlatformCard *>(card)->naturalSize());
+    for (QWidget *card : std::as_const(m_cards)) {
+        if (card->size() != size || card->minimumSize() != size)
+            card->setFixedSize(size);
+    }
 }
 
 void PlatformPickerView::hoverEntered(AppPlatform platform) {

@@ -23,6 +23,8 @@ public:
     void hoverLeft(AppPlatform platform);
     QString queueNotice() const;
     void choose(AppPlatform platform);
+    // Gives both cards the size of the larger one's content (at least 320 × 300).
+    void matchCardSizes();
 
     static QString queueNoticeText(int running, int queued);
 

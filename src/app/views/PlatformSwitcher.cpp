@@ -1,7 +1,6 @@
 #include "app/views/PlatformSwitcher.h"
 
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskSymbol.h"
 
@@ -19,13 +18,13 @@ constexpr double outerPadding = 3;
 constexpr double spacing = 4;
 constexpr double hPadding = 10;
 constexpr double vPadding = 5;
-constexpr double iconBox = 14;
 constexpr double labelSpacing = 5;
+// The icon frame follows the text scale, so the symbol keeps its size next to the title.
+double iconBox() { return VeskSymbol::sideFor(14); }
 } // namespace
 
 PlatformSwitcher::PlatformSwitcher(AppPlatform platform, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
-    ShellSymbols::registerAll();
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     ShellStyle::follow(this, [] {});
@@ -98,12 +97,12 @@ QList<PlatformSwitcher::Geometry> PlatformSwitcher::layoutItems() const {
     for (const Item &item : items()) {
         const bool shown = item == shownItem();
         const QFontMetricsF fm(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
-        double width = hPadding * 2 + iconBox + labelSpacing + fm.horizontalAdvance(titleFor(item));
+        double width = hPadding * 2 + iconBox() + labelSpacing + fm.horizontalAdvance(titleFor(item));
         if (!item && showsNewsBadge()) {
             const QFontMetricsF bm(ShellStyle::font(10, QFont::Bold));
             width += labelSpacing + std::max(16.0, bm.horizontalAdvance(QString::number(m_newsSwitch->unread)) + 10);
         }
-        const double height = std::max(iconBox, fm.height()) + vPadding * 2;
+        const double height = std::max(iconBox(), fm.height()) + vPadding * 2;
         result << Geometry{item, QRectF(x, outerPadding, width, height)};
         x += width + spacing;
     }
@@ -133,11 +132,14 @@ void PlatformSwitcher::paintEvent(QPaintEvent *) {
             p.drawPath(ShellStyle::capsule(g.rect));
         }
         const QColor color = shown ? VeskPalette::onAccent() : VeskPalette::inkSecondary();
-        const QRectF icon(g.rect.left() + hPadding, g.rect.center().y() - iconBox / 2, iconBox, iconBox);
+        const QRectF icon(g.rect.left() + hPadding, g.rect.center().y() - iconBox() / 2, iconBox(), iconBox());
         p.setPen(color);
+        // News at 11 points, the Apple mark at 12, the Android mark fitted to its frame.
         const QString symbol = !g.item ? QStringLiteral("newspaper")
                                        : (*g.item == AppPlatform::ios ? QStringLiteral("apple.logo") : QStringLiteral("AndroidIcon"));
-        VeskSymbol::paint(p, symbol, icon.adjusted(1, 1, -1, -1), color, QFont::DemiBold);
+        const double side = !g.item ? VeskSymbol::sideFor(11) : *g.item == AppPlatform::ios ? VeskSymbol::sideFor(12) : iconBox();
+        VeskSymbol::paint(p, symbol, QRectF(icon.center().x() - side / 2, icon.center().y() - side / 2, side, side), color,
+                          QFont::DemiBold);
         p.setFont(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
         const QFontMetricsF fm(p.font());
         const QString title = titleFor(g.item);

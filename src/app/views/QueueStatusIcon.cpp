@@ -2,14 +2,18 @@
 
 #include "app/views/ShellStyle.h"
 #include "kit/VeskPalette.h"
+#include "ui/VeskSymbol.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 QueueStatusIcon::QueueStatusIcon(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(helpText());
     ShellStyle::follow(this, [] {});
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void QueueStatusIcon::setCounts(int running, int queued) {
@@ -34,35 +38,42 @@ QString QueueStatusIcon::helpText() const {
     return m_running > 0 ? tr("빌드 진행 중") : tr("작업 대기열");
 }
 
+namespace {
+// The symbol at a toolbar's size, following the text scale; the badge hangs 7 points right of
+// and 6 points above its top-trailing corner.
+double symbolSide() {
+    return std::round(VeskSymbol::sideFor(17));
+}
+constexpr double leftMargin = 3;
+constexpr double topMargin = 8;
+
+QRectF badgeRect(const QRectF &symbol, const QString &text) {
+    const QFontMetricsF metrics(ShellStyle::font(8, QFont::Bold));
+    const double width = std::max(14.0, metrics.horizontalAdvance(text) + 6);
+    const double height = std::max(14.0, std::ceil(metrics.height()));
+    return {symbol.right() + 7 - width, symbol.top() - 6, width, height};
+}
+} // namespace
+
+QSize QueueStatusIcon::sizeHint() const {
+    const QRectF symbol(leftMargin, topMargin, symbolSide(), symbolSide());
+    const QRectF badge = badgeRect(symbol, QStringLiteral("9+"));
+    return {int(std::ceil(std::max(symbol.right(), badge.right()) + 2)), int(std::ceil(symbol.bottom() + 3))};
+}
+
 void QueueStatusIcon::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF symbol(4, 6, 18, 16);
-    const QColor color = m_running > 0 ? VeskPalette::accent() : VeskPalette::ink();
-    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    if (m_running > 0) {
-        // Two arcs chasing each other.
-        p.drawArc(symbol.adjusted(1, 0, -1, 0), 30 * 16, 150 * 16);
-        p.drawArc(symbol.adjusted(1, 0, -1, 0), 210 * 16, 150 * 16);
-    } else {
-        p.drawRoundedRect(symbol, 3, 3);
-        for (int i = 0; i < 3; ++i) {
-            const double y = symbol.top() + 4.5 + i * 3.5;
-            p.drawPoint(QPointF(symbol.left() + 4, y));
-            p.drawLine(QPointF(symbol.left() + 7, y), QPointF(symbol.right() - 3, y));
-        }
-    }
+    const QRectF symbol(leftMargin, topMargin, symbolSide(), symbolSide());
+    VeskSymbol::paint(p, symbolName(), symbol, m_running > 0 ? VeskPalette::accent() : VeskPalette::ink(), QFont::Medium);
     const QString badge = badgeText();
     if (badge.isEmpty())
         return;
-    p.setFont(ShellStyle::font(8, QFont::Bold));
-    const QFontMetricsF fm(p.font());
-    const double w = std::max(14.0, fm.horizontalAdvance(badge) + 6);
-    const QRectF box(symbol.right() + 7 - w / 2, symbol.top() - 6 - 7 + 4, w, 14);
+    const QRectF box = badgeRect(symbol, badge);
     p.setPen(Qt::NoPen);
     p.setBrush(badgeOnAccent() ? VeskPalette::accent() : VeskPalette::warn());
     p.drawPath(ShellStyle::capsule(box));
+    p.setFont(ShellStyle::font(8, QFont::Bold));
     p.setPen(VeskPalette::onAccent());
     p.drawText(box, Qt::AlignCenter, badge);
 }

@@ -19,7 +19,8 @@ public:
     bool badgeOnAccent() const { return m_running > 0; }
     QString helpText() const;
 
-    QSize sizeHint() const override { return {30, 26}; }
+    // Room for the symbol and the badge that sticks out at its top-trailing corner.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

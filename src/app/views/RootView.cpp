@@ -3,13 +3,13 @@
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
 #include "app/views/BuildPage.h"
+#include "app/views/GoogleAPIKeyManagerPage.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellPage.h"
 #include "app/views/ShellStyle.h"
-#include "app/views/ShellSymbols.h"
 #include "app/views/Workspace.h"
 #include "history/views/BuildHistoryView.h"
 #include "ios/views/ResignSheet.h"
@@ -28,7 +28,6 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context) {
     setMinimumSize(minimumWidth, minimumHeight);
-    ShellSymbols::registerAll();
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);
@@ -66,8 +65,10 @@ ShellPage *RootView::makePage(const PageID &id) {
         page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::ota)
         page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
+    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)
+        page = new GoogleAPIKeyManagerPage(m_context, switchPlatform, space->pageArea());
     else if (id.tab == RootTab::history) {
-        auto *history = new HistoryPage(m_context.history(), id.platform, switchPlatform,
+        auto *history = new HistoryPage(m_context, id.platform, switchPlatform,
                                         [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
         history->view()->setResignServices(resignServices());
         page = history;

@@ -2,12 +2,14 @@
 
 #include "app/AppUpdater.h"
 #include "app/views/ShellStyle.h"
+#include "kit/PlatformWords.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -24,6 +30,31 @@ namespace {
 const QString playMinimumKey = QStringLiteral("Dovenrik.inspect.playMinTargetSdk");
 const QString newsAutoFetchKey = QStringLiteral("Dovenrik.news.autoFetch");
 
+// The form inside its scroll area. A scroll area never makes its widget shorter than the
+// widget's minimum, and a wrapping form's minimum is its height at its narrowest: the form
+// answers its height at its present width instead, so it scrolls only when it must.
+class FormPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override {
+        QSize minimum = QWidget::minimumSizeHint();
+        if (hasHeightForWidth() && width() > 0)
+            minimum.setHeight(heightForWidth(width()));
+        return minimum;
+    }
+};
+
+// A shortcut kept on one line when its caption wraps ("Ctrl++" must not break after "Ctrl+").
+QString unbroken(const QString &text) {
+    QString joined;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0)
+            joined += QChar(0x2060); // word joiner
+        joined += text[i];
+    }
+    return joined;
+}
+
 // A settings row's label: a title at 12.5 points over a caption at 11.5 in the secondary ink.
 QWidget *rowLabel(const QString &title, const QString &caption, QWidget *parent, QLabel **titleOut = nullptr) {
     auto *box = new QWidget(parent);
@@ -31,6 +62,7 @@ QWidget *rowLabel(const QString &title, const QString &caption, QWidget *parent,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     QLabel *t = ShellStyle::label(title, 12.5, QFont::Medium, VeskColor::ink, box);
+    t->setWordWrap(true);
     layout->addWidget(t);
     if (!caption.isEmpty()) {
         QLabel *c = ShellStyle::label(caption, 11.5, QFont::Normal, VeskColor::inkSecondary, box);
@@ -56,17 +88,29 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *outer = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     outer->addWidget(m_tabs);
-    auto *general = new QWidget(m_tabs);
+    // The form scrolls only when a large text size makes it taller than the screen.
+    m_scroll = new QScrollArea(m_tabs);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *general = new FormPage(m_scroll);
     general->setMinimumWidth(520);
-    m_tabs->addTab(general, QStringLiteral("⚙ ") + tr("일반"));
+    m_scroll->setWidget(general);
+    m_tabs->addTab(m_scroll, tr("일반"));
     auto *form = new QVBoxLayout(general);
     form->setSpacing(12);
 
     // 화면
     QGroupBox *screen = section(tr("화면"), general);
     auto *screenRow = new QHBoxLayout(screen);
+    // The shortcuts as this desktop's View menu writes them (⌘+ on the Mac, Ctrl++ on Linux).
     screenRow->addWidget(rowLabel(tr("텍스트 크기"),
-                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 ⌘+ · ⌘- · ⌘0 으로도 바꿀 수 있습니다."), screen), 1);
+                                  tr("앱 화면의 글자 크기입니다. 보기 메뉴의 %1 · %2 · %3 으로도 바꿀 수 있습니다.")
+                                      .arg(unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus))),
+                                           unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus))),
+                                           unbroken(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_0)))),
+                                  screen),
+                         1);
     m_textSize = new QComboBox(screen);
     for (double step : VeskTextScale::steps) {
         QString text = VeskTextScale::percentText(step);
@@ -154,8 +198,84 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     connect(&m_defaults, &Defaults::changed, this, &SettingsWindow::refresh);
     connect(&m_updater, &AppUpdater::canCheckForUpdatesChanged, this, &SettingsWindow::refresh);
     connect(&m_updater, &AppUpdater::automaticallyChecksForUpdatesChanged, this, &SettingsWindow::refresh);
+    ShellStyle::follow(this, [this] {
+        m_tabs->setTabIcon(0, VeskSymbol::icon(QStringLiteral("gearshape"), VeskPalette::ink(),
+                                               int(std::round(VeskSymbol::sideFor(14)))));
+        m_tabs->setIconSize(QSize(int(std::round(VeskSymbol::sideFor(14))), int(std::round(VeskSymbol::sideFor(14)))));
+        fitToContent();
+    });
     refresh();
-    resize(560, sizeHint().height());
+    resize(560, height());
+    fitToContent();
+}
+
+void SettingsWindow::fitToContent() {
+    // As tall as the form needs at the window's width: fixed vertically, free horizontally, so a
+    // larger text size or a shown notice never cuts a row and never leaves a gap. On a screen
+    // too short for that, the window stops at the screen and the form scrolls.
+    QLayout *outer = layout();
+    outer->invalidate();
+    outer->activate();
+    QWidget *form = m_scroll->widget();
+    // What the window adds around the form: its margins, the tab bar and the tab frame; read
+    // from the laid-out window once it has been shown, estimated from size hints before.
+    int chromeWidth = 0;
+    int chromeHeight = 0;
+    if (testAttribute(Qt::WA_WState_Created) && isVisible() && m_scroll->viewport()->width() > 0) {
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        chromeWidth = this->width() - m_scroll->viewport()->width() - (bar->isVisible() ? bar->width() : 0);
+        chromeHeight = height() - m_scroll->viewport()->height();
+    } else {
+        const QMargins margins = outer->contentsMargins();
+        chromeWidth = margins.left() + margins.right() + m_tabs->sizeHint().width() - m_scroll->sizeHint().width();
+        chromeHeight = margins.top() + margins.bottom() + m_tabs->sizeHint().height() - m_scroll->sizeHint().height();
+    }
+    setMinimumWidth(form->minimumSizeHint().width() + chromeWidth);
+    const int width = std::max(this->width(), minimumWidth());
+    const int formWidth = width - chromeWidth;
+    const int formHeight = form->hasHeightForWidth() ? form->heightForWidth(formWidth) : form->sizeHint().height();
+    const int room = screen() ? screen()->availableGeometry().height() - 48 : QWIDGETSIZE_MAX; // the title bar's room
+    // A scroll bar only when the window stops at the screen; else it would take width, the
+    // text would wrap taller and the bar would keep itself shown.
+    const bool fits = formHeight + chromeHeight <= room;
+    m_scroll->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setFixedHeight(std::min(formHeight + chromeHeight, room));
+    if (!isVisible())
+        return;
+    // On screen the frame's real size is known: make up what the estimate left short.
+    for (int pass = 0; pass < 3 && height() < room; ++pass) {
+        outer->activate();
+        const QWidget *viewport = m_scroll->viewport();
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        const int shownWidth = viewport->width() + (bar->isVisible() ? bar->width() : 0);
+        const int missing = form->heightForWidth(shownWidth) - viewport->height();
+        if (missing <= 0)
+            break;
+        setFixedHeight(std::min(height() + missing, room));
+    }
+}
+
+bool SettingsWindow::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // A row that grew (a larger text size, a wrapped caption) asks for a new layout: refit then.
+    if (event->type() == QEvent::LayoutRequest && !m_fitting) {
+        m_fitting = true;
+        fitToContent();
+        m_fitting = false;
+    }
+    return handled;
+}
+
+void SettingsWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Laid out on screen for the first time: refit from the real sizes of the tab's frame.
+    fitToContent();
+}
+
+void SettingsWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitToContent();
 }
 
 void SettingsWindow::refresh() {
@@ -169,7 +289,10 @@ void SettingsWindow::refresh() {
     m_news->setChecked(m_defaults.boolean(newsAutoFetchKey, true));
     m_autoUpdate->setEnabled(m_updater.isConfigured());
     m_autoUpdate->setChecked(m_updater.automaticallyChecksForUpdates());
-    m_notice->setVisible(!m_updater.isConfigured());
+    if (m_notice->isHidden() == !m_updater.isConfigured()) {
+        m_notice->setVisible(!m_updater.isConfigured());
+        fitToContent();
+    }
     m_version->setText(m_updater.versionDescription().isEmpty() ? QStringLiteral("—") : m_updater.versionDescription());
     m_checkButton->setEnabled(m_updater.canCheckForUpdates());
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QAbstractButton;
 class VeskNotice;
 class QSpinBox;
+class QScrollArea;
 class QTabWidget;
 
 // The settings window: one "일반" tab with the text size, the Google Play minimum targetSdk, the
@@ -29,13 +30,22 @@ public:
     QWidget *updateNotice() const { return m_notice; }
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
+    // The form's scroll area: it scrolls only on a screen too short for the whole form.
+    QScrollArea *formScroll() const { return m_scroll; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void refresh();
+    void fitToContent();
 
     Defaults &m_defaults;
     AppUpdater &m_updater;
     QTabWidget *m_tabs = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QComboBox *m_textSize = nullptr;
     QSpinBox *m_playMinimum = nullptr;
     QLabel *m_playTitle = nullptr;
@@ -45,4 +55,5 @@ private:
     QAbstractButton *m_feedback = nullptr;
     QWidget *m_notice = nullptr;
     QLabel *m_version = nullptr;
+    bool m_fitting = false;
 };

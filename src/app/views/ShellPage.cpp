@@ -1,7 +1,9 @@
 #include "app/views/ShellPage.h"
 
+#include "app/views/LanguageMenu.h"
 #include "app/views/PlatformSwitcher.h"
 #include "app/views/ShellStyle.h"
+#include "ui/VeskDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +71,11 @@ void ShellPage::setNewsSwitch(const NewsSwitch &newsSwitch) {
 }
 
 void ShellPage::buildToolbar(QWidget *) {}
+
+void ShellPage::addDisplayMenus(QWidget *content, AppContext &context) {
+    content->layout()->addWidget(new LanguageMenu(context, content));
+    content->layout()->addWidget(new AppearanceMenu(content));
+}
 
 EmptyPage::EmptyPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
     : ShellPage(title, platform, std::move(switchPlatform), parent) {

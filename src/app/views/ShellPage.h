@@ -48,6 +48,8 @@ signals:
 protected:
     // Pages add their own toolbar items after the platform switcher.
     virtual void buildToolbar(QWidget *content);
+    // The display-language and appearance menus that end a page's toolbar.
+    static void addDisplayMenus(QWidget *content, AppContext &context);
     virtual void activeChanged(bool active) { Q_UNUSED(active) }
     void showEvent(QShowEvent *event) override;
 

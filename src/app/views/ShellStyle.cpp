@@ -61,6 +61,10 @@ void applyAppearance(const QString &appearanceMode) {
     p.setColor(QPalette::Disabled, QPalette::WindowText, VeskPalette::value(VeskColor::inkTertiary, dark, true));
     p.setColor(QPalette::Disabled, QPalette::Text, VeskPalette::value(VeskColor::inkTertiary, dark, true));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, VeskPalette::value(VeskColor::inkTertiary, dark, true));
+    // Disabled text is drawn etched, over a copy in the light colour one pixel lower: in the dark
+    // appearance a white etch makes a disabled menu item as bright as an enabled one. The etch
+    // takes the menu's own colour, so only the dimmed text shows.
+    p.setColor(QPalette::Disabled, QPalette::Light, p.color(QPalette::Window));
     QApplication::setPalette(p);
 }
 

@@ -10,6 +10,14 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "kit/VeskTextScale.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbol.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("BuildHistoryView", text); }
@@ -49,7 +57,10 @@ QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orienta
 }
 
 QString BuildHistoryTableModel::cellText(int row, int column) const {
-    const BuildRecord &r = m_records.at(row);
+    return textOf(m_records.at(row), column);
+}
+
+QString BuildHistoryTableModel::textOf(const BuildRecord &r, int column) {
     switch (column) {
     case result:
         return HistoryBadge::text(r.result);
@@ -75,6 +86,40 @@ QString BuildHistoryTableModel::cellText(int row, int column) const {
     return {};
 }
 
+QFont BuildHistoryTableModel::fontOf(int column) {
+    switch (column) {
+    case project:
+        return HistoryStyle::font(12.5, QFont::Medium);
+    case variantMethod:
+        return HistoryStyle::font(12);
+    case version:
+    case started:
+    case duration:
+    case size:
+        return HistoryStyle::font(12, QFont::Normal, true);
+    case fileName:
+        return HistoryStyle::font(11.5, QFont::Normal, true);
+    default:
+        return HistoryStyle::font(12);
+    }
+}
+
+int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta) {
+    double width = 0;
+    if (column == result) {
+        width = VeskBadge::sizeFor(HistoryBadge::text(record.result)).width();
+    } else {
+        width = QFontMetricsF(fontOf(column)).horizontalAdvance(textOf(record, column));
+        if (column == size && sizeDelta && *sizeDelta != 0) {
+            const QFontMetricsF deltaMetrics(HistoryStyle::font(10.5, QFont::Medium, true));
+            const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(sizeDelta);
+            width += 6 + deltaMetrics.horizontalAdvance(parts.text) +
+                     (parts.symbol.isEmpty() ? 0 : std::ceil(deltaMetrics.height() * 0.6) + 2);
+        }
+    }
+    return int(std::ceil(width)) + 2 * cellMargin + 1;
+}
+
 QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_records.size())
         return {};
@@ -97,20 +142,7 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
             return cellText(index.row(), column).toHtmlEscaped();
         return {};
     case Qt::FontRole:
-        switch (column) {
-        case project:
-            return HistoryStyle::font(12.5, QFont::Medium);
-        case variantMethod:
-            return HistoryStyle::font(12);
-        case version:
-        case started:
-        case duration:
-            return HistoryStyle::font(12, QFont::Normal, true);
-        case fileName:
-            return HistoryStyle::font(11.5, QFont::Normal, true);
-        default:
-            return {};
-        }
+        return column == result || column == size ? QVariant() : QVariant(fontOf(column));
     case Qt::ForegroundRole: {
         const QString text = cellText(index.row(), column);
         switch (column) {
@@ -147,7 +179,7 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     if (!model)
         return;
     const BuildRecord &r = model->records().at(index.row());
-    const QRect area = option.rect.adjusted(6, 0, -6, 0);
+    const QRect area = option.rect.adjusted(BuildHistoryTableModel::cellMargin, 0, -BuildHistoryTableModel::cellMargin, 0);
     if (index.column() == BuildHistoryTableModel::result) {
         m_badge->setText(HistoryBadge::text(r.result));
         m_badge->setTone(HistoryBadge::tone(r.result));
@@ -160,7 +192,7 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
         return;
     // The size, then its change when one is known and not zero: growth in the danger colour.
     painter->save();
-    const QFont sizeFont = HistoryStyle::font(12, QFont::Normal, true);
+    const QFont sizeFont = BuildHistoryTableModel::fontOf(BuildHistoryTableModel::size);
     const QString sizeText = model->cellText(index.row(), index.column());
     painter->setFont(sizeFont);
     painter->setPen(r.artifactSize ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary());
@@ -169,13 +201,33 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QVariant delta = index.data(BuildHistoryTableModel::SizeDeltaRole);
     if (delta.isValid() && delta.toLongLong() != 0) {
         const qint64 change = delta.toLongLong();
-        painter->setFont(HistoryStyle::font(10.5, QFont::Medium, true));
-        painter->setPen(change > 0 ? HistoryStyle::danger() : HistoryStyle::textTertiary());
-        const QString text = BuildRecord::sizeDeltaText(change);
-        painter->drawText(area.adjusted(sizeWidth + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, area.width() - sizeWidth - 6));
+        const QFont deltaFont = HistoryStyle::font(10.5, QFont::Medium, true);
+        const QColor color = change > 0 ? HistoryStyle::danger() : HistoryStyle::textTertiary();
+        const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(change);
+        const QFontMetricsF metrics(deltaFont);
+        double x = area.left() + sizeWidth + 6;
+        if (!parts.symbol.isEmpty()) {
+            const double side = std::ceil(metrics.height() * 0.6);
+            VeskSymbol::paint(*painter, parts.symbol, QRectF(x, area.center().y() - side / 2, side, side), color);
+            x += side + 2;
+        }
+        painter->setFont(deltaFont);
+        painter->setPen(color);
+        const QRectF rest(x, area.top(), std::max(0.0, area.right() - x), area.height());
+        painter->drawText(rest, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(parts.text, Qt::ElideRight, rest.width()));
     }
     painter->restore();
+}
+
+QSize BuildHistoryTableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    const auto *model = qobject_cast<const BuildHistoryTableModel *>(index.model());
+    if (!model)
+        return hint;
+    const QVariant delta = index.data(BuildHistoryTableModel::SizeDeltaRole);
+    hint.setWidth(BuildHistoryTableModel::widthOf(model->records().at(index.row()), index.column(),
+                                                  delta.isValid() ? std::optional<qint64>(delta.toLongLong()) : std::nullopt));
+    return hint;
 }
 
 bool BuildHistoryTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
@@ -203,12 +255,8 @@ BuildHistoryTable::BuildHistoryTable(QWidget *parent) : QTableView(parent), m_mo
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(30);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Ideal widths; the user may resize between the minimums and maximums.
-    const int ideal[] = {64, 190, 110, 105, 132, 60, 150, 140};
-    for (int column = 0; column < BuildHistoryTableModel::columnCount_; ++column)
-        horizontalHeader()->resizeSection(column, ideal[column]);
     horizontalHeader()->setMinimumSectionSize(44);
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
@@ -229,6 +277,51 @@ void BuildHistoryTable::setRecords(const QList<BuildRecord> &records, const QHas
     else
         clearSelection();
     m_applying = false;
+}
+
+void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas) {
+    using Model = BuildHistoryTableModel;
+    const double s = VeskTextScale::factor();
+    QHeaderView *header = horizontalHeader();
+    header->setMinimumSectionSize(VeskTextScale::scaledHeight(44));
+    // Minimum widths of the columns, scaled; the content decides above them.
+    const double minimum[] = {44, 140, 90, 80, 118, 50, 100, 140};
+    QList<int> widths;
+    for (int column = 0; column < Model::columnCount_; ++column) {
+        int width = std::max(int(std::ceil(minimum[column] * s)), header->sectionSizeHint(column));
+        for (const BuildRecord &record : measured) {
+            const auto delta = sizeDeltas.constFind(record.id);
+            width = std::max(width, Model::widthOf(record, column,
+                                                   delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta)));
+        }
+        widths << width;
+    }
+    // Long titles elide in the middle past a bound; the file name takes what is left.
+    widths[Model::project] = std::min(widths[Model::project],
+                                      std::max(int(std::ceil(260 * s)), header->sectionSizeHint(Model::project)));
+    widths[Model::variantMethod] = std::min(widths[Model::variantMethod],
+                                            std::max(int(std::ceil(240 * s)), header->sectionSizeHint(Model::variantMethod)));
+    // File names elide in the middle past a bound; below it the column fits them whole.
+    m_fileNameWidth = std::min(widths[Model::fileName],
+                               std::max(int(std::ceil(260 * s)), header->sectionSizeHint(Model::fileName)));
+    for (int column = 0; column < Model::columnCount_ - 1; ++column)
+        header->resizeSection(column, widths[column]);
+    fillLastColumn();
+}
+
+void BuildHistoryTable::fillLastColumn() {
+    // The file name takes the rest of the width, or its own width when that is more: then the
+    // table scrolls sideways instead of cutting a column.
+    QHeaderView *header = horizontalHeader();
+    int used = 0;
+    for (int column = 0; column < BuildHistoryTableModel::fileName; ++column)
+        used += header->sectionSize(column);
+    header->resizeSection(BuildHistoryTableModel::fileName, std::max(viewport()->width() - used, m_fileNameWidth));
+}
+
+void BuildHistoryTable::resizeEvent(QResizeEvent *event) {
+    QTableView::resizeEvent(event);
+    fillLastColumn();
 }
 
 void BuildHistoryTable::restyle() {

@@ -32,6 +32,13 @@ public:
 
     // The cell's text as the table shows it ("—" for a missing value).
     QString cellText(int row, int column) const;
+    static QString textOf(const BuildRecord &record, int column);
+    static QFont fontOf(int column);
+    // The width a cell needs to show its content whole at the current text size: its text, or
+    // the badge, or the size with its change; with the cell's margins.
+    static int widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta);
+    // Room left and right of a cell's content.
+    static constexpr int cellMargin = 6;
 
 private:
     QList<BuildRecord> m_records;
@@ -47,6 +54,7 @@ public:
     explicit BuildHistoryTableDelegate(QObject *parent = nullptr);
     ~BuildHistoryTableDelegate() override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
@@ -64,11 +72,20 @@ public:
     void setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas,
                     const std::optional<QUuid> &selected);
     void restyle();
+    // Column widths for these records at the current text size: short values (result, variant,
+    // version, times, sizes) are shown whole, the project takes up to a bound and eliding in the
+    // middle beyond it, and the file name takes what is left.
+    void fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas);
 
 signals:
     void recordSelected(const QUuid &id);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fillLastColumn();
+    int m_fileNameWidth = 140;
     BuildHistoryTableModel *m_model;
     bool m_applying = false;
 };

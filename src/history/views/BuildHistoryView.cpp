@@ -5,7 +5,6 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/HistoryDetailPane.h"
 #include "history/views/HistoryStyle.h"
-#include "history/views/HistorySymbols.h"
 #include "history/views/HistoryWidgets.h"
 #include "ui/DeferredContent.h"
 #include "inspection/ArtifactCheckController.h"
@@ -14,6 +13,7 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
@@ -24,9 +24,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -44,7 +46,6 @@ QString platformName(AppPlatform platform) {
 BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &store,
                                    std::function<void(AppPlatform)> onPlatformChange, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_store(store), m_onPlatformChange(std::move(onPlatformChange)) {
-    HistorySymbols::registerAll();
     setAutoFillBackground(true);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -82,8 +83,17 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
 
     m_detailDivider = HistoryStyle::divider(Qt::Horizontal, this);
     column->addWidget(m_detailDivider);
-    m_detailPane = new HistoryDetailPane(this);
-    column->addWidget(m_detailPane);
+    // The pane scrolls when a large text size makes it taller than its share of the screen.
+    m_detailScroll = new QScrollArea(this);
+    m_detailScroll->setFrameShape(QFrame::NoFrame);
+    m_detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_detailScroll->setWidgetResizable(true);
+    m_detailScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_detailPane = new HistoryDetailPane(m_detailScroll);
+    m_detailScroll->setWidget(m_detailPane);
+    column->addWidget(m_detailScroll);
+    m_content->installEventFilter(this);
+    m_detailPane->installEventFilter(this);
 
     connect(m_table, &BuildHistoryTable::recordSelected, this, [this](const QUuid &id) { selectRecord(id); });
     connect(m_detailPane, &HistoryDetailPane::closeRequested, this, [this] { selectRecord(std::nullopt); });
@@ -194,7 +204,6 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
 
     m_searchBox = new QWidget(bar);
     m_searchBox->setObjectName(QStringLiteral("historySearch"));
-    m_searchBox->setFixedWidth(280);
     auto *searchRow = new QHBoxLayout(m_searchBox);
     searchRow->setContentsMargins(10, 6, 10, 6);
     searchRow->setSpacing(6);
@@ -207,14 +216,7 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
     connect(m_search, &QLineEdit::textChanged, this, &BuildHistoryView::setSearchText);
     row->addWidget(m_searchBox);
 
-    auto *scroll = new QScrollArea(bar);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *chips = new QWidget(scroll);
-    chips->setAutoFillBackground(false);
+    auto *chips = new QWidget(bar);
     auto *chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(6);
@@ -244,9 +246,8 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
     m_projectChipLayout->setSpacing(6);
     chipRow->addLayout(m_projectChipLayout);
     chipRow->addStretch(1);
-    scroll->setWidget(chips);
-    scroll->setFixedHeight(chips->sizeHint().height() + 4);
-    row->addWidget(scroll, 1);
+    // The chips scroll sideways when they do not all fit, so none is ever cut off or squeezed.
+    row->addWidget(new VeskSidewaysScroll(chips, bar), 1);
 }
 
 void BuildHistoryView::restyle() {
@@ -260,6 +261,11 @@ void BuildHistoryView::restyle() {
                                    .arg(HistoryStyle::rgba(HistoryStyle::background()),
                                         HistoryStyle::rgba(HistoryStyle::border())));
     m_search->setFont(HistoryStyle::font(12.5));
+    // The field draws on the search box's own fill.
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+                                .arg(HistoryStyle::rgba(HistoryStyle::textPrimary())));
+    // As wide as 280 points of text, so the placeholder stays whole at every text size.
+    m_searchBox->setFixedWidth(VeskTextScale::scaledHeight(280));
     m_searchIcon->setPixmap(HistoryStyle::symbol(QStringLiteral("magnifyingglass"), 11 * VeskTextScale::factor(),
                                                  HistoryStyle::textTertiary()));
     m_projectDivider->findChild<QWidget *>(QStringLiteral("historyChipDivider"))
@@ -381,6 +387,8 @@ void BuildHistoryView::refreshChips() {
 
 void BuildHistoryView::refreshBody() {
     m_table->setRecords(m_listing.visibleRecords, m_listing.sizeDeltas, m_selectedRecordID);
+    // Measured over all of the platform's builds, so the columns hold still while filtering.
+    m_table->fitColumns(m_listing.platformRecords, m_listing.sizeDeltas);
     HistoryStyle::setText(m_emptyText, emptyText(), HistoryStyle::font(13), HistoryStyle::textTertiary());
     m_body->setCurrentIndex(m_listing.visibleRecords.isEmpty() ? 1 : 0);
 }
@@ -396,6 +404,7 @@ void BuildHistoryView::refreshDetail() {
     const auto record = selectedRecord();
     const bool appearing = record.has_value() && m_detailPane->isHidden();
     m_detailDivider->setVisible(record.has_value());
+    m_detailScroll->setVisible(record.has_value());
     m_detailPane->setVisible(record.has_value());
     if (appearing && isVisible())
         VeskReveal::apply(m_detailPane, 3);
@@ -414,6 +423,7 @@ void BuildHistoryView::refreshDetail() {
     content.previousBuild = m_store.previousBuild(*record);
     content.averageDuration = BuildRecord::averageDuration(record->projectIdentity, record->target, m_store.records());
     m_detailPane->setContent(content);
+    fitDetailHeight();
     startFileCheck();
 }
 
@@ -555,6 +565,37 @@ void BuildHistoryView::startResign() {
 }
 
 // ---- Events -------------------------------------------------------------------------------------
+
+void BuildHistoryView::fitDetailHeight() {
+    if (m_detailScroll->isHidden())
+        return;
+    // The pane as tall as its content, but the table keeps its titles and three rows; what does
+    // not fit then scrolls inside the pane.
+    const int width = m_content->width();
+    int wanted = m_detailPane->hasHeightForWidth() ? m_detailPane->heightForWidth(width)
+                                                   : m_detailPane->sizeHint().height();
+    wanted = std::max(wanted, m_detailPane->minimumSizeHint().height());
+    const int rows = m_table->verticalHeader()->defaultSectionSize();
+    const QScrollBar *sideways = m_table->horizontalScrollBar();
+    const int tableMinimum = m_table->horizontalHeader()->sizeHint().height() + 3 * rows + 2 +
+                             (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0);
+    const int space = m_content->height() - m_header->height() - m_filterBar->height() - 2;
+    const int share = std::max(space - tableMinimum, space / 3);
+    const int height = std::max(0, std::min(wanted, share));
+    if (m_detailScroll->height() != height || m_detailScroll->maximumHeight() != height)
+        m_detailScroll->setFixedHeight(height);
+}
+
+bool BuildHistoryView::eventFilter(QObject *watched, QEvent *event) {
+    // The page resized, or the pane's rows changed their heights (new content, a new text size).
+    if ((watched == m_content || watched == m_detailPane) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !m_fittingDetail) {
+        m_fittingDetail = true;
+        fitDetailHeight();
+        m_fittingDetail = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void BuildHistoryView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

@@ -22,6 +22,7 @@ class HistoryDetailPane;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QStackedWidget;
 class VeskLoadingIndicator;
 class VeskLoadingOverlay;
@@ -92,8 +93,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitDetailHeight();
     void buildHeader(QWidget *header);
     void buildFilterBar(QWidget *bar);
     void recompute();
@@ -154,6 +157,8 @@ private:
     QLabel *m_emptyText = nullptr;
     QWidget *m_detailDivider = nullptr;
     HistoryDetailPane *m_detailPane = nullptr;
+    QScrollArea *m_detailScroll = nullptr;
+    bool m_fittingDetail = false;
     VeskLoadingOverlay *m_loadingOverlay = nullptr;
     QPointer<QDialog> m_deleteDialog;
 };

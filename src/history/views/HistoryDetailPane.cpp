@@ -3,11 +3,18 @@
 #include "history/HistoryTexts.h"
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistoryWidgets.h"
+#include "kit/PlatformWords.h"
+#include "ui/FlowLayout.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
+
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,6 +43,18 @@ QString playRolloutText(const QString &summary, bool googlePlay) {
         parts[2] = tr(*status);
     return parts.join(separator);
 }
+
+// The thin bar between the file actions and the delete actions, 2 points clear on each side.
+class ActionDivider : public QWidget {
+public:
+    explicit ActionDivider(QWidget *parent) : QWidget(parent) { setFixedSize(5, 16); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(2, 0, 1, height()), HistoryStyle::border());
+    }
+};
 
 QLabel *selectableLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent) {
     auto *label = new QLabel(parent);
@@ -76,6 +95,12 @@ void HistoryDetailPane::rebuild() {
     m_actionRow = nullptr;
     if (!m_content)
         return;
+    m_detailLabelWidth = labelColumnWidth({tr("산출물"), tr("아카이브"), tr("사이드카"), tr("추가 파일"), tr("로그"), tr("오류"),
+                                           tr("업로드 요약"), tr("검사 요약"), tr("설치 링크")},
+                                          96);
+    m_summaryLabelWidth = labelColumnWidth({tr("결과"), tr("시작"), tr("종료"), tr("소요"), tr("평균 소요"), tr("크기"),
+                                            tr("크기 변화"), tr("직전 빌드"), tr("섹션"), tr("프로젝트")},
+                                           64);
     m_body = new QWidget(this);
     auto *row = new QHBoxLayout(m_body);
     row->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +108,9 @@ void HistoryDetailPane::rebuild() {
     row->addWidget(buildFileColumn(), 1, Qt::AlignTop);
     row->addWidget(buildSummaryColumn(), 0, Qt::AlignTop);
     m_layout->addWidget(m_body);
+    // Shown now, not when the event loop next runs, so the pane's height counts it at once.
+    m_body->show();
+    m_compactKnown = false;
     updateCompact();
 }
 
@@ -99,14 +127,15 @@ QWidget *HistoryDetailPane::buildActionRow() {
     const BuildRecord &r = m_content->record;
     const DetailFileFlags &flags = m_content->flags;
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
+    // The buttons wrap onto a second line before any of them loses its title.
+    auto *layout = new FlowLayout(8, row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
     const QString noArtifact = tr("산출물 파일이 없습니다 (삭제되었거나 실패한 빌드)");
 
-    VeskButtonBase *reveal = actionButton(tr("Finder에서 보기"), QStringLiteral("folder"), false);
+    const QString revealTitle = PlatformWords::revealInFileManager();
+    VeskButtonBase *reveal = actionButton(revealTitle, QStringLiteral("folder"), false);
     reveal->setEnabled(flags.artifactExists);
-    reveal->setToolTip((flags.artifactExists ? tr("Finder에서 보기 · ") + r.artifactPath : noArtifact).toHtmlEscaped());
+    reveal->setToolTip((flags.artifactExists ? revealTitle + QStringLiteral(" · ") + r.artifactPath : noArtifact).toHtmlEscaped());
     connect(reveal, &QAbstractButton::clicked, this, &HistoryDetailPane::revealArtifactRequested);
     layout->addWidget(reveal);
     m_shrinkingButtons << reveal;
@@ -138,15 +167,7 @@ QWidget *HistoryDetailPane::buildActionRow() {
         layout->addWidget(link);
     }
 
-    auto *bar = new QWidget;
-    bar->setFixedSize(1, 16);
-    bar->setAutoFillBackground(true);
-    QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, HistoryStyle::border());
-    bar->setPalette(barPalette);
-    layout->addSpacing(2);
-    layout->addWidget(bar);
-    layout->addSpacing(2);
+    layout->addWidget(new ActionDivider(row));
 
     VeskButtonBase *remove = actionButton(tr("기록 삭제"), QStringLiteral("trash"), true);
     remove->setToolTip(tr("목록에서만 지웁니다 (산출물 · 로그 파일 유지)"));
@@ -158,7 +179,6 @@ QWidget *HistoryDetailPane::buildActionRow() {
                                               : tr("기록을 지웁니다 (저장된 로그 파일 없음)"));
     connect(removeWithLog, &QAbstractButton::clicked, this, [this] { Q_EMIT deleteRequested(true); });
     layout->addWidget(removeWithLog);
-    layout->addStretch(1);
     return row;
 }
 
@@ -166,11 +186,7 @@ void HistoryDetailPane::addDetailRow(QVBoxLayout *column, const QString &label, 
                                      const QColor &color) {
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    auto *name = new QLabel;
-    HistoryStyle::setText(name, label, HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
-    name->setFixedWidth(96);
-    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row->addWidget(name, 0, Qt::AlignTop);
+    row->addWidget(rowLabel(label, m_detailLabelWidth), 0, Qt::AlignTop);
     row->addWidget(selectableLabel(value, monospaced ? HistoryStyle::font(12, QFont::Normal, true) : HistoryStyle::font(12.5),
                                    color, nullptr),
                    1);
@@ -221,10 +237,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     if (!r.archivePath.isEmpty()) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
-        auto *name = new QLabel;
-        HistoryStyle::setText(name, tr("아카이브"), HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
-        name->setFixedWidth(96);
-        row->addWidget(name, 0, Qt::AlignTop);
+        row->addWidget(rowLabel(tr("아카이브"), m_detailLabelWidth), 0, Qt::AlignTop);
         auto *stack = new QVBoxLayout;
         stack->setSpacing(6);
         stack->addWidget(selectableLabel(flags.archiveExists ? r.archivePath : r.archivePath + tr(" (지웠거나 옮김)"),
@@ -270,33 +283,49 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     return widget;
 }
 
-void HistoryDetailPane::addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced) {
+void HistoryDetailPane::addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
+                                      const QString &symbol) {
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *name = new QLabel;
-    HistoryStyle::setText(name, label, HistoryStyle::font(11.5, QFont::Medium), HistoryStyle::textSecondary());
-    name->setFixedWidth(64);
-    row->addWidget(name, 0, Qt::AlignTop);
-    auto *text = new QLabel;
-    const QFont font = monospaced ? HistoryStyle::font(11.5, QFont::Normal, true) : HistoryStyle::font(12);
-    // At most two lines, cut in the middle; the whole value is the tooltip.
-    const QFontMetrics metrics(font);
-    const int width = 380 - 24 - 64 - 8;
-    QString shown = value;
-    if (metrics.horizontalAdvance(value) > width * 2)
-        shown = metrics.elidedText(value, Qt::ElideMiddle, width * 2 - metrics.averageCharWidth() * 4);
-    HistoryStyle::setText(text, shown, font, HistoryStyle::textPrimary());
-    text->setWordWrap(true);
-    text->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
+    row->addWidget(rowLabel(label, m_summaryLabelWidth), 0, Qt::AlignTop);
+    if (!symbol.isEmpty()) {
+        // The size change's arrow leads the value, on its first line.
+        auto *arrow = new VeskSymbolView(symbol, 9, QFont::Medium, VeskColor::ink, true, 1.2);
+        row->addWidget(arrow, 0, Qt::AlignTop);
+    }
+    // At most two lines, the middle dropped when longer; the whole value is the tooltip.
+    auto *text = new VeskLabel(value, monospaced ? 11.5 : 12, QFont::Normal, VeskColor::ink);
+    if (monospaced)
+        text->setFontSpec(11.5, QFont::Normal, true);
+    text->setWrap(true);
+    text->setMaxLines(2);
+    text->setElide(Qt::ElideMiddle);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setToolTip(value.toHtmlEscaped());
     row->addWidget(text, 1);
     column->addLayout(row);
 }
 
+VeskLabel *HistoryDetailPane::rowLabel(const QString &label, int width) {
+    auto *name = new VeskLabel(label, 11.5, QFont::Medium, VeskColor::inkSecondary);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    name->setFixedWidth(width);
+    return name;
+}
+
+int HistoryDetailPane::labelColumnWidth(const QStringList &labels, double minimum) {
+    // The column's usual width, or the widest label at this text size when that is wider.
+    const QFontMetricsF metrics(HistoryStyle::font(11.5, QFont::Medium));
+    double widest = minimum;
+    for (const QString &label : labels)
+        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(label)) + 2);
+    return int(widest);
+}
+
 QWidget *HistoryDetailPane::buildSummaryColumn() {
     const BuildRecord &r = m_content->record;
     auto *box = new QWidget;
-    box->setFixedWidth(380);
+    box->setFixedWidth(summaryWidth);
     box->setObjectName(QStringLiteral("historySummary"));
     box->setStyleSheet(QStringLiteral("#historySummary { background: %1; border-radius: 8px; }")
                            .arg(HistoryStyle::rgba(HistoryStyle::surfaceSunken())));
@@ -318,9 +347,10 @@ QWidget *HistoryDetailPane::buildSummaryColumn() {
     if (m_content->averageDuration)
         addSummaryRow(column, tr("평균 소요"), BuildRecord::durationText(m_content->averageDuration));
     addSummaryRow(column, tr("크기"), r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—"));
-    if (m_content->sizeDelta)
-        addSummaryRow(column, tr("크기 변화"),
-                      BuildRecord::sizeDeltaText(m_content->sizeDelta) + tr(" (크기가 있는 직전 빌드 대비)"));
+    if (m_content->sizeDelta) {
+        const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(m_content->sizeDelta);
+        addSummaryRow(column, tr("크기 변화"), parts.text + tr(" (크기가 있는 직전 빌드 대비)"), false, parts.symbol);
+    }
     if (const auto &previous = m_content->previousBuild)
         addSummaryRow(column, tr("직전 빌드"),
                       previous->versionText() + QStringLiteral(" · ") + historyDateText(previous->finishedAt) +
@@ -340,11 +370,30 @@ void HistoryDetailPane::resizeEvent(QResizeEvent *event) {
 void HistoryDetailPane::updateCompact() {
     if (!m_actionRow)
         return;
-    // The labelled row when it fits the left column, else symbols only for the first three.
-    for (VeskButtonBase *button : std::as_const(m_shrinkingButtons))
-        button->setText(button->property("fullTitle").toString());
-    const int available = width() - 28 * 2 - 20 - 380;
-    m_compact = m_actionRow->sizeHint().width() > available;
+    // Labelled when the buttons fit the left column in at most two lines; symbols only for the
+    // first three in a narrower pane.
+    const int available = std::max(1, width() - 28 * 2 - 20 - summaryWidth);
+    QList<QSize> labelled;
+    for (QWidget *item : m_actionRow->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QSize size = item->sizeHint();
+        if (auto *button = qobject_cast<VeskButtonBase *>(item); button && m_shrinkingButtons.contains(button)) {
+            const QString shown = button->text();
+            button->setText(button->property("fullTitle").toString());
+            size = button->sizeHint();
+            button->setText(shown);
+        }
+        labelled << size;
+    }
+    const FlowLayout::Arrangement arrangement = FlowLayout::arrange(labelled, available, 8);
+    QSet<int> rows;
+    for (const QPoint &position : arrangement.positions)
+        rows.insert(position.y());
+    const bool compact = rows.size() > 2;
+    if (compact == m_compact && m_compactKnown)
+        return;
+    m_compact = compact;
+    m_compactKnown = true;
     for (VeskButtonBase *button : std::as_const(m_shrinkingButtons))
         button->setText(m_compact ? QString() : button->property("fullTitle").toString());
+    m_actionRow->updateGeometry();
 }

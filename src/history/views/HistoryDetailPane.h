@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QVBoxLayout;
+class VeskLabel;
 
 // The pane below the history table for the selected build: its files with their actions on
 // the left, a summary of times, sizes and the previous build on the right.
@@ -56,8 +57,14 @@ private:
     QWidget *buildActionRow();
     void addDetailRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced,
                       const QColor &color);
-    void addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced = false);
+    void addSummaryRow(QVBoxLayout *column, const QString &label, const QString &value, bool monospaced = false,
+                       const QString &symbol = {});
     VeskButtonBase *actionButton(const QString &title, const QString &symbol, bool destructive, bool filled = false);
+    static VeskLabel *rowLabel(const QString &label, int width);
+    static int labelColumnWidth(const QStringList &labels, double minimum);
+
+    // The summary column's width; the file column takes the rest.
+    static constexpr int summaryWidth = 380;
 
     std::optional<Content> m_content;
     QHBoxLayout *m_layout;
@@ -65,4 +72,7 @@ private:
     QWidget *m_actionRow = nullptr;
     QList<VeskButtonBase *> m_shrinkingButtons; // reveal, inspect, log
     bool m_compact = false;
+    bool m_compactKnown = false;
+    int m_detailLabelWidth = 96;
+    int m_summaryLabelWidth = 64;
 };

@@ -1,10 +1,9 @@
 #include "history/views/HistoryStyle.h"
 
+#include "history/BuildRecord.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskSymbol.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QFrame>
 #include <QLabel>
 
@@ -33,14 +32,16 @@ void setText(QLabel *label, const QString &text, const QFont &font, const QColor
 }
 
 QPixmap symbol(const QString &name, double side, const QColor &color) {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(int(std::ceil(side * ratio)), int(std::ceil(side * ratio))));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    VeskSymbol::paint(painter, name, QRectF(0, 0, side, side), color);
-    return pixmap;
+    return VeskSymbol::pixmap(name, side, color);
+}
+
+DeltaParts deltaParts(std::optional<qint64> delta) {
+    const QString text = BuildRecord::sizeDeltaText(delta);
+    if (text.startsWith(QStringLiteral("▲ ")))
+        return {QStringLiteral("arrowtriangle.up.fill"), text.mid(2)};
+    if (text.startsWith(QStringLiteral("▼ ")))
+        return {QStringLiteral("arrowtriangle.down.fill"), text.mid(2)};
+    return {QString(), text};
 }
 
 QWidget *divider(Qt::Orientation orientation, QWidget *parent) {

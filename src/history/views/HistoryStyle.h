@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QWidget;
 
@@ -40,6 +42,15 @@ void setText(QLabel *label, const QString &text, const QFont &font, const QColor
 
 // A kit symbol ("magnifyingglass", "clock.arrow.circlepath" …) as a pixmap of side points.
 QPixmap symbol(const QString &name, double side, const QColor &color);
+
+// A size change as the screen shows it: the rising or falling arrow as a symbol of the icon set,
+// then the rest of BuildRecord::sizeDeltaText ("+1.2 MB"); "±0" has no symbol. The text form
+// keeps its arrow character for the Markdown export.
+struct DeltaParts {
+    QString symbol; // "arrowtriangle.up.fill", "arrowtriangle.down.fill" or empty
+    QString text;
+};
+DeltaParts deltaParts(std::optional<qint64> delta);
 
 // A thin line in the separator colour.
 QWidget *divider(Qt::Orientation orientation, QWidget *parent = nullptr);

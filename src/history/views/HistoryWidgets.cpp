@@ -1,6 +1,7 @@
 #include "history/views/HistoryWidgets.h"
 
 #include "history/views/HistoryStyle.h"
+#include "ui/VeskStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,6 +29,7 @@ HistoryChip::HistoryChip(const QString &title, QWidget *parent) : QAbstractButto
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
 }
 
 void HistoryChip::setCount(int count) {
@@ -80,6 +82,7 @@ void HistoryChip::paintEvent(QPaintEvent *) {
 
 HistoryCapsuleLabel::HistoryCapsuleLabel(Look look, QWidget *parent) : QWidget(parent), m_look(look) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
 }
 
 void HistoryCapsuleLabel::setText(const QString &text) {

@@ -1,6 +1,6 @@
 #include "inspection/views/AndroidInspectionDetailsView.h"
 
-#include "inspection/views/FlowLayout.h"
+#include "ui/FlowLayout.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"

@@ -19,35 +19,6 @@
 
 namespace {
 
-void registerSymbols() {
-    static const bool done = [] {
-        // Stand-ins until the kit draws these: a ring with an "i", and a font glyph.
-        if (!VeskSymbol::has(QStringLiteral("info.circle")))
-            VeskSymbol::registerSymbol(QStringLiteral("info.circle"),
-                                       [](QPainter &p, const QRectF &b, const QColor &c, double lineWidth) {
-                                           p.save();
-                                           p.setRenderHint(QPainter::Antialiasing);
-                                           p.setPen(QPen(c, lineWidth));
-                                           p.setBrush(Qt::NoBrush);
-                                           const double inset = lineWidth / 2 + b.width() * 0.04;
-                                           p.drawEllipse(b.adjusted(inset, inset, -inset, -inset));
-                                           p.setPen(Qt::NoPen);
-                                           p.setBrush(c);
-                                           const double w = b.width() * 0.12;
-                                           p.drawEllipse(QPointF(b.center().x(), b.top() + b.height() * 0.3), w * 0.65, w * 0.65);
-                                           p.drawRoundedRect(QRectF(b.center().x() - w / 2, b.top() + b.height() * 0.43, w,
-                                                                    b.height() * 0.33),
-                                                             w / 2, w / 2);
-                                           p.restore();
-                                       });
-        if (!VeskSymbol::has(QStringLiteral("exclamationmark.triangle.fill")))
-            VeskSymbol::registerGlyph(QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("⚠"),
-                                      QStringLiteral("DejaVu Sans"));
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 VeskLabel *wrapped(const QString &text, double points, QFont::Weight weight, VeskTint color) {
     auto *label = new VeskLabel(text, points, weight, color);
     label->setWrap(true);
@@ -105,7 +76,6 @@ private:
 
 InspectionExplanationView::InspectionExplanationView(const InspectionExplanation &explanation, QWidget *parent)
     : QWidget(parent) {
-    registerSymbols();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
@@ -133,7 +103,6 @@ InspectionExplanationView::InspectionExplanationView(const InspectionExplanation
 
 ExplainInfoButton::ExplainInfoButton(InspectionExplanation explanation, QWidget *parent)
     : QAbstractButton(parent), m_explanation(std::move(explanation)) {
-    registerSymbols();
     setToolTip(tr("설명 보기"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);

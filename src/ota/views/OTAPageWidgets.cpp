@@ -30,61 +30,6 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace OTASymbols {
-
-void registerAll() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // Glyphs of the fonts the program ships with, one family so the symbols share a weight.
-    const struct {
-        const char *name;
-        const char *glyph;
-    } glyphs[] = {{"link", "⚯"}, {"qrcode", "▦"}, {"doc.on.doc", "❐"}};
-    for (const auto &g : glyphs) {
-        const QString name = QString::fromLatin1(g.name);
-        if (!VeskSymbol::has(name))
-            VeskSymbol::registerGlyph(name, QString::fromUtf8(g.glyph), QStringLiteral("DejaVu Sans"));
-    }
-    // A page with a folded corner; the download variant carries an arrow into it.
-    auto page = [](QPainter &p, const QRectF &b, const QColor &c, double w, bool arrow) {
-        const auto at = [&b](double x, double y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
-        QPainterPath outline;
-        outline.moveTo(at(0.22, 0.06));
-        outline.lineTo(at(0.60, 0.06));
-        outline.lineTo(at(0.80, 0.26));
-        outline.lineTo(at(0.80, 0.94));
-        outline.lineTo(at(0.22, 0.94));
-        outline.closeSubpath();
-        outline.moveTo(at(0.60, 0.06));
-        outline.lineTo(at(0.60, 0.26));
-        outline.lineTo(at(0.80, 0.26));
-        if (arrow) {
-            outline.moveTo(at(0.51, 0.40));
-            outline.lineTo(at(0.51, 0.78));
-            outline.moveTo(at(0.38, 0.65));
-            outline.lineTo(at(0.51, 0.78));
-            outline.lineTo(at(0.64, 0.65));
-        }
-        QPen pen(c, w);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(outline);
-    };
-    if (!VeskSymbol::has(QStringLiteral("doc")))
-        VeskSymbol::registerSymbol(QStringLiteral("doc"), [page](QPainter &p, const QRectF &b, const QColor &c, double w) {
-            page(p, b, c, w, false);
-        });
-    if (!VeskSymbol::has(QStringLiteral("arrow.down.doc")))
-        VeskSymbol::registerSymbol(QStringLiteral("arrow.down.doc"),
-                                   [page](QPainter &p, const QRectF &b, const QColor &c, double w) { page(p, b, c, w, true); });
-}
-
-} // namespace OTASymbols
-
 // ---- OTALabeledField
 
 OTALabeledField::OTALabeledField(const QString &title, QWidget *content, QWidget *parent) : QWidget(parent) {
@@ -814,7 +759,6 @@ QString otaDisplayFolder(const QString &filePath) {
 OTAPageFrame::OTAPageFrame(const QString &title, const QString &description,
                            std::function<QWidget *(QWidget *)> columns, QWidget *parent)
     : QWidget(parent) {
-    OTASymbols::registerAll();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_scroll = new QScrollArea(this);

@@ -25,11 +25,6 @@ class VeskLoadingIndicator;
 class VeskSurface;
 
 // The pieces both OTA pages are built from.
-namespace OTASymbols {
-// The symbols these pages draw that the kit has no drawing for yet.
-void registerAll();
-} // namespace OTASymbols
-
 // A title over a field, an optional note under it. The title turns semibold in the error colour
 // when the field is flagged or carries a note.
 class OTALabeledField : public QWidget {

@@ -1,0 +1,219 @@
+#include "appstoreconnect/AppleConnectClient.h"
+
+#include "base/TextRules.h"
+#include "credentials/KeyVault.h"
+#include "credentials/KeyVaultMaterial.h"
+#include "platform/CancellationToken.h"
+#include "platform/EcdsaP256.h"
+#include "platform/WebRequest.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
+
+namespace AppleConnectClient {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("AppleConnectClient", text); }
+
+QString base64URL(const QByteArray &bytes) {
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString httpDescription(int status, const QString &message) {
+    QString text = message.isEmpty() ? tr("Apple API 오류 (%1)").arg(status) : tr("Apple API 오류 (%1): %2").arg(status).arg(message);
+    if (status == 401)
+        text += tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 ") +
+                tr("② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지");
+    return text;
+}
+
+} // namespace
+
+QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.appstoreconnect.apple.com")); }
+
+ClientError ClientError::tokenFailed(const QString &detail) {
+    return {Kind::tokenFailed, 0, tr("API 토큰을 만들지 못했습니다. ") + detail};
+}
+ClientError ClientError::http(int status, const QString &message) { return {Kind::http, status, httpDescription(status, message)}; }
+ClientError ClientError::missingCredentials() {
+    return {Kind::missingCredentials, 0, tr("Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.")};
+}
+ClientError ClientError::keyUnreadable() { return {Kind::keyUnreadable, 0, tr(".p8 키 파일을 읽지 못했습니다.")}; }
+ClientError ClientError::emptyProfileData() { return {Kind::emptyProfileData, 0, tr("프로파일 데이터가 비어 있습니다.")}; }
+
+bool ClientError::isAuthenticationFailure() const {
+    return m_kind == Kind::tokenFailed || m_kind == Kind::missingCredentials || m_kind == Kind::keyUnreadable ||
+           (m_kind == Kind::http && (m_status == 401 || m_status == 403));
+}
+
+KeyVaultEntry vaultEntry(const AppleConnectCredentials &credentials, const Defaults &defaults) {
+    if (auto stored = KeyVault::entry(QStringLiteral("apple.") + credentials.keyID, defaults)) {
+        if (!credentials.keyPath.isEmpty())
+            stored->originPath = credentials.keyPath;
+        if (credentials.keyBookmark)
+            stored->originBookmark = credentials.keyBookmark;
+        return *stored;
+    }
+    KeyVaultEntry e;
+    e.id = QStringLiteral("apple.") + credentials.keyID;
+    e.kind = KeyVaultEntry::Kind::appleP8;
+    e.label = credentials.label;
+    e.originPath = credentials.keyPath;
+    e.originBookmark = credentials.keyBookmark;
+    e.addedAt = QDateTime::currentDateTimeUtc();
+    e.appleIssuerID = credentials.issuerID;
+    e.appleKeyID = credentials.keyID;
+    e.teamID = credentials.teamID;
+    e.teamName = credentials.teamName;
+    return e;
+}
+
+QString normalizePEM(const QString &keyText) {
+    const QString text = TextRules::trimmed(keyText);
+    if (text.contains(QLatin1String("BEGIN")))
+        return text;
+    QString body = text;
+    body.remove(QLatin1Char('\n'));
+    QStringList lines{QStringLiteral("-----BEGIN PRIVATE KEY-----")};
+    for (qsizetype i = 0; i < body.size(); i += 64)
+        lines << body.mid(i, 64);
+    lines << QStringLiteral("-----END PRIVATE KEY-----");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString signJWT(const QString &issuerID, const QString &keyID, const QString &keyText, const QDateTime &now) {
+    const qint64 iat = now.toSecsSinceEpoch();
+    const QByteArray header = QJsonDocument(QJsonObject{{QStringLiteral("alg"), QStringLiteral("ES256")},
+                                                        {QStringLiteral("kid"), keyID},
+                                                        {QStringLiteral("typ"), QStringLiteral("JWT")}})
+                                  .toJson(QJsonDocument::Compact);
+    const QByteArray claims = QJsonDocument(QJsonObject{{QStringLiteral("iss"), issuerID},
+                                                        {QStringLiteral("iat"), iat},
+                                                        {QStringLiteral("exp"), iat + 900},
+                                                        {QStringLiteral("aud"), QStringLiteral("appstoreconnect-v1")}})
+                                  .toJson(QJsonDocument::Compact);
+    const QString signingInput = base64URL(header) + QLatin1Char('.') + base64URL(claims);
+    const QByteArray signature = EcdsaP256::sign(signingInput.toUtf8(), normalizePEM(keyText).toUtf8());
+    return signingInput + QLatin1Char('.') + base64URL(signature);
+}
+
+QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &backend, const Defaults &defaults,
+                  const QDateTime &now) {
+    if (!credentials.isComplete())
+        throw ClientError::missingCredentials();
+    QString keyText;
+    try {
+        keyText = KeyVaultMaterial::readP8Text(vaultEntry(credentials, defaults), backend);
+    } catch (const KeyVaultMaterial::Failure &) {
+        throw ClientError::keyUnreadable();
+    }
+    const QString issuer = TextRules::trimmed(credentials.issuerID, TextRules::TrimSet::whitespace);
+    const QString keyID = TextRules::trimmed(credentials.keyID, TextRules::TrimSet::whitespace);
+    try {
+        return signJWT(issuer, keyID, keyText, now);
+    } catch (const std::exception &error) {
+        throw ClientError::tokenFailed(DovenrikError::describe(error));
+    }
+}
+
+QCoro::Task<Page> get(QUrl url, QString token) {
+    WebRequest::Request request;
+    request.url = url;
+    request.headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"Accept", "application/json"}};
+    request.timeout = std::chrono::seconds(30);
+    const WebRequest::Response response = co_await WebRequest::send(request);
+    if (!response.isSuccess())
+        throw ClientError::http(response.status, apiErrorMessage(response.body));
+    co_return Page{response.body, nextPageURL(response.body)};
+}
+
+std::optional<QUrl> nextPageURL(const QByteArray &body) {
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    const QJsonValue next = doc.object().value(QLatin1String("links")).toObject().value(QLatin1String("next"));
+    if (!next.isString())
+        return std::nullopt;
+    const QUrl url(next.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+QList<QJsonObject> dataArray(const QByteArray &body) {
+    const QJsonValue data = QJsonDocument::fromJson(body).object().value(QLatin1String("data"));
+    if (data.isObject())
+        return {data.toObject()};
+    QList<QJsonObject> objects;
+    if (!data.isArray())
+        return objects;
+    for (const QJsonValue &v : data.toArray()) {
+        if (!v.isObject())
+            return {};
+        objects << v.toObject();
+    }
+    return objects;
+}
+
+QString apiErrorMessage(const QByteArray &body) {
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    const QJsonValue errors = doc.object().value(QLatin1String("errors"));
+    bool allObjects = errors.isArray();
+    for (const QJsonValue &e : errors.toArray())
+        allObjects = allObjects && e.isObject();
+    if (doc.isObject() && allObjects) {
+        QStringList parts;
+        for (const QJsonValue &e : errors.toArray()) {
+            const QJsonObject o = e.toObject();
+            if (o.value(QLatin1String("detail")).isString())
+                parts << o.value(QLatin1String("detail")).toString();
+            else if (o.value(QLatin1String("title")).isString())
+                parts << o.value(QLatin1String("title")).toString();
+        }
+        return parts.join(QLatin1Char(' '));
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return {};
+    return TextRules::graphemePrefix(text, 200);
+}
+
+QString userMessage(const std::exception &error) {
+    if (dynamic_cast<const CancellationError *>(&error))
+        return tr("불러오기를 취소했습니다.");
+    if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
+        using Kind = WebRequest::WebError::Kind;
+        switch (web->kind()) {
+        case Kind::cancelled: return tr("불러오기를 취소했습니다.");
+        case Kind::timedOut:
+            return tr("Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.");
+        default: break;
+        }
+        switch (web->networkError()) {
+        case QNetworkReply::HostNotFoundError:
+            return tr("Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.");
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+            return tr("Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.");
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+            return tr("불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.");
+        case QNetworkReply::NetworkSessionFailedError:
+            return tr("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.");
+        case QNetworkReply::SslHandshakeFailedError:
+            return tr("Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
+                      "확인하세요.");
+        default: return tr("네트워크 오류: ") + web->message();
+        }
+    }
+    if (const auto *client = dynamic_cast<const ClientError *>(&error); client && client->kind() == ClientError::Kind::http) {
+        if (client->status() == 429)
+            return tr("요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.");
+        if (client->status() >= 500 && client->status() <= 599)
+            return tr("Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.").arg(client->status());
+    }
+    return DovenrikError::describe(error);
+}
+
+} // namespace AppleConnectClient

@@ -1,0 +1,174 @@
+#include "credentials/GoogleOAuthTokenProvider.h"
+
+#include "base/TextRules.h"
+#include "platform/WebRequest.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("GoogleOAuthTokenProvider", text); }
+
+QByteArray compactJson(const QJsonObject &object) {
+    // QJsonObject keeps members sorted by name and never escapes "/".
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString clockAdvice() {
+    return tr("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
+              "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+}
+
+} // namespace
+
+using TokenError = GoogleOAuthTokenProvider::TokenError;
+
+TokenError::TokenError(Kind kind, QString code, QString text, int status)
+    : DovenrikError(describe(kind, code, text, status)), m_kind(kind), m_code(std::move(code)), m_text(std::move(text)),
+      m_status(status) {}
+
+TokenError TokenError::invalidGrant(const QString &description) {
+    return {Kind::invalidGrant, QStringLiteral("invalid_grant"), description, 0};
+}
+TokenError TokenError::oauth(const QString &code, const QString &description) { return {Kind::oauth, code, description, 0}; }
+TokenError TokenError::endpoint(int status, const QString &detail) { return {Kind::endpoint, {}, detail, status}; }
+TokenError TokenError::missingAccessToken() { return {Kind::missingAccessToken, {}, {}, 0}; }
+
+namespace {
+QString shortMessageOf(TokenError::Kind kind, const QString &code, int status) {
+    switch (kind) {
+    case TokenError::Kind::invalidGrant: return tr("Google 토큰 발급 실패 (invalid_grant)");
+    case TokenError::Kind::oauth: return tr("Google 토큰 발급 실패 (%1)").arg(code);
+    case TokenError::Kind::endpoint: return tr("Google 토큰 엔드포인트 오류 (%1)").arg(status);
+    case TokenError::Kind::missingAccessToken: return tr("Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).");
+    }
+    return {};
+}
+} // namespace
+
+QString TokenError::shortMessage() const { return shortMessageOf(m_kind, m_code, m_status); }
+
+std::optional<QString> TokenError::serverDetail() const {
+    if (m_kind == Kind::missingAccessToken || m_text.isEmpty())
+        return std::nullopt;
+    return m_text;
+}
+
+QString TokenError::describe(Kind kind, const QString &code, const QString &text, int status) {
+    const QString message = shortMessageOf(kind, code, status);
+    switch (kind) {
+    case Kind::invalidGrant:
+        return message + QStringLiteral(": ") + clockAdvice() + (text.isEmpty() ? QString() : QStringLiteral(" — ") + text);
+    case Kind::oauth:
+    case Kind::endpoint:
+        return text.isEmpty() ? message : message + QStringLiteral(": ") + text;
+    case Kind::missingAccessToken: return message;
+    }
+    return message;
+}
+
+GoogleOAuthTokenProvider::GoogleOAuthTokenProvider(GoogleServiceAccount account, QString scope, Clock now)
+    : m_account(std::move(account)), m_scope(std::move(scope)),
+      m_now(now ? std::move(now) : Clock([] { return QDateTime::currentDateTimeUtc(); })) {
+    // Both expiries start in the distant past: nothing is cached.
+    m_cachedExpiry = m_cachedHardExpiry = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+}
+
+QByteArray GoogleOAuthTokenProvider::makeHeader(const QString &keyID) {
+    QJsonObject header{{QStringLiteral("alg"), QStringLiteral("RS256")}, {QStringLiteral("typ"), QStringLiteral("JWT")}};
+    if (!keyID.isEmpty())
+        header.insert(QStringLiteral("kid"), keyID);
+    return compactJson(header);
+}
+
+QByteArray GoogleOAuthTokenProvider::makeClaims(const GoogleServiceAccount &account, const QString &scope,
+                                                const QDateTime &instant) {
+    const qint64 iat = instant.toSecsSinceEpoch();
+    return compactJson({{QStringLiteral("iss"), account.clientEmail},
+                        {QStringLiteral("scope"), scope},
+                        {QStringLiteral("aud"), account.tokenURI},
+                        {QStringLiteral("iat"), iat},
+                        {QStringLiteral("exp"), iat + 3600}});
+}
+
+QString GoogleOAuthTokenProvider::makeAssertion(const QByteArray &header, const QByteArray &claims,
+                                                const RS256::PrivateKey &key) {
+    const QString signingInput = RS256::base64URL(header) + QLatin1Char('.') + RS256::base64URL(claims);
+    return signingInput + QLatin1Char('.') + RS256::base64URL(RS256::sign(signingInput.toUtf8(), key));
+}
+
+QByteArray GoogleOAuthTokenProvider::formBody(const QString &jwt) {
+    // Letters, digits and "-._~" stay; everything else is percent-encoded.
+    return "grant_type=" + QUrl::toPercentEncoding(QStringLiteral("urn:ietf:params:oauth:grant-type:jwt-bearer")) +
+           "&assertion=" + QUrl::toPercentEncoding(jwt);
+}
+
+QUrl GoogleOAuthTokenProvider::tokenURL(const QString &tokenURI) {
+    const QUrl url(tokenURI, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+        return url;
+    return QUrl(GoogleServiceAccount::defaultTokenURI());
+}
+
+std::pair<QString, qint64> GoogleOAuthTokenProvider::parseTokenResponse(const QByteArray &body, int status) {
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    const QJsonObject o = doc.isObject() ? doc.object() : QJsonObject();
+    // An "error" member beats the status code.
+    if (const QJsonValue error = o.value(QLatin1String("error")); !o.isEmpty() && error.isString()) {
+        const QString code = error.toString();
+        const QJsonValue d = o.value(QLatin1String("error_description"));
+        const QString description = d.isString() ? d.toString() : QString();
+        if (code == QLatin1String("invalid_grant"))
+            throw TokenError::invalidGrant(description);
+        if (status >= 500 && status <= 599)
+            throw TokenError::endpoint(status, description.isEmpty() ? code : code + QStringLiteral(": ") + description);
+        throw TokenError::oauth(code, description);
+    }
+    if (status < 200 || status > 299) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(body);
+        if (decoder.hasError())
+            text.clear();
+        throw TokenError::endpoint(status, TextRules::graphemePrefix(TextRules::trimmed(text), 300));
+    }
+    const QJsonValue token = o.value(QLatin1String("access_token"));
+    if (!token.isString() || token.toString().isEmpty())
+        throw TokenError::missingAccessToken();
+    const QJsonValue expiresIn = o.value(QLatin1String("expires_in"));
+    qint64 lifetime = expiresIn.isDouble() ? static_cast<qint64>(expiresIn.toDouble()) : 3600;
+    if (lifetime < 1)
+        lifetime = 0;
+    return {token.toString(), lifetime};
+}
+
+QCoro::Task<QString> GoogleOAuthTokenProvider::accessToken() {
+    if (m_cachedToken && m_now() < m_cachedExpiry)
+        co_return QString(*m_cachedToken); // a copy: the promise moves what it is given
+    if (!m_key)
+        m_key = RS256::makePrivateKey(m_account.privateKey);
+    const QDateTime t = m_now();
+    const QString jwt = makeAssertion(makeHeader(m_account.privateKeyID), makeClaims(m_account, m_scope, t), m_key);
+
+    WebRequest::Request request;
+    request.method = "POST";
+    request.url = tokenURL(m_account.tokenURI);
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}};
+    request.body = formBody(jwt);
+    request.timeout = std::chrono::seconds(30);
+    const WebRequest::Response response = co_await WebRequest::send(request);
+
+    const auto [token, lifetime] = parseTokenResponse(response.body, response.status);
+    m_cachedToken = token;
+    m_cachedHardExpiry = t.addSecs(lifetime);
+    m_cachedExpiry = m_cachedHardExpiry.addSecs(-60);
+    co_return token;
+}
+
+std::optional<QString> GoogleOAuthTokenProvider::cachedAccessToken(int minimumValiditySeconds) const {
+    if (m_cachedToken && m_now().addSecs(minimumValiditySeconds) < m_cachedHardExpiry)
+        return m_cachedToken;
+    return std::nullopt;
+}

@@ -1,0 +1,72 @@
+#include "credentials/GoogleServiceAccount.h"
+
+#include "base/TextRules.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("GoogleServiceAccount", text); }
+} // namespace
+
+GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::unreadable(const QString &detail) {
+    return {Kind::unreadable, detail, tr("서비스 계정 키 파일을 읽지 못했습니다: %1").arg(detail)};
+}
+GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notServiceAccount(const QString &type) {
+    return {Kind::notServiceAccount, type,
+            tr("서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 > 서비스 계정 > 키에서 JSON 키를 만들어 "
+               "선택하세요.")
+                .arg(type)};
+}
+GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::missingField(const QString &name) {
+    return {Kind::missingField, name, tr("서비스 계정 키 파일에 %1 항목이 없습니다.").arg(name)};
+}
+GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notJSON() {
+    return {Kind::notJSON, {},
+            tr("서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.")};
+}
+
+GoogleServiceAccount GoogleServiceAccount::load(const QByteArray &bytes) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw LoadError::notJSON();
+    const QJsonObject o = doc.object();
+    const QJsonValue type = o.value(QLatin1String("type"));
+    if (type.isString() && type.toString() != QLatin1String("service_account"))
+        throw LoadError::notServiceAccount(type.toString());
+
+    // Each field is an optional string: absent or null reads as empty, another type fails.
+    GoogleServiceAccount account;
+    const struct {
+        const char *key;
+        QString *field;
+    } fields[] = {{"client_email", &account.clientEmail},
+                  {"private_key", &account.privateKey},
+                  {"private_key_id", &account.privateKeyID},
+                  {"project_id", &account.projectID},
+                  {"token_uri", &account.tokenURI}};
+    for (const auto &f : fields) {
+        const QJsonValue v = o.value(QLatin1String(f.key));
+        if (v.isUndefined() || v.isNull())
+            continue;
+        if (!v.isString())
+            throw LoadError::notJSON();
+        *f.field = v.toString();
+    }
+    if (account.tokenURI.isEmpty())
+        account.tokenURI = defaultTokenURI();
+    if (TextRules::trimmed(account.clientEmail, TextRules::TrimSet::whitespace).isEmpty())
+        throw LoadError::missingField(QStringLiteral("client_email"));
+    if (TextRules::trimmed(account.privateKey).isEmpty())
+        throw LoadError::missingField(QStringLiteral("private_key"));
+    return account;
+}
+
+QJsonObject GoogleServiceAccount::toJson() const {
+    return {{QStringLiteral("client_email"), clientEmail},
+            {QStringLiteral("private_key"), privateKey},
+            {QStringLiteral("private_key_id"), privateKeyID},
+            {QStringLiteral("project_id"), projectID},
+            {QStringLiteral("token_uri"), tokenURI}};
+}

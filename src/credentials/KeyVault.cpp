@@ -1,0 +1,411 @@
+#include "credentials/KeyVault.h"
+
+#include "base/TextRules.h"
+#include "credentials/KeyVaultMaterial.h"
+#include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+#include "platform/FileBookmark.h"
+#include "platform/PrivateFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMetaObject>
+#include <QSet>
+
+#include <sys/stat.h>
+
+namespace KeyVault {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("KeyVault", text); }
+
+QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
+
+void announceChange(const Defaults &defaults) {
+    // Compared by file so a private store (tests, tools) never creates the program's own one.
+    if (defaults.filePath() != Defaults::standardFilePath())
+        return;
+    QMetaObject::invokeMethod(
+        &AppNotifications::instance(),
+        [] { AppNotifications::instance().post(QStringLiteral("KeyVaultStore.didChange")); }, Qt::QueuedConnection);
+}
+
+// The string member's value, or empty when it is missing or not a string.
+QString stringMember(const QJsonObject &o, const char *key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : QString();
+}
+
+std::optional<QJsonObject> jsonObject(const QByteArray &bytes) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+// A "type" that is a string other than "service_account" marks another kind of credential; a
+// missing or non-string "type" passes.
+bool isOtherCredentialType(const QJsonObject &o) {
+    const QJsonValue type = o.value(QLatin1String("type"));
+    return type.isString() && type.toString() != QLatin1String("service_account");
+}
+
+std::optional<QByteArray> readKeyFile(const QString &path) {
+    PrivateFile::ReadResult file = PrivateFile::read(path);
+    if (file.status != PrivateFile::ReadStatus::ok || file.bytes.isEmpty())
+        return std::nullopt;
+    return file.bytes;
+}
+
+KeyVaultEntry newEntry(const QString &id, KeyVaultEntry::Kind kind, const QString &label, const QString &path) {
+    KeyVaultEntry e;
+    e.id = id;
+    e.kind = kind;
+    e.label = label;
+    e.originPath = QFileInfo(path).absoluteFilePath();
+    e.originBookmark = FileBookmark::make(path);
+    e.addedAt = QDateTime::currentDateTimeUtc();
+    return e;
+}
+
+Outcome storeAndSave(KeyVaultEntry entry, const QByteArray &bytes, Defaults &defaults, KeyVaultBackend &backend) {
+    entry.storedInVault = backend.store(bytes, entry.id);
+    if (!entry.storedInVault)
+        return Outcome::failed(Reason::keychainStoreFailed);
+    upsert(entry, defaults);
+    return Outcome::added(entry);
+}
+
+} // namespace
+
+// --- The entry list ---
+
+QList<KeyVaultEntry> loadEntries(const Defaults &defaults) {
+    const auto bytes = defaults.data(entriesKey);
+    if (!bytes)
+        return {};
+    return KeyVaultEntry::decodeList(*bytes).value_or(QList<KeyVaultEntry>{});
+}
+
+void saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) {
+    // The list reads as empty when it cannot be decoded; its bytes (perhaps a newer program's)
+    // are kept aside before this save replaces them.
+    if (defaults.contains(entriesKey)) {
+        const auto stored = defaults.data(entriesKey);
+        if (!stored || !KeyVaultEntry::decodeList(*stored))
+            defaults.preserveUnreadable(entriesKey);
+    }
+    defaults.setData(entriesKey, KeyVaultEntry::encodeList(entries));
+    announceChange(defaults);
+}
+
+std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults) {
+    for (const KeyVaultEntry &e : loadEntries(defaults))
+        if (e.id == id)
+            return e;
+    return std::nullopt;
+}
+
+void upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
+    QList<KeyVaultEntry> entries = loadEntries(defaults);
+    bool replaced = false;
+    for (KeyVaultEntry &e : entries) {
+        if (e.id == newValue.id) {
+            e = newValue;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        entries << newValue;
+    saveEntries(entries, defaults);
+}
+
+bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
+    const bool deleted = backend.remove(id);
+    QList<KeyVaultEntry> entries = loadEntries(defaults);
+    entries.removeIf([&](const KeyVaultEntry &e) { return e.id == id; });
+    saveEntries(entries, defaults);
+    if (defaults.value(selectedKey).isString() && defaults.string(selectedKey) == id)
+        defaults.remove(selectedKey);
+    return deleted;
+}
+
+// --- Import ---
+
+QString message(Reason reason) {
+    switch (reason) {
+    case Reason::notServiceAccount: return tr("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).");
+    case Reason::missingClientEmail: return tr("JSON 에 `client_email` 이 없습니다.");
+    case Reason::missingPrivateKey: return tr("JSON 에 `private_key` 가 없습니다.");
+    case Reason::missingKeyID:
+        return tr("파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_<Key ID>.p8` 모양이어야 합니다.");
+    case Reason::unreadableFile: return tr("키 파일을 읽지 못했습니다.");
+    case Reason::keychainStoreFailed: return tr("macOS 키체인에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.");
+    }
+    return {};
+}
+
+QString BatchReport::summary() const {
+    QStringList parts;
+    if (!added.isEmpty())
+        parts << tr("%1개를 등록했습니다").arg(added.size());
+    if (!skipped.isEmpty())
+        parts << tr("%1개는 이미 있어서 건너뛰었습니다").arg(skipped.size());
+    if (!failed.isEmpty())
+        parts << tr("%1개를 넣지 못했습니다").arg(failed.size());
+    if (parts.isEmpty())
+        return tr("등록한 키가 없습니다.");
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString keyID(const QString &fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || fileName.mid(dot + 1).compare(QLatin1String("p8"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString base = fileName.left(dot);
+    const QLatin1String prefix("AuthKey_");
+    if (!base.startsWith(prefix) || base.size() <= prefix.size())
+        return {};
+    const QString id = base.mid(prefix.size());
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool asciiAlnum = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9');
+        if (!asciiAlnum)
+            return {};
+    }
+    return id;
+}
+
+std::optional<GooglePreview> googlePreview(const QByteArray &bytes) {
+    const auto o = jsonObject(bytes);
+    if (!o || isOtherCredentialType(*o))
+        return std::nullopt;
+    GooglePreview preview{trimmedBlanks(stringMember(*o, "client_email")), trimmedBlanks(stringMember(*o, "project_id")),
+                          trimmedBlanks(stringMember(*o, "private_key_id"))};
+    if (preview.clientEmail.isEmpty())
+        return std::nullopt;
+    return preview;
+}
+
+Outcome parseServiceAccount(const QString &path, const QString &label, bool replaceExisting, Defaults &defaults,
+                            KeyVaultBackend &backend) {
+    const auto bytes = readKeyFile(path);
+    if (!bytes)
+        return Outcome::failed(Reason::unreadableFile);
+    const auto o = jsonObject(*bytes);
+    if (!o || isOtherCredentialType(*o))
+        return Outcome::failed(Reason::notServiceAccount);
+    if (trimmedBlanks(stringMember(*o, "client_email")).isEmpty())
+        return Outcome::failed(Reason::missingClientEmail);
+    if (trimmedBlanks(stringMember(*o, "private_key")).isEmpty())
+        return Outcome::failed(Reason::missingPrivateKey);
+    const GooglePreview preview = *googlePreview(*bytes);
+    const QString id = QStringLiteral("google.") + preview.clientEmail;
+    if (const auto existing = entry(id, defaults); existing && !replaceExisting)
+        return Outcome::alreadyPresent(*existing);
+    KeyVaultEntry e = newEntry(id, KeyVaultEntry::Kind::googleServiceAccount, label, path);
+    e.googleClientEmail = preview.clientEmail;
+    e.googleProjectID = preview.projectID;
+    e.googlePrivateKeyID = preview.privateKeyID;
+    return storeAndSave(e, *bytes, defaults, backend);
+}
+
+Outcome importP8(const QString &path, const QString &issuerID, bool replaceExisting, Defaults &defaults,
+                 KeyVaultBackend &backend) {
+    const QString key = keyID(QFileInfo(path).fileName());
+    if (key.isEmpty())
+        return Outcome::failed(Reason::missingKeyID);
+    const auto bytes = readKeyFile(path);
+    if (!bytes)
+        return Outcome::failed(Reason::unreadableFile);
+    const QString id = QStringLiteral("apple.") + key;
+    if (const auto existing = entry(id, defaults); existing && !replaceExisting)
+        return Outcome::alreadyPresent(*existing);
+    KeyVaultEntry e = newEntry(id, KeyVaultEntry::Kind::appleP8, QString(), path);
+    e.appleIssuerID = TextRules::trimmed(issuerID);
+    e.appleKeyID = key;
+    return storeAndSave(e, *bytes, defaults, backend);
+}
+
+QList<Found> scanFolder(const QString &folder, const Defaults &defaults) {
+    QSet<QString> ids;
+    for (const KeyVaultEntry &e : loadEntries(defaults))
+        ids.insert(e.id);
+    const QDir dir(folder);
+    if (!dir.exists() || !dir.isReadable())
+        return {};
+    QFileInfoList items = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(items.begin(), items.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
+    QList<Found> found;
+    for (const QFileInfo &item : items) {
+        const QString extension = item.suffix().toLower();
+        if (extension == QLatin1String("p8")) {
+            const QString key = keyID(item.fileName());
+            if (key.isEmpty())
+                continue;
+            found << Found{item.absoluteFilePath(), KeyVaultEntry::Kind::appleP8, key, std::nullopt,
+                           ids.contains(QStringLiteral("apple.") + key)};
+        } else if (extension == QLatin1String("json")) {
+            // A service-account key is a few kilobytes; a large JSON file is something else and
+            // is not read whole.
+            const auto bytes = readKeyFile(item.absoluteFilePath());
+            const auto preview = bytes ? googlePreview(*bytes) : std::nullopt;
+            if (!preview)
+                continue;
+            found << Found{item.absoluteFilePath(), KeyVaultEntry::Kind::googleServiceAccount, QString(), preview,
+                           ids.contains(QStringLiteral("google.") + preview->clientEmail)};
+        }
+    }
+    return found;
+}
+
+BatchReport importFound(const QList<Found> &found, const QString &issuerID, Defaults &defaults,
+                        KeyVaultBackend &backend) {
+    BatchReport report;
+    for (const Found &key : found) {
+        const Outcome outcome = key.kind == KeyVaultEntry::Kind::googleServiceAccount
+                                    ? parseServiceAccount(key.path, QString(), key.alreadyRegistered, defaults, backend)
+                                    : importP8(key.path, issuerID, key.alreadyRegistered, defaults, backend);
+        const QString fileName = QFileInfo(key.path).fileName();
+        switch (outcome.kind) {
+        case Outcome::Kind::added: report.added << outcome.entry.displayName(); break;
+        case Outcome::Kind::alreadyPresent: report.skipped << fileName; break;
+        case Outcome::Kind::failed: report.failed.insert(fileName, message(outcome.reason)); break;
+        }
+    }
+    return report;
+}
+
+QString firstAppleIssuerID(const Defaults &defaults) {
+    for (const KeyVaultEntry &e : loadEntries(defaults))
+        if (e.kind == KeyVaultEntry::Kind::appleP8 && !e.appleIssuerID.isEmpty())
+            return e.appleIssuerID;
+    return {};
+}
+
+// --- Where a body lives ---
+
+bool originalFileExists(const KeyVaultEntry &e) {
+    return !e.originPath.isEmpty() && (QFileInfo::exists(e.originPath) || QFileInfo(e.originPath).isSymLink());
+}
+
+StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
+    // The keyring is asked once: a locked keyring can make every call slow.
+    const bool inBackend = backend.read(e.id).has_value();
+    if (e.storedInVault && inBackend)
+        return StorageState::inKeychain;
+    if (originalFileExists(e))
+        return StorageState::sourceFile;
+    return inBackend ? StorageState::inKeychain : StorageState::missing;
+}
+
+QString storageBadgeText(StorageState state) {
+    switch (state) {
+    case StorageState::inKeychain: return tr("키체인에 보관됨");
+    case StorageState::sourceFile: return tr("파일 위치 사용 중");
+    case StorageState::missing: return tr("키 없음");
+    }
+    return {};
+}
+
+QString storageStateText(StorageState state) {
+    switch (state) {
+    case StorageState::inKeychain:
+        return tr("키 본문이 macOS 키체인에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.");
+    case StorageState::sourceFile:
+        return tr("아직 키체인이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — 키체인으로 옮겨 두세요.");
+    case StorageState::missing:
+        return tr("원본 파일도 키체인에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.");
+    }
+    return {};
+}
+
+bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend) {
+    auto e = entry(id, defaults);
+    if (!e || e->storedInVault || !originalFileExists(*e))
+        return false;
+    const auto bytes = readKeyFile(e->originPath);
+    if (!bytes || !backend.store(*bytes, id))
+        return false;
+    e->storedInVault = true;
+    upsert(*e, defaults);
+    return true;
+}
+
+// --- Backup ---
+
+QString exportFolderName(const QDateTime &date) {
+    return QStringLiteral("dovenrik-keys-") + QLocale::c().toString(date.toLocalTime().date(), QStringLiteral("yyyy-MM-dd"));
+}
+
+ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &folder, KeyVaultBackend &backend) {
+    ExportResult result;
+    if (!QFileInfo(folder).isDir()) {
+        // A folder made here holds nothing but key files: owner only. A folder the user chose
+        // that already exists keeps its mode.
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+    QSet<QString> usedNames;
+    for (const KeyVaultEntry &e : entries) {
+        const auto body = backend.read(e.id);
+        if (!body || body->isEmpty()) {
+            result.failed.insert(e.displayName(), tr("키체인에 없습니다 — 원본 파일을 직접 골라 주세요."));
+            continue;
+        }
+        QString name = KeyVaultMaterial::fileName(e);
+        if (usedNames.contains(name)) {
+            const QFileInfo parts(name);
+            name = parts.completeBaseName() + QLatin1Char('-') + KeyVaultMaterial::safeFileName(e.id) + QLatin1Char('.') +
+                   parts.suffix();
+        }
+        const QString path = QDir(folder).filePath(name);
+        if (!PrivateFile::write(path, *body)) {
+            result.failed.insert(e.displayName(), tr("파일을 쓰지 못했습니다."));
+            continue;
+        }
+        usedNames.insert(name);
+        result.written << path;
+    }
+    return result;
+}
+
+// --- Migration ---
+
+MigrationResult migrateIfNeeded(Defaults &defaults, KeyVaultBackend &backend) {
+    MigrationResult result;
+    if (defaults.value(migratedKey).isString())
+        return result;
+    QList<KeyVaultEntry> entries = loadEntries(defaults);
+    bool triedStore = false;
+    for (KeyVaultEntry &e : entries) {
+        if (e.storedInVault)
+            continue;
+        const auto bytes = originalFileExists(e) ? readKeyFile(e.originPath) : std::nullopt;
+        if (!bytes) {
+            result.withoutSource << e.id;
+            continue;
+        }
+        triedStore = true;
+        if (backend.store(*bytes, e.id)) {
+            e.storedInVault = true;
+            result.moved << e.id;
+        } else {
+            result.failed << e.id;
+        }
+    }
+    if (triedStore)
+        saveEntries(entries, defaults);
+    if (result.failed.isEmpty())
+        defaults.setString(migratedKey, QStringLiteral("1"));
+    return result;
+}
+
+} // namespace KeyVault

@@ -1,0 +1,109 @@
+#include "credentials/KeyVaultBackend.h"
+
+#include "platform/Keychain.h"
+
+std::optional<QByteArray> SystemKeychainVaultBackend::read(const QString &account) {
+    const Keychain::ReadResult result = Keychain::read(m_serviceName, account);
+    if (result.outcome.ok())
+        return result.data;
+    if (result.outcome.status != Keychain::Status::itemNotFound)
+        KeychainErrorLog::record(result.outcome.code);
+    return std::nullopt;
+}
+
+bool SystemKeychainVaultBackend::store(const QByteArray &bytes, const QString &account) {
+    const Keychain::Outcome outcome = Keychain::write(m_serviceName, account, bytes);
+    if (!outcome.ok())
+        KeychainErrorLog::record(outcome.code);
+    return outcome.ok();
+}
+
+bool SystemKeychainVaultBackend::remove(const QString &account) {
+    const Keychain::Outcome outcome = Keychain::remove(m_serviceName, account);
+    if (!outcome.ok())
+        KeychainErrorLog::record(outcome.code);
+    return outcome.ok();
+}
+
+namespace KeychainErrorLog {
+namespace {
+std::mutex &lock() {
+    static std::mutex mutex;
+    return mutex;
+}
+QList<int> &list() {
+    static QList<int> statuses;
+    return statuses;
+}
+} // namespace
+
+void record(int status) {
+    if (status == 0)
+        return;
+    std::lock_guard guard(lock());
+    list().append(status);
+    while (list().size() > capacity)
+        list().removeFirst();
+}
+
+QList<int> statuses() {
+    std::lock_guard guard(lock());
+    return list();
+}
+
+void clear() {
+    std::lock_guard guard(lock());
+    list().clear();
+}
+} // namespace KeychainErrorLog
+
+std::optional<QByteArray> InMemoryKeyVaultBackend::read(const QString &account) {
+    std::lock_guard guard(m_lock);
+    if (m_failReads || !m_items.contains(account))
+        return std::nullopt;
+    return m_items.value(account);
+}
+
+bool InMemoryKeyVaultBackend::store(const QByteArray &bytes, const QString &account) {
+    std::lock_guard guard(m_lock);
+    ++m_storeCalls;
+    if (!m_failStores)
+        m_items.insert(account, bytes);
+    return !m_failStores;
+}
+
+bool InMemoryKeyVaultBackend::remove(const QString &account) {
+    std::lock_guard guard(m_lock);
+    ++m_removeCalls;
+    m_items.remove(account);
+    return true;
+}
+
+void InMemoryKeyVaultBackend::setFailStores(bool fail) {
+    std::lock_guard guard(m_lock);
+    m_failStores = fail;
+}
+void InMemoryKeyVaultBackend::setFailReads(bool fail) {
+    std::lock_guard guard(m_lock);
+    m_failReads = fail;
+}
+int InMemoryKeyVaultBackend::storeCalls() const {
+    std::lock_guard guard(m_lock);
+    return m_storeCalls;
+}
+int InMemoryKeyVaultBackend::removeCalls() const {
+    std::lock_guard guard(m_lock);
+    return m_removeCalls;
+}
+QHash<QString, QByteArray> InMemoryKeyVaultBackend::items() const {
+    std::lock_guard guard(m_lock);
+    return m_items;
+}
+
+namespace KeyVault {
+std::shared_ptr<KeyVaultBackend> sharedBackendPointer() {
+    static const std::shared_ptr<KeyVaultBackend> backend = std::make_shared<SystemKeychainVaultBackend>(keychainService);
+    return backend;
+}
+KeyVaultBackend &sharedBackend() { return *sharedBackendPointer(); }
+} // namespace KeyVault

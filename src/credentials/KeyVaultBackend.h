@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// Where the bodies of vault keys are kept, by account (the entry's id), so the vault's
+// operations do not depend on it. Implementations are shared by reference and thread-safe.
+class KeyVaultBackend {
+public:
+    virtual ~KeyVaultBackend() = default;
+    // The stored bytes (possibly empty), or nullopt when there are none or they cannot be read.
+    virtual std::optional<QByteArray> read(const QString &account) = 0;
+    // True when the bytes are stored under the account, replacing earlier ones.
+    virtual bool store(const QByteArray &bytes, const QString &account) = 0;
+    // True when nothing is left under the account.
+    virtual bool remove(const QString &account) = 0;
+};
+
+// Bodies in the system keyring as generic passwords of one service. A keyring that is locked or
+// refuses access reads like a missing body; its status goes to KeychainErrorLog only.
+class SystemKeychainVaultBackend : public KeyVaultBackend {
+public:
+    explicit SystemKeychainVaultBackend(QString serviceName) : m_serviceName(std::move(serviceName)) {}
+    const QString &serviceName() const { return m_serviceName; }
+
+    std::optional<QByteArray> read(const QString &account) override;
+    bool store(const QByteArray &bytes, const QString &account) override;
+    bool remove(const QString &account) override;
+
+private:
+    QString m_serviceName;
+};
+
+// The last failing keyring statuses, kept in memory for diagnosis only.
+namespace KeychainErrorLog {
+inline constexpr int capacity = 20;
+void record(int status); // 0 is ignored
+QList<int> statuses();   // oldest first
+void clear();
+} // namespace KeychainErrorLog
+
+// Bodies in memory, with switches that make stores or reads fail.
+class InMemoryKeyVaultBackend : public KeyVaultBackend {
+public:
+    std::optional<QByteArray> read(const QString &account) override;
+    bool store(const QByteArray &bytes, const QString &account) override;
+    bool remove(const QString &account) override;
+
+    void setFailStores(bool fail);
+    void setFailReads(bool fail);
+    int storeCalls() const;
+    int removeCalls() const;
+    QHash<QString, QByteArray> items() const;
+
+private:
+    mutable std::mutex m_lock;
+    QHash<QString, QByteArray> m_items;
+    bool m_failStores = false;
+    bool m_failReads = false;
+    int m_storeCalls = 0;
+    int m_removeCalls = 0;
+};
+
+namespace KeyVault {
+// The keyring service of every vault body.
+inline const QString keychainService = QStringLiteral("com.morlenta.Dovenrik.keyvault");
+// The one keyring backend every caller of the program hands to the vault; made on first use.
+KeyVaultBackend &sharedBackend();
+std::shared_ptr<KeyVaultBackend> sharedBackendPointer();
+} // namespace KeyVault

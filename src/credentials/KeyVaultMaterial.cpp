@@ -1,0 +1,140 @@
+#include "credentials/KeyVaultMaterial.h"
+
+#include "base/TextRules.h"
+#include "platform/AppPaths.h"
+#include "platform/PrivateFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace KeyVaultMaterial {
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("KeyVaultMaterial", text); }
+
+QString failureText(Failure::Kind kind) {
+    switch (kind) {
+    case Failure::Kind::bodyNotFound:
+        return tr("키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.");
+    case Failure::Kind::fileUnreadable:
+        return tr("키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.");
+    case Failure::Kind::keychainUnavailable:
+        return tr("macOS 키체인에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.");
+    }
+    return {};
+}
+
+bool sourceExists(const KeyVaultEntry &entry) {
+    return !entry.originPath.isEmpty() && (QFileInfo::exists(entry.originPath) || QFileInfo(entry.originPath).isSymLink());
+}
+
+bool isKeptScalar(char32_t c) {
+    if (c == U'-' || c == U'_' || c == U'@')
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Failure::Failure(Kind kind) : DovenrikError(failureText(kind)), m_kind(kind) {}
+
+QByteArray keyData(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
+    if (sourceExists(entry)) {
+        // A file that is there but gives nothing is an error: an older body in the keyring must
+        // not silently stand in for the file the user chose.
+        const PrivateFile::ReadResult file = PrivateFile::read(entry.originPath);
+        if (file.status != PrivateFile::ReadStatus::ok || file.bytes.isEmpty())
+            throw Failure(Failure::Kind::fileUnreadable);
+        return file.bytes;
+    }
+    const auto stored = backend.read(entry.id);
+    if (!stored || stored->isEmpty())
+        throw Failure(Failure::Kind::bodyNotFound);
+    return *stored;
+}
+
+QString readP8Text(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
+    const QByteArray bytes = keyData(entry, backend);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || TextRules::trimmed(text).isEmpty())
+        throw Failure(Failure::Kind::fileUnreadable);
+    return text;
+}
+
+QString temporaryFolder() {
+    return QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("keyvault_tmp"));
+}
+
+QString materialize(const KeyVaultEntry &entry, KeyVaultBackend &backend, const QString &folder) {
+    const QByteArray bytes = keyData(entry, backend);
+    if (!PrivateFile::makeFolder(folder))
+        throw DovenrikError(tr("키 임시 폴더를 만들지 못했습니다: %1").arg(folder));
+    const QString path = QDir(folder).filePath(fileName(entry));
+    QString error;
+    if (!PrivateFile::write(path, bytes, &error))
+        throw DovenrikError(tr("키 파일을 쓰지 못했습니다: %1").arg(error));
+    return path;
+}
+
+void removeTemporaryFiles(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QString fileName(const KeyVaultEntry &entry) {
+    if (entry.kind == KeyVaultEntry::Kind::appleP8) {
+        const QString safe = safeFileName(entry.appleKeyID.isEmpty() ? entry.id : entry.appleKeyID);
+        return safe.isEmpty() ? QStringLiteral("key.p8") : QStringLiteral("AuthKey_") + safe + QStringLiteral(".p8");
+    }
+    QString safe = safeFileName(entry.googleClientEmail.isEmpty() ? entry.id : entry.googleClientEmail);
+    if (safe.isEmpty())
+        safe = QStringLiteral("service-account");
+    return safe + QStringLiteral(".json");
+}
+
+QString safeFileName(const QString &text) {
+    QString kept;
+    char32_t last = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (c == U'.') {
+            if (kept.isEmpty() || last == U'.')
+                continue;
+        } else if (!isKeptScalar(c)) {
+            continue;
+        }
+        kept.append(QString::fromUcs4(&c, 1));
+        last = c;
+    }
+    return kept;
+}
+
+Availability availability(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
+    if (sourceExists(entry))
+        return Availability::sourceFile;
+    if (backend.read(entry.id))
+        return Availability::inKeychain;
+    return entry.storedInVault ? Availability::keychainMissing : Availability::notStored;
+}
+
+} // namespace KeyVaultMaterial

@@ -1,0 +1,535 @@
+#include "credentials/views/KeyVaultManagerView.h"
+
+#include "credentials/GoogleServiceAccount.h"
+#include "credentials/KeyVaultMaterial.h"
+#include "credentials/views/KeyVaultFolderImportView.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/VeskPalette.h"
+#include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+#include "ui/VeskToast.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString screenText(const char *text) { return QCoreApplication::translate("KeyVaultManagerView", text); }
+
+VeskColor badgeColor(KeyVault::StorageState state) {
+    switch (state) {
+    case KeyVault::StorageState::inKeychain: return VeskColor::ok;
+    case KeyVault::StorageState::sourceFile: return VeskColor::warn;
+    case KeyVault::StorageState::missing: return VeskColor::bad;
+    }
+    return VeskColor::inkSecondary;
+}
+
+VeskTone noticeTone(KeyVault::StorageState state) {
+    switch (state) {
+    case KeyVault::StorageState::inKeychain: return VeskTone::neutral;
+    case KeyVault::StorageState::sourceFile: return VeskTone::warn;
+    case KeyVault::StorageState::missing: return VeskTone::bad;
+    }
+    return VeskTone::neutral;
+}
+
+// One stored key in the list: its name and two tags on a rounded, selectable card.
+class EntryRow : public QWidget {
+public:
+    EntryRow(const KeyVaultEntry &entry, KeyVault::StorageState state, bool selected, std::function<void()> onSelect,
+             std::function<void()> onMove, QWidget *parent)
+        : QWidget(parent), m_selected(selected), m_state(state), m_onSelect(std::move(onSelect)), m_onMove(std::move(onMove)) {
+        setCursor(Qt::PointingHandCursor);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 10, 12, 10);
+        column->setSpacing(5);
+        auto *name = new VeskLabel(entry.displayName(), 12, QFont::Normal, VeskColor::ink, this);
+        name->setElide(Qt::ElideRight);
+        column->addWidget(name);
+        auto *tags = new QHBoxLayout;
+        tags->setSpacing(6);
+        tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? screenText("서비스 계정") : entry.googleProjectID,
+                                    VeskColor::inkSecondary, std::nullopt, this));
+        tags->addWidget(new VeskTag(KeyVault::storageBadgeText(state), badgeColor(state), std::nullopt, this));
+        tags->addStretch(1);
+        column->addLayout(tags);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double width = m_selected ? 1.5 : 1;
+        const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 10);
+        VeskStyle::fillAndStroke(p, shape, m_selected ? VeskPalette::accentSoft() : VeskPalette::canvas(),
+                                 m_selected ? VeskPalette::accent() : VeskPalette::hairline(), width);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onSelect)
+            m_onSelect();
+    }
+    void contextMenuEvent(QContextMenuEvent *event) override {
+        if (m_state != KeyVault::StorageState::sourceFile)
+            return;
+        QMenu menu(this);
+        menu.addAction(screenText("키체인으로 옮기기"), this, [this] { m_onMove(); });
+        menu.exec(event->globalPos());
+    }
+
+private:
+    bool m_selected;
+    KeyVault::StorageState m_state;
+    std::function<void()> m_onSelect;
+    std::function<void()> m_onMove;
+};
+
+// Holds one widget at most maxWidth wide at its leading edge. Layouts ask a child's height for
+// the width they have, not for the child's capped width, so a capped panel of wrapping texts
+// would get too little height; this asks for the capped width.
+class WidthCap : public QWidget {
+public:
+    WidthCap(QWidget *child, int maxWidth, QWidget *parent) : QWidget(parent), m_child(child), m_maxWidth(maxWidth) {
+        child->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return childHeight(std::min(width, m_maxWidth)); }
+    QSize sizeHint() const override {
+        const int width = std::min(m_child->sizeHint().width(), m_maxWidth);
+        return {width, childHeight(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        const int width = std::min(this->width(), m_maxWidth);
+        m_child->setGeometry(0, 0, width, childHeight(width));
+        updateGeometry();
+    }
+
+private:
+    int childHeight(int width) const {
+        return m_child->layout() ? m_child->layout()->totalHeightForWidth(width) : m_child->heightForWidth(width);
+    }
+    QWidget *m_child;
+    int m_maxWidth;
+};
+
+// Scroll areas show the screen's own canvas behind their rows.
+void clearBackground(QScrollArea *scroll) {
+    // Texts wrap to the pane's width; nothing scrolls sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent}"));
+}
+
+QWidget *hairlineDivider(QWidget *parent) {
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    VeskStyle::follow(line, [line] {
+        line->setStyleSheet(QStringLiteral("background:%1").arg(VeskPalette::hairline().name(QColor::HexArgb)));
+    });
+    return line;
+}
+
+} // namespace
+
+KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout, KeyVaultScreenServices services,
+                                         QWidget *parent)
+    : QWidget(parent), m_kind(kind), m_layout(layout), m_services(std::move(services)) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (layout == Layout::sideBySide)
+        outer->addWidget(hairlineDivider(this));
+    QBoxLayout *panes = layout == Layout::sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                                     : static_cast<QBoxLayout *>(new QVBoxLayout);
+    panes->setSpacing(layout == Layout::sideBySide ? 0 : 12);
+    outer->addLayout(panes, 1);
+
+    m_listPane = new QWidget(this);
+    auto *list = new QVBoxLayout(m_listPane);
+    list->setContentsMargins(0, 12, 0, 0);
+    list->setSpacing(8);
+    if (layout == Layout::sideBySide)
+        m_listPane->setFixedWidth(300);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(14, 0, 14, 0);
+    header->addWidget(new VeskLabel(tr("키"), 13, QFont::DemiBold, VeskColor::ink, m_listPane));
+    header->addStretch(1);
+    auto *menuButton = new QToolButton(m_listPane);
+    menuButton->setAutoRaise(true);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
+    menuButton->setToolTip(tr("키 추가 · 백업"));
+    VeskStyle::follow(menuButton, [menuButton] {
+        menuButton->setIcon(VeskSymbol::icon(QStringLiteral("plus.circle"), VeskPalette::accent(), 18));
+    });
+    auto *menu = new QMenu(menuButton);
+    menu->addAction(tr("파일에서 추가…"), this, &KeyVaultManagerView::addFromFile);
+    menu->addAction(tr("폴더에서 찾아 등록…"), this, &KeyVaultManagerView::openFolderImport);
+    menu->addSeparator();
+    m_exportAction = menu->addAction(tr("백업 내보내기"), this, &KeyVaultManagerView::requestExport);
+    menuButton->setMenu(menu);
+    header->addWidget(menuButton);
+    list->addLayout(header);
+
+    m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_listPane);
+    m_status->setWrap(true);
+    m_status->setContentsMargins(14, 0, 14, 0);
+    list->addWidget(m_status);
+
+    m_emptyNote = new QWidget(m_listPane);
+    auto *empty = new QVBoxLayout(m_emptyNote);
+    empty->setContentsMargins(14, 0, 14, 0);
+    empty->setSpacing(6);
+    empty->addWidget(new VeskLabel(tr("등록된 키가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary, m_emptyNote));
+    auto *emptyDetail = new VeskLabel(tr("키 파일을 고르면 macOS 키체인에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 "
+                                         "쓸 수 있습니다."),
+                                      11.5, QFont::Normal, VeskColor::inkTertiary, m_emptyNote);
+    emptyDetail->setWrap(true);
+    empty->addWidget(emptyDetail);
+    list->addWidget(m_emptyNote);
+
+    auto *scroll = new QScrollArea(m_listPane);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rowsHost = new QWidget(scroll);
+    rowsHost->setAutoFillBackground(false);
+    m_rows = new QVBoxLayout(rowsHost);
+    m_rows->setContentsMargins(10, 0, 10, 8);
+    m_rows->setSpacing(6);
+    scroll->setWidget(rowsHost);
+    rowsHost->setAutoFillBackground(false);
+    clearBackground(scroll);
+    list->addWidget(scroll, 1);
+    panes->addWidget(m_listPane);
+
+    m_detailHost = new QWidget(this);
+    m_detailLayout = new QVBoxLayout(m_detailHost);
+    m_detailLayout->setContentsMargins(0, 0, 0, 0);
+    panes->addWidget(m_detailHost, 1);
+
+    m_toast = new ToastOverlay(this, 3);
+    connect(&AppNotifications::instance(), &AppNotifications::keyVaultStoreDidChange, this, &KeyVaultManagerView::reload);
+    VeskStyle::follow(this);
+    reload();
+}
+
+QList<KeyVaultEntry> KeyVaultManagerView::visibleEntries() const {
+    QList<KeyVaultEntry> visible;
+    for (const KeyVaultEntry &e : m_entries)
+        if (e.kind == m_kind)
+            visible << e;
+    return visible;
+}
+
+std::optional<ToastNote> KeyVaultManagerView::toast() const { return m_toast->note(); }
+
+QWidget *KeyVaultManagerView::rowFor(const QString &id) const { return m_rowWidgets.value(id); }
+
+void KeyVaultManagerView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    reload();
+}
+
+void KeyVaultManagerView::reload() {
+    m_entries = KeyVault::loadEntries(*m_services.defaults);
+    const QList<KeyVaultEntry> visible = visibleEntries();
+    const auto isVisible = [&](const QString &id) {
+        return std::any_of(visible.cbegin(), visible.cend(), [&](const KeyVaultEntry &e) { return e.id == id; });
+    };
+    if (m_selectedID && !isVisible(*m_selectedID))
+        m_selectedID.reset();
+    if (!m_selectedID && !visible.isEmpty())
+        m_selectedID = visible.first().id;
+    if (visible.isEmpty())
+        m_guideExpanded = true;
+    rebuildList();
+    rebuildDetail();
+}
+
+void KeyVaultManagerView::select(const QString &id) {
+    if (m_selectedID == id)
+        return;
+    m_selectedID = id;
+    rebuildList();
+    rebuildDetail();
+}
+
+void KeyVaultManagerView::rebuildList() {
+    const QList<KeyVaultEntry> visible = visibleEntries();
+    m_status->setText(m_statusText);
+    m_status->setVisible(!m_statusText.isEmpty());
+    m_emptyNote->setVisible(visible.isEmpty());
+    m_exportAction->setEnabled(!visible.isEmpty());
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rowWidgets.clear();
+    for (const KeyVaultEntry &e : visible) {
+        const QString id = e.id;
+        auto *row = new EntryRow(e, KeyVault::storageState(e, *m_services.backend), m_selectedID == id,
+                                 [this, id] { select(id); }, [this, id] { moveIntoKeychain(id); }, m_rows->parentWidget());
+        m_rowWidgets.insert(id, row);
+        m_rows->addWidget(row);
+    }
+    m_rows->addStretch(1);
+}
+
+void KeyVaultManagerView::rebuildDetail() {
+    const QList<KeyVaultEntry> visible = visibleEntries();
+    // The pane is made again only when what it shows changed, so the guide keeps its open step,
+    // package name and check report across reloads.
+    QString signature = visible.isEmpty() ? QStringLiteral("guide") : QString();
+    for (const KeyVaultEntry &e : visible) {
+        if (m_selectedID && e.id == *m_selectedID) {
+            signature = QString::fromUtf8(KeyVaultEntry::encodeList({e})) +
+                        QString::number(static_cast<int>(KeyVault::storageState(e, *m_services.backend))) +
+                        QString::number(KeyVault::originalFileExists(e));
+        }
+    }
+    if (m_detail && signature == m_detailSignature)
+        return;
+    m_detailSignature = signature;
+    delete m_detail;
+    m_guide = nullptr;
+    if (visible.isEmpty()) {
+        // In a scroll area like the details, so the guide's wrapped texts get their full height.
+        auto *scroll = new QScrollArea(m_detailHost);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto *holder = new QWidget(scroll);
+        auto *column = new QVBoxLayout(holder);
+        column->setContentsMargins(22, 22, 22, 22);
+        m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, std::nullopt, m_services.probes, holder);
+        auto *cap = new WidthCap(m_guide, 520, holder);
+        connect(m_guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this, cap](bool open) {
+            m_guideExpanded = open;
+            cap->updateGeometry();
+        });
+        column->addWidget(cap);
+        column->addStretch(1);
+        scroll->setWidget(holder);
+        holder->setAutoFillBackground(false);
+        clearBackground(scroll);
+        m_detail = scroll;
+    } else {
+        const auto it = std::find_if(visible.cbegin(), visible.cend(),
+                                     [&](const KeyVaultEntry &e) { return m_selectedID && e.id == *m_selectedID; });
+        if (it == visible.cend())
+            return;
+        m_detail = buildDetail(*it);
+    }
+    m_detailLayout->addWidget(m_detail);
+}
+
+QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
+    auto *scroll = new QScrollArea(m_detailHost);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget(scroll);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(22, 14, 22, 24);
+    clearBackground(scroll);
+    column->setSpacing(16);
+    const KeyVault::StorageState state = KeyVault::storageState(entry, *m_services.backend);
+    const QString id = entry.id;
+
+    auto *info = new VeskSurface(QMargins(20, 18, 20, 18), 10, content);
+    info->addContent(new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
+                                          new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
+                                          info));
+    const QString added = QLocale().toString(entry.addedAt.toLocalTime(), QLocale::ShortFormat);
+    const QList<QPair<QString, QString>> rows{{QStringLiteral("Issuer ID"), entry.appleIssuerID},
+                                              {QStringLiteral("client_email"), entry.googleClientEmail},
+                                              {tr("프로젝트 ID"), entry.googleProjectID},
+                                              {QStringLiteral("Key ID"), entry.appleKeyID},
+                                              {tr("붙여 둔 이름"), entry.label},
+                                              {tr("등록일"), added}};
+    for (const auto &row : rows)
+        info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
+    info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
+    if (state == KeyVault::StorageState::sourceFile) {
+        auto *move = new VeskOutlineButton(tr("키체인으로 옮기기"), false, 28, info);
+        move->setSymbol(QStringLiteral("lock.rotation"));
+        move->setToolTip(tr("키 본문을 macOS 키체인에 넣어 둡니다"));
+        connect(move, &QAbstractButton::clicked, this, [this, id] { moveIntoKeychain(id); });
+        info->contentLayout()->addSpacing(4);
+        info->contentLayout()->addWidget(move, 0, Qt::AlignLeft);
+    }
+    column->addWidget(info);
+
+    auto *actions = new VeskSurface(QMargins(20, 18, 20, 18), 10, content);
+    auto *actionRow = new QHBoxLayout;
+    actionRow->setSpacing(8);
+    if (KeyVault::originalFileExists(entry)) {
+        auto *open = new VeskOutlineButton(tr("원본 파일 열기"), false, 28, actions);
+        open->setSymbol(QStringLiteral("folder"));
+        const QString path = entry.originPath;
+        connect(open, &QAbstractButton::clicked, this, [this, path] {
+            if (m_services.openFile)
+                m_services.openFile(path);
+        });
+        actionRow->addWidget(open);
+    }
+    auto *backup = new VeskOutlineButton(tr("백업 내보내기"), false, 28, actions);
+    connect(backup, &QAbstractButton::clicked, this, &KeyVaultManagerView::requestExport);
+    actionRow->addWidget(backup);
+    actionRow->addStretch(1);
+    auto *remove = new VeskOutlineButton(tr("삭제"), true, 28, actions);
+    connect(remove, &QAbstractButton::clicked, this, [this, entry] { requestDelete(entry); });
+    actionRow->addWidget(remove);
+    actions->contentLayout()->addLayout(actionRow);
+    column->addWidget(actions);
+
+    if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount) {
+        PlayServiceAccountKeyGuide::CheckKey key;
+        key.id = entry.id;
+        key.packageName = m_services.defaults->string(QStringLiteral("Dovenrik.playStore.selectedPackage"));
+        const std::shared_ptr<KeyVaultBackend> backend = m_services.backend;
+        key.loadAccount = [entry, backend] { return GoogleServiceAccount::load(KeyVaultMaterial::keyData(entry, *backend)); };
+        m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, key, m_services.probes, content);
+        connect(m_guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_guideExpanded = open; });
+        column->addWidget(m_guide);
+    }
+    column->addStretch(1);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+// --- Actions ---
+
+void KeyVaultManagerView::showToast(const ToastNote &note) {
+    // One channel per action: a toast clears the status line.
+    m_statusText.clear();
+    m_status->setText(QString());
+    m_status->setVisible(false);
+    m_toast->setNote(note);
+}
+
+void KeyVaultManagerView::setStatus(const QString &text) {
+    m_statusText = text;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+void KeyVaultManagerView::addFromFile() {
+    if (!m_services.pickJSONFile)
+        return;
+    const QString path = m_services.pickJSONFile(this);
+    if (!path.isEmpty())
+        importFile(path);
+}
+
+void KeyVaultManagerView::importFile(const QString &path) {
+    const KeyVault::Outcome outcome =
+        KeyVault::parseServiceAccount(path, QString(), false, *m_services.defaults, *m_services.backend);
+    switch (outcome.kind) {
+    case KeyVault::Outcome::Kind::added:
+        showToast(ToastNote::success(tr("키를 등록했습니다. macOS 키체인에 넣어 두었습니다.")));
+        reload();
+        break;
+    case KeyVault::Outcome::Kind::alreadyPresent: showToast(ToastNote::info(tr("이미 같은 키가 등록돼 있습니다."))); break;
+    case KeyVault::Outcome::Kind::failed: setStatus(KeyVault::message(outcome.reason)); break;
+    }
+}
+
+void KeyVaultManagerView::openFolderImport() {
+    auto *sheet = new KeyVaultFolderImportView(m_services, [this](const KeyVault::BatchReport &r) { finishFolderImport(r); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+}
+
+void KeyVaultManagerView::finishFolderImport(const KeyVault::BatchReport &report) {
+    reload();
+    if (!report.failed.isEmpty())
+        setStatus(report.summary());
+    else
+        showToast(report.added.isEmpty() ? ToastNote::info(report.summary()) : ToastNote::success(report.summary()));
+}
+
+void KeyVaultManagerView::requestExport() {
+    VeskDialog::present(this, tr("비밀 파일을 만들까요?"),
+                        tr("백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 "
+                           "수 있는 곳에 보관하세요."),
+                        std::nullopt,
+                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                         VeskDialogAction{tr("저장"), VeskDialogAction::Role::normal, [this] { exportBackup(); }}});
+}
+
+void KeyVaultManagerView::exportBackup() {
+    const QList<KeyVaultEntry> visible = visibleEntries();
+    if (visible.isEmpty() || !m_services.pickBackupLocation)
+        return;
+    const QString folder = m_services.pickBackupLocation(this, KeyVault::exportFolderName(QDateTime::currentDateTime()));
+    if (folder.isEmpty())
+        return;
+    const KeyVault::ExportResult result = KeyVault::exportKeys(visible, folder, *m_services.backend);
+    if (!result.written.isEmpty()) {
+        QString message = tr("%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.").arg(result.written.size());
+        if (!result.failed.isEmpty())
+            message += QLatin1Char(' ') + tr("%1개는 건너뛰었습니다.").arg(result.failed.size());
+        showToast(ToastNote::success(message));
+    } else {
+        setStatus(tr("저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요."));
+    }
+}
+
+void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
+    if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend))
+        showToast(ToastNote::success(tr("키체인으로 옮겼습니다.")));
+    else
+        setStatus(tr("「키체인으로 옮기기」 를 눌러 macOS 키체인에 넣어 두세요."));
+    reload();
+}
+
+void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
+    VeskDialog::present(this, tr("이 키를 지울까요?"),
+                        tr("「%1」 을 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 "
+                           "없습니다.")
+                            .arg(entry.displayName()),
+                        std::nullopt,
+                        {VeskDialogAction{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                         VeskDialogAction{tr("삭제"), VeskDialogAction::Role::normal, [this, entry] { deleteEntry(entry); }}});
+}
+
+void KeyVaultManagerView::deleteEntry(const KeyVaultEntry &entry) {
+    if (KeyVault::remove(entry.id, *m_services.backend, *m_services.defaults)) {
+        showToast(ToastNote::success(tr("보관함에서 지웠습니다. 원본 파일은 그대로입니다.")));
+    } else {
+        // The entry is gone, but its body may still be in the keyring: say so instead of a
+        // plain success.
+        setStatus(tr("보관함에서 지웠지만 macOS 키체인에서 키 본문을 지우지 못했습니다. 키체인 접근을 확인한 뒤 키체인에서 "
+                     "직접 지워 주세요."));
+    }
+    reload();
+}
+
+void KeyVaultManagerView::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), VeskPalette::canvas());
+}

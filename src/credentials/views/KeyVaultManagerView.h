@@ -1,0 +1,88 @@
+#pragma once
+
+#include "credentials/KeyVault.h"
+#include "credentials/views/KeyVaultScreenServices.h"
+#include "kit/ToastNote.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
+class QHBoxLayout;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+class ToastOverlay;
+class VeskLabel;
+
+// The manager of the vault's keys of one kind: the stored keys, the selected key's details with
+// where its body lives and a live key check, and the actions add from a file, find in a folder,
+// back up, move into the keyring, open the source file and delete. It keeps only view state and
+// re-reads the vault whenever the vault changes.
+class KeyVaultManagerView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Layout { sideBySide, stacked };
+
+    KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout, KeyVaultScreenServices services, QWidget *parent = nullptr);
+
+    void reload();
+    // The actions, as the screen's buttons and menus run them.
+    void addFromFile();
+    void importFile(const QString &path);
+    void openFolderImport();
+    void finishFolderImport(const KeyVault::BatchReport &report);
+    void requestExport();
+    void exportBackup();
+    void moveIntoKeychain(const QString &id);
+    void requestDelete(const KeyVaultEntry &entry);
+    void deleteEntry(const KeyVaultEntry &entry);
+    void select(const QString &id);
+
+    QList<KeyVaultEntry> visibleEntries() const;
+    const std::optional<QString> &selectedID() const { return m_selectedID; }
+    const QString &statusText() const { return m_statusText; }
+    std::optional<ToastNote> toast() const;
+    bool guideExpanded() const { return m_guideExpanded; }
+    QWidget *listPane() const { return m_listPane; }
+    QWidget *detailPane() const { return m_detailHost; }
+    QWidget *emptyNote() const { return m_emptyNote; }
+    QAction *exportMenuAction() const { return m_exportAction; }
+    PlayServiceAccountKeyGuide *guide() const { return m_guide; }
+    // The rows' widgets by entry id, for tests and screenshots.
+    QWidget *rowFor(const QString &id) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showToast(const ToastNote &note);
+    void setStatus(const QString &text);
+    void rebuildList();
+    void rebuildDetail();
+    QWidget *buildDetail(const KeyVaultEntry &entry);
+
+    KeyVaultEntry::Kind m_kind;
+    Layout m_layout;
+    KeyVaultScreenServices m_services;
+    QList<KeyVaultEntry> m_entries;
+    std::optional<QString> m_selectedID;
+    bool m_guideExpanded = false;
+    QString m_statusText;
+
+    QWidget *m_listPane;
+    VeskLabel *m_status;
+    QWidget *m_emptyNote;
+    QVBoxLayout *m_rows;
+    QAction *m_exportAction;
+    QWidget *m_detailHost;
+    QVBoxLayout *m_detailLayout;
+    QPointer<QWidget> m_detail;
+    QString m_detailSignature;
+    QPointer<PlayServiceAccountKeyGuide> m_guide;
+    QHash<QString, QWidget *> m_rowWidgets;
+    ToastOverlay *m_toast;
+};

@@ -1,0 +1,34 @@
+#include "credentials/views/KeyVaultScreenServices.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("KeyVaultManagerView", text); }
+} // namespace
+
+KeyVaultScreenServices KeyVaultScreenServices::withSystemPickers(Defaults &defaults, std::shared_ptr<KeyVaultBackend> backend,
+                                                                 KeySetupCheck::Probes probes) {
+    KeyVaultScreenServices services;
+    services.defaults = &defaults;
+    services.backend = std::move(backend);
+    services.probes = std::move(probes);
+    services.pickJSONFile = [](QWidget *parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), tr("JSON (*.json)"));
+    };
+    services.pickFolder = [](QWidget *parent) { return QFileDialog::getExistingDirectory(parent); };
+    services.pickBackupLocation = [](QWidget *parent, const QString &suggested) {
+        QFileDialog dialog(parent, tr("키 백업 저장"), QDir::homePath());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(suggested);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
+    };
+    services.openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return services;
+}

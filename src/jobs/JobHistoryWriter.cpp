@@ -1,0 +1,150 @@
+#include "jobs/JobHistoryWriter.h"
+
+#include "history/BuildHistoryStore.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/JobPostProcessing.h"
+#include "jobs/JobQueueContext.h"
+#include "jobs/JobRecordMapping.h"
+
+JobHistoryWriter::JobHistoryWriter(JobQueueContext &context) : m_context(context) {}
+
+void JobHistoryWriter::setHistory(BuildHistoryStore *history) {
+    m_history = history;
+}
+
+BuildHistoryStore *JobHistoryWriter::history() const {
+    return m_history.data();
+}
+
+bool JobHistoryWriter::historyHoldsRecord(const QUuid &recordID) const {
+    if (!m_history) return false;
+    for (const BuildRecord &r : m_history->records())
+        if (r.id == recordID) return true;
+    return false;
+}
+
+void JobHistoryWriter::recordFinishedJob(const QUuid &jobID) {
+    const auto found = m_context.queue.job(jobID);
+    if (!m_history || !found) return;
+    const QUuid recordID = found->historyRecordID.value_or(found->id);
+    const QString logPath = BuildHistoryStore::defaultLogURL(recordID, m_history->directory());
+    const BuildRecord record = JobRecordMapping::recordFromJob(*found, std::nullopt, logPath, IsoDate::now());
+    m_context.runs[jobID].historyRecord = record;
+    m_history->add(record);
+    scheduleLogWrite(jobID);
+}
+
+void JobHistoryWriter::scheduleLogWrite(const QUuid &jobID) {
+    JobRun *run = m_context.runs.find(jobID);
+    if (!m_history || !run || !run->historyRecord || run->logState) return;
+    if (run->logWrite) run->logWrite->cancel();
+    run->logWrite = m_context.timers->after(std::chrono::milliseconds(m_context.queue.historyLogDelayMs), this,
+                                            [this, jobID] { writeLog(jobID); });
+}
+
+void JobHistoryWriter::writeWaitingLog(const QUuid &jobID) {
+    const JobRun *run = m_context.runs.find(jobID);
+    if (run && run->logWrite) writeLog(jobID);
+}
+
+void JobHistoryWriter::writeWaitingLogs() {
+    for (const QUuid &id : m_context.runs.ids())
+        writeWaitingLog(id);
+}
+
+void JobHistoryWriter::writeLog(const QUuid &jobID) {
+    JobRun *run = m_context.runs.find(jobID);
+    if (!run) return;
+    if (run->logWrite) {
+        run->logWrite->cancel();
+        run->logWrite.reset();
+    }
+    if (!m_history || !run->historyRecord || run->logState || !run->unwrittenLog) return;
+    const bool known = m_history->writeLog(run->historyRecord->id, *run->unwrittenLog, failureReporter(jobID));
+    run->unwrittenLog.reset();
+    run->logState = known ? HistoryLogState::written : HistoryLogState::failed;
+}
+
+void JobHistoryWriter::appendToLog(const QUuid &jobID, const QString &chunk) {
+    if (!m_history) return;
+    JobRun &run = m_context.runs[jobID];
+    if (run.logState == HistoryLogState::failed) return;
+    if (run.logState == HistoryLogState::written) {
+        if (run.historyRecord) m_history->appendToLog(run.historyRecord->id, chunk, failureReporter(jobID));
+        return;
+    }
+    if (!run.unwrittenLog || run.unwrittenLog->isEmpty())
+        run.unwrittenLog = chunk;
+    else
+        *run.unwrittenLog += QLatin1Char('\n') + chunk;
+}
+
+std::function<void(const QString &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {
+    QPointer<JobHistoryWriter> self(this);
+    return [self, jobID](const QString &message) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, jobID, message] {
+                if (self) self->reportLogFailure(jobID, message);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void JobHistoryWriter::reportLogFailure(const QUuid &jobID, const QString &message) {
+    JobRun &run = m_context.runs[jobID];
+    if (run.logState == HistoryLogState::failed) return;
+    run.logState = HistoryLogState::failed;
+    m_context.queue.appendLog(jobID, tr("⚠️ 이력 로그 저장 실패: %1").arg(message), false, false);
+}
+
+void JobHistoryWriter::updateRecord(const QUuid &jobID, const std::function<void(BuildRecord &)> &change) {
+    JobRun *run = m_context.runs.find(jobID);
+    if (!m_history || !run || !run->historyRecord) return;
+    BuildRecord record = *run->historyRecord;
+    change(record);
+    if (record == *run->historyRecord) return;
+    run->historyRecord = record;
+    if (historyHoldsRecord(record.id)) m_history->update(record);
+}
+
+void JobHistoryWriter::syncRecord(const QUuid &jobID) {
+    const auto found = m_context.queue.job(jobID);
+    JobRun *run = m_context.runs.find(jobID);
+    if (!m_history || !run || !run->historyRecord || !found) return;
+    const BuildRecord old = *run->historyRecord;
+    std::optional<qint64> size = old.artifactSize;
+    if (found->artifactSizes.contains(found->artifactPath)) size = found->artifactSizes.value(found->artifactPath);
+    const BuildRecord record = JobRecordMapping::recordFromJob(*found, size, old.logFilePath, old.finishedAt);
+    if (record == old) return;
+    run->historyRecord = record;
+    if (historyHoldsRecord(record.id)) m_history->update(record);
+}
+
+void JobHistoryWriter::recordArtifactSize(const QUuid &jobID, const QMap<QString, qint64> &sizes) {
+    updateRecord(jobID, [&](BuildRecord &record) {
+        const auto it = sizes.find(record.artifactPath);
+        if (it != sizes.end() && *it >= 0) record.artifactSize = *it;
+    });
+}
+
+void JobHistoryWriter::recordInspectionFailure(const QUuid &jobID, const QString &error) {
+    updateRecord(jobID, [&](BuildRecord &record) {
+        if (record.inspectionSummary.isEmpty())
+            record.inspectionSummary = JobPostProcessing::inspectionFailureSummary(error);
+    });
+}
+
+void JobHistoryWriter::adoptRebuiltJob(const QUuid &jobID, const std::optional<BuildRecord> &record) {
+    JobRun &run = m_context.runs[jobID];
+    run.historyRecord = record;
+    run.logState = HistoryLogState::written;
+    run.logCut = true;
+}
+
+void JobHistoryWriter::releaseRecord(const QUuid &jobID) {
+    JobRun *run = m_context.runs.find(jobID);
+    if (!run || m_context.queue.hasJob(jobID) || run->isInspecting() || run->sizeMeasurementsInFlight > 0) return;
+    run->historyRecord.reset();
+    m_context.runs.dropIfEmpty(jobID);
+}

@@ -1,0 +1,129 @@
+#include "jobs/JobQueueFile.h"
+
+#include "history/BuildHistoryStore.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/JobHistoryWriter.h"
+#include "jobs/JobQueueContext.h"
+#include "platform/AtomicFile.h"
+#include "platform/SafePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+QJsonObject JobQueueFile::PersistedJob::toJson() const {
+    return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
+                       {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
+                       {QStringLiteral("progressLines"), QJsonArray::fromStringList(progressLines)}};
+}
+
+std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
+    if (!json.isObject()) return std::nullopt;
+    const QJsonObject o = json.toObject();
+    const QJsonValue id = o.value(QStringLiteral("recordID"));
+    const QJsonValue created = o.value(QStringLiteral("createdAt"));
+    const QJsonValue lines = o.value(QStringLiteral("progressLines"));
+    if (!id.isString() || !SafePath::isCanonicalUuid(id.toString()) || !created.isString() || !lines.isArray())
+        return std::nullopt;
+    // queue.json is written and read with the history's date form, like history.jsonl beside it.
+    const auto date = BuildHistoryStore::parseDate(created.toString());
+    if (!date) return std::nullopt;
+    PersistedJob job{QUuid::fromString(id.toString()), *date, {}};
+    for (const QJsonValue &line : lines.toArray()) {
+        if (!line.isString()) return std::nullopt;
+        job.progressLines << line.toString();
+    }
+    return job;
+}
+
+JobQueueFile::JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history)
+    : m_context(context), m_history(history) {
+    m_writes.setMaxThreadCount(1); // queue.json writes reach the disk in order
+}
+
+JobQueueFile::~JobQueueFile() {
+    m_writes.waitForDone();
+}
+
+QString JobQueueFile::path() const {
+    const BuildHistoryStore *history = m_history.history();
+    return history ? history->directory() + QStringLiteral("/queue.json") : QString();
+}
+
+QList<JobQueueFile::PersistedJob> JobQueueFile::persistedJobs(const QList<IPAJob> &jobs) {
+    QList<PersistedJob> out;
+    for (const IPAJob &j : jobs)
+        if (IPAJobStatuses::isFinished(j.status) && j.historyRecordID)
+            out << PersistedJob{*j.historyRecordID, j.createdAt, j.progressLines};
+    if (out.size() > 50) out = out.mid(out.size() - 50);
+    return out;
+}
+
+QList<JobQueueFile::PersistedJob> JobQueueFile::read(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    if (!doc.isArray()) return {};
+    QList<PersistedJob> out;
+    for (const QJsonValue &entry : doc.array()) {
+        const auto job = PersistedJob::fromJson(entry);
+        if (!job) return {};
+        out << *job;
+    }
+    return out;
+}
+
+void JobQueueFile::startSaving() {
+    m_lastPersisted = persistedJobs(m_context.queue.jobs());
+    connect(&m_context.queue, &IPAJobQueue::jobsChanged, this, [this] {
+        if (m_debounce) m_debounce->cancel();
+        m_debounce = m_context.timers->after(std::chrono::milliseconds(m_context.queue.persistDebounceMs), this,
+                                             [this] { save(); });
+    });
+}
+
+void JobQueueFile::save() {
+    if (!m_history.history()) return;
+    const QList<PersistedJob> list = persistedJobs(m_context.queue.jobs());
+    if (list == m_lastPersisted) return;
+    m_lastPersisted = list;
+    write(list, false);
+}
+
+void JobQueueFile::write(const QList<PersistedJob> &list, bool wait) {
+    const QString file = path();
+    if (file.isEmpty()) return;
+    QJsonArray array;
+    for (const PersistedJob &j : list)
+        array.append(j.toJson());
+    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
+    auto future = QtConcurrent::run(&m_writes, [file, bytes] {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        return AtomicFile::write(file, bytes);
+    });
+    if (wait) {
+        future.waitForFinished();
+        return;
+    }
+    QPointer<JobQueueFile> self(this);
+    future.then(this, [self](bool) {
+        if (self) Q_EMIT self->persisted();
+    });
+}
+
+void JobQueueFile::flush() {
+    // A change made just before quitting would otherwise miss its debounced save.
+    if (m_debounce && m_debounce->isPending()) {
+        m_debounce->cancel();
+        const QList<PersistedJob> list = persistedJobs(m_context.queue.jobs());
+        if (m_history.history() && list != m_lastPersisted) {
+            m_lastPersisted = list;
+            write(list, true);
+        }
+    }
+    m_writes.waitForDone();
+}

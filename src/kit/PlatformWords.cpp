@@ -1,0 +1,46 @@
+#include "kit/PlatformWords.h"
+
+#include <QCoreApplication>
+
+namespace PlatformWords {
+
+Desktop current() {
+#ifdef Q_OS_MACOS
+    return Desktop::mac;
+#else
+    return Desktop::other;
+#endif
+}
+
+QString revealInFileManager(Desktop desktop) {
+    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "Finder에서 보기")
+                                   : QCoreApplication::translate("PlatformWords", "파일 관리자에서 보기");
+}
+
+QString shortcut(const QKeySequence &keys, Desktop desktop) {
+    if (desktop == current())
+        return keys.toString(QKeySequence::NativeText);
+    // The other desktop's spelling, for tests and for texts written for that desktop.
+    if (desktop == Desktop::other)
+        return keys.toString(QKeySequence::PortableText);
+    QString text;
+    for (int i = 0; i < keys.count(); ++i) {
+        const QKeyCombination combination = keys[i];
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        // Qt's Ctrl is the Mac's Command key.
+        if (modifiers & Qt::MetaModifier)
+            text += QChar(0x2303);
+        if (modifiers & Qt::AltModifier)
+            text += QChar(0x2325);
+        if (modifiers & Qt::ShiftModifier)
+            text += QChar(0x21E7);
+        if (modifiers & Qt::ControlModifier)
+            text += QChar(0x2318);
+        text += QKeySequence(combination.key()).toString(QKeySequence::PortableText);
+        if (i + 1 < keys.count())
+            text += QLatin1String(", ");
+    }
+    return text;
+}
+
+} // namespace PlatformWords

@@ -1,0 +1,127 @@
+#include "platform/Keychain.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <qt6keychain/keychain.h>
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+
+namespace Keychain {
+namespace {
+
+std::atomic<long long> callTimeoutMs{60000};
+
+// The one thread the keyring jobs run on. The jobs are asynchronous and deliver their results
+// through this thread's event loop, so a caller on any thread (the GUI thread included) can
+// block on the result without the reply having to pass through its own loop.
+class Worker {
+public:
+    static Worker &instance() {
+        static Worker *worker = new Worker; // never destroyed: its thread is stopped at exit
+        return *worker;
+    }
+
+    QObject *context() const { return m_context; }
+
+private:
+    Worker() {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("keychain"));
+        m_context = new QObject;
+        m_context->moveToThread(m_thread);
+        m_thread->start();
+        qAddPostRoutine([] {
+            Worker &w = instance();
+            w.m_thread->quit();
+            w.m_thread->wait(5000);
+        });
+    }
+
+    QThread *m_thread = nullptr;
+    QObject *m_context = nullptr;
+};
+
+Outcome outcomeOf(QKeychain::Error error) {
+    switch (error) {
+    case QKeychain::NoError: return {Status::success, 0};
+    case QKeychain::EntryNotFound: return {Status::itemNotFound, static_cast<int>(error)};
+    default: return {Status::failure, static_cast<int>(error)};
+    }
+}
+
+struct JobResult {
+    Outcome outcome;
+    QByteArray data;
+};
+
+// Starts the job made by makeJob on the worker thread and waits for it.
+template <typename MakeJob>
+JobResult runOnWorker(MakeJob makeJob) {
+    auto promise = std::make_shared<std::promise<JobResult>>();
+    std::future<JobResult> future = promise->get_future();
+    if (!QCoreApplication::instance())
+        return {{Status::failure, static_cast<int>(QKeychain::OtherError)}, {}};
+    QMetaObject::invokeMethod(
+        Worker::instance().context(),
+        [makeJob, promise] {
+            QKeychain::Job *job = makeJob();
+            job->setAutoDelete(false);
+            // A keyring the system does not offer is an error, never a reason to write the
+            // secret into a plain settings file.
+            job->setInsecureFallback(false);
+            QObject::connect(job, &QKeychain::Job::finished, job, [promise](QKeychain::Job *done) {
+                JobResult result{outcomeOf(done->error()), {}};
+                if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done); read && result.outcome.ok())
+                    result.data = read->binaryData();
+                promise->set_value(result);
+                done->deleteLater();
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
+    if (future.wait_for(std::chrono::milliseconds(callTimeoutMs.load())) != std::future_status::ready)
+        return {{Status::failure, timedOutCode}, {}};
+    return future.get();
+}
+
+} // namespace
+
+ReadResult read(const QString &service, const QString &account) {
+    const JobResult result = runOnWorker([service, account] {
+        auto *job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(account);
+        return static_cast<QKeychain::Job *>(job);
+    });
+    return {result.outcome, result.data};
+}
+
+Outcome write(const QString &service, const QString &account, const QByteArray &data) {
+    return runOnWorker([service, account, data] {
+               auto *job = new QKeychain::WritePasswordJob(service);
+               job->setKey(account);
+               job->setBinaryData(data);
+               return static_cast<QKeychain::Job *>(job);
+           })
+        .outcome;
+}
+
+Outcome remove(const QString &service, const QString &account) {
+    Outcome outcome = runOnWorker([service, account] {
+                          auto *job = new QKeychain::DeletePasswordJob(service);
+                          job->setKey(account);
+                          return static_cast<QKeychain::Job *>(job);
+                      })
+                          .outcome;
+    if (outcome.status == Status::itemNotFound)
+        outcome = {Status::success, 0};
+    return outcome;
+}
+
+void setCallTimeout(std::chrono::milliseconds timeout) { callTimeoutMs = timeout.count(); }
+
+} // namespace Keychain

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Files that hold secrets (private keys and their backups). They are never readable by anyone
+// but the user, not even for a moment: each is written into a new file created owner-only
+// (0600) and exclusively, and one rename puts it in place.
+namespace PrivateFile {
+
+// Key files are a few kilobytes; anything larger is not one and is not read whole.
+inline constexpr qint64 maxSecretFileSize = 1024 * 1024;
+
+// Replaces (or creates) path with bytes. On failure nothing is left behind and *error, when
+// given, says why.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Creates the folder with its missing parents and gives it mode 0700, narrowing a folder that
+// already existed with a wider mode. False when the folder cannot be made.
+bool makeFolder(const QString &path);
+
+enum class ReadStatus { ok, missing, unreadable, tooLarge };
+struct ReadResult {
+    ReadStatus status = ReadStatus::missing;
+    QByteArray bytes;
+};
+// The whole file when it is at most maxBytes long.
+ReadResult read(const QString &path, qint64 maxBytes = maxSecretFileSize);
+
+} // namespace PrivateFile

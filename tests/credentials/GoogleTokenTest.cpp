@@ -1,0 +1,229 @@
+#include "support/credentials/FakeGoogleOAuth.h"
+#include "credentials/GoogleOAuthTokenProvider.h"
+#include "support/credentials/TestKeys.h"
+#include "platform/SyncWait.h"
+#include "platform/WebRequest.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString email = QStringLiteral("play@demo.iam.gserviceaccount.com");
+
+QByteArray der(const QByteArray &hex) { return QByteArray::fromHex(hex); }
+
+template <typename F>
+RS256::KeyError keyErrorOf(F call) {
+    try {
+        call();
+    } catch (const RS256::KeyError &error) {
+        return error;
+    }
+    ADD_FAILURE() << "no KeyError";
+    return RS256::KeyError::invalidPEM();
+}
+
+GoogleServiceAccount::LoadError loadErrorOf(const QByteArray &json) {
+    try {
+        GoogleServiceAccount::load(json);
+    } catch (const GoogleServiceAccount::LoadError &error) {
+        return error;
+    }
+    ADD_FAILURE() << "loaded: " << json.constData();
+    return GoogleServiceAccount::LoadError::notJSON();
+}
+
+// A provider against the fake endpoint with a clock the test moves.
+struct TokenRig {
+    FakeGoogleOAuth google{TestKeys::rsa().publicPem, email, GoogleOAuthTokenProvider::androidPublisherScope()};
+    QDateTime now = QDateTime(QDate(2025, 6, 1), QTime(9, 0), Qt::UTC);
+    GoogleServiceAccount account;
+    std::unique_ptr<GoogleOAuthTokenProvider> provider;
+
+    explicit TokenRig(const QString &keyID = QStringLiteral("kid-1")) {
+        account.clientEmail = email;
+        account.privateKey = QString::fromLatin1(TestKeys::rsa().pkcs8Pem);
+        account.privateKeyID = keyID;
+        account.tokenURI = google.tokenURI();
+        provider = std::make_unique<GoogleOAuthTokenProvider>(account, GoogleOAuthTokenProvider::androidPublisherScope(),
+                                                              [this] { return now; });
+    }
+    QString token() { return SyncWait::run(provider->accessToken()); }
+    GoogleOAuthTokenProvider::TokenError tokenError() {
+        try {
+            token();
+        } catch (const GoogleOAuthTokenProvider::TokenError &error) {
+            return error;
+        }
+        ADD_FAILURE() << "no TokenError";
+        return GoogleOAuthTokenProvider::TokenError::missingAccessToken();
+    }
+};
+
+} // namespace
+
+TEST(RS256, DerReaderNamesTheShapeThatFailed) {
+    const struct {
+        const char *name;
+        QByteArray input;
+        const char *detail;
+    } cases[] = {
+        {"one byte", der("30"), "eof"},
+        {"five length bytes", der("3085000000000100"), "length"},
+        {"indefinite", der("308000"), "length"},
+        {"runs past the end", der("300502010000"), "truncated"},
+        {"not a sequence", der("020100"), "outer SEQUENCE"},
+        {"encrypted PKCS#8", der("3006300402020000"), "version INTEGER"},
+        {"odd algorithm slot", der("30060201000401ff"), "AlgorithmIdentifier"},
+        {"no octet string", der("3015020100300d06092A864886F70D0101010500020100"), "privateKey OCTET STRING"},
+        {"length past the end", der("3004020100"), "truncated"},
+    };
+    for (const auto &c : cases) {
+        const RS256::KeyError error = keyErrorOf([&] { RS256::pkcs1FromPKCS8(c.input); });
+        EXPECT_EQ(error.kind(), RS256::KeyError::Kind::malformedDER) << c.name;
+        EXPECT_EQ(error.detail(), QLatin1String(c.detail)) << c.name;
+        EXPECT_EQ(error.message(), QStringLiteral("개인 키의 DER 구조가 올바르지 않습니다 (%1).").arg(QLatin1String(c.detail)))
+            << c.name;
+    }
+    const RS256::KeyError ec = keyErrorOf([] { RS256::makePrivateKey(QString::fromLatin1(TestKeys::p256().pkcs8Pem)); });
+    EXPECT_EQ(ec.kind(), RS256::KeyError::Kind::notRSA);
+    EXPECT_EQ(keyErrorOf([] { RS256::derFromPEM(QStringLiteral("-----BEGIN PRIVATE KEY-----\n-----END-----")); }).kind(),
+              RS256::KeyError::Kind::invalidPEM);
+}
+
+TEST(RS256, BothArmoursAndEscapedLineBreaksSign) {
+    const QString pkcs8 = QString::fromLatin1(TestKeys::rsa().pkcs8Pem);
+    const QString escaped = QString(pkcs8).replace(QLatin1String("\n"), QLatin1String("\\n"));
+    const QString pkcs1 = QString::fromLatin1(TestKeys::rsa().pkcs1Pem);
+    ASSERT_TRUE(pkcs1.startsWith(QLatin1String("-----BEGIN RSA PRIVATE KEY-----")));
+    for (const QString &pem : {pkcs8, escaped, pkcs1}) {
+        const RS256::PrivateKey key = RS256::makePrivateKey(pem);
+        const QByteArray signature = RS256::sign("message", key);
+        EXPECT_TRUE(TestKeys::verifyRs256("message", signature, TestKeys::rsa().publicPem));
+    }
+    // A 2048-bit modulus is DER-encoded with a leading zero byte: 257 bytes, 2048 bits.
+    EXPECT_EQ(RS256::modulusBitCount(RS256::pkcs1FromPKCS8(RS256::derFromPEM(pkcs8))), 2048);
+    EXPECT_EQ(RS256::modulusBitCount(der("3008020100020300000")), std::nullopt);
+}
+
+TEST(RS256, Base64URLHasNoPlusSlashOrPadding) {
+    for (const QByteArray &input : {QByteArray("\xfb\xff"), QByteArray("\xff\xfe\xfd\xfc"), QByteArray("a")}) {
+        const QString text = RS256::base64URL(input);
+        EXPECT_FALSE(text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('=')))
+            << text.toStdString();
+    }
+    EXPECT_EQ(RS256::base64URL("\xfb\xff"), QStringLiteral("-_8"));
+}
+
+TEST(GoogleServiceAccountLoad, ChecksRunInOrderAndKeepTextsAsRead) {
+    EXPECT_EQ(loadErrorOf("[]").kind(), GoogleServiceAccount::LoadError::Kind::notJSON);
+    EXPECT_EQ(loadErrorOf("{}").detail(), QStringLiteral("client_email"));
+    EXPECT_EQ(loadErrorOf(R"({"type":"authorized_user","client_email":5})").detail(), QStringLiteral("authorized_user"));
+    EXPECT_EQ(loadErrorOf(R"({"client_email":5,"private_key":"k"})").kind(), GoogleServiceAccount::LoadError::Kind::notJSON);
+    EXPECT_EQ(loadErrorOf(R"({"client_email":"a@b","private_key":"\n\n"})").detail(), QStringLiteral("private_key"));
+
+    const GoogleServiceAccount newlineEmail = GoogleServiceAccount::load(R"({"client_email":"\n","private_key":"k"})");
+    EXPECT_EQ(newlineEmail.clientEmail, QStringLiteral("\n")) << "line breaks are not trimmed from the e-mail";
+    const GoogleServiceAccount noURI = GoogleServiceAccount::load(R"({"client_email":"a@b","private_key":"k","token_uri":""})");
+    EXPECT_EQ(noURI.tokenURI, GoogleServiceAccount::defaultTokenURI());
+    EXPECT_EQ(noURI.privateKeyID, QString());
+}
+
+TEST(GoogleOAuth, TokenIsCachedUntilOneMinuteBeforeItsExpiry) {
+    TokenRig rig;
+    EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-1"));
+    EXPECT_TRUE(rig.google.problems().isEmpty()) << rig.google.problems().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rig.google.lastHeader().value(QLatin1String("kid")).toString(), QStringLiteral("kid-1"));
+    EXPECT_EQ(rig.google.server().requests().first().header("Accept"), "application/json");
+
+    rig.now = rig.now.addSecs(3599 - 61);
+    EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-1"));
+    EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-1")) << "handing out the cached token keeps it";
+    EXPECT_EQ(rig.google.server().requests().size(), 1) << "no request inside the window";
+    rig.now = rig.now.addSecs(1); // exactly the soft expiry
+    EXPECT_EQ(rig.token(), QStringLiteral("ya29.token-2"));
+}
+
+TEST(GoogleOAuth, CachedTokenForABestEffortRequestNeedsItsMinimumValidity) {
+    TokenRig rig;
+    EXPECT_EQ(rig.provider->cachedAccessToken(15), std::nullopt);
+    rig.token();
+    const QDateTime issued = rig.now;
+    rig.now = issued.addSecs(3599 - 20);
+    EXPECT_EQ(rig.provider->cachedAccessToken(15), QStringLiteral("ya29.token-1"));
+    rig.now = issued.addSecs(3599 - 10);
+    EXPECT_EQ(rig.provider->cachedAccessToken(15), std::nullopt);
+}
+
+TEST(GoogleOAuth, LifetimeMustBeANumberAndZeroFetchesAgain) {
+    TokenRig rig;
+    rig.google.script(FakeWebServer::Reply::json(200, R"({"access_token":"text-life","expires_in":"3599"})"));
+    EXPECT_EQ(rig.token(), QStringLiteral("text-life"));
+    rig.now = rig.now.addSecs(3540 - 1);
+    EXPECT_EQ(rig.token(), QStringLiteral("text-life")) << "a text lifetime counts as 3600";
+
+    TokenRig zero;
+    zero.google.script(FakeWebServer::Reply::json(200, R"({"access_token":"short","expires_in":0})"));
+    EXPECT_EQ(zero.token(), QStringLiteral("short"));
+    EXPECT_EQ(zero.token(), QStringLiteral("ya29.token-1"));
+}
+
+TEST(GoogleOAuth, ErrorBodiesBecomeTheirErrors) {
+    using Kind = GoogleOAuthTokenProvider::TokenError::Kind;
+    const QByteArray html = "  <html>" + QByteArray(400, 'x') + "</html>";
+    const struct {
+        const char *name;
+        FakeWebServer::Reply reply;
+        Kind kind;
+        QString description;
+    } cases[] = {
+        {"invalid_grant, empty description", FakeWebServer::Reply::json(400, R"({"error":"invalid_grant"})"),
+         Kind::invalidGrant,
+         QStringLiteral("Google 토큰 발급 실패 (invalid_grant): Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > "
+                        "날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
+                        "발급해 보세요.")},
+        {"error code on 200", FakeWebServer::Reply::json(200, R"({"error":"unauthorized_client","error_description":"no"})"),
+         Kind::oauth, QStringLiteral("Google 토큰 발급 실패 (unauthorized_client): no")},
+        {"html 503", FakeWebServer::Reply{503, html, "text/html", {}, false}, Kind::endpoint,
+         QStringLiteral("Google 토큰 엔드포인트 오류 (503): ") + QString::fromLatin1(html.trimmed().left(300))},
+        {"502 with a code", FakeWebServer::Reply::json(502, R"({"error":"backend","error_description":"down"})"),
+         Kind::endpoint, QStringLiteral("Google 토큰 엔드포인트 오류 (502): backend: down")},
+        {"no token", FakeWebServer::Reply::json(200, R"({"access_token":""})"), Kind::missingAccessToken,
+         QStringLiteral("Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).")},
+    };
+    for (const auto &c : cases) {
+        TokenRig rig;
+        rig.google.script(c.reply);
+        const auto error = rig.tokenError();
+        EXPECT_EQ(error.kind(), c.kind) << c.name;
+        EXPECT_EQ(error.message(), c.description) << c.name;
+    }
+    TokenRig withDescription;
+    withDescription.google.script(FakeWebServer::Reply::json(400, R"({"error":"invalid_grant","error_description":"revoked"})"));
+    EXPECT_TRUE(withDescription.tokenError().message().endsWith(QStringLiteral(" — revoked")));
+}
+
+TEST(GoogleOAuth, AKeyWithoutKeyIDSignsAHeaderWithoutKid) {
+    TokenRig rig{QString()};
+    rig.token();
+    EXPECT_FALSE(rig.google.lastHeader().contains(QLatin1String("kid")));
+    EXPECT_EQ(GoogleOAuthTokenProvider::makeHeader(QString()), QByteArray(R"({"alg":"RS256","typ":"JWT"})"));
+    EXPECT_EQ(GoogleOAuthTokenProvider::makeHeader(QStringLiteral("k/1")), QByteArray(R"({"alg":"RS256","kid":"k/1","typ":"JWT"})"));
+}
+
+TEST(GoogleOAuth, AnUnusableTokenURIGoesToTheDefaultEndpointAndAKeyFailureIsThrownAgainNextTime) {
+    EXPECT_EQ(GoogleOAuthTokenProvider::tokenURL(QStringLiteral("not a url")), QUrl(GoogleServiceAccount::defaultTokenURI()));
+    GoogleServiceAccount account;
+    account.clientEmail = email;
+    account.tokenURI = QStringLiteral("not a url");
+    const QByteArray claims = GoogleOAuthTokenProvider::makeClaims(account, QStringLiteral("s"), QDateTime::fromSecsSinceEpoch(100));
+    EXPECT_EQ(claims, QByteArray(R"({"aud":"not a url","exp":3700,"iat":100,"iss":"play@demo.iam.gserviceaccount.com","scope":"s"})"));
+
+    account.privateKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----");
+    GoogleOAuthTokenProvider provider(account, QStringLiteral("s"));
+    EXPECT_THROW(SyncWait::run(provider.accessToken()), RS256::KeyError);
+    EXPECT_THROW(SyncWait::run(provider.accessToken()), RS256::KeyError);
+}
+

@@ -1,0 +1,356 @@
+#include "VaultFixture.h"
+
+#include "credentials/KeySetupChecker.h"
+#include "credentials/views/KeySetupCheckViews.h"
+#include "credentials/views/KeyVaultFolderImportView.h"
+#include "credentials/views/KeyVaultManagerView.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QTimer>
+
+using KeySetupCheck::State;
+
+namespace {
+
+// A keyring that cannot delete (a locked keychain).
+class StickyBackend : public InMemoryKeyVaultBackend {
+public:
+    bool remove(const QString &) override { return false; }
+};
+
+QString renderFolder() {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/credentials-renders");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void render(QWidget &widget, const QString &name, QSize size) {
+    widget.resize(size);
+    widget.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(widget.grab().toImage().save(renderFolder() + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+// Probes that answer at once with a fixed report.
+KeySetupCheck::Probes fixedProbes(KeySetupCheck::Steps steps) {
+    KeySetupCheck::Probes probes;
+    probes.play = [steps](QString, KeySetupCheck::AccountLoader, QDateTime date) -> QCoro::Task<KeySetupCheck::Report> {
+        co_return KeySetupCheck::Report{steps, date};
+    };
+    return probes;
+}
+
+class KeyVaultScreens : public VaultFixture {
+protected:
+    std::shared_ptr<KeyVaultBackend> shared = std::make_shared<InMemoryKeyVaultBackend>();
+    QString pickedFile;
+    QString pickedFolder;
+    QString backupFolder;
+
+    InMemoryKeyVaultBackend &memory() { return static_cast<InMemoryKeyVaultBackend &>(*shared); }
+
+    KeyVaultScreenServices services(KeySetupCheck::Probes probes = {}) {
+        KeyVaultScreenServices s;
+        s.defaults = &defaults;
+        s.backend = shared;
+        s.probes = std::move(probes);
+        s.pickJSONFile = [this](QWidget *) { return pickedFile; };
+        s.pickFolder = [this](QWidget *) { return pickedFolder; };
+        s.pickBackupLocation = [this](QWidget *, const QString &) { return backupFolder; };
+        s.openFile = [](const QString &) {};
+        return s;
+    }
+
+    KeyVaultEntry importedServiceAccount(const QString &email, const QString &file) {
+        return KeyVault::parseServiceAccount(writeServiceAccount(file, email), {}, false, defaults, memory()).entry;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyVaultScreens, WithoutServiceAccountKeysTheGuideIsOpenAndBackupIsOff) {
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: text would be boxes";
+    KeyVault::upsert(appleEntry(QStringLiteral("APPLEONLY")), defaults);
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    render(view, QStringLiteral("manager-empty"), QSize(1000, 700));
+    EXPECT_TRUE(view.visibleEntries().isEmpty()) << "other kinds never appear";
+    EXPECT_TRUE(view.emptyNote()->isVisible());
+    EXPECT_FALSE(view.exportMenuAction()->isEnabled());
+    ASSERT_NE(view.guide(), nullptr);
+    EXPECT_TRUE(view.guide()->isExpanded());
+    EXPECT_EQ(view.guide()->packageField(), nullptr) << "no key, no check";
+}
+
+TEST_F(KeyVaultScreens, ImportingFromAFileReportsByToastOrStatusLine) {
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    pickedFile = writeServiceAccount(QStringLiteral("svc.json"), QStringLiteral("svc@p.iam"));
+    view.addFromFile();
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키를 등록했습니다. macOS 키체인에 넣어 두었습니다."));
+    EXPECT_EQ(view.visibleEntries().size(), 1);
+    EXPECT_EQ(view.selectedID(), QStringLiteral("google.svc@p.iam"));
+
+    view.importFile(pickedFile);
+    EXPECT_EQ(view.toast()->message, QStringLiteral("이미 같은 키가 등록돼 있습니다."));
+    const ToastNote before = *view.toast();
+    view.importFile(writeKey(QStringLiteral("other.json"), R"({"type":"authorized_user"})"));
+    EXPECT_EQ(view.statusText(), KeyVault::message(KeyVault::Reason::notServiceAccount));
+    EXPECT_EQ(view.toast()->id, before.id) << "a status-line message leaves the toast alone";
+
+    pickedFile.clear();
+    view.addFromFile(); // cancelled picker
+    EXPECT_EQ(view.visibleEntries().size(), 1);
+}
+
+TEST_F(KeyVaultScreens, FolderReportsWithFailuresGoToTheStatusLine) {
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    KeyVault::BatchReport failed;
+    failed.failed.insert(QStringLiteral("a.json"), QStringLiteral("x"));
+    view.finishFolderImport(failed);
+    EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다"));
+    EXPECT_FALSE(view.toast().has_value());
+
+    KeyVault::BatchReport skippedOnly;
+    skippedOnly.skipped << QStringLiteral("b.json");
+    view.finishFolderImport(skippedOnly);
+    EXPECT_EQ(view.toast()->message, QStringLiteral("1개는 이미 있어서 건너뛰었습니다"));
+    EXPECT_EQ(view.toast()->icon, QStringLiteral("info.circle.fill"));
+    EXPECT_TRUE(view.statusText().isEmpty()) << "a toast clears the status line";
+}
+
+TEST_F(KeyVaultScreens, ExportOfKeysWithoutKeyringBodiesSaysSoInTheStatusLine) {
+    KeyVaultEntry fileOnly = googleEntry(QStringLiteral("file@p.iam"));
+    fileOnly.originPath = writeServiceAccount(QStringLiteral("f.json"), QStringLiteral("file@p.iam"));
+    KeyVault::upsert(fileOnly, defaults);
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    backupFolder = path(QStringLiteral("backup"));
+    view.exportBackup();
+    EXPECT_EQ(view.statusText(), QStringLiteral("저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요."));
+
+    view.moveIntoKeychain(fileOnly.id);
+    EXPECT_EQ(view.toast()->message, QStringLiteral("키체인으로 옮겼습니다."));
+    view.exportBackup();
+    EXPECT_TRUE(view.toast()->message.startsWith(QStringLiteral("1개의 키를 저장했습니다.")));
+    EXPECT_TRUE(QFileInfo::exists(backupFolder + QStringLiteral("/file@p.iam.json")));
+}
+
+TEST_F(KeyVaultScreens, FileBackedKeyShowsItsStateAndMovesIntoTheKeyring) {
+    KeyVaultEntry fileBacked = googleEntry(QStringLiteral("file@p.iam"));
+    fileBacked.originPath = writeServiceAccount(QStringLiteral("f.json"), QStringLiteral("file@p.iam"));
+    fileBacked.googleProjectID = QStringLiteral("demo-project");
+    KeyVault::upsert(fileBacked, defaults);
+    importedServiceAccount(QStringLiteral("kept@p.iam"), QStringLiteral("k.json"));
+    defaults.setString(QStringLiteral("Dovenrik.playStore.selectedPackage"), QStringLiteral("com.demo.app"));
+
+    KeySetupCheck::Steps steps;
+    steps.insert(1, State::ok(QStringLiteral("프로젝트 demo-project")));
+    steps.insert(2, State::failed(QStringLiteral("이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다.")));
+    steps.insert(3, State::ok(QStringLiteral("file@p.iam")));
+    steps.insert(4, State::waiting());
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide,
+                             services(fixedProbes(steps)));
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(KeyVault::storageState(*KeyVault::entry(fileBacked.id, defaults), *shared), KeyVault::StorageState::sourceFile);
+    ASSERT_NE(view.guide(), nullptr);
+    EXPECT_EQ(view.guide()->packageField()->text(), QStringLiteral("com.demo.app"));
+    view.guide()->checkBar()->button()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.guide()->checker().report().has_value(); }));
+    EXPECT_EQ(view.guide()->selectedStep(), 2) << "the first step with a problem opens";
+    render(view, QStringLiteral("manager-file-backed"), QSize(1100, 900));
+
+    view.reload();
+    EXPECT_TRUE(view.guide()->checker().report().has_value()) << "a reload keeps the check of the key shown";
+    view.moveIntoKeychain(fileBacked.id);
+    EXPECT_EQ(KeyVault::storageState(*KeyVault::entry(fileBacked.id, defaults), *shared), KeyVault::StorageState::inKeychain);
+    render(view, QStringLiteral("manager-in-keyring"), QSize(1100, 700));
+}
+
+TEST_F(KeyVaultScreens, AFailedKeyringDeleteIsNotReportedAsSuccess) {
+    shared = std::make_shared<StickyBackend>();
+    const KeyVaultEntry entry = importedServiceAccount(QStringLiteral("svc@p.iam"), QStringLiteral("s.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.deleteEntry(entry);
+    EXPECT_TRUE(view.visibleEntries().isEmpty()) << "the entry goes anyway";
+    EXPECT_FALSE(view.toast().has_value());
+    EXPECT_TRUE(view.statusText().contains(QStringLiteral("지우지 못했습니다")));
+}
+
+TEST_F(KeyVaultScreens, ASelectionThatDisappearsMovesToTheFirstKey) {
+    importedServiceAccount(QStringLiteral("a@p.iam"), QStringLiteral("a.json"));
+    importedServiceAccount(QStringLiteral("b@p.iam"), QStringLiteral("b.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::stacked, services());
+    view.select(QStringLiteral("google.b@p.iam"));
+    KeyVault::remove(QStringLiteral("google.b@p.iam"), memory(), defaults);
+    view.reload();
+    EXPECT_EQ(view.selectedID(), QStringLiteral("google.a@p.iam"));
+}
+
+TEST_F(KeyVaultScreens, FolderSheetListsMarksAndRegisters) {
+    std::optional<KeyVault::BatchReport> finished;
+    KeyVault::upsert(googleEntry(QStringLiteral("dup@p.iam")), defaults);
+    KeyVault::BatchReport unused;
+    KeyVaultFolderImportView sheet(services(), [&](const KeyVault::BatchReport &r) { finished = r; });
+    EXPECT_EQ(sheet.folderLabel()->text(), QStringLiteral("폴더를 고르지 않았습니다"));
+    EXPECT_FALSE(sheet.emptyNotice()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.registerButton()->isEnabled());
+
+    QDir(dir.path()).mkpath(QStringLiteral("empty"));
+    sheet.chooseFolder(path(QStringLiteral("empty")));
+    EXPECT_TRUE(sheet.emptyNotice()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.registerButton()->isEnabled());
+
+    QDir(dir.path()).mkpath(QStringLiteral("keys"));
+    const QString keys = path(QStringLiteral("keys"));
+    TestSupport::writeFile(keys + QStringLiteral("/dup.json"), serviceAccountJson(QStringLiteral("dup@p.iam")));
+    TestSupport::writeFile(keys + QStringLiteral("/new.json"), serviceAccountJson(QStringLiteral("new@p.iam")));
+    TestSupport::writeFile(keys + QStringLiteral("/AuthKey_K9.p8"), "key");
+    sheet.chooseFolder(keys);
+    EXPECT_FALSE(sheet.emptyNotice()->isVisibleTo(&sheet));
+    EXPECT_EQ(sheet.found().size(), 3);
+    EXPECT_TRUE(sheet.issuerSection()->isVisibleTo(&sheet));
+    EXPECT_EQ(sheet.duplicateCount()->text(), QStringLiteral("중복 1개"));
+    sheet.issuerField()->setText(QStringLiteral("  "));
+    EXPECT_FALSE(sheet.registerButton()->isEnabled()) << "an Issuer ID of blanks";
+    sheet.issuerField()->setText(QStringLiteral("issuer-1"));
+    EXPECT_TRUE(sheet.registerButton()->isEnabled());
+    render(sheet, QStringLiteral("folder-sheet"), QSize(640, 520));
+
+    sheet.registerKeys();
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_EQ(finished->added.size(), 2) << "the registered key is left out with the switch off";
+    EXPECT_TRUE(finished->skipped.isEmpty());
+    EXPECT_EQ(KeyVault::entry(QStringLiteral("apple.K9"), defaults)->appleIssuerID, QStringLiteral("issuer-1"));
+}
+
+TEST_F(KeyVaultScreens, FolderSheetWithOnlyServiceAccountsNeedsNoIssuerAndOverwritesOnRequest) {
+    KeyVault::upsert(googleEntry(QStringLiteral("a@p.iam")), defaults);
+    KeyVault::upsert(googleEntry(QStringLiteral("b@p.iam")), defaults);
+    QDir(dir.path()).mkpath(QStringLiteral("keys"));
+    const QString keys = path(QStringLiteral("keys"));
+    TestSupport::writeFile(keys + QStringLiteral("/a.json"), serviceAccountJson(QStringLiteral("a@p.iam")));
+    TestSupport::writeFile(keys + QStringLiteral("/b.json"), serviceAccountJson(QStringLiteral("b@p.iam")));
+    std::optional<KeyVault::BatchReport> finished;
+    {
+        KeyVaultFolderImportView sheet(services(), [&](const KeyVault::BatchReport &r) { finished = r; });
+        sheet.chooseFolder(keys);
+        EXPECT_FALSE(sheet.issuerSection()->isVisibleTo(&sheet));
+        EXPECT_TRUE(sheet.registerButton()->isEnabled());
+        EXPECT_EQ(sheet.duplicateCount()->text(), QStringLiteral("중복 2개"));
+        sheet.registerKeys();
+        EXPECT_EQ(*finished, KeyVault::BatchReport{}) << "switch off: nothing handed over";
+    }
+    {
+        KeyVaultFolderImportView sheet(services(), [&](const KeyVault::BatchReport &r) { finished = r; });
+        sheet.chooseFolder(keys);
+        sheet.overwriteBox()->setChecked(true);
+        sheet.registerKeys();
+        EXPECT_EQ(finished->added.size(), 2);
+        EXPECT_EQ(KeyVault::entry(QStringLiteral("google.a@p.iam"), defaults)->googleProjectID, QStringLiteral("demo-project"));
+    }
+    bool called = false;
+    KeyVaultFolderImportView cancelled(services(), [&](const KeyVault::BatchReport &) { called = true; });
+    cancelled.chooseFolder(keys);
+    cancelled.cancelButton()->click();
+    EXPECT_FALSE(called);
+}
+
+TEST(KeyGuideViews, StatesReadAsTheirWordsAndBadges) {
+    const struct {
+        State state;
+        QString text;
+    } cases[] = {
+        {State::ok(), QStringLiteral("확인됨")},
+        {State::ok(QStringLiteral("Key ID K1")), QStringLiteral("확인됨 · Key ID K1")},
+        {State::notCheckable(), QStringLiteral("점검으로는 알 수 없는 단계입니다.")},
+        {State::waiting(), QStringLiteral("앞 단계를 먼저 마치면 확인합니다.")},
+        {State::failed(QStringLiteral("고치세요")), QStringLiteral("고치세요")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeySetupStepStatus(c.state).shownText(), c.text) << c.text.toStdString();
+
+    std::optional<int> open;
+    const KeyGuideStepRow::Binding binding{[&] { return open; }, [&](std::optional<int> v) { open = v; }};
+    KeyGuideStepRow waiting(2, QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("d"), QUrl(QStringLiteral("https://x")),
+                            std::nullopt, State::waiting(), binding);
+    EXPECT_EQ(waiting.linkButton(), nullptr) << "a link without a title shows no button";
+    EXPECT_EQ(qobject_cast<VeskStatusIcon *>(waiting.badge()), nullptr) << "waiting keeps the number";
+    KeyGuideStepRow failed(3, QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("d"), std::nullopt, std::nullopt,
+                           State::failed(QStringLiteral("x")), binding);
+    EXPECT_NE(qobject_cast<VeskStatusIcon *>(failed.badge()), nullptr);
+
+    waiting.clickHeader();
+    EXPECT_EQ(open, 2);
+    failed.clickHeader();
+    EXPECT_EQ(open, 3) << "opening one closes the other";
+    failed.clickHeader();
+    EXPECT_EQ(open, std::nullopt);
+
+    KeySetupCheck::Report report;
+    EXPECT_FALSE(report.hasProblem(1));
+    report.steps.insert(1, State::notCheckable());
+    report.steps.insert(2, State::warning(QStringLiteral("w")));
+    EXPECT_FALSE(report.hasProblem(1));
+    EXPECT_TRUE(report.hasProblem(2));
+}
+
+TEST(KeyGuideViews, CheckBarCountsAndColoursTheReport) {
+    KeySetupCheck::Steps allOk;
+    for (int step = 1; step <= 6; ++step)
+        allOk.insert(step, State::ok());
+    KeySetupChecker checker(fixedProbes(allOk));
+    const KeySetupCheck::Source source = KeySetupCheck::PlaySource{QStringLiteral("google.x"), QStringLiteral("p"), {}};
+    KeySetupCheckBar bar(checker, source, 6);
+    EXPECT_TRUE(bar.hint()->isVisibleTo(&bar));
+    bar.button()->click();
+    bar.button()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return checker.report().has_value() && !checker.isChecking(); }));
+    EXPECT_FALSE(bar.hint()->isVisibleTo(&bar));
+    EXPECT_EQ(bar.countLine()->text(), QStringLiteral("6단계 중 6단계 확인됨"));
+    EXPECT_EQ(bar.countLine()->color(), VeskTint(VeskColor::ok));
+
+    PlayServiceAccountKeyGuide::CheckKey key{QStringLiteral("google.x"), QStringLiteral("com.demo"), {}, {}, {}, {}};
+    KeySetupCheck::Steps mixed{{1, State::ok()}, {2, State::failed(QStringLiteral("API 가 꺼져 있습니다."))},
+                               {3, State::ok()}, {4, State::warning(QStringLiteral("권한 확인 중"))}};
+    PlayServiceAccountKeyGuide guide(true, key, fixedProbes(mixed));
+    guide.show();
+    guide.checkBar()->button()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return guide.checker().report().has_value(); }));
+    EXPECT_EQ(guide.checkBar()->countLine()->color(), VeskTint(VeskColor::ink));
+    EXPECT_TRUE(guide.headerCount()->isVisibleTo(&guide));
+    render(guide, QStringLiteral("service-account-guide"), QSize(760, guide.heightForWidth(760) > 0 ? guide.heightForWidth(760) : guide.sizeHint().height()));
+    guide.packageField()->setText(QString());
+    guide.packageField()->textEdited(QStringLiteral("com.other"));
+    EXPECT_FALSE(guide.checker().report().has_value()) << "a new package name clears the report";
+    EXPECT_FALSE(guide.headerCount()->isVisibleTo(&guide));
+    EXPECT_EQ(PlayServiceAccountKeyGuide::steps().at(3).detail.count(QStringLiteral("\n• ")), 5);
+}
+
+TEST_F(KeyVaultScreens, DeleteAsksFirstWithDeleteAsTheDefaultButton) {
+    const KeyVaultEntry entry = importedServiceAccount(QStringLiteral("svc@p.iam"), QStringLiteral("s.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.resize(900, 600);
+    view.show();
+    view.requestDelete(entry);
+    QApplication::processEvents();
+    auto *dialog = view.findChild<VeskDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->otherButtons().size(), 1) << "one 취소 and one 삭제, nothing made up";
+    EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("취소"));
+    EXPECT_EQ(dialog->defaultButton(), dialog->otherButtons().first());
+    EXPECT_EQ(dialog->defaultButton()->text(), QStringLiteral("삭제"));
+    ASSERT_TRUE(dialog->grab().toImage().save(renderFolder() + QStringLiteral("/delete-dialog.png")));
+    dialog->defaultButton()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.visibleEntries().isEmpty());
+    EXPECT_EQ(view.toast()->message, QStringLiteral("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
+    EXPECT_FALSE(memory().items().contains(entry.id));
+}

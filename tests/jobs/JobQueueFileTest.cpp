@@ -1,0 +1,213 @@
+// queue.json: what is saved, when, and what a restart brings back.
+#include "JobQueueFixture.h"
+#include "platform/SyncWait.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
+    QueueFixture f;
+    SyncWait::run(f.queue->attachHistory());
+    QSignalSpy saves(f.queue.get(), &IPAJobQueue::persisted);
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
+    ASSERT_TRUE(f.waitIdle(id));
+    EXPECT_FALSE(QFileInfo::exists(f.queue->queueFilePath()));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return saves.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(f.queue->queueFilePath()); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return f.queue->persistedJobs() == IPAJobQueue::persistedJobs(f.queue->jobs()) &&
+                     TestSupport::readFile(f.queue->queueFilePath()).contains("progressLines"); }));
+    f.queue->flushPendingWrites();
+    const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
+    EXPECT_TRUE(saved.startsWith("[{\"createdAt\":\"")) << saved.constData();
+    const QStringList progress = f.jobOf(id).progressLines;
+
+    // A new process: fresh store and queue over the same folder.
+    f.queue.reset();
+    f.history->finishPendingWrites();
+    f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    ASSERT_EQ(f.queue->jobs().size(), 1) << saved.constData() << " records " << f.history->records().size();
+    const IPAJob restored = f.queue->jobs().first();
+    EXPECT_EQ(restored.id, id);
+    EXPECT_EQ(restored.status, IPAJobStatus::succeeded);
+    EXPECT_EQ(restored.progressLines, progress);
+    EXPECT_EQ(restored.logText, QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
+    EXPECT_TRUE(f.queue->isTruncatedLog(id));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    // The sidecar brings the inspection back.
+    ASSERT_TRUE(waitFor([&] { return f.queue->jobs().first().inspection.has_value(); }));
+    EXPECT_TRUE(waitFor(
+        [&] { return f.queue->jobs().first().installAvailability.kind == InstallAvailability::Kind::available; }));
+
+    // Broken files restore nothing and do not stop the program.
+    f.queue.reset();
+    TestSupport::writeFile(f.dir.filePath("history/queue.json"), "[{\"recordID\": 5}");
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    EXPECT_TRUE(f.queue->jobs().isEmpty());
+    // The next change of the saved selection writes a readable file again.
+    QSignalSpy writes(f.queue.get(), &IPAJobQueue::persisted);
+    ASSERT_TRUE(f.queue->ensureJob(f.history->records().first()));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return writes.count() == 1; }));
+    const QJsonDocument rewritten = QJsonDocument::fromJson(TestSupport::readFile(f.queue->queueFilePath()));
+    ASSERT_EQ(rewritten.array().size(), 1);
+    EXPECT_EQ(rewritten.array().first().toObject().value("recordID").toString(), BuildRecord::idText(id));
+}
+
+TEST(IPAJobQueue, SavesTheLastFiftyFinishedJobsThatHaveARecord) {
+    IPAJobSpec spec;
+    spec.projectFilePath = QStringLiteral("/src/App.xcodeproj");
+    spec.scheme = QStringLiteral("App");
+    spec.outputFolderPath = QStringLiteral("/out");
+    const IPAJobStatus finished[] = {IPAJobStatus::succeeded, IPAJobStatus::failed, IPAJobStatus::cancelled};
+    QList<IPAJob> jobs;
+    QList<QUuid> saved;
+    for (int i = 0; i < 60; ++i) {
+        IPAJob job = IPAJob::make(ArchiveJobSpec(spec));
+        job.status = finished[i % 3];
+        job.historyRecordID = QUuid::createUuid();
+        job.progressLines = {QString::number(i)};
+        saved << *job.historyRecordID;
+        jobs << job;
+        if (i % 10 == 5) {
+            // Neither a running nor a queued job is saved, nor a finished one the history never got.
+            for (IPAJobStatus status : {IPAJobStatus::running, IPAJobStatus::queued, IPAJobStatus::succeeded}) {
+                IPAJob other = IPAJob::make(ArchiveJobSpec(spec));
+                other.status = status;
+                if (status != IPAJobStatus::succeeded)
+                    other.historyRecordID = QUuid::createUuid();
+                jobs << other;
+            }
+        }
+    }
+    const QList<IPAJobQueue::PersistedJob> persisted = IPAJobQueue::persistedJobs(jobs);
+    ASSERT_EQ(persisted.size(), 50);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(persisted[i].recordID, saved[i + 10]) << i;
+        EXPECT_EQ(persisted[i].progressLines, QStringList({QString::number(i + 10)})) << i;
+    }
+}
+
+TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
+    QueueFixture f;
+    f.queue->persistDebounceMs = 300;
+    auto makeRecord = [&](BuildRecord::Result result, const QString &artifact) {
+        BuildRecord r;
+        r.id = QUuid::createUuid();
+        r.finishedAt = IsoDate::now();
+        r.result = result;
+        r.error = result == BuildRecord::Result::failed ? QStringLiteral("빌드 실패") : QString();
+        r.artifactPath = artifact;
+        r.artifactFingerprint = ArtifactFingerprint::ofFile(artifact);
+        r.spec = ArchiveJobSpec(f.iosSpec(QStringLiteral("R")));
+        return r;
+    };
+    // One artifact untouched since its build, one rebuilt under the same name while the program was closed.
+    const QString kept = f.dir.filePath("out/Kept.ipa");
+    const QString rebuilt = f.dir.filePath("out/Rebuilt.ipa");
+    TestSupport::writeFile(kept, "kept build");
+    TestSupport::writeFile(rebuilt, "old build");
+    for (const QString &path : {kept, rebuilt})
+        ASSERT_FALSE(ArtifactInspection::create(AppPlatform::ios, path, 9).writeJSON(path).isEmpty());
+    const BuildRecord keptRecord = makeRecord(BuildRecord::Result::succeeded, kept);
+    const BuildRecord rebuiltRecord = makeRecord(BuildRecord::Result::succeeded, rebuilt);
+    TestSupport::writeFile(rebuilt, "a newer and longer build");
+    const BuildRecord failedRecord = makeRecord(BuildRecord::Result::failed, {});
+    BuildRecord noSpec = makeRecord(BuildRecord::Result::succeeded, {});
+    noSpec.spec.reset();
+    const BuildRecord listedRecord = makeRecord(BuildRecord::Result::cancelled, {});
+    for (const BuildRecord &r : {keptRecord, rebuiltRecord, failedRecord, noSpec, listedRecord})
+        f.history->add(r);
+    f.history->finishPendingWrites();
+    const auto listed = f.queue->ensureJob(listedRecord);
+    ASSERT_TRUE(listed);
+
+    // A date with a seventh fraction digit reads as the history's own date reader reads it.
+    const QString roundedDate = QStringLiteral("2026-01-02T03:04:05.1234567Z");
+    QJsonArray entries;
+    const auto entry = [&](const QUuid &id, const QString &date, const QString &line) {
+        entries.append(QJsonObject{{"recordID", BuildRecord::idText(id)},
+                                   {"createdAt", date},
+                                   {"progressLines", QJsonArray{line}}});
+    };
+    const QString now = BuildHistoryStore::dateText(IsoDate::now());
+    entry(keptRecord.id, now, QStringLiteral("kept"));
+    entry(keptRecord.id, now, QStringLiteral("kept again"));
+    entry(rebuiltRecord.id, now, QStringLiteral("rebuilt"));
+    entry(failedRecord.id, roundedDate, QStringLiteral("Export 실패"));
+    entry(noSpec.id, now, QStringLiteral("no spec"));
+    entry(QUuid::createUuid(), now, QStringLiteral("gone from the history"));
+    entry(listedRecord.id, now, QStringLiteral("listed"));
+    const QByteArray file = QJsonDocument(entries).toJson(QJsonDocument::Compact);
+    TestSupport::writeFile(f.queue->queueFilePath(), file);
+
+    QSignalSpy writes(f.queue.get(), &IPAJobQueue::persisted);
+    SyncWait::run(f.queue->attachHistory());
+    QList<QUuid> ids;
+    for (const IPAJob &j : f.queue->jobs())
+        ids << j.id;
+    ASSERT_EQ(ids, (QList<QUuid>{keptRecord.id, rebuiltRecord.id, failedRecord.id, *listed}));
+    EXPECT_EQ(f.jobOf(keptRecord.id).progressLines, QStringList({"kept"}));
+    const IPAJob failed = f.jobOf(failedRecord.id);
+    EXPECT_EQ(failed.status, IPAJobStatus::failed);
+    EXPECT_EQ(failed.phase, IPABuildPhase::failed);
+    EXPECT_EQ(failed.message, QStringLiteral("실패"));
+    EXPECT_EQ(failed.errorMessage, QStringLiteral("빌드 실패"));
+    EXPECT_EQ(failed.progressLines, QStringList({"Export 실패"}));
+    EXPECT_EQ(failed.createdAt, *BuildHistoryStore::parseDate(roundedDate));
+
+    ASSERT_TRUE(waitFor([&] {
+        return f.jobOf(keptRecord.id).inspection.has_value() && f.jobOf(rebuiltRecord.id).artifactReplaced;
+    }));
+    const IPAJob replaced = f.jobOf(rebuiltRecord.id);
+    EXPECT_FALSE(replaced.inspection);
+    EXPECT_EQ(replaced.logText,
+              QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
+
+    // The restored list is not written back, also once the checks of its artifacts have
+    // changed the jobs; a burst of changes to a saved job is written once.
+    ASSERT_TRUE(f.waitInstallChecked(keptRecord.id));
+    ASSERT_TRUE(f.waitInstallChecked(rebuiltRecord.id));
+    const auto settleWrites = [&] {
+        f.passSaveDebounce();
+        f.queue->flushPendingWrites(); // waits for a write the debounce may have started
+        deliverPosted();
+    };
+    settleWrites();
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(TestSupport::readFile(f.queue->queueFilePath()), file);
+    for (int i = 0; i < 5; ++i) {
+        f.queue->pushProgressLine(failedRecord.id, QStringLiteral("burst %1").arg(i));
+        f.timers->advance(100ms); // within the debounce, which every change starts again
+    }
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return writes.count() == 1; }));
+    settleWrites();
+    EXPECT_EQ(writes.count(), 1);
+    const QByteArray written = TestSupport::readFile(f.queue->queueFilePath());
+    EXPECT_TRUE(written.contains("burst 4")) << written.constData();
+    EXPECT_FALSE(written.contains("no spec"));
+    EXPECT_EQ(IPAJobQueue::persistedJobs(f.queue->jobs()).size(), 4);
+}
+
+TEST(IPAJobQueue, QuittingWritesTheQueueFileAndPendingLogsAtOnce) {
+    QueueFixture f;
+    SyncWait::run(f.queue->attachHistory());
+    f.queue->persistDebounceMs = 60000;
+    f.queue->historyLogDelayMs = 60000;
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Quit")));
+    ASSERT_TRUE(f.waitFinished(id));
+    EXPECT_FALSE(f.queue->historyLogState(id));
+    EXPECT_FALSE(QFileInfo::exists(f.queue->queueFilePath()));
+    f.queue->flushPendingWrites();
+    EXPECT_TRUE(TestSupport::readFile(f.queue->queueFilePath()).contains(BuildRecord::idText(id).toUtf8()));
+    EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::readFile(f.queue->historyRecord(id)->logFilePath)).contains("✅ IPA 생성: "));
+}

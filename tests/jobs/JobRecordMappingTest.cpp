@@ -1,0 +1,169 @@
+#include "jobs/JobRecordMapping.h"
+
+#include <gtest/gtest.h>
+
+using namespace JobRecordMapping;
+
+namespace {
+
+IPAJobSpec minimalIPA() {
+    IPAJobSpec s;
+    s.projectFilePath = QStringLiteral("/p/My App.xcodeproj");
+    s.scheme = QStringLiteral("App");
+    s.exportMethod = IPAExportMethod::adHoc;
+    s.outputFolderPath = QStringLiteral("/out");
+    return s;
+}
+
+IPAJob iosJob() {
+    IPAJobSpec s;
+    s.projectFilePath = "/src/App.xcodeproj";
+    s.scheme = "App";
+    s.exportMethod = IPAExportMethod::adHoc;
+    s.outputFolderPath = "/out";
+    s.ipaBaseName = "App";
+    return IPAJob::make(ArchiveJobSpec(s));
+}
+
+} // namespace
+
+TEST(JobRecordMapping, HistoryRecordFromAJob) {
+    IPAJob job = iosJob();
+    job.status = IPAJobStatus::running;
+    const IsoDate::Micros finish = IsoDate::now();
+    BuildRecord r = recordFromJob(job, -1, "/h/logs/x.log", finish);
+    EXPECT_EQ(r.id, job.id);
+    EXPECT_EQ(r.result, BuildRecord::Result::failed);
+    EXPECT_FALSE(r.artifactSize);
+    EXPECT_FALSE(r.duration);
+    EXPECT_EQ(r.finishedAt, finish);
+    EXPECT_EQ(r.method, QStringLiteral("ad-hoc"));
+    job.status = IPAJobStatus::queued;
+    EXPECT_EQ(recordFromJob(job, 0, "", finish).result, BuildRecord::Result::cancelled);
+    EXPECT_EQ(recordFromJob(job, 0, "", finish).artifactSize, 0);
+
+    const struct {
+        std::chrono::seconds before;
+        bool kept;
+    } durations[] = {{std::chrono::seconds(2592000), true}, {std::chrono::seconds(2592001), false}, {std::chrono::seconds(-5), false}};
+    for (const auto &d : durations) {
+        job.startedAt = finish - d.before;
+        job.finishedAt = finish;
+        EXPECT_EQ(recordFromJob(job, std::nullopt, "", finish).duration.has_value(), d.kept) << d.before.count();
+    }
+    job.historyRecordID = QUuid::createUuid();
+    job.inspectionError = "  도구 없음 ";
+    r = recordFromJob(job, std::nullopt, "", finish);
+    EXPECT_EQ(r.id, *job.historyRecordID);
+    EXPECT_EQ(r.inspectionSummary, QStringLiteral("검사 실패 · 도구 없음"));
+}
+
+TEST(JobRecordMapping, JobRebuiltFromAHistoryRecord) {
+    BuildRecord record;
+    record.id = QUuid::createUuid();
+    record.startedAt = IsoDate::Micros(std::chrono::seconds(1700000000));
+    record.finishedAt = IsoDate::Micros(std::chrono::seconds(1700000100));
+    record.artifactPath = QStringLiteral(" /out/App.ipa");
+    record.artifactSize = 2048;
+    record.error = QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요.");
+    record.archivePath = QStringLiteral("/out/Archives/App.xcarchive");
+    record.uploadSucceeded = false;
+    record.artifactFingerprint = ArtifactFingerprint{2048, IsoDate::Micros(std::chrono::seconds(1700000050))};
+    const ArchiveJobSpec spec(minimalIPA());
+    const IsoDate::Micros createdAt(std::chrono::seconds(1600000000));
+
+    const struct {
+        BuildRecord::Result result;
+        IPAJobStatus status;
+        IPABuildPhase phase;
+        const char *message;
+    } cases[] = {
+        {BuildRecord::Result::succeeded, IPAJobStatus::succeeded, IPABuildPhase::done, "완료"},
+        {BuildRecord::Result::failed, IPAJobStatus::failed, IPABuildPhase::failed, "실패"},
+        {BuildRecord::Result::cancelled, IPAJobStatus::cancelled, IPABuildPhase::cancelled, "취소됨"},
+    };
+    for (const auto &c : cases) {
+        BuildRecord r = record;
+        r.result = c.result;
+        const IPAJob job = jobFromRecord(r, spec, createdAt, {QStringLiteral("Export 실패")});
+        EXPECT_EQ(job.status, c.status) << c.message;
+        EXPECT_EQ(job.phase, c.phase) << c.message;
+        EXPECT_EQ(job.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(job.id, record.id);
+        EXPECT_EQ(job.historyRecordID, record.id);
+        EXPECT_EQ(job.createdAt, createdAt);
+        EXPECT_EQ(job.progressLines, QStringList({QStringLiteral("Export 실패")}));
+        EXPECT_EQ(job.logText,
+                  QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
+        EXPECT_EQ(job.errorMessage, record.error);
+        EXPECT_EQ(job.installAvailability, InstallAvailability::checking());
+        EXPECT_EQ(job.artifactFingerprint, record.artifactFingerprint);
+        EXPECT_EQ(job.startedAt, record.startedAt);
+        EXPECT_EQ(job.finishedAt, record.finishedAt);
+        // The size is keyed by the record's path exactly as stored.
+        EXPECT_EQ(job.artifactSizes, (QMap<QString, qint64>{{QStringLiteral(" /out/App.ipa"), 2048}}));
+    }
+    BuildRecord noPath = record;
+    noPath.artifactPath.clear();
+    EXPECT_TRUE(jobFromRecord(noPath, spec, createdAt, {}).artifactSizes.isEmpty());
+}
+
+TEST(JobRecordMapping, EveryFactTheyShareSurvivesTheWayThereAndBack) {
+    APKJobSpec spec;
+    spec.gradleRootPath = QStringLiteral("/src/android");
+    spec.module = QStringLiteral("app");
+    spec.flavor = QStringLiteral("free");
+    spec.buildType = QStringLiteral("release");
+    spec.product = APKBuildProduct::aab;
+    spec.outputFolderPath = QStringLiteral("/out");
+    IPAJob job = IPAJob::make(ArchiveJobSpec(spec));
+    job.status = IPAJobStatus::succeeded;
+    job.startedAt = IsoDate::Micros(std::chrono::seconds(1700000000));
+    job.finishedAt = IsoDate::Micros(std::chrono::seconds(1700000090));
+    job.artifactPath = QStringLiteral("/out/app.aab");
+    job.extraArtifactPaths = {QStringLiteral("/out/mapping.txt")};
+    job.metadataPath = QStringLiteral("/out/app.json");
+    job.archivePath = QStringLiteral("/out/app.xcarchive");
+    job.artifactFingerprint = ArtifactFingerprint{4096, IsoDate::Micros(std::chrono::seconds(1700000080))};
+    job.errorMessage = QStringLiteral("경고 하나");
+    job.resolvedTeamID = QStringLiteral("TEAM123456");
+    job.installLink = QStringLiteral("https://example.com/i");
+    job.otaManifestURL = QStringLiteral("https://example.com/m.plist");
+    job.otaInstallPageURL = QStringLiteral("https://example.com/p");
+    job.otaQRPath = QStringLiteral("/out/qr.png");
+    job.uploadSummary = QStringLiteral("Play qa · 업로드 완료");
+    job.uploadSucceeded = true;
+
+    const BuildRecord record = recordFromJob(job, 4096, QStringLiteral("/h/logs/x.log"), IsoDate::now());
+    const struct {
+        const char *field;
+        bool carried;
+    } facts[] = {
+        {"artifactPath", record.artifactPath == job.artifactPath},
+        {"extraArtifactPaths", record.extraArtifactPaths == job.extraArtifactPaths},
+        {"metadataPath", record.metadataPath == job.metadataPath},
+        {"archivePath", record.archivePath == job.archivePath},
+        {"artifactFingerprint", record.artifactFingerprint == job.artifactFingerprint},
+        {"error", record.error == job.errorMessage},
+        {"startedAt", record.startedAt == job.startedAt},
+        {"finishedAt", record.finishedAt == *job.finishedAt},
+        {"resolvedTeamID", record.resolvedTeamID == job.resolvedTeamID},
+        {"installLink", record.installLink == job.installLink},
+        {"otaManifestURL", record.otaManifestURL == job.otaManifestURL},
+        {"otaInstallPageURL", record.otaInstallPageURL == job.otaInstallPageURL},
+        {"otaQRPath", record.otaQRPath == job.otaQRPath},
+        {"uploadSummary", record.uploadSummary == job.uploadSummary},
+        {"uploadSucceeded", record.uploadSucceeded == job.uploadSucceeded},
+        {"artifactSize", record.artifactSize == 4096},
+        {"duration", record.duration == 90},
+    };
+    for (const auto &fact : facts)
+        EXPECT_TRUE(fact.carried) << fact.field;
+
+    // Rebuilt from that record and written again, the job gives the same record.
+    const IPAJob rebuilt = jobFromRecord(record, job.spec, job.createdAt, {});
+    const BuildRecord again =
+        recordFromJob(rebuilt, rebuilt.artifactSizes.value(rebuilt.artifactPath), record.logFilePath, IsoDate::now());
+    EXPECT_EQ(again, record);
+}
+

@@ -1,0 +1,173 @@
+#include "platform/IPALogBatcher.h"
+#include "support/ManualTimers.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+struct Batches {
+    QStringList batches;
+    std::vector<bool> onMainThread;
+    void attach(IPALogBatcher &b) {
+        b.onFlush = [this](const QString &batch) {
+            batches << batch;
+            onMainThread.push_back(QThread::currentThread() == qApp->thread());
+        };
+    }
+};
+
+// Delivers the batches already handed to the GUI thread.
+void deliverPosted() {
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+TEST(IPALogBatcher, DeliversOneLineAfterTheIntervalOnTheMainThread) {
+    auto timers = std::make_shared<ManualTimers>();
+    auto batcher = IPALogBatcher::create(timers);
+    Batches got;
+    got.attach(*batcher);
+    std::thread([batcher] { batcher->append("hello"); }).join();
+    deliverPosted();
+    timers->advance(399ms);
+    deliverPosted();
+    EXPECT_TRUE(got.batches.isEmpty());
+    timers->advance(1ms);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !got.batches.isEmpty(); }, 3000));
+    EXPECT_EQ(got.batches, QStringList({"hello"}));
+    EXPECT_TRUE(got.onMainThread.at(0));
+}
+
+TEST(IPALogBatcher, BurstsFlushAtTheThresholdAndKeepEveryLine) {
+    auto timers = std::make_shared<ManualTimers>();
+    auto batcher = IPALogBatcher::create(timers);
+    Batches got;
+    got.attach(*batcher);
+    QStringList input;
+    for (int i = 0; i < 12000; ++i)
+        input << QString::number(i);
+    for (const QString &line : input)
+        batcher->append(line);
+    deliverPosted();
+    ASSERT_EQ(got.batches.size(), 2); // the rest waits for the interval
+    timers->advance(400ms);
+    deliverPosted();
+    ASSERT_EQ(got.batches.size(), 3);
+    EXPECT_EQ(got.batches[0].count('\n'), 4999);
+    EXPECT_EQ(got.batches[1].count('\n'), 4999);
+    EXPECT_EQ(got.batches[2].count('\n'), 1999);
+    EXPECT_EQ(got.batches.join('\n'), input.join('\n'));
+}
+
+TEST(IPALogBatcher, BlocksOfLinesMixWithSingleLinesInOrder) {
+    auto timers = std::make_shared<ManualTimers>();
+    auto batcher = IPALogBatcher::create(timers);
+    Batches got;
+    got.attach(*batcher);
+    batcher->append(QStringLiteral("$ tool"));
+    batcher->appendLines(QStringLiteral("a\nb\nc"), 3);
+    batcher->append(QStringLiteral("d"));
+    QStringList big;
+    for (int i = 0; i < 6000; ++i)
+        big << QString::number(i);
+    // A block that crosses the threshold goes out at once, in batches of at most 5000 lines.
+    batcher->appendLines(big.join('\n'), big.size());
+    deliverPosted();
+    ASSERT_EQ(got.batches.size(), 2);
+    EXPECT_EQ(got.batches[0].count('\n'), 4999);
+    EXPECT_EQ(got.batches[1].count('\n'), 1005 - 1);
+    EXPECT_EQ(got.batches.join('\n'), QStringLiteral("$ tool\na\nb\nc\nd\n") + big.join('\n'));
+    batcher->appendLines(QStringLiteral("e\nf"), 2);
+    batcher->flush();
+    deliverPosted();
+    ASSERT_EQ(got.batches.size(), 3);
+    EXPECT_EQ(got.batches[2], QStringLiteral("e\nf"));
+}
+
+TEST(IPALogBatcher, ALargeBlockIsCutIntoBatchesOfTheThreshold) {
+    QStringList lines;
+    for (int i = 0; i < 41; ++i)
+        lines << QString(i % 13, QLatin1Char('a' + i % 26)) + QString::number(i);
+    for (int threshold : {1, 2, 3, 7, 8, 9, 40, 41}) {
+        auto batcher = IPALogBatcher::create(std::make_shared<ManualTimers>());
+        batcher->flushLineThreshold = threshold;
+        Batches got;
+        got.attach(*batcher);
+        batcher->appendLines(lines.join('\n'), lines.size());
+        const int expected = (static_cast<int>(lines.size()) + threshold - 1) / threshold;
+        deliverPosted();
+        ASSERT_EQ(got.batches.size(), expected) << threshold;
+        for (int i = 0; i < expected; ++i)
+            EXPECT_EQ(got.batches[i].count('\n') + 1, i + 1 < expected ? threshold : lines.size() - threshold * i)
+                << threshold;
+        EXPECT_EQ(got.batches.join('\n'), lines.join('\n')) << threshold;
+    }
+}
+
+TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
+    auto timers = std::make_shared<ManualTimers>();
+    Batches got;
+    {
+        auto batcher = IPALogBatcher::create(timers);
+        got.attach(*batcher);
+        batcher->flush(); // nothing pending: no empty batch
+        batcher->append("a");
+        batcher->append("b");
+        batcher->flush();
+        deliverPosted();
+        EXPECT_EQ(got.batches, QStringList({"a\nb"}));
+        batcher->append("lost");
+        ASSERT_GE(timers->pending(), 1); // "lost" waits for its interval
+    }                                    // released before its delayed flush runs
+    timers->advance(400ms);
+    deliverPosted();
+    EXPECT_EQ(timers->pending(), 0);
+    EXPECT_EQ(got.batches, QStringList({"a\nb"}));
+
+    auto silent = IPALogBatcher::create(timers);
+    silent->append("dropped");
+    silent->flush(); // no onFlush: dropped, no crash
+}
+
+TEST(IPALogBatcher, BatchesFromRacingThreadsArriveInTakeOrder) {
+    auto timers = std::make_shared<ManualTimers>();
+    auto batcher = IPALogBatcher::create(timers);
+    batcher->flushLineThreshold = 7;
+    batcher->flushIntervalMs = 1;
+    QStringList received;
+    batcher->onFlush = [&](const QString &batch) { received += batch.split('\n'); };
+    std::atomic<int> running{4};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([batcher, t, &running] {
+            for (int i = 0; i < 5000; ++i)
+                batcher->append(QStringLiteral("%1:%2").arg(t).arg(i));
+            --running;
+        });
+    // The interval's flushes on this thread race with the threshold's flushes on the others.
+    while (running > 0) {
+        timers->advance(1ms);
+        deliverPosted();
+    }
+    for (auto &th : threads)
+        th.join();
+    batcher->flush();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return received.size() == 20000; }, 5000));
+    // Each thread's lines must arrive in the order it appended them.
+    int last[4] = {-1, -1, -1, -1};
+    for (const QString &line : received) {
+        const int t = line.section(':', 0, 0).toInt();
+        const int i = line.section(':', 1, 1).toInt();
+        ASSERT_EQ(i, last[t] + 1) << line.toStdString();
+        last[t] = i;
+    }
+}

@@ -1,0 +1,343 @@
+// Every built screen, checked as a user sees it: at each of the seven text sizes, in light and in
+// dark, in the 1280×860 main window (or its own window), opened afresh and changed live. The
+// layout audit (tests/support/kit/LayoutAudit) fails on a clipped or overlapping widget, a cut
+// short label and a symbol drawn from a text font; the menus it reads item by item.
+//
+// A new screen is one more entry in screens() below: a name and a function that brings the
+// screen on screen in a ScreenWorld and returns the windows (and menus) to check. Set
+// DOVENRIK_SCREENSHOT_DIR to keep a picture of every combination.
+
+#include "support/kit/LayoutAudit.h"
+
+#include "app/AppContext.h"
+#include "app/AppUpdater.h"
+#include "app/RootNavigation.h"
+#include "app/views/AboutBox.h"
+#include "app/views/HistoryPage.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "app/views/SettingsWindow.h"
+#include "app/views/ShellStyle.h"
+#include "history/BuildHistoryStore.h"
+#include "history/HistoryTestUtil.h"
+#include "history/views/BuildHistoryView.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
+#include "platform/Defaults.h"
+#include "platform/SyncWait.h"
+#include "support/TestSupport.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskSymbol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize mainWindowSize(1280, 860);
+
+// The program as a new user has it, with a build history to show.
+struct ScreenWorld {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("defaults.json"))};
+    std::unique_ptr<AppContext> context;
+    QUuid androidSelection;
+    QUuid iosSelection;
+
+    ScreenWorld() {
+        VeskSettings::instance().use(&defaults);
+        VeskSettings::instance().setSystemPrefersDarkOverride(false);
+        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
+        seedHistory();
+    }
+    ~ScreenWorld() {
+        context->history().finishPendingWrites();
+        context.reset();
+        VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
+        VeskSettings::instance().use(nullptr);
+        QApplication::setPalette(QPalette());
+    }
+
+    // 32 Android builds over eight projects and a few iOS builds, with every detail row filled
+    // on the two that the history screens select.
+    void seedHistory() {
+        BuildHistoryStore &store = context->history();
+        SyncWait::run(store.load());
+        const QStringList projects{QStringLiteral("Mosaic · app"),        QStringLiteral("Ledger · app"),
+                                   QStringLiteral("Harbor Wallet · app"), QStringLiteral("Pocket Atlas · wear"),
+                                   QStringLiteral("Tidy · tv"),           QStringLiteral("Orbit Notes · app"),
+                                   QStringLiteral("Quill · automotive"),  QStringLiteral("Sprout · app")};
+        const QStringList variants{QStringLiteral("Release · Google Play"), QStringLiteral("Debug"),
+                                   QStringLiteral("stagingRelease · APK")};
+        for (int i = 0; i < 32; ++i) {
+            BuildRecord r = HistoryTest::record(i * 37, projects[i % projects.size()], AppPlatform::android);
+            r.result = i % 7 == 3 ? BuildRecord::Result::failed
+                                  : (i % 11 == 5 ? BuildRecord::Result::cancelled : BuildRecord::Result::succeeded);
+            r.variant = variants[i % variants.size()];
+            r.method = i % 2 ? QStringLiteral("AAB") : QStringLiteral("APK");
+            r.version = QStringLiteral("4.%1.0").arg(10 + i % 5);
+            r.build = QString::number(41020 + i);
+            r.startedAt = r.finishedAt - std::chrono::minutes(7);
+            r.duration = 412 + i * 13;
+            r.artifactSize = 48'200'000 + i * 1'350'000;
+            r.artifactPath = dir.filePath(QStringLiteral("out/%1_%2_%3.aab").arg(r.target.section(u' ', 0, 0)).arg(r.version, r.build));
+            if (r.result == BuildRecord::Result::failed)
+                r.error = QStringLiteral("Gradle 작업 :app:bundleRelease 실패 (exit 1). 로그를 확인하세요.");
+            store.add(r);
+            if (i == 31) {
+                r.id = QUuid::createUuid();
+                r.result = BuildRecord::Result::succeeded;
+                r.error.clear();
+                r.finishedAt = r.finishedAt + std::chrono::minutes(5);
+                r.subtitle = QStringLiteral("Release · Google Play");
+                r.artifactSize = *r.artifactSize + 2'400'000; // a size change the summary shows
+                r.metadataPath = dir.filePath(QStringLiteral("out/Sprout.json"));
+                r.extraArtifactPaths = {dir.filePath(QStringLiteral("out/Sprout-universal.apk"))};
+                r.uploadSummary = QStringLiteral("Play internal · versionCode 41052 · completed");
+                r.inspectionSummary = QStringLiteral("경고 2 · targetSdk 35 · 16 KB 정렬 통과");
+                r.installLink = QStringLiteral("https://example.com/ota/sprout/4.11.0/index.html");
+                r.section = QStringLiteral("내부 테스트");
+                TestSupport::writeFile(r.artifactPath, "aab");
+                store.add(r);
+                store.writeLog(r.id, QStringLiteral("BUILD SUCCESSFUL"));
+                androidSelection = r.id;
+            }
+        }
+        BuildRecord ios = HistoryTest::record(2000, QStringLiteral("Mosaic · Widget"), AppPlatform::ios);
+        ios.result = BuildRecord::Result::failed;
+        ios.version = QStringLiteral("2.3.0");
+        ios.build = QStringLiteral("41");
+        ios.method = QStringLiteral("ad-hoc");
+        ios.duration = 95;
+        ios.error = QStringLiteral("xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
+        ios.archivePath = dir.filePath(QStringLiteral("Archives/Mosaic 2024-03-04.xcarchive"));
+        ios.subtitle = QStringLiteral("Release · Ad Hoc");
+        IPAJobSpec spec;
+        spec.scheme = QStringLiteral("Widget");
+        ios.spec = ArchiveJobSpec(spec);
+        QDir().mkpath(ios.archivePath);
+        store.add(ios);
+        iosSelection = ios.id;
+        SyncWait::run(store.waitForPendingWrites());
+    }
+};
+
+// What one screen put on screen: the windows to check, owned until the next combination.
+struct Shown {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    // Waits for what the screen does after it comes on screen (page mounts, file checks).
+    std::function<bool()> settled = [] { return true; };
+    // What only this screen can be asked, as sentences of what is wrong.
+    std::function<QStringList()> ownCheck;
+};
+
+struct Screen {
+    QString name;
+    std::function<Shown(ScreenWorld &)> open;
+};
+
+std::unique_ptr<MainWindow> mainWindow(ScreenWorld &world) {
+    auto window = std::make_unique<MainWindow>(*world.context);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->rootView()->navigation().setTimings({40, 10});
+    window->resize(mainWindowSize);
+    window->show();
+    return window;
+}
+
+// A main window showing one tab of one platform's workspace.
+Shown workspace(ScreenWorld &world, AppPlatform platform, RootTab tab, std::function<void(MainWindow &)> then = {}) {
+    auto window = mainWindow(world);
+    MainWindow *w = window.get();
+    RootNavigation &navigation = w->rootView()->navigation();
+    navigation.switchPlatform(platform);
+    navigation.selectTab(tab);
+    Shown shown;
+    shown.settled = [w, platform, then, done = false]() mutable {
+        if (w->rootView()->navigation().showsLoadingIndicator(platform))
+            return false;
+        if (then && !done) {
+            then(*w);
+            done = true;
+        }
+        return true;
+    };
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
+BuildHistoryView *historyView(MainWindow &w, AppPlatform platform) {
+    auto *page = qobject_cast<HistoryPage *>(w.rootView()->page({platform, RootTab::history}));
+    return page ? page->view() : nullptr;
+}
+
+Shown history(ScreenWorld &world, AppPlatform platform, QUuid selection) {
+    Shown shown = workspace(world, platform, RootTab::history,
+                            [selection, platform](MainWindow &w) { historyView(w, platform)->selectRecord(selection); });
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, platform, mounted]() mutable {
+        if (!mounted())
+            return false;
+        BuildHistoryView *view = historyView(*w, platform);
+        return view && view->detailFileFlags().has_value();
+    };
+    return shown;
+}
+
+QList<Screen> screens() {
+    return {
+        {QStringLiteral("start"), [](ScreenWorld &world) {
+             Shown shown;
+             shown.windows.push_back(mainWindow(world));
+             return shown;
+         }},
+        {QStringLiteral("settings"), [](ScreenWorld &world) {
+             Shown shown;
+             auto settings = std::make_unique<SettingsWindow>(world.defaults, AppUpdater::shared());
+             settings->show();
+             SettingsWindow *window = settings.get();
+             // The form scrolls only when the screen is too short for the whole of it.
+             shown.ownCheck = [window] {
+                 const QScrollBar *bar = window->formScroll()->verticalScrollBar();
+                 const int room = window->screen()->availableGeometry().height() - 48;
+                 if (bar->maximum() > 0 && window->height() < room)
+                     return QStringList{QStringLiteral("the form scrolls by %1 px though the window could grow to %2 px")
+                                            .arg(bar->maximum())
+                                            .arg(room)};
+                 return QStringList();
+             };
+             shown.windows.push_back(std::move(settings));
+             return shown;
+         }},
+        {QStringLiteral("ios-build"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::build); }},
+        {QStringLiteral("android-build-inline"), [](ScreenWorld &world) {
+             world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
+             return workspace(world, AppPlatform::android, RootTab::build);
+         }},
+        {QStringLiteral("android-history"),
+         [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
+        {QStringLiteral("ios-history"),
+         [](ScreenWorld &world) { return history(world, AppPlatform::ios, world.iosSelection); }},
+        {QStringLiteral("about"), [](ScreenWorld &) {
+             Shown shown;
+             auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));
+             box->show();
+             shown.windows.push_back(std::move(box));
+             return shown;
+         }},
+        {QStringLiteral("dialog"), [](ScreenWorld &) {
+             Shown shown;
+             auto dialog = std::make_unique<VeskDialog>(
+                 QStringLiteral("이 기록을 지울까요?"),
+                 QStringLiteral("목록에서만 지웁니다. 산출물과 로그 파일은 그대로 남습니다."), std::nullopt,
+                 QList<VeskDialogAction>{{QStringLiteral("취소"), VeskDialogAction::Role::cancel, {}},
+                                         {QStringLiteral("기록 삭제"), VeskDialogAction::Role::destructive, {}},
+                                         {QStringLiteral("아카이브도 삭제"), VeskDialogAction::Role::normal, {}}});
+             dialog->show();
+             shown.windows.push_back(std::move(dialog));
+             return shown;
+         }},
+    };
+}
+
+QString appearanceName(bool dark) {
+    return dark ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+void savePicture(QWidget &window, const QString &name) {
+    const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(800); // past the staggered fade-in of the screen's parts
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// Checks every window and every menu of a screen as it stands now.
+QStringList check(Shown &shown, const QString &label) {
+    QStringList failures;
+    // A restyle posts layout requests that post more (a row grows, then its window refits):
+    // let every round of them run, as the event loop does before the next frame.
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    if (shown.ownCheck) {
+        for (const QString &problem : shown.ownCheck())
+            failures << label + QStringLiteral(" · ") + problem;
+    }
+    for (auto &window : shown.windows) {
+        if (window->layout())
+            window->layout()->activate();
+        QCoreApplication::processEvents();
+        for (const LayoutAudit::Finding &finding : LayoutAudit::audit(window.get()))
+            failures << label + QStringLiteral(" · ") + finding.toString();
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            if (qobject_cast<QMenu *>(menu->parent()))
+                continue; // a sub-menu is read with its menu
+            for (const LayoutAudit::Finding &finding : LayoutAudit::auditMenu(menu))
+                failures << label + QStringLiteral(" · ") + finding.toString();
+        }
+    }
+    return failures;
+}
+
+class ScreenGeometry : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
+    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: text would be boxes";
+    const Screen screen = screens().at(GetParam());
+    QStringList failures;
+    for (bool dark : {false, true}) {
+        ScreenWorld world;
+        world.defaults.setString(VeskSettings::appearanceModeKey, appearanceName(dark));
+        // What the application does with the setting: windows outside the kit follow it too.
+        ShellStyle::applyAppearance(appearanceName(dark));
+        // Opened afresh at each size, as after a restart or a reopened window.
+        for (double scale : VeskTextScale::steps) {
+            world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+            Shown shown = screen.open(world);
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
+            const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
+            failures << check(shown, label + QStringLiteral(" opened"));
+            for (auto &window : shown.windows)
+                savePicture(*window, QStringLiteral("%1-%2-%3").arg(screen.name, appearanceName(dark)).arg(int(std::round(scale * 100))));
+        }
+        // Changed live while the screen stays open, as from the View menu or the settings.
+        world.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
+        Shown shown = screen.open(world);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
+        for (double scale : VeskTextScale::steps) {
+            world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+            const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
+            failures << check(shown, label + QStringLiteral(" changed live"));
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(VeskSymbol::unknownNames().isEmpty())
+        << "symbols not in resources/symbols/symbol-map.txt: " << VeskSymbol::unknownNames().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             QString name = screens().at(info.param).name;
+                             return name.replace(u'-', u'_').toStdString();
+                         });

@@ -1,0 +1,52 @@
+#include "support/web/FakeWebServer.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    default: return "OTHER";
+    }
+}
+
+} // namespace
+
+QByteArray FakeWebServer::Request::header(const QByteArray &name) const {
+    for (const auto &pair : headers)
+        if (pair.first.compare(name, Qt::CaseInsensitive) == 0)
+            return pair.second;
+    return {};
+}
+
+FakeWebServer::FakeWebServer(Handler handler) : m_handler(std::move(handler)) {
+    m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        Request recorded{methodName(request.method()), request.url(), request.headers(), request.body()};
+        m_requests << recorded;
+        const Reply reply = m_handler ? m_handler(recorded) : Reply::json(404, "{}");
+        if (reply.hang) {
+            m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+            return;
+        }
+        QHttpServerResponse response(reply.contentType, reply.body,
+                                     static_cast<QHttpServerResponse::StatusCode>(reply.status));
+        for (const auto &header : reply.headers)
+            response.addHeader(header.first, header.second);
+        response.write(std::move(responder));
+    });
+    m_port = m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+FakeWebServer::~FakeWebServer() = default;
+
+QString FakeWebServer::url(const QString &path) const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHttpServer>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A web server on 127.0.0.1 for the fakes of store APIs: every request goes to one handler,
+// which checks it as the real service would and scripts the answer. Requests are recorded.
+class FakeWebServer {
+public:
+    struct Request {
+        QByteArray method;
+        QUrl url;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QByteArray header(const QByteArray &name) const;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        bool hang = false; // never answer (time-out tests)
+
+        static Reply json(int status, const QByteArray &body) { return Reply{status, body, "application/json", {}, false}; }
+    };
+    using Handler = std::function<Reply(const Request &)>;
+
+    explicit FakeWebServer(Handler handler = {});
+    ~FakeWebServer();
+
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by path.
+    QString url(const QString &path = QString()) const;
+    const QList<Request> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+    Handler m_handler;
+    QList<Request> m_requests;
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+};
