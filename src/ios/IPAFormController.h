@@ -33,8 +33,8 @@
 class Defaults;
 class IPAFormGitBridge;
 
-// Which check of the iOS form failed. The screens single out profileKind, profileExpired and
-// uploadKey (the upload key is shown on the output options, not on the profile rows).
+// Which check of the iOS form failed. The screens single out profileKindMismatch, profileExpired
+// and appStoreKeyProblem (the upload key is shown on the output options, not on the profile rows).
 enum class IPAFormIssueKind {
     busy,
     project,
@@ -42,10 +42,10 @@ enum class IPAFormIssueKind {
     configuration,
     outputFolder,
     releaseMetadata,
-    profileKind,
+    profileKindMismatch,
     ota,
     profileExpired,
-    uploadKey,
+    appStoreKeyProblem,
     team,
     identity,
     identityExpired,
@@ -451,6 +451,7 @@ private:
     std::optional<IPAProvisioningProfile> installedProfile(const QString &uuid) const;
     QCoro::Task<void> runSigningLoad(quint64 generation);
     QCoro::Task<void> runBranchSwitch(QString name);
+    QCoro::Task<void> runConnectKeyCheck(quint64 generation, QString team, ConnectKeyLookup lookup);
 
     Defaults &m_defaults;
     Services m_services;

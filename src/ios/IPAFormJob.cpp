@@ -63,7 +63,7 @@ std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploa
         return issue(Kind::releaseMetadata, releaseMetadataProblem(resolved).value_or(tr("배포 정보를 확인하세요.")), focus);
     }
     if (const auto message = exportProfileKindMessage())
-        return issue(Kind::profileKind, *message, FormFocusTarget::exportProfiles);
+        return issue(Kind::profileKindMismatch, *message, FormFocusTarget::exportProfiles);
     if (otaActive())
         if (const auto message = OTADistribution::validateURLs(m_ota))
             return issue(Kind::ota, *message, FormFocusTarget::ota);
@@ -72,7 +72,7 @@ std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploa
     if (checkUploadKey && willUploadToAppStore())
         if (const auto state = currentConnectKeyState())
             if (const auto message = uploadKeyBlockingMessage(*state))
-                return issue(Kind::uploadKey, *message, FormFocusTarget::exportProfiles);
+                return issue(Kind::appStoreKeyProblem, *message, FormFocusTarget::exportProfiles);
     if (m_signingStyle != IPASigningStyle::manual)
         return std::nullopt;
     if (m_teamID.isEmpty())
@@ -233,18 +233,21 @@ IPAFormController::ConnectKeyStatus IPAFormController::connectKeyStatus() const 
 
 void IPAFormController::refreshConnectKey() {
     const quint64 generation = ++m_connectKeyGeneration;
-    const QString team = trimmedTeamID();
-    const ConnectKeyLookup lookup = m_services.connectKeyLookup();
-    IPAFormWork::run([team, lookup] { return computeConnectKeyState(team, lookup); })
-        .then(this, [this, generation](const IPAFormWork::Outcome<ConnectKeyState> &outcome) {
-            if (m_connectKeyGeneration != generation || !outcome.value)
-                return;
-            // An equal result is not assigned, so nothing redraws for nothing.
-            if (m_connectKeyState != *outcome.value) {
-                m_connectKeyState = *outcome.value;
-                emit formChanged();
-            }
-        });
+    runConnectKeyCheck(generation, trimmedTeamID(), m_services.connectKeyLookup());
+}
+
+QCoro::Task<void> IPAFormController::runConnectKeyCheck(quint64 generation, QString team, ConnectKeyLookup lookup) {
+    // The check may outlive the form (it is one at quit): the result is then dropped.
+    QPointer<IPAFormController> self(this);
+    auto work = IPAFormWork::run([team, lookup] { return computeConnectKeyState(team, lookup); });
+    const auto outcome = co_await work;
+    if (!self || m_connectKeyGeneration != generation || !outcome.value)
+        co_return;
+    // An equal result is not assigned, so nothing redraws for nothing.
+    if (m_connectKeyState != *outcome.value) {
+        m_connectKeyState = *outcome.value;
+        emit formChanged();
+    }
 }
 
 bool IPAFormController::otaActive() const { return allowsOTA(m_exportMethod) && m_ota.enabled; }

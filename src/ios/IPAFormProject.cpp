@@ -117,7 +117,8 @@ void IPAFormController::handleSchemeChange(const QString &oldScheme, const QStri
 
 void IPAFormController::applyProjectVersions() {
     IPAReleaseMetadata metadata = m_metadata;
-    metadata.packageId = m_bundleIdentifier;
+    // The bundle ID as the job will carry it: a value read with a line break is still that ID.
+    metadata.packageId = TextRules::trimmed(m_bundleIdentifier);
     metadata.version = m_marketingVersion;
     metadata.buildNumber = m_buildVersion;
     if (!m_projectDisplayName.isEmpty())
