@@ -10,11 +10,12 @@ class QLabel;
 class QToolButton;
 class QueueStatusIcon;
 class ToastView;
+class ExportFormView;
 
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
-// the language menu, an error toast at the top and the job-queue sheet. The iOS page also ties
-// the form's scheme and version fields to the form's actions. The forms themselves are not
-// here yet; their place is kept empty under the page title.
+// the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
+// export form and ties the form's scheme and version fields to the form's actions; the Android
+// form's place is still kept empty under the page title.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     QString toastText() const;
     bool isToastVisible() const;
     QDialog *queueSheet() const { return m_sheet; }
+    // The iOS export form (none on the Android page).
+    ExportFormView *exportForm() const { return m_exportForm; }
 
 protected:
     void buildToolbar(QWidget *content) override;
@@ -45,4 +48,5 @@ private:
     QToolButton *m_queueButton = nullptr;
     QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
+    ExportFormView *m_exportForm = nullptr;
 };
