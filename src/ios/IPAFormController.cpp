@@ -119,38 +119,14 @@ void IPAFormController::setSelectedIdentity(const QString &identity) { assign(m_
 void IPAFormController::setBundleIdentifier(const QString &bundleID) { assign(m_bundleIdentifier, bundleID); }
 // A post-build option is stored the moment it changes: a crash or quit before the next build
 // must not lose it.
-void IPAFormController::setKeepDSYMs(bool keep) {
-    if (assign(m_keepDSYMs, keep))
-        persistOptions();
-}
-void IPAFormController::setInspectAfterBuild(bool inspect) {
-    if (assign(m_inspectAfterBuild, inspect))
-        persistOptions();
-}
-void IPAFormController::setNotifyWhenFinished(bool notify) {
-    if (assign(m_notifyWhenFinished, notify))
-        persistOptions();
-}
-void IPAFormController::setRevealInFinder(bool reveal) {
-    if (assign(m_revealInFinder, reveal))
-        persistOptions();
-}
-void IPAFormController::setOTA(const OTAConfig &ota) {
-    if (assign(m_ota, ota))
-        persistOptions();
-}
-void IPAFormController::setAppStoreUploadEnabled(bool enabled) {
-    if (assign(m_appStoreUploadEnabled, enabled))
-        persistOptions();
-}
-void IPAFormController::setAppStoreUploadMethod(AppStoreUploader::Method method) {
-    if (assign(m_appStoreUploadMethod, method))
-        persistOptions();
-}
-void IPAFormController::setAppStoreValidateFirst(bool validate) {
-    if (assign(m_appStoreValidateFirst, validate))
-        persistOptions();
-}
+void IPAFormController::setKeepDSYMs(bool keep) { setOption(m_keepDSYMs, keep); }
+void IPAFormController::setInspectAfterBuild(bool inspect) { setOption(m_inspectAfterBuild, inspect); }
+void IPAFormController::setNotifyWhenFinished(bool notify) { setOption(m_notifyWhenFinished, notify); }
+void IPAFormController::setRevealInFinder(bool reveal) { setOption(m_revealInFinder, reveal); }
+void IPAFormController::setOTA(const OTAConfig &ota) { setOption(m_ota, ota); }
+void IPAFormController::setAppStoreUploadEnabled(bool enabled) { setOption(m_appStoreUploadEnabled, enabled); }
+void IPAFormController::setAppStoreUploadMethod(AppStoreUploader::Method method) { setOption(m_appStoreUploadMethod, method); }
+void IPAFormController::setAppStoreValidateFirst(bool validate) { setOption(m_appStoreValidateFirst, validate); }
 void IPAFormController::setNotice(const QString &notice) { assign(m_notice, notice); }
 
 void IPAFormController::setGit(const ProjectGitState &git) {

@@ -443,6 +443,11 @@ private:
         emit formChanged();
         return true;
     }
+    template <typename T>
+    void setOption(T &field, const T &value) {
+        if (assign(field, value))
+            persistOptions();
+    }
     void finishSetup();
     void setGit(const ProjectGitState &git);
     void setProjectFolderPathValue(const QString &path) { assign(m_projectFolderPath, path); }
