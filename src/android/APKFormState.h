@@ -3,7 +3,7 @@
 #include "android/AndroidToolchain.h"
 #include "base/APKBuildProduct.h"
 #include "base/InstalledJVM.h"
-#include "ios/IPAReleaseMetadata.h"
+#include "base/IPAReleaseMetadata.h"
 #include "play/PlayPublishConfig.h"
 
 #include <QHash>

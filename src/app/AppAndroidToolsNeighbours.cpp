@@ -7,7 +7,7 @@
 AppAndroidToolsNeighbours::AppAndroidToolsNeighbours(AppContext &context, QObject *parent)
     : AndroidToolsNeighbours(parent), m_context(context) {
     connect(&context, &AppContext::jobsChanged, this, &AndroidToolsNeighbours::changed);
-    connect(&context.ipaForm(), &IPAFormController::outputFolderPathChanged, this, &AndroidToolsNeighbours::changed);
+    connect(&context.ipaForm(), &IPAFormController::formChanged, this, &AndroidToolsNeighbours::changed);
 }
 
 QList<AndroidToolsNeighbours::Job> AppAndroidToolsNeighbours::jobs() const {

@@ -62,7 +62,7 @@ AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorServi
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
     : QObject(parent), m_defaults(defaults) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
-    m_ipaForm = std::make_unique<IPAFormController>();
+    m_ipaForm = std::make_unique<IPAFormController>(defaults);
     made("IPAFormController");
     m_apkForm = std::make_unique<APKFormController>();
     made("APKFormController");

@@ -174,11 +174,17 @@ AppleConnectCredentials selectedCredentials(Defaults &defaults) {
 }
 
 std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, Defaults &defaults) {
+    if (TextRules::trimmed(teamID).isEmpty())
+        return std::nullopt;
+    return keySetForTeam(teamID, loadKeySets(defaults));
+}
+
+std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, const QList<AppleConnectCredentials> &sets) {
     const QString team = TextRules::trimmed(teamID);
     if (team.isEmpty())
         return std::nullopt;
     std::optional<AppleConnectCredentials> first;
-    for (const AppleConnectCredentials &set : loadKeySets(defaults)) {
+    for (const AppleConnectCredentials &set : sets) {
         if (TextRules::trimmed(set.teamID, TextRules::TrimSet::whitespace) != team)
             continue;
         if (set.isComplete())

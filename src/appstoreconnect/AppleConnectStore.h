@@ -35,6 +35,8 @@ void remove(const QString &keyID, Defaults &defaults);
 AppleConnectCredentials selectedCredentials(Defaults &defaults);
 // Of the key sets of that team, the first complete one, else the first; none for a blank team.
 std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, Defaults &defaults);
+// The same rule over key sets already loaded (a copy a worker thread can use without the store).
+std::optional<AppleConnectCredentials> keySetForTeam(const QString &teamID, const QList<AppleConnectCredentials> &sets);
 void notifyChange(const Defaults &defaults);
 
 } // namespace AppleConnectStore

@@ -66,8 +66,16 @@ std::optional<ProjectLocation> findProjectInFolder(const QString &folder);
 QStringList workspaceProjects(const ProjectLocation &location);
 // The names of the app targets of the projects.
 QSet<QString> appTargets(const QStringList &projects);
+// The schemes that build an app of the project itself, in listing order: a scheme whose file
+// can be read is kept when a buildable reference names an ".app" outside a dependency manager's
+// checkout; one without a readable file when an app target has its name.
+QStringList filterAppSchemes(const QStringList &schemes, const QMap<QString, QString> &schemeFiles,
+                             const QSet<QString> &appTargets);
 // The xcodebuild listing with its app schemes first picked out. Throws what the listing throws.
 SchemeListing appSchemes(const ProjectLocation &location, const IPAToolPaths &tools = {});
+struct Listing;
+// The same for a listing already read.
+SchemeListing appSchemes(const ProjectLocation &location, const Listing &listing);
 
 // ---- scheme files and the xcodebuild listing -----------------------------------------------
 
@@ -82,6 +90,10 @@ QByteArray runXcodebuild(const QString &executable, const QStringList &arguments
                          std::chrono::milliseconds timeout = std::chrono::minutes(2));
 // "xcodebuild -list -json" of a workspace or project.
 Listing listSchemesAndConfigurations(const ProjectLocation &location, const IPAToolPaths &tools = {});
+// The listing read from the files when xcodebuild is not there: the scheme files' names, or the
+// app targets' names (Xcode makes a scheme per target until one is shared), and the project's
+// configurations.
+Listing listSchemesFromFiles(const ProjectLocation &location);
 // Scheme name → scheme file: the chosen workspace first, then each container's shared schemes,
 // then its users' schemes; the first file of a name wins.
 QMap<QString, QString> schemeFiles(const QStringList &containers, const ProjectLocation &location);

@@ -241,35 +241,67 @@ std::optional<QString> referencedContainer(const QString &schemeText, const QStr
     return capture(before, schemeText);
 }
 
-SchemeListing appSchemes(const ProjectLocation &location, const IPAToolPaths &tools) {
-    const Listing listing = listSchemesAndConfigurations(location, tools);
-    const QStringList projects = workspaceProjects(location);
-    const QMap<QString, QString> files = schemeFiles(projects, location);
-    const QSet<QString> targets = appTargets(projects);
+QStringList filterAppSchemes(const QStringList &schemes, const QMap<QString, QString> &files,
+                             const QSet<QString> &targets) {
     static const QRegularExpression buildableName(QStringLiteral("BuildableName\\s*=\\s*\"([^\"]+)\""), dotAll);
     static const QRegularExpression container(QStringLiteral("ReferencedContainer\\s*=\\s*\"container:([^\"]+)\""),
                                               dotAll);
-    SchemeListing result{listing.schemes, listing.configurations, {}};
-    for (const QString &scheme : listing.schemes) {
+    QStringList kept;
+    for (const QString &scheme : schemes) {
         const auto file = files.constFind(scheme);
         const auto text = file == files.constEnd() ? std::nullopt : readText(*file);
         if (!text) {
             if (targets.contains(scheme))
-                result.appSchemes << scheme;
+                kept << scheme;
             continue;
         }
         for (const QString &attributes : buildableReferences(*text)) {
             const auto name = capture(buildableName, attributes);
             const QString where = QLatin1Char('/') + capture(container, attributes).value_or(QString());
             if (name && name->endsWith(QLatin1String(".app")) && !isDependencyManagerPath(where)) {
-                result.appSchemes << scheme;
+                kept << scheme;
                 break;
             }
         }
     }
+    return kept;
+}
+
+SchemeListing appSchemes(const ProjectLocation &location, const IPAToolPaths &tools) {
+    return appSchemes(location, listSchemesAndConfigurations(location, tools));
+}
+
+SchemeListing appSchemes(const ProjectLocation &location, const Listing &listing) {
+    const QStringList projects = workspaceProjects(location);
+    SchemeListing result{listing.schemes, listing.configurations,
+                         filterAppSchemes(listing.schemes, schemeFiles(projects, location), appTargets(projects))};
     if (result.appSchemes.isEmpty())
         result.appSchemes = result.allSchemes;
     return result;
+}
+
+Listing listSchemesFromFiles(const ProjectLocation &location) {
+    const QStringList projects = workspaceProjects(location);
+    Listing listing;
+    listing.schemes = schemeFiles(projects, location).keys();
+    const bool automaticSchemes = listing.schemes.isEmpty();
+    for (const QString &project : projects) {
+        const auto pbx = PbxProject::read(QDir(project).filePath(QStringLiteral("project.pbxproj")));
+        if (!pbx)
+            continue;
+        if (automaticSchemes) {
+            const QMap<QString, PbxProject::NativeTargetInfo> targets = pbx->nativeTargets();
+            for (const QString &id : pbx->nativeTargetIDs())
+                if (const auto target = targets.constFind(id);
+                    target != targets.constEnd() && !listing.schemes.contains(target->name))
+                    listing.schemes << target->name;
+        }
+        if (listing.configurations.isEmpty())
+            if (const auto listID = pbx->projectConfigurationListID())
+                if (const auto list = pbx->configurationList(*listID))
+                    listing.configurations = list->names();
+    }
+    return listing;
 }
 
 } // namespace IPAProjectInspector

@@ -94,14 +94,23 @@ QList<CodeSignIdentity> withCertificateValues(QList<CodeSignIdentity> identities
     return identities;
 }
 
+QString identityListing(const QString &securityPath, bool validOnly) {
+    QStringList arguments{QStringLiteral("find-identity")};
+    if (validOnly)
+        arguments << QStringLiteral("-v");
+    arguments << QStringLiteral("-p") << QStringLiteral("codesigning");
+    return runSecurity(securityPath, arguments);
+}
+
+QString certificatesPEM(const QString &securityPath) {
+    return runSecurity(securityPath, {QStringLiteral("find-certificate"), QStringLiteral("-a"), QStringLiteral("-p")});
+}
+
 QList<CodeSignIdentity> signingIdentities(const QString &securityPath) {
-    const QList<CodeSignIdentity> parsed =
-        parseIdentityLines(runSecurity(securityPath, {QStringLiteral("find-identity"), QStringLiteral("-v"),
-                                                      QStringLiteral("-p"), QStringLiteral("codesigning")}));
+    const QList<CodeSignIdentity> parsed = parseIdentityLines(identityListing(securityPath, true));
     if (parsed.isEmpty())
         return {};
-    const QString certificates =
-        runSecurity(securityPath, {QStringLiteral("find-certificate"), QStringLiteral("-a"), QStringLiteral("-p")});
+    const QString certificates = certificatesPEM(securityPath);
     if (certificates.isEmpty())
         return parsed;
     return withCertificateValues(parsed, certificates);

@@ -81,6 +81,11 @@ std::optional<IPAProvisioningProfile> profileNamed(const QString &uuidOrName,
 // The identities of a "security find-identity" listing: name and upper-case fingerprint only,
 // each fingerprint once; lines that do not fit are skipped.
 QList<CodeSignIdentity> parseIdentityLines(const QString &text);
+// "security find-identity [-v] -p codesigning": the listing, or empty when the tool is missing,
+// fails or outlives its time limit (a keychain prompt nobody answers).
+QString identityListing(const QString &securityPath, bool validOnly);
+// "security find-certificate -a -p": every keychain certificate as PEM, or empty.
+QString certificatesPEM(const QString &securityPath);
 // The valid code-signing identities with their certificates' dates and teams, read through the
 // security tool. Empty when the tool is missing or lists nothing.
 QList<CodeSignIdentity> signingIdentities(const QString &securityPath = IPAToolPaths().security);

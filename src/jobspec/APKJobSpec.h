@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/APKBuildProduct.h"
-#include "ios/IPAReleaseMetadata.h"
+#include "base/IPAReleaseMetadata.h"
 #include "play/PlayPublishConfig.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jobspec/APKJobSpec.h"
-#include "jobspec/IPAJobSpec.h"
+#include "ios/IPAJobSpec.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -6,46 +6,55 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-
-namespace {
-
-// The hairline under the header, in the palette's separator colour.
-class Hairline : public QWidget {
-public:
-    explicit Hairline(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), VeskPalette::hairline()); }
-};
-
-} // namespace
+#include <QPainterPath>
 
 DeskPanel::DeskPanel(const QString &title, QWidget *accessory, QWidget *parent) : QWidget(parent) {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(1, 1, 1, 1);
-    outer->setSpacing(0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(14, 10, 14, 10);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_header = new QWidget(this);
+    auto *header = new QHBoxLayout(m_header);
+    header->setContentsMargins(18, 12, 18, 12);
     header->setSpacing(8);
-    m_title = new VeskLabel(title, 13, QFont::DemiBold, VeskColor::ink, this);
+    m_title = new VeskLabel(title, 13, QFont::DemiBold, VeskColor::ink, m_header);
     header->addWidget(m_title);
-    header->addStretch(1);
-    if (accessory)
+    header->addStretch();
+    if (accessory) {
+        accessory->setParent(m_header);
         header->addWidget(accessory);
-    outer->addLayout(header);
-    m_divider = new Hairline(this);
-    outer->addWidget(m_divider);
+    }
+    layout->addWidget(m_header);
+    // The hairline under the header is painted; this spacer keeps its row.
+    layout->addSpacing(1);
     m_content = new QVBoxLayout;
-    m_content->setContentsMargins(14, 12, 14, 14);
+    m_content->setContentsMargins(16, 16, 16, 16);
     m_content->setSpacing(8);
-    outer->addLayout(m_content);
+    layout->addLayout(m_content);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     VeskStyle::follow(this);
 }
 
+DeskPanel *DeskPanel::wrapping(const QString &title, QWidget *accessory, QWidget *content, QWidget *parent) {
+    auto *panel = new DeskPanel(title, accessory, parent);
+    content->setParent(panel);
+    panel->addContent(content);
+    return panel;
+}
+
+QString DeskPanel::title() const { return m_title->text(); }
+
 void DeskPanel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
-                             VeskPalette::surface(), VeskPalette::hairline());
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, 8, 8);
+    painter.fillPath(shape, VeskPalette::surface());
+    painter.save();
+    painter.setClipPath(shape);
+    painter.fillRect(QRectF(0, 0, width(), m_header->height()), VeskPalette::resolve(VeskColor::sunken, 0.55));
+    painter.fillRect(QRectF(0, m_header->height(), width(), 1), VeskPalette::hairline());
+    painter.restore();
+    painter.setPen(QPen(VeskPalette::hairline(), 1));
+    painter.drawPath(shape);
 }

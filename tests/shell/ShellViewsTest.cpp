@@ -217,7 +217,9 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     EXPECT_FALSE(build->isToastVisible());
     f.context->ipaForm().setMarketingVersion(QStringLiteral("2.0"));
     f.context->ipaForm().setBuildVersion(QStringLiteral("5"));
-    EXPECT_EQ(f.context->ipaForm().appliedVersionsCount(), 2);
+    // The page hands every version edit to the form, which copies it into the release metadata.
+    EXPECT_EQ(f.context->ipaForm().metadata().version, QStringLiteral("2.0"));
+    EXPECT_EQ(f.context->ipaForm().metadata().buildNumber, QStringLiteral("5"));
 
     build->queueButton()->click();
     ASSERT_NE(build->queueSheet(), nullptr);

@@ -7,6 +7,8 @@
 #include "app/views/QueueStatusIcon.h"
 #include "app/views/ShellStyle.h"
 #include "ios/IPAFormController.h"
+#include "ios/views/ExportFormView.h"
+#include "jobs/IPAJobQueue.h"
 #include "platform/AppNotifications.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskLabel.h"
@@ -35,6 +37,23 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
             VeskBottomBarClearance::apply(m_androidTools->scrollArea(), bottomBarInset());
             m_androidTools->reloadTab();
         });
+    } else if (platform == AppPlatform::ios) {
+        // The export form brings its own header; it reaches the queue only through the port.
+        layout->setContentsMargins(0, 0, 0, 0);
+        ExportFormView::QueuePort port;
+        port.enqueue = [this](const IPAJobSpec &spec) { m_context.jobQueue().enqueue(ArchiveJobSpec(spec)); };
+        port.runningJobs = [this] { return m_context.runningJobs(); };
+        port.queuedJobs = [this] { return m_context.queuedJobs(); };
+        port.isBuilding = [this](const QString &projectFile) {
+            for (const IPAJob &job : m_context.jobQueue().jobs())
+                if (job.status == IPAJobStatus::running)
+                    if (const IPAJobSpec *ipa = job.spec.ipa(); ipa && ipa->projectFilePath == projectFile)
+                        return true;
+            return false;
+        };
+        port.openQueue = [this] { m_context.setQueuePresented(true); };
+        m_exportForm = new ExportFormView(context.ipaForm(), std::move(port), this);
+        layout->addWidget(m_exportForm);
     } else {
         layout->setContentsMargins(32, 28, 32, 28);
         layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
@@ -43,6 +62,8 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
 
     toolbarContent();
     connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);
+    if (m_exportForm)
+        connect(&context, &AppContext::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
     connect(&context, &AppContext::queuePresentedChanged, this, &BuildPage::updateSheet);
     if (platform == AppPlatform::ios) {
         IPAFormController &form = context.ipaForm();
@@ -117,7 +138,12 @@ void BuildPage::resizeEvent(QResizeEvent *event) {
     placeToast();
 }
 
-void BuildPage::activeChanged(bool) { updateSheet(); }
+void BuildPage::activeChanged(bool active) {
+    // The key may have been registered on another tab meanwhile.
+    if (active && m_exportForm)
+        m_exportForm->tabActivated();
+    updateSheet();
+}
 
 void BuildPage::updateSheet() {
     // Only the page on screen presents the sheet, though the flag is shared by both build pages.

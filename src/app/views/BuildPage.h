@@ -11,13 +11,13 @@ class QLabel;
 class QToolButton;
 class QueueStatusIcon;
 class ToastView;
+class ExportFormView;
 
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
-// the language menu, an error toast at the top and the job-queue sheet. The iOS page also ties
-// the form's scheme and version fields to the form's actions. The forms themselves are not
-// here yet: the iOS page keeps their place empty under the page title, the Android page shows
-// the Android toolchain (versions, Gradle, SDK, bundletool, clean-up, log) and reads it again
-// each time the tab becomes active.
+// the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
+// export form and ties the form's scheme and version fields to the form's actions; the Android
+// page shows the Android toolchain (versions, Gradle, SDK, bundletool, clean-up, log) in the
+// Android form's place and reads it again each time the tab becomes active.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ public:
     QDialog *queueSheet() const { return m_sheet; }
     // The Android page's toolchain view; nullptr on the iOS page.
     AndroidToolsView *androidTools() const { return m_androidTools; }
+    // The iOS export form (none on the Android page).
+    ExportFormView *exportForm() const { return m_exportForm; }
 
 protected:
     void buildToolbar(QWidget *content) override;
@@ -51,4 +53,5 @@ private:
     QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
     AndroidToolsView *m_androidTools = nullptr;
+    ExportFormView *m_exportForm = nullptr;
 };

@@ -1,7 +1,6 @@
-#include "ios/IPAReleaseMetadata.h"
+#include "base/IPAReleaseMetadata.h"
 
 #include "base/TextRules.h"
-#include "platform/JsonReader.h"
 
 bool IPAReleaseMetadata::isComplete() const {
     using TextRules::trimmed;
@@ -18,11 +17,13 @@ QJsonObject IPAReleaseMetadata::toJson() const {
 std::optional<IPAReleaseMetadata> IPAReleaseMetadata::fromJson(const QJsonValue &json) {
     if (!json.isObject())
         return std::nullopt;
-    const JsonReader r(json.toObject());
+    // Four texts, each empty when missing or not text: the base layer reads them itself rather
+    // than through the platform's JSON reader.
+    const QJsonObject o = json.toObject();
     IPAReleaseMetadata m;
-    m.appName = r.text(u"appName");
-    m.version = r.text(u"version");
-    m.packageId = r.text(u"packageId");
-    m.buildNumber = r.text(u"buildNumber");
+    m.appName = o.value(u"appName").toString();
+    m.version = o.value(u"version").toString();
+    m.packageId = o.value(u"packageId").toString();
+    m.buildNumber = o.value(u"buildNumber").toString();
     return m;
 }

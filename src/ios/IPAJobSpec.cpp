@@ -1,4 +1,4 @@
-#include "jobspec/IPAJobSpec.h"
+#include "ios/IPAJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
 #include "platform/JsonReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ios/IPAExportMethod.h"
-#include "ios/IPAReleaseMetadata.h"
+#include "base/IPAReleaseMetadata.h"
 #include "ios/IPASigningStyle.h"
 #include "appstoreconnect/AppStoreUploadOptions.h"
 #include "ota/OTAConfig.h"

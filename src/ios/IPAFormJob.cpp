@@ -1,0 +1,463 @@
+#include "ios/IPAFormController.h"
+
+#include "appstoreconnect/AppleConnectCredentials.h"
+#include "base/TextRules.h"
+#include "ios/ExportProfileMemory.h"
+#include "ios/IPAFormWork.h"
+#include "ota/OTADistribution.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <QCoro/QCoroFuture>
+
+#include <algorithm>
+
+namespace {
+
+using TextRules::TrimSet;
+QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TrimSet::whitespace); }
+QString trimmedAll(const QString &text) { return TextRules::trimmed(text); }
+
+IPAFormIssue issue(IPAFormIssueKind kind, const QString &message, std::optional<FormFocusTarget> focus) {
+    return IPAFormIssue{kind, message, focus};
+}
+
+QString blockedFallbackText() { return QCoreApplication::translate("IPAFormController", "프로젝트·스킴·출력 폴더를 확인하세요."); }
+
+} // namespace
+
+// ---- validation ---------------------------------------------------------------------------------
+
+bool IPAFormController::isBusy() const {
+    return m_isLoadingSchemes || m_isResolvingBundleID || m_git.isSwitching || m_pendingCheckoutReloads >= 1 ||
+           (!m_projectFilePath.isEmpty() && m_isLoadingProfiles && m_allProvisioningProfiles.isEmpty());
+}
+
+std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploadKey) const {
+    using Kind = IPAFormIssueKind;
+    if (isBusy())
+        return issue(Kind::busy, tr("프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요."), std::nullopt);
+    if (m_projectFilePath.isEmpty())
+        return issue(Kind::project, tr("Xcode 프로젝트를 선택하세요."), FormFocusTarget::project);
+    if (m_selectedScheme.isEmpty())
+        return issue(Kind::scheme, tr("스킴을 선택하세요."), FormFocusTarget::scheme);
+    if (m_selectedConfiguration.isEmpty() || !m_configurations.contains(m_selectedConfiguration))
+        return issue(Kind::configuration,
+                     m_configurations.isEmpty() ? tr("구성 목록을 읽지 못했습니다. 프로젝트를 다시 선택하세요.")
+                                                : tr("구성(Configuration)을 선택하세요."),
+                     FormFocusTarget::configuration);
+    if (m_outputFolderPath.isEmpty())
+        return issue(Kind::outputFolder, tr("저장 폴더를 지정하세요."), FormFocusTarget::outputFolder);
+    const IPAReleaseMetadata resolved = resolvedMetadata();
+    if (!resolved.isComplete()) {
+        std::optional<FormFocusTarget> focus;
+        if (trimmedBlanks(resolved.appName).isEmpty())
+            focus = FormFocusTarget::appName;
+        else if (trimmedBlanks(resolved.version).isEmpty())
+            focus = FormFocusTarget::version;
+        else if (trimmedBlanks(resolved.packageId).isEmpty())
+            focus = FormFocusTarget::packageId;
+        return issue(Kind::releaseMetadata, releaseMetadataProblem(resolved).value_or(tr("배포 정보를 확인하세요.")), focus);
+    }
+    if (const auto message = exportProfileKindMessage())
+        return issue(Kind::profileKindMismatch, *message, FormFocusTarget::exportProfiles);
+    if (otaActive())
+        if (const auto message = OTADistribution::validateURLs(m_ota))
+            return issue(Kind::ota, *message, FormFocusTarget::ota);
+    if (const auto message = expiredExportProfileMessage())
+        return issue(Kind::profileExpired, *message, FormFocusTarget::exportProfiles);
+    if (checkUploadKey && willUploadToAppStore())
+        if (const auto state = currentConnectKeyState())
+            if (const auto message = uploadKeyBlockingMessage(*state))
+                return issue(Kind::appStoreKeyProblem, *message, FormFocusTarget::exportProfiles);
+    if (m_signingStyle != IPASigningStyle::manual)
+        return std::nullopt;
+    if (m_teamID.isEmpty())
+        return issue(Kind::team, tr("Team ID 를 선택하세요."), FormFocusTarget::team);
+    if (m_selectedIdentity.isEmpty())
+        return issue(Kind::identity, tr("서명 인증서를 선택하세요."), FormFocusTarget::identity);
+    if (const auto message = expiredIdentityMessage())
+        return issue(Kind::identityExpired, *message, FormFocusTarget::identity);
+    return std::nullopt;
+}
+
+std::optional<IPAFormController::ConnectKeyState> IPAFormController::currentConnectKeyState() const {
+    if (m_connectKeyState && m_connectKeyState->teamID == trimmedTeamID())
+        return m_connectKeyState;
+    return std::nullopt;
+}
+
+bool IPAFormController::isInvalidURLField(const QString &text, bool allowEmpty) {
+    const QString trimmed = trimmedAll(text);
+    if (trimmed.isEmpty())
+        return !allowEmpty;
+    return !OTADistribution::isValidHTTPSURL(trimmed);
+}
+
+// ---- the job ------------------------------------------------------------------------------------
+
+std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
+    if (validationMessage(false))
+        return std::nullopt;
+    saveProjectSelection();
+    refreshExportProfiles();
+
+    // Blanks and line breaks alike: a bundle ID or team pasted with a newline is still that ID.
+    const QString mainBundle = trimmedAll(m_bundleIdentifier);
+    QString team = trimmedTeamID();
+    const auto mainProfile = selectedProfile(mainBundle);
+    if (mainProfile && !mainProfile->teamID.isEmpty()) {
+        team = mainProfile->teamID;
+        setTeamID(team);
+    } else if (m_resolvedEmbeddedTargets) {
+        QList<ExportTarget> targets = *m_resolvedEmbeddedTargets;
+        std::sort(targets.begin(), targets.end(),
+                  [](const ExportTarget &a, const ExportTarget &b) { return a.bundleID < b.bundleID; });
+        for (const ExportTarget &target : targets)
+            if (const auto targetTeam = selectedProfileTeamID(target)) {
+                team = *targetTeam;
+                setTeamID(team);
+                break;
+            }
+    }
+    if (willUploadToAppStore()) {
+        // Decided now for the job's team; a check still running for another team is dropped.
+        ++m_connectKeyGeneration;
+        const ConnectKeyState state = computeConnectKeyState(team, m_services.connectKeyLookup());
+        if (m_connectKeyState != state) {
+            m_connectKeyState = state;
+            emit formChanged();
+        }
+    }
+    if (validationMessage(true))
+        return std::nullopt;
+
+    IPAJobSpec spec;
+    spec.projectFilePath = m_projectFilePath;
+    spec.isWorkspace = m_isWorkspace;
+    spec.projectFolderPath = m_projectFolderPath;
+    spec.scheme = m_selectedScheme;
+    spec.configuration = m_selectedConfiguration;
+    spec.marketingVersion = trimmedAll(m_marketingVersion);
+    spec.buildVersion = trimmedAll(m_buildVersion);
+    spec.signingStyle = m_signingStyle;
+    spec.exportMethod = m_exportMethod;
+    spec.teamID = team;
+    spec.identity = m_selectedIdentity;
+    spec.exportProvisioningMap = exportProfileNames();
+    spec.profileName = spec.exportProvisioningMap.value(mainBundle);
+    spec.bundleID = mainBundle;
+    spec.outputFolderPath = QDir(m_outputFolderPath).filePath(releaseFolderName());
+    spec.jobName = jobName();
+    spec.ipaBaseName = IPAArchiveExporter::FileNameContext::render(
+        IPAArchiveExporter::FileNameContext::defaultTemplate(), makeFileNameContext());
+    spec.metadata = resolvedMetadata();
+    spec.keepDSYMs = m_keepDSYMs;
+    spec.ota = effectiveOTAConfig(m_ota, m_exportMethod);
+    if (willUploadToAppStore()) {
+        spec.appStoreUpload.enabled = true;
+        spec.appStoreUpload.method = m_appStoreUploadMethod;
+        spec.appStoreUpload.validateFirst =
+            m_appStoreUploadMethod == AppStoreUploader::Method::altool && m_appStoreValidateFirst;
+        if (const auto state = currentConnectKeyState(); state && state->key)
+            spec.appStoreUpload.credentials =
+                AppStoreUploader::Credentials::make(state->key->issuerID, state->key->keyID, state->key->keyPath);
+        spec.appStoreUpload.useLegacyAltool = false;
+        spec.appStoreUpload.uploadSymbols = true;
+    }
+    spec.inspectAfterBuild = m_inspectAfterBuild;
+    spec.notify = m_notifyWhenFinished;
+    spec.revealInFinder = m_revealInFinder;
+    return spec;
+}
+
+void IPAFormController::rememberExportProfiles() {
+    QMap<QString, IPAProvisioningProfile> chosen;
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        chosen.insert(bundle, profile);
+    ExportProfileMemory(m_defaults).remember(chosen, m_exportMethod);
+}
+
+void IPAFormController::showBlockedNotice() {
+    const auto problem = validationMessage(true);
+    const QString text = problem ? problem->message : blockedFallbackText();
+    setNotice(text);
+    m_blockedNoticeReason = text;
+}
+
+QString IPAFormController::visibleNotice() const {
+    if (m_notice.isEmpty())
+        return {};
+    if (m_blockedNoticeReason && *m_blockedNoticeReason == m_notice) {
+        // The problem that refused the build is gone, or another one stands in its place.
+        const auto problem = validationMessage(true);
+        if (!problem || problem->message != *m_blockedNoticeReason)
+            return {};
+    }
+    if (m_infoNoticeText && *m_infoNoticeText == m_notice && validationMessage(true))
+        return {};
+    return m_notice;
+}
+
+std::optional<QString> IPAFormController::expiryWarning() const {
+    const QDateTime current = now();
+    std::optional<int> soonest;
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        if (const auto days = profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
+            soonest = days;
+    if (soonest)
+        return tr("⚠ 프로파일 만료 D-%1").arg(*soonest);
+    if (m_signingStyle != IPASigningStyle::manual)
+        return std::nullopt;
+    const auto found = m_identityDetails.constFind(m_selectedIdentity);
+    if (found != m_identityDetails.constEnd() && found->expiry && CodeSignIdentity::isExpiringSoon(found->expiry, current))
+        return tr("⚠ 인증서 만료 D-%1").arg(CodeSignIdentity::daysUntilExpiry(*found->expiry, current));
+    return std::nullopt;
+}
+
+bool IPAFormController::willUploadToAppStore() const {
+    return m_exportMethod == IPAExportMethod::appStore && m_appStoreUploadEnabled;
+}
+
+IPAFormController::ConnectKeyStatus IPAFormController::connectKeyStatus() const {
+    const auto state = currentConnectKeyState();
+    if (!state)
+        return {tr("API 키 확인 중…"), false, true};
+    const auto [text, ready] =
+        connectKeyStatusText(state->teamID, state->key, state->selectedKey, state->isComplete, state->keyFileExists);
+    return {text, ready, false};
+}
+
+void IPAFormController::refreshConnectKey() {
+    const quint64 generation = ++m_connectKeyGeneration;
+    runConnectKeyCheck(generation, trimmedTeamID(), m_services.connectKeyLookup());
+}
+
+QCoro::Task<void> IPAFormController::runConnectKeyCheck(quint64 generation, QString team, ConnectKeyLookup lookup) {
+    // The check may outlive the form (it is one at quit): the result is then dropped.
+    QPointer<IPAFormController> self(this);
+    auto work = IPAFormWork::run([team, lookup] { return computeConnectKeyState(team, lookup); });
+    const auto outcome = co_await work;
+    if (!self || m_connectKeyGeneration != generation || !outcome.value)
+        co_return;
+    // An equal result is not assigned, so nothing redraws for nothing.
+    if (m_connectKeyState != *outcome.value) {
+        m_connectKeyState = *outcome.value;
+        emit formChanged();
+    }
+}
+
+bool IPAFormController::otaActive() const { return allowsOTA(m_exportMethod) && m_ota.enabled; }
+
+QString IPAFormController::xcodeArchivesDisplayPath() const {
+    if (!m_xcodeArchivesDisplayPath) {
+        const QString path = m_services.archivesDirectory();
+        const QString home = QDir::homePath();
+        m_xcodeArchivesDisplayPath =
+            path.startsWith(home + QLatin1Char('/')) ? QStringLiteral("~") + path.mid(home.size()) : path;
+    }
+    return *m_xcodeArchivesDisplayPath;
+}
+
+void IPAFormController::resetVersionsToProject() {
+    if (!m_projectMarketingVersion.isEmpty())
+        setMarketingVersion(m_projectMarketingVersion);
+    if (!m_projectBuildVersion.isEmpty())
+        setBuildVersion(m_projectBuildVersion);
+    saveProjectSelection();
+}
+
+// ---- output naming ------------------------------------------------------------------------------
+
+IPAArchiveExporter::FileNameContext IPAFormController::makeFileNameContext() const {
+    IPAArchiveExporter::FileNameContext context;
+    context.scheme = m_selectedScheme;
+    context.version = m_marketingVersion;
+    context.build = m_buildVersion;
+    context.job = jobName();
+    context.config = m_selectedConfiguration;
+    context.bundle = m_bundleIdentifier;
+    context.app = m_metadata.appName;
+    context.section = QString();
+    context.method = IPAExportMethods::rawValue(m_exportMethod);
+    context.date = now();
+    return context;
+}
+
+QString IPAFormController::jobName() const {
+    QString folder = m_projectFolderPath;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString name = QFileInfo(folder).fileName();
+    return name.isEmpty() || name == QLatin1String("/") ? QStringLiteral("work") : name;
+}
+
+QStringList IPAFormController::outputPreviewFiles() const {
+    const QString base = IPAArchiveExporter::FileNameContext::render(
+        IPAArchiveExporter::FileNameContext::defaultTemplate(), makeFileNameContext(), true);
+    return outputFileNames(base, m_keepDSYMs, otaActive() ? std::optional(m_ota) : std::nullopt, m_inspectAfterBuild);
+}
+
+QList<OutputPreviewGroup> IPAFormController::outputPreviewGroups() const {
+    return {OutputPreviewGroup{releaseFolderName(), outputPreviewFiles()}};
+}
+
+std::optional<QString> IPAFormController::outputNote() const {
+    QString note = tr(".xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.");
+    if (willUploadToAppStore())
+        note += QLatin1Char('\n') + tr("Export 뒤 App Store Connect 에 업로드합니다 (%1).")
+                                         .arg(AppStoreUploader::rawValue(m_appStoreUploadMethod));
+    return note;
+}
+
+QString IPAFormController::artifactLabel() const { return QStringLiteral("IPA"); }
+
+QStringList IPAFormController::outputFileNames(const QString &base, bool keepDSYMs, const std::optional<OTAConfig> &ota,
+                                               bool inspect) {
+    QStringList names{base + QStringLiteral(".ipa")};
+    if (keepDSYMs)
+        names << base + QStringLiteral(".dSYMs.zip");
+    if (ota && ota->enabled) {
+        names << base + QStringLiteral(".manifest.plist");
+        if (ota->writeHTML)
+            names << base + QStringLiteral(".install.html");
+        if (ota->writeQR)
+            names << base + QStringLiteral(".qr.png");
+    }
+    if (inspect)
+        names << base + QStringLiteral(".inspection.json");
+    return names;
+}
+
+bool IPAFormController::allowsOTA(IPAExportMethod method) {
+    return method == IPAExportMethod::adHoc || method == IPAExportMethod::enterprise;
+}
+
+OTAConfig IPAFormController::effectiveOTAConfig(const OTAConfig &ota, IPAExportMethod method) {
+    if (!allowsOTA(method) || !ota.enabled)
+        return OTAConfig();
+    OTAConfig config = ota;
+    for (QString *text : {&config.ipaURL, &config.manifestURL, &config.displayImageURL, &config.fullSizeImageURL,
+                          &config.title, &config.subtitle})
+        *text = trimmedAll(*text);
+    return config;
+}
+
+QString IPAFormController::otaFieldText(const OTAConfig &ota, OTAField field) {
+    switch (field) {
+    case OTAField::ipaURL: return ota.ipaURL;
+    case OTAField::manifestURL: return ota.manifestURL;
+    case OTAField::displayImageURL: return ota.displayImageURL;
+    case OTAField::fullSizeImageURL: return ota.fullSizeImageURL;
+    }
+    return {};
+}
+
+std::optional<IPAFormController::OTAField> IPAFormController::firstInvalidOTAField(const OTAConfig &ota) {
+    if (!ota.enabled || !OTADistribution::validateURLs(ota))
+        return std::nullopt;
+    for (const OTAField field : {OTAField::ipaURL, OTAField::manifestURL, OTAField::displayImageURL, OTAField::fullSizeImageURL})
+        if (isInvalidURLField(otaFieldText(ota, field), field != OTAField::ipaURL))
+            return field;
+    return std::nullopt;
+}
+
+// ---- the App Store Connect key ------------------------------------------------------------------
+
+IPAFormController::ConnectKeyState IPAFormController::computeConnectKeyState(const QString &teamID,
+                                                                             const ConnectKeyLookup &lookup) {
+    ConnectKeyState state;
+    state.teamID = trimmedAll(teamID);
+    state.selectedKey = lookup.selectedKeySet();
+    const std::optional<AppleConnectCredentials> found =
+        state.teamID.isEmpty() ? std::nullopt : lookup.keySetForTeam(state.teamID);
+    state.key = effectiveConnectKey(state.teamID, found, state.selectedKey);
+    state.isComplete = state.key && state.key->isComplete();
+    state.keyFileExists = state.key && !state.key->keyPath.isEmpty() && QFileInfo::exists(state.key->keyPath);
+    return state;
+}
+
+std::optional<AppleConnectCredentials> IPAFormController::effectiveConnectKey(
+    const QString &teamID, const std::optional<AppleConnectCredentials> &found, const AppleConnectCredentials &selected) {
+    if (found)
+        return found;
+    const bool anyField = !trimmedBlanks(selected.keyID).isEmpty() || !trimmedBlanks(selected.issuerID).isEmpty() ||
+                          !trimmedBlanks(selected.keyPath).isEmpty();
+    const QString selectedTeam = trimmedAll(selected.teamID);
+    if (anyField && (teamID.isEmpty() || selectedTeam.isEmpty() || selectedTeam == teamID))
+        return selected;
+    return std::nullopt;
+}
+
+QString IPAFormController::connectKeyDescription(const AppleConnectCredentials &key) {
+    QStringList parts;
+    if (const QString label = trimmedBlanks(key.label); !label.isEmpty())
+        parts << label;
+    const QString teamName = trimmedBlanks(key.teamName);
+    const QString teamID = trimmedBlanks(key.teamID);
+    if (!teamName.isEmpty())
+        parts << (teamID.isEmpty() ? teamName : teamName + QStringLiteral(" (") + teamID + QLatin1Char(')'));
+    else if (!teamID.isEmpty())
+        parts << teamID;
+    else
+        parts << tr("팀 미상");
+    const QString keyID = trimmedBlanks(key.keyID);
+    parts << (keyID.isEmpty() ? tr("keyID 없음") : keyID);
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString IPAFormController::connectKeyProblemText(const QString &description, const AppleConnectCredentials &key,
+                                                 bool keyFileExists) {
+    QStringList missing;
+    if (trimmedBlanks(key.issuerID).isEmpty())
+        missing << QStringLiteral("issuer ID");
+    if (trimmedBlanks(key.keyID).isEmpty())
+        missing << QStringLiteral("key ID");
+    const QString keyFile = tr(".p8 파일");
+    if (keyFileExists && !key.keyPath.isEmpty()) {
+        if (missing.isEmpty())
+            return tr("%1 — issuer ID · key ID · .p8 파일을 확인하세요").arg(description);
+    } else {
+        missing << keyFile;
+    }
+    const QString particle = missing.last() == keyFile ? tr("이") : tr("가");
+    return tr("%1 — %2%3 없습니다").arg(description, missing.join(QStringLiteral(", ")), particle);
+}
+
+QPair<QString, bool> IPAFormController::connectKeyStatusText(const QString &teamID,
+                                                             const std::optional<AppleConnectCredentials> &key,
+                                                             const AppleConnectCredentials &selected, bool isComplete,
+                                                             bool keyFileExists) {
+    if (key) {
+        const QString description = connectKeyDescription(*key);
+        if (isComplete)
+            return {description, true};
+        return {connectKeyProblemText(description, *key, keyFileExists), false};
+    }
+    const QString formTeam = trimmedAll(teamID);
+    const QString selectedTeam = trimmedAll(selected.teamID);
+    if (!formTeam.isEmpty() && !selectedTeam.isEmpty() && formTeam != selectedTeam &&
+        !trimmedBlanks(selected.keyID).isEmpty())
+        return {tr("팀 %1 의 키가 없습니다 (선택된 키 %2 는 팀 %3)").arg(formTeam, selected.keyID, selectedTeam), false};
+    return {tr("등록된 키가 없습니다"), false};
+}
+
+std::optional<QString> IPAFormController::uploadKeyBlockingMessage(const ConnectKeyState &state) {
+    static const QString general = tr("App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.");
+    if (!state.key) {
+        const QString team = trimmedAll(state.teamID);
+        const QString selectedTeam = trimmedAll(state.selectedKey.teamID);
+        const QString keyID = trimmedBlanks(state.selectedKey.keyID);
+        if (!team.isEmpty() && !selectedTeam.isEmpty() && team != selectedTeam && !keyID.isEmpty())
+            return tr("선택된 API 키 %1 는 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 "
+                      "의 키를 등록하세요.")
+                .arg(keyID, selectedTeam, team, team);
+        return general;
+    }
+    if (state.isComplete)
+        return std::nullopt;
+    return general;
+}

@@ -1,0 +1,49 @@
+#include "ios/IPAFormController.h"
+
+#include "appstoreconnect/AppleConnectStore.h"
+#include "ios/IPAArchiveExporter.h"
+#include "ios/IPASigningStore.h"
+
+IPAFormController::Services IPAFormController::standardServices(Defaults &defaults, const IPAToolPaths &tools) {
+    Services services;
+    services.signingAssetsLoader = [tools] {
+        return SigningAssets{loadSigningIdentities(tools),
+                             IPASigningStore::loadProfiles(IPASigningStore::profileDirectories(), tools.security)};
+    };
+    // The settings store belongs to the GUI thread: the key sets are copied here, and only the
+    // copies (and the key files they name) are looked at on the worker thread.
+    services.connectKeyLookup = [&defaults] {
+        const QList<AppleConnectCredentials> sets = AppleConnectStore::loadKeySets(defaults);
+        const AppleConnectCredentials selected = AppleConnectStore::selectedCredentials(defaults);
+        return ConnectKeyLookup{[sets](const QString &team) { return AppleConnectStore::keySetForTeam(team, sets); },
+                                [selected] { return selected; }};
+    };
+    services.now = [] { return QDateTime::currentDateTime(); };
+    services.resolveProject = [](const QString &path) { return IPAProjectInspector::resolveProjectKind(path); };
+    services.readSchemeLists = [tools](const IPAProjectInspector::ProjectLocation &location) {
+        // Without Xcode the form can still be filled in from the files; the build itself then
+        // says that xcodebuild is missing.
+        const IPAProjectInspector::Listing listing =
+            IPAToolPaths::isAvailable(tools.xcodebuild) ? IPAProjectInspector::listSchemesAndConfigurations(location, tools)
+                                                        : IPAProjectInspector::listSchemesFromFiles(location);
+        return IPAProjectInspector::appSchemes(location, listing);
+    };
+    services.readSchemeSettings = [](const SchemeSettingsRequest &request) {
+        SchemeSettings result;
+        result.settings = IPAProjectInspector::targetSettings(request.location, request.scheme, request.configuration,
+                                                              request.passThrough, request.projectFolder);
+        std::optional<QString> &bundleID = result.settings.bundleIdentifier;
+        if (!bundleID || bundleID->isEmpty())
+            bundleID = IPAProjectInspector::bundleIDFromProjectFiles(request.projectFolder);
+        if (!bundleID || bundleID->isEmpty())
+            bundleID = IPAProjectInspector::bundleIDFromInfoPlists(request.projectFolder);
+        const QString configuration = result.settings.resolvedConfiguration.value_or(request.configuration);
+        result.targets = IPAProjectInspector::embeddedExportTargets(request.location, request.scheme, configuration,
+                                                                    request.projectFolder);
+        return result;
+    };
+    services.gitStatus = [](const QString &path, bool remotes) { return GitService::status(path, remotes); };
+    services.checkout = [](const QString &branch, const QString &folder) { GitService::checkout(branch, folder); };
+    services.archivesDirectory = [] { return IPAArchiveExporter::archivesDirectory(); };
+    return services;
+}

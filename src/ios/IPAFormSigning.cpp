@@ -1,0 +1,489 @@
+#include "ios/IPAFormController.h"
+
+#include "base/TextRules.h"
+#include "ios/ExportProfileMemory.h"
+#include "ios/IPAFormWork.h"
+#include "ios/IPASigningStore.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+#include <QRegularExpression>
+
+#include <QCoro/QCoroFuture>
+
+#include <algorithm>
+
+namespace {
+
+bool isBefore(const std::optional<QDateTime> &date, const QDateTime &now) { return date && *date < now; }
+
+int kindRank(ProfileCertKind kind) { return static_cast<int>(kind); }
+
+} // namespace
+
+// ---- loading ------------------------------------------------------------------------------------
+
+void IPAFormController::reloadSigningAssets() {
+    const quint64 generation = ++m_signingLoadGeneration;
+    assign(m_isLoadingProfiles, true);
+    runSigningLoad(generation);
+}
+
+QCoro::Task<void> IPAFormController::runSigningLoad(quint64 generation) {
+    QPointer<IPAFormController> self(this);
+    auto loader = m_services.signingAssetsLoader;
+    auto outcomeWork = IPAFormWork::run([loader] { return loader(); });
+    const auto outcome = co_await outcomeWork;
+    // Only the latest load applies; it also ends the loading state.
+    if (!self || m_signingLoadGeneration != generation)
+        co_return;
+    if (outcome.value)
+        applySigningAssets(*outcome.value);
+    else
+        assign(m_isLoadingProfiles, false);
+}
+
+void IPAFormController::applySigningAssets(const SigningAssets &assets) {
+    assign(m_identityDetails, identityDetailsByName(assets.identities));
+    assign(m_signingIdentities, uniqueIdentityNames(assets.identities));
+    if (m_selectedIdentity.isEmpty() || !m_signingIdentities.contains(m_selectedIdentity))
+        setSelectedIdentity(preferredIdentity(assets.identities, m_identityDetails, now()));
+    assign(m_allProvisioningProfiles, assets.profiles);
+    refilterProfiles();
+    assign(m_isLoadingProfiles, false);
+}
+
+// ---- teams and identities -----------------------------------------------------------------------
+
+QList<SigningTeam> IPAFormController::signingTeams() const {
+    QStringList order;
+    QMap<QString, QString> names;
+    QSet<QString> enterprise;
+    for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles) {
+        const QString team = TextRules::trimmed(profile.teamID);
+        if (team.isEmpty())
+            continue;
+        if (!order.contains(team))
+            order << team;
+        if (names.value(team).isEmpty() && !profile.teamName.isEmpty())
+            names.insert(team, profile.teamName);
+        if (profile.certKind() == ProfileCertKind::enterprise)
+            enterprise.insert(team);
+    }
+    std::sort(order.begin(), order.end());
+    QList<SigningTeam> teams;
+    for (const QString &team : order)
+        teams << SigningTeam{team, names.value(team), enterprise.contains(team)};
+    return teams;
+}
+
+ExpiryStatus IPAFormController::selectedIdentityExpiry() const {
+    const auto found = m_identityDetails.constFind(m_selectedIdentity);
+    return expiryStatus(found == m_identityDetails.constEnd() ? std::nullopt : found->expiry, now());
+}
+
+QString IPAFormController::identityLabel(const QString &name) const {
+    const auto found = m_identityDetails.constFind(name);
+    return identityPickerLabel(name, found == m_identityDetails.constEnd() ? std::nullopt : std::optional(*found), now());
+}
+
+QList<CodeSignIdentity> IPAFormController::loadSigningIdentities(const IPAToolPaths &tools) {
+    const QList<CodeSignIdentity> valid = IPASigningStore::signingIdentities(tools.security);
+    QSet<QString> validFingerprints;
+    for (const CodeSignIdentity &identity : valid)
+        validFingerprints.insert(identity.sha1);
+    QList<CodeSignIdentity> expired =
+        expiredIdentities(IPASigningStore::identityListing(tools.security, false), validFingerprints);
+    if (expired.isEmpty())
+        return valid;
+    expired = IPASigningStore::withCertificateValues(expired, IPASigningStore::certificatesPEM(tools.security));
+    QList<CodeSignIdentity> result = valid;
+    // An expired identity whose certificate is gone from the keychain cannot be dated: left out.
+    for (const CodeSignIdentity &identity : expired)
+        if (identity.expiry)
+            result << identity;
+    return result;
+}
+
+QList<CodeSignIdentity> IPAFormController::expiredIdentities(const QString &listing,
+                                                             const QSet<QString> &validFingerprints) {
+    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r]"));
+    QStringList validLines;
+    QStringList expiredLines;
+    bool insideValidSection = false;
+    for (const QString &line : listing.split(lineBreak, Qt::SkipEmptyParts)) {
+        if (line.contains(QLatin1String("Valid identities only"), Qt::CaseInsensitive)) {
+            insideValidSection = true;
+        } else if (line.contains(QLatin1String("Matching identities"), Qt::CaseInsensitive)) {
+            insideValidSection = false;
+        } else if (insideValidSection) {
+            validLines << line;
+        } else if (line.contains(QLatin1String("CSSMERR_TP_CERT_EXPIRED"))) {
+            expiredLines << line;
+        }
+    }
+    QSet<QString> skip = validFingerprints;
+    for (const CodeSignIdentity &identity : IPASigningStore::parseIdentityLines(validLines.join(QLatin1Char('\n'))))
+        skip.insert(identity.sha1);
+    QList<CodeSignIdentity> expired;
+    for (const CodeSignIdentity &identity : IPASigningStore::parseIdentityLines(expiredLines.join(QLatin1Char('\n'))))
+        if (!skip.contains(identity.sha1))
+            expired << identity;
+    return expired;
+}
+
+QMap<QString, CodeSignIdentity> IPAFormController::identityDetailsByName(const QList<CodeSignIdentity> &identities) {
+    QMap<QString, CodeSignIdentity> details;
+    for (const CodeSignIdentity &identity : identities) {
+        const auto stored = details.constFind(identity.name);
+        if (stored == details.constEnd()) {
+            details.insert(identity.name, identity);
+            continue;
+        }
+        // Of two certificates under one name the one that lasts longer is the one to show.
+        const bool later = identity.expiry && (!stored->expiry || *identity.expiry > *stored->expiry);
+        if (later)
+            details.insert(identity.name, identity);
+    }
+    return details;
+}
+
+QStringList IPAFormController::uniqueIdentityNames(const QList<CodeSignIdentity> &identities) {
+    QStringList names;
+    for (const CodeSignIdentity &identity : identities)
+        if (!names.contains(identity.name))
+            names << identity.name;
+    return names;
+}
+
+QString IPAFormController::preferredIdentity(const QList<CodeSignIdentity> &identities,
+                                             const QMap<QString, CodeSignIdentity> &details, const QDateTime &now) {
+    const QStringList names = uniqueIdentityNames(identities);
+    auto notExpired = [&](const QString &name) {
+        const auto found = details.constFind(name);
+        return found == details.constEnd() || !isBefore(found->expiry, now);
+    };
+    auto isDistribution = [](const QString &name) { return name.contains(QLatin1String("Distribution"), Qt::CaseInsensitive); };
+    for (const QString &name : names)
+        if (isDistribution(name) && notExpired(name))
+            return name;
+    for (const QString &name : names)
+        if (notExpired(name))
+            return name;
+    for (const QString &name : names)
+        if (isDistribution(name))
+            return name;
+    return names.isEmpty() ? QString() : names.first();
+}
+
+ExpiryStatus IPAFormController::expiryStatus(const std::optional<QDateTime> &expiry, const QDateTime &now) {
+    if (isBefore(expiry, now))
+        return ExpiryStatus::expired;
+    return CodeSignIdentity::isExpiringSoon(expiry, now) ? ExpiryStatus::expiringSoon : ExpiryStatus::valid;
+}
+
+QString IPAFormController::expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now) {
+    const int days = CodeSignIdentity::daysUntilExpiry(expiry, now);
+    const QString remaining = days < 1 ? tr("오늘 만료") : tr("만료 %1일 남음").arg(days);
+    return tr("%1 %2 (%3). 미리 갱신하세요.").arg(subject, remaining, CodeSignIdentity::expiryDateText(expiry));
+}
+
+QString IPAFormController::identityPickerLabel(const QString &name, const std::optional<CodeSignIdentity> &identity,
+                                               const QDateTime &now) {
+    if (!identity || !identity->expiry)
+        return name;
+    const QDateTime &expiry = *identity->expiry;
+    if (expiry < now)
+        return tr("%1 · 만료됨").arg(name);
+    if (CodeSignIdentity::isExpiringSoon(expiry, now))
+        return name + QStringLiteral(" · ⚠ D-") + QString::number(CodeSignIdentity::daysUntilExpiry(expiry, now));
+    return tr("%1 · 만료 %2").arg(name, CodeSignIdentity::expiryDateText(expiry));
+}
+
+bool IPAFormController::isUsableDistributionIdentity(const QString &name, const QMap<QString, CodeSignIdentity> &details,
+                                                     const QDateTime &date) {
+    if (!name.contains(QLatin1String("Distribution"), Qt::CaseInsensitive))
+        return false;
+    const auto found = details.constFind(name);
+    return found == details.constEnd() || !isBefore(found->expiry, date);
+}
+
+// ---- profiles -----------------------------------------------------------------------------------
+
+std::optional<IPAProvisioningProfile> IPAFormController::installedProfile(const QString &uuid) const {
+    if (uuid.isEmpty())
+        return std::nullopt;
+    for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
+        if (profile.uuid == uuid)
+            return profile;
+    return std::nullopt;
+}
+
+bool IPAFormController::kindSuits(ProfileCertKind kind, IPAExportMethod method) {
+    switch (method) {
+    case IPAExportMethod::enterprise: return kind == ProfileCertKind::enterprise;
+    case IPAExportMethod::development: return kind == ProfileCertKind::development;
+    case IPAExportMethod::adHoc: return kind == ProfileCertKind::adHoc;
+    case IPAExportMethod::appStore: return kind == ProfileCertKind::distribution;
+    }
+    return false;
+}
+
+bool IPAFormController::profileFits(const IPAProvisioningProfile &profile, IPAExportMethod method, const QDateTime &now) {
+    if (isBefore(profile.expirationDate, now))
+        return false;
+    return profile.isWildcard() || kindSuits(profile.certKind(), method);
+}
+
+bool IPAFormController::isUsableProfile(const IPAProvisioningProfile &profile, IPAExportMethod method) const {
+    return profileFits(profile, method, now());
+}
+
+void IPAFormController::refilterProfiles() {
+    const QString main = TextRules::trimmed(m_bundleIdentifier);
+    QList<IPAProvisioningProfile> offered;
+    bool relaxed = false;
+    if (!main.isEmpty()) {
+        for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
+            if (profile.matches(main))
+                offered << profile;
+        relaxed = offered.isEmpty();
+    }
+    if (main.isEmpty() || relaxed)
+        offered = m_allProvisioningProfiles;
+    assign(m_provisioningProfiles, offered);
+    assign(m_provisioningFilterRelaxed, relaxed);
+    if (relaxed) {
+        const QList<SigningTeam> teams = signingTeams();
+        if (trimmedTeamID().isEmpty() && teams.size() == 1)
+            setTeamID(teams.first().teamID);
+    } else {
+        const bool listed = std::any_of(offered.begin(), offered.end(),
+                                        [this](const IPAProvisioningProfile &p) { return p.uuid == m_selectedProfileUUID; });
+        if (m_selectedProfileUUID.isEmpty() || !listed)
+            assign(m_selectedProfileUUID, offered.isEmpty() ? QString() : offered.first().uuid);
+        // The team follows the chosen profile; a profile without a team leaves the user's team.
+        if (const auto chosen = installedProfile(m_selectedProfileUUID); chosen && !chosen->teamID.isEmpty())
+            setTeamID(chosen->teamID);
+    }
+    refreshExportProfiles();
+}
+
+void IPAFormController::refreshExportProfiles() {
+    const QString main = TextRules::trimmed(m_bundleIdentifier);
+    const IPAExportMethod method = m_exportMethod;
+    const QDateTime current = now();
+    QStringList bundles;
+    if (!main.isEmpty())
+        bundles << main;
+    if (m_resolvedEmbeddedTargets) {
+        for (const ExportTarget &target : *m_resolvedEmbeddedTargets)
+            if (!target.bundleID.isEmpty() && target.bundleID != main && !bundles.contains(target.bundleID))
+                bundles << target.bundleID;
+    } else if (!main.isEmpty()) {
+        // Without the project's targets, explicit profiles under the app's ID stand for its extensions.
+        for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles) {
+            const QString pattern = profile.bundleIDPattern();
+            if (pattern == QLatin1String("*") || pattern.endsWith(QLatin1String(".*")))
+                continue;
+            if (pattern.startsWith(main + QLatin1Char('.')) && !bundles.contains(pattern))
+                bundles << pattern;
+        }
+    }
+    assign(m_exportBundleIDs, bundles);
+
+    const ExportProfileMemory memory(m_defaults);
+    QMap<QString, QString> chosen = m_exportProfileSelections;
+    for (const QString &bundle : bundles) {
+        auto usableCandidate = [&](const QString &uuid) {
+            if (uuid.isEmpty())
+                return false;
+            for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
+                if (profile.uuid == uuid && profile.matches(bundle))
+                    return profileFits(profile, method, current);
+            return false;
+        };
+        // Kept: an earlier choice (the user's or an automatic one) that still works.
+        if (usableCandidate(chosen.value(bundle)))
+            continue;
+        // Remembered from an earlier build of this bundle with this method.
+        if (const auto remembered = memory.preferredProfile(bundle, method, m_allProvisioningProfiles);
+            remembered && profileFits(*remembered, method, current)) {
+            chosen.insert(bundle, remembered->uuid);
+            continue;
+        }
+        // The main app's profile picked in the profile list.
+        if (bundle == main && usableCandidate(m_selectedProfileUUID)) {
+            chosen.insert(bundle, m_selectedProfileUUID);
+            continue;
+        }
+        const auto best = IPASigningStore::bestProfile(bundle, method, m_allProvisioningProfiles, current);
+        // An extension is left blank rather than given an expired profile; the main app takes it,
+        // so the form can say what is wrong.
+        if (!best || (bundle != main && isBefore(best->expirationDate, current)))
+            chosen.remove(bundle);
+        else
+            chosen.insert(bundle, best->uuid);
+    }
+    for (auto it = chosen.begin(); it != chosen.end();)
+        it = bundles.contains(it.key()) ? std::next(it) : chosen.erase(it);
+    assign(m_exportProfileSelections, chosen);
+
+    if (main.isEmpty())
+        return;
+    if (const auto profile = installedProfile(chosen.value(main))) {
+        assign(m_selectedProfileUUID, profile->uuid);
+        if (!profile->teamID.isEmpty() && m_teamID != profile->teamID)
+            setTeamID(profile->teamID);
+    }
+}
+
+QString IPAFormController::exportBundleLabel(const QString &bundleID) const {
+    if (bundleID == TextRules::trimmed(m_bundleIdentifier))
+        return tr("메인 앱");
+    if (m_resolvedEmbeddedTargets)
+        for (const ExportTarget &target : *m_resolvedEmbeddedTargets)
+            if (target.bundleID == bundleID)
+                return target.name;
+    const QStringList parts = bundleID.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    return parts.isEmpty() ? tr("확장") : parts.last();
+}
+
+bool IPAFormController::profileSortsBefore(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) const {
+    const ProfileCertKind ka = a.certKind();
+    const ProfileCertKind kb = b.certKind();
+    if (ka != kb)
+        return kindRank(ka) < kindRank(kb);
+    return IPASigningStore::isLessPreferred(b, a, m_exportMethod, now());
+}
+
+QList<IPAProvisioningProfile> IPAFormController::candidateProfiles(const QString &bundleID) const {
+    QList<IPAProvisioningProfile> candidates;
+    for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
+        if (profile.matches(bundleID))
+            candidates << profile;
+    if (candidates.isEmpty())
+        candidates = m_allProvisioningProfiles;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [this](const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) { return profileSortsBefore(a, b); });
+    return candidates;
+}
+
+std::optional<IPAProvisioningProfile> IPAFormController::selectedProfile(const QString &bundleID) const {
+    const auto found = m_exportProfileSelections.constFind(bundleID);
+    return found == m_exportProfileSelections.constEnd() ? std::nullopt : installedProfile(*found);
+}
+
+void IPAFormController::setExportProfile(const QString &bundleID, const QString &uuid) {
+    if (uuid.isEmpty()) {
+        QMap<QString, QString> selections = m_exportProfileSelections;
+        selections.remove(bundleID);
+        assign(m_exportProfileSelections, selections);
+        saveProjectSelection();
+        return;
+    }
+    QMap<QString, QString> selections = m_exportProfileSelections;
+    selections.insert(bundleID, uuid);
+    assign(m_exportProfileSelections, selections);
+    const auto profile = installedProfile(uuid);
+    if (bundleID == TextRules::trimmed(m_bundleIdentifier)) {
+        assign(m_selectedProfileUUID, uuid);
+        if (profile)
+            setTeamID(profile->teamID);
+    }
+    if (profile)
+        ExportProfileMemory(m_defaults).remember({{bundleID, *profile}}, m_exportMethod);
+    saveProjectSelection();
+}
+
+std::optional<QString> IPAFormController::profileHint(const QString &bundleID) const {
+    if (selectedProfile(bundleID))
+        return std::nullopt;
+    const QDateTime current = now();
+    if (bundleID == TextRules::trimmed(m_bundleIdentifier)) {
+        bool covered = false;
+        for (const QString &other : m_exportBundleIDs)
+            if (other != bundleID &&
+                (selectedProfile(other) ||
+                 IPASigningStore::bestProfile(other, m_exportMethod, m_allProvisioningProfiles, current)))
+                covered = true;
+        if (covered || m_signingStyle == IPASigningStyle::manual)
+            return tr("맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 "
+                      "프로파일 탭에서 새로 받으세요.");
+        return tr("맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API "
+                  "키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.");
+    }
+    const auto best = IPASigningStore::bestProfile(bundleID, m_exportMethod, m_allProvisioningProfiles, current);
+    if (!best)
+        return tr("맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.");
+    if (isBefore(best->expirationDate, current))
+        return tr("만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 "
+                  "받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).");
+    return tr("선택하지 않아도 Export 가 맞는 프로파일 %1 을(를) 넣습니다.").arg(best->name);
+}
+
+QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::selectedExportProfiles() const {
+    QList<QPair<QString, IPAProvisioningProfile>> pairs;
+    for (const QString &bundle : m_exportBundleIDs)
+        if (const auto profile = selectedProfile(bundle))
+            pairs.append({bundle, *profile});
+    return pairs;
+}
+
+QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::exportProfileKindMismatches() const {
+    QList<QPair<QString, IPAProvisioningProfile>> mismatches;
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        if (profile.certKind() != ProfileCertKind::wildcard && !kindSuits(profile.certKind(), m_exportMethod))
+            mismatches.append({bundle, profile});
+    return mismatches;
+}
+
+std::optional<QString> IPAFormController::exportProfileKindMessage() const {
+    const auto mismatches = exportProfileKindMismatches();
+    if (mismatches.isEmpty())
+        return std::nullopt;
+    const IPAProvisioningProfile &profile = mismatches.first().second;
+    return tr("%1 은(는) %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.")
+        .arg(profile.name, ProfileCertKinds::displayName(profile.certKind()), IPAExportMethods::displayName(m_exportMethod));
+}
+
+QMap<QString, QString> IPAFormController::exportProfileNames() const {
+    QMap<QString, QString> names;
+    for (auto it = m_exportProfileSelections.begin(); it != m_exportProfileSelections.end(); ++it)
+        if (const auto profile = installedProfile(it.value()))
+            names.insert(it.key(), profile->name);
+    return names;
+}
+
+std::optional<QString> IPAFormController::selectedProfileTeamID(const ExportTarget &target) const {
+    const auto profile = selectedProfile(target.bundleID);
+    if (!profile || profile->teamID.isEmpty())
+        return std::nullopt;
+    return profile->teamID;
+}
+
+std::optional<int> IPAFormController::profileExpiryDays(const IPAProvisioningProfile &profile, const QDateTime &now) {
+    if (!profile.expirationDate || !CodeSignIdentity::isExpiringSoon(profile.expirationDate, now))
+        return std::nullopt;
+    return CodeSignIdentity::daysUntilExpiry(*profile.expirationDate, now);
+}
+
+std::optional<QString> IPAFormController::expiredExportProfileMessage() const {
+    const QDateTime current = now();
+    for (const auto &[bundle, profile] : selectedExportProfiles())
+        if (isBefore(profile.expirationDate, current))
+            return tr("%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.")
+                .arg(profile.name, CodeSignIdentity::expiryDateText(*profile.expirationDate));
+    return std::nullopt;
+}
+
+std::optional<QString> IPAFormController::expiredIdentityMessage() const {
+    if (m_signingStyle != IPASigningStyle::manual || m_selectedIdentity.isEmpty())
+        return std::nullopt;
+    const auto found = m_identityDetails.constFind(m_selectedIdentity);
+    if (found == m_identityDetails.constEnd() || !isBefore(found->expiry, now()))
+        return std::nullopt;
+    return tr("서명 인증서 %1 이(가) 만료되었습니다 (%2). 다른 인증서를 선택하세요.")
+        .arg(m_selectedIdentity, CodeSignIdentity::expiryDateText(*found->expiry));
+}

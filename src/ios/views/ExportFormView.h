@@ -1,0 +1,138 @@
+#pragma once
+
+#include "ios/IPAFormController.h"
+#include "kit/VeskPalette.h"
+#include "releaseform/FormFocusTarget.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class FocusHighlight;
+class ProjectGitBar;
+class ProjectGuideCard;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class VeskFilledButton;
+class VeskLabel;
+
+// The page of the iOS build tab: a header (title, build button, status box), the project's Git
+// bar, the four-step sidebar and the panel of the chosen step. All form state is the form's; the
+// page keeps only the chosen step (stored), the field it flashes and the keyboard focus. The build
+// button (Ctrl+Return) turns the form into a job; a refused build points at its first problem.
+//
+// The page never touches the job queue itself: its owner hands it the few things it needs.
+class ExportFormView : public QWidget {
+    Q_OBJECT
+public:
+    using Section = IPAFormController::Section;
+
+    struct QueuePort {
+        std::function<void(const IPAJobSpec &)> enqueue;
+        std::function<int()> runningJobs;
+        std::function<int()> queuedJobs;
+        // Whether a running job builds this project file.
+        std::function<bool(const QString &projectFile)> isBuilding;
+        std::function<void()> openQueue;
+    };
+    // Asks the user for a folder (or a project package); empty when cancelled.
+    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
+
+    static inline const QString sectionKey = IPAFormController::sectionKey;
+    static constexpr int highlightMs = 2200;
+    static constexpr int focusDelayMs = 350;
+    static constexpr int firstFlashDelayMs = 400;
+
+    ExportFormView(IPAFormController &form, QueuePort queue, QWidget *parent = nullptr);
+
+    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
+
+    // ---- actions ----------------------------------------------------------------------------
+    void startBuild();
+    void chooseProject();
+    void chooseOutputFolder();
+    void selectSection(Section section);
+    // Shows a field: its step, a scroll to it and a 2.2 s highlight.
+    void reveal(std::optional<FormFocusTarget> target);
+    // The tab came on screen: the App Store Connect key is checked again.
+    void tabActivated();
+    // The queue changed: the status box follows it.
+    void queueChanged();
+
+    // ---- what the page shows ----------------------------------------------------------------
+    Section section() const;
+    std::optional<Section> problemSection() const;
+    QString buildButtonHelp() const;
+    QString sectionSummary(Section section) const;
+    QString statusTitle() const;
+    QString statusDetail() const;
+    VeskColor statusDotColor() const;
+    bool isSwitchingBranch() const;
+    bool isProjectBuilding() const;
+    std::optional<FormFocusTarget> highlightedField() const { return m_highlighted; }
+
+    VeskFilledButton *buildButton() const { return m_buildButton; }
+    ProjectGitBar *gitBar() const { return m_gitBar; }
+    QWidget *panel() const { return m_panel; }
+    QWidget *sidebar() const { return m_sidebar; }
+    QScrollArea *mainScroll() const { return m_mainScroll; }
+    // The widget a target scrolls to in the panel on screen, or none.
+    QWidget *anchor(FormFocusTarget target) const { return m_anchors.value(target); }
+    // The rings drawn now around the fields the page points at.
+    const QList<FocusHighlight *> &rings() const { return m_rings; }
+    QWidget *appStoreKeyRow() const { return m_appStoreKeyRow; }
+    // Runs the refresh a form change scheduled, now (tests).
+    void refreshNow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void scheduleRefresh();
+    void refreshHeader();
+    void rebuildSidebar();
+    void rebuildPanel();
+    void later(int delayMs, std::function<void()> action);
+    // Rings the field while the page points at it; made once the panel is on the page.
+    void ring(QWidget *target, bool on);
+
+    QWidget *projectPanel();
+    QWidget *signingPanel();
+    QWidget *signingSection();
+    QWidget *optionsPanel();
+    QWidget *releasePanels();
+    QWidget *profileRow(const QString &bundleID, int index);
+    QWidget *otaCell(IPAFormController::OTAField field, std::optional<IPAFormController::OTAField> invalid);
+    QWidget *keyStatusRow();
+    bool isProfileRowFlagged(const QString &bundleID) const;
+    void focusOTAField();
+    QString artifactNamePreview() const;
+
+    IPAFormController &m_form;
+    QueuePort m_queue;
+    FolderChooser m_chooser;
+    std::optional<FormFocusTarget> m_highlighted;
+    quint64 m_highlightGeneration = 0;
+    bool m_refreshScheduled = false;
+    bool m_firstShown = false;
+
+    VeskFilledButton *m_buildButton = nullptr;
+    QWidget *m_statusChip = nullptr;
+    ProjectGuideCard *m_guide = nullptr;
+    ProjectGitBar *m_gitBar = nullptr;
+    QScrollArea *m_sideScroll = nullptr;
+    QWidget *m_sidebar = nullptr;
+    QScrollArea *m_mainScroll = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QPointer<QWidget> m_panel;
+    QHash<FormFocusTarget, QPointer<QWidget>> m_anchors;
+    QMap<IPAFormController::OTAField, QPointer<QLineEdit>> m_otaEdits;
+    QPointer<QWidget> m_appStoreKeyRow;
+    QList<QPointer<QWidget>> m_ringTargets;
+    QList<FocusHighlight *> m_rings;
+};

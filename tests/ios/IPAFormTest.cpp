@@ -1,0 +1,374 @@
+#include "ios/ExportProfileMemory.h"
+#include "support/ios/IPAFormSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = IPAFormIssueKind;
+
+class IPAFormTest : public IPAFormFixture {};
+
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// ---- checks: order and the field each problem points at ------------------------------------------
+
+TEST_F(IPAFormTest, ChecksNameTheFirstProblemAndTheFieldToFix) {
+    const IPAProvisioningProfile enterprise = profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    const IPAProvisioningProfile expired =
+        profile("App Old", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC));
+    struct Case {
+        const char *name;
+        std::function<void(IPAFormController &)> change;
+        Kind kind;
+        std::optional<FormFocusTarget> focus;
+        const char *message; // empty: not compared
+    };
+    const QList<Case> cases{
+        {"scheme", [](IPAFormController &f) { f.setSelectedScheme({}); }, Kind::scheme, FormFocusTarget::scheme,
+         "스킴을 선택하세요."},
+        {"configuration", [](IPAFormController &f) { f.setSelectedConfiguration("Nope"); }, Kind::configuration,
+         FormFocusTarget::configuration, ""},
+        {"scheme before configuration",
+         [](IPAFormController &f) {
+             f.setSelectedConfiguration("Nope");
+             f.setSelectedScheme({});
+         },
+         Kind::scheme, FormFocusTarget::scheme, ""},
+        {"app name of blanks",
+         [](IPAFormController &f) {
+             auto m = f.metadata();
+             m.appName = " \t";
+             f.setMetadata(m);
+         },
+         Kind::releaseMetadata, FormFocusTarget::appName, "배포 정보의 앱 이름이 비어 있습니다."},
+        {"package ID of a space",
+         [](IPAFormController &f) {
+             auto m = f.metadata();
+             m.packageId = " ";
+             f.setMetadata(m);
+         },
+         Kind::releaseMetadata, FormFocusTarget::packageId, "배포 정보의 패키지 ID 가 비어 있습니다."},
+        {"profile kind",
+         [&](IPAFormController &f) {
+             f.setExportMethod(IPAExportMethod::adHoc);
+             f.setExportProfile(bundle, enterprise.uuid);
+         },
+         Kind::profileKindMismatch, FormFocusTarget::exportProfiles, ""},
+        {"OTA address",
+         [](IPAFormController &f) {
+             OTAConfig ota;
+             ota.enabled = true;
+             ota.ipaURL = "http://cdn.example.com/app/";
+             f.setOTA(ota);
+         },
+         Kind::ota, FormFocusTarget::ota, ""},
+        {"kind before OTA",
+         [&](IPAFormController &f) {
+             OTAConfig ota;
+             ota.enabled = true;
+             f.setOTA(ota);
+             f.setExportMethod(IPAExportMethod::adHoc);
+             f.setExportProfile(bundle, enterprise.uuid);
+         },
+         Kind::profileKindMismatch, FormFocusTarget::exportProfiles, ""},
+        {"expired profile", [&](IPAFormController &f) { f.setExportProfile(bundle, expired.uuid); }, Kind::profileExpired,
+         FormFocusTarget::exportProfiles, ""},
+        {"manual without team",
+         [](IPAFormController &f) {
+             f.setSigningStyle(IPASigningStyle::manual);
+             f.setTeamID({});
+         },
+         Kind::team, FormFocusTarget::team, "Team ID 를 선택하세요."},
+        {"manual without identity", [](IPAFormController &f) { f.setSigningStyle(IPASigningStyle::manual); },
+         Kind::identity, FormFocusTarget::identity, "서명 인증서를 선택하세요."},
+        {"automatic needs neither", [](IPAFormController &f) { f.setSigningStyle(IPASigningStyle::automatic); },
+         Kind::busy, std::nullopt, nullptr},
+    };
+    profiles = {enterprise, expired};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetFormSettings();
+        auto form = readyForm();
+        ASSERT_FALSE(form->validationMessage(true)) << form->validationMessage(true)->message.toStdString();
+        c.change(*form);
+        const auto issue = form->validationMessage(true);
+        if (!c.message) {
+            EXPECT_FALSE(issue);
+            continue;
+        }
+        ASSERT_TRUE(issue);
+        EXPECT_EQ(issue->kind, c.kind);
+        EXPECT_EQ(issue->focus, c.focus);
+        if (*c.message) {
+            EXPECT_EQ(issue->message, QString::fromUtf8(c.message));
+        }
+        EXPECT_FALSE(form->makeJobSpec()) << "a refused form makes no job";
+    }
+}
+
+TEST_F(IPAFormTest, WithoutProjectOrFolderTheFirstProblemsPointThere) {
+    auto form = makeForm();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form); }));
+    auto issue = form->validationMessage(true);
+    ASSERT_TRUE(issue);
+    EXPECT_EQ(issue->kind, Kind::project);
+    EXPECT_EQ(issue->focus, FormFocusTarget::project);
+
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    auto noFolder = makeForm();
+    noFolder->openProject(folder.filePath("App.xcodeproj"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*noFolder) && !noFolder->selectedConfiguration().isEmpty(); }));
+    issue = noFolder->validationMessage(true);
+    ASSERT_TRUE(issue);
+    EXPECT_EQ(issue->kind, Kind::outputFolder);
+    EXPECT_EQ(issue->focus, FormFocusTarget::outputFolder);
+}
+
+TEST_F(IPAFormTest, AnUploadWithoutAKeyForTheTeamPointsAtTheProfilesAsAKeyProblem) {
+    profiles << profile("App Store", bundle, ProfileCertKind::distribution);
+    auto form = readyForm();
+    form->setExportMethod(IPAExportMethod::appStore);
+    form->setAppStoreUploadEnabled(true);
+    ASSERT_FALSE(form->makeJobSpec());
+    const auto issue = form->validationMessage(true);
+    ASSERT_TRUE(issue);
+    EXPECT_EQ(issue->kind, Kind::appStoreKeyProblem);
+    EXPECT_EQ(issue->focus, FormFocusTarget::exportProfiles);
+    EXPECT_FALSE(form->validationMessage(false)) << "without the key check nothing blocks";
+}
+
+// ---- one profile per exported bundle ---------------------------------------------------------------
+
+TEST_F(IPAFormTest, EachBundleKeepsThenRemembersThenTakesThePickedThenTheBestProfile) {
+    const QString widget = bundle + ".widget";
+    const auto a = profile("A", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC));
+    const auto b = profile("B", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2028, 1, 1), QTime(0, 0), Qt::UTC));
+    const auto c = profile("C", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2027, 6, 1), QTime(0, 0), Qt::UTC));
+    const auto oldWidget =
+        profile("W", widget, ProfileCertKind::enterprise, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    const auto oldMain =
+        profile("M", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    struct Case {
+        const char *name;
+        QList<IPAProvisioningProfile> installed;
+        QString picked;     // stored as the main app's profile
+        QString remembered; // remembered for the main app
+        bool keepAfterMemoryChange;
+        QMap<QString, QString> expected;
+    };
+    const auto olderWidget =
+        profile("W1", widget, ProfileCertKind::enterprise, QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC));
+    const auto newerWidget =
+        profile("W2", widget, ProfileCertKind::enterprise, QDateTime(QDate(2028, 1, 1), QTime(0, 0), Qt::UTC));
+    // The main app always has a pick: the profile list keeps one (the first listed when none is
+    // stored), so the best profile is what a bundle gets that nobody picked.
+    const QList<Case> cases{
+        {"best for a bundle nobody picked", {a, olderWidget, newerWidget}, {}, {}, false,
+         {{bundle, a.uuid}, {widget, newerWidget.uuid}}},
+        {"picked over best", {a, b, c}, c.uuid, {}, false, {{bundle, c.uuid}}},
+        {"remembered over picked", {a, b, c}, b.uuid, c.uuid, false, {{bundle, c.uuid}}},
+        {"kept over a newer memory", {a, b, c}, {}, {}, true, {{bundle, a.uuid}}},
+        {"an extension never gets an expired profile; the main app does", {oldMain, oldWidget}, {}, {}, false,
+         {{bundle, oldMain.uuid}}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        forgetFormSettings();
+        profiles = test.installed;
+        targets = QList<ExportTarget>{{"App", bundle}, {"Widget", widget}};
+        if (!test.picked.isEmpty())
+            defaults().setString(IPAFormController::profileUUIDKey, test.picked);
+        for (const IPAProvisioningProfile &p : test.installed)
+            if (p.uuid == test.remembered)
+                ExportProfileMemory(defaults()).remember({{bundle, p}}, IPAExportMethod::enterprise);
+        auto form = readyForm();
+        if (test.keepAfterMemoryChange) {
+            ExportProfileMemory(defaults()).remember({{bundle, c}}, IPAExportMethod::enterprise);
+            form->refreshExportProfiles();
+        }
+        EXPECT_EQ(form->exportBundleIDs(), QStringList({bundle, widget}));
+        EXPECT_EQ(form->exportProfileSelections(), test.expected);
+    }
+}
+
+// ---- background work: a stale result never lands ----------------------------------------------------
+
+TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
+    QSemaphore gates[3];
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    auto s = services();
+    s.signingAssetsLoader = [&] {
+        const int index = started++;
+        gates[index].acquire();
+        IPAFormController::SigningAssets assets;
+        assets.profiles << profile(QStringLiteral("load %1").arg(index), bundle, ProfileCertKind::enterprise);
+        ++finished;
+        return assets;
+    };
+    IPAFormController form(defaults(), s);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 1; }));
+    form.reloadSigningAssets();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
+    form.reloadSigningAssets();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 3; }));
+    EXPECT_EQ(form.signingLoadGeneration(), 3u);
+
+    gates[2].release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.isLoadingProfiles(); }));
+    ASSERT_EQ(form.allProvisioningProfiles().size(), 1);
+    EXPECT_EQ(form.allProvisioningProfiles().first().name, "load 2");
+    gates[1].release();
+    gates[0].release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 3; }));
+    settle();
+    EXPECT_EQ(form.allProvisioningProfiles().first().name, "load 2");
+    EXPECT_FALSE(form.isLoadingProfiles());
+}
+
+TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusyFlag) {
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    QSemaphore gates[2];
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    // The form's services are fixed at creation: a second form over the same settings gets the
+    // gated reader and restores the project the first one stored.
+    auto s = services();
+    s.readSchemeSettings = [&](const IPAFormController::SchemeSettingsRequest &) {
+        const int index = started++;
+        gates[index].acquire();
+        IPAFormController::SchemeSettings result;
+        result.settings.bundleIdentifier = QStringLiteral("com.acme.read%1").arg(index);
+        result.settings.configurations = listing.configurations;
+        result.settings.resolvedConfiguration = QStringLiteral("Release");
+        ++finished;
+        return result;
+    };
+    IPAFormController second(defaults(), s);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 1; }));
+    second.resolveSchemeSettings(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
+
+    gates[1].release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !second.isResolvingBundleID(); }));
+    EXPECT_EQ(second.bundleIdentifier(), "com.acme.read1");
+    gates[0].release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 2; }));
+    settle();
+    EXPECT_EQ(second.bundleIdentifier(), "com.acme.read1");
+    EXPECT_FALSE(second.isResolvingBundleID());
+}
+
+TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
+    QSemaphore slow;
+    std::atomic<bool> slowDone{false};
+    auto s = services();
+    auto resolve = s.resolveProject;
+    s.resolveProject = [&, resolve](const QString &path) {
+        if (path.contains("Slow")) {
+            slow.acquire();
+            slowDone = true;
+        }
+        return resolve(path);
+    };
+    IPAFormController form(defaults(), s);
+    form.openProject(folder.filePath("Slow.xcodeproj"));
+    form.openProject(folder.filePath("Fast.xcodeproj"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form) && !form.selectedConfiguration().isEmpty(); }));
+    EXPECT_TRUE(form.projectFilePath().endsWith("Fast.xcodeproj"));
+    slow.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return slowDone.load(); }));
+    settle();
+    EXPECT_TRUE(form.projectFilePath().endsWith("Fast.xcodeproj"));
+    EXPECT_EQ(form.loadProjectGeneration(), 2u);
+}
+
+// ---- project loading ---------------------------------------------------------------------------------
+
+TEST_F(IPAFormTest, AFailedLoadClearsThePreviousProjectsSchemesAndConfigurations) {
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    ASSERT_FALSE(form->schemes().isEmpty());
+    form->openProject(folder.filePath("nothing-here"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->discoverPhase() == IPABuildPhase::failed; }));
+    EXPECT_TRUE(form->schemes().isEmpty());
+    EXPECT_TRUE(form->allSchemes().isEmpty());
+    EXPECT_TRUE(form->configurations().isEmpty());
+    EXPECT_TRUE(form->selectedScheme().isEmpty());
+    EXPECT_EQ(form->discoverError(), ".xcworkspace / .xcodeproj 를 찾지 못했습니다.");
+    EXPECT_EQ(form->validationMessage(true)->kind, Kind::project);
+}
+
+TEST_F(IPAFormTest, ABranchNameThatGitWouldReadAsAnOptionIsRefused) {
+    std::atomic<int> checkouts{0};
+    auto s = services();
+    s.gitStatus = [](const QString &, bool) {
+        GitService::Status status;
+        status.repositoryPath = "/tmp/repo";
+        status.branch = "main";
+        status.branches = {"main", "--upload-pack=touch x"};
+        return status;
+    };
+    s.checkout = [&](const QString &, const QString &) { ++checkouts; };
+    IPAFormController form(defaults(), s);
+    form.openProject(folder.filePath("App.xcodeproj"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form) && form.git().isRepository; }));
+    form.switchGitBranch("--upload-pack=touch x");
+    settle();
+    EXPECT_EQ(checkouts.load(), 0);
+    EXPECT_FALSE(form.git().isSwitching);
+    EXPECT_TRUE(form.notice().startsWith("브랜치를 바꾸지 못했습니다."));
+}
+
+// ---- the job -----------------------------------------------------------------------------------------
+
+TEST_F(IPAFormTest, TheJobCarriesTheFormWithItsBundleIDTrimmedOfLineBreaks) {
+    settingsBundle = bundle + "\n";
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    const auto spec = form->makeJobSpec();
+    ASSERT_TRUE(spec);
+    EXPECT_EQ(spec->bundleID, bundle);
+    EXPECT_EQ(spec->projectFilePath, projectPath);
+    EXPECT_EQ(spec->scheme, "App");
+    EXPECT_EQ(spec->configuration, "Release");
+    EXPECT_EQ(spec->exportMethod, IPAExportMethod::enterprise);
+    EXPECT_EQ(spec->teamID, team);
+    EXPECT_EQ(spec->profileName, "App Enterprise");
+    EXPECT_EQ(spec->exportProvisioningMap, (QMap<QString, QString>{{bundle, "App Enterprise"}}));
+    EXPECT_EQ(spec->marketingVersion, "1.2.0");
+    EXPECT_EQ(spec->buildVersion, "42");
+    EXPECT_EQ(spec->jobName, "Acme");
+    EXPECT_EQ(spec->outputFolderPath, QDir(folder.filePath("out")).filePath("Acme_1.2.0"));
+    EXPECT_EQ(spec->metadata.appName, "Acme");
+    EXPECT_FALSE(spec->ota.enabled);
+    EXPECT_FALSE(spec->appStoreUpload.enabled);
+    // The job's settings are stored; a new form starts from them.
+    auto again = makeForm();
+    EXPECT_EQ(again->outputFolderPath(), folder.filePath("out"));
+    EXPECT_EQ(again->selectedScheme(), "App");
+}
+
+TEST_F(IPAFormTest, PostBuildOptionsAreStoredTheMomentTheyChange) {
+    auto form = makeForm();
+    form->setKeepDSYMs(false);
+    form->setAppStoreUploadMethod(AppStoreUploader::Method::altool);
+    OTAConfig ota;
+    ota.enabled = true;
+    ota.ipaURL = "https://cdn.example.com/a/";
+    form->setOTA(ota);
+    auto again = makeForm();
+    EXPECT_FALSE(again->keepDSYMs());
+    EXPECT_EQ(again->appStoreUploadMethod(), AppStoreUploader::Method::altool);
+    EXPECT_EQ(again->ota(), ota);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The iOS build page as a new user meets it in the running program: the real context, queue and
+// form services, an Xcode project written as Xcode writes it, and no Xcode on the machine.
+
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/views/BuildPage.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "ios/IPAFormController.h"
+#include "ios/views/ExportFormView.h"
+#include "jobs/IPAJobQueue.h"
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "support/ios/XcodeProjectBuilder.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath("d.json"));
+    VeskSettings::instance().use(&defaults);
+    {
+        AppContext context(defaults, dir.filePath("history"));
+        MainWindow window(context);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.rootView()->navigation().setTimings({40, 10});
+        window.show();
+        RootNavigation &nav = window.rootView()->navigation();
+        nav.switchPlatform(AppPlatform::ios);
+        nav.selectTab(RootTab::build);
+        BuildPage *page = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
+            return page && !nav.showsLoadingIndicator(AppPlatform::ios);
+        }));
+        ExportFormView *form = page->exportForm();
+        ASSERT_NE(form, nullptr);
+
+        XcodeProjectBuilder::Project project;
+        project.name = "Mosaic";
+        auto app = XcodeProjectBuilder::target("Mosaic");
+        app.settings = {{"Release",
+                         {{"PRODUCT_BUNDLE_IDENTIFIER", "com.acme.mosaic"},
+                          {"MARKETING_VERSION", "2.1"},
+                          {"CURRENT_PROJECT_VERSION", "7"},
+                          {"INFOPLIST_KEY_CFBundleDisplayName", "Mosaic"}}},
+                        {"Debug", {{"PRODUCT_BUNDLE_IDENTIFIER", "com.acme.mosaic.debug"}}}};
+        project.targets << app << XcodeProjectBuilder::target("MosaicKit", "com.apple.product-type.framework");
+        const QString projectFolder = dir.filePath("Mosaic");
+        QDir().mkpath(projectFolder);
+        XcodeProjectBuilder::writeProject(projectFolder, project);
+        const QString output = dir.filePath("builds");
+        QDir().mkpath(output);
+
+        // The folder dialog: first the project folder, then the output folder.
+        QStringList answers{projectFolder, output};
+        form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
+        form->chooseProject();
+        IPAFormController &model = context.ipaForm();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return !model.isLoadingSchemes() && !model.isResolvingBundleID() && !model.selectedConfiguration().isEmpty();
+        }));
+        EXPECT_EQ(model.schemes(), QStringList{"Mosaic"}) << "only the scheme that builds an app is offered";
+        EXPECT_EQ(model.selectedScheme(), "Mosaic");
+        form->chooseOutputFolder();
+        EXPECT_EQ(model.outputFolderPath(), output);
+
+        form->buildButton()->click();
+        ASSERT_EQ(context.jobQueue().jobs().size(), 1) << model.notice().toStdString();
+        const IPAJobSpec *spec = context.jobQueue().jobs().first().spec.ipa();
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(spec->projectFilePath, QDir(projectFolder).filePath("Mosaic.xcodeproj"));
+        EXPECT_FALSE(spec->isWorkspace);
+        EXPECT_EQ(spec->scheme, "Mosaic");
+        EXPECT_EQ(spec->configuration, "Release");
+        EXPECT_EQ(spec->bundleID, "com.acme.mosaic");
+        EXPECT_EQ(spec->marketingVersion, "2.1");
+        EXPECT_EQ(spec->buildVersion, "7");
+        EXPECT_EQ(spec->signingStyle, IPASigningStyle::project);
+        EXPECT_EQ(spec->exportMethod, IPAExportMethod::enterprise);
+        EXPECT_EQ(spec->jobName, "Mosaic");
+        EXPECT_EQ(spec->outputFolderPath, QDir(output).filePath("Mosaic_2.1"));
+        EXPECT_EQ(model.notice(), "작업을 대기열에 추가했습니다.");
+        // The queue takes it from here; without Xcode the job ends on its own.
+        const QUuid id = context.jobQueue().jobs().first().id;
+        context.jobQueue().cancel(id);
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            const IPAJobStatus status = context.jobQueue().jobs().first().status;
+            return status != IPAJobStatus::queued && status != IPAJobStatus::running;
+        }, 30000));
+    }
+    VeskSettings::instance().use(nullptr);
+}
+
+} // namespace
