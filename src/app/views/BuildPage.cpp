@@ -3,8 +3,11 @@
 #include "app/AppContext.h"
 #include "app/RootTabs.h"
 #include "app/views/QueueStatusIcon.h"
+#include "app/views/RootView.h"
 #include "app/views/ShellStyle.h"
 #include "ios/IPAFormController.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/views/JobQueueView.h"
 #include "platform/AppNotifications.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskToast.h"
@@ -123,7 +126,11 @@ void BuildPage::updateSheet() {
         bar->addStretch();
         bar->addWidget(history);
         layout->addLayout(bar);
-        layout->addStretch();
+        auto *queueView = new JobQueueView(m_context.jobQueue(), sheet);
+        queueView->setResignOpener([this](const QUuid &jobID, QWidget *parent) {
+            RootView::presentResignSheet(m_context.jobQueue(), m_context.defaults(), jobID, parent, {});
+        });
+        layout->addWidget(queueView, 1);
         connect(close, &QPushButton::clicked, this, [this] { m_context.setQueuePresented(false); });
         connect(history, &QPushButton::clicked, this, &BuildPage::openHistoryFromSheet);
         connect(sheet, &QDialog::finished, this, [this] { m_context.setQueuePresented(false); });
