@@ -278,10 +278,7 @@ public:
         if (result.status != 0)
             throw DovenrikError(QStringLiteral("설치 실패 (exit %1)").arg(result.status));
     }
-    // Install checks that reached the artifact check.
-    std::atomic<int> validations{0};
     std::optional<QString> validateArtifact(const QString &path, bool) override {
-        ++validations;
         return path.isEmpty() ? std::optional<QString>(QStringLiteral("설치할 산출물이 없습니다")) : std::nullopt;
     }
 };
