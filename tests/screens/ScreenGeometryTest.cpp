@@ -206,6 +206,11 @@ Shown history(ScreenWorld &world, AppPlatform platform, QUuid selection) {
 // detailing the one pick chooses.
 Shown jobQueue(ScreenWorld &world, std::function<QUuid(const QueuePanelSeeds::Seeded &)> pick) {
     IPAJobQueue &queue = world.context->jobQueue();
+    // The queue meets its history as at start-up, and restores the saved list first, so the
+    // restore cannot replace the seeds.
+    if (!queue.history())
+        queue.setHistory(&world.context->history());
+    SyncWait::run(queue.attachHistory());
     const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(queue, world.dir.path());
     queue.setSelectedJobID(pick(seeded));
     auto view = std::make_unique<JobQueueView>(queue);

@@ -463,6 +463,16 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     }
     contentLayout()->addWidget(header);
 
+    // A warning or error line: the mark as a symbol, then the wrapping text, in one colour.
+    auto messageLine = [this](const QString &symbol, const QString &text, VeskColor color) {
+        auto *w = new QWidget(this);
+        auto *l = row(6, w);
+        l->addWidget(new VeskSymbolView(symbol, 12, QFont::Medium, color, true, 1.15, w), 0, Qt::AlignTop);
+        auto *t = label(text, 12, QFont::Normal, color, w);
+        t->setWrap(true);
+        l->addWidget(t, 1);
+        contentLayout()->addWidget(w);
+    };
     auto wrapped = [this](const QString &text, double points, VeskColor color) {
         auto *t = label(text, points, QFont::Normal, color, this);
         t->setWrap(true);
@@ -472,7 +482,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     switch (display.kind) {
     case Kind::missing: wrapped(display.text, 12, VeskColor::inkTertiary); break;
     case Kind::failed:
-        wrapped(QStringLiteral("❌ ") + tr("검사 실패 · %1").arg(display.text), 12, VeskColor::bad);
+        messageLine(QStringLiteral("xmark.octagon.fill"), tr("검사 실패 · %1").arg(display.text), VeskColor::bad);
         wrapped(tr("원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다."), 11.5, VeskColor::inkTertiary);
         break;
     case Kind::inspecting: {
@@ -485,7 +495,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     }
     case Kind::inspected: {
         if (const auto failure = JobQueueFormat::reinspectFailureText(job))
-            wrapped(QStringLiteral("⚠️ ") + *failure, 12, VeskColor::warn);
+            messageLine(QStringLiteral("exclamationmark.triangle.fill"), *failure, VeskColor::warn);
         const ArtifactInspection &inspection = *display.inspection;
         if (!inspection.summaryLine.isEmpty())
             contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine, 12, QFont::Normal, VeskColor::inkSecondary, this));
@@ -497,9 +507,9 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
             contentLayout()->addWidget(t);
         }
         for (const QString &w : inspection.warnings)
-            wrapped(QStringLiteral("⚠️ ") + w, 12, VeskColor::warn);
+            messageLine(QStringLiteral("exclamationmark.triangle.fill"), w, VeskColor::warn);
         for (const QString &e : inspection.errors)
-            wrapped(QStringLiteral("❌ ") + e, 12, VeskColor::bad);
+            messageLine(QStringLiteral("xmark.octagon.fill"), e, VeskColor::bad);
         contentLayout()->addWidget(label(tr("검사 시각 %1 · %2")
                                              .arg(JobQueueFormat::clockText(IsoDate::fromDateTime(inspection.inspectedAt)),
                                                   QStringLiteral("inspection.json")),

@@ -224,10 +224,12 @@ QWidget *JobQueueView::emptyState(QWidget *parent) const {
     l->addStretch(1);
     l->addWidget(new VeskSymbolView(QStringLiteral("arrow.down.app"), 28, QFont::Normal, VeskColor::inkTertiary, true, 1.15, w), 0,
                  Qt::AlignHCenter);
-    auto *text = new VeskLabel(tr("IPA / APK 생성을 시작하면\n여기에 작업이 쌓입니다."), 13, QFont::Normal, VeskColor::inkTertiary, w);
-    text->setWrap(true);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->addWidget(text);
+    // One text of two lines, each centred.
+    for (const QString &line : tr("IPA / APK 생성을 시작하면\n여기에 작업이 쌓입니다.").split(u'\n')) {
+        auto *text = new VeskLabel(line, 13, QFont::Normal, VeskColor::inkTertiary, w);
+        text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        l->addWidget(text);
+    }
     l->addStretch(1);
     return w;
 }

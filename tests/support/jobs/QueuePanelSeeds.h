@@ -49,6 +49,8 @@ inline QUuid add(IPAJobQueue &queue, AppPlatform platform, const QString &title,
         r.spec = ArchiveJobSpec(s);
     }
     const std::optional<QUuid> id = queue.ensureJob(r);
+    if (!id)
+        qFatal("the queue has no history to take the seed from");
     queue.updateJob(*id, change);
     return *id;
 }
