@@ -261,8 +261,7 @@ QWidget *JobQueueView::detailHeader(const IPAJob &job, QWidget *parent) {
 }
 
 QWidget *JobQueueView::detailBody(const IPAJob &job, QWidget *parent) {
-    auto *w = new QWidget(parent);
-    w->setAttribute(Qt::WA_TranslucentBackground);
+    auto *w = new Fill(VeskColor::surface, parent);
     auto *l = new QVBoxLayout(w);
     l->setContentsMargins(16, 16, 16, 16);
     l->setSpacing(12);
