@@ -17,10 +17,11 @@
 
 namespace ShellJobServices {
 
-void DesktopBuildNotifier::postBuildFinished(const QString &title, const QString &body, const QVariantMap &info, bool) {
-    // The notification server plays its own sound for the category; none is set per message.
+void DesktopBuildNotifier::postBuildFinished(const QString &title, const QString &body, const QVariantMap &info,
+                                             bool sound) {
+    const QString category = QStringLiteral("build.finished");
     if (DesktopNotifications *notifications = DesktopNotifications::instance())
-        notifications->post(title, body, QStringLiteral("build.finished"), info);
+        notifications->post(title, body, category, info, DesktopNotifications::request(category, title, info, sound));
 }
 
 void FileManagerReveal::reveal(const QStringList &paths) { FileReveal::instance().reveal(paths); }

@@ -431,6 +431,11 @@ void IPAJobQueue::startUpload(const QUuid &jobID) {
     m_uploads->start(jobID);
 }
 
+void IPAJobQueue::refreshInstallAvailability(const QUuid &jobID) {
+    assertOwnThread();
+    m_facts->refreshInstallAvailability(jobID);
+}
+
 void IPAJobQueue::installOnDevice(const QUuid &jobID, const DeviceInfo &device) {
     assertOwnThread();
     m_installs->start(jobID, device);

@@ -92,6 +92,9 @@ public:
     void startUpload(const QUuid &jobID);
     void cancelPostProcessing(const PostKey &key);
     void installOnDevice(const QUuid &jobID, const DeviceInfo &device);
+    // Works out off this thread whether the job's artifact can go onto a device; the newest
+    // check wins. Returns at once.
+    void refreshInstallAvailability(const QUuid &jobID);
     std::optional<QString> archiveForResign(const QUuid &jobID) const;
     void resign(const QUuid &jobID, const QString &bundleID, const QString &teamID,
                 const QMap<QString, QString> &profiles);

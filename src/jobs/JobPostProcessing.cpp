@@ -264,10 +264,16 @@ QString notificationBody(const IPAJob &job) {
 
 QVariantMap notificationUserInfo(const IPAJob &job) {
     QVariantMap info;
-    info.insert(QStringLiteral("artifactPath"), job.artifactPath);
-    info.insert(QStringLiteral("metadataPath"), job.metadataPath);
-    info.insert(QStringLiteral("projectIdentity"),
-                job.isIOS() ? job.spec.ipa()->projectFilePath : job.spec.apk()->gradleRootPath);
+    // Only keys with a value: the response handler and the thread rule read an empty text as absent
+    // anyway, and the server need not carry empty entries.
+    auto insertText = [&info](const QString &key, const QString &value) {
+        if (!value.isEmpty())
+            info.insert(key, value);
+    };
+    insertText(QStringLiteral("artifactPath"), job.artifactPath);
+    insertText(QStringLiteral("metadataPath"), job.metadataPath);
+    insertText(QStringLiteral("projectIdentity"),
+               job.isIOS() ? job.spec.ipa()->projectFilePath : job.spec.apk()->gradleRootPath);
     if (job.historyRecordID)
         info.insert(QStringLiteral("recordID"), BuildRecord::idText(*job.historyRecordID));
     info.insert(QStringLiteral("platform"), job.isAndroid() ? QStringLiteral("android") : QStringLiteral("ios"));

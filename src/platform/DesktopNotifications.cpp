@@ -6,6 +6,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QPointer>
+#include <QUuid>
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -33,14 +34,43 @@ void FreedesktopNotifications::setCategories(const QList<Category> &categories) 
         m_categories.insert(category.identifier, category);
 }
 
-void FreedesktopNotifications::post(const QString &title, const QString &body, const QString &categoryIdentifier,
-                                    const QVariantMap &userInfo) {
-    QStringList actions{QStringLiteral("default"), QString()};
-    for (const Action &action : m_categories.value(categoryIdentifier).actions)
-        actions << action.identifier << action.title;
+DesktopNotifications::Request DesktopNotifications::request(const QString &categoryIdentifier, const QString &title,
+                                                            const QVariantMap &userInfo, bool playSound) {
+    Request r;
+    r.identifier = categoryIdentifier + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString project = userInfo.value(QStringLiteral("projectIdentity")).toString();
+    const QString explicitThread = userInfo.value(QStringLiteral("threadIdentifier")).toString();
+    r.threadIdentifier = !project.isEmpty()        ? project
+                         : !explicitThread.isEmpty() ? explicitThread
+                         : !title.isEmpty()          ? title
+                                                     : QStringLiteral("build");
+    r.playSound = playSound;
+    return r;
+}
+
+QVariantMap FreedesktopNotifications::hints(const Request &request) {
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("dovenrik"));
     hints.insert(QStringLiteral("category"), QStringLiteral("transfer.complete"));
+    // The desktop's default sound for a new message, or silence; servers that know neither hint
+    // keep their own habit.
+    if (request.playSound)
+        hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
+    else
+        hints.insert(QStringLiteral("suppress-sound"), true);
+    // The protocol has no threads or request names: vendor hints carry them for servers and
+    // tools that group by them.
+    hints.insert(QStringLiteral("x-dovenrik-thread-id"), request.threadIdentifier);
+    hints.insert(QStringLiteral("x-dovenrik-request-id"), request.identifier);
+    return hints;
+}
+
+void FreedesktopNotifications::post(const QString &title, const QString &body, const QString &categoryIdentifier,
+                                    const QVariantMap &userInfo, const Request &request) {
+    QStringList actions{QStringLiteral("default"), QString()};
+    for (const Action &action : m_categories.value(categoryIdentifier).actions)
+        actions << action.identifier << action.title;
+    const QVariantMap hints = FreedesktopNotifications::hints(request);
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // The body is plain text: servers that understand markup would otherwise read tags in file names.
     QString escaped = body.toHtmlEscaped();
@@ -56,6 +86,7 @@ void FreedesktopNotifications::post(const QString &title, const QString &body, c
         if (self->m_pending.size() >= maximumPending)
             self->m_pending.erase(self->m_pending.begin());
         self->m_pending.insert(reply.value(), userInfo);
+        emit self->delivered(reply.value());
     });
 }
 

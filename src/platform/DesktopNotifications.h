@@ -27,10 +27,23 @@ public:
     static DesktopNotifications *instance();
     static void setInstance(DesktopNotifications *notifications);
 
+    // What one posted notification carries besides its texts.
+    struct Request {
+        QString identifier;       // new for every post, so no notification replaces another
+        QString threadIdentifier; // notifications of one thread group together
+        bool playSound = false;
+    };
+
     virtual void setCategories(const QList<Category> &categories) = 0;
     // Shows a notification of a registered category; userInfo comes back with the response.
     virtual void post(const QString &title, const QString &body, const QString &categoryIdentifier,
-                      const QVariantMap &userInfo) = 0;
+                      const QVariantMap &userInfo, const Request &request) = 0;
+
+    // The request of a notification of the category: identifier category + "." + a new UUID in
+    // upper case, the thread from userInfo's "projectIdentity", else its "threadIdentifier",
+    // else the title, else "build".
+    static Request request(const QString &categoryIdentifier, const QString &title, const QVariantMap &userInfo,
+                           bool playSound);
 
 signals:
     // The user clicked the notification ("default") or one of its actions.
@@ -45,7 +58,13 @@ public:
 
     void setCategories(const QList<Category> &categories) override;
     void post(const QString &title, const QString &body, const QString &categoryIdentifier,
-              const QVariantMap &userInfo) override;
+              const QVariantMap &userInfo, const Request &request) override;
+    // The hints of a Notify call for a request (sound, grouping, identifier).
+    static QVariantMap hints(const Request &request);
+
+Q_SIGNALS:
+    // The server took a notification under this id; for tests and diagnostics.
+    void delivered(uint id);
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString &actionKey);

@@ -308,3 +308,17 @@ TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
               QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
                              "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
 }
+
+TEST(JobPostProcessing, NotificationUserInfoCarriesOnlyKeysWithAValue) {
+    IPAJob job = iosJob();
+    QVariantMap info = notificationUserInfo(job);
+    EXPECT_FALSE(info.contains("artifactPath"));
+    EXPECT_FALSE(info.contains("metadataPath"));
+    EXPECT_FALSE(info.contains("recordID"));
+    EXPECT_EQ(info.value("projectIdentity"), "/src/App.xcodeproj");
+    EXPECT_EQ(info.value("platform"), "ios");
+    job.artifactPath = "/out/App.ipa";
+    info = notificationUserInfo(job);
+    EXPECT_EQ(info.value("artifactPath"), "/out/App.ipa");
+    EXPECT_FALSE(info.contains("metadataPath"));
+}

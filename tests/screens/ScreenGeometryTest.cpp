@@ -23,6 +23,8 @@
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/views/JobQueueView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
@@ -31,6 +33,7 @@
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
+#include "support/jobs/QueuePanelSeeds.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -294,6 +297,26 @@ Shown feedback(ScreenWorld &world) {
     return shown;
 }
 
+// The job-queue panel as its sheet shows it, with a running, a failed and a finished build,
+// detailing the one pick chooses.
+Shown jobQueue(ScreenWorld &world, std::function<QUuid(const QueuePanelSeeds::Seeded &)> pick) {
+    IPAJobQueue &queue = world.context->jobQueue();
+    // The queue meets its history as at start-up, and restores the saved list first, so the
+    // restore cannot replace the seeds.
+    if (!queue.history())
+        queue.setHistory(&world.context->history());
+    SyncWait::run(queue.attachHistory());
+    const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(queue, world.dir.path());
+    queue.setSelectedJobID(pick(seeded));
+    auto view = std::make_unique<JobQueueView>(queue);
+    view->setResignOpener([](const QUuid &, QWidget *) {});
+    view->resize(960, 540);
+    view->show();
+    Shown shown;
+    shown.windows.push_back(std::move(view));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -338,6 +361,12 @@ QList<Screen> screens() {
         {QStringLiteral("news-ios"), [](ScreenWorld &world) { return news(world, NewsChannel::ios); }},
         {QStringLiteral("news-dovenrik"), [](ScreenWorld &world) { return news(world, NewsChannel::dovenrik); }},
         {QStringLiteral("feedback"), [](ScreenWorld &world) { return feedback(world); }},
+        {QStringLiteral("job-queue-running"),
+         [](ScreenWorld &world) { return jobQueue(world, [](const QueuePanelSeeds::Seeded &s) { return s.running; }); }},
+        {QStringLiteral("job-queue-failed"),
+         [](ScreenWorld &world) { return jobQueue(world, [](const QueuePanelSeeds::Seeded &s) { return s.failed; }); }},
+        {QStringLiteral("job-queue-finished"),
+         [](ScreenWorld &world) { return jobQueue(world, [](const QueuePanelSeeds::Seeded &s) { return s.finished; }); }},
         {QStringLiteral("about"), [](ScreenWorld &) {
              Shown shown;
              auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));

@@ -18,7 +18,7 @@ class FakeNotifications : public DesktopNotifications {
 public:
     QList<Category> categories;
     void setCategories(const QList<Category> &c) override { categories = c; }
-    void post(const QString &, const QString &, const QString &, const QVariantMap &) override {}
+    void post(const QString &, const QString &, const QString &, const QVariantMap &, const Request &) override {}
     void respond(const QString &action, const QVariantMap &info) { emit responded(action, info); }
 };
 

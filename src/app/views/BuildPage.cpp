@@ -5,10 +5,12 @@
 #include "app/AppAndroidToolsNeighbours.h"
 #include "app/RootTabs.h"
 #include "app/views/QueueStatusIcon.h"
+#include "app/views/RootView.h"
 #include "app/views/ShellStyle.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/views/JobQueueView.h"
 #include "platform/AppNotifications.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskLabel.h"
@@ -166,7 +168,11 @@ void BuildPage::updateSheet() {
         bar->addStretch();
         bar->addWidget(history);
         layout->addLayout(bar);
-        layout->addStretch();
+        auto *queueView = new JobQueueView(m_context.jobQueue(), sheet);
+        queueView->setResignOpener([this](const QUuid &jobID, QWidget *parent) {
+            RootView::presentResignSheet(m_context.jobQueue(), m_context.defaults(), jobID, parent, {});
+        });
+        layout->addWidget(queueView, 1);
         connect(close, &QPushButton::clicked, this, [this] { m_context.setQueuePresented(false); });
         connect(history, &QPushButton::clicked, this, &BuildPage::openHistoryFromSheet);
         connect(sheet, &QDialog::finished, this, [this] { m_context.setQueuePresented(false); });

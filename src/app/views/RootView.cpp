@@ -93,12 +93,17 @@ BuildHistoryView::ResignServices RootView::resignServices() {
     Defaults &defaults = m_context.defaults();
     return {[&queue](const BuildRecord &record) { return queue.ensureJob(record); },
             [&queue, &defaults](const QUuid &jobID, QWidget *parent, std::function<void()> done) {
-                // The sheet reaches the queue through an adapter it owns; a re-sign it starts goes
-                // on in the queue after the sheet has closed.
-                auto *adapter = new ResignQueueAdapter(queue);
-                ResignSheet *sheet = ResignSheet::present(parent, jobID, *adapter, defaults, std::move(done));
-                adapter->setParent(sheet);
+                presentResignSheet(queue, defaults, jobID, parent, std::move(done));
             }};
+}
+
+void RootView::presentResignSheet(IPAJobQueue &queue, Defaults &defaults, const QUuid &jobID, QWidget *parent,
+                                  std::function<void()> done) {
+    // The sheet reaches the queue through an adapter it owns; a re-sign it starts goes on in the
+    // queue after the sheet has closed.
+    auto *adapter = new ResignQueueAdapter(queue);
+    ResignSheet *sheet = ResignSheet::present(parent, jobID, *adapter, defaults, std::move(done));
+    adapter->setParent(sheet);
 }
 
 void RootView::refresh() {

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class AppContext;
+class Defaults;
+class IPAJobQueue;
 class PlatformPickerView;
 #include <QDialog>
 class ShellPage;
@@ -22,6 +24,9 @@ struct NewsSwitch;
 class RootView : public QWidget {
     Q_OBJECT
 public:
+    // Opens the re-sign sheet for a queued job over parent; done runs when it closes.
+    static void presentResignSheet(IPAJobQueue &queue, Defaults &defaults, const QUuid &jobID, QWidget *parent,
+                                   std::function<void()> done);
     explicit RootView(AppContext &context, QWidget *parent = nullptr);
     ~RootView() override;
 

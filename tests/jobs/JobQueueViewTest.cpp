@@ -1,0 +1,159 @@
+#include "JobQueueFixture.h"
+
+#include "jobs/views/JobQueueList.h"
+#include "jobs/views/JobQueueParts.h"
+#include "jobs/views/JobQueueView.h"
+#include "support/jobs/QueuePanelSeeds.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The widget of that name in the detail as it stands now (the replaced detail goes at the next
+// turn of the event loop).
+template <typename T>
+T *named(QWidget &root, const QString &name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return root.findChild<T *>(name);
+}
+
+} // namespace
+
+TEST(JobQueueView, ListUpdatesRowsInPlaceAndFollowsTheSelection) {
+    QueueFixture f;
+    IPAJobQueue &queue = *f.queue;
+    const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
+    JobQueueView view(queue);
+    JobQueueListModel *model = view.list()->jobModel();
+    ASSERT_EQ(model->rowCount(), 3);
+    // Newest first, and with nothing selected the newest is highlighted and detailed.
+    EXPECT_EQ(model->jobAt(0)->id, seeded.running);
+    EXPECT_EQ(model->highlightedID(), seeded.running);
+    EXPECT_EQ(view.detailedJobID(), seeded.running);
+
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    queue.updateJob(seeded.failed, [](IPAJob &j) { j.isResigning = true; });
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex().row(), model->rowOf(seeded.failed));
+
+    // A click selects the row's job; the highlight moves with it.
+    changed.clear();
+    const QModelIndex failedRow = model->index(model->rowOf(seeded.failed));
+    emit view.list()->clicked(failedRow);
+    EXPECT_EQ(queue.selectedJobID(), seeded.failed);
+    EXPECT_TRUE(failedRow.data(JobQueueListModel::selectedRole).toBool());
+    EXPECT_EQ(changed.count(), 2); // the old and the new highlighted rows
+    EXPECT_EQ(view.detailedJobID(), seeded.failed);
+
+    // A selection that names no job highlights nothing and details nothing.
+    queue.setSelectedJobID(QUuid::createUuid());
+    EXPECT_FALSE(view.detailedJobID());
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_FALSE(model->index(row).data(JobQueueListModel::selectedRole).toBool());
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(inserted.count(), 0);
+}
+
+TEST(JobQueueView, DetailShowsTheBoxesTheJobCallsFor) {
+    QueueFixture f;
+    IPAJobQueue &queue = *f.queue;
+    const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
+    JobQueueView view(queue);
+    view.setResignOpener([](const QUuid &, QWidget *) {});
+
+    // Running: cancel offered, no result boxes.
+    EXPECT_TRUE(named<QWidget>(view, "cancelJob"));
+    EXPECT_FALSE(named<QWidget>(view, "jobSuccessBox"));
+
+    queue.setSelectedJobID(seeded.failed);
+    EXPECT_FALSE(named<QWidget>(view, "cancelJob"));
+    EXPECT_TRUE(named<QWidget>(view, "failureBox"));
+    ASSERT_TRUE(named<QWidget>(view, "resignSection"));
+    EXPECT_TRUE(named<QWidget>(view, "resignButton")->isEnabled());
+    // A failed job without a summary shows no failure box but still copies its log.
+    queue.updateJob(seeded.failed, [](IPAJob &j) { j.errorMessage.clear(); });
+    EXPECT_FALSE(named<QWidget>(view, "failureBox"));
+    EXPECT_TRUE(named<QWidget>(view, "copyLog")->isEnabled());
+
+    queue.setSelectedJobID(seeded.finished);
+    ASSERT_TRUE(named<QWidget>(view, "jobSuccessBox"));
+    ASSERT_TRUE(named<QWidget>(view, "inspectionCard"));
+    EXPECT_FALSE(named<QWidget>(view, "resignSection")); // an Android job never re-signs
+    // Artifact, metadata, mapping, QR and install page.
+    EXPECT_EQ(named<VeskLabel>(view, "successTitle")->text(), "빌드 성공 · 파일 5개");
+    EXPECT_EQ(named<VeskLabel>(view, "uploadSummary")->text(), "internal 트랙 · versionCode 41052 · 완료");
+
+    // A succeeded job without an artifact shows neither the result box nor the card.
+    queue.updateJob(seeded.finished, [](IPAJob &j) { j.artifactPath.clear(); });
+    EXPECT_FALSE(named<QWidget>(view, "jobSuccessBox"));
+    EXPECT_FALSE(named<QWidget>(view, "inspectionCard"));
+}
+
+TEST(JobQueueView, SuccessBoxAsksWhetherTheArtifactInstalls) {
+    QueueFixture f;
+    IPAJobQueue &queue = *f.queue;
+    const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
+    JobQueueView view(queue);
+    auto undecided = [&](const QString &path) {
+        queue.updateJob(seeded.finished, [&](IPAJob &j) {
+            j.artifactPath = path;
+            j.installAvailability = InstallAvailability::checking();
+        });
+    };
+    undecided(f.dir.filePath("out/Sprout_4.11.0_41052.aab"));
+    queue.setSelectedJobID(seeded.finished);
+    EXPECT_TRUE(f.waitInstallChecked(seeded.finished));
+    // A new artifact path asks again.
+    undecided(f.dir.filePath("out/Other.aab"));
+    EXPECT_TRUE(f.waitInstallChecked(seeded.finished));
+}
+
+TEST(JobQueueView, QRThumbnailShowsOnlyThePictureOfItsPath) {
+    QTemporaryDir dir;
+    const QString qr = dir.filePath("a.qr.png");
+    TestSupport::writeFile(qr, QRCodeRenderer::pngData("https://example.com/a", 100, "M"));
+    const QString notImage = dir.filePath("b.qr.png");
+    TestSupport::writeFile(notImage, "not a png");
+
+    JobQueueQRThumbnail empty(QString(), 72);
+    empty.show();
+    EXPECT_FALSE(empty.showsImage());
+
+    JobQueueQRThumbnail thumb(qr, 72);
+    QSignalSpy loaded(&thumb, &JobQueueQRThumbnail::loaded);
+    thumb.show();
+    ASSERT_TRUE(loaded.wait(eventWaitMs));
+    EXPECT_TRUE(thumb.showsImage());
+    // A new path shows the placeholder until its own read is done.
+    thumb.setPath(notImage);
+    EXPECT_FALSE(thumb.showsImage());
+    ASSERT_TRUE(loaded.wait(eventWaitMs));
+    EXPECT_FALSE(thumb.showsImage());
+    thumb.setPath(qr);
+    ASSERT_TRUE(loaded.wait(eventWaitMs));
+    EXPECT_TRUE(thumb.showsImage());
+}
+
+TEST(JobQueueView, ProgressLineColours) {
+    const struct {
+        QString line;
+        VeskColor color;
+    } cases[] = {
+        {"❌ Export 실패", VeskColor::bad},
+        {"BUILD FAILED in 3s", VeskColor::bad},
+        {"✅ IPA 생성", VeskColor::ok},
+        {"· 다운로드 완료", VeskColor::ok},
+        {"Upload successful", VeskColor::accent}, // success needs the mark or the Korean word
+        {"⚠️ 경고 3개", VeskColor::warn},
+        {"⏹ 취소 요청…", VeskColor::warn},
+        {"· Linking", VeskColor::accent},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(JobQueueView::lineColor(c.line), c.color) << c.line.toStdString();
+}
