@@ -101,13 +101,12 @@ TEST_F(HistoryViewTest, ScreenshotWithAFewRecordsAndTheDetailPane) {
     EXPECT_TRUE(view.detailFileFlags()->logExists);
     EXPECT_TRUE(HistoryDetailPane::offersResign(c, *view.detailFileFlags()));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return revealsEnded(&view); }, 10000)) << "the fade-in did not end";
-    const QString shot = QDir::temp().filePath(QStringLiteral("dovenrik-history-screen.png"));
-    ASSERT_TRUE(view.grab().save(shot));
+    // In the test's own folder: runs side by side must not write one file.
+    ASSERT_TRUE(view.grab().save(temp.filePath(QStringLiteral("history-screen.png"))));
     view.selectRecord(b.id);
     view.resize(720, 860);
-    QApplication::processEvents();
-    EXPECT_TRUE(view.detailPane()->isCompact());
-    view.grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-history-narrow.png")));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.detailPane()->isCompact(); }));
+    EXPECT_TRUE(view.grab().save(temp.filePath(QStringLiteral("history-narrow.png"))));
 }
 
 TEST_F(HistoryViewTest, FiltersCountsAndEmptyStates) {

@@ -4,6 +4,7 @@
 #include "inspection/ArtifactInspector.h"
 
 #include "QtPrinters.h"
+#include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/AndroidFixtures.h"
 
@@ -149,6 +150,7 @@ TEST(AndroidInspection, ACorruptedAPKFailsVerificationAsAnErrorLine) {
 }
 
 TEST(AndroidInspection, AABWithoutBundletoolReadsTheManifestThroughAapt2) {
+    const PrivateTemporaryFolder temporaryFolder;
     const auto &a = fixtures();
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), {}, std::nullopt, {});
@@ -183,6 +185,7 @@ TEST(AndroidInspection, AABWithNeitherBundletoolNorBuildToolsStillReportsSignatu
 }
 
 TEST(AndroidInspection, UnsignedAABAndAManifestMissingFromTheBundle) {
+    const PrivateTemporaryFolder temporaryFolder;
     FakeSDK sdk;
     QTemporaryDir dir;
     const QString stage = dir.filePath(QStringLiteral("stage"));

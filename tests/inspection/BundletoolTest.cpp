@@ -3,6 +3,7 @@
 #include "base/APKBuildError.h"
 #include "platform/CancellationToken.h"
 #include "platform/SyncWait.h"
+#include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/BundletoolStandIn.h"
 #include "support/inspection/TestZipWriter.h"
@@ -267,6 +268,7 @@ TEST(BundletoolRuns, ReadsTheVersionOutOfJavaNoise) {
 // The whole road: fetched with progress, checked, tried and put in place of the older jar in
 // one rename, leaving nothing behind.
 TEST(BundletoolDownload, InstallsTheCheckedJarInPlaceOfTheOldOne) {
+    const PrivateTemporaryFolder temporaryFolder;
     REQUIRE_JDK();
     const QByteArray jar = BundletoolStandIn::jar(QStringLiteral("1.18.3"));
     QHttpServer server;
@@ -298,6 +300,7 @@ TEST(BundletoolDownload, InstallsTheCheckedJarInPlaceOfTheOldOne) {
 // Whatever fails leaves the older jar as it was and no file of the download behind; a jar that
 // is not the published one is never started.
 TEST(BundletoolDownload, FailsWithoutTouchingTheManagedJar) {
+    const PrivateTemporaryFolder temporaryFolder;
     REQUIRE_JDK();
     const QByteArray published = BundletoolStandIn::jar(QStringLiteral("1.18.3"));
     const QByteArray older = BundletoolStandIn::jar(QStringLiteral("1.17.0"));
@@ -359,6 +362,7 @@ TEST(BundletoolDownload, ReportsProgressWithoutALength) {
 }
 
 TEST(BundletoolDownload, CancelsDuringTheTransfer) {
+    const PrivateTemporaryFolder temporaryFolder;
     // A slow server: 4 KiB every 20 ms of a 33 MB body, for as long as the client stays.
     RawServer server([](QTcpSocket *socket) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: 33000000\r\n\r\n");

@@ -5,6 +5,7 @@
 
 #include "QtPrinters.h"
 #include "platform/PropertyList.h"
+#include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/ios/ProfileFixtures.h"
@@ -106,6 +107,7 @@ QStringList leftovers() { return QDir(QDir::tempPath()).entryList({QStringLitera
 } // namespace
 
 TEST(IPAInspection, SignedAppWithEmbeddedProfile) {
+    const PrivateTemporaryFolder temporaryFolder;
     FakeCodesign codesign("signed", {{"get-task-allow", true}, {"aps-environment", "production"}});
     QTemporaryDir dir;
     const QString ipa = IPA().write(dir.path());
@@ -186,6 +188,7 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
 }
 
 TEST(IPAInspection, BrokenBundles) {
+    const PrivateTemporaryFolder temporaryFolder;
     FakeCodesign codesign("signed");
     QTemporaryDir dir;
     {
