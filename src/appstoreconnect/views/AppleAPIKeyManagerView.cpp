@@ -783,17 +783,23 @@ QWidget *AppleAPIKeyManagerView::buildIntro() {
                               12.5, QFont::Normal, VeskColor::inkSecondary, card));
     auto *features = new VeskSurface(QMargins(14, 14, 14, 14), 12, card);
     for (const KeyUse &use : keyUses()) {
-        auto *row = new QHBoxLayout;
+        // Each use is a widget of its own, so its wrapped detail asks for its height at the
+        // width the row really has.
+        auto *line = new QWidget(features);
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        auto *symbol = new VeskSymbolView(use.symbol, 13, QFont::DemiBold, VeskColor::accent, true, 1.0, features);
+        auto *symbol = new VeskSymbolView(use.symbol, 13, QFont::DemiBold, VeskColor::accent, true, 1.0, line);
         symbol->setFixedWidth(20);
         row->addWidget(symbol, 0, Qt::AlignTop);
-        auto *text = new QVBoxLayout;
+        auto *textBox = new QWidget(line);
+        auto *text = new QVBoxLayout(textBox);
+        text->setContentsMargins(0, 0, 0, 0);
         text->setSpacing(2);
-        text->addWidget(new VeskLabel(use.title, 12.5, QFont::DemiBold, VeskColor::ink, features));
-        text->addWidget(wrapped(use.detail, 11.5, QFont::Normal, VeskColor::inkSecondary, features));
-        row->addLayout(text, 1);
-        features->contentLayout()->addLayout(row);
+        text->addWidget(new VeskLabel(use.title, 12.5, QFont::DemiBold, VeskColor::ink, textBox));
+        text->addWidget(wrapped(use.detail, 11.5, QFont::Normal, VeskColor::inkSecondary, textBox));
+        row->addWidget(textBox, 1);
+        features->contentLayout()->addWidget(line);
     }
     column->addWidget(features);
     column->addWidget(wrapped(tr("키 정보는 이 Mac 에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
