@@ -198,7 +198,10 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     tools.refreshToolchain(root, QString());
     ASSERT_TRUE(waitFor([&] { return idle(tools); }));
 
-    fake.sizeHold = std::make_shared<QSemaphore>();
+    {
+        std::lock_guard guard(fake.lock);
+        fake.sizeHold = std::make_shared<QSemaphore>();
+    }
     tools.refreshToolchain(root, QString());
     ASSERT_TRUE(waitFor([&] { return !tools.isRefreshing(); }));
     EXPECT_TRUE(tools.projectBuildSizeKnown());
@@ -209,6 +212,10 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     {
         std::lock_guard guard(fake.lock);
         fake.buildFolders[root] << root + QStringLiteral("/.gradle");
+        // A fresh hold: a permit the last round did not use must not let this round's
+        // measurement end before the check below.
+        fake.sizeHold->release(100);
+        fake.sizeHold = std::make_shared<QSemaphore>();
     }
     tools.refreshToolchain(root, QString());
     ASSERT_TRUE(waitFor([&] { return !tools.isRefreshing(); }));
@@ -219,7 +226,10 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     tools.refreshToolchain(QStringLiteral("/projects/other"), QString());
     EXPECT_TRUE(tools.projectCleanTargets().isEmpty()) << "another project clears the folders at once";
     EXPECT_FALSE(tools.projectBuildSizeKnown());
-    fake.sizeHold.reset();
+    {
+        std::lock_guard guard(fake.lock);
+        fake.sizeHold.reset();
+    }
     ASSERT_TRUE(waitFor([&] { return idle(tools); }));
 }
 
