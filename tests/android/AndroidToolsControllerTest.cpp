@@ -515,9 +515,20 @@ TEST(BundletoolProbe, ChoosesTheJarAndReadsItsVersion) {
 TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
     Settings settings;
     Controller tools(settings.defaults);
-    QStringList probed;
-    tools.setBundletoolProber([&](const QString &custom, const QString &jdk) {
-        probed << custom + u'|' + jdk;
+    // The prober runs on worker threads, and a check started last may still run when the test
+    // ends: what it writes lives as long as the prober and is shared under a lock.
+    struct Probes {
+        std::mutex lock;
+        QStringList calls;
+    };
+    auto probes = std::make_shared<Probes>();
+    std::mutex &probedLock = probes->lock;
+    QStringList &probed = probes->calls;
+    tools.setBundletoolProber([probes](const QString &custom, const QString &jdk) {
+        {
+            std::lock_guard guard(probes->lock);
+            probes->calls << custom + u'|' + jdk;
+        }
         return Controller::BundletoolProbe{custom.isEmpty() ? QStringLiteral("/managed.jar") : custom, QStringLiteral("1.0"), {}};
     });
     QSignalSpy resolutions(&tools, &Controller::bundletoolResolutionChanged);
@@ -538,7 +549,10 @@ TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
     ASSERT_TRUE(waitFor([&] { return tools.bundletoolJarPath() == QStringLiteral("/managed.jar") && !tools.isCheckingBundletool(); }));
     EXPECT_EQ(logTexts(tools), (QStringList{QString::fromUtf8("· bundletool jar 지정: /mine.jar"),
                                             QString::fromUtf8("· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다")}));
-    EXPECT_EQ(probed, (QStringList{QStringLiteral("|/jdk"), QStringLiteral("/mine.jar|/jdk"), QStringLiteral("|/jdk")}));
+    {
+        std::lock_guard guard(probedLock);
+        EXPECT_EQ(probed, (QStringList{QStringLiteral("|/jdk"), QStringLiteral("/mine.jar|/jdk"), QStringLiteral("|/jdk")}));
+    }
 
     QString chosenFrom;
     tools.setPicker([&](const Controller::PickRequest &request, std::function<void(const QString &)> chosen) {
@@ -556,9 +570,11 @@ TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
 TEST(AndroidToolsController, DownloadsTheManagedJar) {
     Settings settings;
     Controller tools(settings.defaults);
-    std::atomic<bool> hasJar{false};
-    tools.setBundletoolProber([&](const QString &, const QString &) {
-        return hasJar ? Controller::BundletoolProbe{QStringLiteral("/tools/bundletool-all-1.18.3.jar"), QStringLiteral("1.18.3"), {}}
+    // Shared with the prober, which a last check may still run after the test ends.
+    auto hasJarFlag = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> &hasJar = *hasJarFlag;
+    tools.setBundletoolProber([hasJarFlag](const QString &, const QString &) {
+        return *hasJarFlag ? Controller::BundletoolProbe{QStringLiteral("/tools/bundletool-all-1.18.3.jar"), QStringLiteral("1.18.3"), {}}
                       : Controller::BundletoolProbe{};
     });
     int started = 0;
