@@ -17,7 +17,7 @@ template <typename T> struct SameField {
 template <typename T> SameField(T IPAJob::*, T BuildRecord::*) -> SameField<T>;
 
 // What the two sides hold alike. The facts held differently (the id, the result, the finish
-// time, the size, the spec and what is derived from it) are mapped by hand below, each way.
+// time, the size, the build request and what is derived from it) are mapped by hand below, each way.
 constexpr std::tuple sameFields{
     SameField{&IPAJob::artifactPath, &BuildRecord::artifactPath},
     SameField{&IPAJob::extraArtifactPaths, &BuildRecord::extraArtifactPaths},
