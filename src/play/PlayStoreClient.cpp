@@ -22,8 +22,8 @@ namespace {
 
 QString playStoreClientText(const char *text) { return QCoreApplication::translate("PlayAPI", text); }
 
-const QString apiPrefix = QStringLiteral("/androidpublisher/v3/applications/");
-const QString uploadPrefix = QStringLiteral("/upload/androidpublisher/v3/applications/");
+const QString playStoreApiPrefix = QStringLiteral("/androidpublisher/v3/applications/");
+const QString playStoreUploadPrefix = QStringLiteral("/upload/androidpublisher/v3/applications/");
 
 QUrl playStoreURL(const QUrl &base, const QString &prefix, const QString &path, const QString &query = QString()) {
     QString text = base.toString(QUrl::StripTrailingSlash) + prefix + path;
@@ -42,12 +42,12 @@ QString playStoreQuery(QList<QPair<QString, QString>> items) {
     return parts.join(QLatin1Char('&'));
 }
 
-QString editPath(const QString &packageName, const QString &editID) {
+QString playStoreEditPath(const QString &packageName, const QString &editID) {
     return PlayStoreClient::pathComponent(packageName) + QStringLiteral("/edits/") + PlayStoreClient::pathComponent(editID);
 }
 
-QString imagePath(const QString &packageName, const QString &editID, const QString &language, PlayStoreImageType type) {
-    return editPath(packageName, editID) + QStringLiteral("/listings/") + PlayStoreClient::pathComponent(language) +
+QString playStoreImagePath(const QString &packageName, const QString &editID, const QString &language, PlayStoreImageType type) {
+    return playStoreEditPath(packageName, editID) + QStringLiteral("/listings/") + PlayStoreClient::pathComponent(language) +
            QLatin1Char('/') + playStoreImageTypeKey(type);
 }
 
@@ -69,17 +69,17 @@ QString pathComponent(const QString &text) {
 }
 
 QUrl editsURL(const QUrl &base, const QString &packageName) {
-    return playStoreURL(base, apiPrefix, pathComponent(packageName) + QStringLiteral("/edits"));
+    return playStoreURL(base, playStoreApiPrefix, pathComponent(packageName) + QStringLiteral("/edits"));
 }
 QUrl editURL(const QUrl &base, const QString &packageName, const QString &editID) {
-    return playStoreURL(base, apiPrefix, editPath(packageName, editID));
+    return playStoreURL(base, playStoreApiPrefix, playStoreEditPath(packageName, editID));
 }
 QUrl editResourceURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &suffix) {
-    return playStoreURL(base, apiPrefix, editPath(packageName, editID) + suffix);
+    return playStoreURL(base, playStoreApiPrefix, playStoreEditPath(packageName, editID) + suffix);
 }
 QUrl editItemURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &suffix,
                  const QString &item) {
-    return playStoreURL(base, apiPrefix, editPath(packageName, editID) + suffix + pathComponent(item));
+    return playStoreURL(base, playStoreApiPrefix, playStoreEditPath(packageName, editID) + suffix + pathComponent(item));
 }
 QUrl bundlesURL(const QUrl &base, const QString &packageName, const QString &editID) {
     return editResourceURL(base, packageName, editID, QStringLiteral("/bundles"));
@@ -95,34 +95,34 @@ QUrl commitURL(const QUrl &base, const QString &packageName, const QString &edit
     QList<QPair<QString, QString>> items{{QStringLiteral("changesInReviewBehavior"), inReviewBehavior}};
     if (changesNotSentForReview)
         items.append({QStringLiteral("changesNotSentForReview"), QStringLiteral("true")});
-    return playStoreURL(base, apiPrefix, editPath(packageName, editID) + QStringLiteral(":commit"), playStoreQuery(items));
+    return playStoreURL(base, playStoreApiPrefix, playStoreEditPath(packageName, editID) + QStringLiteral(":commit"), playStoreQuery(items));
 }
 QUrl reviewsURL(const QUrl &base, const QString &packageName, int pageSize, const std::optional<QString> &pageToken) {
     QList<QPair<QString, QString>> items{{QStringLiteral("maxResults"), QString::number(pageSize)}};
     if (pageToken && !pageToken->isEmpty())
         items.append({QStringLiteral("token"), *pageToken});
-    return playStoreURL(base, apiPrefix, pathComponent(packageName) + QStringLiteral("/reviews"), playStoreQuery(items));
+    return playStoreURL(base, playStoreApiPrefix, pathComponent(packageName) + QStringLiteral("/reviews"), playStoreQuery(items));
 }
 QUrl replyURL(const QUrl &base, const QString &packageName, const QString &reviewID) {
-    return playStoreURL(base, apiPrefix,
+    return playStoreURL(base, playStoreApiPrefix,
                         pathComponent(packageName) + QStringLiteral("/reviews/") + pathComponent(reviewID) +
                             QStringLiteral(":reply"));
 }
 QUrl dataSafetyURL(const QUrl &base, const QString &packageName) {
-    return playStoreURL(base, apiPrefix, pathComponent(packageName) + QStringLiteral("/dataSafety"));
+    return playStoreURL(base, playStoreApiPrefix, pathComponent(packageName) + QStringLiteral("/dataSafety"));
 }
 QUrl imagesURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &language,
                PlayStoreImageType type) {
-    return playStoreURL(base, apiPrefix, imagePath(packageName, editID, language, type));
+    return playStoreURL(base, playStoreApiPrefix, playStoreImagePath(packageName, editID, language, type));
 }
 QUrl imageURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &language,
               PlayStoreImageType type, const QString &imageID) {
-    return playStoreURL(base, apiPrefix,
-                        imagePath(packageName, editID, language, type) + QLatin1Char('/') + pathComponent(imageID));
+    return playStoreURL(base, playStoreApiPrefix,
+                        playStoreImagePath(packageName, editID, language, type) + QLatin1Char('/') + pathComponent(imageID));
 }
 QUrl imageUploadURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &language,
                     PlayStoreImageType type) {
-    return playStoreURL(base, uploadPrefix, imagePath(packageName, editID, language, type),
+    return playStoreURL(base, playStoreUploadPrefix, playStoreImagePath(packageName, editID, language, type),
                         QStringLiteral("uploadType=media"));
 }
 

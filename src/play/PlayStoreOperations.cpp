@@ -43,7 +43,7 @@ QCoro::Task<void> storeCommit(std::shared_ptr<PlayHTTP> client, QUrl url) {
         std::rethrow_exception(failure);
 }
 
-bool isHeldReviewRefusal(std::exception_ptr error) {
+bool playStoreHeldReview(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const PlayAPIError &api) {
@@ -54,7 +54,7 @@ bool isHeldReviewRefusal(std::exception_ptr error) {
     return false;
 }
 
-void appendOnce(QStringList &applied, const QString &language) {
+void playStoreAppendOnce(QStringList &applied, const QString &language) {
     if (!applied.contains(language))
         applied << language;
 }
@@ -256,7 +256,7 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
         }
         if (failure)
             throw PlayStoreApplyError(applied, change.language, failure, false);
-        appendOnce(applied, change.language);
+        playStoreAppendOnce(applied, change.language);
     }
     for (const PlayStoreSync::ImageChange &change : std::as_const(imageChanges)) {
         before();
@@ -270,7 +270,7 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             throw PlayStoreApplyError(applied,
                                       change.language + QStringLiteral(" · ") + playStoreImageTypeTitle(change.type),
                                       failure, true);
-        appendOnce(applied, change.language);
+        playStoreAppendOnce(applied, change.language);
     }
 
     edit.ensureNotExpired(services.now());
@@ -283,7 +283,7 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
     }
     if (!refused)
         co_return PlayStoreCommitResult::sentForReview;
-    if (!isHeldReviewRefusal(refused))
+    if (!playStoreHeldReview(refused))
         std::rethrow_exception(refused);
     // Google holds this app's changes back from review: save them without sending, once.
     edit.ensureNotExpired(services.now());
