@@ -3,8 +3,9 @@
 // fake in the same run.
 //
 // Counters: seconds (the publish, wall clock), curl_seconds, ratio_to_curl (target <= 1.5) and
-// peakRssMB_self, the client's peak memory: the upload streams from disk, so it stays near the
-// process's base plus two chunks however large the bundle is.
+// peakRssMB_self, the client's peak memory, with uploadRssMB, what the publish added to the peak
+// the process had before it: the upload streams from disk, so that stays near two 8 MiB chunks
+// however large the bundle is.
 #include "BenchSupport.h"
 
 #include "platform/ProcessRunner.h"
@@ -67,6 +68,17 @@ struct FakeAPI {
     }
 };
 
+// The process's peak resident size so far, from /proc.
+double peakRssMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
 // Written a chunk at a time, so making the file does not raise this process's peak memory.
 void writeBundle(const QString &path) {
     QFile file(path);
@@ -96,6 +108,8 @@ void PlayPublish(benchmark::State &state) {
     input.config.track = QStringLiteral("qa");
     const GoogleServiceAccount account = PlayPublisher::loadServiceAccountQuietly(input.config, {}, false);
 
+    // Everything before the first upload: the client's base, which the upload adds to.
+    const double baseRssMB = peakRssMB();
     double publishSeconds = 0;
     double curlSeconds = 0;
     for (auto _ : state) {
@@ -129,6 +143,8 @@ void PlayPublish(benchmark::State &state) {
     state.counters["bundle_MB"] = double(bundleSize) / (1024.0 * 1024.0);
     state.SetBytesProcessed(int64_t(state.iterations()) * bundleSize);
     BenchSupport::reportMemory(state);
+    state.counters["peakRssMB_beforeUpload"] = baseRssMB;
+    state.counters["uploadRssMB"] = peakRssMB() - baseRssMB;
 }
 
 } // namespace
