@@ -1,5 +1,8 @@
 #include "play/FakePlayPublisherAPI.h"
 
+#include "credentials/KeyVault.h"
+#include "credentials/KeyVaultBackend.h"
+#include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "play/PlayStoreOperations.h"
 #include "support/credentials/FakeGoogleOAuth.h"
@@ -648,4 +651,48 @@ TEST(PlayStoreApply, ReplaceAllWithoutIdsDeletesTheTypeAndRebuildsItInTheNewOrde
     EXPECT_EQ(rig.api.imageUploads, (QStringList{QStringLiteral("en-US/tvBanner image/jpeg 20"),
                                                  QStringLiteral("en-US/tvBanner image/png 10")}));
     EXPECT_TRUE(rig.api.problems.isEmpty()) << rig.api.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PlayStoreKey, TheVaultsGoogleEntryComesFirstAnotherKindFallsBackToTheKeyFile) {
+    ConsoleRig rig;
+    Defaults defaults(rig.dir.filePath(QStringLiteral("defaults.json")));
+    InMemoryKeyVaultBackend backend;
+    QFile keyFile(rig.config.serviceAccountPath);
+    keyFile.open(QIODevice::ReadOnly);
+    const QByteArray keyBody = keyFile.readAll();
+
+    KeyVaultEntry google;
+    google.id = QStringLiteral("google.") + consoleEmail;
+    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    google.storedInVault = true;
+    google.googleClientEmail = consoleEmail;
+    KeyVault::upsert(google, defaults);
+    backend.store(keyBody, google.id);
+    KeyVaultEntry apple;
+    apple.id = QStringLiteral("apple.ABC123");
+    apple.kind = KeyVaultEntry::Kind::appleP8;
+    KeyVault::upsert(apple, defaults);
+
+    PlayStoreClient::Services services = rig.services();
+    services.keys = PlayPublisher::KeySource{&defaults, &backend};
+    rig.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), {})};
+
+    // The vault's body, with no key file at all.
+    PlayPublishConfig fromVault = rig.config;
+    fromVault.serviceAccountPath.clear();
+    fromVault.serviceAccountEntryID = google.id;
+    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, fromVault, services)).size(), 1);
+
+    // An App Store Connect entry is no Play key: the key file is used.
+    PlayPublishConfig appleEntry = rig.config;
+    appleEntry.serviceAccountEntryID = apple.id;
+    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, appleEntry, services)).size(), 1);
+
+    // Neither: the settings' own sentence, and nothing is sent.
+    const int sent = int(rig.api.server().requests().size());
+    PlayPublishConfig none = appleEntry;
+    none.serviceAccountPath.clear();
+    const auto failure = consoleFailureOf(PlayStoreClient::readReviews(rig.api.package, none, services));
+    EXPECT_EQ(consoleMessageOf(failure), *none.serviceAccountFileProblem());
+    EXPECT_EQ(rig.api.server().requests().size(), sent);
 }
