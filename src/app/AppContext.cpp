@@ -95,7 +95,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("ArtifactCheckController");
     m_storeRelease = std::make_unique<StoreReleaseController>(defaults);
     made("StoreReleaseController");
-    m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults);
+    PlayStoreClient::Services playServices;
+    playServices.keys = PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()};
+    m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults, PlayStoreAPI::live(playServices));
     made("PlayStoreReleaseController");
     // The install pages follow the kit's colour theme, which the OTA area cannot ask itself.
     OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);

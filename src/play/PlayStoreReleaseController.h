@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GuiThread.h"
+#include "play/PlayStoreOperations.h"
 
 #include <QObject>
 #include <QString>
@@ -13,8 +14,12 @@ class PlayStoreReleaseController : public QObject {
 public:
     enum class Section { home, text, images, tracks, reviews, setup };
 
-    explicit PlayStoreReleaseController(Defaults &defaults, QObject *parent = nullptr)
-        : QObject(parent), m_defaults(defaults) {}
+    // Every Google Play request of the window goes through api; the application hands in the
+    // live one, tests another set.
+    explicit PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api = {}, QObject *parent = nullptr)
+        : QObject(parent), m_defaults(defaults), m_api(std::move(api)) {}
+
+    const PlayStoreAPI &api() const { return m_api; }
 
     static QString sectionName(Section section) {
         static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
@@ -44,6 +49,7 @@ signals:
 
 private:
     Defaults &m_defaults;
+    PlayStoreAPI m_api;
     bool m_hasSnapshot = false;
     Section m_section = Section::home;
 };

@@ -47,6 +47,8 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
     const QString path = request.url.path(QUrl::FullyEncoded);
     if (!m_sessionPath.isEmpty() && path.toLatin1() == m_sessionPath)
         return handleSession(request);
+    if (auto store = handleStore(request, path))
+        return *store;
 
     static const QRegularExpression route(QStringLiteral(
         "^(/upload|/resumable/upload)?/androidpublisher/v3/applications/([^/]+)/edits(?:/([^/:]+)(:commit|/tracks(?:/([^/]+))?|/bundles|/apks/([0-9]+)/deobfuscationFiles/(proguard|nativeCode))?)?$"));
@@ -63,6 +65,8 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
     if (edit.isEmpty()) {
         if (request.method != "POST" || request.body != "{}" || request.header("Content-Type") != "application/json")
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("edits.insert"));
+        if (insertReply)
+            return *insertReply;
         const QString id = QStringLiteral("edit-%1").arg(++m_editCount);
         m_openEdits << id;
         const QDateTime serverNow = QDateTime::currentDateTimeUtc().addSecs(serverClockAhead);
@@ -210,4 +214,167 @@ FakeWebServer::Reply FakePlayPublisherAPI::handleSession(const FakeWebServer::Re
     }
     uploaded += request.body;
     return uploaded.size() == m_expectedTotal ? bundleReply() : held();
+}
+
+std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const FakeWebServer::Request &request,
+                                                                      const QString &path) {
+    const QUrlQuery query(request.url);
+    const auto jsonBody = [&request]() -> std::optional<QJsonObject> {
+        if (request.header("Content-Type") != "application/json")
+            return std::nullopt;
+        const QJsonDocument doc = QJsonDocument::fromJson(request.body);
+        if (!doc.isObject())
+            return std::nullopt;
+        return doc.object();
+    };
+    const auto packageOf = [](const QString &segment) { return QUrl::fromPercentEncoding(segment.toLatin1()); };
+
+    // Reviews and data safety live outside edits.
+    static const QRegularExpression appRoute(QStringLiteral(
+        "^/androidpublisher/v3/applications/([^/]+)/(reviews|reviews/([^/]+):reply|dataSafety)$"));
+    const QRegularExpressionMatch app = appRoute.match(path);
+    if (app.hasMatch()) {
+        if (packageOf(app.captured(1)) != package)
+            return reject(404, "NOT_FOUND", QStringLiteral("Package not found: ") + app.captured(1));
+        if (app.captured(2) == QLatin1String("reviews")) {
+            bool ok = false;
+            const int max = query.queryItemValue(QStringLiteral("maxResults")).toInt(&ok);
+            if (request.method != "GET" || !ok || max < 1 || max > 100 || !request.body.isEmpty())
+                return reject(400, "INVALID_ARGUMENT", QStringLiteral("reviews.list"));
+            reviewQueries << query;
+            const QString token = query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+            int page = 0;
+            if (!token.isEmpty()) {
+                if (!token.startsWith(QLatin1String("page:")))
+                    return reject(400, "INVALID_ARGUMENT", QStringLiteral("bad token ") + token);
+                page = token.mid(5).toInt();
+            }
+            return FakeWebServer::Reply::json(200, QJsonDocument(reviewPages.value(page)).toJson());
+        }
+        if (app.captured(2) == QLatin1String("dataSafety")) {
+            const auto body = jsonBody();
+            if (request.method != "POST" || !body || !body->value(QLatin1String("safetyLabels")).isString())
+                return reject(400, "INVALID_ARGUMENT", QStringLiteral("dataSafety"));
+            dataSafetyBodies << body->value(QLatin1String("safetyLabels")).toString();
+            return FakeWebServer::Reply::json(200, "{}");
+        }
+        const auto body = jsonBody();
+        if (request.method != "POST" || !body || body->keys() != QStringList{QStringLiteral("replyText")} ||
+            body->value(QLatin1String("replyText")).toString().size() > 350)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("reviews.reply"));
+        replyBodies << *body;
+        if (replyAnswer)
+            return *replyAnswer;
+        const QJsonObject result{{QStringLiteral("replyText"), body->value(QLatin1String("replyText"))},
+                                 {QStringLiteral("lastEdited"),
+                                  QJsonObject{{QStringLiteral("seconds"), QStringLiteral("1700000000")},
+                                              {QStringLiteral("nanos"), 0}}}};
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("result"), result}}).toJson());
+    }
+
+    static const QRegularExpression editRoute(QStringLiteral(
+        "^(/upload)?/androidpublisher/v3/applications/([^/]+)/edits/([^/:]+)/(listings(?:/([^/]+)(?:/([A-Za-z]+)(?:/([^/]+))?)?)?|tracks|bundles)$"));
+    const QRegularExpressionMatch m = editRoute.match(path);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const bool isUpload = !m.captured(1).isEmpty();
+    const QString resource = m.captured(4);
+    // The publisher's own requests on these paths go to its handler.
+    if (resource == QLatin1String("tracks") && request.method == "GET")
+        return std::nullopt;
+    if (resource == QLatin1String("bundles") && request.method == "POST")
+        return std::nullopt;
+    if (packageOf(m.captured(2)) != package)
+        return reject(404, "NOT_FOUND", QStringLiteral("Package not found: ") + m.captured(2));
+    const QString edit = m.captured(3);
+    if (!m_openEdits.contains(edit))
+        return reject(404, "NOT_FOUND", QStringLiteral("This Edit has been deleted."));
+    storeLog << QString::fromLatin1(request.method) + QLatin1Char(' ') + resource;
+
+    static const QStringList imageTypes{
+        QStringLiteral("phoneScreenshots"), QStringLiteral("sevenInchScreenshots"), QStringLiteral("tenInchScreenshots"),
+        QStringLiteral("tvScreenshots"),    QStringLiteral("wearScreenshots"),      QStringLiteral("icon"),
+        QStringLiteral("featureGraphic"),   QStringLiteral("tvBanner")};
+    const QString language = QUrl::fromPercentEncoding(m.captured(5).toLatin1());
+    const QString type = m.captured(6);
+    const QString imageID = QUrl::fromPercentEncoding(m.captured(7).toLatin1());
+    if (!type.isEmpty() && !imageTypes.contains(type))
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("image type ") + type);
+
+    if (resource == QLatin1String("bundles")) {
+        if (request.method != "GET" || isUpload)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("bundles.list"));
+        if (bundlesListReply)
+            return *bundlesListReply;
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("bundles"), bundleList}}).toJson());
+    }
+    if (resource == QLatin1String("tracks")) {
+        const auto body = jsonBody();
+        static const QStringList factors{QStringLiteral("DEFAULT"), QStringLiteral("WEAR"), QStringLiteral("AUTOMOTIVE")};
+        if (request.method != "POST" || isUpload || !body || body->value(QLatin1String("track")).toString().isEmpty() ||
+            body->value(QLatin1String("type")) != QLatin1String("CLOSED_TESTING") ||
+            !factors.contains(body->value(QLatin1String("formFactor")).toString()))
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("tracks.create"));
+        createdTracks << *body;
+        tracks << body->value(QLatin1String("track")).toString();
+        return FakeWebServer::Reply::json(
+            200, QJsonDocument(QJsonObject{{QStringLiteral("track"), body->value(QLatin1String("track"))}}).toJson());
+    }
+    if (resource == QLatin1String("listings")) {
+        if (request.method != "GET" || isUpload)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("listings.list"));
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("listings"), listings}}).toJson());
+    }
+    if (type.isEmpty()) {
+        // One listing: update (PUT) or patch (PATCH) with a Listing body of that language.
+        static const QStringList fields{QStringLiteral("language"), QStringLiteral("title"),
+                                        QStringLiteral("shortDescription"), QStringLiteral("fullDescription"),
+                                        QStringLiteral("video")};
+        const auto body = jsonBody();
+        bool known = body.has_value();
+        if (body)
+            for (const QString &key : body->keys())
+                known = known && fields.contains(key) && body->value(key).isString();
+        if ((request.method != "PUT" && request.method != "PATCH") || isUpload || !known ||
+            body->value(QLatin1String("language")).toString() != language)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("listings.update"));
+        if (body->value(QLatin1String("shortDescription")).toString().size() > 80)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("shortDescription is too long"));
+        listingBodies << *body;
+        return FakeWebServer::Reply::json(200, request.body);
+    }
+    QJsonArray &held = images[language][type];
+    if (isUpload) {
+        const QByteArray contentType = request.header("Content-Type");
+        if (request.method != "POST" || !imageID.isEmpty() ||
+            query.queryItemValue(QStringLiteral("uploadType")) != QLatin1String("media") ||
+            (contentType != "image/png" && contentType != "image/jpeg") || request.body.isEmpty())
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("images.upload"));
+        imageUploads << QStringLiteral("%1/%2 %3 %4").arg(language, type, QString::fromLatin1(contentType)).arg(request.body.size());
+        if (!imageUploadReplies.empty()) {
+            FakeWebServer::Reply reply = imageUploadReplies.front();
+            imageUploadReplies.pop_front();
+            return reply;
+        }
+        const QJsonObject image{{QStringLiteral("id"), QStringLiteral("img-%1").arg(imageUploads.size())},
+                                {QStringLiteral("url"), QStringLiteral("https://play-lh.googleusercontent.com/x")}};
+        held.append(image);
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("image"), image}}).toJson());
+    }
+    if (request.method == "GET" && imageID.isEmpty())
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("images"), held}}).toJson());
+    if (request.method != "DELETE" || !request.body.isEmpty())
+        return reject(400, "INVALID_ARGUMENT", QStringLiteral("images"));
+    if (imageID.isEmpty()) {
+        const QJsonArray deleted = held;
+        held = QJsonArray{};
+        return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("deleted"), deleted}}).toJson());
+    }
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held.at(i).toObject().value(QLatin1String("id")).toString() == imageID) {
+            held.removeAt(i);
+            return FakeWebServer::Reply{204, {}, "application/json", {}, false};
+        }
+    }
+    return reject(404, "NOT_FOUND", QStringLiteral("Image not found: ") + imageID);
 }

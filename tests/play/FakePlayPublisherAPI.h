@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QStringList>
@@ -39,6 +40,7 @@ public:
     // The next commits are answered with these instead of success; hang = never answered.
     std::deque<FakeWebServer::Reply> commitReplies;
     std::optional<FakeWebServer::Reply> trackUpdateReply;
+    std::optional<FakeWebServer::Reply> insertReply; // answers edits.insert instead of a new edit
 
     // What the fake saw.
     QByteArray uploaded;               // the bundle's bytes as the server holds them
@@ -47,12 +49,29 @@ public:
     QList<QUrlQuery> commitQueries;
     QJsonObject lastTrackBody;
     QStringList deobfuscationUploads; // "<versionCode>/<type>"
+    // Store console: what the app holds and what the console sent.
+    QJsonArray listings;                          // the listings answer
+    QMap<QString, QMap<QString, QJsonArray>> images; // language → image type → images
+    QJsonArray bundleList;                        // the bundles list answer
+    QList<QJsonObject> reviewPages;               // reviews.list answers, one per page
+    std::optional<FakeWebServer::Reply> replyAnswer; // instead of echoing the reply
+    std::optional<FakeWebServer::Reply> bundlesListReply;
+    // Answers for the next image uploads, instead of success.
+    std::deque<FakeWebServer::Reply> imageUploadReplies;
+    QStringList storeLog;              // "METHOD path-after-edit" for every store-console request
+    QList<QJsonObject> listingBodies;  // PUT and PATCH bodies, in order
+    QList<QJsonObject> createdTracks;  // tracks.create bodies
+    QStringList imageUploads;          // "<language>/<type> <content type> <bytes>"
+    QList<QUrlQuery> reviewQueries;
+    QList<QJsonObject> replyBodies;
+    QStringList dataSafetyBodies;
     int chunkPuts = 0;
     int statusQueries = 0;
     QStringList problems;
 
 private:
     FakeWebServer::Reply handle(const FakeWebServer::Request &request);
+    std::optional<FakeWebServer::Reply> handleStore(const FakeWebServer::Request &request, const QString &path);
     FakeWebServer::Reply handleSession(const FakeWebServer::Request &request);
     FakeWebServer::Reply bundleReply();
     FakeWebServer::Reply reject(int code, const char *status, const QString &message);

@@ -18,6 +18,7 @@
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
 #include "history/BuildHistoryStore.h"
@@ -55,6 +56,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +378,20 @@ QList<Screen> screens() {
              auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));
              box->show();
              shown.windows.push_back(std::move(box));
+             return shown;
+         }},
+        {QStringLiteral("play-key-guide"), [](ScreenWorld &) {
+             // Open, with a key to check, as the key vault shows it for a stored Google key.
+             Shown shown;
+             auto host = std::make_unique<QWidget>();
+             auto *column = new QVBoxLayout(host.get());
+             column->setContentsMargins(16, 16, 16, 16);
+             PlayServiceAccountKeyGuide::CheckKey key{QStringLiteral("google.demo"), QStringLiteral("com.demo.app"), {}, {}, {}, {}};
+             column->addWidget(new PlayServiceAccountKeyGuide(true, key, KeySetupCheck::Probes{}, host.get()));
+             column->addStretch(1);
+             host->resize(760, 1200);
+             host->show();
+             shown.windows.push_back(std::move(host));
              return shown;
          }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "play/PlayStoreClient.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+// What the Play store window does on Google Play: read an app through a throw-away edit, read
+// reviews, write a release or a closed track, reply to a review, and apply a listing plan in one
+// committed edit. Each call builds its own client; the edit users wait for the process's gate.
+namespace PlayStoreClient {
+
+QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConfig config, Services services);
+QCoro::Task<QList<PlayStoreReview>> readReviews(QString packageName, PlayPublishConfig config, Services services,
+                                               int pageLimit = 3);
+
+QCoro::Task<void> release(PlayStoreReleaseDraft draft, PlayPublishConfig config, Services services);
+QCoro::Task<void> createTrack(QString packageName, QString trackName, PlayPublishConfig config, Services services);
+QCoro::Task<PlayStoreReviewReply> reply(QString packageName, QString reviewID, QString text, PlayPublishConfig config,
+                                        Services services);
+QCoro::Task<void> uploadDataSafety(QString packageName, QString csv, PlayPublishConfig config, Services services);
+
+using ProgressReport = std::function<void(const PlayStoreUploadProgress &)>;
+QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> textChanges,
+                                             QList<PlayStoreSync::ImageChange> imageChanges,
+                                             QList<PlayStoreSync::NewListing> newListings, PlayStoreSnapshot snapshot,
+                                             PlayPublishConfig config, ProgressReport progress, Services services);
+// One image change inside an open edit: deletions (by id, or all of the type), then uploads.
+QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
+                                   std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
+                                   Services services);
+
+} // namespace PlayStoreClient
+
+// The store window's one way to Google Play: stored operations, so the controller can be given
+// another set (tests, a different server) without changing it.
+struct PlayStoreAPI {
+    std::function<QCoro::Task<PlayStoreSnapshot>(QString, PlayPublishConfig)> snapshot;
+    std::function<QCoro::Task<PlayStoreCommitResult>(PlayStoreSync::Plan, PlayStoreSnapshot, PlayPublishConfig,
+                                                     PlayStoreClient::ProgressReport)>
+        apply;
+    std::function<QCoro::Task<void>(PlayStoreReleaseDraft, PlayPublishConfig)> release;
+    std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> createTrack;
+    std::function<QCoro::Task<QList<PlayStoreReview>>(QString, PlayPublishConfig)> reviews;
+    std::function<QCoro::Task<PlayStoreReviewReply>(QString, QString, QString, PlayPublishConfig)> reply;
+    std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> uploadDataSafety;
+
+    // Wired to the PlayStoreClient operations with these services.
+    static PlayStoreAPI live(PlayStoreClient::Services services);
+};
