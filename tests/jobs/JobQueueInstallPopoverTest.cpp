@@ -56,6 +56,16 @@ IPAJob popoverJob(InstallAvailability availability) {
     return job;
 }
 
+// One usable phone, chosen, for a job whose artifact installs as given.
+JobQueueInstallPanel::Values chosenPhoneValues(InstallAvailability availability) {
+    JobQueueInstallPanel::Values v;
+    v.platform = AppPlatform::android;
+    v.devices = {popoverDevice("C3", "Pixel 8", true)};
+    v.selectedDeviceID = "C3";
+    v.job = popoverJob(std::move(availability));
+    return v;
+}
+
 } // namespace
 
 TEST(JobQueueInstallPanel, ShowsEachStateOfTheQueue) {
@@ -126,12 +136,7 @@ TEST(JobQueueInstallPanel, ShowsEachStateOfTheQueue) {
 TEST(JobQueueInstallPanel, TheButtonWaitsForTheCheckAndTheArtifact) {
     JobQueueInstallPanel panel;
     PanelReading read{panel};
-    JobQueueInstallPanel::Values v;
-    v.platform = AppPlatform::android;
-    v.devices = {popoverDevice("C3", "Pixel 8", true)};
-    v.selectedDeviceID = "C3";
-
-    v.job = popoverJob(InstallAvailability::checking());
+    JobQueueInstallPanel::Values v = chosenPhoneValues(InstallAvailability::checking());
     panel.setValues(v);
     EXPECT_FALSE(read.install()->isEnabled());
     EXPECT_EQ(read.install()->toolTip(), "설치 가능 여부를 확인하는 중입니다");
@@ -164,11 +169,7 @@ TEST(JobQueueInstallPanel, TheButtonWaitsForTheCheckAndTheArtifact) {
 TEST(JobQueueInstallPanel, InstallStateAndLog) {
     JobQueueInstallPanel panel;
     PanelReading read{panel};
-    JobQueueInstallPanel::Values v;
-    v.platform = AppPlatform::android;
-    v.devices = {popoverDevice("C3", "Pixel 8", true)};
-    v.selectedDeviceID = "C3";
-    v.job = popoverJob(InstallAvailability::available());
+    JobQueueInstallPanel::Values v = chosenPhoneValues(InstallAvailability::available());
 
     // Installing: the picker is locked, cancel takes the install button's place.
     v.job->isInstalling = true;
