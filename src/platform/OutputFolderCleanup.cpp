@@ -7,38 +7,82 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace OutputFolderCleanup {
+
+namespace {
+
+// Whether anything is at path, a link that points nowhere included.
+bool outputFolderEntryExists(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Why mkpath failed, as far as the disk tells: a file where a folder has to go.
+QString outputFolderBlocker(const QString &folder) {
+    for (QString current = folder;;) {
+        const QFileInfo info(current);
+        if (outputFolderEntryExists(current))
+            return info.isDir() ? QString() : current;
+        const QString parent = info.absolutePath();
+        if (parent == current)
+            return {};
+        current = parent;
+    }
+}
+
+} // namespace
 
 QStringList folderChain(const QString &outputFolder) {
     QStringList missing;
     QString current = QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath());
-    while (!QFileInfo::exists(current) && !QFileInfo(current).isSymLink()) {
+    while (!outputFolderEntryExists(current)) {
         missing << current;
         const QString parent = QFileInfo(current).absolutePath();
         if (parent == current)
             break;
         current = parent;
     }
-    if (!QDir().mkpath(outputFolder))
+    if (!QDir().mkpath(outputFolder)) {
+        const QString blocker = outputFolderBlocker(QDir::cleanPath(QFileInfo(outputFolder).absoluteFilePath()));
         throw DovenrikError(
-            QCoreApplication::translate("OutputFolderCleanup", "산출물 폴더를 만들지 못했습니다: %1").arg(outputFolder));
+            blocker.isEmpty()
+                ? QCoreApplication::translate("OutputFolderCleanup", "산출물 폴더를 만들지 못했습니다: %1").arg(outputFolder)
+                : QCoreApplication::translate("OutputFolderCleanup",
+                                              "산출물 폴더를 만들지 못했습니다: %1 (폴더 자리에 파일이 있습니다: %2)")
+                      .arg(outputFolder, blocker));
+    }
     return missing;
 }
 
-void removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log) {
+QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log) {
+    static const QString junk = QStringLiteral(".DS_Store");
+    QStringList removed;
     for (const QString &folder : folders) {
+        if (!outputFolderEntryExists(folder))
+            continue;
         const QFileInfo info(folder);
-        if (!info.isDir() || info.isSymLink())
-            continue;
+        // A link is never followed: what it points at is not this build's.
+        if (info.isSymLink() || !info.isDir())
+            break;
         QDir dir(folder);
+        if (!dir.isReadable())
+            break;
         const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        if (!std::all_of(names.begin(), names.end(), [](const QString &n) { return n == QLatin1String(".DS_Store"); }))
-            continue;
-        if (!names.isEmpty() && !QFile::remove(dir.filePath(QStringLiteral(".DS_Store"))))
-            continue;
-        if (QDir().rmdir(folder) && log)
-            log(QCoreApplication::translate("OutputFolderCleanup", "빈 산출물 폴더 정리: %1").arg(folder));
+        if (!std::all_of(names.begin(), names.end(), [](const QString &n) { return n == junk; }))
+            break;
+        // Only the one known junk file goes by name; the folder itself goes only while empty, so
+        // nothing that arrives in between is ever taken with it.
+        if (!names.isEmpty() && !QFile::remove(dir.filePath(junk)))
+            break;
+        if (!QDir().rmdir(folder))
+            break;
+        removed << folder;
     }
+    if (!removed.isEmpty() && log)
+        log(QCoreApplication::translate("OutputFolderCleanup", "빈 산출물 폴더 정리: %1").arg(removed.last()));
+    return removed;
 }
 
 } // namespace OutputFolderCleanup

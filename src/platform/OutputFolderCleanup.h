@@ -10,10 +10,16 @@
 namespace OutputFolderCleanup {
 
 // Creates the folder with its missing parents and returns the folders that did not exist before,
-// deepest first. Throws DovenrikError when it cannot be created.
+// cleaned of "." and "..", deepest first. The folder itself is made from the path as given.
+// Throws DovenrikError when it cannot be created.
 QStringList folderChain(const QString &outputFolder);
-// Removes each listed folder that exists and holds nothing but ".DS_Store", logging
-// "빈 산출물 폴더 정리: " + path for each; failures are ignored.
-void removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log);
+
+// Goes up the list that folderChain gave and removes each folder that holds nothing or only a
+// Finder ".DS_Store". A folder someone else removed already is passed over; anything else in
+// the way (another entry, a file or link where the folder was, an unreadable or unremovable
+// folder) ends the walk quietly, so every folder above it stays. When something was removed,
+// one line "빈 산출물 폴더 정리: " + the highest removed folder goes to log. Returns the folders
+// removed, in the order removed.
+QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log);
 
 } // namespace OutputFolderCleanup

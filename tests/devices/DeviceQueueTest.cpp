@@ -2,8 +2,13 @@
 
 #include "jobs/DeviceInstallerService.h"
 #include "jobs/JobQueueFixture.h"
+#include "jobs/views/JobQueueInstallPopover.h"
+#include "ui/VeskLabel.h"
 #include "platform/SyncWait.h"
 #include "support/ManualTimers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
 
 // The queue with the real installer behind its device seam, over the fake adb: what a user sees
 // after picking a device in the install popover.
@@ -90,4 +95,38 @@ TEST_F(DeviceQueue, cancellingAHungInstallStopsAdb) {
     ASSERT_TRUE(waitFor([&] { return !job(id).isInstalling; }));
     EXPECT_EQ(job(id).installSucceeded, std::nullopt);
     EXPECT_TRUE(job(id).installOutput.endsWith("⏹ 설치를 취소했습니다."));
+}
+
+TEST_F(DeviceQueue, thePopoverListsTheFakeAdbDevicesAndShowsWhyAnInstallFailed) {
+    answer("adb.devices", "List of devices attached\n"
+                          "0A1B2C unauthorized usb:1-2 transport_id:4\n"
+                          "R58M12ABCDE device usb:1-1 product:beyond1 model:SM_G973F device:beyond1 transport_id:3\n");
+    answer("getprop.R58M12ABCDE", "12\n");
+    answer("adb.install", "adb: failed to install app-release.apk: Failure "
+                          "[INSTALL_FAILED_UPDATE_INCOMPATIBLE: Existing package com.example signatures do not match]\n");
+    answer("adb.install.exit", "1");
+    const QUuid id = finishedApkJob();
+    JobQueueInstallPopover popover(*queue, id, AppPlatform::android);
+    popover.show();
+    auto part = [&popover](const char *name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return popover.panel()->findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(waitFor([&] { return !queue->isListingDevices(AppPlatform::android) && part("devicePicker"); }));
+    auto *picker = static_cast<QComboBox *>(part("devicePicker"));
+    ASSERT_EQ(picker->count(), 2) << "the unauthorised phone is listed but cannot be chosen";
+    EXPECT_EQ(picker->itemText(0), "0A1B2C · USB · USB 디버깅 허용 안 됨 (기기에서 승인)");
+    EXPECT_EQ(picker->currentText(), "SM G973F · Android 12 · USB");
+
+    auto *install = static_cast<QAbstractButton *>(part("installOnDevice"));
+    ASSERT_TRUE(install->isEnabled());
+    install->click();
+    ASSERT_TRUE(waitFor([&] { return job(id).installSucceeded == false && part("installResult"); }));
+    EXPECT_EQ(static_cast<VeskLabel *>(part("installResult"))->text(), "설치 실패 · 로그를 확인하세요");
+    const QList<VeskLabel *> lines = part("installLog")->findChildren<VeskLabel *>();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last()->toolTip(), "❌ 설치 실패: 같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 "
+                                    "뒤 다시 시도하세요 [INSTALL_FAILED_UPDATE_INCOMPATIBLE]");
+    EXPECT_EQ(lines.last()->color(), VeskTint(VeskColor::bad));
+    EXPECT_EQ(calls("adb").last().mid(0, 3), (QStringList{"-s", "R58M12ABCDE", "install"}));
 }

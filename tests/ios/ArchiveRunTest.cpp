@@ -99,7 +99,9 @@ TEST(ArchiveRun, AFailedArchiveCleansUpAndRemovesTheOutputFolderItMade) {
     EXPECT_FALSE(QFileInfo::exists(f.projectFolder + "/build"));
     EXPECT_FALSE(QFileInfo::exists(f.root.filePath("out"))) << "made by this run and left empty";
     EXPECT_TRUE(f.kept.isEmpty());
-    EXPECT_TRUE(f.lines.contains("빈 산출물 폴더 정리: " + f.outputFolder));
+    // One line, naming the highest folder removed: out/ipa and out were both made by this run.
+    EXPECT_TRUE(f.lines.contains("빈 산출물 폴더 정리: " + f.root.filePath("out")));
+    EXPECT_FALSE(f.lines.contains("빈 산출물 폴더 정리: " + f.outputFolder));
 }
 
 TEST(ArchiveRun, AFailedExportKeepsTheArchiveForAReExport) {

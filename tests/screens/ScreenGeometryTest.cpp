@@ -25,6 +25,8 @@
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/JobQueueFakes.h"
+#include "jobs/views/JobQueueInstallPopover.h"
 #include "jobs/views/JobQueueView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "kit/VeskSettings.h"
@@ -34,6 +36,7 @@
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
+#include "support/ManualTimers.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -200,6 +203,8 @@ struct ScreenWorld {
 
 // What one screen put on screen: the windows to check, owned until the next combination.
 struct Shown {
+    // What the windows stand on (a queue of their own, say); it goes after them.
+    std::shared_ptr<void> keep;
     std::vector<std::unique_ptr<QWidget>> windows;
     // Waits for what the screen does after it comes on screen (page mounts, file checks).
     std::function<bool()> settled = [] { return true; };
@@ -319,6 +324,60 @@ Shown jobQueue(ScreenWorld &world, std::function<QUuid(const QueuePanelSeeds::Se
     return shown;
 }
 
+// The device-install popover over a queue of its own whose device tools are fakes: a finished
+// AAB build whose last install failed, an unusable phone listed beside a usable one.
+Shown installPopover(ScreenWorld &world) {
+    struct Held {
+        std::shared_ptr<FakeInstaller> installer = std::make_shared<FakeInstaller>();
+        std::shared_ptr<FakeSDKLocator> sdk = std::make_shared<FakeSDKLocator>();
+        std::unique_ptr<BuildHistoryStore> history;
+        std::unique_ptr<IPAJobQueue> queue;
+        ~Held() {
+            queue.reset();
+            history->finishPendingWrites();
+        }
+    };
+    auto held = std::make_shared<Held>();
+    held->sdk->sdk = world.dir.filePath(QStringLiteral("sdk"));
+    held->installer->androidDevices = {
+        {.id = QStringLiteral("R58M12ABCDE"), .name = QStringLiteral("SM G973F"), .platform = AppPlatform::android,
+         .osVersion = QStringLiteral("12"), .connection = QStringLiteral("USB"), .isAvailable = true,
+         .udid = QStringLiteral("R58M12ABCDE"), .state = QStringLiteral("device")},
+        {.id = QStringLiteral("0A1B2C"), .name = QStringLiteral("0A1B2C"), .platform = AppPlatform::android,
+         .connection = QStringLiteral("USB"), .udid = QStringLiteral("0A1B2C"), .state = QStringLiteral("unauthorized")}};
+    JobEngineServices services;
+    services.installer = held->installer;
+    services.sdkLocator = held->sdk;
+    services.inspector = std::make_shared<FakeInspector>();
+    services.timers = std::make_shared<ManualTimers>();
+    held->history = std::make_unique<BuildHistoryStore>(
+        world.dir.filePath(QStringLiteral("popover-history-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    held->queue = std::make_unique<IPAJobQueue>(services);
+    held->queue->setHistory(held->history.get());
+    const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(*held->queue, world.dir.path());
+    held->queue->updateJob(seeded.finished, [](IPAJob &j) {
+        j.installSucceeded = false;
+        j.installOutput = QStringLiteral(
+            "설치: SM G973F · Android 12 · USB\n· 설치: Sprout_4.11.0_41052.aab → R58M12ABCDE\n"
+            "⚠️ 키스토어가 없어 디버그 키스토어로 서명합니다\n· bundletool build-apks --mode=universal\n"
+            "· adb -s R58M12ABCDE install -r universal.apk\n"
+            "❌ 설치 실패: 같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요 "
+            "[INSTALL_FAILED_UPDATE_INCOMPATIBLE]\n");
+    });
+    auto popover = std::make_unique<JobQueueInstallPopover>(*held->queue, seeded.finished, AppPlatform::android);
+    popover->move(40, 40);
+    popover->show();
+    IPAJobQueue *queue = held->queue.get();
+    Shown shown;
+    shown.settled = [queue, id = seeded.finished] {
+        return !queue->isListingDevices(AppPlatform::android) && !queue->deviceList(AppPlatform::android).isEmpty() &&
+               queue->job(id)->installAvailability == InstallAvailability::available();
+    };
+    shown.keep = held;
+    shown.windows.push_back(std::move(popover));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -373,6 +432,7 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return jobQueue(world, [](const QueuePanelSeeds::Seeded &s) { return s.failed; }); }},
         {QStringLiteral("job-queue-finished"),
          [](ScreenWorld &world) { return jobQueue(world, [](const QueuePanelSeeds::Seeded &s) { return s.finished; }); }},
+        {QStringLiteral("job-install-popover"), [](ScreenWorld &world) { return installPopover(world); }},
         {QStringLiteral("about"), [](ScreenWorld &) {
              Shown shown;
              auto box = std::make_unique<AboutBox>(QStringLiteral("0.1.0 (57)"));

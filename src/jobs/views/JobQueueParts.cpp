@@ -70,10 +70,15 @@ JobQueueBox::JobQueueBox(VeskColor fill, double fillOpacity, std::optional<VeskC
     VeskStyle::follow(this);
 }
 
+void JobQueueBox::setCornerRadius(double radius) {
+    m_radius = radius;
+    update();
+}
+
 void JobQueueBox::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10);
+    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius);
     p.fillPath(shape, VeskPalette::resolve(m_fill, m_fillOpacity));
     if (m_stroke) {
         p.setPen(QPen(VeskPalette::resolve(*m_stroke, m_strokeOpacity), 1));
@@ -187,13 +192,12 @@ void JobQueueQRThumbnail::paintEvent(QPaintEvent *) {
 
 // ---- success box ---------------------------------------------------------------------------------
 
-JobQueueSuccessBox::JobQueueSuccessBox(IPAJobQueue &queue, const IPAJob &job, QWidget *parent)
-    : JobQueueBox(VeskColor::ok, 0.08, std::nullopt, 0, QMargins(12, 12, 12, 12), 10, parent), m_queue(queue), m_job(job) {
+JobQueueSuccessBox::JobQueueSuccessBox(IPAJobQueue &queue, const IPAJob &job, bool installPopoverShown, QWidget *parent)
+    : JobQueueBox(VeskColor::ok, 0.08, std::nullopt, 0, QMargins(12, 12, 12, 12), 10, parent), m_queue(queue), m_job(job),
+      m_installPopoverShown(installPopoverShown) {
     setObjectName(QStringLiteral("jobSuccessBox"));
     build();
 }
-
-void JobQueueSuccessBox::showEvent(QShowEvent *event) { JobQueueBox::showEvent(event); }
 
 void JobQueueSuccessBox::build() {
     const std::optional<QString> reuse = m_job.artifactReuseWarning(m_queue.jobs());
@@ -359,6 +363,7 @@ QWidget *JobQueueSuccessBox::installSection(const std::optional<QString> &reuse)
     install->setObjectName(QStringLiteral("installButton"));
     install->setEnabled(!reuse && m_job.installAvailability.kind == InstallAvailability::Kind::available && !m_job.isInstalling);
     install->setToolTip(JobQueueFormat::installHelpText(m_job, reuse));
+    connect(install, &QAbstractButton::clicked, this, [this, install] { emit installPopoverRequested(install); });
     l->addWidget(install);
 
     auto *status = new QWidget(w);
@@ -385,9 +390,12 @@ QWidget *JobQueueSuccessBox::installSection(const std::optional<QString> &reuse)
         sl->addWidget(t, 1);
     }
     l->addWidget(status, 1);
-    if (!m_job.installOutput.isEmpty()) {
+    if (!m_job.installOutput.isEmpty() && !m_installPopoverShown) {
         auto *log = outlineButton(tr("설치 로그"), QStringLiteral("text.alignleft"), false, w);
+        log->setObjectName(QStringLiteral("installLogButton"));
         log->setToolTip(tr("마지막 설치 로그를 봅니다"));
+        // The popover hangs off the install button whichever button opened it.
+        connect(log, &QAbstractButton::clicked, this, [this, install] { emit installPopoverRequested(install); });
         l->addWidget(log);
     }
     if (m_job.isInstalling) {

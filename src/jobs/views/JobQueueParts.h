@@ -20,11 +20,13 @@ public:
     JobQueueBox(VeskColor fill, double fillOpacity, std::optional<VeskColor> stroke, double strokeOpacity,
                 QMargins padding, int spacing, QWidget *parent = nullptr);
     QVBoxLayout *contentLayout() const { return m_layout; }
+    void setCornerRadius(double radius);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    double m_radius = 10;
     VeskColor m_fill;
     double m_fillOpacity;
     std::optional<VeskColor> m_stroke;
@@ -77,15 +79,18 @@ private:
 };
 
 // The result box of a succeeded job: its files, OTA link and QR, store upload and device
-// install. While on screen it asks the queue once per job and artifact whether the artifact
-// can go onto a device.
+// install. The panel asks the queue once per job and artifact whether the artifact can go onto
+// a device while the box is on screen. The box is drawn anew at every change of its job, so the
+// install popover it opens belongs to the panel, which tells the box whether it is open.
 class JobQueueSuccessBox : public JobQueueBox {
     Q_OBJECT
 public:
-    JobQueueSuccessBox(IPAJobQueue &queue, const IPAJob &job, QWidget *parent = nullptr);
+    JobQueueSuccessBox(IPAJobQueue &queue, const IPAJob &job, bool installPopoverShown = false,
+                       QWidget *parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent *event) override;
+signals:
+    // The install or the install-log button was pressed: open the install popover at anchor.
+    void installPopoverRequested(QWidget *anchor);
 
 private:
     void build();
@@ -98,8 +103,7 @@ private:
 
     IPAJobQueue &m_queue;
     IPAJob m_job;
-    // The job and artifact the install check last ran for.
-    std::optional<std::pair<QUuid, QString>> m_checkedKey;
+    bool m_installPopoverShown;
 };
 
 // The inspection of a finished job: a hint, progress, the failure or the result, with

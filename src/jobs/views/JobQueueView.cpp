@@ -4,6 +4,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
+#include "jobs/views/JobQueueInstallPopover.h"
 #include "jobs/views/JobQueueList.h"
 #include "jobs/views/JobQueueParts.h"
 #include "ui/VeskDisplay.h"
@@ -117,6 +118,16 @@ JobQueueView::JobQueueView(IPAJobQueue &queue, QWidget *parent) : QWidget(parent
     refresh();
 }
 
+JobQueueView::~JobQueueView() {
+    // An open popover goes first, while the panel it reports its closing to still exists.
+    if (m_installPopover) {
+        m_installPopover->disconnect(this);
+        delete m_installPopover.data();
+    }
+}
+
+JobQueueInstallPopover *JobQueueView::installPopover() const { return m_installPopover; }
+
 void JobQueueView::setResignOpener(ResignOpener opener) {
     m_resignOpener = std::move(opener);
     m_shownJob.reset(); // redraw the detail with or without the button
@@ -166,8 +177,10 @@ void JobQueueView::refreshDetail() {
         m_installCheckKey = key;
         m_queue.refreshInstallAvailability(job->id);
     }
-    if (job == m_shownJob && (job || m_detailStack->currentWidget() == m_detailEmpty))
+    const bool withPopover = !m_installPopover.isNull();
+    if (job == m_shownJob && withPopover == m_shownWithPopover && (job || m_detailStack->currentWidget() == m_detailEmpty))
         return;
+    m_shownWithPopover = withPopover;
     const int scroll = m_detailScroll && m_shownJob && job && m_shownJob->id == job->id
                            ? m_detailScroll->verticalScrollBar()->value()
                            : 0;
@@ -288,7 +301,10 @@ QWidget *JobQueueView::detailBody(const IPAJob &job, QWidget *parent) {
     if (job.isIOS() && !job.archivePath.isEmpty())
         l->addWidget(resignSection(job, w));
     if (job.status == IPAJobStatus::succeeded && !job.artifactPath.isEmpty()) {
-        l->addWidget(new JobQueueSuccessBox(m_queue, job, w));
+        auto *success = new JobQueueSuccessBox(m_queue, job, !m_installPopover.isNull(), w);
+        connect(success, &JobQueueSuccessBox::installPopoverRequested, this,
+                [this, job](QWidget *anchor) { openInstallPopover(job, anchor); });
+        l->addWidget(success);
         l->addWidget(new JobQueueInspectionCard(m_queue, job, w));
     }
     auto *foot = new VeskLabel(tr("상세 로그는 「로그 복사」로 확인할 수 있습니다. 끝난 작업의 전체 로그는 히스토리 탭에 저장됩니다."), 11,
@@ -297,6 +313,23 @@ QWidget *JobQueueView::detailBody(const IPAJob &job, QWidget *parent) {
     l->addWidget(foot);
     l->addStretch(1);
     return w;
+}
+
+void JobQueueView::openInstallPopover(const IPAJob &job, QWidget *anchor) {
+    if (m_installPopover)
+        m_installPopover->close();
+    // The popover belongs to the panel, not to the success box: the box is drawn anew at every
+    // change of the job, and the popover stays open through the install it starts.
+    auto *popover = new JobQueueInstallPopover(m_queue, job.id, job.isAndroid() ? AppPlatform::android : AppPlatform::ios, this);
+    m_installPopover = popover;
+    // A widget reports its end before the guard lets go of it.
+    connect(popover, &QObject::destroyed, this, [this, popover] {
+        if (m_installPopover.data() == popover)
+            m_installPopover.clear();
+        refreshDetail();
+    });
+    popover->showFor(anchor);
+    refreshDetail(); // the box hides its log button while the popover shows the log
 }
 
 QWidget *JobQueueView::progressBox(const IPAJob &job, QWidget *parent) const {

@@ -3,12 +3,14 @@
 #include "jobs/IPAJob.h"
 #include "kit/VeskPalette.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class IPAJobQueue;
+class JobQueueInstallPopover;
 class JobQueueListView;
 class QScrollArea;
 class QSplitter;
@@ -23,6 +25,7 @@ class JobQueueView : public QWidget {
     Q_OBJECT
 public:
     explicit JobQueueView(IPAJobQueue &queue, QWidget *parent = nullptr);
+    ~JobQueueView() override;
 
     JobQueueListView *list() const { return m_list; }
     // The job the detail shows now, if any.
@@ -33,6 +36,8 @@ public:
     // Without it the re-sign button stays hidden.
     using ResignOpener = std::function<void(const QUuid &jobID, QWidget *parent)>;
     void setResignOpener(ResignOpener opener);
+    // The device-install popover while it is open.
+    JobQueueInstallPopover *installPopover() const;
 
 private:
     void refresh();
@@ -44,6 +49,7 @@ private:
     QWidget *progressBox(const IPAJob &job, QWidget *parent) const;
     QWidget *failureBox(const IPAJob &job, QWidget *parent);
     QWidget *resignSection(const IPAJob &job, QWidget *parent);
+    void openInstallPopover(const IPAJob &job, QWidget *anchor);
 
     IPAJobQueue &m_queue;
     VeskLabel *m_running;
@@ -57,6 +63,8 @@ private:
     QWidget *m_detail = nullptr;
     QScrollArea *m_detailScroll = nullptr;
     std::optional<IPAJob> m_shownJob;
+    bool m_shownWithPopover = false;
+    QPointer<JobQueueInstallPopover> m_installPopover;
     std::optional<std::pair<QUuid, QString>> m_installCheckKey;
     ResignOpener m_resignOpener;
 };
