@@ -4,16 +4,35 @@
 
 #include <QString>
 
+#include <array>
+#include <span>
+
 // The once-built catalogues behind the InspectionExplanation lookups, and the texts they
 // share. Each is built on first use, from any thread, and read-only afterwards.
 namespace ExplanationCatalogues {
 
-// Row labels are looked up in the inspector's own translation context, so a label and its
-// catalogue key always come out of the same lookup.
-QString rowLabelText(const char *text);
-// Explanation texts: Korean ones go through the translation lookup, pure technical terms
+// Keys are localised in the translation context of the code that produces the label, so a
+// label and its catalogue key always come out of the same lookup. Pure technical terms
 // ("allowBackup", "NFC") stay as written.
-QString explanationText(const char *text);
+QString localisedIn(const char *context, const char *text);
+inline QString rowLabelText(const char *text) { return localisedIn("ArtifactInspector", text); }
+inline QString detailsLabelText(const char *text) { return localisedIn("AndroidInspectionDetailsView", text); }
+inline QString compositionLabelText(const char *text) { return localisedIn("ArchiveComposition", text); }
+// Explanation texts themselves.
+inline QString explanationText(const char *text) { return localisedIn("InspectionExplanation", text); }
+
+// One literal row of a catalogue piece. Korean texts are localised when the piece is built;
+// code is kept as written.
+struct ExplanationRow {
+    const char *key;
+    const char *title; // null: the (localised) key
+    const char *code; // null: none
+    const char *summary;
+    std::array<const char *, 4> details; // unused slots null
+    const char *caution; // null: none
+};
+// keyText localises a key as the producer of that label does.
+ExplanationPiece explanationPiece(std::span<const ExplanationRow> rows, QString (*keyText)(const char *));
 
 const ExplanationCatalogue &iosRowCatalogue();
 const ExplanationCatalogue &androidRowCatalogue();

@@ -190,7 +190,7 @@ std::optional<InspectionExplanation> InspectionExplanation::forComponent(const Q
 }
 
 std::optional<InspectionExplanation> InspectionExplanation::forComposition(const QString &label) {
-    if (!label.startsWith(rowLabelText("네이티브")))
+    if (!label.startsWith(compositionLabelText("네이티브")))
         return explanationEntry(compositionCatalogue(), label);
     // "네이티브 (arm64-v8a)" → arm64-v8a; "네이티브" alone names no ABI.
     const QStringList pieces = label.split(QLatin1Char('('), Qt::SkipEmptyParts);
@@ -238,7 +238,7 @@ std::optional<InspectionExplanation> InspectionExplanation::forFingerprint(const
                                       lookupExplanationText("보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.")},
                                      std::nullopt};
     }
-    if (kind == lookupExplanationText("키 해시")) {
+    if (kind == detailsLabelText("키 해시")) {
         return InspectionExplanation{
             lookupExplanationText("키 해시"), std::nullopt, lookupExplanationText("인증서 SHA-1 값을 Base64 로 바꾼 값입니다."),
             {lookupExplanationText("카카오 · 페이스북 SDK 의 앱 설정에 등록합니다."),

@@ -1,21 +1,12 @@
 #include "inspection/InspectionRowLabels.h"
 
-#include <QCoreApplication>
+#include "inspection/ExplanationCatalogues.h"
 
 namespace {
-// The verdict rules' own translation context: a label listed here is the text a row carries.
-QString rowLabelListText(const char *text) {
-    const QString raw = QString::fromUtf8(text);
-    for (const QChar c : raw) {
-        if (c.unicode() > 0x7f)
-            return QCoreApplication::translate("ArtifactInspector", text);
-    }
-    return raw;
-}
 QStringList rowLabelListTexts(std::initializer_list<const char *> texts) {
     QStringList labels;
     for (const char *text : texts)
-        labels << rowLabelListText(text);
+        labels << ExplanationCatalogues::rowLabelText(text);
     return labels;
 }
 } // namespace
