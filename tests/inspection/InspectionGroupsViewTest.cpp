@@ -190,9 +190,11 @@ TEST_F(InspectionGroupsView, ExplainableLabelUnderlinesAndOpensOnlyWithAnExplana
     settleGroupsView();
     ASSERT_TRUE(modifier->isPresented());
     ExplanationPopover *popover = modifier->popover();
-    // The popover opens under the label, its arrow at the label's middle.
-    EXPECT_EQ(popover->geometry().top(), label->mapToGlobal(QPoint(0, label->height())).y());
-    EXPECT_NEAR(popover->mapToGlobal(QPoint(int(popover->arrowX()), 0)).x(), label->mapToGlobal(label->rect().center()).x(), 1);
+    // The popover opens under the label's text, its arrow at the text's middle, not the cell's.
+    const QRect text = label->textRect();
+    EXPECT_LT(text.width(), label->width());
+    EXPECT_EQ(popover->geometry().top(), label->mapToGlobal(QPoint(0, text.bottom() + 1)).y());
+    EXPECT_NEAR(popover->mapToGlobal(QPoint(int(popover->arrowX()), 0)).x(), label->mapToGlobal(text.center()).x(), 1);
     // The value block, both equal detail lines, the caution; the code differs from the title.
     EXPECT_TRUE(popover->content()->findChild<QWidget *>(QStringLiteral("explanationValue")));
     EXPECT_EQ(popover->content()->findChildren<QWidget *>(QStringLiteral("explanationDetail")).size(), 2);

@@ -118,9 +118,11 @@ InspectionExplanationView::InspectionExplanationView(const InspectionExplanation
     header->setSpacing(3);
     header->addWidget(explanationText(explanation.title, 14, QFont::DemiBold, VeskColor::ink));
     if (explanation.code && *explanation.code != explanation.title) {
-        auto *code = new VeskSelectableText(*explanation.code, 11, QFont::Normal, VeskColor::inkTertiary);
+        // Identifiers such as NSLocationWhenInUseUsageDescription have no blank to break at, so the
+        // code wraps anywhere (the kit's selectable text breaks at word boundaries only).
+        auto *code = new VeskLabel(*explanation.code, 11, QFont::Normal, VeskColor::inkTertiary);
         code->setFontSpec(11, QFont::Normal, true);
-        code->setWordWrap(true);
+        code->setWrap(true);
         code->setObjectName(QStringLiteral("explanationCode"));
         header->addWidget(code);
     }
@@ -178,10 +180,9 @@ ExplanationPopover::ExplanationPopover(QWidget *anchor, const InspectionExplanat
     m_content = new InspectionExplanationView(explanation, value);
     m_scroll->setWidget(m_content);
     layout->addWidget(m_scroll);
-    place(anchor);
 }
 
-void ExplanationPopover::place(QWidget *anchor) {
+void ExplanationPopover::place(QWidget *anchor, const QRect &area) {
     m_content->adjustSize();
     const int contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(InspectionExplanationView::columnWidth)
                                                              : m_content->sizeHint().height();
@@ -189,7 +190,7 @@ void ExplanationPopover::place(QWidget *anchor) {
     // Past the cap the scroll bar takes its own width beside the 380-point column.
     const int bar = contentHeight > maximumHeight ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
     resize(InspectionExplanationView::columnWidth + bar + 2, shown + arrowHeight + 2);
-    const QPoint anchorBottom = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
+    const QPoint anchorBottom = anchor->mapToGlobal(QPoint(area.center().x(), area.bottom() + 1));
     QPoint at(anchorBottom.x() - width() / 2, anchorBottom.y());
     if (const QScreen *screen = anchor->screen()) {
         const QRect area = screen->availableGeometry();
@@ -202,8 +203,9 @@ void ExplanationPopover::place(QWidget *anchor) {
 }
 
 ExplanationPopover *ExplanationPopover::open(QWidget *anchor, const InspectionExplanation &explanation,
-                                             const std::optional<QString> &value) {
+                                             const std::optional<QString> &value, std::optional<QRect> area) {
     auto *popover = new ExplanationPopover(anchor, explanation, value);
+    popover->place(anchor, area.value_or(anchor->rect()));
     popover->show();
     return popover;
 }
@@ -250,7 +252,10 @@ void ExplainsModifier::toggle() {
         return;
     }
     // Rebuilt on each opening so it follows the text size and theme of the moment.
-    m_popover = ExplanationPopover::open(m_target, m_explanation, m_value);
+    std::optional<QRect> area;
+    if (const auto *label = qobject_cast<const ExplainableLabel *>(m_target))
+        area = label->textRect();
+    m_popover = ExplanationPopover::open(m_target, m_explanation, m_value, area);
 }
 
 bool ExplainsModifier::eventFilter(QObject *watched, QEvent *event) {
@@ -316,6 +321,14 @@ bool ExplainableLabel::isUnderlined() const {
     const QTextBlock block = m_document->firstBlock();
     const auto fragment = block.begin();
     return !fragment.atEnd() && fragment.fragment().charFormat().underlineStyle() == QTextCharFormat::DotLine;
+}
+
+QRect ExplainableLabel::textRect() const {
+    const QRect area = contentsRect();
+    m_document->setTextWidth(area.width());
+    const QSizeF size = m_document->size();
+    return {area.topLeft(), QSize(std::min(area.width(), int(std::ceil(m_document->idealWidth()))),
+                                  std::min(area.height(), int(std::ceil(size.height()))))};
 }
 
 int ExplainableLabel::textWidthFor(int width) const {

@@ -43,9 +43,9 @@ public:
     static constexpr int maximumHeight = 460;
     static constexpr int arrowHeight = 8;
 
-    // Opens under anchor; the popover deletes itself when closed.
+    // Opens under anchor (under area of it, when given); the popover deletes itself when closed.
     static ExplanationPopover *open(QWidget *anchor, const InspectionExplanation &explanation,
-                                    const std::optional<QString> &value);
+                                    const std::optional<QString> &value, std::optional<QRect> area = std::nullopt);
 
     QScrollArea *scrollArea() const { return m_scroll; }
     InspectionExplanationView *content() const { return m_content; }
@@ -57,7 +57,7 @@ protected:
 
 private:
     ExplanationPopover(QWidget *anchor, const InspectionExplanation &explanation, const std::optional<QString> &value);
-    void place(QWidget *anchor);
+    void place(QWidget *anchor, const QRect &area);
 
     QScrollArea *m_scroll;
     InspectionExplanationView *m_content;
@@ -106,6 +106,8 @@ public:
 
     QString text() const { return m_text; }
     bool hasExplanation() const { return m_hasExplanation; }
+    // Where the text is drawn: the popover points at it rather than at the whole cell.
+    QRect textRect() const;
     // Whether the drawn text carries the dotted underline.
     bool isUnderlined() const;
 

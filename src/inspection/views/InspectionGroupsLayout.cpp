@@ -11,6 +11,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -124,15 +125,27 @@ InspectionGroupTab::InspectionGroupTab(const InspectionGroupSummary &summary, bo
     });
 }
 
+// The ring marks a tab reached with the keyboard only; a window's first focus is no choice.
+void InspectionGroupTab::focusInEvent(QFocusEvent *event) {
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void InspectionGroupTab::focusOutEvent(QFocusEvent *event) {
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
 void InspectionGroupTab::paintEvent(QPaintEvent *) {
-    if (!m_selected && !hasFocus())
+    const bool ring = hasFocus() && m_keyboardFocus;
+    if (!m_selected && !ring)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), 9);
     if (m_selected)
         painter.fillPath(shape, VeskPalette::sunken());
-    if (hasFocus()) {
+    if (ring) {
         painter.setPen(QPen(VeskPalette::accent(), 1.5));
         painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 9));
     }

@@ -34,9 +34,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     InspectionGroup m_group;
+    bool m_keyboardFocus = false;
     bool m_selected;
     VeskLabel *m_title;
     VeskLabel *m_count = nullptr;
