@@ -1,5 +1,6 @@
 #include "inspection/ArtifactInspection.h"
 
+#include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/SidecarDate.h"
 #include "platform/JsonReader.h"
 #include "platform/AtomicFile.h"
@@ -86,6 +87,44 @@ int ArtifactInspection::badRows() const {
 
 int ArtifactInspection::warningRows() const {
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.tone == Tone::warn; }));
+}
+
+QString ArtifactInspection::identityLines() const {
+    const bool android = platform == AppPlatform::android;
+    const std::optional<QString> identifier = android ? packageName : bundleID;
+    const std::optional<QString> buildNumber = android ? versionCode : build;
+    QStringList versionParts;
+    if (version)
+        versionParts << *version;
+    if (buildNumber)
+        versionParts << QLatin1Char('(') + *buildNumber + QLatin1Char(')');
+    QStringList parts;
+    for (const std::optional<QString> &part : {appName, identifier, std::optional(versionParts.join(QLatin1Char(' ')))})
+        if (part && !part->isEmpty())
+            parts << *part;
+    parts << AndroidDetailsPresentation::byteCountText(fileSize);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+ArtifactInspection::Counts ArtifactInspection::counts() const {
+    const int bad = badRows();
+    // A bad row usually comes with a warning line of its own; those are not counted twice.
+    return {bad + int(errors.size()), std::max(warningRows(), int(warnings.size()) - bad),
+            int(std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.tone == Tone::ok; }))};
+}
+
+ArtifactInspection::ProblemSummary ArtifactInspection::problemSummary() const {
+    const Counts c = counts();
+    const int problems = std::max(0, c.problems);
+    const int warned = std::max(0, c.warnings);
+    const auto text = [](const char *s) { return QCoreApplication::translate("ArtifactInspection", s); };
+    if (problems == 0 && warned == 0)
+        return {text("문제 없음"), Tone::ok};
+    if (problems == 0)
+        return {text("경고 %1").arg(warned), Tone::warn};
+    if (warned == 0)
+        return {text("문제 %1").arg(problems), Tone::bad};
+    return {text("문제 %1 · 경고 %2").arg(problems).arg(warned), Tone::bad};
 }
 
 QStringList ArtifactInspection::warningText() const {

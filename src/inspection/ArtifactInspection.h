@@ -87,6 +87,23 @@ struct ArtifactInspection {
     static bool healthRule(const QStringList &errors, const QList<Row> &rows);
     int badRows() const;
     int warningRows() const;
+    // What the artifact says it is, on one line: app name, identifier, version (build) and size,
+    // the absent and empty ones left out.
+    QString identityLines() const;
+    struct Counts {
+        int problems = 0; // bad rows and errors
+        int warnings = 0; // warn rows, or the warnings that no bad row already stands for
+        int passed = 0;   // ok rows
+        bool operator==(const Counts &) const = default;
+    };
+    Counts counts() const;
+    // "문제 없음", "경고 n", "문제 n" or "문제 n · 경고 m", with its tone (never neutral).
+    struct ProblemSummary {
+        QString text;
+        Tone tone = Tone::ok;
+        bool operator==(const ProblemSummary &) const = default;
+    };
+    ProblemSummary problemSummary() const;
     // The lines the job log shows for this inspection.
     QStringList warningText() const;
     // Every raw output under a "── tool ──" header, tools in ascending order.

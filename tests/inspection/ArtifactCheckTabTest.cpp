@@ -242,7 +242,7 @@ TEST_F(ArtifactCheckTabView, RendersRealInspectionsAndStartsOneOnDrop) {
         defaults().setNumber("Dovenrik.textScale", scale);
         for (const auto &[platform, path] : {std::pair{AppPlatform::android, fixtures.apk}, std::pair{AppPlatform::android, fixtures.aab},
                                             std::pair{AppPlatform::ios, ipa}}) {
-            ArtifactCheckView view(controller, {}, platform);
+            ArtifactCheckView view(controller, {}, platform, defaults());
             // A drop starts the inspection.
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile(path)});

@@ -24,6 +24,7 @@
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
+#include "inspection/views/InspectionGroupsLayout.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
@@ -37,6 +38,7 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/ManualTimers.h"
+#include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -282,6 +284,20 @@ Shown news(ScreenWorld &world, NewsChannel channel) {
     return shown;
 }
 
+// An inspection result in its group cards, opened on its first card with a problem, in a
+// scrolling window of the main window's size as the inspect tab holds it.
+Shown inspectionGroups(ScreenWorld &world, const ArtifactInspection &inspection) {
+    auto window = std::make_unique<QScrollArea>();
+    window->setWidgetResizable(true);
+    window->setWidget(new InspectionGroupsLayout(inspection, InspectionGroupsLayout::DownloadSizeState(), [] {},
+                                                 world.defaults));
+    window->resize(mainWindowSize);
+    window->show();
+    Shown shown;
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
 // The feedback window with a title, a line of text and a notice, so every row is filled.
 Shown feedback(ScreenWorld &world) {
     FeedbackMail::MailEnvironment environment;
@@ -421,6 +437,10 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::artifactCheck); }},
         {QStringLiteral("android-inspect"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::artifactCheck); }},
+        {QStringLiteral("android-inspect-groups"),
+         [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::apk()); }},
+        {QStringLiteral("ios-inspect-groups"),
+         [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("news-ios"), [](ScreenWorld &world) { return news(world, NewsChannel::ios); }},

@@ -50,7 +50,7 @@ InspectPage::InspectPage(AppContext &context, AppPlatform platform, SwitchPlatfo
                                                         + QStringLiteral(" \u00b7 ") + BuildHistoryStore::dateText(record.finishedAt)});
             return builds;
         },
-        platform, this);
+        platform, context.defaults(), this);
     layout->addWidget(m_view);
     // The scrolling content stays clear of the tab bar row.
     connect(this, &ShellPage::activated, this,

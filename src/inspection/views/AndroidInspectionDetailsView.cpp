@@ -1,5 +1,8 @@
 #include "inspection/views/AndroidInspectionDetailsView.h"
 
+#include "inspection/views/ExplainInfoButton.h"
+#include "inspection/views/InspectionMessageLine.h"
+
 #include "ui/FlowLayout.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -92,12 +95,20 @@ private:
     bool m_outline;
 };
 
-// A chip: monospaced label on the inset fill; the help text is its tooltip.
-QWidget *chip(const QString &text, const QString &help) {
+// A chip: monospaced label on the inset fill, underlined with dots and opening its explanation
+// on a click; the help text is its tooltip and the value the explanation shows.
+QWidget *chip(const QString &text, const QString &help, const InspectionExplanation &explanation) {
     auto *box = new RoundedBox(4, VeskTint(VeskColor::sunken), 1, false);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(6, 2, 6, 2);
-    layout->addWidget(label(text, 11, QFont::Normal, VeskColor::ink, false, true));
+    auto *name = new ExplainableLabel(text, explanation, std::nullopt, 11, QFont::Normal, VeskColor::ink, true);
+    // The whole chip is the click target; the label only draws.
+    delete ExplainsModifier::of(name);
+    name->setToolTip(QString());
+    name->unsetCursor();
+    name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(name);
+    ExplainsModifier::apply(box, explanation, help.isEmpty() ? std::nullopt : std::optional(help));
     box->setToolTip((help.isEmpty() ? text : help).toHtmlEscaped());
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return box;
@@ -114,13 +125,10 @@ QWidget *flow(const QList<QWidget *> &children, int spacing) {
     return w;
 }
 
-// A finding line: the tone's mark, then the message in the tone's colour. The kit's drawn mark
-// stands in for the "❌"/"⚠️" glyphs, which need an emoji font the desktop may lack.
+// A finding line: "❌" for what breaks the app, "⚠️" for what may; the message in the tone's colour.
 QWidget *messageLine(Tone tone, const QString &message) {
-    const VeskTint color = VeskTones::color(tone);
-    auto *line = row({new VeskStatusIcon(tone, 13), selectable(message, 12, QFont::Normal, color)}, 6, Qt::AlignTop);
-    static_cast<QHBoxLayout *>(line->layout())->setStretch(1, 1);
-    return line;
+    return new InspectionMessageLine(tone == Tone::bad ? QStringLiteral("❌") : QStringLiteral("⚠️"), message,
+                                     VeskTones::color(tone));
 }
 
 QWidget *fixedWidth(QWidget *widget, double points) {
@@ -184,10 +192,11 @@ void AndroidInspectionDetailsView::copyToPasteboard(const QString &value) {
 }
 
 QWidget *AndroidInspectionDetailsView::section(const QString &title, const QString &symbol,
-                                               const QList<QWidget *> &content) {
+                                               const QList<QWidget *> &content,
+                                               const std::optional<InspectionExplanation> &explanation) {
     if (m_usesSurfaceCards) {
         auto *surface = new VeskSurface(QMargins(20, 18, 20, 18), 12);
-        surface->addContent(new VeskSectionTitle(title, symbol));
+        surface->addContent(new VeskSectionTitle(title, symbol, explanation ? new ExplainInfoButton(*explanation) : nullptr));
         for (QWidget *w : content)
             surface->addContent(w);
         return surface;
@@ -196,7 +205,12 @@ QWidget *AndroidInspectionDetailsView::section(const QString &title, const QStri
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(label(title, 12.5, QFont::DemiBold, VeskColor::ink));
+    QWidget *header = label(title, 12.5, QFont::DemiBold, VeskColor::ink);
+    if (explanation) {
+        header = row({header, new ExplainInfoButton(*explanation)}, 6);
+        static_cast<QHBoxLayout *>(header->layout())->addStretch();
+    }
+    layout->addWidget(header);
     for (QWidget *w : content)
         layout->addWidget(w);
     return box;
@@ -233,7 +247,9 @@ QWidget *AndroidInspectionDetailsView::certificateCard(const AndroidArtifactDeta
 }
 
 QWidget *AndroidInspectionDetailsView::digestRow(const P::DigestRow &digest) {
-    auto *name = fixedWidth(label(digest.label, 11, QFont::Medium, VeskColor::inkSecondary), 58);
+    auto *name = fixedWidth(new ExplainableLabel(digest.label, InspectionExplanation::forFingerprint(digest.label), digest.value, 11,
+                                                 QFont::Medium, VeskColor::inkSecondary),
+                            58);
     auto *value = selectable(digest.value, 11.5, QFont::Normal, VeskColor::ink, true);
     value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *button = new VeskOutlineButton(tr("복사"), false, 22);
@@ -275,7 +291,7 @@ QWidget *AndroidInspectionDetailsView::permissionGroup(const P::PermissionKindRo
     header->setToolTip(kind.description.toHtmlEscaped());
     QList<QWidget *> chips;
     for (const QString &name : names)
-        chips.append(chip(P::permissionChipLabel(name), name));
+        chips.append(chip(P::permissionChipLabel(name), name, InspectionExplanation::forPermission(name)));
     return column({header, flow(chips, 5)}, 5);
 }
 
@@ -299,7 +315,8 @@ QWidget *AndroidInspectionDetailsView::featureBlock(const QList<AndroidArtifactD
                                    : tr("선택 기능 · %1").arg(features.size());
     QList<QWidget *> chips;
     for (const auto &f : features)
-        chips.append(chip(P::featureChipLabel(f, required), P::featureChipHelp(f, required)));
+        chips.append(chip(P::featureChipLabel(f, required), P::featureChipHelp(f, required),
+                          InspectionExplanation::forFeature(f.name, required, f.impliedReason)));
     return column({label(title, 11, QFont::DemiBold, VeskColor::inkSecondary, true), flow(chips, 5)}, 5);
 }
 
@@ -314,7 +331,9 @@ QWidget *AndroidInspectionDetailsView::manifestFlagRows() {
     QList<QWidget *> rows;
     const auto target = P::targetLevel(m_inspection.targetSdk);
     for (const auto &flag : P::manifestFlagRows(*m_details.manifest, target)) {
-        QList<QWidget *> cells{fixedWidth(label(flag.label, 11.5, QFont::Medium, VeskColor::inkSecondary), 190)};
+        QList<QWidget *> cells{fixedWidth(new ExplainableLabel(flag.label, InspectionExplanation::forManifestAttribute(flag.label),
+                                                               std::nullopt, 11.5, QFont::Medium, VeskColor::inkSecondary),
+                                          190)};
         VeskTint color = VeskColor::ink;
         if (flag.tone)
             color = *flag.tone == Tone::bad ? badColor() : warnColor();
@@ -330,9 +349,13 @@ QWidget *AndroidInspectionDetailsView::manifestFlagRows() {
 
 QWidget *AndroidInspectionDetailsView::exportedComponentsList() {
     const auto &manifest = *m_details.manifest;
-    QList<QWidget *> rows{label(P::exportedHeading(manifest), 11, QFont::DemiBold, VeskColor::inkSecondary)};
+    QList<QWidget *> rows{new ExplainableLabel(P::exportedHeading(manifest),
+                                               InspectionExplanation::forManifestAttribute(tr("외부 공개 컴포넌트")),
+                                               std::nullopt, 11, QFont::DemiBold, VeskColor::inkSecondary)};
     for (const auto &component : manifest.exported) {
-        auto *kind = fixedWidth(label(component.kind, 10.5, QFont::Medium, VeskColor::inkTertiary), 84);
+        auto *kind = fixedWidth(new ExplainableLabel(component.kind, InspectionExplanation::forComponent(component.kind),
+                                                     std::nullopt, 10.5, QFont::Medium, VeskColor::inkTertiary),
+                                84);
         auto *name = selectable(component.name, 11.5, QFont::Normal, VeskColor::ink, true);
         name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         auto *guard = label(P::guardText(component.permission), 11, QFont::Normal,
@@ -351,7 +374,7 @@ QWidget *AndroidInspectionDetailsView::exportedComponentsList() {
 // Page size
 
 QWidget *AndroidInspectionDetailsView::pageSizeSection() {
-    return section(tr("16KB 페이지 크기"), QStringLiteral("memorychip"), pageSizeContent());
+    return section(tr("16KB 페이지 크기"), QStringLiteral("memorychip"), pageSizeContent(), InspectionExplanation::pageSize16KB());
 }
 
 QList<QWidget *> AndroidInspectionDetailsView::pageSizeContent() {
@@ -420,7 +443,9 @@ QList<QWidget *> AndroidInspectionDetailsView::compositionContent() {
                           c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     int r = 1;
     for (const auto &g : m_details.composition) {
-        layout->addWidget(label(g.label, 11.5, QFont::Normal, VeskColor::ink), r, 0, Qt::AlignLeft);
+        layout->addWidget(new ExplainableLabel(g.label, InspectionExplanation::forComposition(g.label), std::nullopt, 11.5,
+                                               QFont::Normal, VeskColor::ink),
+                          r, 0, Qt::AlignLeft);
         layout->addWidget(label(QString::number(g.fileCount), 11.5, QFont::Normal, VeskColor::inkSecondary, false, true),
                           r, 1, Qt::AlignRight);
         layout->addWidget(label(P::byteCountText(g.compressedBytes), 11.5, QFont::Normal, VeskColor::ink, false, true), r,

@@ -3,6 +3,7 @@
 #include "inspection/AndroidArtifactDetails.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/ArtifactInspection.h"
+#include "inspection/InspectionExplanation.h"
 
 #include <QWidget>
 
@@ -41,7 +42,8 @@ signals:
     void copiedValueChanged(const QString &value);
 
 private:
-    QWidget *section(const QString &title, const QString &symbol, const QList<QWidget *> &content);
+    QWidget *section(const QString &title, const QString &symbol, const QList<QWidget *> &content,
+                     const std::optional<InspectionExplanation> &explanation = std::nullopt);
     QWidget *certificateCard(const AndroidArtifactDetails::Certificate &certificate);
     QWidget *digestRow(const AndroidDetailsPresentation::DigestRow &row);
     QWidget *permissionGroup(const AndroidDetailsPresentation::PermissionKindRow &kind, const QStringList &names);

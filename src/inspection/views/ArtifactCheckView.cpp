@@ -1,6 +1,6 @@
 #include "inspection/views/ArtifactCheckView.h"
 
-#include "inspection/views/AndroidInspectionDetailsView.h"
+#include "inspection/views/InspectionGroupsLayout.h"
 #include "kit/PlatformWords.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
@@ -53,38 +53,6 @@ QVBoxLayout *vbox(QWidget *owner, int spacing) {
 }
 
 VeskSurface *surface() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
-
-// "com.acme · 1.2 (7)": what the artifact says it is.
-QString identityLine(const ArtifactInspection &inspection) {
-    const bool ios = inspection.platform == AppPlatform::ios;
-    QStringList parts;
-    if (const auto id = ios ? inspection.bundleID : inspection.packageName)
-        parts << *id;
-    const auto build = ios ? inspection.build : inspection.versionCode;
-    if (inspection.version)
-        parts << (build ? *inspection.version + QStringLiteral(" (") + *build + QLatin1Char(')') : *inspection.version);
-    else if (build)
-        parts << *build;
-    if (!inspection.summaryLine.isEmpty())
-        parts << inspection.summaryLine;
-    return parts.join(QStringLiteral(" \u00b7 "));
-}
-
-struct TileCounts {
-    int problems = 0;
-    int warnings = 0;
-    int passed = 0;
-};
-
-TileCounts tileCounts(const ArtifactInspection &inspection) {
-    TileCounts counts;
-    const int bad = inspection.badRows();
-    counts.problems = int(inspection.errors.size()) + bad;
-    counts.warnings = std::max(inspection.warningRows(), int(inspection.warnings.size()) - bad);
-    counts.passed = int(std::count_if(inspection.rows.begin(), inspection.rows.end(),
-                                      [](const ArtifactInspection::Row &r) { return r.tone == Tone::ok; }));
-    return counts;
-}
 
 } // namespace
 
@@ -142,8 +110,9 @@ QString ArtifactCheckView::extensionsText(AppPlatform platform) {
 }
 
 ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
-                                     QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_recentBuilds(std::move(recentBuilds)), m_platform(platform) {
+                                     Defaults &defaults, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_recentBuilds(std::move(recentBuilds)), m_platform(platform),
+      m_defaults(defaults) {
     auto *outer = vbox(this, 0);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
@@ -276,7 +245,7 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
     nameLayout->addWidget(new VeskTag(QFileInfo(path).suffix().toUpper(), VeskColor::inkSecondary, VeskTint(VeskColor::sunken)));
     leftLayout->addWidget(nameRow);
     if (inspection) {
-        auto *identity = new VeskSelectableText(identityLine(*inspection), 12.5, QFont::Normal, VeskColor::inkSecondary);
+        auto *identity = new VeskSelectableText(inspection->identityLines(), 12.5, QFont::Normal, VeskColor::inkSecondary);
         identity->setWordWrap(true);
         leftLayout->addWidget(identity);
     }
@@ -309,7 +278,7 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
     leftLayout->addWidget(buttons);
     layout->addWidget(left, 1, Qt::AlignTop);
     if (inspection) {
-        const TileCounts counts = tileCounts(*inspection);
+        const ArtifactInspection::Counts counts = inspection->counts();
         auto *tiles = new QWidget;
         auto *tilesLayout = hbox(tiles, 8);
         tilesLayout->addWidget(new VeskCountTile(tr("문제"), counts.problems, VeskColor::bad));
@@ -322,27 +291,18 @@ QWidget *ArtifactCheckView::fileHeader(const QString &path, const ArtifactInspec
 }
 
 QWidget *ArtifactCheckView::findings(const ArtifactInspection &inspection) {
-    auto *box = new QWidget;
-    auto *layout = vbox(box, 16);
-    auto *rows = surface();
-    rows->addContent(text(tr("검사 결과"), 14, QFont::DemiBold, VeskColor::ink));
-    for (const ArtifactInspection::Row &row : inspection.rows)
-        rows->addContent(new VeskKeyValueRow(row.label, row.value.isEmpty() ? QStringLiteral("\u2014") : row.value,
-                                             row.tone == Tone::neutral ? std::nullopt : std::optional(row.tone), row.mono, 150));
-    layout->addWidget(rows);
-    if (inspection.platform == AppPlatform::android && inspection.android) {
+    std::optional<InspectionGroupsLayout::DownloadSizeState> size;
+    if (inspection.platform == AppPlatform::android) {
+        using Kind = ArtifactCheckController::DownloadSizeState::Kind;
+        using Phase = InspectionGroupsLayout::DownloadSizeState::Phase;
         const auto &state = m_controller.downloadSizeState();
-        AndroidInspectionDetailsView::DownloadSizeState size;
-        size.phase = state.kind == ArtifactCheckController::DownloadSizeState::Kind::estimating
-                         ? AndroidInspectionDetailsView::DownloadSizeState::Phase::estimating
-                     : state.kind == ArtifactCheckController::DownloadSizeState::Kind::failed
-                         ? AndroidInspectionDetailsView::DownloadSizeState::Phase::failed
-                         : AndroidInspectionDetailsView::DownloadSizeState::Phase::idle;
-        size.message = state.message;
-        layout->addWidget(new AndroidInspectionDetailsView(inspection, *inspection.android, size,
-                                                           [this] { m_controller.estimateDownloadSize(); }, true));
+        size.emplace();
+        size->phase = state.kind == Kind::estimating ? Phase::estimating
+                      : state.kind == Kind::failed   ? Phase::failed
+                                                     : Phase::idle;
+        size->message = state.message;
     }
-    return box;
+    return new InspectionGroupsLayout(inspection, size, [this] { m_controller.estimateDownloadSize(); }, m_defaults);
 }
 
 void ArtifactCheckView::rebuildResult() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class Defaults;
 class QScrollArea;
 class QVBoxLayout;
 class ToastOverlay;
@@ -26,8 +27,9 @@ public:
     // The recent builds, asked each time the menu opens; the build history lies above this view.
     using RecentBuilds = std::function<QList<RecentBuild>()>;
 
+    // defaults keeps the group card each platform last showed.
     ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
-                      QWidget *parent = nullptr);
+                      Defaults &defaults, QWidget *parent = nullptr);
 
     // "IPA" or "APK · AAB".
     static QString extensionsText(AppPlatform platform);
@@ -48,6 +50,7 @@ private:
     ArtifactCheckController &m_controller;
     RecentBuilds m_recentBuilds;
     AppPlatform m_platform;
+    Defaults &m_defaults;
     QScrollArea *m_scroll;
     ArtifactDropZone *m_dropZone;
     QWidget *m_result = nullptr;

@@ -1,6 +1,7 @@
 #include "jobs/views/JobQueueParts.h"
 
 #include "inspection/ArtifactCheckController.h"
+#include "inspection/views/InspectionMessageLine.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
@@ -423,13 +424,9 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     hl->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
     hl->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
     if (display.kind == Kind::inspected) {
-        // The result at a glance: errors outweigh warnings.
-        const ArtifactInspection &i = *display.inspection;
-        const QString text = !i.errors.isEmpty()     ? tr("오류 %1").arg(i.errors.size())
-                             : !i.warnings.isEmpty() ? tr("경고 %1").arg(i.warnings.size())
-                                                     : tr("문제 없음");
-        const VeskColor tone = !i.errors.isEmpty() ? VeskColor::bad : !i.warnings.isEmpty() ? VeskColor::warn : VeskColor::ok;
-        auto *badge = new VeskTag(text, tone, std::nullopt, header);
+        // The result at a glance, counted as the inspect tab counts it.
+        const ArtifactInspection::ProblemSummary summary = display.inspection->problemSummary();
+        auto *badge = new VeskTag(summary.text, VeskTones::color(summary.tone), std::nullopt, header);
         badge->setObjectName(QStringLiteral("inspectionBadge"));
         hl->addWidget(badge);
     }
@@ -461,15 +458,8 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     }
     contentLayout()->addWidget(header);
 
-    // A warning or error line: the mark as a symbol, then the wrapping text, in one colour.
-    auto messageLine = [this](const QString &symbol, const QString &text, VeskColor color) {
-        auto *w = new QWidget(this);
-        auto *l = row(6, w);
-        l->addWidget(new VeskSymbolView(symbol, 12, QFont::Medium, color, true, 1.15, w), 0, Qt::AlignTop);
-        auto *t = label(text, 12, QFont::Normal, color, w);
-        t->setWrap(true);
-        l->addWidget(t, 1);
-        contentLayout()->addWidget(w);
+    auto messageLine = [this](const QString &marker, const QString &text, VeskColor color) {
+        contentLayout()->addWidget(new InspectionMessageLine(marker, text, color, this));
     };
     auto wrapped = [this](const QString &text, double points, VeskColor color) {
         auto *t = label(text, points, QFont::Normal, color, this);
@@ -480,7 +470,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     switch (display.kind) {
     case Kind::missing: wrapped(display.text, 12, VeskColor::inkTertiary); break;
     case Kind::failed:
-        messageLine(QStringLiteral("xmark.octagon.fill"), tr("검사 실패 · %1").arg(display.text), VeskColor::bad);
+        messageLine(QStringLiteral("❌"), tr("검사 실패 · %1").arg(display.text), VeskColor::bad);
         wrapped(tr("원인을 고친 뒤 「다시 검사」로 확인할 수 있습니다."), 11.5, VeskColor::inkTertiary);
         break;
     case Kind::inspecting: {
@@ -493,7 +483,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     }
     case Kind::inspected: {
         if (const auto failure = JobQueueFormat::reinspectFailureText(job))
-            messageLine(QStringLiteral("exclamationmark.triangle.fill"), *failure, VeskColor::warn);
+            messageLine(QStringLiteral("⚠️"), *failure, VeskColor::warn);
         const ArtifactInspection &inspection = *display.inspection;
         if (!inspection.summaryLine.isEmpty())
             contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine, 12, QFont::Normal, VeskColor::inkSecondary, this));
@@ -505,9 +495,9 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
             contentLayout()->addWidget(t);
         }
         for (const QString &w : inspection.warnings)
-            messageLine(QStringLiteral("exclamationmark.triangle.fill"), w, VeskColor::warn);
+            messageLine(QStringLiteral("⚠️"), w, VeskColor::warn);
         for (const QString &e : inspection.errors)
-            messageLine(QStringLiteral("xmark.octagon.fill"), e, VeskColor::bad);
+            messageLine(QStringLiteral("❌"), e, VeskColor::bad);
         contentLayout()->addWidget(label(tr("검사 시각 %1 · %2")
                                              .arg(JobQueueFormat::clockText(IsoDate::fromDateTime(inspection.inspectedAt)),
                                                   QStringLiteral("inspection.json")),
