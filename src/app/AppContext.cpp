@@ -14,6 +14,7 @@
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAArchiveExporter.h"
 #include "ios/IPAFormController.h"
+#include "ios/IPASigningStore.h"
 #include "news/NewsDownload.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
@@ -88,7 +89,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     m_history->setArchivesFolders({IPAArchiveExporter::archivesDirectory()});
     made("BuildHistoryStore");
     connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
-    m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>());
+    m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>(), [] {
+        return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories());
+    });
     made("ProfileLibraryController");
     m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, sdkLocator),
                                                                 InspectionServices::sizeEstimator(defaults));

@@ -9,7 +9,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 namespace AppStoreUploader {
 namespace {
@@ -58,14 +62,98 @@ const QRegularExpression &http401() {
     return re;
 }
 
-QStringList nonEmptyLines(const QString &text) {
-    QStringList lines;
-    for (const QString &piece : text.split(QLatin1Char('\n'))) {
-        const QString line = TextRules::trimmed(piece, TrimSet::spacesAndTabs);
+// TextRules::trimmed(line, TrimSet::spacesAndTabs) as a view into the line: no copy per line.
+QStringView trimmedAltoolLine(QStringView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && (line[begin] == u' ' || line[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
+        --end;
+    return line.sliced(begin, end - begin);
+}
+
+// An altool log is mostly progress lines; the reading below walks it once as views and looks
+// closely only at lines that carry one of the phrases it reacts to.
+template <typename Visit> void forEachNonEmptyLine(QStringView text, Visit &&visit) {
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = trimmedAltoolLine(text.sliced(from, end - from));
+        if (!line.isEmpty())
+            visit(line);
+        from = end + 1;
+    }
+}
+
+// The last non-empty lines of text, newest first, until `lines` holds `count`.
+void takeTailBackwards(QStringView text, QList<QStringView> &lines, qsizetype count) {
+    qsizetype end = text.size();
+    while (lines.size() < count) {
+        const qsizetype newline = end == 0 ? -1 : text.lastIndexOf(u'\n', end - 1);
+        const QStringView line = trimmedAltoolLine(text.sliced(newline + 1, end - newline - 1));
         if (!line.isEmpty())
             lines << line;
+        if (newline < 0)
+            break;
+        end = newline;
     }
-    return lines;
+}
+
+const QLatin1StringView oldEngineMarker("AppStoreService.framework");
+
+// Lower-case phrases a line needs for the altool reading to do anything with it: the error
+// marker, the success markers, the delivery id, the warning forms and the old engine's path.
+constexpr std::array<std::string_view, 12> altoolPhrases{
+    "error:",        "upload succeeded", "no errors uploading", "uploaded asset is processing",
+    "no errors validating", "validation succeeded", "delivery uuid", "delivery-uuid",
+    "warning:",      " warn: ",          "*** warning", "appstoreservice.framework"};
+
+constexpr char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c; }
+
+// For each pair of ASCII characters, the phrases that begin with it.
+struct AltoolPhraseStarts {
+    std::array<std::uint16_t, 128 * 128> phrases{};
+    constexpr AltoolPhraseStarts() {
+        for (std::size_t i = 0; i < altoolPhrases.size(); ++i) {
+            const std::string_view phrase = altoolPhrases[i];
+            phrases[std::size_t(phrase[0]) * 128 + std::size_t(phrase[1])] |= std::uint16_t(1u << i);
+        }
+    }
+};
+
+bool phraseAt(const char16_t *text, qsizetype room, std::string_view phrase) {
+    if (room < qsizetype(phrase.size()))
+        return false;
+    for (std::size_t i = 0; i < phrase.size(); ++i)
+        if (foldAscii(text[i]) != char16_t(phrase[i]))
+            return false;
+    return true;
+}
+
+// Whether the full reading could find anything in line. A line outside ASCII always gets it:
+// Unicode case rules could map such a character onto a letter of a phrase.
+bool mayMatterToAltoolReading(QStringView line) {
+    static constexpr AltoolPhraseStarts starts;
+    const char16_t *text = line.utf16();
+    const qsizetype size = line.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= text[i];
+    if (any >= 0x80)
+        return true;
+    for (qsizetype i = 0; i + 1 < size; ++i) {
+        std::uint16_t candidates = starts.phrases[std::size_t(foldAscii(text[i])) * 128 + foldAscii(text[i + 1])];
+        while (candidates != 0) {
+            const int phrase = std::countr_zero(candidates);
+            if (phraseAt(text + i, size - i, altoolPhrases[std::size_t(phrase)]))
+                return true;
+            candidates &= std::uint16_t(candidates - 1);
+        }
+    }
+    return false;
 }
 
 void appendUnique(QStringList &list, const QString &text) {
@@ -74,12 +162,28 @@ void appendUnique(QStringList &list, const QString &text) {
         list << t;
 }
 
-QString tailText(const QStringList &lines, int count = 40) {
+constexpr qsizetype tailLineCount = 40;
+
+QString tailText(const QStringList &lines, qsizetype count = tailLineCount) {
     QStringList kept;
     for (const QString &line : lines)
         if (!line.isEmpty())
             kept << line;
     return kept.mid(std::max<qsizetype>(0, kept.size() - count)).join(QLatin1Char('\n'));
+}
+
+// The tail of standard error followed by standard output, as tailText would give it.
+QString altoolTailText(QStringView standardOutput, QStringView standardError) {
+    QList<QStringView> newestFirst;
+    takeTailBackwards(standardOutput, newestFirst, tailLineCount);
+    takeTailBackwards(standardError, newestFirst, tailLineCount);
+    QString tail;
+    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it) {
+        if (!tail.isEmpty())
+            tail += QLatin1Char('\n');
+        tail += *it;
+    }
+    return tail;
 }
 
 std::optional<QString> uuidAfter(const QString &line, const QString &marker) {
@@ -307,18 +411,20 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
     QString scannedStdout = standardOutput;
     if (json)
         scannedStdout.remove(json->start, json->length);
-    const QStringList errLines = nonEmptyLines(standardError);
-    const QStringList scanLines = errLines + nonEmptyLines(scannedStdout);
-    const QStringList allLines = errLines + nonEmptyLines(standardOutput);
 
     QStringList errors;
     QStringList messages;
     std::optional<QString> deliveryUUID;
     SuccessFlags flags;
-    for (const QString &line : scanLines) {
+    bool oldEngineInLines = false;
+    const auto readLine = [&](QStringView view) {
+        if (!mayMatterToAltoolReading(view))
+            return;
+        oldEngineInLines = oldEngineInLines || view.contains(oldEngineMarker);
+        const QString line = view.toString();
         if (const auto error = errorMessage(line)) {
             appendUnique(errors, *error);
-            continue;
+            return;
         }
         const QString lower = line.toLower();
         const bool marker = scanSuccessMarkers(lower, flags);
@@ -330,11 +436,14 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
                    lower.contains(QLatin1String("*** warning"))) {
             appendUnique(messages, line);
         }
-    }
-
-    bool oldEngine = std::any_of(allLines.begin(), allLines.end(), [](const QString &line) {
-        return line.contains(QLatin1String("AppStoreService.framework"));
-    });
+    };
+    forEachNonEmptyLine(standardError, readLine);
+    const bool oldEngineInError = oldEngineInLines;
+    forEachNonEmptyLine(scannedStdout, readLine);
+    // With the JSON cut out, the standard output read above is not the one the tool printed, and
+    // the JSON may name the old engine too: search the printed text (a line never holds a line
+    // feed, so that finds what a search line by line would).
+    bool oldEngine = json ? oldEngineInError || standardOutput.contains(oldEngineMarker) : oldEngineInLines;
     bool successMessageSeen = false;
     if (json) {
         for (const QString &text : productErrors(json->object))
@@ -372,7 +481,7 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
     Result result;
     result.method = Method::altool;
     result.deliveryID = deliveryUUID;
-    result.outputTail = tailText(allLines);
+    result.outputTail = altoolTailText(standardOutput, standardError);
     result.validatedOnly = validationOnly;
 
     if (delivered && std::all_of(specific.begin(), specific.end(), isIgnorableAfterDelivery)) {

@@ -121,6 +121,39 @@ TEST(AppStoreUploadEvaluation, OutputTailKeepsTheLastFortyLines) {
     EXPECT_EQ(xcodebuild.outputTail, lines.mid(5).join('\n'));
 }
 
+TEST(AppStoreUploadEvaluation, FindsWhatMattersAmongProgressLines) {
+    const QString progress = QStringLiteral(
+        "2026-12-17 06:20:36.123 altool[4242:1a2b3c] [ContentDelivery.Uploader.600003] Uploading asset "
+        "(com.acme.app 1.2.3 (45)) 12345678 of 98765432 bytes, 12% complete");
+    QStringList err;
+    for (int i = 0; i < 30; ++i)
+        err << progress;
+    err.insert(3, QStringLiteral("\tWaRnInG: low disk space\t"));
+    err.insert(9, QStringLiteral("  Package Delivery-UUID is ") + uuid + QStringLiteral("\r"));
+    err.insert(12, QStringLiteral("Running /X/AppStoreService.framework/Support/altool"));
+    err.insert(20, QStringLiteral("İ *** Warning: 업로드 대기 중"));
+    // A phrase that ends its line, and the last line without a line feed.
+    err << QStringLiteral("Build state: uploaded asset is processing") << QStringLiteral("*** eRRoR: The bundle identifier cannot be changed.");
+    QStringList out;
+    for (int i = 0; i < 15; ++i)
+        out << QStringLiteral("out %1").arg(i);
+
+    const Result r = AppStoreUploader::evaluateAltoolOutput(out.join('\n') + '\n', err.join("\n \n"), 1, false);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.errors, QStringList{QStringLiteral("The bundle identifier cannot be changed.")});
+    EXPECT_EQ(r.deliveryID, uuid);
+    const QStringList expectedMessages{
+        QStringLiteral("WaRnInG: low disk space"), QStringLiteral("Package Delivery-UUID is ") + uuid,
+        QStringLiteral("İ *** Warning: 업로드 대기 중"), QStringLiteral("Build state: uploaded asset is processing")};
+    EXPECT_EQ(r.outputLines.mid(0, expectedMessages.size()), expectedMessages);
+    // The old engine's path in a line of its own counts: no advice about the new engine.
+    EXPECT_TRUE(r.notes.isEmpty());
+    QStringList kept = err;
+    kept[3] = QStringLiteral("WaRnInG: low disk space");
+    kept[9] = QStringLiteral("Package Delivery-UUID is ") + uuid + QStringLiteral("\r");
+    EXPECT_EQ(r.outputTail, (kept.mid(kept.size() - 25) + out).join('\n'));
+}
+
 TEST(AppStoreUploadEvaluation, ReadsXcodebuildUploadOutput) {
     const struct {
         const char *name;

@@ -14,11 +14,15 @@
 #include "ui/VeskPrimitives.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QGraphicsEffect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -187,6 +191,104 @@ TEST_F(AppleKeyScreens, TheCardTellsTheKeysStateAndOffersItsActions) {
     QApplication::processEvents();
     EXPECT_EQ(view.keySets().size(), 2);
     EXPECT_EQ(view.toast()->message, QStringLiteral("키를 삭제했습니다 · ZZZZZ99999"));
+}
+
+TEST_F(AppleKeyScreens, TheStatusLineFadesInAndOut) {
+    AppleConnectCredentials active = keySet(QStringLiteral("ABCDE12345"));
+    AppleConnectCredentials broken = keySet(QStringLiteral("ZZZZZ99999"));
+    QFile::remove(broken.keyPath);
+    AppleConnectStore::saveKeySets({active, broken}, defaults);
+    AppleAPIKeyManagerView view(services());
+    render(view, QStringLiteral("keys-status-none"));
+    VeskLabel *line = view.statusLine();
+    EXPECT_FALSE(line->isVisible());
+
+    view.useKey(broken);
+    EXPECT_TRUE(line->isVisible()); // on screen at once, fading in
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.isStatusSettled(); }, 5000));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("ZZZZZ99999 · .p8 파일을 찾을 수 없어")));
+    ASSERT_TRUE(line->graphicsEffect());
+    EXPECT_FALSE(line->graphicsEffect()->isEnabled());
+    render(view, QStringLiteral("keys-status-shown"));
+
+    // Choosing a row clears the status: the line keeps its text while it fades out, then goes.
+    view.selectKey(active.keyID);
+    EXPECT_TRUE(view.statusText().isEmpty());
+    EXPECT_FALSE(line->text().isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.isStatusSettled(); }, 5000));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(line->text().isEmpty());
+
+    // A fade-out turned back midway ends shown, with the newest text.
+    view.useKey(broken);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.isStatusSettled(); }, 5000));
+    view.selectKey(active.keyID);
+    AppleConnectCredentials other = broken;
+    other.label = QStringLiteral("다른 이름");
+    view.useKey(other);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.isStatusSettled(); }, 5000));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("다른 이름 · ")));
+}
+
+TEST_F(AppleKeyScreens, TheDividerMovesTheListPaneWithinItsBounds) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    render(view, QStringLiteral("keys-divider"));
+    QSplitter *panes = view.panes();
+    QWidget *list = panes->widget(0);
+    EXPECT_EQ(list->width(), AppleAPIKeyManagerView::listPaneIdeal);
+    QSplitterHandle *handle = panes->handle(1);
+    const auto drag = [&](int dx) {
+        const QPoint start = handle->rect().center();
+        const QPoint end = start + QPoint(dx, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, start, handle->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        QMouseEvent move(QEvent::MouseMove, end, handle->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, handle->mapToGlobal(end), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &release);
+        QApplication::processEvents();
+    };
+    drag(40);
+    // The hairline handle is grabbed through a margin around it, which may shift the drop a little.
+    EXPECT_NEAR(list->width(), AppleAPIKeyManagerView::listPaneIdeal + 40, 2);
+    drag(400);
+    EXPECT_EQ(list->width(), AppleAPIKeyManagerView::listPaneMaximum);
+    drag(-600);
+    EXPECT_EQ(list->width(), AppleAPIKeyManagerView::listPaneMinimum);
+    EXPECT_EQ(panes->count(), 2);
+}
+
+TEST_F(AppleKeyScreens, TheFormsTeamChoicesFollowTheKnownTeams) {
+    auto teams = std::make_shared<QList<KnownTeam>>();
+    int loads = 0;
+    AppleKeyScreenServices s = services();
+    s.knownTeams = [teams] { return *teams; };
+    s.loadKnownTeams = [&loads] { ++loads; };
+    AppleAPIKeyManagerView view(std::move(s));
+    render(view, QStringLiteral("keys-teams-none"));
+    EXPECT_EQ(loads, 1); // asked for when the screen comes on screen
+    view.startAdd();
+    const auto pickerLabels = [&] {
+        QStringList labels;
+        auto *picker = view.detail()->findChild<QComboBox *>(QStringLiteral("teamPicker"));
+        for (int i = 0; picker && i < picker->count(); ++i)
+            labels << picker->itemText(i);
+        return labels;
+    };
+    EXPECT_EQ(pickerLabels(), QStringList{QStringLiteral("직접 입력 / 자동 감지")});
+
+    // The installed profiles were read meanwhile: the open form offers their teams.
+    *teams = {{QString(), QStringLiteral("전체")}, {QStringLiteral("TEAM000001"), QStringLiteral("Acme")},
+              {QStringLiteral("TEAM000002"), QString()}};
+    view.knownTeamsChanged();
+    EXPECT_EQ(pickerLabels(), (QStringList{QStringLiteral("직접 입력 / 자동 감지"), QStringLiteral("Acme (TEAM000001)"),
+                                           QStringLiteral("TEAM000002")}));
+    view.setTeamSelection(QStringLiteral("TEAM000001"));
+    EXPECT_EQ(view.draft().teamName, QStringLiteral("Acme"));
+    render(view, QStringLiteral("keys-teams-known"));
 }
 
 TEST_F(AppleKeyScreens, TheTeamReadReportsWhyItFoundNoTeam) {

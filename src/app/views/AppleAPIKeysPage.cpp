@@ -6,6 +6,7 @@
 #include "app/RootTabs.h"
 #include "app/views/LanguageMenu.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
+#include "provisioning/ProfileLibraryController.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 
@@ -21,7 +22,20 @@ AppleAPIKeysPage::AppleAPIKeysPage(AppContext &context, SwitchPlatform switchPla
         AppleKeyScreenServices services =
             AppleKeyScreenServices::withSystemPickers(m_context.defaults(), KeyCheckProbes::make(m_context.defaults()));
         services.takeAddRequest = [] { return std::exchange(RootNavigation::addRequestPending(), false); };
+        // The form's team choices are the teams of the profiles installed on this computer.
+        ProfileLibraryController *library = &m_context.profileLibrary();
+        services.knownTeams = [library] {
+            QList<KnownTeam> teams;
+            for (const TeamSummary &summary : library->teamSummaries())
+                teams << KnownTeam{summary.id, summary.name};
+            return teams;
+        };
+        services.loadKnownTeams = [library] {
+            if (library->profiles().isEmpty() && !library->isLoading())
+                library->reloadProfiles();
+        };
         m_manager = new AppleAPIKeyManagerView(std::move(services), parent);
+        connect(library, &ProfileLibraryController::profilesChanged, m_manager, &AppleAPIKeyManagerView::knownTeamsChanged);
         return m_manager;
     }, this);
     layout->addWidget(deferred);

@@ -16,6 +16,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
+#include "ui/WidthCap.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,7 +28,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 
 #include <QCoro/QCoroTask>
 
@@ -215,15 +219,21 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     m_activeKey = AppleConnectStore::selectedCredentials(*m_services.defaults);
     m_guideExpandedStacked = m_keySets.isEmpty();
 
-    auto *panes = new QHBoxLayout(this);
-    panes->setContentsMargins(0, 0, 0, 0);
-    panes->setSpacing(0);
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_panes = new QSplitter(Qt::Horizontal, this);
+    m_panes->setChildrenCollapsible(false);
+    // A hairline to look at; the splitter widens what the pointer can grab on its own.
+    m_panes->setHandleWidth(1);
+    VeskStyle::follow(m_panes, [panes = m_panes] {
+        panes->setStyleSheet(QStringLiteral("QSplitter::handle{background:%1}").arg(VeskPalette::hairline().name(QColor::HexArgb)));
+    });
+    outer->addWidget(m_panes);
 
-    auto *listScroll = new QScrollArea(this);
+    auto *listScroll = new QScrollArea(m_panes);
     clearScrollBackground(listScroll);
-    listScroll->setMinimumWidth(260);
-    listScroll->setMaximumWidth(380);
-    listScroll->setFixedWidth(300);
+    listScroll->setMinimumWidth(listPaneMinimum);
+    listScroll->setMaximumWidth(listPaneMaximum);
     auto *listContent = new QWidget(listScroll);
     auto *list = new QVBoxLayout(listContent);
     list->setContentsMargins(20, 20, 20, 20);
@@ -243,13 +253,28 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     m_rows->setSpacing(8);
     list->addLayout(m_rows);
     m_status = wrapped(QString(), 12, QFont::Normal, VeskColor::ink, listContent);
+    m_status->hide();
+    m_statusEffect = new QGraphicsOpacityEffect(m_status);
+    m_statusEffect->setOpacity(0);
+    m_status->setGraphicsEffect(m_statusEffect);
+    m_statusFade = new QPropertyAnimation(m_statusEffect, "opacity", this);
+    m_statusFade->setDuration(statusFadeMs);
+    m_statusFade->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_statusFade, &QPropertyAnimation::finished, this, [this] {
+        if (!m_statusShown) {
+            m_status->hide();
+            m_status->setText(QString());
+        }
+        // Drawn without the effect once settled: an effect renders its widget through a pixmap.
+        m_statusEffect->setEnabled(!m_statusShown);
+    });
     list->addWidget(m_status);
     list->addStretch(1);
     listScroll->setWidget(listContent);
     listContent->setAutoFillBackground(false);
-    panes->addWidget(listScroll);
+    m_panes->addWidget(listScroll);
 
-    auto *detailScroll = new QScrollArea(this);
+    auto *detailScroll = new QScrollArea(m_panes);
     clearScrollBackground(detailScroll);
     detailScroll->setMinimumWidth(520);
     m_detailArea = new QWidget(detailScroll);
@@ -261,7 +286,9 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     detailOuter->addStretch(1);
     detailScroll->setWidget(m_detailArea);
     m_detailArea->setAutoFillBackground(false);
-    panes->addWidget(detailScroll, 1);
+    m_panes->addWidget(detailScroll);
+    m_panes->setStretchFactor(1, 1);
+    m_panes->setSizes({listPaneIdeal, 1280});
 
     m_toast = new ToastOverlay(this, 3);
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this, &AppleAPIKeyManagerView::reload);
@@ -295,8 +322,12 @@ std::optional<AppleConnectCredentials> AppleAPIKeyManagerView::guideCredentials(
 
 void AppleAPIKeyManagerView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (m_services.loadKnownTeams)
+        m_services.loadKnownTeams();
     handleAddKeyRequest();
 }
+
+void AppleAPIKeyManagerView::knownTeamsChanged() { refreshEditorState(); }
 
 void AppleAPIKeyManagerView::handleAddKeyRequest() {
     if (m_services.takeAddRequest && m_services.takeAddRequest())
@@ -587,8 +618,24 @@ void AppleAPIKeyManagerView::commitEditor() {
 
 void AppleAPIKeyManagerView::setStatus(const QString &text) {
     m_statusText = text;
-    m_status->setText(text);
-    m_status->setVisible(!text.isEmpty());
+    const bool show = !text.isEmpty();
+    if (show)
+        m_status->setText(text);
+    if (show == m_statusShown)
+        return;
+    // The line fades in and out; a fade-out keeps the old text until the line is gone.
+    m_statusShown = show;
+    m_statusEffect->setEnabled(true);
+    if (show)
+        m_status->show();
+    m_statusFade->stop();
+    m_statusFade->setStartValue(m_statusEffect->opacity());
+    m_statusFade->setEndValue(show ? 1.0 : 0.0);
+    m_statusFade->start();
+}
+
+bool AppleAPIKeyManagerView::isStatusSettled() const {
+    return m_statusFade->state() == QAbstractAnimation::Stopped && m_status->isVisibleTo(m_status->parentWidget()) == m_statusShown;
 }
 
 void AppleAPIKeyManagerView::showToast(const ToastNote &note) { m_toast->setNote(note); }
@@ -615,9 +662,9 @@ void AppleAPIKeyManagerView::rebuildList() {
 
 void AppleAPIKeyManagerView::rebuildDetail() {
     // The guide keeps its checker and open step while only the detail beside it changes.
-    if (m_detail) {
-        m_detailLayout->removeWidget(m_detail);
-        delete m_detail;
+    if (m_detailCap) {
+        m_detailLayout->removeWidget(m_detailCap);
+        delete m_detailCap;
     }
     if (m_editor)
         m_detail = buildEditor();
@@ -625,9 +672,11 @@ void AppleAPIKeyManagerView::rebuildDetail() {
         m_detail = buildCard(*focused);
     else
         m_detail = buildIntro();
-    m_detail->setMinimumWidth(m_stacked ? 0 : 420);
-    m_detail->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : 600);
-    m_detailLayout->insertWidget(0, m_detail, 1);
+    // The cap hands the detail's own re-layouts (a text-size change rewraps its rows) to the row
+    // it sits in, at the width the detail really has.
+    m_detailCap = new WidthCap(m_detail, QWIDGETSIZE_MAX, m_detailArea);
+    m_detailCap->setKeepsChildMinimum(true);
+    m_detailLayout->insertWidget(0, m_detailCap, 1);
     if (!m_guide) {
         m_guide = new AppleAPIKeyGuide(m_stacked ? m_guideExpandedStacked : m_guideExpanded, guideCredentials(), m_services.probes, m_detailArea);
         connect(m_guide, &AppleAPIKeyGuide::expandedChanged, this, [this](bool open) {
@@ -651,11 +700,13 @@ void AppleAPIKeyManagerView::arrangeDetail() {
     }
     m_detailLayout->setDirection(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_detailLayout->setSpacing(m_stacked ? 16 : 20);
-    m_detail->setMinimumWidth(m_stacked ? 0 : 420);
-    m_detail->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : 600);
+    const int detailWidth = m_stacked ? QWIDGETSIZE_MAX : 600;
+    m_detailCap->setMinimumWidth(m_stacked ? 0 : 420);
+    m_detailCap->setMaximumWidth(detailWidth);
+    m_detailCap->setCapWidth(detailWidth);
     m_guide->setMinimumWidth(m_stacked ? 0 : 280);
     m_guide->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : 520);
-    m_detailLayout->setAlignment(m_detail, Qt::AlignTop);
+    m_detailLayout->setAlignment(m_detailCap, Qt::AlignTop);
 }
 
 void AppleAPIKeyManagerView::resizeEvent(QResizeEvent *event) {

@@ -16,12 +16,16 @@
 
 class FileInputField;
 class QBoxLayout;
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+class QSplitter;
 class QLineEdit;
 class QVBoxLayout;
 class ToastOverlay;
 class VeskFilledButton;
 class VeskLabel;
 class VeskOutlineButton;
+class WidthCap;
 
 // A developer team known from the provisioning profiles installed on this computer.
 struct KnownTeam {
@@ -39,6 +43,9 @@ struct AppleKeyScreenServices {
     std::function<QString(QWidget *parent)> pickKeyFile; // empty when cancelled
     std::function<void(const QString &path)> revealFile;
     std::function<QList<KnownTeam>()> knownTeams;
+    // Asks for the known teams to be read when the screen comes on screen; knownTeamsChanged
+    // follows once they are.
+    std::function<void()> loadKnownTeams;
     // Reads and clears the program-wide "add a key" request another screen left.
     std::function<bool()> takeAddRequest;
     std::function<std::optional<QByteArray>(const QString &path)> makeBookmark;
@@ -79,6 +86,8 @@ public:
     void chooseKeyFile();
     void saveEditor();
     void handleAddKeyRequest();
+    // The known teams were read again: the open form's team choices follow.
+    void knownTeamsChanged();
     // The form's fields, as typing changes them (the IDs are cleaned as they are typed).
     void setDraftField(const QString &field, const QString &value);
     struct TeamOption {
@@ -104,6 +113,16 @@ public:
     AppleAPIKeyGuide *guide() const { return m_guide; }
     QWidget *detail() const { return m_detail; }
     QWidget *rowFor(const QString &keyID) const { return m_rowWidgets.value(keyID); }
+    // The list pane and the detail pane, split by a divider the user can drag.
+    QSplitter *panes() const { return m_panes; }
+    VeskLabel *statusLine() const { return m_status; }
+    // The status line has finished fading in or out to what statusText asks for.
+    bool isStatusSettled() const;
+
+    static constexpr int listPaneMinimum = 260;
+    static constexpr int listPaneIdeal = 300;
+    static constexpr int listPaneMaximum = 380;
+    static constexpr int statusFadeMs = 150;
 
 signals:
     // A team read or a save-time detection finished (tests wait for it).
@@ -149,11 +168,16 @@ private:
     VeskOutlineButton *m_newKeyButton;
     QWidget *m_emptyNote;
     QVBoxLayout *m_rows;
+    QSplitter *m_panes;
     VeskLabel *m_status;
+    QGraphicsOpacityEffect *m_statusEffect;
+    QPropertyAnimation *m_statusFade;
+    bool m_statusShown = false;
     QHash<QString, QWidget *> m_rowWidgets;
     QWidget *m_detailArea;
     QBoxLayout *m_detailLayout;
     QPointer<QWidget> m_detail;
+    QPointer<WidthCap> m_detailCap;
     QPointer<AppleAPIKeyGuide> m_guide;
     ToastOverlay *m_toast;
 

@@ -16,6 +16,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "ui/VeskToast.h"
+#include "ui/WidthCap.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -97,49 +98,6 @@ private:
     KeyVault::StorageState m_state;
     std::function<void()> m_onSelect;
     std::function<void()> m_onMove;
-};
-
-// Holds one widget at most maxWidth wide at its leading edge. Layouts ask a child's height for
-// the width they have, not for the child's capped width, so a capped panel of wrapping texts
-// would get too little height; this asks for the capped width.
-class WidthCap : public QWidget {
-public:
-    WidthCap(QWidget *child, int maxWidth, QWidget *parent) : QWidget(parent), m_child(child), m_maxWidth(maxWidth) {
-        child->setParent(this);
-        // The child is in no layout of this widget, so its own re-layouts (a text size change,
-        // an opened step) would not reach the pane around it without this.
-        child->installEventFilter(this);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return childHeight(std::min(width, m_maxWidth)); }
-    QSize sizeHint() const override {
-        const int width = std::min(m_child->sizeHint().width(), m_maxWidth);
-        return {width, childHeight(width)};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *) override { placeChild(); }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_child && event->type() == QEvent::LayoutRequest) {
-            placeChild();
-            updateGeometry();
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    void placeChild() {
-        const int width = std::min(this->width(), m_maxWidth);
-        m_child->setGeometry(0, 0, width, childHeight(width));
-    }
-    int childHeight(int width) const {
-        return m_child->layout() ? m_child->layout()->totalHeightForWidth(width) : m_child->heightForWidth(width);
-    }
-    QWidget *m_child;
-    int m_maxWidth;
 };
 
 // Scroll areas show the screen's own canvas behind their rows.
