@@ -530,6 +530,8 @@ TEST_F(APKFormTest, TheSDKNoticeNamesWhereTheSDKCameFrom) {
     auto form = readyForm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return form->sdk().exists; }));
     EXPECT_EQ(form->sdkNotice(), qs("local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (ANDROID_HOME)."));
+    form.reset();
+    defaults().remove(QStringLiteral("Dovenrik.android.projectFolder"));
     auto empty = makeForm();
     EXPECT_EQ(empty->sdkNotice(), std::nullopt) << "no project, no notice";
 }
