@@ -1,7 +1,10 @@
 #include "android/AndroidToolsController.h"
 #include "android/views/APKEnvironmentCard.h"
 #include "android/views/APKFormSections.h"
+#include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
+#include "ui/DeskPanel.h"
 #include "android/views/APKFormTexts.h"
 #include "android/views/APKPlayTrackControls.h"
 #include "android/views/APKProjectCard.h"
@@ -9,7 +12,9 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QMenu>
 #include <QToolButton>
@@ -501,6 +506,51 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
     EXPECT_EQ(APKFormSections::nextSection(Section::release, APKBuildProduct::apk), std::nullopt);
     EXPECT_EQ(APKFormSections::nextSection(Section::release, APKBuildProduct::aab), Section::play);
     EXPECT_EQ(APKFormSections::fromRawValue(QStringLiteral("nonsense")), std::nullopt);
+}
+
+// ── Pictures: the two cards at the smallest and largest text size, light and dark ──
+
+TEST(FormPictures, CardsAtTextSizesAndAppearances) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    VeskSettings::instance().use(&defaults);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/android-form-renders");
+    QDir().mkpath(folder);
+    APKFormState state = matrixState();
+    state.selectedBuildTypes << QStringLiteral("debug");
+    state.versionName = QStringLiteral("3.2.1");
+    state.versionCode = QStringLiteral("3201");
+    state.applicationId = QStringLiteral("com.example.shop");
+    state.installedJVMs = {InstalledJVM{QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), 17, QStringLiteral("17.0.9"),
+                                        QStringLiteral("Debian")}};
+    state.selectedJavaHome = state.installedJVMs.first().home;
+    state.sdk.path = QStringLiteral("/opt/android-sdk");
+    state.sdk.exists = true;
+    APKEnvironmentCard::Inputs environment;
+    environment.projectJVMHint.requiredMajor = 17;
+    environment.projectJVMHint.gradleVersion = QStringLiteral("8.7");
+    environment.plannedTasks = {QStringLiteral(":app:assembleFreeXRelease"), QStringLiteral(":app:assembleFreeXDebug")};
+    for (const char *mode : {"light", "dark"})
+        for (double scale : {1.0, 1.5}) {
+            defaults.setString(VeskSettings::appearanceModeKey, QString::fromLatin1(mode));
+            defaults.setNumber(VeskSettings::textScaleKey, scale);
+            ASSERT_EQ(VeskTextScale::factor(), scale);
+            QWidget page;
+            page.setAutoFillBackground(true);
+            page.setPalette(QPalette(VeskPalette::resolve(VeskColor::canvas)));
+            auto *column = new QVBoxLayout(&page);
+            column->addWidget(DeskPanel::wrapping(QStringLiteral("프로젝트"), nullptr,
+                                                  new APKProjectCard(state, {false, false, {}, environment.plannedTasks})));
+            column->addWidget(DeskPanel::wrapping(QStringLiteral("빌드 환경"), nullptr, new APKEnvironmentCard(state, environment)));
+            page.resize(820, page.sizeHint().height());
+            page.show();
+            QApplication::processEvents();
+            page.resize(820, page.layout()->heightForWidth(820) > 0 ? page.layout()->heightForWidth(820) : page.sizeHint().height());
+            QApplication::processEvents();
+            const QString name = QStringLiteral("%1/cards-%2-%3.png").arg(folder, QString::fromLatin1(mode)).arg(int(scale * 100));
+            ASSERT_TRUE(page.grab().toImage().save(name));
+        }
+    VeskSettings::instance().use(nullptr);
 }
 
 } // namespace
