@@ -187,14 +187,31 @@ std::optional<QString> APKFormState::playServiceAccountProblem() const {
             return formText("선택한 키가 보관함에 없습니다. 다시 고르세요.");
         return std::nullopt;
     }
+    const QString path = trimmed(play.serviceAccountPath);
+    if (!path.isEmpty() && keyFileProblem)
+        return keyFileProblem(path);
     return play.serviceAccountFileProblem();
 }
 
 bool APKFormState::playPackageNameMissing() const {
-    if (!trimmed(play.packageName).isEmpty())
+    if (!trimmedBlanks(play.packageName).isEmpty())
         return false;
-    // Every variant shares the form's application id until the module read names one per variant.
-    return trimmed(applicationId).isEmpty();
+    const QList<Variant> variants = selectedVariants();
+    if (variants.isEmpty())
+        return trimmedBlanks(applicationId).isEmpty();
+    return std::any_of(variants.begin(), variants.end(),
+                       [&](const Variant &v) { return trimmedBlanks(variantApplicationId(v)).isEmpty(); });
+}
+
+QString APKFormState::variantApplicationId(const Variant &variant) const {
+    if (moduleInfo) {
+        const QString own = AndroidProjectInspector::resolveAppName(variant.flavors, variant.buildType, moduleInfo->appName,
+                                                                    moduleInfo->applicationId, moduleInfo->variantCatalog)
+                                .applicationId;
+        if (!own.isEmpty())
+            return own;
+    }
+    return applicationId;
 }
 
 std::optional<QString> APKFormState::playSettingsProblem() const {

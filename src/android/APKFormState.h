@@ -1,6 +1,7 @@
 #pragma once
 
 #include "android/AndroidToolchain.h"
+#include "android/ModuleInspection.h"
 #include "base/APKBuildProduct.h"
 #include "base/InstalledJVM.h"
 #include "base/IPAReleaseMetadata.h"
@@ -58,6 +59,11 @@ struct APKFormState {
     PlayPublishConfig play;
     // Whether the key-vault entry the Play settings name still exists; asked of the vault.
     std::function<bool(const QString &entryID)> vaultEntryExists;
+    // The problem of a key file (trimmed path) as last checked in the background; unset, the file
+    // is checked here.
+    std::function<std::optional<QString>(const QString &path)> keyFileProblem;
+    // The last module read; its variants may each bring their own application id.
+    std::optional<ModuleInfo> moduleInfo;
     QString customBundletoolJarPath;
     QString resolvedBundletoolJarPath;
     QString outputFolderPath;
@@ -93,6 +99,8 @@ struct APKFormState {
     QString validationMessage() const;
     bool isCompleteExceptPlay() const;
     QStringList plannedGradleTasks() const;
+    // The application id a variant builds: its own when the module read resolves one, else the form's.
+    QString variantApplicationId(const Variant &variant) const;
 
     // ── What the jobs carry ──
     QString jobName() const;

@@ -64,7 +64,7 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>(defaults);
     made("IPAFormController");
-    m_apkForm = std::make_unique<APKFormController>();
+    m_apkForm = std::make_unique<APKFormController>(defaults);
     made("APKFormController");
     m_androidTools = std::make_unique<AndroidToolsController>(defaults);
     made("AndroidToolsController");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobspec/APKJobSpec.h"
+#include "android/APKJobSpec.h"
 #include "ios/IPAJobSpec.h"
 
 #include <QJsonObject>

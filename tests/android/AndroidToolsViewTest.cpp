@@ -31,12 +31,30 @@ public:
 
 const QString root = QStringLiteral("/work/demo");
 
+// The build form over a project that is found wherever it is asked for, with one JDK 17.
+APKFormController::Services toolsViewFormServices() {
+    APKFormController::Services s;
+    s.discover = [](const QString &folder) {
+        return std::optional<DiscoverResult>(DiscoverResult{folder, {QStringLiteral("app"), QStringLiteral("wear")}, true});
+    };
+    s.inspectModule = [](const QString &, const QString &) { return ModuleInfo(); };
+    s.installedJVMs = [] {
+        return QList<InstalledJVM>{InstalledJVM{QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), 17,
+                                                QStringLiteral("17.0.13"), QStringLiteral("Debian")}};
+    };
+    s.discoverSDK = [](const std::optional<QString> &) { return AndroidToolchain::SDKInfo(); };
+    s.gitStatus = [](const QString &, bool) -> GitService::Status {
+        throw GitService::GitError(GitService::GitError::Kind::notARepository);
+    };
+    return s;
+}
+
 // The tools tab over a controller whose loads answer from a table and whose Trash only records.
 struct Tab {
     QTemporaryDir dir;
     Defaults defaults{dir.filePath(QStringLiteral("settings.json"))};
     AndroidToolsController tools{defaults};
-    APKFormController form;
+    APKFormController form{defaults, toolsViewFormServices()};
     FakeNeighbours neighbours;
     std::mutex lock;
     QStringList versionCalls;
@@ -141,14 +159,21 @@ TEST(AndroidToolsView, SectionsComeFromTheirRawValues) {
 
 // The whole page at the default and the largest text size, with a project whose app/build holds
 // the form's output folder; the pictures go to DOVENRIK_SCREENSHOT_DIR when it is set.
+// The form reads the project at root, as the user's folder choice does.
+void openToolsProject(Tab &tab) {
+    tab.form.chooseProjectFolder(root);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return tab.form.gradleRootPath() == root && !tab.form.isLoadingProject() && !tab.form.isInspectingModule() &&
+               !tab.form.isLoadingJVMs();
+    }));
+}
+
 TEST(AndroidToolsView, FullPageShowsTheProjectsToolchain) {
     for (const double scale : {1.0, 1.5}) {
         Tab tab(scale);
-        tab.form.setGradleRootPath(root);
+        openToolsProject(tab);
         tab.form.setSelectedModule(QStringLiteral("app"));
-        tab.form.setOutputFolderPath(root + QStringLiteral("/app/build/dist"));
-        tab.form.setInstalledJVMs({InstalledJVM{QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"), 17, QStringLiteral("17.0.13"),
-                                                QStringLiteral("Debian")}});
+        tab.form.chooseOutputFolder(root + QStringLiteral("/app/build/dist"));
         tab.form.setSelectedJavaHome(QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64"));
         tab.tools.appendLog(QStringLiteral("Gradle 캐시 정리: 2개 항목을 휴지통으로 옮겼습니다"));
         AndroidToolsView view(tab.tools, tab.form, tab.neighbours);
@@ -191,7 +216,7 @@ TEST(AndroidToolsView, OneSectionAtATimeWithoutAProject) {
 // jar the tab settles on goes to the build form.
 TEST(AndroidToolsView, FollowsTheFormAndHandsTheJarBack) {
     Tab tab;
-    tab.form.setGradleRootPath(root);
+    openToolsProject(tab);
     AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::versions);
     tab.form.setSelectedModule(QStringLiteral("wear"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isRefreshing() && tab.tools.versions(); }, 20000));
@@ -208,7 +233,7 @@ TEST(AndroidToolsView, FollowsTheFormAndHandsTheJarBack) {
 // started while the dialog was open makes the controller decline.
 TEST(AndroidToolsView, BuildFolderConfirmationTrashesTheUnprotectedFolders) {
     Tab tab;
-    tab.form.setGradleRootPath(root);
+    openToolsProject(tab);
     tab.neighbours.iosOutput = root + QStringLiteral("/build/ipa");
     AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::cleanup);
     view.show();
@@ -244,7 +269,7 @@ TEST(AndroidToolsView, BuildFolderConfirmationTrashesTheUnprotectedFolders) {
 TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
     Tab tab;
     TestSupport::ScopedEnv gradleHome("GRADLE_USER_HOME", QDir::homePath().toUtf8() + "/.gradle");
-    tab.form.setGradleRootPath(root);
+    openToolsProject(tab);
     tab.neighbours.jobList = {{true, QStringLiteral("/ios/App.xcodeproj"), QStringLiteral("/out/ios")}};
     AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::gradle);
     view.show();

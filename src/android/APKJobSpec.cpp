@@ -1,4 +1,4 @@
-#include "jobspec/APKJobSpec.h"
+#include "android/APKJobSpec.h"
 
 #include "ios/IPAFileNameContext.h"
 #include "base/TextRules.h"

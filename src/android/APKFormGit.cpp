@@ -1,0 +1,212 @@
+#include "android/APKFormController.h"
+
+#include "android/APKFormGitBridge.h"
+#include "base/TextRules.h"
+#include "ios/IPAFormWork.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+QString apkGitText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
+
+// "." and ".." removed, no trailing "/".
+QString standardisedPath(const QString &text) { return QDir::cleanPath(text); }
+
+QString resolvedPath(const QString &text) {
+    const QString clean = QDir::cleanPath(text);
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    return canonical.isEmpty() ? clean : QDir::cleanPath(canonical);
+}
+
+bool pathContains(const QString &outer, const QString &inner) {
+    return inner.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
+}
+
+} // namespace
+
+// ---- the project bar's view of the form -------------------------------------------------------------
+
+APKFormGitBridge::APKFormGitBridge(APKFormController &form) : m_form(form) {
+    connect(&form, &APKFormController::gitChanged, this, &GitStatusProviding::gitChanged);
+}
+ProjectGitState APKFormGitBridge::git() const { return m_form.git(); }
+bool APKFormGitBridge::hasProject() const { return m_form.hasProject(); }
+QCoro::Task<void> APKFormGitBridge::refreshGit() { return m_form.refreshGitStatus(); }
+void APKFormGitBridge::switchBranch(const QString &name) { m_form.switchBranch(name); }
+
+// ---- repository identity ---------------------------------------------------------------------------
+
+QStringList APKFormController::repositoryPaths(const QString &projectFolder, const QString &repositoryRoot) {
+    if (repositoryRoot.isEmpty())
+        return {};
+    const QString root = standardisedPath(repositoryRoot);
+    if (projectFolder.isEmpty())
+        return {root};
+    const QString project = resolvedPath(projectFolder);
+    qsizetype depth = 0;
+    if (project != root) {
+        if (!pathContains(root, project))
+            return {root};
+        depth = project.mid(root == QLatin1String("/") ? 1 : root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    }
+    const QString chosen = standardisedPath(projectFolder);
+    // Components of the chosen path, the leading "/" counted as one.
+    const qsizetype components = chosen.split(QLatin1Char('/'), Qt::SkipEmptyParts).size() + (chosen.startsWith('/') ? 1 : 0);
+    if (depth >= components - 1)
+        return {root};
+    QString alias = chosen;
+    for (qsizetype i = 0; i < depth; ++i)
+        alias = QFileInfo(alias).path();
+    alias = standardisedPath(alias);
+    if (alias == root || alias == QLatin1String("/"))
+        return {root};
+    if (resolvedPath(alias) == root)
+        return {root, alias};
+    return {root};
+}
+
+bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &gradleRoot, const QStringList &paths) {
+    if (!gradleRoot.isEmpty() && job.projectPath == gradleRoot)
+        return true;
+    if (job.folder.isEmpty())
+        return false;
+    const QString a = standardisedPath(job.folder);
+    for (const QString &entry : paths) {
+        if (entry.isEmpty())
+            continue;
+        const QString b = standardisedPath(entry);
+        if (a == b || pathContains(b, a) || pathContains(a, b))
+            return true;
+    }
+    return false;
+}
+
+QString APKFormController::gitSwitchBlockedMessage(const QueueJob &job) {
+    const QString kind = job.isAndroid ? QStringLiteral("Android") : QStringLiteral("iOS");
+    const QString state = job.status == IPAJobStatus::running ? apkGitText("빌드 중") : apkGitText("대기 중");
+    return apkGitText("같은 Git 저장소의 작업(%1 %2)이 %3이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.")
+        .arg(kind, job.displayTitle, state);
+}
+
+std::optional<APKFormController::QueueJob> APKFormController::findConflictingJob(const QList<QueueJob> &jobs,
+                                                                               const QStringList &paths,
+                                                                               const QString &gradleRoot) {
+    QList<QueueJob> active;
+    for (const QueueJob &job : jobs)
+        if (job.status == IPAJobStatus::queued || job.status == IPAJobStatus::running)
+            active << job;
+    for (const QueueJob &job : active)
+        if (job.status == IPAJobStatus::running && jobSharesRepository(job, gradleRoot, paths))
+            return job;
+    for (const QueueJob &job : active)
+        if (jobSharesRepository(job, gradleRoot, paths))
+            return job;
+    return std::nullopt;
+}
+
+std::optional<APKFormController::QueueJob> APKFormController::conflictingGitJob() const {
+    const QStringList paths = m_gitRepositoryPaths.isEmpty() ? QStringList{m_git.repositoryPath} : m_gitRepositoryPaths;
+    return findConflictingJob(queueJobs(), paths, m_state.gradleRootPath);
+}
+
+// ---- branch switch ---------------------------------------------------------------------------------
+
+void APKFormController::setSwitching(bool switching) {
+    if (m_state.isSwitchingGitBranch != switching)
+        change([&](APKFormState &s) { s.isSwitchingGitBranch = switching; });
+    if (m_git.isSwitching != switching) {
+        ProjectGitState git = m_git;
+        git.isSwitching = switching;
+        setGit(git);
+    }
+}
+
+void APKFormController::switchBranch(const QString &name) {
+    const QString branch = TextRules::trimmed(name);
+    if (branch.isEmpty())
+        return;
+    if (branch == m_git.branch && !m_git.isDetached)
+        return;
+    if (m_git.repositoryPath.isEmpty() || m_git.isSwitching)
+        return;
+    if (const auto job = conflictingGitJob()) {
+        setNotice(gitSwitchBlockedMessage(*job));
+        return;
+    }
+    setSwitching(true);
+    runBranchSwitch(branch);
+}
+
+QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
+    QPointer<APKFormController> self(this);
+    setSwitching(true);
+    // The queue may have started a job of this repository since the request.
+    if (const auto job = conflictingGitJob()) {
+        setNotice(gitSwitchBlockedMessage(*job));
+        setSwitching(false);
+        co_return;
+    }
+    auto checkout = m_services.checkout;
+    const QString folder = m_git.repositoryPath;
+    auto work = IPAFormWork::run([checkout, name, folder] { checkout(name, folder); });
+    const auto outcome = co_await work;
+    if (!self)
+        co_return;
+    if (!outcome.value) {
+        setNotice(apkGitText("브랜치를 바꾸지 못했습니다. %1").arg(outcome.error));
+        ProjectGitState git = m_git;
+        git.isSwitching = false;
+        setGit(git);
+        co_await refreshGitStatus();
+        if (!self)
+            co_return;
+        setSwitching(false);
+        co_return;
+    }
+    setNotice(apkGitText("브랜치를 %1(으)로 바꿨습니다.").arg(name));
+    co_await refreshGitStatus();
+    if (!self)
+        co_return;
+    if (!m_state.gradleRootPath.isEmpty()) {
+        const QString root = m_state.gradleRootPath;
+        co_await loadProject(root, true);
+        if (!self)
+            co_return;
+    }
+    setSwitching(false);
+}
+
+// ---- bundletool jar --------------------------------------------------------------------------------
+
+void APKFormController::applyBundletoolJar(const QString &customPath, const QString &resolvedPath) {
+    ++m_bundletoolGeneration;
+    if (m_state.customBundletoolJarPath == customPath && m_state.resolvedBundletoolJarPath == resolvedPath)
+        return;
+    change([&](APKFormState &s) {
+        s.customBundletoolJarPath = customPath;
+        s.resolvedBundletoolJarPath = resolvedPath;
+    });
+}
+
+void APKFormController::loadBundletoolJarSetting() {
+    const qint64 generation = ++m_bundletoolGeneration;
+    resolveBundletoolJar(m_state.customBundletoolJarPath, generation);
+}
+
+QCoro::Task<void> APKFormController::resolveBundletoolJar(QString customPath, qint64 generation) {
+    QPointer<APKFormController> self(this);
+    auto locator = m_services.bundletoolLocator;
+    auto work = IPAFormWork::run([locator, customPath] { return locator ? locator(customPath) : std::optional<QString>(); });
+    const auto outcome = co_await work;
+    if (!self || m_bundletoolGeneration != generation)
+        co_return;
+    const QString path = outcome.value.value_or(std::nullopt).value_or(QString());
+    if (m_state.resolvedBundletoolJarPath != path)
+        change([&](APKFormState &s) { s.resolvedBundletoolJarPath = path; });
+}
