@@ -348,18 +348,6 @@ QList<Screen> screens() {
              world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
              return workspace(world, AppPlatform::android, RootTab::build);
          }},
-        {QStringLiteral("android-build-environment"), [](ScreenWorld &world) {
-             world.defaults.setString(QStringLiteral("Dovenrik.apk.section"), QStringLiteral("environment"));
-             return workspace(world, AppPlatform::android, RootTab::build);
-         }},
-        {QStringLiteral("android-build-release"), [](ScreenWorld &world) {
-             world.defaults.setString(QStringLiteral("Dovenrik.apk.section"), QStringLiteral("release"));
-             return workspace(world, AppPlatform::android, RootTab::build);
-         }},
-        {QStringLiteral("android-build-play"), [](ScreenWorld &world) {
-             world.defaults.setString(QStringLiteral("Dovenrik.apk.section"), QStringLiteral("play"));
-             return workspace(world, AppPlatform::android, RootTab::build);
-         }},
         {QStringLiteral("android-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
