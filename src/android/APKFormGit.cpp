@@ -16,15 +16,15 @@ namespace {
 QString apkGitText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
 
 // "." and ".." removed, no trailing "/".
-QString standardisedPath(const QString &text) { return QDir::cleanPath(text); }
+QString apkGitStandardised(const QString &text) { return QDir::cleanPath(text); }
 
-QString resolvedPath(const QString &text) {
+QString apkGitResolved(const QString &text) {
     const QString clean = QDir::cleanPath(text);
     const QString canonical = QFileInfo(clean).canonicalFilePath();
     return canonical.isEmpty() ? clean : QDir::cleanPath(canonical);
 }
 
-bool pathContains(const QString &outer, const QString &inner) {
+bool apkGitContains(const QString &outer, const QString &inner) {
     return inner.startsWith(outer == QLatin1String("/") ? outer : outer + QLatin1Char('/'));
 }
 
@@ -45,17 +45,17 @@ void APKFormGitBridge::switchBranch(const QString &name) { m_form.switchBranch(n
 QStringList APKFormController::repositoryPaths(const QString &projectFolder, const QString &repositoryRoot) {
     if (repositoryRoot.isEmpty())
         return {};
-    const QString root = standardisedPath(repositoryRoot);
+    const QString root = apkGitStandardised(repositoryRoot);
     if (projectFolder.isEmpty())
         return {root};
-    const QString project = resolvedPath(projectFolder);
+    const QString project = apkGitResolved(projectFolder);
     qsizetype depth = 0;
     if (project != root) {
-        if (!pathContains(root, project))
+        if (!apkGitContains(root, project))
             return {root};
         depth = project.mid(root == QLatin1String("/") ? 1 : root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
     }
-    const QString chosen = standardisedPath(projectFolder);
+    const QString chosen = apkGitStandardised(projectFolder);
     // Components of the chosen path, the leading "/" counted as one.
     const qsizetype components = chosen.split(QLatin1Char('/'), Qt::SkipEmptyParts).size() + (chosen.startsWith('/') ? 1 : 0);
     if (depth >= components - 1)
@@ -63,10 +63,10 @@ QStringList APKFormController::repositoryPaths(const QString &projectFolder, con
     QString alias = chosen;
     for (qsizetype i = 0; i < depth; ++i)
         alias = QFileInfo(alias).path();
-    alias = standardisedPath(alias);
+    alias = apkGitStandardised(alias);
     if (alias == root || alias == QLatin1String("/"))
         return {root};
-    if (resolvedPath(alias) == root)
+    if (apkGitResolved(alias) == root)
         return {root, alias};
     return {root};
 }
@@ -76,12 +76,12 @@ bool APKFormController::jobSharesRepository(const QueueJob &job, const QString &
         return true;
     if (job.folder.isEmpty())
         return false;
-    const QString a = standardisedPath(job.folder);
+    const QString a = apkGitStandardised(job.folder);
     for (const QString &entry : paths) {
         if (entry.isEmpty())
             continue;
-        const QString b = standardisedPath(entry);
-        if (a == b || pathContains(b, a) || pathContains(a, b))
+        const QString b = apkGitStandardised(entry);
+        if (a == b || apkGitContains(b, a) || apkGitContains(a, b))
             return true;
     }
     return false;

@@ -8,11 +8,11 @@ namespace {
 
 QString apkNamesText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
 
-QString upperFirst(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
+QString apkNamesUpperFirst(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
 
 // One file-name component: separators become "-", blanks trimmed, spaces "_", at most 80
 // characters, "item" when nothing is left.
-QString namePart(const QString &text) { return ReleaseFormModel::folderNamePart(text); }
+QString apkNamesPart(const QString &text) { return ReleaseFormModel::folderNamePart(text); }
 
 } // namespace
 
@@ -52,7 +52,7 @@ QString APKFormController::gradleVariantName(const QStringList &flavors, const Q
     const QString flavorPart = AndroidProjectInspector::variantName(flavors);
     if (flavorPart.isEmpty())
         return buildType;
-    return flavorPart + upperFirst(buildType);
+    return flavorPart + apkNamesUpperFirst(buildType);
 }
 
 QStringList APKFormController::distinctApplicationIds(const QList<Variant> &variants) const {
@@ -146,7 +146,7 @@ APKFormController::variantReleaseValues(const Variant &variant, bool appendVaria
     QString baseName = IPAArchiveExporter::FileNameContext::render(IPAArchiveExporter::FileNameContext::defaultTemplate(),
                                                                    context, true);
     if (appendVariantSuffix)
-        baseName += QLatin1Char('_') + namePart(gradleVariantName(variant.flavors, variant.buildType));
+        baseName += QLatin1Char('_') + apkNamesPart(gradleVariantName(variant.flavors, variant.buildType));
 
     const QString appName = identity.appName.isEmpty() ? projectDisplayName : identity.appName;
     const QString appId = identity.applicationId.isEmpty() ? applicationId : identity.applicationId;

@@ -14,7 +14,7 @@ namespace {
 
 QString apkProjectText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
 
-bool hintSaysSomething(const AndroidProjectInspector::JVMHint &hint) {
+bool apkHintSaysSomething(const AndroidProjectInspector::JVMHint &hint) {
     return hint.requiredMajor || hint.javaHome || hint.requiredName || hint.compileTarget || hint.gradleVersion;
 }
 
@@ -313,6 +313,8 @@ void APKFormController::applyVariantVersions() {
         s.projectVersionName = name;
         s.projectVersionCode = code;
     });
+    // The release metadata follows the version fields, as it does when the user edits them.
+    syncReleaseMetadata();
 }
 
 void APKFormController::syncReleaseMetadata() {
@@ -363,7 +365,7 @@ QCoro::Task<void> APKFormController::loadInstalledJVMs() {
         co_return;
     const QList<InstalledJVM> jvms = outcome.value.value_or(QList<InstalledJVM>());
     change([&](APKFormState &s) { s.installedJVMs = jvms; });
-    if (hintSaysSomething(m_projectJVMHint)) {
+    if (apkHintSaysSomething(m_projectJVMHint)) {
         applyProjectJVMHint();
     } else if (!m_state.selectedJVM()) {
         const std::optional<InstalledJVM> preferred = JDKDiscovery::preferred(m_state.installedJVMs);
@@ -406,7 +408,7 @@ void APKFormController::applyProjectJVMHint() {
 
 std::optional<QString> APKFormController::jdkCompatibilityNotice() const {
     const AndroidProjectInspector::JVMHint &hint = m_projectJVMHint;
-    if (!hintSaysSomething(hint) || m_state.installedJVMs.isEmpty())
+    if (!apkHintSaysSomething(hint) || m_state.installedJVMs.isEmpty())
         return std::nullopt;
     if (hint.javaHome && m_gradleJavaHomeProbe && m_gradleJavaHomeProbe->first == *hint.javaHome &&
         !m_gradleJavaHomeProbe->second)

@@ -80,6 +80,28 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
     connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
+    // The Android form checks a branch switch and the Play edit session against the queue's jobs.
+    m_apkForm->setQueueJobs([queue = m_jobQueue.get()] {
+        QList<APKFormController::QueueJob> jobs;
+        for (const IPAJob &job : queue->jobs()) {
+            APKFormController::QueueJob entry;
+            entry.id = job.id;
+            entry.status = job.status;
+            entry.displayTitle = job.spec.displayTitle();
+            entry.isPlayUploadPhase = job.phase == IPABuildPhase::playUpload;
+            entry.isUploadRunning = job.isUploading;
+            if (const APKJobSpec *apk = job.spec.apk()) {
+                entry.isAndroid = true;
+                entry.projectPath = entry.folder = apk->gradleRootPath;
+                entry.apk = *apk;
+            } else if (const IPAJobSpec *ipa = job.spec.ipa()) {
+                entry.projectPath = ipa->projectFilePath;
+                entry.folder = ipa->projectFolderPath;
+            }
+            jobs << entry;
+        }
+        return jobs;
+    });
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,
             [this] { emit queuePresentedChanged(m_jobQueue->isQueuePresented()); });
     m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()

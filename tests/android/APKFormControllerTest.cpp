@@ -122,10 +122,13 @@ protected:
             return f->jvms;
         };
         s.probeJDK = [f](const QString &home) -> std::optional<InstalledJVM> {
+            // As the real probe does, a link is followed to the JDK it points at.
+            const QString canonical = QFileInfo(home).canonicalFilePath();
+            const QString key = canonical.isEmpty() ? home : canonical;
             QMutexLocker guard(&f->lock);
-            if (!f->probes.contains(home))
+            if (!f->probes.contains(key))
                 return std::nullopt;
-            return f->probes.value(home);
+            return f->probes.value(key);
         };
         s.discoverSDK = [](const std::optional<QString> &root) {
             AndroidToolchain::SDKInfo sdk;
@@ -527,6 +530,8 @@ TEST_F(APKFormTest, TheSDKNoticeNamesWhereTheSDKCameFrom) {
     auto form = readyForm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return form->sdk().exists; }));
     EXPECT_EQ(form->sdkNotice(), qs("local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (ANDROID_HOME)."));
+    form.reset();
+    defaults().remove(QStringLiteral("Dovenrik.android.projectFolder"));
     auto empty = makeForm();
     EXPECT_EQ(empty->sdkNotice(), std::nullopt) << "no project, no notice";
 }
@@ -719,4 +724,188 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isSwitchingGitBranch() && idle(*form); }, 30000));
     EXPECT_TRUE(form->notice().startsWith(qs("브랜치를 바꾸지 못했습니다. "))) << form->notice().toStdString();
     EXPECT_EQ(form->git().branch, "feature");
+}
+
+// ---- Play -------------------------------------------------------------------------------------------
+
+TEST_F(APKFormTest, AVaultKeyConfigurationCanBeQueued) {
+    KeyVaultEntry google;
+    google.id = QStringLiteral("google.ci@acme.iam.gserviceaccount.com");
+    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    KeyVaultEntry apple;
+    apple.id = QStringLiteral("apple.ABC");
+    fakes->vault = {apple, google};
+    auto form = readyForm();
+    EXPECT_EQ(form->googleServiceAccountEntries().size(), 1);
+    form->setProduct(APKBuildProduct::aab);
+    form->useServiceAccountEntry(google.id);
+    PlayPublishConfig play = form->play();
+    play.enabled = true;
+    form->setPlay(play);
+    EXPECT_EQ(form->playSettingsProblem(), std::nullopt);
+    const QList<APKJobSpec> specs = form->makeJobSpecs();
+    ASSERT_EQ(specs.size(), 1) << form->validationMessage().toStdString();
+    EXPECT_TRUE(specs[0].play.enabled);
+    EXPECT_EQ(specs[0].play.serviceAccountEntryID, google.id);
+
+    form->useServiceAccountEntry(apple.id);
+    EXPECT_EQ(form->playSettingsProblem(), qs("선택한 키가 보관함에 없습니다. 다시 고르세요."));
+    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::serviceAccount);
+    form->clearServiceAccount();
+    EXPECT_TRUE(form->play().serviceAccountEntryID.isEmpty() && form->play().serviceAccountPath.isEmpty());
+    EXPECT_EQ(PlayPublishConfig::load(defaults()).serviceAccountEntryID, "") << "the cleared key was saved";
+}
+
+TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {
+    ProjectFixture keys;
+    keys.write(QStringLiteral("key.json"), "{}");
+    auto form = readyForm();
+    auto checks = [&] {
+        QThreadPool::globalInstance()->waitForDone();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        QMutexLocker guard(&fakes->lock);
+        return fakes->keyChecks;
+    };
+    const int start = checks();
+    form->useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
+    EXPECT_EQ(checks(), start + 1);
+    EXPECT_EQ(form->playServiceAccountNote(), KeyVault::message(KeyVault::Reason::notServiceAccount));
+    // The same file again: the path is unchanged, so the check is started explicitly, once.
+    form->useChosenServiceAccountFile(keys.path(QStringLiteral("key.json")));
+    EXPECT_EQ(checks(), start + 2);
+    PlayPublishConfig play = form->play();
+    play.serviceAccountPath += QStringLiteral(" ");
+    form->setPlay(play);
+    EXPECT_EQ(checks(), start + 2) << "a trailing blank is no new path";
+    play.enabled = true;
+    form->setPlay(play);
+    EXPECT_EQ(checks(), start + 3) << "switching the upload on checks the key";
+    ASSERT_TRUE(form->playServiceAccountCheck());
+    EXPECT_EQ(form->playServiceAccountCheck()->problem, std::nullopt);
+
+    form->useChosenServiceAccountFile(QString());
+    EXPECT_EQ(checks(), start + 3) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(APKFormTest, ATrackListOfAnOutdatedSourceIsAbandoned) {
+    KeyVaultEntry google;
+    google.id = QStringLiteral("google.ci@acme.iam.gserviceaccount.com");
+    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    fakes->vault = {google};
+    auto form = readyForm();
+    form->setProduct(APKBuildProduct::aab);
+    PlayPublishConfig play = form->play();
+    play.enabled = true;
+    play.serviceAccountEntryID = google.id;
+    form->setPlay(play);
+    EXPECT_EQ(form->effectivePlayPackageName().packageName, "com.acme.app");
+
+    form->loadPlayTracks();
+    ASSERT_EQ(trackCalls.size(), 1);
+    EXPECT_TRUE(form->isLoadingPlayTracksForCurrentSource());
+    form->loadPlayTracks();
+    EXPECT_EQ(trackCalls.size(), 1) << "a load for the same key and package is not started twice";
+    // Another release name keeps the load; another package abandons it.
+    play.releaseName = QStringLiteral("r1");
+    form->setPlay(play);
+    EXPECT_TRUE(form->isLoadingPlayTracks());
+    play.packageName = QStringLiteral("com.acme.other");
+    form->setPlay(play);
+    EXPECT_FALSE(form->isLoadingPlayTracks());
+    trackCalls[0]->names = QStringList{QStringLiteral("stale")};
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(form->playTrackNames().isEmpty()) << "the late result was dropped";
+
+    form->loadPlayTracks();
+    ASSERT_EQ(trackCalls.size(), 2);
+    EXPECT_EQ(trackCalls[1]->package, "com.acme.other");
+    trackCalls[1]->names = QStringList{};
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isLoadingPlayTracks(); }));
+    EXPECT_EQ(form->playTrackSourceSummary(),
+              (QPair<QString, bool>(qs("트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱)."), false)));
+
+    form->loadPlayTracks();
+    ASSERT_EQ(trackCalls.size(), 3);
+    form->cancelPlayTrackLoading(true);
+    EXPECT_EQ(form->playTrackSourceSummary(), (QPair<QString, bool>(qs("트랙 목록 불러오기를 취소했습니다."), false)));
+
+    // Two vault keys never share a list.
+    trackCalls.clear();
+    form->loadPlayTracks();
+    ASSERT_EQ(trackCalls.size(), 1);
+    trackCalls[0]->names = QStringList{QStringLiteral("internal")};
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isLoadingPlayTracks(); }));
+    EXPECT_EQ(form->playTrackOptions(), QStringList{"internal"});
+    play.serviceAccountEntryID = QStringLiteral("google.other@acme.iam.gserviceaccount.com");
+    form->setPlay(play);
+    EXPECT_TRUE(form->playTrackOptions().isEmpty());
+}
+
+TEST_F(APKFormTest, UploadWarningsNameWhatPlayWillRefuse) {
+    auto form = readyForm(flavoredModule());
+    form->setProduct(APKBuildProduct::aab);
+    PlayPublishConfig play = form->play();
+    play.enabled = true;
+    play.uploadMapping = true;
+    form->setPlay(play);
+    form->setKeepDebugArtifacts(true);
+    EXPECT_TRUE(form->playUploadWarnings().isEmpty()) << "one release variant, mapping kept";
+
+    form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), false);
+    form->toggleBuildType(QStringLiteral("debug"), false);
+    form->setKeepDebugArtifacts(false);
+    using Level = APKFormController::PlayNotice::Level;
+    const QList<APKFormController::PlayNotice> notices = form->playUploadWarnings();
+    ASSERT_EQ(notices.size(), 4);
+    EXPECT_EQ(notices[0], (APKFormController::PlayNotice{Level::info, qs("선택한 변형 4개를 각각 업로드합니다 (대기열 순서대로).")}));
+    EXPECT_EQ(notices[1].level, Level::error);
+    EXPECT_TRUE(notices[1].text.contains(qs("(com.acme.app ← freeDevRelease · paidDevRelease)"))) << notices[1].text.toStdString();
+    EXPECT_TRUE(notices[2].text.startsWith(qs("debug 빌드는 debuggable")));
+    EXPECT_EQ(notices[3].level, Level::warning);
+
+    form->setVersionCode(QString());
+    EXPECT_FALSE(form->duplicateVersionCodeNotice());
+
+    APKFormController::QueueJob job;
+    job.isAndroid = true;
+    job.status = IPAJobStatus::queued;
+    APKJobSpec spec;
+    spec.product = APKBuildProduct::aab;
+    spec.play.enabled = true;
+    spec.play.packageName = QStringLiteral("com.acme.app ");
+    spec.applicationId = QStringLiteral("com.acme.id");
+    job.apk = spec;
+    EXPECT_FALSE(APKFormController::playEditHolderJob({job})) << "a queued job holds no edit";
+    job.status = IPAJobStatus::running;
+    job.isPlayUploadPhase = true;
+    ASSERT_TRUE(APKFormController::playEditHolderJob({job}));
+    EXPECT_EQ(APKFormController::playEditBusyMessage(job),
+              qs("Play 업로드(com.acme.app)가 편집 세션을 쓰는 중입니다. 끝난 뒤 트랙 목록을 불러올 수 있습니다."));
+    job.apk->play.packageName.clear();
+    EXPECT_TRUE(APKFormController::playEditBusyMessage(job)->contains(QStringLiteral("com.acme.id")));
+    job.apk->product = APKBuildProduct::apk;
+    EXPECT_FALSE(APKFormController::playEditHolderJob({job})) << "an APK job never holds the session";
+}
+
+// ---- bundletool -------------------------------------------------------------------------------------
+
+TEST_F(APKFormTest, AJarTheToolsTabPushesWinsOverALateLookup) {
+    {
+        QMutexLocker guard(&fakes->lock);
+        fakes->jar = QStringLiteral("/tools/managed.jar");
+        fakes->jarGate = std::make_shared<QSemaphore>(0);
+    }
+    auto form = makeForm();
+    form->applyBundletoolJar(QStringLiteral("/custom.jar"), QStringLiteral("/custom.jar"));
+    const qint64 generation = form->bundletoolGeneration();
+    form->applyBundletoolJar(QStringLiteral("/custom.jar"), QStringLiteral("/custom.jar"));
+    EXPECT_EQ(form->bundletoolGeneration(), generation + 1) << "the same pair still bumps the generation";
+    fakes->jarGate->release(10);
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form->resolvedBundletoolJarPath(), "/custom.jar");
 }
