@@ -18,7 +18,6 @@
 #include "ui/VeskToast.h"
 
 #include <QDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,29 +38,6 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
         port.runningJobs = [this] { return m_context.runningJobs(); };
         port.queuedJobs = [this] { return m_context.queuedJobs(); };
         port.openQueue = [this] { m_context.setQueuePresented(true); };
-        // The form guards branch switches and the Play edit session against the queue's jobs.
-        context.apkForm().setQueueJobs([&context] {
-            QList<APKFormController::QueueJob> jobs;
-            for (const IPAJob &job : context.jobQueue().jobs()) {
-                APKFormController::QueueJob entry;
-                entry.id = job.id;
-                entry.status = job.status;
-                entry.displayTitle = job.spec.displayTitle();
-                entry.isPlayUploadPhase = job.status == IPAJobStatus::running && job.phase == IPABuildPhase::playUpload;
-                entry.isUploadRunning = job.isUploading;
-                if (const APKJobSpec *apk = job.spec.apk()) {
-                    entry.isAndroid = true;
-                    entry.projectPath = apk->gradleRootPath;
-                    entry.folder = apk->gradleRootPath;
-                    entry.apk = *apk;
-                } else if (const IPAJobSpec *ipa = job.spec.ipa()) {
-                    entry.projectPath = ipa->projectFilePath;
-                    entry.folder = QFileInfo(ipa->projectFilePath).absolutePath();
-                }
-                jobs << entry;
-            }
-            return jobs;
-        });
         m_apkForm = new APKExportFormView(context.apkForm(), context.androidTools(), *neighbours, std::move(port), this);
         layout->addWidget(m_apkForm);
         connect(this, &ShellPage::activated, m_apkForm, &APKExportFormView::tabActivated);
