@@ -14,7 +14,13 @@
 class FlowLayout : public QLayout {
     Q_OBJECT
 public:
+    // What the layout reports as its width for a given width: that width, or only the widest row
+    // (so a row of chips takes no more room than its chips need).
+    enum class WidthReport { given, used };
+
     explicit FlowLayout(int spacing, QWidget *parent = nullptr);
+    // lineSpacing is the gap between rows; absent, the item spacing serves for both.
+    FlowLayout(int spacing, std::optional<int> lineSpacing, WidthReport report, QWidget *parent = nullptr);
     ~FlowLayout() override;
 
     struct Arrangement {
@@ -24,6 +30,11 @@ public:
     // The rule itself: width absent means unlimited. The size's width is the given width when
     // there is one, else the widest row.
     static Arrangement arrange(const QList<QSize> &sizes, std::optional<int> width, int spacing);
+    // The same rule with a row gap of its own; the size's width is the widest row when report is
+    // used. A row moves on only when an item would pass the width, never when it ends on it, and
+    // a row's first item stays even when it is wider than the width.
+    static Arrangement arrange(const QList<QSize> &sizes, std::optional<int> width, int spacing,
+                               std::optional<int> lineSpacing, WidthReport report);
 
     void addItem(QLayoutItem *item) override;
     int count() const override { return static_cast<int>(m_items.size()); }
@@ -39,5 +50,7 @@ public:
 private:
     QList<QSize> itemSizes() const;
     int m_spacing;
+    std::optional<int> m_lineSpacing;
+    WidthReport m_report = WidthReport::given;
     QList<QLayoutItem *> m_items;
 };

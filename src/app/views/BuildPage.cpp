@@ -1,7 +1,8 @@
 #include "app/views/BuildPage.h"
 
 #include "app/AppContext.h"
-#include "android/views/AndroidToolsView.h"
+#include "android/APKFormController.h"
+#include "android/views/APKExportFormView.h"
 #include "app/AppAndroidToolsNeighbours.h"
 #include "app/RootTabs.h"
 #include "app/views/QueueStatusIcon.h"
@@ -28,17 +29,18 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
       m_context(context) {
     auto *layout = new QVBoxLayout(this);
     if (platform == AppPlatform::android) {
-        // Until the Android build form holds the tools sections, the page shows them all.
+        // The Android form brings its own header and holds the tool pages as sections of its own;
+        // it reaches the queue only through the port.
         layout->setContentsMargins(0, 0, 0, 0);
         auto *neighbours = new AppAndroidToolsNeighbours(context, this);
-        m_androidTools = new AndroidToolsView(context.androidTools(), context.apkForm(), *neighbours, std::nullopt, this);
-        m_androidTools->setObjectName(QStringLiteral("androidTools"));
-        layout->addWidget(m_androidTools);
-        connect(this, &ShellPage::activated, m_androidTools, [this] {
-            // The scrolling page stays clear of the tab bar row.
-            VeskBottomBarClearance::apply(m_androidTools->scrollArea(), bottomBarInset());
-            m_androidTools->reloadTab();
-        });
+        APKExportFormView::QueuePort port;
+        port.enqueue = [this](const APKJobSpec &spec) { m_context.jobQueue().enqueue(ArchiveJobSpec(spec)); };
+        port.runningJobs = [this] { return m_context.runningJobs(); };
+        port.queuedJobs = [this] { return m_context.queuedJobs(); };
+        port.openQueue = [this] { m_context.setQueuePresented(true); };
+        m_apkForm = new APKExportFormView(context.apkForm(), context.androidTools(), *neighbours, std::move(port), this);
+        layout->addWidget(m_apkForm);
+        connect(this, &ShellPage::activated, m_apkForm, &APKExportFormView::tabActivated);
     } else if (platform == AppPlatform::ios) {
         // The export form brings its own header; it reaches the queue only through the port.
         layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +68,11 @@ BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform s
     connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);
     if (m_exportForm)
         connect(&context, &AppContext::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
+    if (m_apkForm) {
+        connect(&context, &AppContext::jobsChanged, m_apkForm, &APKExportFormView::queueChanged);
+        connect(&context.apkForm(), &ReleaseFormModel::toastMessageChanged, this, &BuildPage::refreshToast);
+        refreshToast();
+    }
     connect(&context, &AppContext::queuePresentedChanged, this, &BuildPage::updateSheet);
     if (platform == AppPlatform::ios) {
         IPAFormController &form = context.ipaForm();
@@ -118,7 +125,7 @@ bool BuildPage::isToastVisible() const { return m_toast != nullptr; }
 
 void BuildPage::refreshToast() {
     // The form sets and clears the message; the toast stays exactly as long as it is set.
-    const QString message = m_context.ipaForm().toastMessage();
+    const QString message = m_apkForm ? m_context.apkForm().toastMessage() : m_context.ipaForm().toastMessage();
     delete m_toast;
     if (message.isEmpty())
         return;

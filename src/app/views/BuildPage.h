@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class AndroidToolsView;
+class APKExportFormView;
 class AppContext;
 #include <QDialog>
 class QLabel;
@@ -16,8 +16,8 @@ class ExportFormView;
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
 // the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
 // export form and ties the form's scheme and version fields to the form's actions; the Android
-// page shows the Android toolchain (versions, Gradle, SDK, bundletool, clean-up, log) in the
-// Android form's place and reads it again each time the tab becomes active.
+// page hosts the Android build form, whose tool sections read the toolchain again each time the
+// tab becomes active.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
@@ -30,8 +30,8 @@ public:
     QString toastText() const;
     bool isToastVisible() const;
     QDialog *queueSheet() const { return m_sheet; }
-    // The Android page's toolchain view; nullptr on the iOS page.
-    AndroidToolsView *androidTools() const { return m_androidTools; }
+    // The Android build form (none on the iOS page).
+    APKExportFormView *apkForm() const { return m_apkForm; }
     // The iOS export form (none on the Android page).
     ExportFormView *exportForm() const { return m_exportForm; }
 
@@ -52,6 +52,6 @@ private:
     QToolButton *m_queueButton = nullptr;
     QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
-    AndroidToolsView *m_androidTools = nullptr;
+    APKExportFormView *m_apkForm = nullptr;
     ExportFormView *m_exportForm = nullptr;
 };

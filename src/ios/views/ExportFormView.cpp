@@ -3,7 +3,8 @@
 #include "base/TextRules.h"
 #include "ios/IPAArchiveExporter.h"
 #include "ios/views/ExpiryBadge.h"
-#include "ios/views/ExportStepSidebar.h"
+#include "releaseform/views/ExportStepSidebar.h"
+#include "releaseform/views/FormStatusBox.h"
 #include "kit/VeskTextScale.h"
 #include "ota/OTADistribution.h"
 #include "ota/views/OTAPageWidgets.h"
@@ -134,50 +135,6 @@ QLineEdit *lineEdit(const QString &value, const QString &placeholder, const QStr
     QObject::connect(edit, &QLineEdit::textChanged, edit, apply);
     return edit;
 }
-
-// The status box of the header: a whole-area button that opens the job queue.
-class StatusChip : public QWidget {
-public:
-    StatusChip(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
-        setCursor(Qt::PointingHandCursor);
-        setObjectName(QStringLiteral("statusChip"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(shape, VeskPalette::surface());
-        painter.setPen(QPen(VeskPalette::hairline(), 1));
-        painter.drawPath(shape);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onClick)
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-class Dot : public QWidget {
-public:
-    Dot(VeskColor color, QWidget *parent) : QWidget(parent), m_color(color) { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VeskPalette::resolve(m_color));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    VeskColor m_color;
-};
 
 // The App Store key row's sunken capsule.
 class Capsule : public QWidget {
@@ -313,7 +270,7 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
     m_buildButton->setSymbol(QStringLiteral("arrow.down.app"));
     connect(m_buildButton, &QAbstractButton::clicked, this, &ExportFormView::startBuild);
     titleRow->addWidget(m_buildButton);
-    m_statusChip = new StatusChip([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
+    m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
     new QHBoxLayout(m_statusChip);
     titleRow->addWidget(m_statusChip);
     headerLayout->addLayout(titleRow);
@@ -664,7 +621,7 @@ void ExportFormView::refreshHeader() {
         layout->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt,
                                                    VeskLoadingIndicator::ControlSize::small, m_statusChip));
     else
-        layout->addWidget(new Dot(statusDotColor(), m_statusChip));
+        layout->addWidget(new FormStatusDot(statusDotColor(), m_statusChip));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(1);
     lines->addWidget(text(statusTitle(), 12.5, VeskColor::ink, m_statusChip, false, QFont::DemiBold));

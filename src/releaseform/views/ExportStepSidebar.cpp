@@ -1,4 +1,4 @@
-#include "ios/views/ExportStepSidebar.h"
+#include "releaseform/views/ExportStepSidebar.h"
 
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"

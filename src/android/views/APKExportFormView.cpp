@@ -1,0 +1,582 @@
+#include "android/views/APKExportFormView.h"
+
+#include "android/AndroidToolsController.h"
+#include "android/views/APKEnvironmentCard.h"
+#include "android/views/APKFormPlayPanel.h"
+#include "android/views/APKProjectCard.h"
+#include "android/views/AndroidToolsView.h"
+#include "kit/VeskTextScale.h"
+#include "platform/Defaults.h"
+#include "platform/DelayTimer.h"
+#include "releaseform/views/ExportStepSidebar.h"
+#include "releaseform/views/FormStatusBox.h"
+#include "releaseform/views/ReleasePanels.h"
+#include "ui/DeskPanel.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskForm.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using Section = APKFormSections::Section;
+
+int formViewScaled(double points) { return static_cast<int>(std::lround(points * VeskTextScale::factor())); }
+
+VeskLabel *formViewText(const QString &value, double points, VeskColor color, QWidget *parent, bool wrap = false,
+                        QFont::Weight weight = QFont::Normal) {
+    auto *label = new VeskLabel(value, points, weight, color, parent);
+    label->setWrap(wrap);
+    return label;
+}
+
+QScrollArea *formViewScroll(QWidget *parent, bool showsBar) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!showsBar)
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+} // namespace
+
+APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsController &tools, AndroidToolsNeighbours &neighbours,
+                                     QueuePort queue, QWidget *parent)
+    : QWidget(parent), m_form(form), m_tools(tools), m_neighbours(neighbours), m_queue(std::move(queue)) {
+    setObjectName(QStringLiteral("APKExportFormView"));
+    m_chooser = [this](const QString &caption, const QString &start) {
+        return QFileDialog::getExistingDirectory(this, caption, start);
+    };
+    m_fileChooser = [this](const QString &caption) {
+        return QFileDialog::getOpenFileName(this, caption, QDir::homePath(), QStringLiteral("JSON (*.json)"));
+    };
+    // On a window too short for the header and a usable work area the whole page scrolls;
+    // otherwise only the sections do.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = formViewScroll(this, true);
+    page->setObjectName(QStringLiteral("pageScroll"));
+    auto *pageContent = new QWidget;
+    pageContent->setAutoFillBackground(false);
+    page->setWidget(pageContent);
+    outer->addWidget(page);
+    auto *body = new QVBoxLayout(pageContent);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(14);
+
+    auto *header = new QWidget(pageContent);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(28, 22, 28, 0);
+    headerLayout->setSpacing(14);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(4, 0, 4, 4);
+    titleRow->setSpacing(16);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    auto *title = formViewText(QString(), 22, VeskColor::ink, header, false, QFont::DemiBold);
+    title->setObjectName(QStringLiteral("formTitle"));
+    m_title = title;
+    titles->addWidget(title);
+    titles->addWidget(formViewText(tr("Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."), 12.5,
+                                   VeskColor::inkTertiary, header, true));
+    titleRow->addLayout(titles, 1);
+    titleRow->addSpacing(12);
+    m_buildButton = new VeskFilledButton(QString(), 36, header);
+    m_buildButton->setObjectName(QStringLiteral("buildButton"));
+    m_buildButton->setSymbol(QStringLiteral("shippingbox.fill"));
+    connect(m_buildButton, &QAbstractButton::clicked, this, &APKExportFormView::startBuild);
+    titleRow->addWidget(m_buildButton);
+    m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
+    new QHBoxLayout(m_statusChip);
+    titleRow->addWidget(m_statusChip);
+    headerLayout->addLayout(titleRow);
+    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &APKExportFormView::startBuild);
+    }
+    m_guide = new ProjectGuideCard(AppPlatform::android, header);
+    connect(m_guide, &ProjectGuideCard::chooseProject, this, &APKExportFormView::chooseProject);
+    headerLayout->addWidget(m_guide);
+    m_gitBar = new ProjectGitBar(&m_form.gitProvider(), header);
+    connect(m_gitBar, &ProjectGitBar::chooseProject, this, &APKExportFormView::chooseProject);
+    headerLayout->addWidget(m_gitBar);
+    body->addWidget(header);
+
+    auto *work = new QHBoxLayout;
+    work->setContentsMargins(28, 0, 28, 0);
+    work->setSpacing(16);
+    m_sideScroll = formViewScroll(pageContent, false);
+    VeskStyle::follow(m_sideScroll, [this] { m_sideScroll->setFixedWidth(formViewScaled(280)); });
+    work->addWidget(m_sideScroll);
+    m_mainScroll = formViewScroll(pageContent, true);
+    auto *mainContent = new QWidget;
+    mainContent->setAutoFillBackground(false);
+    m_mainLayout = new QVBoxLayout(mainContent);
+    m_mainLayout->setContentsMargins(0, 0, 0, 80);
+    m_mainLayout->setSpacing(16);
+    m_mainLayout->addStretch();
+    m_mainScroll->setWidget(mainContent);
+    work->addWidget(m_mainScroll, 1);
+    m_sideScroll->setMinimumHeight(240);
+    m_mainScroll->setMinimumHeight(240);
+    body->addLayout(work, 1);
+
+    connect(&m_form, &ReleaseFormModel::formChanged, this, &APKExportFormView::scheduleRefresh);
+    connect(&m_form, &APKFormController::gitChanged, this, &APKExportFormView::scheduleRefresh);
+    connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] { reveal(m_form.focusTarget()); });
+    // The tool pages follow the tools themselves; only the sidebar's summaries change here.
+    connect(&m_tools, &AndroidToolsController::changed, this, [this] {
+        if (!m_refreshScheduled)
+            rebuildSidebar();
+    });
+    VeskStyle::follow(this, [this] { scheduleRefresh(); });
+    refreshNow();
+}
+
+void APKExportFormView::later(int delayMs, std::function<void()> action) {
+    // The timer belongs to the page: a page that is gone runs nothing.
+    DelayTimer::singleShot(std::chrono::milliseconds(delayMs), this, std::move(action));
+}
+
+void APKExportFormView::scheduleRefresh() {
+    if (m_refreshScheduled)
+        return;
+    m_refreshScheduled = true;
+    // One redraw per turn of the event loop, and never inside the handler of a control the
+    // redraw replaces.
+    QTimer::singleShot(0, this, [this] {
+        if (m_refreshScheduled)
+            refreshNow();
+    });
+}
+
+void APKExportFormView::refreshNow() {
+    m_refreshScheduled = false;
+    refreshHeader();
+    rebuildSidebar();
+    rebuildPanel();
+}
+
+void APKExportFormView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_firstShown)
+        return;
+    m_firstShown = true;
+    // A first look at the page without a project points at where to choose one.
+    if (m_form.projectFolderPath().isEmpty())
+        later(firstFlashDelayMs, [this] {
+            if (m_form.projectFolderPath().isEmpty())
+                reveal(FormFocusTarget::project);
+        });
+}
+
+// ---- state -----------------------------------------------------------------------------------------
+
+APKExportFormView::Section APKExportFormView::section() const {
+    return APKFormSections::fromRawValue(m_form.defaults().string(sectionKey)).value_or(Section::project);
+}
+
+void APKExportFormView::selectSection(Section section) {
+    m_form.defaults().setString(sectionKey, APKFormSections::rawValue(section));
+    scheduleRefresh();
+}
+
+APKFormTexts::HeaderState APKExportFormView::headerState() const {
+    APKFormTexts::HeaderState state;
+    state.product = m_form.product();
+    state.variantCount = static_cast<int>(m_form.selectedVariants().size());
+    state.canEnqueue = m_form.canEnqueue();
+    state.validationMessage = m_form.validationMessage();
+    state.playUploadActive = m_form.isPlayUploadActive();
+    state.track = m_form.play().track;
+    state.gradleRootPath = m_form.gradleRootPath();
+    state.isLoadingProject = m_form.isLoadingProject();
+    state.isInspectingModule = m_form.isInspectingModule();
+    state.isLoadingJVMs = m_form.isLoadingJVMs();
+    state.analysisFailed = m_form.discoverPhase() == IPABuildPhase::failed;
+    state.discoverError = m_form.discoverError();
+    state.notice = m_form.notice();
+    state.running = m_queue.runningJobs ? m_queue.runningJobs() : 0;
+    state.queued = m_queue.queuedJobs ? m_queue.queuedJobs() : 0;
+    return state;
+}
+
+APKFormSections::FormFacts APKExportFormView::formFacts() const {
+    APKFormSections::FormFacts facts;
+    facts.canEnqueue = m_form.canEnqueue();
+    facts.isBlockedOnlyByPlaySettings = !facts.canEnqueue && m_form.isCompleteExceptPlay();
+    facts.firstMissingField = m_form.firstMissingField();
+    facts.validationMessage = m_form.validationMessage();
+    facts.product = m_form.product();
+    facts.projectFolderPath = m_form.projectFolderPath();
+    facts.selectedModule = m_form.selectedModule();
+    facts.variantCount = static_cast<int>(m_form.selectedVariants().size());
+    facts.versionName = m_form.versionName();
+    if (const auto jvm = m_form.selectedJVM())
+        facts.jdkMajor = jvm->major;
+    facts.outputFolderPath = m_form.outputFolderPath();
+    facts.playEnabled = m_form.play().enabled;
+    facts.playTrack = m_form.play().track;
+    return facts;
+}
+
+// ---- actions ---------------------------------------------------------------------------------------
+
+void APKExportFormView::startBuild() {
+    // The form shows a refused build's reason itself (notice, toast, focus request).
+    const QList<APKJobSpec> specs = m_form.prepareBuild();
+    if (specs.isEmpty())
+        return;
+    for (const APKJobSpec &spec : specs)
+        if (m_queue.enqueue)
+            m_queue.enqueue(spec);
+    m_form.reportQueued(static_cast<int>(specs.size()));
+    scheduleRefresh();
+}
+
+void APKExportFormView::chooseProject() {
+    const QString start = m_form.projectFolderPath().isEmpty() ? QDir::homePath() : m_form.projectFolderPath();
+    const QString path = m_chooser ? m_chooser(tr("Gradle 프로젝트 폴더 선택"), start) : QString();
+    if (!path.isEmpty())
+        m_form.chooseProjectFolder(path);
+}
+
+void APKExportFormView::chooseOutputFolder() {
+    const QString start = m_form.outputFolderPath().isEmpty() ? QDir::homePath() : m_form.outputFolderPath();
+    const QString path = m_chooser ? m_chooser(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), start) : QString();
+    if (!path.isEmpty())
+        m_form.chooseOutputFolder(path);
+}
+
+void APKExportFormView::queueChanged() { scheduleRefresh(); }
+
+void APKExportFormView::tabActivated() {
+    if (m_panel)
+        for (AndroidToolsView *view : m_panel->findChildren<AndroidToolsView *>())
+            view->reloadTab();
+}
+
+// ---- the jump to a field -------------------------------------------------------------------------
+
+void APKExportFormView::reveal(std::optional<FormFocusTarget> target) {
+    if (!target)
+        return;
+    const APKFormSections::FormFacts facts = formFacts();
+    const std::optional<Section> wanted = APKFormSections::targetSection(*target, facts);
+    if (wanted && *wanted != section()) {
+        selectSection(*wanted);
+        // The new section exists after this turn's redraw.
+        later(0, [this, target] { reveal(target); });
+        return;
+    }
+    refreshNow();
+    auto scrollTo = [this](QWidget *where) {
+        if (where && where->isVisibleTo(m_mainScroll->widget())) {
+            const int margin = std::max(0, m_mainScroll->viewport()->height() / 2 - where->height() / 2);
+            m_mainScroll->ensureWidgetVisible(where, 0, margin);
+        }
+    };
+    if (*target == FormFocusTarget::module && facts.isBlockedOnlyByPlaySettings && facts.product == APKBuildProduct::aab)
+        if (const std::optional<PlayField> field = m_form.playSettingsIssue()) {
+            scrollTo(m_playPanel);
+            m_highlightedPlay = field;
+            refreshNow();
+            later(highlightMs, [this, field] {
+                if (m_highlightedPlay == field) {
+                    m_highlightedPlay.reset();
+                    scheduleRefresh();
+                }
+            });
+            return;
+        }
+    scrollTo(anchor(*target));
+    m_highlighted = target;
+    refreshNow();
+    if (*target == FormFocusTarget::version)
+        later(focusDelayMs, [this] {
+            if (auto *edit = m_panel ? m_panel->findChild<QLineEdit *>(QStringLiteral("versionName")) : nullptr)
+                edit->setFocus(Qt::OtherFocusReason);
+        });
+    later(highlightMs, [this, target] {
+        if (m_highlighted == target) {
+            m_highlighted.reset();
+            scheduleRefresh();
+        }
+    });
+}
+
+void APKExportFormView::ring(QWidget *target) {
+    if (target)
+        m_ringTargets << target;
+}
+
+// ---- header and sidebar ----------------------------------------------------------------------------
+
+void APKExportFormView::refreshHeader() {
+    const APKFormTexts::HeaderState state = headerState();
+    static_cast<VeskLabel *>(m_title)->setText(tr("%1 생성").arg(APKFormTexts::productWord(state.product)));
+    m_buildButton->setText(APKFormTexts::buildButtonTitle(state.product, state.variantCount));
+    m_buildButton->setToolTip(APKFormTexts::buildButtonHelp(state));
+
+    auto *layout = static_cast<QHBoxLayout *>(m_statusChip->layout());
+    while (QLayoutItem *item = layout->takeAt(0))
+        delete item;
+    qDeleteAll(m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(8);
+    if (state.isBusy())
+        layout->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_statusChip));
+    else
+        layout->addWidget(new FormStatusDot(APKFormTexts::statusColor(state), m_statusChip));
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(1);
+    auto *titleLabel = formViewText(APKFormTexts::statusTitle(state), 12.5, VeskColor::ink, m_statusChip, false, QFont::DemiBold);
+    titleLabel->setObjectName(QStringLiteral("statusTitle"));
+    lines->addWidget(titleLabel);
+    const QString detail = APKFormTexts::statusDetail(state);
+    if (!detail.isEmpty()) {
+        auto *detailLabel = formViewText(detail, 11, VeskColor::inkTertiary, m_statusChip);
+        detailLabel->setObjectName(QStringLiteral("statusDetail"));
+        detailLabel->setElide(Qt::ElideRight);
+        detailLabel->setMaximumWidth(formViewScaled(320));
+        lines->addWidget(detailLabel);
+    }
+    layout->addLayout(lines);
+    for (QWidget *child : m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->show();
+    const QString open = tr("클릭하면 작업 대기열을 엽니다");
+    m_statusChip->setToolTip(detail.isEmpty() ? open : detail + QLatin1Char('\n') + open);
+
+    m_guide->setVisible(m_form.projectFolderPath().isEmpty());
+    m_gitBar->setProjectPath(m_form.projectFolderPath());
+    m_gitBar->setBuildInProgress(m_form.conflictingGitJob().has_value());
+    m_gitBar->setHighlightsPath(m_highlighted == FormFocusTarget::project);
+}
+
+void APKExportFormView::rebuildSidebar() {
+    const int scroll = m_sideScroll->verticalScrollBar()->value();
+    auto *sidebar = new ExportStepSidebar(APKFormSections::sidebarGroups(formFacts(), m_tools), APKFormSections::rawValue(section()),
+                                          [this](const QString &id) {
+                                              if (const auto chosen = APKFormSections::fromRawValue(id))
+                                                  selectSection(*chosen);
+                                          });
+    sidebar->setObjectName(QStringLiteral("sidebar"));
+    auto *holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 80);
+    column->addWidget(sidebar);
+    column->addStretch();
+    if (QWidget *old = m_sideScroll->takeWidget())
+        old->deleteLater();
+    m_sideScroll->setWidget(holder);
+    m_sidebar = sidebar;
+    m_sideScroll->verticalScrollBar()->setValue(scroll);
+}
+
+// ---- sections --------------------------------------------------------------------------------------
+
+void APKExportFormView::rebuildPanel() {
+    // The field being typed in keeps the keyboard across the rebuild.
+    QString focusedName;
+    int cursor = 0;
+    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()); edit && m_panel && m_panel->isAncestorOf(edit)) {
+        focusedName = edit->objectName();
+        cursor = edit->cursorPosition();
+    }
+    const int scroll = m_mainScroll->verticalScrollBar()->value();
+    m_anchors.clear();
+    m_playPanel.clear();
+    qDeleteAll(m_rings);
+    m_rings.clear();
+    m_ringTargets.clear();
+    if (m_panel) {
+        // Out of the page at once, so nothing finds its fields; deleted once its events are done.
+        m_panel->hide();
+        m_panel->setParent(nullptr);
+        m_panel->deleteLater();
+    }
+    auto *panel = new QWidget;
+    auto *stack = new QVBoxLayout(panel);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    const Section current = section();
+    // The Play step checks a legacy key file when it comes on screen, and stops a track-list load
+    // without a word when it goes.
+    const bool playShown = current == Section::play && m_form.product() == APKBuildProduct::aab;
+    if (playShown && !m_playShown)
+        QTimer::singleShot(0, this, [this] { m_form.refreshPlayKeyCheck(); });
+    else if (!playShown && m_playShown && m_form.isLoadingPlayTracks())
+        m_form.cancelPlayTrackLoading(false);
+    m_playShown = playShown;
+    stack->addWidget(sectionContent(current));
+    if (const auto next = APKFormSections::nextSection(current, m_form.product()))
+        stack->addWidget(new ExportNextStepButton(APKFormSections::title(*next), [this, next] { selectSection(*next); }, panel));
+    m_mainLayout->insertWidget(0, panel);
+    panel->show();
+    m_panel = panel;
+    // A ring lives in the page's window, so the section must be in place before it is made.
+    if (m_highlighted)
+        ring(anchor(*m_highlighted));
+    for (const QPointer<QWidget> &target : std::as_const(m_ringTargets))
+        if (target) {
+            auto *focusRing = new FocusHighlight(target);
+            focusRing->setActive(true);
+            m_rings << focusRing;
+        }
+    m_ringTargets.clear();
+    m_mainScroll->verticalScrollBar()->setValue(scroll);
+    if (!focusedName.isEmpty())
+        if (auto *edit = panel->findChild<QLineEdit *>(focusedName)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setCursorPosition(cursor);
+        }
+}
+
+QWidget *APKExportFormView::sectionContent(Section section) {
+    switch (section) {
+    case Section::project: return projectSection();
+    case Section::environment: return environmentSection();
+    case Section::release: return releaseSection();
+    case Section::play: return playSection();
+    case Section::gradle:
+    case Section::sdk:
+    case Section::cleanup:
+    case Section::log: return toolSection(section);
+    }
+    return new QWidget;
+}
+
+QWidget *APKExportFormView::projectSection() {
+    APKProjectCard::Inputs inputs;
+    inputs.isLoadingProject = m_form.isLoadingProject();
+    inputs.isInspectingModule = m_form.isInspectingModule();
+    inputs.validationMessage = m_form.validationMessage();
+    inputs.plannedTasks = m_form.plannedGradleTasks();
+    auto *card = new APKProjectCard(m_form.state(), inputs);
+    connect(card, &APKProjectCard::buildTypeToggled, this,
+            [this](const QString &name, bool exclusive) { m_form.toggleBuildType(name, exclusive); });
+    connect(card, &APKProjectCard::flavorToggled, this,
+            [this](const QString &name, const QString &dimension, bool exclusive) { m_form.toggleFlavor(name, dimension, exclusive); });
+    connect(card, &APKProjectCard::moduleChosen, this, [this](const QString &module) { m_form.setSelectedModule(module); });
+    connect(card, &APKProjectCard::versionNameEdited, this, [this](const QString &text) { m_form.setVersionName(text); });
+    connect(card, &APKProjectCard::versionCodeEdited, this, [this](const QString &text) { m_form.setVersionCode(text); });
+    connect(card, &APKProjectCard::restoreVersionRequested, this, [this] {
+        m_form.setVersionName(m_form.projectVersionName());
+        m_form.setVersionCode(m_form.projectVersionCode());
+    });
+    m_anchors.insert(FormFocusTarget::module, card->anchor(FormFocusTarget::module));
+    m_anchors.insert(FormFocusTarget::version, card->anchor(FormFocusTarget::version));
+    // The release values come from the project, so their problems point at the project card.
+    m_anchors.insert(FormFocusTarget::appName, card);
+    m_anchors.insert(FormFocusTarget::packageId, card);
+    return DeskPanel::wrapping(tr("프로젝트"), nullptr, card);
+}
+
+QWidget *APKExportFormView::environmentSection() {
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    APKEnvironmentCard::Inputs inputs;
+    inputs.isLoadingJVMs = m_form.isLoadingJVMs();
+    inputs.projectJVMHint = m_form.projectJVMHint();
+    inputs.projectJavaHome = m_form.projectJavaHome();
+    inputs.jdkCompatibilityNotice = m_form.jdkCompatibilityNotice().value_or(QString());
+    inputs.sdkNotice = m_form.sdkNotice().value_or(QString());
+    inputs.plannedTasks = m_form.plannedGradleTasks();
+    auto *card = new APKEnvironmentCard(m_form.state(), inputs);
+    using Option = APKEnvironmentCard::Option;
+    connect(card, &APKEnvironmentCard::productChosen, this, [this](APKBuildProduct product) { m_form.setProduct(product); });
+    connect(card, &APKEnvironmentCard::javaHomeChosen, this, [this](const QString &home) { m_form.setSelectedJavaHome(home); });
+    connect(card, &APKEnvironmentCard::projectJVMRequested, this, [this] { m_form.applyProjectJVMHint(); });
+    connect(card, &APKEnvironmentCard::heapSubmitted, this, [this](const QString &text) {
+        m_form.setJvmMaxHeapMB(text);
+        m_form.persist();
+    });
+    connect(card, &APKEnvironmentCard::optionToggled, this, [this](Option option, bool on) {
+        switch (option) {
+        case Option::forceJvmToolchain: m_form.setForceJvmToolchain(on); break;
+        case Option::cleanBeforeBuild: m_form.setCleanBeforeBuild(on); break;
+        case Option::offlineMode: m_form.setOfflineMode(on); break;
+        case Option::noDaemon: m_form.setNoDaemon(on); break;
+        case Option::keepDebugArtifacts: m_form.setKeepDebugArtifacts(on); break;
+        case Option::inspectAfterBuild: m_form.setInspectAfterBuild(on); break;
+        case Option::notify: m_form.setNotifyWhenFinished(on); break;
+        case Option::revealInFinder: m_form.setRevealInFinder(on); break;
+        }
+    });
+    m_anchors.insert(FormFocusTarget::jdk, card->anchor(FormFocusTarget::jdk));
+
+    // The header's refresh: the JDKs are searched again.
+    auto *refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("reloadJDKs"));
+    refresh->setAutoRaise(true);
+    refresh->setToolTip(tr("설치된 JDK 다시 검색"));
+    refresh->setEnabled(!m_form.isLoadingJVMs());
+    VeskStyle::follow(refresh, [refresh] {
+        refresh->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::resolve(VeskColor::inkSecondary),
+                                          formViewScaled(12)));
+    });
+    connect(refresh, &QToolButton::clicked, this, [this] { m_form.refreshInstalledJVMs(); });
+    column->addWidget(DeskPanel::wrapping(tr("빌드 환경"), refresh, card));
+    column->addWidget(new AndroidToolsView(m_tools, m_form, m_neighbours, AndroidToolsView::Section::versions));
+    return holder;
+}
+
+QWidget *APKExportFormView::releaseSection() {
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto *meta = new ReleaseMetaPanel(m_form, m_highlighted, holder);
+    auto *output = new OutputPanel(m_form, m_form.outputFolderPath(), [this] { chooseOutputFolder(); }, m_highlighted, holder);
+    for (FormFocusTarget target : {FormFocusTarget::appName, FormFocusTarget::version, FormFocusTarget::packageId})
+        if (QWidget *cell = meta->anchor(target))
+            m_anchors.insert(target, cell);
+    m_anchors.insert(FormFocusTarget::outputFolder, output->anchor(FormFocusTarget::outputFolder));
+    column->addWidget(meta);
+    column->addWidget(output);
+    return holder;
+}
+
+QWidget *APKExportFormView::playSection() {
+    if (m_form.product() != APKBuildProduct::aab)
+        return new VeskNotice(tr("Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요."),
+                              VeskTone::neutral);
+    auto *panel = new APKFormPlayPanel(m_form, m_highlightedPlay, [this] {
+        return m_fileChooser ? m_fileChooser(tr("서비스 계정 JSON 키 선택")) : QString();
+    });
+    m_playPanel = panel;
+    if (m_highlightedPlay)
+        ring(panel->row(*m_highlightedPlay));
+    return panel;
+}
+
+QWidget *APKExportFormView::toolSection(Section section) {
+    const auto toolSectionOf = AndroidToolsView::sectionFromRawValue(APKFormSections::rawValue(section));
+    return new AndroidToolsView(m_tools, m_form, m_neighbours, toolSectionOf);
+}

@@ -1,0 +1,217 @@
+#include "android/views/APKFormSections.h"
+
+#include "android/AndroidToolsController.h"
+#include "android/AndroidToolsPresentation.h"
+#include "android/views/APKFormTexts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace APKFormSections {
+
+namespace {
+QString sectionText(const char *text) { return QCoreApplication::translate("APKExportFormView", text); }
+} // namespace
+
+QString rawValue(Section section) {
+    switch (section) {
+    case Section::project: return QStringLiteral("project");
+    case Section::environment: return QStringLiteral("environment");
+    case Section::release: return QStringLiteral("release");
+    case Section::play: return QStringLiteral("play");
+    case Section::gradle: return QStringLiteral("gradle");
+    case Section::sdk: return QStringLiteral("sdk");
+    case Section::cleanup: return QStringLiteral("cleanup");
+    case Section::log: return QStringLiteral("log");
+    }
+    return {};
+}
+
+std::optional<Section> fromRawValue(const QString &raw) {
+    for (Section section : exportSteps() + toolSections())
+        if (rawValue(section) == raw)
+            return section;
+    return std::nullopt;
+}
+
+QString title(Section section) {
+    switch (section) {
+    case Section::project: return sectionText("프로젝트 · 변형");
+    case Section::environment: return sectionText("빌드 환경");
+    case Section::release: return sectionText("배포 정보 · 저장");
+    case Section::play: return sectionText("Google Play 업로드");
+    case Section::gradle: return sectionText("Gradle · 데몬 · 캐시");
+    case Section::sdk: return sectionText("Android SDK · bundletool");
+    case Section::cleanup: return sectionText("프로젝트 정리");
+    case Section::log: return sectionText("작업 기록");
+    }
+    return {};
+}
+
+QString icon(Section section) {
+    switch (section) {
+    case Section::project: return QStringLiteral("folder");
+    case Section::environment: return QStringLiteral("cpu");
+    case Section::release: return QStringLiteral("doc.text");
+    case Section::play: return QStringLiteral("play.rectangle");
+    case Section::gradle: return QStringLiteral("wrench.and.screwdriver");
+    case Section::sdk: return QStringLiteral("square.stack.3d.up");
+    case Section::cleanup: return QStringLiteral("trash");
+    case Section::log: return QStringLiteral("list.bullet.rectangle");
+    }
+    return {};
+}
+
+QList<Section> exportSteps() { return {Section::project, Section::environment, Section::release, Section::play}; }
+QList<Section> toolSections() { return {Section::gradle, Section::sdk, Section::cleanup, Section::log}; }
+
+std::optional<int> stepNumber(Section section) {
+    const qsizetype index = exportSteps().indexOf(section);
+    return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index + 1));
+}
+
+bool isToolSection(Section section) { return toolSections().contains(section); }
+
+std::optional<Section> attentionSection(const FormFacts &facts) {
+    if (facts.canEnqueue)
+        return std::nullopt;
+    if (facts.isBlockedOnlyByPlaySettings)
+        return Section::play;
+    if (!facts.firstMissingField)
+        return std::nullopt;
+    switch (*facts.firstMissingField) {
+    case FormFocusTarget::project:
+    case FormFocusTarget::scheme:
+    case FormFocusTarget::module:
+    case FormFocusTarget::appName:
+    case FormFocusTarget::version:
+    case FormFocusTarget::packageId: return Section::project;
+    case FormFocusTarget::jdk: return Section::environment;
+    case FormFocusTarget::outputFolder: return Section::release;
+    case FormFocusTarget::configuration:
+    case FormFocusTarget::exportProfiles:
+    case FormFocusTarget::team:
+    case FormFocusTarget::identity:
+    case FormFocusTarget::ota: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Section> targetSection(FormFocusTarget target, const FormFacts &facts) {
+    switch (target) {
+    case FormFocusTarget::project:
+    case FormFocusTarget::scheme:
+    case FormFocusTarget::appName:
+    case FormFocusTarget::version:
+    case FormFocusTarget::packageId: return Section::project;
+    case FormFocusTarget::module:
+        return facts.isBlockedOnlyByPlaySettings && facts.product == APKBuildProduct::aab ? Section::play : Section::project;
+    case FormFocusTarget::jdk: return Section::environment;
+    case FormFocusTarget::outputFolder: return Section::release;
+    case FormFocusTarget::configuration:
+    case FormFocusTarget::exportProfiles:
+    case FormFocusTarget::team:
+    case FormFocusTarget::identity:
+    case FormFocusTarget::ota: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Section> nextSection(Section section, APKBuildProduct product) {
+    switch (section) {
+    case Section::project: return Section::environment;
+    case Section::environment: return Section::release;
+    case Section::release: return product == APKBuildProduct::aab ? std::optional<Section>(Section::play) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+QString sectionDetail(Section section, const FormFacts &facts, const AndroidToolsController &tools) {
+    if (!facts.canEnqueue && attentionSection(facts) == section)
+        return facts.validationMessage;
+    QStringList parts;
+    switch (section) {
+    case Section::project:
+        if (facts.projectFolderPath.isEmpty())
+            return sectionText("프로젝트를 선택하세요");
+        parts << (facts.selectedModule.isEmpty() ? sectionText("모듈 없음") : QStringLiteral(":") + facts.selectedModule);
+        parts << sectionText("변형 %1").arg(facts.variantCount);
+        if (!facts.versionName.isEmpty())
+            parts << facts.versionName;
+        break;
+    case Section::environment:
+        parts << APKFormTexts::productWord(facts.product);
+        if (facts.jdkMajor)
+            parts << QStringLiteral("JDK %1").arg(*facts.jdkMajor);
+        if (tools.versions() && !tools.versions()->gradle.isEmpty())
+            parts << QStringLiteral("Gradle ") + tools.versions()->gradle;
+        if (tools.versions() && !tools.versions()->androidGradlePlugin.isEmpty())
+            parts << QStringLiteral("AGP ") + tools.versions()->androidGradlePlugin;
+        break;
+    case Section::release: {
+        const QString name = QFileInfo(facts.outputFolderPath).fileName();
+        return name.isEmpty() ? sectionText("저장 폴더 없음") : name;
+    }
+    case Section::play:
+        if (facts.product != APKBuildProduct::aab)
+            return sectionText("AAB 를 고르면 사용할 수 있습니다");
+        return facts.playEnabled ? sectionText("%1 트랙").arg(facts.playTrack) : sectionText("꺼짐");
+    case Section::gradle:
+        if (!tools.wrapperVersion().isEmpty())
+            parts << QStringLiteral("Wrapper ") + tools.wrapperVersion();
+        if (tools.daemonCount() >= 1)
+            parts << sectionText("데몬 %1개").arg(tools.daemonCount());
+        if (tools.cacheSizeKnown())
+            parts << sectionText("캐시 %1").arg(AndroidToolsPresentation::byteCount(tools.cacheSize()));
+        break;
+    case Section::sdk:
+        if (!tools.sdk().path.isEmpty() && tools.sdk().exists)
+            parts << (tools.sdk().platforms.isEmpty() ? QStringLiteral("SDK") : tools.sdk().platforms.first());
+        else
+            parts << sectionText("SDK 없음");
+        if (!tools.bundletoolVersion().isEmpty())
+            parts << QStringLiteral("bundletool ") + tools.bundletoolVersion();
+        break;
+    case Section::cleanup:
+        if (tools.projectBuildSizeKnown())
+            return sectionText("build · .gradle %1").arg(AndroidToolsPresentation::byteCount(tools.projectBuildSize()));
+        return {};
+    case Section::log: return tools.log().isEmpty() ? QString() : tools.log().last();
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+ExportSidebarItem sidebarItem(Section section, std::optional<Section> attention, const FormFacts &facts,
+                              const AndroidToolsController &tools) {
+    ExportSidebarItem item;
+    item.id = rawValue(section);
+    item.number = stepNumber(section);
+    item.icon = icon(section);
+    item.title = title(section);
+    item.detail = sectionDetail(section, facts, tools);
+    if (isToolSection(section))
+        item.tone = std::nullopt;
+    else if (attention == section)
+        item.tone = FindingTone::warn;
+    else if (facts.projectFolderPath.isEmpty())
+        item.tone = std::nullopt;
+    else if (section == Section::play)
+        item.tone = facts.product == APKBuildProduct::aab ? std::optional<FindingTone>(FindingTone::ok) : std::nullopt;
+    else
+        item.tone = FindingTone::ok;
+    item.isProblem = attention == section;
+    return item;
+}
+
+QList<ExportSidebarGroup> sidebarGroups(const FormFacts &facts, const AndroidToolsController &tools) {
+    const std::optional<Section> attention = attentionSection(facts);
+    ExportSidebarGroup steps{sectionText("내보내기"), {}};
+    for (Section section : exportSteps())
+        steps.items << sidebarItem(section, attention, facts, tools);
+    ExportSidebarGroup toolsGroup{sectionText("도구"), {}};
+    for (Section section : toolSections())
+        toolsGroup.items << sidebarItem(section, attention, facts, tools);
+    return {steps, toolsGroup};
+}
+
+} // namespace APKFormSections

@@ -1,0 +1,190 @@
+// The Android build page as a new user meets it in the running program: the real context, queue
+// and form services, a Gradle project written by the test, and the machine's own JDKs.
+
+#include "android/APKFormController.h"
+#include "android/views/APKExportFormView.h"
+#include "android/views/APKProjectCard.h"
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/views/BuildPage.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "jobs/IPAJobQueue.h"
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+#include "platform/DelayTimer.h"
+#include "support/TestSupport.h"
+#include "ui/VeskForm.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *androidPageAppScript = R"(plugins { id 'com.android.application' }
+android {
+    namespace 'com.acme.shop'
+    defaultConfig {
+        applicationId "com.acme.shop"
+        versionCode 41
+        versionName "4.1.0"
+    }
+    buildTypes {
+        release { }
+        debug { }
+    }
+}
+)";
+
+void writeAndroidPageFile(const QString &path, const QByteArray &text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The page of the Android build tab in a main window of its own.
+struct AndroidPage {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MainWindow> window;
+    APKExportFormView *form = nullptr;
+
+    AndroidPage() {
+        VeskSettings::instance().use(&defaults);
+        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
+        window = std::make_unique<MainWindow>(*context);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->rootView()->navigation().setTimings({40, 10});
+        window->show();
+        RootNavigation &nav = window->rootView()->navigation();
+        nav.switchPlatform(AppPlatform::android);
+        nav.selectTab(RootTab::build);
+        BuildPage *page = nullptr;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            page = qobject_cast<BuildPage *>(window->rootView()->page({AppPlatform::android, RootTab::build}));
+            return page && !nav.showsLoadingIndicator(AppPlatform::android);
+        }));
+        form = page ? page->apkForm() : nullptr;
+    }
+    ~AndroidPage() {
+        for (const IPAJob &job : context->jobQueue().jobs())
+            context->jobQueue().cancel(job.id);
+        TestSupport::waitUntil([&] { return context->runningJobs() == 0; }, 30000);
+        window.reset();
+        context.reset();
+        VeskSettings::instance().use(nullptr);
+    }
+};
+
+TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobForEach) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    APKFormController &model = page.context->apkForm();
+    const QString root = page.dir.filePath(QStringLiteral("Shop"));
+    writeAndroidPageFile(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Shop'\ninclude ':app'\n");
+    writeAndroidPageFile(root + QStringLiteral("/build.gradle"), "");
+    writeAndroidPageFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\nexit 1\n");
+    QFile::setPermissions(root + QStringLiteral("/gradlew"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeAndroidPageFile(root + QStringLiteral("/app/build.gradle"), androidPageAppScript);
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
+                         "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                         "  <application android:label=\"@string/app_name\" />\n</manifest>\n");
+    writeAndroidPageFile(root + QStringLiteral("/app/src/main/res/values/strings.xml"),
+                         "<resources>\n  <string name=\"app_name\">Shop</string>\n</resources>\n");
+    const QString output = page.dir.filePath(QStringLiteral("builds"));
+    QDir().mkpath(output);
+
+    QStringList answers{root, output};
+    page.form->setFolderChooser([&](const QString &, const QString &) { return answers.takeFirst(); });
+    page.form->chooseProject();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !model.isLoadingProject() && !model.isInspectingModule() && model.selectedModule() == QStringLiteral("app") &&
+               !model.isLoadingJVMs();
+    }, 30000));
+    ASSERT_FALSE(model.installedJVMs().isEmpty()) << "the machine's JDK is found";
+    page.form->chooseOutputFolder();
+    EXPECT_EQ(model.outputFolderPath(), output);
+
+    // Both build types: a click on the one not yet chosen.
+    page.form->selectSection(APKExportFormView::Section::project);
+    page.form->refreshNow();
+    auto *card = page.form->panel()->findChild<APKProjectCard *>();
+    ASSERT_NE(card, nullptr);
+    for (APKMatrixChip *chip : card->buildTypeChips())
+        if (!chip->isSelectedChip()) {
+            chip->click();
+            break;
+        }
+    ASSERT_EQ(model.selectedVariants().size(), 2) << model.validationMessage().toStdString();
+    page.form->refreshNow();
+    EXPECT_EQ(page.form->buildButton()->text(), QStringLiteral("APK 2개 생성"));
+
+    page.form->buildButton()->click();
+    const QList<IPAJob> jobs = page.context->jobQueue().jobs();
+    ASSERT_EQ(jobs.size(), 2) << model.notice().toStdString();
+    QStringList buildTypes;
+    for (const IPAJob &job : jobs) {
+        const APKJobSpec *spec = job.spec.apk();
+        ASSERT_NE(spec, nullptr);
+        EXPECT_EQ(QDir::cleanPath(spec->gradleRootPath), QDir::cleanPath(root));
+        EXPECT_EQ(spec->module, QStringLiteral("app"));
+        EXPECT_EQ(spec->applicationId, QStringLiteral("com.acme.shop"));
+        buildTypes << spec->buildType;
+    }
+    buildTypes.sort();
+    EXPECT_EQ(buildTypes, (QStringList{QStringLiteral("debug"), QStringLiteral("release")}));
+}
+
+// A refused build: the page goes to the field's section, rings it for 2.2 s, and only the version
+// field takes the keyboard.
+TEST(AndroidBuildPage, AProblemSwitchesToItsSectionAndRingsTheFieldForAWhile) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    APKFormController &model = page.context->apkForm();
+    ManualTime time;
+    page.form->selectSection(APKExportFormView::Section::log);
+    page.form->refreshNow();
+
+    model.revealFirstProblem(QStringLiteral("JDK 를 선택하세요."), FormFocusTarget::jdk);
+    EXPECT_EQ(page.form->section(), APKExportFormView::Section::environment);
+    EXPECT_EQ(page.form->highlightedField(), std::nullopt) << "the scroll waits for the new section";
+    time.advance(std::chrono::milliseconds(0));
+    EXPECT_EQ(page.form->highlightedField(), FormFocusTarget::jdk);
+    ASSERT_NE(page.form->anchor(FormFocusTarget::jdk), nullptr);
+    EXPECT_EQ(page.form->rings().size(), 1);
+    time.advance(std::chrono::milliseconds(2199));
+    EXPECT_EQ(page.form->highlightedField(), FormFocusTarget::jdk);
+    time.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(page.form->highlightedField(), std::nullopt);
+
+    // The version: the project section, and the keyboard 0.35 s later.
+    model.revealFirstProblem(QStringLiteral("버전을 입력하세요."), FormFocusTarget::version);
+    time.advance(std::chrono::milliseconds(0));
+    EXPECT_EQ(page.form->section(), APKExportFormView::Section::project);
+    EXPECT_EQ(page.form->highlightedField(), FormFocusTarget::version);
+    page.window->activateWindow();
+    time.advance(std::chrono::milliseconds(350));
+    auto *edit = page.form->panel()->findChild<QLineEdit *>(QStringLiteral("versionName"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus() || QApplication::focusWidget() == edit || !page.window->isActiveWindow());
+
+    // A field of the iOS form leaves the section as it is.
+    model.revealFirstProblem(QStringLiteral("팀"), FormFocusTarget::team);
+    time.advance(std::chrono::milliseconds(0));
+    EXPECT_EQ(page.form->section(), APKExportFormView::Section::project);
+
+    // A stored section that is none of the eight shows the project section.
+    page.defaults.setString(APKExportFormView::sectionKey, QStringLiteral("nonsense"));
+    page.form->refreshNow();
+    EXPECT_EQ(page.form->section(), APKExportFormView::Section::project);
+}
+
+} // namespace
