@@ -560,11 +560,12 @@ QWidget *AndroidToolsView::header() {
                           [this] { reloadTab(); });
     reload->setObjectName(QStringLiteral("refreshButton"));
     if (m_tools.isRefreshing()) {
-        // The spinner takes the label's place; the button keeps its size.
+        // The spinner takes the label's place; the button keeps its width. Its height stays the
+        // kit's, so a text-size change while the page refreshes still gives it the room it needs.
         const QSize size = reload->sizeHint();
         reload->setText(QString());
         reload->setSymbol(QString());
-        reload->setFixedSize(size);
+        reload->setMinimumWidth(size.width());
         auto *inside = new QHBoxLayout(reload);
         inside->setContentsMargins(0, 0, 0, 0);
         inside->addWidget(spinner(VeskLoadingIndicator::ControlSize::small), 0, Qt::AlignCenter);
