@@ -3,21 +3,16 @@
 #include "base/TextRules.h"
 #include "platform/CancellationToken.h"
 #include "platform/FileDigest.h"
+#include "platform/WebRequest.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroNetworkReply>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,96 +30,48 @@ void removeQuietly(const QString &path) {
         QFile::remove(path);
 }
 
-bool isLoopback(const QUrl &url) {
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-}
-
 // The transfer: streamed into a landing file in the temporary folder, never held in memory.
+// Code to be run comes over an encrypted channel; plain http only for a local test server.
 QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<CancellationToken> cancellation,
                            DownloadOptions options) {
-    // Code to be run comes over an encrypted channel; plain http only for a local test server.
-    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && isLoopback(url)))
-        throw BundletoolError(BundletoolError::Kind::downloadFailed,
-                              QCoreApplication::translate("Bundletool", "https 주소가 아닙니다: %1").arg(url.toString()));
     const QString landing = QDir::tempPath() + QStringLiteral("/bundletool-") + uuidText() + QStringLiteral(".jar");
-    QFile file(landing);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw BundletoolError(BundletoolError::Kind::downloadFailed, file.errorString());
-
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Dovenrik"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(options.silenceLimit.count()));
-    QNetworkReply *reply = network.get(request);
-    // Set on the reply's thread only; shared so a late abort never writes into a finished frame.
-    const auto cancelled = std::make_shared<bool>(false);
-    bool tooLong = false;
-    QString writeError;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const QByteArray chunk = reply->readAll();
-        if (writeError.isEmpty() && file.write(chunk) != chunk.size()) {
-            writeError = file.errorString();
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        // Qt reports the received count as the total once a body without a length has ended;
-        // only an announced length is a total.
-        const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-        if (progress)
-            progress(received, announced && total > 0 ? std::optional<qint64>(total) : std::nullopt);
-    });
-    QTimer whole;
-    whole.setSingleShot(true);
-    QObject::connect(&whole, &QTimer::timeout, reply, [&] {
-        tooLong = true;
-        reply->abort();
-    });
-    whole.start(options.transferLimit);
-    // The token may be cancelled on any thread; the abort runs on the reply's.
-    const QPointer<QNetworkReply> guarded(reply);
-    CancellationRegistration registration(cancellation, [guarded, cancelled] {
-        QMetaObject::invokeMethod(guarded, [guarded, cancelled] {
-            if (guarded) {
-                *cancelled = true;
-                guarded->abort();
-            }
-        });
-    });
-    co_await qCoro(reply).waitForFinished();
-    whole.stop();
-    if (reply->bytesAvailable() > 0 && writeError.isEmpty())
-        file.write(reply->readAll());
-    file.close();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError error = reply->error();
-    const QString errorText = reply->errorString();
-    reply->deleteLater();
-
-    const auto failWith = [&](const QString &detail) {
-        removeQuietly(landing);
+    WebRequest::Request request;
+    request.url = url;
+    request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Dovenrik")}};
+    // Release files are served from another host than the one that names them.
+    request.crossOriginRedirects = true;
+    request.stateless = true;
+    request.timeout = options.transferLimit;
+    request.stallTimeout = options.silenceLimit;
+    const auto failWith = [](const QString &detail) {
         return BundletoolError(BundletoolError::Kind::downloadFailed, detail);
     };
-    if (*cancelled) {
-        removeQuietly(landing);
-        throw CancellationError();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    WebRequest::Response response;
+    try {
+        auto downloading = WebRequest::download(std::move(request), landing, std::move(progress), cancellation);
+        response = co_await std::move(downloading);
+    } catch (const WebRequest::WebError &error) {
+        switch (error.kind()) {
+        case WebRequest::WebError::Kind::cancelled: throw CancellationError();
+        case WebRequest::WebError::Kind::insecureURL:
+            throw failWith(QCoreApplication::translate("Bundletool", "https 주소가 아닙니다: %1").arg(url.toString()));
+        case WebRequest::WebError::Kind::timedOut:
+            if (std::chrono::milliseconds(elapsed.elapsed()) >= options.transferLimit)
+                throw failWith(QCoreApplication::translate("Bundletool", "%1분 안에 다 받지 못했습니다")
+                                   .arg(std::chrono::duration_cast<std::chrono::minutes>(options.transferLimit).count()));
+            throw failWith(QCoreApplication::translate("Bundletool", "%1초 동안 받은 것이 없어 멈췄습니다")
+                               .arg(std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count()));
+        case WebRequest::WebError::Kind::redirectRefused:
+        case WebRequest::WebError::Kind::transport: throw failWith(error.message());
+        }
+        throw failWith(error.message());
+    } catch (const DovenrikError &error) {
+        throw failWith(error.message());
     }
-    if (!writeError.isEmpty())
-        throw failWith(writeError);
-    if (tooLong)
-        throw failWith(QCoreApplication::translate("Bundletool", "%1분 안에 다 받지 못했습니다")
-                           .arg(std::chrono::duration_cast<std::chrono::minutes>(options.transferLimit).count()));
-    if (status != 0 && (status < 200 || status > 299))
-        throw failWith(QStringLiteral("HTTP %1").arg(status));
-    if (error == QNetworkReply::OperationCanceledError)
-        throw failWith(QCoreApplication::translate("Bundletool", "%1초 동안 받은 것이 없어 멈췄습니다")
-                           .arg(std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count()));
-    if (error != QNetworkReply::NoError)
-        throw failWith(errorText);
-    if (status == 0)
-        throw failWith(QCoreApplication::translate("Bundletool", "응답 없음"));
+    if (!response.isSuccess())
+        throw failWith(QStringLiteral("HTTP %1").arg(response.status));
     co_return landing;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -69,7 +70,17 @@ QNetworkAccessManager &threadManager() {
     return *manager;
 }
 
-QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> cancellation) {
+namespace {
+
+bool webReplySucceeded(const QNetworkReply *reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status <= 299;
+}
+
+// One request from start to answer; with a file, a successful answer's body is written there as
+// it arrives instead of being kept.
+QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationToken> cancellation, QFile *file,
+                               DownloadProgress progress) {
     if (!isPermittedURL(request.url))
         throw WebError(WebError::Kind::insecureURL, QNetworkReply::ProtocolUnknownError,
                        request.url.toDisplayString(QUrl::RemoveUserInfo));
@@ -80,8 +91,9 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
     for (const auto &header : request.headers)
         networkRequest.setRawHeader(header.first, header.second);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                request.followRedirects ? QNetworkRequest::SameOriginRedirectPolicy
-                                                        : QNetworkRequest::ManualRedirectPolicy);
+                                !request.followRedirects       ? QNetworkRequest::ManualRedirectPolicy
+                                : request.crossOriginRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                               : QNetworkRequest::SameOriginRedirectPolicy);
     if (request.stateless) {
         networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -104,9 +116,21 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
         QObject::connect(reply, &QObject::destroyed, [keep = request.bodyDevice] {});
     if (request.uploadProgress)
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, request.uploadProgress);
+    // Another server, but never one a request could not have been sent to in the first place.
+    bool redirectRefused = false;
+    if (request.followRedirects && request.crossOriginRedirects)
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [&redirectRefused, reply](const QUrl &next) {
+            if (isPermittedURL(next)) {
+                emit reply->redirectAllowed();
+            } else {
+                redirectRefused = true;
+                reply->abort();
+            }
+        });
 
     bool timedOut = false;
     bool cancelled = false;
+    QString writeError;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, reply, [&timedOut, reply] {
@@ -115,6 +139,38 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
     });
     if (request.timeout.count() > 0)
         timer.start(request.timeout);
+    QTimer stall;
+    stall.setSingleShot(true);
+    QObject::connect(&stall, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    if (request.stallTimeout.count() > 0) {
+        stall.start(request.stallTimeout);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall, &request] {
+            stall.start(request.stallTimeout);
+        });
+    }
+    if (file) {
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&writeError, file, reply] {
+            if (!webReplySucceeded(reply) || !writeError.isEmpty())
+                return;
+            const QByteArray chunk = reply->readAll();
+            if (file->write(chunk) != chunk.size()) {
+                writeError = file->errorString();
+                reply->abort();
+            }
+        });
+        if (progress)
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&progress, reply](qint64 received, qint64 total) {
+                if (!webReplySucceeded(reply))
+                    return;
+                // Qt gives the received count as the total once a body without a length has
+                // ended; only an announced length is a total.
+                const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+                progress(received, announced && total > 0 ? std::optional<qint64>(total) : std::nullopt);
+            });
+    }
     auto cancelFlag = std::make_shared<std::atomic<bool>>(false);
     CancellationRegistration registration(cancellation, [guard, cancelFlag] {
         cancelFlag->store(true);
@@ -125,6 +181,7 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
     if (reply->isRunning())
         co_await qCoro(reply).waitForFinished(std::chrono::milliseconds(-1));
     timer.stop();
+    stall.stop();
     cancelled = cancelFlag->load();
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
@@ -134,16 +191,59 @@ QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> c
         throw WebError(WebError::Kind::timedOut, QNetworkReply::TimeoutError, {});
     if (cancelled || (cancellation && cancellation->isCancelled()))
         throw WebError(WebError::Kind::cancelled, QNetworkReply::OperationCanceledError, {});
-    if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError)
+    if (!writeError.isEmpty())
+        throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(writeError));
+    if (redirectRefused || error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError)
         throw WebError(WebError::Kind::redirectRefused, error, reply->errorString());
     if (!status.isValid())
+        throw WebError(WebError::Kind::transport, error, reply->errorString());
+    // A transfer broken off after its status line is no answer, even when that status was 2xx.
+    if (file && webReplySucceeded(reply) && error != QNetworkReply::NoError)
         throw WebError(WebError::Kind::transport, error, reply->errorString());
 
     Response response;
     response.status = status.toInt();
-    response.body = reply->readAll();
+    if (file && response.isSuccess()) {
+        const QByteArray rest = reply->readAll();
+        if (file->write(rest) != rest.size())
+            throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(file->errorString()));
+    } else {
+        response.body = reply->readAll();
+    }
     response.headers = reply->rawHeaderPairs();
     response.url = reply->url();
+    co_return response;
+}
+
+} // namespace
+
+QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> cancellation) {
+    return webExchange(std::move(request), std::move(cancellation), nullptr, {});
+}
+
+QCoro::Task<Response> download(Request request, QString filePath, DownloadProgress progress,
+                               std::shared_ptr<CancellationToken> cancellation) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw DovenrikError(tr("받을 파일을 만들지 못했습니다: %1 (%2)").arg(filePath, file.errorString()));
+    Response response;
+    try {
+        auto exchanging = webExchange(std::move(request), std::move(cancellation), &file, std::move(progress));
+        response = co_await std::move(exchanging);
+    } catch (...) {
+        file.remove();
+        throw;
+    }
+    if (!response.isSuccess()) {
+        file.remove();
+        co_return response;
+    }
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.remove();
+        throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(reason));
+    }
+    file.close();
     co_return response;
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class QNetworkAccessManager;
@@ -34,6 +35,12 @@ struct Request {
     std::chrono::milliseconds timeout{30000};
     // Off: a 3xx answer comes back as it is, for protocols that read it themselves.
     bool followRedirects = true;
+    // On: a redirect may also lead to another server, as long as the new address is one this
+    // namespace would send to itself. Only for requests that carry no credentials: a public file
+    // that its host serves from elsewhere.
+    bool crossOriginRedirects = false;
+    // No byte received for this long ends the request as timed out too; zero: no such limit.
+    std::chrono::milliseconds stallTimeout{0};
     // On: the request neither sends nor keeps cookies, cached answers or earlier credentials of
     // the shared manager, for downloads that must not carry anything from one to the next.
     bool stateless = false;
@@ -78,6 +85,17 @@ bool isSameOrigin(const QUrl &a, const QUrl &b);
 // Sends the request on the calling thread's own network manager and waits for the whole answer.
 // Throws WebError only; cancelling the token aborts the request and throws the cancelled kind.
 QCoro::Task<Response> send(Request request, std::shared_ptr<CancellationToken> cancellation = {});
+
+// Bytes of the body received so far, and the length the server announced (none without one).
+using DownloadProgress = std::function<void(qint64 received, std::optional<qint64> total)>;
+
+// As send, but a successful (2xx) answer's body goes into a new file at filePath as it arrives,
+// never whole into memory, and its Response has no body. Any other answer leaves no file and
+// keeps its (short) body in the Response, as send does. Refuses a filePath that exists. On a
+// throw nothing is left at filePath. Throws WebError, or DovenrikError when the file cannot be
+// written.
+QCoro::Task<Response> download(Request request, QString filePath, DownloadProgress progress,
+                               std::shared_ptr<CancellationToken> cancellation = {});
 
 // The calling thread's manager, created on first use and kept for the thread's life.
 QNetworkAccessManager &threadManager();

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 using Controller = AndroidToolsController;
 
@@ -223,9 +224,18 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     fake.sizeHold->release(2);
     ASSERT_TRUE(waitFor([&] { return idle(tools); }));
 
+    // What the refresh publishes as it starts: its loads may all be done before refreshToolchain
+    // returns, and the other project's (empty) list of folders is then already measured.
+    std::optional<std::pair<bool, bool>> atStart; // folders cleared, size known
+    const auto watch = QObject::connect(&tools, &Controller::changed, [&] {
+        if (!atStart)
+            atStart = std::pair{tools.projectCleanTargets().isEmpty(), tools.projectBuildSizeKnown()};
+    });
     tools.refreshToolchain(QStringLiteral("/projects/other"), QString());
-    EXPECT_TRUE(tools.projectCleanTargets().isEmpty()) << "another project clears the folders at once";
-    EXPECT_FALSE(tools.projectBuildSizeKnown());
+    QObject::disconnect(watch);
+    ASSERT_TRUE(atStart);
+    EXPECT_TRUE(atStart->first) << "another project clears the folders at once";
+    EXPECT_FALSE(atStart->second);
     {
         std::lock_guard guard(fake.lock);
         fake.sizeHold.reset();

@@ -12,6 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -210,6 +213,34 @@ TEST(AndroidToolsView, OneSectionAtATimeWithoutAProject) {
     EXPECT_TRUE(showsText(sdk, QStringLiteral("bundletool")));
     EXPECT_TRUE(showsText(sdk, QStringLiteral("확인 중…"))) << "before the first jar check";
     EXPECT_FALSE(showsText(sdk, QStringLiteral("작업 기록")));
+}
+
+// The SDK path can be selected and copied whole, also when the row is too short for it.
+TEST(AndroidToolsView, TheSDKPathIsSelectableAndCopiesWhole) {
+    Tab tab;
+    tab.form.setGradleRootPath(root);
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::sdk);
+    view.resize(700, 600);
+    view.show();
+    view.reloadTab();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }, 20000));
+    view.redrawNow();
+    QApplication::processEvents();
+    auto *path = child<QLabel>(view, QStringLiteral("sdkPath"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->text(), QStringLiteral("/opt/android-sdk"));
+    EXPECT_TRUE(path->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(path->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_EQ(path->toolTip(), QStringLiteral("/opt/android-sdk"));
+    EXPECT_FALSE(path->wordWrap()) << "one line";
+
+    path->setMaximumWidth(60);
+    path->resize(60, path->height());
+    ASSERT_TRUE(path->text().contains(QStringLiteral("…"))) << path->text().toStdString();
+    path->setSelection(0, int(path->text().size()));
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(path, &copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("/opt/android-sdk"));
 }
 
 // A new module refreshes once with the unchanged root; only reloadTab checks the jar again; the

@@ -5,7 +5,7 @@
 #include "history/views/BuildHistoryTable.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryDetailPane.h"
-#include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 

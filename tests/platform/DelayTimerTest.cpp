@@ -1,4 +1,5 @@
 #include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>

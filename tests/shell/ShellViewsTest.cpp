@@ -24,7 +24,7 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
-#include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

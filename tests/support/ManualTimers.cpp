@@ -1,5 +1,7 @@
 #include "ManualTimers.h"
 
+#include "platform/DelayTimer.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -47,4 +49,23 @@ int ManualTimers::pending() const {
     std::lock_guard lock(m_lock);
     return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
                                           [](const Entry &e) { return e.call->isPending() && e.context; }));
+}
+
+std::chrono::milliseconds ManualTimers::now() const {
+    std::lock_guard lock(m_lock);
+    return m_now;
+}
+
+void ManualTimers::dropAll() {
+    std::lock_guard lock(m_lock);
+    for (Entry &entry : m_entries)
+        entry.call->cancel();
+    m_entries.clear();
+}
+
+ManualTime::ManualTime() { DelayTimer::useTimers(m_timers); }
+
+ManualTime::~ManualTime() {
+    DelayTimer::useTimers(nullptr);
+    m_timers->dropAll();
 }

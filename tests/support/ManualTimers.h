@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     void advance(std::chrono::milliseconds step);
     // Calls still waiting, cancelled ones not counted.
     int pending() const;
+    // How far the time has been moved on.
+    std::chrono::milliseconds now() const;
+    // Cancels every call still waiting.
+    void dropAll();
 
 private:
     struct Entry {
@@ -34,4 +39,24 @@ private:
     std::chrono::milliseconds m_now{0};
     quint64 m_nextOrder = 0;
     std::vector<Entry> m_entries;
+};
+
+// The tests' hold on the delays of widgets (DelayTimer): while an instance exists, every delay
+// they start waits on its manual timers, which a test may also hand to code that takes a Timers,
+// so one clock drives both. One at a time; the delays still waiting when it goes are dropped.
+// Animations keep the clock; tests wait for their end state.
+class ManualTime {
+public:
+    ManualTime();
+    ~ManualTime();
+    ManualTime(const ManualTime &) = delete;
+    ManualTime &operator=(const ManualTime &) = delete;
+
+    void advance(std::chrono::milliseconds span) { m_timers->advance(span); }
+    std::chrono::milliseconds now() const { return m_timers->now(); }
+    int pendingCount() const { return m_timers->pending(); }
+    const std::shared_ptr<ManualTimers> &timers() const { return m_timers; }
+
+private:
+    std::shared_ptr<ManualTimers> m_timers = std::make_shared<ManualTimers>();
 };

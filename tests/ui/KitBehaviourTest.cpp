@@ -8,7 +8,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskMotion.h"
 #include "ui/VeskSelection.h"
-#include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 
 #include <QMenu>

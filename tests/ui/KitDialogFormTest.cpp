@@ -2,7 +2,7 @@
 #include "support/kit/KitSettingsFixture.h"
 
 #include "kit/VeskTextScale.h"
-#include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDialog.h"

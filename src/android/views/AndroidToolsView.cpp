@@ -20,11 +20,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -72,6 +75,69 @@ VeskLabel *pathLine(const QString &content, double points, VeskTint color, const
         label->setToolTip(help.toHtmlEscaped());
     return label;
 }
+
+// A path on one line that can be selected and copied. It is cut in the middle when the row is
+// short; the hidden middle cannot be selected then, so a copy from the cut line gives the whole
+// path instead of one with "…" in it.
+class SelectablePathLine : public VeskSelectableText {
+public:
+    SelectablePathLine(const QString &content, double points, VeskTint color, const QString &help)
+        : VeskSelectableText(content, points, QFont::Normal, std::move(color)), m_full(content) {
+        setFontSpec(points, QFont::Normal, true);
+        setWordWrap(false);
+        setMinimumWidth(40);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        if (!help.isEmpty())
+            setToolTip(help.toHtmlEscaped());
+    }
+
+    QSize sizeHint() const override {
+        const QMargins margins = contentsMargins();
+        return {fontMetrics().horizontalAdvance(m_full) + margins.left() + margins.right() + 1,
+                VeskSelectableText::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {minimumWidth(), sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        VeskSelectableText::resizeEvent(event);
+        fit();
+    }
+    void changeEvent(QEvent *event) override {
+        VeskSelectableText::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            fit();
+            updateGeometry();
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->matches(QKeySequence::Copy) && text() != m_full && hasSelectedText()) {
+            QApplication::clipboard()->setText(m_full);
+            return;
+        }
+        VeskSelectableText::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent *event) override {
+        if (text() == m_full) {
+            VeskSelectableText::contextMenuEvent(event);
+            return;
+        }
+        QMenu menu;
+        menu.addAction(QCoreApplication::translate("AndroidToolsView", "경로 복사"),
+                       [full = m_full] { QApplication::clipboard()->setText(full); });
+        menu.exec(event->globalPos());
+    }
+
+private:
+    void fit() {
+        const QMargins margins = contentsMargins();
+        const QString shown = fontMetrics().elidedText(m_full, Qt::ElideMiddle, width() - margins.left() - margins.right());
+        if (shown != text())
+            setText(shown);
+    }
+
+    QString m_full;
+};
 
 VeskSelectableText *selectable(const QString &content, double points, VeskTint color, bool monospaced = false) {
     auto *label = new VeskSelectableText(content, points, QFont::Normal, color);
@@ -494,11 +560,12 @@ QWidget *AndroidToolsView::header() {
                           [this] { reloadTab(); });
     reload->setObjectName(QStringLiteral("refreshButton"));
     if (m_tools.isRefreshing()) {
-        // The spinner takes the label's place; the button keeps its size.
+        // The spinner takes the label's place; the button keeps its width. Its height stays the
+        // kit's, so a text-size change while the page refreshes still gives it the room it needs.
         const QSize size = reload->sizeHint();
         reload->setText(QString());
         reload->setSymbol(QString());
-        reload->setFixedSize(size);
+        reload->setMinimumWidth(size.width());
         auto *inside = new QHBoxLayout(reload);
         inside->setContentsMargins(0, 0, 0, 0);
         inside->addWidget(spinner(VeskLoadingIndicator::ControlSize::small), 0, Qt::AlignCenter);
@@ -597,7 +664,9 @@ void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
     auto *mark = new VeskSymbolView(found ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"), 12,
                                     QFont::Medium, found ? VeskColor::ok : VeskColor::bad);
     const P::Styled source = P::sdkSourceText(sdk);
-    auto *location = row({mark, pathLine(P::sdkLocationText(sdk), 12, VeskColor::ink, sdk.path)}, 8);
+    auto *path = new SelectablePathLine(P::sdkLocationText(sdk), 12, VeskColor::ink, sdk.path);
+    path->setObjectName(QStringLiteral("sdkPath"));
+    auto *location = row({mark, path}, 8);
     layout->addWidget(new FormRow(tr("SDK 경로"), column({location, wrapped(source.text, 11, tint(source.tone))}, 4), true));
 
     for (const auto &[label, entries] : {std::pair{QStringLiteral("Platforms"), sdk.platforms},
