@@ -218,7 +218,7 @@ TEST(AndroidToolsView, OneSectionAtATimeWithoutAProject) {
 // The SDK path can be selected and copied whole, also when the row is too short for it.
 TEST(AndroidToolsView, TheSDKPathIsSelectableAndCopiesWhole) {
     Tab tab;
-    tab.form.setGradleRootPath(root);
+    openToolsProject(tab);
     AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::sdk);
     view.resize(700, 600);
     view.show();

@@ -13,6 +13,7 @@
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskPrimitives.h"
