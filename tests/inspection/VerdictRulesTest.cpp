@@ -13,7 +13,7 @@ namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 1, 31), QTime(12, 0));
 
-std::optional<ArtifactInspection::Row> row(const ArtifactInspection &inspection, const QString &label) {
+std::optional<ArtifactInspection::Row> verdictRow(const ArtifactInspection &inspection, const QString &label) {
     for (const auto &r : inspection.rows)
         if (r.label == label)
             return r;
@@ -166,7 +166,7 @@ TEST(VerdictRules, AndroidTable) {
         AI::AndroidExtras extras(AI::AndroidKind::apk);
         c.setup(inspection, expectation, extras);
         AI::androidRules(inspection, expectation, extras, now);
-        const auto found = row(inspection, QString::fromUtf8(c.label.toUtf8()));
+        const auto found = verdictRow(inspection, QString::fromUtf8(c.label.toUtf8()));
         if (!c.value) {
             EXPECT_FALSE(found) << c.name;
             continue;
@@ -200,7 +200,7 @@ TEST(VerdictRules, AndroidSummaryAndWarningMerge) {
     ArtifactInspection bare = ArtifactInspection::create(AppPlatform::android, "a.aab", 1);
     AI::androidRules(bare, {}, AI::AndroidExtras(AI::AndroidKind::aab), now);
     EXPECT_EQ(bare.summaryLine, QStringLiteral("서명 미확인"));
-    EXPECT_EQ(row(bare, QStringLiteral("JAR 서명"))->value, QStringLiteral("확인 불가"));
+    EXPECT_EQ(verdictRow(bare, QStringLiteral("JAR 서명"))->value, QStringLiteral("확인 불가"));
 }
 
 TEST(VerdictRules, IOSTable) {
@@ -263,7 +263,7 @@ TEST(VerdictRules, IOSTable) {
         AI::IOSExtras extras;
         c.setup(inspection, expectation, extras);
         AI::iosChecks(inspection, expectation, extras, now);
-        const auto found = row(inspection, c.label);
+        const auto found = verdictRow(inspection, c.label);
         if (!c.value) {
             EXPECT_FALSE(found) << c.name;
             continue;
