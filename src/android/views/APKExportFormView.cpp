@@ -9,6 +9,7 @@
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
 #include "releaseform/views/ExportStepSidebar.h"
+#include "releaseform/views/FormPanelSwap.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleasePanels.h"
 #include "ui/DeskPanel.h"
@@ -108,7 +109,6 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     connect(m_buildButton, &QAbstractButton::clicked, this, &APKExportFormView::startBuild);
     titleRow->addWidget(m_buildButton);
     m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
-    new QHBoxLayout(m_statusChip);
     titleRow->addWidget(m_statusChip);
     headerLayout->addLayout(titleRow);
     // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
@@ -341,34 +341,8 @@ void APKExportFormView::refreshHeader() {
     m_buildButton->setText(APKFormTexts::buildButtonTitle(state.product, state.variantCount));
     m_buildButton->setToolTip(APKFormTexts::buildButtonHelp(state));
 
-    auto *layout = static_cast<QHBoxLayout *>(m_statusChip->layout());
-    while (QLayoutItem *item = layout->takeAt(0))
-        delete item;
-    qDeleteAll(m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    layout->setContentsMargins(14, 10, 14, 10);
-    layout->setSpacing(8);
-    if (state.isBusy())
-        layout->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_statusChip));
-    else
-        layout->addWidget(new FormStatusDot(APKFormTexts::statusColor(state), m_statusChip));
-    auto *lines = new QVBoxLayout;
-    lines->setSpacing(1);
-    auto *titleLabel = formViewText(APKFormTexts::statusTitle(state), 12.5, VeskColor::ink, m_statusChip, false, QFont::DemiBold);
-    titleLabel->setObjectName(QStringLiteral("statusTitle"));
-    lines->addWidget(titleLabel);
-    const QString detail = APKFormTexts::statusDetail(state);
-    if (!detail.isEmpty()) {
-        auto *detailLabel = formViewText(detail, 11, VeskColor::inkTertiary, m_statusChip);
-        detailLabel->setObjectName(QStringLiteral("statusDetail"));
-        detailLabel->setElide(Qt::ElideRight);
-        detailLabel->setMaximumWidth(formViewScaled(320));
-        lines->addWidget(detailLabel);
-    }
-    layout->addLayout(lines);
-    for (QWidget *child : m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->show();
-    const QString open = tr("클릭하면 작업 대기열을 엽니다");
-    m_statusChip->setToolTip(detail.isEmpty() ? open : detail + QLatin1Char('\n') + open);
+    m_statusChip->showState(state.isBusy(), APKFormTexts::statusColor(state), APKFormTexts::statusTitle(state),
+                            APKFormTexts::statusDetail(state));
 
     m_guide->setVisible(m_form.projectFolderPath().isEmpty());
     m_gitBar->setProjectPath(m_form.projectFolderPath());
@@ -400,25 +374,9 @@ void APKExportFormView::rebuildSidebar() {
 // ---- sections --------------------------------------------------------------------------------------
 
 void APKExportFormView::rebuildPanel() {
-    // The field being typed in keeps the keyboard across the rebuild.
-    QString focusedName;
-    int cursor = 0;
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()); edit && m_panel && m_panel->isAncestorOf(edit)) {
-        focusedName = edit->objectName();
-        cursor = edit->cursorPosition();
-    }
-    const int scroll = m_mainScroll->verticalScrollBar()->value();
     m_anchors.clear();
     m_playPanel.clear();
-    qDeleteAll(m_rings);
-    m_rings.clear();
-    m_ringTargets.clear();
-    if (m_panel) {
-        // Out of the page at once, so nothing finds its fields; deleted once its events are done.
-        m_panel->hide();
-        m_panel->setParent(nullptr);
-        m_panel->deleteLater();
-    }
+    const FormPanelState kept = removeFormPanel(m_panel, m_mainScroll, m_rings, m_ringTargets);
     auto *panel = new QWidget;
     auto *stack = new QVBoxLayout(panel);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -438,22 +396,10 @@ void APKExportFormView::rebuildPanel() {
     m_mainLayout->insertWidget(0, panel);
     panel->show();
     m_panel = panel;
-    // A ring lives in the page's window, so the section must be in place before it is made.
     if (m_highlighted)
         ring(anchor(*m_highlighted));
-    for (const QPointer<QWidget> &target : std::as_const(m_ringTargets))
-        if (target) {
-            auto *focusRing = new FocusHighlight(target);
-            focusRing->setActive(true);
-            m_rings << focusRing;
-        }
-    m_ringTargets.clear();
-    m_mainScroll->verticalScrollBar()->setValue(scroll);
-    if (!focusedName.isEmpty())
-        if (auto *edit = panel->findChild<QLineEdit *>(focusedName)) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->setCursorPosition(cursor);
-        }
+    ringFormTargets(m_ringTargets, m_rings);
+    restoreFormPanel(panel, m_mainScroll, kept);
 }
 
 QWidget *APKExportFormView::sectionContent(Section section) {

@@ -4,6 +4,7 @@
 #include "android/views/APKFormSections.h"
 #include "android/views/APKFormTexts.h"
 #include "releaseform/FormFocusTarget.h"
+#include "releaseform/views/FormStatusBox.h"
 
 #include <QHash>
 #include <QPointer>
@@ -117,7 +118,7 @@ private:
 
     QWidget *m_title = nullptr;
     VeskFilledButton *m_buildButton = nullptr;
-    QWidget *m_statusChip = nullptr;
+    FormStatusBox *m_statusChip = nullptr;
     ProjectGuideCard *m_guide = nullptr;
     ProjectGitBar *m_gitBar = nullptr;
     QScrollArea *m_sideScroll = nullptr;

@@ -4,6 +4,7 @@
 #include "ios/IPAArchiveExporter.h"
 #include "ios/views/ExpiryBadge.h"
 #include "releaseform/views/ExportStepSidebar.h"
+#include "releaseform/views/FormPanelSwap.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "kit/VeskTextScale.h"
 #include "ota/OTADistribution.h"
@@ -271,7 +272,6 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
     connect(m_buildButton, &QAbstractButton::clicked, this, &ExportFormView::startBuild);
     titleRow->addWidget(m_buildButton);
     m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
-    new QHBoxLayout(m_statusChip);
     titleRow->addWidget(m_statusChip);
     headerLayout->addLayout(titleRow);
     // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
@@ -609,34 +609,9 @@ VeskColor ExportFormView::statusDotColor() const {
 
 void ExportFormView::refreshHeader() {
     m_buildButton->setToolTip(buildButtonHelp());
-    auto *layout = static_cast<QHBoxLayout *>(m_statusChip->layout());
-    while (QLayoutItem *item = layout->takeAt(0))
-        delete item;
-    qDeleteAll(m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    layout->setContentsMargins(14, 10, 14, 10);
-    layout->setSpacing(8);
     const bool busy = m_form.isLoadingSchemes() || m_form.isResolvingBundleID() || m_form.isLoadingProfiles() ||
                       isSwitchingBranch();
-    if (busy)
-        layout->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt,
-                                                   VeskLoadingIndicator::ControlSize::small, m_statusChip));
-    else
-        layout->addWidget(new FormStatusDot(statusDotColor(), m_statusChip));
-    auto *lines = new QVBoxLayout;
-    lines->setSpacing(1);
-    lines->addWidget(text(statusTitle(), 12.5, VeskColor::ink, m_statusChip, false, QFont::DemiBold));
-    const QString detail = statusDetail();
-    if (!detail.isEmpty()) {
-        auto *detailLabel = text(detail, 11, VeskColor::inkTertiary, m_statusChip);
-        detailLabel->setElide(Qt::ElideRight);
-        detailLabel->setMaximumWidth(scaled(320));
-        lines->addWidget(detailLabel);
-    }
-    layout->addLayout(lines);
-    for (QWidget *child : m_statusChip->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->show();
-    const QString open = tr("클릭하면 작업 대기열을 엽니다");
-    m_statusChip->setToolTip(detail.isEmpty() ? open : detail + QLatin1Char('\n') + open);
+    m_statusChip->showState(busy, statusDotColor(), statusTitle(), statusDetail());
 
     m_guide->setVisible(!m_form.hasProject());
     m_gitBar->setProjectPath(m_form.projectFilePath().isEmpty() ? m_form.projectFolderPath() : m_form.projectFilePath());
@@ -682,26 +657,10 @@ void ExportFormView::rebuildSidebar() {
 }
 
 void ExportFormView::rebuildPanel() {
-    // Typing goes on in the field that had the keyboard: the rebuilt field takes its place.
-    QString focusedName;
-    int cursor = 0;
-    if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()); edit && m_panel && m_panel->isAncestorOf(edit)) {
-        focusedName = edit->objectName();
-        cursor = edit->cursorPosition();
-    }
-    const int scroll = m_mainScroll->verticalScrollBar()->value();
     m_anchors.clear();
     m_otaEdits.clear();
     m_appStoreKeyRow.clear();
-    qDeleteAll(m_rings);
-    m_rings.clear();
-    m_ringTargets.clear();
-    if (m_panel) {
-        // Out of the page at once, so nothing finds its fields; deleted once its events are done.
-        m_panel->hide();
-        m_panel->setParent(nullptr);
-        m_panel->deleteLater();
-    }
+    const FormPanelState kept = removeFormPanel(m_panel, m_mainScroll, m_rings, m_ringTargets);
     auto *panel = new QWidget;
     auto *stack = new QVBoxLayout(panel);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -722,20 +681,8 @@ void ExportFormView::rebuildPanel() {
     m_mainLayout->insertWidget(0, panel);
     panel->show();
     m_panel = panel;
-    // A ring lives in the page's window, so the panel must be in place before it is made.
-    for (const QPointer<QWidget> &target : std::as_const(m_ringTargets))
-        if (target) {
-            auto *focusRing = new FocusHighlight(target);
-            focusRing->setActive(true);
-            m_rings << focusRing;
-        }
-    m_ringTargets.clear();
-    m_mainScroll->verticalScrollBar()->setValue(scroll);
-    if (!focusedName.isEmpty())
-        if (auto *edit = panel->findChild<QLineEdit *>(focusedName)) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->setCursorPosition(cursor);
-        }
+    ringFormTargets(m_ringTargets, m_rings);
+    restoreFormPanel(panel, m_mainScroll, kept);
 }
 
 // ---- project step --------------------------------------------------------------------------------

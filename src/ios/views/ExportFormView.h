@@ -3,6 +3,7 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskPalette.h"
 #include "releaseform/FormFocusTarget.h"
+#include "releaseform/views/FormStatusBox.h"
 
 #include <QHash>
 #include <QMap>
@@ -122,7 +123,7 @@ private:
     bool m_firstShown = false;
 
     VeskFilledButton *m_buildButton = nullptr;
-    QWidget *m_statusChip = nullptr;
+    FormStatusBox *m_statusChip = nullptr;
     ProjectGuideCard *m_guide = nullptr;
     ProjectGitBar *m_gitBar = nullptr;
     QScrollArea *m_sideScroll = nullptr;

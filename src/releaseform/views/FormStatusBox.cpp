@@ -1,5 +1,10 @@
 #include "releaseform/views/FormStatusBox.h"
 
+#include "kit/VeskTextScale.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +12,38 @@
 FormStatusBox::FormStatusBox(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("statusChip"));
+}
+
+void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, const QString &detail) {
+    auto *row = qobject_cast<QHBoxLayout *>(layout());
+    if (!row)
+        row = new QHBoxLayout(this);
+    while (QLayoutItem *item = row->takeAt(0))
+        delete item;
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(8);
+    if (busy)
+        row->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, this));
+    else
+        row->addWidget(new FormStatusDot(dot, this));
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(1);
+    auto *titleLabel = new VeskLabel(title, 12.5, QFont::DemiBold, VeskColor::ink, this);
+    titleLabel->setObjectName(QStringLiteral("statusTitle"));
+    lines->addWidget(titleLabel);
+    if (!detail.isEmpty()) {
+        auto *detailLabel = new VeskLabel(detail, 11, QFont::Normal, VeskColor::inkTertiary, this);
+        detailLabel->setObjectName(QStringLiteral("statusDetail"));
+        detailLabel->setElide(Qt::ElideRight);
+        detailLabel->setMaximumWidth(static_cast<int>(std::lround(320 * VeskTextScale::factor())));
+        lines->addWidget(detailLabel);
+    }
+    row->addLayout(lines);
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->show();
+    const QString open = tr("클릭하면 작업 대기열을 엽니다");
+    setToolTip(detail.isEmpty() ? open : detail + QLatin1Char('\n') + open);
 }
 
 void FormStatusBox::paintEvent(QPaintEvent *) {

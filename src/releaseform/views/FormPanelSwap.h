@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class FocusHighlight;
+class QScrollArea;
+
+// A build form shows one step at a time and builds its panel again on every change of its model.
+// Typing, the scroll position and the rings around flagged fields must live through that.
+struct FormPanelState {
+    QString focusedName; // the field being typed in, by object name
+    int cursor = 0;
+    int scroll = 0;
+};
+
+// Takes the old panel out of the page at once, so nothing finds its fields any more (it is deleted
+// once its events are done), and drops its rings. Returns what the new panel must take over.
+FormPanelState removeFormPanel(QPointer<QWidget> &panel, QScrollArea *scroll, QList<FocusHighlight *> &rings,
+                               QList<QPointer<QWidget>> &ringTargets);
+
+// Rings every target still there. A ring lives in the page's window, so the new panel must be in
+// place first.
+void ringFormTargets(QList<QPointer<QWidget>> &targets, QList<FocusHighlight *> &rings);
+
+// Puts the scroll position back and gives the keyboard to the new field of the same name.
+void restoreFormPanel(QWidget *panel, QScrollArea *scroll, const FormPanelState &state);
