@@ -103,6 +103,14 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
         }
         return jobs;
     });
+    // While the form switches a branch, no build of that repository may start.
+    connect(m_apkForm.get(), &APKFormController::gitChanged, this, [this] {
+        QStringList repositories;
+        if (m_apkForm->isSwitchingGitBranch())
+            repositories = m_apkForm->gitRepositoryPaths().isEmpty() ? QStringList{m_apkForm->git().repositoryPath}
+                                                                      : m_apkForm->gitRepositoryPaths();
+        m_jobQueue->setSwitchingRepositories(repositories);
+    });
     connect(m_jobQueue.get(), &IPAJobQueue::isQueuePresentedChanged, this,
             [this] { emit queuePresentedChanged(m_jobQueue->isQueuePresented()); });
     m_history = std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? BuildHistoryStore::defaultDirectory()

@@ -25,6 +25,8 @@
 
 #include <QCoro/QCoroFuture>
 
+#include <algorithm>
+
 // ---- construction and state ------------------------------------------------------------------
 
 IPAJobQueue::IPAJobQueue(JobEngineServices services, Defaults *defaults, QObject *parent)
@@ -184,12 +186,44 @@ void IPAJobQueue::adoptRebuiltJobs(const QList<IPAJob> &rebuilt, const QHash<QUu
     m_facts->checkRestoredArtifacts(ids);
 }
 
+namespace {
+
+// The folder a build reads its sources from.
+QString jobProjectFolder(const ArchiveJobSpec &spec) {
+    if (const APKJobSpec *apk = spec.apk()) return apk->gradleRootPath;
+    if (const IPAJobSpec *ipa = spec.ipa()) return ipa->projectFolderPath;
+    return {};
+}
+
+bool isInside(const QString &path, const QString &root) {
+    return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+} // namespace
+
+void IPAJobQueue::setSwitchingRepositories(const QStringList &roots) {
+    assertOwnThread();
+    QStringList standardized;
+    for (const QString &root : roots)
+        if (!TextRules::trimmed(root).isEmpty()) standardized << JobPaths::standardized(root);
+    if (standardized == m_switchingRepositories) return;
+    m_switchingRepositories = standardized;
+    startNextIfIdle();
+}
+
 void IPAJobQueue::startNextIfIdle() {
     assertOwnThread();
     const QSet<QString> busy = busyArtifactPaths();
     refreshWaitingMessages(busy);
     if (runningJobs() > 0) return;
-    if (const auto next = JobPostProcessing::nextRunnableJob(m_jobs, busy)) m_builds->run(*next);
+    QList<IPAJob> startable = m_jobs;
+    if (!m_switchingRepositories.isEmpty())
+        startable.removeIf([this](const IPAJob &job) {
+            const QString folder = JobPaths::standardized(jobProjectFolder(job.spec));
+            return std::any_of(m_switchingRepositories.cbegin(), m_switchingRepositories.cend(),
+                               [&](const QString &root) { return isInside(folder, root); });
+        });
+    if (const auto next = JobPostProcessing::nextRunnableJob(startable, busy)) m_builds->run(*next);
 }
 
 void IPAJobQueue::refreshWaitingMessages(const QSet<QString> &busy) {

@@ -73,6 +73,9 @@ public:
     QUuid enqueue(ArchiveJobSpec spec);
     std::optional<QUuid> ensureJob(const BuildRecord &record);
     void startNextIfIdle();
+    // Repositories whose checkout is being switched: no build of a project inside one starts
+    // until the switch is over, so a build never reads a half-switched tree.
+    void setSwitchingRepositories(const QStringList &roots);
     void appendLog(const QUuid &jobID, const QString &text, bool installOutput, bool toHistory);
     void updateJob(const QUuid &jobID, const std::function<void(IPAJob &)> &change);
     void pushProgressLine(const QUuid &jobID, const QString &line);
@@ -146,6 +149,7 @@ private:
     void assertOwnThread() const;
 
     QList<IPAJob> m_jobs;
+    QStringList m_switchingRepositories;
     std::optional<QUuid> m_selectedJobID;
     bool m_isQueuePresented = false;
     bool m_didRestorePersistedJobs = false;

@@ -98,6 +98,25 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("  ")));
 }
 
+TEST(IPAJobQueue, ABranchSwitchHoldsBackOnlyTheBuildsOfItsRepository) {
+    QueueFixture f;
+    // A repository named through another spelling of its path holds every project inside it.
+    f.queue->setSwitchingRepositories({f.dir.filePath("x/..")});
+    const QUuid held = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("store")));
+    const QUuid other = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Other")));
+    EXPECT_EQ(f.jobOf(held).status, IPAJobStatus::queued);
+    EXPECT_EQ(f.jobOf(other).status, IPAJobStatus::queued);
+
+    f.queue->setSwitchingRepositories({f.dir.filePath("android")});
+    ASSERT_TRUE(f.waitFinished(other));
+    EXPECT_EQ(f.jobOf(held).status, IPAJobStatus::queued);
+
+    // A folder whose name only begins like the project's is another repository.
+    f.queue->setSwitchingRepositories({f.dir.filePath("andro")});
+    ASSERT_TRUE(f.waitFinished(held));
+    EXPECT_EQ(f.jobOf(held).status, IPAJobStatus::succeeded);
+}
+
 TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     QueueFixture f;
     f.holdBuilds();
