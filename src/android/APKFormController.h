@@ -85,7 +85,7 @@ public:
         QString displayTitle;
         bool isPlayUploadPhase = false; // running in its "Play 업로드" phase
         bool isUploadRunning = false;   // a store upload after its build is running
-        std::optional<APKJobSpec> apk;  // the spec of an Android job
+        std::optional<APKJobSpec> apk;  // what an Android job was asked to build
     };
 
     // The per-variant release values a job is made of.

@@ -10,7 +10,7 @@
 #include <optional>
 #include <variant>
 
-// One requested build: an iOS or an Android specification. Stored in every job and every
+// One requested build, for iOS or for Android. Stored in every job and every
 // history record as {"ipa": {...}} or {"apk": {...}}.
 class ArchiveJobSpec {
 public:
