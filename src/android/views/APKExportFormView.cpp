@@ -64,7 +64,7 @@ QScrollArea *formViewScroll(QWidget *parent, bool showsBar) {
 
 APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsController &tools, AndroidToolsNeighbours &neighbours,
                                      QueuePort queue, QWidget *parent)
-    : QWidget(parent), m_form(form), m_tools(tools), m_neighbours(neighbours), m_queue(std::move(queue)) {
+    : ReleaseFormPage(parent), m_form(form), m_tools(tools), m_neighbours(neighbours), m_queue(std::move(queue)) {
     setObjectName(QStringLiteral("APKExportFormView"));
     m_chooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start);
@@ -149,7 +149,7 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] { reveal(m_form.focusTarget()); });
     // The tool pages follow the tools themselves; only the sidebar's summaries change here.
     connect(&m_tools, &AndroidToolsController::changed, this, [this] {
-        if (!m_refreshScheduled)
+        if (!isRefreshScheduled())
             rebuildSidebar();
     });
     VeskStyle::follow(this, [this] { scheduleRefresh(); });
@@ -159,38 +159,6 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
 void APKExportFormView::later(int delayMs, std::function<void()> action) {
     // The timer belongs to the page: a page that is gone runs nothing.
     DelayTimer::singleShot(std::chrono::milliseconds(delayMs), this, std::move(action));
-}
-
-void APKExportFormView::scheduleRefresh() {
-    if (m_refreshScheduled)
-        return;
-    m_refreshScheduled = true;
-    // One redraw per turn of the event loop, and never inside the handler of a control the
-    // redraw replaces.
-    QTimer::singleShot(0, this, [this] {
-        if (m_refreshScheduled)
-            refreshNow();
-    });
-}
-
-void APKExportFormView::refreshNow() {
-    m_refreshScheduled = false;
-    refreshHeader();
-    rebuildSidebar();
-    rebuildPanel();
-}
-
-void APKExportFormView::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
-    // A first look at the page without a project points at where to choose one.
-    if (m_form.projectFolderPath().isEmpty())
-        later(firstFlashDelayMs, [this] {
-            if (m_form.projectFolderPath().isEmpty())
-                reveal(FormFocusTarget::project);
-        });
 }
 
 // ---- state -----------------------------------------------------------------------------------------

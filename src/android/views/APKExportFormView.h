@@ -5,6 +5,7 @@
 #include "android/views/APKFormTexts.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
+#include "releaseform/views/ReleaseFormPage.h"
 
 #include <QHash>
 #include <QPointer>
@@ -28,7 +29,7 @@ class VeskFilledButton;
 // keyboard focus. The build button (Ctrl+Return) queues one job per selected variant; a refused
 // build points at its first problem. Delayed steps run on timers the page owns, so none runs
 // after the page is gone.
-class APKExportFormView : public QWidget {
+class APKExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
     using Section = APKFormSections::Section;
@@ -48,7 +49,6 @@ public:
     static inline const QString sectionKey = QStringLiteral("Dovenrik.apk.section");
     static constexpr int highlightMs = 2200;
     static constexpr int focusDelayMs = 350;
-    static constexpr int firstFlashDelayMs = 400;
 
     APKExportFormView(APKFormController &form, AndroidToolsController &tools, AndroidToolsNeighbours &neighbours,
                       QueuePort queue, QWidget *parent = nullptr);
@@ -62,7 +62,7 @@ public:
     void chooseOutputFolder();
     void selectSection(Section section);
     // Shows a field: its section, a scroll to it and a 2.2 s highlight.
-    void reveal(std::optional<FormFocusTarget> target);
+    void reveal(std::optional<FormFocusTarget> target) override;
     // The queue changed: the status box follows it.
     void queueChanged();
     // The tab came on screen: the tool pages read the toolchain again.
@@ -84,18 +84,13 @@ public:
     // The widget a target scrolls to in the section on screen, or none.
     QWidget *anchor(FormFocusTarget target) const { return m_anchors.value(target); }
     const QList<FocusHighlight *> &rings() const { return m_rings; }
-    // Runs the refresh a form change scheduled, now (tests).
-    void refreshNow();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void scheduleRefresh();
-    void refreshHeader();
-    void rebuildSidebar();
-    void rebuildPanel();
-    void later(int delayMs, std::function<void()> action);
+    bool hasProject() const override { return !m_form.projectFolderPath().isEmpty(); }
+    void refreshHeader() override;
+    void rebuildSidebar() override;
+    void rebuildPanel() override;
+    void later(int delayMs, std::function<void()> action) override;
     void ring(QWidget *target);
     QWidget *sectionContent(Section section);
     QWidget *projectSection();
@@ -112,8 +107,6 @@ private:
     FileChooser m_fileChooser;
     std::optional<FormFocusTarget> m_highlighted;
     std::optional<PlayField> m_highlightedPlay;
-    bool m_refreshScheduled = false;
-    bool m_firstShown = false;
     bool m_playShown = false;
 
     QWidget *m_title = nullptr;

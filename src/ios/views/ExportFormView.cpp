@@ -229,7 +229,7 @@ void ExportFormView::ring(QWidget *target, bool on) {
 // ---- the page -----------------------------------------------------------------------------------
 
 ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget *parent)
-    : QWidget(parent), m_form(form), m_queue(std::move(queue)) {
+    : ReleaseFormPage(parent), m_form(form), m_queue(std::move(queue)) {
     setObjectName(QStringLiteral("ExportFormView"));
     m_chooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start);
@@ -336,38 +336,6 @@ void ExportFormView::later(int delayMs, std::function<void()> action) {
         if (self)
             action();
     });
-}
-
-void ExportFormView::scheduleRefresh() {
-    if (m_refreshScheduled)
-        return;
-    m_refreshScheduled = true;
-    // One redraw per turn of the event loop, and never inside the handler of a control the
-    // redraw replaces.
-    QTimer::singleShot(0, this, [this] {
-        if (m_refreshScheduled)
-            refreshNow();
-    });
-}
-
-void ExportFormView::refreshNow() {
-    m_refreshScheduled = false;
-    refreshHeader();
-    rebuildSidebar();
-    rebuildPanel();
-}
-
-void ExportFormView::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
-    // A first look at the page without a project points at where to choose one.
-    if (!m_form.hasProject())
-        later(firstFlashDelayMs, [this] {
-            if (!m_form.hasProject())
-                reveal(FormFocusTarget::project);
-        });
 }
 
 // ---- sections ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "kit/VeskPalette.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/FormStatusBox.h"
+#include "releaseform/views/ReleaseFormPage.h"
 
 #include <QHash>
 #include <QMap>
@@ -28,7 +29,7 @@ class VeskLabel;
 // button (Ctrl+Return) turns the form into a job; a refused build points at its first problem.
 //
 // The page never touches the job queue itself: its owner hands it the few things it needs.
-class ExportFormView : public QWidget {
+class ExportFormView : public ReleaseFormPage {
     Q_OBJECT
 public:
     using Section = IPAFormController::Section;
@@ -47,7 +48,6 @@ public:
     static inline const QString sectionKey = IPAFormController::sectionKey;
     static constexpr int highlightMs = 2200;
     static constexpr int focusDelayMs = 350;
-    static constexpr int firstFlashDelayMs = 400;
 
     ExportFormView(IPAFormController &form, QueuePort queue, QWidget *parent = nullptr);
 
@@ -59,7 +59,7 @@ public:
     void chooseOutputFolder();
     void selectSection(Section section);
     // Shows a field: its step, a scroll to it and a 2.2 s highlight.
-    void reveal(std::optional<FormFocusTarget> target);
+    void reveal(std::optional<FormFocusTarget> target) override;
     // The tab came on screen: the App Store Connect key is checked again.
     void tabActivated();
     // The queue changed: the status box follows it.
@@ -87,18 +87,13 @@ public:
     // The rings drawn now around the fields the page points at.
     const QList<FocusHighlight *> &rings() const { return m_rings; }
     QWidget *appStoreKeyRow() const { return m_appStoreKeyRow; }
-    // Runs the refresh a form change scheduled, now (tests).
-    void refreshNow();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
-    void scheduleRefresh();
-    void refreshHeader();
-    void rebuildSidebar();
-    void rebuildPanel();
-    void later(int delayMs, std::function<void()> action);
+    bool hasProject() const override { return m_form.hasProject(); }
+    void refreshHeader() override;
+    void rebuildSidebar() override;
+    void rebuildPanel() override;
+    void later(int delayMs, std::function<void()> action) override;
     // Rings the field while the page points at it; made once the panel is on the page.
     void ring(QWidget *target, bool on);
 
@@ -119,8 +114,6 @@ private:
     FolderChooser m_chooser;
     std::optional<FormFocusTarget> m_highlighted;
     quint64 m_highlightGeneration = 0;
-    bool m_refreshScheduled = false;
-    bool m_firstShown = false;
 
     VeskFilledButton *m_buildButton = nullptr;
     FormStatusBox *m_statusChip = nullptr;
