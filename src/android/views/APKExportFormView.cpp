@@ -42,24 +42,6 @@ using Section = APKFormSections::Section;
 
 int formViewScaled(double points) { return static_cast<int>(std::lround(points * VeskTextScale::factor())); }
 
-VeskLabel *formViewText(const QString &value, double points, VeskColor color, QWidget *parent, bool wrap = false,
-                        QFont::Weight weight = QFont::Normal) {
-    auto *label = new VeskLabel(value, points, weight, color, parent);
-    label->setWrap(wrap);
-    return label;
-}
-
-QScrollArea *formViewScroll(QWidget *parent, bool showsBar) {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!showsBar)
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    return scroll;
-}
-
 } // namespace
 
 APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsController &tools, AndroidToolsNeighbours &neighbours,
@@ -72,77 +54,11 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     m_fileChooser = [this](const QString &caption) {
         return QFileDialog::getOpenFileName(this, caption, QDir::homePath(), QStringLiteral("JSON (*.json)"));
     };
-    // On a window too short for the header and a usable work area the whole page scrolls;
-    // otherwise only the sections do.
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = formViewScroll(this, true);
-    page->setObjectName(QStringLiteral("pageScroll"));
-    auto *pageContent = new QWidget;
-    pageContent->setAutoFillBackground(false);
-    page->setWidget(pageContent);
-    outer->addWidget(page);
-    auto *body = new QVBoxLayout(pageContent);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(14);
-
-    auto *header = new QWidget(pageContent);
-    auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(28, 22, 28, 0);
-    headerLayout->setSpacing(14);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(4, 0, 4, 4);
-    titleRow->setSpacing(16);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    auto *title = formViewText(QString(), 22, VeskColor::ink, header, false, QFont::DemiBold);
-    title->setObjectName(QStringLiteral("formTitle"));
-    m_title = title;
-    titles->addWidget(title);
-    titles->addWidget(formViewText(tr("Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."), 12.5,
-                                   VeskColor::inkTertiary, header, true));
-    titleRow->addLayout(titles, 1);
-    titleRow->addSpacing(12);
-    m_buildButton = new VeskFilledButton(QString(), 36, header);
-    m_buildButton->setObjectName(QStringLiteral("buildButton"));
-    m_buildButton->setSymbol(QStringLiteral("shippingbox.fill"));
-    connect(m_buildButton, &QAbstractButton::clicked, this, &APKExportFormView::startBuild);
-    titleRow->addWidget(m_buildButton);
-    m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
-    titleRow->addWidget(m_statusChip);
-    headerLayout->addLayout(titleRow);
-    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &APKExportFormView::startBuild);
-    }
-    m_guide = new ProjectGuideCard(AppPlatform::android, header);
-    connect(m_guide, &ProjectGuideCard::chooseProject, this, &APKExportFormView::chooseProject);
-    headerLayout->addWidget(m_guide);
-    m_gitBar = new ProjectGitBar(&m_form.gitProvider(), header);
-    connect(m_gitBar, &ProjectGitBar::chooseProject, this, &APKExportFormView::chooseProject);
-    headerLayout->addWidget(m_gitBar);
-    body->addWidget(header);
-
-    auto *work = new QHBoxLayout;
-    work->setContentsMargins(28, 0, 28, 0);
-    work->setSpacing(16);
-    m_sideScroll = formViewScroll(pageContent, false);
-    VeskStyle::follow(m_sideScroll, [this] { m_sideScroll->setFixedWidth(formViewScaled(280)); });
-    work->addWidget(m_sideScroll);
-    m_mainScroll = formViewScroll(pageContent, true);
-    auto *mainContent = new QWidget;
-    mainContent->setAutoFillBackground(false);
-    m_mainLayout = new QVBoxLayout(mainContent);
-    m_mainLayout->setContentsMargins(0, 0, 0, 80);
-    m_mainLayout->setSpacing(16);
-    m_mainLayout->addStretch();
-    m_mainScroll->setWidget(mainContent);
-    work->addWidget(m_mainScroll, 1);
-    m_sideScroll->setMinimumHeight(240);
-    m_mainScroll->setMinimumHeight(240);
-    body->addLayout(work, 1);
+    buildFrame({AppPlatform::android, QString(), tr("Gradle 프로젝트 설정, 빌드 환경, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."),
+                QString(), QStringLiteral("shippingbox.fill"), &m_form.gitProvider(), [this] {
+                    if (m_queue.openQueue)
+                        m_queue.openQueue();
+                }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &APKExportFormView::scheduleRefresh);
     connect(&m_form, &APKFormController::gitChanged, this, &APKExportFormView::scheduleRefresh);
@@ -305,7 +221,7 @@ void APKExportFormView::ring(QWidget *target) {
 
 void APKExportFormView::refreshHeader() {
     const APKFormTexts::HeaderState state = headerState();
-    static_cast<VeskLabel *>(m_title)->setText(tr("%1 생성").arg(APKFormTexts::productWord(state.product)));
+    m_title->setText(tr("%1 생성").arg(APKFormTexts::productWord(state.product)));
     m_buildButton->setText(APKFormTexts::buildButtonTitle(state.product, state.variantCount));
     m_buildButton->setToolTip(APKFormTexts::buildButtonHelp(state));
 

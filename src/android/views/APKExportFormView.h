@@ -57,8 +57,8 @@ public:
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
 
     // ---- actions ----------------------------------------------------------------------------
-    void startBuild();
-    void chooseProject();
+    void startBuild() override;
+    void chooseProject() override;
     void chooseOutputFolder();
     void selectSection(Section section);
     // Shows a field: its section, a scroll to it and a 2.2 s highlight.
@@ -109,15 +109,7 @@ private:
     std::optional<PlayField> m_highlightedPlay;
     bool m_playShown = false;
 
-    QWidget *m_title = nullptr;
-    VeskFilledButton *m_buildButton = nullptr;
-    FormStatusBox *m_statusChip = nullptr;
-    ProjectGuideCard *m_guide = nullptr;
-    ProjectGitBar *m_gitBar = nullptr;
-    QScrollArea *m_sideScroll = nullptr;
     QWidget *m_sidebar = nullptr;
-    QScrollArea *m_mainScroll = nullptr;
-    QVBoxLayout *m_mainLayout = nullptr;
     QPointer<QWidget> m_panel;
     QHash<FormFocusTarget, QPointer<QWidget>> m_anchors;
     QPointer<QWidget> m_playPanel;

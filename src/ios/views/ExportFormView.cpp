@@ -234,90 +234,11 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
     m_chooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start);
     };
-    // On a window too short for the header and a usable work area (the guide card at a large
-    // text size), the whole page scrolls; otherwise only the step panels do.
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = new QScrollArea(this);
-    page->setObjectName(QStringLiteral("pageScroll"));
-    page->setWidgetResizable(true);
-    page->setFrameShape(QFrame::NoFrame);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->viewport()->setAutoFillBackground(false);
-    auto *pageContent = new QWidget;
-    pageContent->setAutoFillBackground(false);
-    page->setWidget(pageContent);
-    outer->addWidget(page);
-    auto *body = new QVBoxLayout(pageContent);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(14);
-
-    auto *header = new QWidget(pageContent);
-    auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(28, 22, 28, 0);
-    headerLayout->setSpacing(14);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(4, 0, 4, 4);
-    titleRow->setSpacing(16);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    titles->addWidget(text(tr("IPA 생성"), 22, VeskColor::ink, header, false, QFont::DemiBold));
-    titles->addWidget(text(tr("프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."), 12.5,
-                           VeskColor::inkTertiary, header, true));
-    titleRow->addLayout(titles, 1);
-    titleRow->addSpacing(12);
-    m_buildButton = new VeskFilledButton(tr("IPA 생성"), 36, header);
-    m_buildButton->setObjectName(QStringLiteral("buildButton"));
-    m_buildButton->setSymbol(QStringLiteral("arrow.down.app"));
-    connect(m_buildButton, &QAbstractButton::clicked, this, &ExportFormView::startBuild);
-    titleRow->addWidget(m_buildButton);
-    m_statusChip = new FormStatusBox([this] { if (m_queue.openQueue) m_queue.openQueue(); }, header);
-    titleRow->addWidget(m_statusChip);
-    headerLayout->addLayout(titleRow);
-    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
-    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &ExportFormView::startBuild);
-    auto *enterShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    enterShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(enterShortcut, &QShortcut::activated, this, &ExportFormView::startBuild);
-
-    m_guide = new ProjectGuideCard(AppPlatform::ios, header);
-    connect(m_guide, &ProjectGuideCard::chooseProject, this, &ExportFormView::chooseProject);
-    headerLayout->addWidget(m_guide);
-    m_gitBar = new ProjectGitBar(&m_form.gitProvider(), header);
-    connect(m_gitBar, &ProjectGitBar::chooseProject, this, &ExportFormView::chooseProject);
-    headerLayout->addWidget(m_gitBar);
-    body->addWidget(header);
-
-    auto *work = new QHBoxLayout;
-    work->setContentsMargins(28, 0, 28, 0);
-    work->setSpacing(16);
-    m_sideScroll = new QScrollArea(pageContent);
-    m_sideScroll->setWidgetResizable(true);
-    m_sideScroll->setFrameShape(QFrame::NoFrame);
-    m_sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sideScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sideScroll->viewport()->setAutoFillBackground(false);
-    VeskStyle::follow(m_sideScroll, [this] { m_sideScroll->setFixedWidth(scaled(280)); });
-    work->addWidget(m_sideScroll);
-    m_mainScroll = new QScrollArea(pageContent);
-    m_mainScroll->setWidgetResizable(true);
-    m_mainScroll->setFrameShape(QFrame::NoFrame);
-    m_mainScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_mainScroll->viewport()->setAutoFillBackground(false);
-    auto *mainContent = new QWidget;
-    mainContent->setAutoFillBackground(false);
-    m_mainLayout = new QVBoxLayout(mainContent);
-    m_mainLayout->setContentsMargins(0, 0, 0, 80);
-    m_mainLayout->setSpacing(16);
-    m_mainLayout->addStretch();
-    m_mainScroll->setWidget(mainContent);
-    work->addWidget(m_mainScroll, 1);
-    // Below this the page scrolls as a whole rather than squeezing the steps away.
-    m_sideScroll->setMinimumHeight(240);
-    m_mainScroll->setMinimumHeight(240);
-    body->addLayout(work, 1);
+    buildFrame({AppPlatform::ios, tr("IPA 생성"), tr("프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."),
+                tr("IPA 생성"), QStringLiteral("arrow.down.app"), &m_form.gitProvider(), [this] {
+                    if (m_queue.openQueue)
+                        m_queue.openQueue();
+                }});
 
     connect(&m_form, &ReleaseFormModel::formChanged, this, &ExportFormView::scheduleRefresh);
     connect(&m_form, &IPAFormController::gitChanged, this, &ExportFormView::scheduleRefresh);

@@ -54,8 +54,8 @@ public:
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     // ---- actions ----------------------------------------------------------------------------
-    void startBuild();
-    void chooseProject();
+    void startBuild() override;
+    void chooseProject() override;
     void chooseOutputFolder();
     void selectSection(Section section);
     // Shows a field: its step, a scroll to it and a 2.2 s highlight.
@@ -115,14 +115,7 @@ private:
     std::optional<FormFocusTarget> m_highlighted;
     quint64 m_highlightGeneration = 0;
 
-    VeskFilledButton *m_buildButton = nullptr;
-    FormStatusBox *m_statusChip = nullptr;
-    ProjectGuideCard *m_guide = nullptr;
-    ProjectGitBar *m_gitBar = nullptr;
-    QScrollArea *m_sideScroll = nullptr;
     QWidget *m_sidebar = nullptr;
-    QScrollArea *m_mainScroll = nullptr;
-    QVBoxLayout *m_mainLayout = nullptr;
     QPointer<QWidget> m_panel;
     QHash<FormFocusTarget, QPointer<QWidget>> m_anchors;
     QMap<IPAFormController::OTAField, QPointer<QLineEdit>> m_otaEdits;

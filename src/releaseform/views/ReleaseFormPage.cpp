@@ -1,6 +1,109 @@
 #include "releaseform/views/ReleaseFormPage.h"
 
+#include "ui/VeskStyle.h"
+#include "kit/VeskTextScale.h"
+#include "releaseform/views/FormStatusBox.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskLabel.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QScrollArea *releaseFormScroll(QWidget *parent, bool showsBar) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!showsBar)
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+} // namespace
+
+void ReleaseFormPage::buildFrame(const Frame &frame) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = releaseFormScroll(this, true);
+    page->setObjectName(QStringLiteral("pageScroll"));
+    auto *pageContent = new QWidget;
+    pageContent->setAutoFillBackground(false);
+    page->setWidget(pageContent);
+    outer->addWidget(page);
+    auto *body = new QVBoxLayout(pageContent);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(14);
+
+    auto *header = new QWidget(pageContent);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(28, 22, 28, 0);
+    headerLayout->setSpacing(14);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(4, 0, 4, 4);
+    titleRow->setSpacing(16);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    m_title = new VeskLabel(frame.title, 22, QFont::DemiBold, VeskColor::ink, header);
+    m_title->setObjectName(QStringLiteral("formTitle"));
+    titles->addWidget(m_title);
+    auto *subtitle = new VeskLabel(frame.subtitle, 12.5, QFont::Normal, VeskColor::inkTertiary, header);
+    subtitle->setWrap(true);
+    titles->addWidget(subtitle);
+    titleRow->addLayout(titles, 1);
+    titleRow->addSpacing(12);
+    m_buildButton = new VeskFilledButton(frame.buildTitle, 36, header);
+    m_buildButton->setObjectName(QStringLiteral("buildButton"));
+    m_buildButton->setSymbol(frame.buildSymbol);
+    connect(m_buildButton, &QAbstractButton::clicked, this, [this] { startBuild(); });
+    titleRow->addWidget(m_buildButton);
+    m_statusChip = new FormStatusBox(frame.openQueue, header);
+    titleRow->addWidget(m_statusChip);
+    headerLayout->addLayout(titleRow);
+    // Ctrl+Return builds while this page (and nothing modal over it) has the keyboard.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { startBuild(); });
+    }
+    m_guide = new ProjectGuideCard(frame.platform, header);
+    connect(m_guide, &ProjectGuideCard::chooseProject, this, [this] { chooseProject(); });
+    headerLayout->addWidget(m_guide);
+    m_gitBar = new ProjectGitBar(frame.git, header);
+    connect(m_gitBar, &ProjectGitBar::chooseProject, this, [this] { chooseProject(); });
+    headerLayout->addWidget(m_gitBar);
+    body->addWidget(header);
+
+    auto *work = new QHBoxLayout;
+    work->setContentsMargins(28, 0, 28, 0);
+    work->setSpacing(16);
+    m_sideScroll = releaseFormScroll(pageContent, false);
+    VeskStyle::follow(m_sideScroll, [this] {
+        m_sideScroll->setFixedWidth(static_cast<int>(std::lround(280 * VeskTextScale::factor())));
+    });
+    work->addWidget(m_sideScroll);
+    m_mainScroll = releaseFormScroll(pageContent, true);
+    auto *mainContent = new QWidget;
+    mainContent->setAutoFillBackground(false);
+    m_mainLayout = new QVBoxLayout(mainContent);
+    m_mainLayout->setContentsMargins(0, 0, 0, 80);
+    m_mainLayout->setSpacing(16);
+    m_mainLayout->addStretch();
+    m_mainScroll->setWidget(mainContent);
+    work->addWidget(m_mainScroll, 1);
+    m_sideScroll->setMinimumHeight(240);
+    m_mainScroll->setMinimumHeight(240);
+    body->addLayout(work, 1);
+}
 
 void ReleaseFormPage::scheduleRefresh() {
     if (m_refreshScheduled)

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "base/AppPlatform.h"
 #include "releaseform/FormFocusTarget.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+
+class FormStatusBox;
+class GitStatusProviding;
+class ProjectGitBar;
+class ProjectGuideCard;
+class QScrollArea;
+class QVBoxLayout;
+class VeskFilledButton;
+class VeskLabel;
 
 // What the pages of both build forms share: one redraw of header, sidebar and step panel per turn
 // of the event loop, and a first look at a page without a project that points at where to
@@ -19,10 +29,29 @@ public:
 
     // Runs the redraw a change scheduled, now (tests).
     void refreshNow();
+    // Queues the build, or points at the form's first problem.
+    virtual void startBuild() = 0;
+    // Asks for the project folder and opens it.
+    virtual void chooseProject() = 0;
     // Scrolls to the field of target, switching steps first when it lies on another one.
     virtual void reveal(std::optional<FormFocusTarget> target) = 0;
 
 protected:
+    struct Frame {
+        AppPlatform platform = AppPlatform::ios;
+        QString title;
+        QString subtitle;
+        QString buildTitle;
+        QString buildSymbol;
+        GitStatusProviding *git = nullptr;
+        std::function<void()> openQueue;
+    };
+    // Lays the page out: the title row with the build button (also Ctrl+Return) and the status
+    // box, the guide card and the Git bar, then the step sidebar beside the step panel, each in a
+    // scroll area. On a window too short for the header and a usable work area the whole page
+    // scrolls instead of squeezing the steps away.
+    void buildFrame(const Frame &frame);
+
     void showEvent(QShowEvent *event) override;
     // Never redraws inside the handler of a control the redraw replaces.
     void scheduleRefresh();
@@ -33,6 +62,15 @@ protected:
     virtual void refreshHeader() = 0;
     virtual void rebuildSidebar() = 0;
     virtual void rebuildPanel() = 0;
+
+    VeskLabel *m_title = nullptr;
+    VeskFilledButton *m_buildButton = nullptr;
+    FormStatusBox *m_statusChip = nullptr;
+    ProjectGuideCard *m_guide = nullptr;
+    ProjectGitBar *m_gitBar = nullptr;
+    QScrollArea *m_sideScroll = nullptr;
+    QScrollArea *m_mainScroll = nullptr;
+    QVBoxLayout *m_mainLayout = nullptr;
 
 private:
     bool m_refreshScheduled = false;
