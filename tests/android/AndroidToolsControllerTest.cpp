@@ -530,15 +530,21 @@ TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
     struct Probes {
         std::mutex lock;
         QStringList calls;
+        // The first check waits for the test, so the test sees it running.
+        QSemaphore firstGate;
     };
     auto probes = std::make_shared<Probes>();
     std::mutex &probedLock = probes->lock;
     QStringList &probed = probes->calls;
     tools.setBundletoolProber([probes](const QString &custom, const QString &jdk) {
+        bool first = false;
         {
             std::lock_guard guard(probes->lock);
             probes->calls << custom + u'|' + jdk;
+            first = probes->calls.size() == 1;
         }
+        if (first)
+            probes->firstGate.acquire();
         return Controller::BundletoolProbe{custom.isEmpty() ? QStringLiteral("/managed.jar") : custom, QStringLiteral("1.0"), {}};
     });
     QSignalSpy resolutions(&tools, &Controller::bundletoolResolutionChanged);
@@ -546,6 +552,7 @@ TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
     tools.refreshBundletool(QStringLiteral("/jdk"), false);
     EXPECT_TRUE(tools.isCheckingBundletool());
     EXPECT_FALSE(tools.bundletoolResolution().isReady);
+    probes->firstGate.release();
     ASSERT_TRUE(waitFor([&] { return tools.bundletoolChecked() && !tools.isCheckingBundletool(); }));
     EXPECT_EQ(tools.bundletoolResolution(), (Controller::BundletoolResolution{QString(), QStringLiteral("/managed.jar"), true}));
     ASSERT_FALSE(resolutions.isEmpty());
