@@ -272,9 +272,17 @@ TEST(AndroidToolsController, CleansTheGradleCaches) {
     EXPECT_EQ(logTexts(tools), QStringList{QString::fromUtf8("⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요")});
     EXPECT_TRUE(QFileInfo::exists(caches));
 
+    // The real Trash, once the test has seen the clean-up running.
+    auto gate = std::make_shared<QSemaphore>();
+    tools.setTrasher([gate](const QStringList &paths) {
+        gate->acquire();
+        return AndroidToolchain::trashItems(paths);
+    });
     tools.cleanGradleCaches(QString(), false);
     EXPECT_TRUE(tools.isWorking());
+    gate->release();
     ASSERT_TRUE(waitFor([&] { return !tools.isWorking() && idle(tools); }));
+    tools.setTrasher(&AndroidToolchain::trashItems);
     EXPECT_EQ(logTexts(tools).last(), QString::fromUtf8("✅ Gradle 캐시를 휴지통으로 옮겼습니다: ") + caches);
     EXPECT_FALSE(QFileInfo::exists(caches));
     EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("Trash/files/caches/modules-2/x.jar"))));
