@@ -54,6 +54,7 @@ struct FakeLoads {
     QMap<QString, std::shared_ptr<QSemaphore>> holds; // folder → released when the test says
     std::atomic<int> sizeCalls{0};
     std::shared_ptr<QSemaphore> sizeHold;
+    std::shared_ptr<QSemaphore> daemonHold; // set before the refresh it should hold
 
     Controller::Loads loads() {
         Controller::Loads l;
@@ -75,7 +76,16 @@ struct FakeLoads {
                 {folder.value_or(QStringLiteral("/none")) + QStringLiteral("/gradlew"), QStringLiteral("8.7"),
                  AndroidToolchain::GradleInstall::Source::projectWrapper}};
         };
-        l.daemonCount = [] { return 3; };
+        l.daemonCount = [this] {
+            std::shared_ptr<QSemaphore> hold;
+            {
+                std::lock_guard guard(lock);
+                hold = daemonHold;
+            }
+            if (hold)
+                hold->acquire();
+            return 3;
+        };
         l.projectState = [this](const std::optional<QString> &folder) {
             std::lock_guard guard(lock);
             Controller::ProjectState state;
@@ -124,9 +134,16 @@ TEST(AndroidToolsController, RefreshesWithoutAProject) {
     FakeLoads fake;
     Controller tools(settings.defaults);
     tools.setLoads(fake.loads());
+    // Instant loads could end the whole refresh before the test looks: one waits for the test.
+    fake.daemonHold = std::make_shared<QSemaphore>();
     tools.refreshToolchain(QString(), QString());
     EXPECT_TRUE(tools.isRefreshing());
+    fake.daemonHold->release();
     ASSERT_TRUE(waitFor([&] { return idle(tools); }));
+    {
+        std::lock_guard guard(fake.lock);
+        fake.daemonHold.reset();
+    }
     EXPECT_FALSE(tools.versions());
     EXPECT_TRUE(tools.wrapperVersion().isEmpty());
     EXPECT_TRUE(tools.projectCleanTargets().isEmpty());
