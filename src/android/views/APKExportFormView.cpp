@@ -48,9 +48,6 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
                                      QueuePort queue, QWidget *parent)
     : ReleaseFormPage(parent), m_form(form), m_tools(tools), m_neighbours(neighbours), m_queue(std::move(queue)) {
     setObjectName(QStringLiteral("APKExportFormView"));
-    m_chooser = [this](const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(this, caption, start);
-    };
     m_fileChooser = [this](const QString &caption) {
         return QFileDialog::getOpenFileName(this, caption, QDir::homePath(), QStringLiteral("JSON (*.json)"));
     };
@@ -142,15 +139,13 @@ void APKExportFormView::startBuild() {
 }
 
 void APKExportFormView::chooseProject() {
-    const QString start = m_form.projectFolderPath().isEmpty() ? QDir::homePath() : m_form.projectFolderPath();
-    const QString path = m_chooser ? m_chooser(tr("Gradle 프로젝트 폴더 선택"), start) : QString();
+    const QString path = askFolder(tr("Gradle 프로젝트 폴더 선택"), m_form.projectFolderPath());
     if (!path.isEmpty())
         m_form.chooseProjectFolder(path);
 }
 
 void APKExportFormView::chooseOutputFolder() {
-    const QString start = m_form.outputFolderPath().isEmpty() ? QDir::homePath() : m_form.outputFolderPath();
-    const QString path = m_chooser ? m_chooser(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), start) : QString();
+    const QString path = askFolder(tr("%1 를 둘 폴더 선택").arg(m_form.artifactLabel()), m_form.outputFolderPath());
     if (!path.isEmpty())
         m_form.chooseOutputFolder(path);
 }

@@ -42,7 +42,6 @@ public:
         std::function<void()> openQueue;
     };
     // Asks the user for a folder; empty when cancelled.
-    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
     // Asks the user for a key file; empty when cancelled.
     using FileChooser = std::function<QString(const QString &caption)>;
 
@@ -53,7 +52,6 @@ public:
     APKExportFormView(APKFormController &form, AndroidToolsController &tools, AndroidToolsNeighbours &neighbours,
                       QueuePort queue, QWidget *parent = nullptr);
 
-    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
 
     // ---- actions ----------------------------------------------------------------------------
@@ -103,7 +101,6 @@ private:
     AndroidToolsController &m_tools;
     AndroidToolsNeighbours &m_neighbours;
     QueuePort m_queue;
-    FolderChooser m_chooser;
     FileChooser m_fileChooser;
     std::optional<FormFocusTarget> m_highlighted;
     std::optional<PlayField> m_highlightedPlay;

@@ -26,8 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,9 +229,6 @@ void ExportFormView::ring(QWidget *target, bool on) {
 ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget *parent)
     : ReleaseFormPage(parent), m_form(form), m_queue(std::move(queue)) {
     setObjectName(QStringLiteral("ExportFormView"));
-    m_chooser = [this](const QString &caption, const QString &start) {
-        return QFileDialog::getExistingDirectory(this, caption, start);
-    };
     buildFrame({AppPlatform::ios, tr("IPA 생성"), tr("프로젝트 설정, 서명, 배포 정보를 한 화면에서 맞춘 뒤 내보냅니다."),
                 tr("IPA 생성"), QStringLiteral("arrow.down.app"), &m_form.gitProvider(), [this] {
                     if (m_queue.openQueue)
@@ -342,15 +337,13 @@ void ExportFormView::startBuild() {
 }
 
 void ExportFormView::chooseProject() {
-    const QString start = m_form.projectFolderPath().isEmpty() ? QDir::homePath() : m_form.projectFolderPath();
-    const QString path = m_chooser ? m_chooser(tr("Xcode 프로젝트 · 워크스페이스 또는 폴더 선택"), start) : QString();
+    const QString path = askFolder(tr("Xcode 프로젝트 · 워크스페이스 또는 폴더 선택"), m_form.projectFolderPath());
     if (!path.isEmpty())
         m_form.openProject(path);
 }
 
 void ExportFormView::chooseOutputFolder() {
-    const QString start = m_form.outputFolderPath().isEmpty() ? QDir::homePath() : m_form.outputFolderPath();
-    const QString path = m_chooser ? m_chooser(tr("IPA 를 둘 폴더 선택"), start) : QString();
+    const QString path = askFolder(tr("IPA 를 둘 폴더 선택"), m_form.outputFolderPath());
     if (!path.isEmpty())
         m_form.chooseOutputFolder(path);
 }

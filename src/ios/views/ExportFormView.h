@@ -43,7 +43,6 @@ public:
         std::function<void()> openQueue;
     };
     // Asks the user for a folder (or a project package); empty when cancelled.
-    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
 
     static inline const QString sectionKey = IPAFormController::sectionKey;
     static constexpr int highlightMs = 2200;
@@ -51,7 +50,6 @@ public:
 
     ExportFormView(IPAFormController &form, QueuePort queue, QWidget *parent = nullptr);
 
-    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     // ---- actions ----------------------------------------------------------------------------
     void startBuild() override;
@@ -111,7 +109,6 @@ private:
 
     IPAFormController &m_form;
     QueuePort m_queue;
-    FolderChooser m_chooser;
     std::optional<FormFocusTarget> m_highlighted;
     quint64 m_highlightGeneration = 0;
 

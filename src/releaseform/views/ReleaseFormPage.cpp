@@ -7,6 +7,8 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskLabel.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QScrollArea>
@@ -120,6 +122,16 @@ void ReleaseFormPage::refreshNow() {
     refreshHeader();
     rebuildSidebar();
     rebuildPanel();
+}
+
+ReleaseFormPage::ReleaseFormPage(QWidget *parent) : QWidget(parent) {
+    m_chooser = [this](const QString &caption, const QString &start) {
+        return QFileDialog::getExistingDirectory(this, caption, start);
+    };
+}
+
+QString ReleaseFormPage::askFolder(const QString &caption, const QString &current) const {
+    return m_chooser ? m_chooser(caption, current.isEmpty() ? QDir::homePath() : current) : QString();
 }
 
 void ReleaseFormPage::showEvent(QShowEvent *event) {

@@ -24,8 +24,13 @@ class ReleaseFormPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int firstFlashDelayMs = 400;
+    // Asks for a folder; an empty answer means none was chosen.
+    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
 
-    using QWidget::QWidget;
+    explicit ReleaseFormPage(QWidget *parent = nullptr);
+
+    // Replaces the file dialog (tests).
+    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     // Runs the redraw a change scheduled, now (tests).
     void refreshNow();
@@ -51,6 +56,8 @@ protected:
     // scroll area. On a window too short for the header and a usable work area the whole page
     // scrolls instead of squeezing the steps away.
     void buildFrame(const Frame &frame);
+    // Asks for a folder, starting at current or, without one, at home; empty when none was chosen.
+    QString askFolder(const QString &caption, const QString &current) const;
 
     void showEvent(QShowEvent *event) override;
     // Never redraws inside the handler of a control the redraw replaces.
@@ -73,6 +80,7 @@ protected:
     QVBoxLayout *m_mainLayout = nullptr;
 
 private:
+    FolderChooser m_chooser;
     bool m_refreshScheduled = false;
     bool m_firstShown = false;
 };
