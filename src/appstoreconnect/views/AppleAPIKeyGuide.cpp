@@ -196,6 +196,11 @@ void AppleAPIKeyGuide::setExpanded(bool expanded) {
         emit expandedChanged(expanded);
 }
 
+int AppleAPIKeyGuide::openMinimumWidth() const {
+    // The body's layout answers while the body is hidden too.
+    return std::max(minimumSizeHint().width(), m_body->minimumSizeHint().width());
+}
+
 void AppleAPIKeyGuide::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     m_checker->setSource(source());
