@@ -196,8 +196,11 @@ void AppleAPIKeyGuide::setExpanded(bool expanded) {
         emit expandedChanged(expanded);
 }
 
-int AppleAPIKeyGuide::openMinimumWidth() const {
-    // The body's layout answers while the body is hidden too.
+int AppleAPIKeyGuide::openMinimumWidth() {
+    // A hidden body's layout is not run by the event loop, so its inner rows would still answer
+    // for the text size they were last laid out at: run it here.
+    if (m_body->isHidden())
+        m_body->layout()->activate();
     return std::max(minimumSizeHint().width(), m_body->minimumSizeHint().width());
 }
 
