@@ -281,8 +281,19 @@ TEST_F(AppleKeyScreens, TheGuideGoesUnderTheDetailWhenLargerTextLeavesNoRoomBesi
     const auto under = [&] { return guide->mapTo(&view, QPoint()).y() >= detail->mapTo(&view, QPoint(0, detail->height())).y(); };
     ASSERT_FALSE(view.isStacked());
     EXPECT_TRUE(beside());
-    EXPECT_GE(detail->width(), AppleAPIKeyManagerView::detailMinimum);
     EXPECT_TRUE(guide->isExpanded());
+    // The detail has the first claim on the row: the guide gets only what it needs until the
+    // detail is at its widest.
+    const int guideNeeds = std::max(AppleAPIKeyManagerView::guideMinimum, guide->openMinimumWidth());
+    EXPECT_EQ(guide->width(), guideNeeds);
+    EXPECT_GT(detail->width(), AppleAPIKeyManagerView::detailMinimum);
+    view.resize(1800, 760);
+    settle();
+    EXPECT_EQ(detail->width(), AppleAPIKeyManagerView::detailMaximum);
+    EXPECT_GT(guide->width(), guideNeeds);
+    EXPECT_LE(guide->width(), AppleAPIKeyManagerView::guideMaximum);
+    view.resize(1280, 760);
+    settle();
 
     // Changed live: the card and the open guide no longer fit beside each other at 150 %.
     defaults.setNumber(VeskSettings::textScaleKey, 1.5);

@@ -397,17 +397,25 @@ Shown installPopover(ScreenWorld &world) {
     return shown;
 }
 
-// The iOS side's API-keys tab once its deferred screen is built, with the given key sets stored.
-Shown appleKeys(ScreenWorld &world, const QList<AppleConnectCredentials> &keySets) {
+// The iOS side's API-keys tab once its deferred screen is built, with the given key sets stored;
+// then, when given, does what a user does on it once.
+Shown appleKeys(ScreenWorld &world, const QList<AppleConnectCredentials> &keySets,
+                std::function<void(AppleAPIKeyManagerView &)> then = {}) {
     AppleConnectStore::saveKeySets(keySets, world.defaults);
     Shown shown = workspace(world, AppPlatform::ios, RootTab::apiKeys);
     MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
     auto mounted = shown.settled;
-    shown.settled = [w, mounted]() mutable {
+    shown.settled = [w, mounted, then, done = false]() mutable {
         if (!mounted())
             return false;
         auto *page = qobject_cast<AppleAPIKeysPage *>(w->rootView()->page({AppPlatform::ios, RootTab::apiKeys}));
-        return page && page->manager() && page->manager()->isVisible();
+        if (!page || !page->manager() || !page->manager()->isVisible())
+            return false;
+        if (then && !done) {
+            then(*page->manager());
+            done = true;
+        }
+        return true;
     };
     return shown;
 }
@@ -480,6 +488,10 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("ios-api-keys"), [](ScreenWorld &world) { return appleKeys(world, appleKeySets(world)); }},
         {QStringLiteral("ios-api-keys-empty"), [](ScreenWorld &world) { return appleKeys(world, {}); }},
+        {QStringLiteral("ios-api-keys-form"), [](ScreenWorld &world) {
+             // The form editing the key in use, so its delete button shows too.
+             return appleKeys(world, appleKeySets(world), [](AppleAPIKeyManagerView &view) { view.startEdit(*view.focusedKey()); });
+         }},
         {QStringLiteral("news-ios"), [](ScreenWorld &world) { return news(world, NewsChannel::ios); }},
         {QStringLiteral("news-dovenrik"), [](ScreenWorld &world) { return news(world, NewsChannel::dovenrik); }},
         {QStringLiteral("feedback"), [](ScreenWorld &world) { return feedback(world); }},

@@ -185,6 +185,17 @@ private:
     std::function<void()> m_onClick;
 };
 
+// Holds the guide, asking for no more width than it needs: beside the detail, the detail has
+// the first claim on the row up to its maximum and the guide takes what is left.
+class KeyGuideCap : public WidthCap {
+public:
+    using WidthCap::WidthCap;
+    QSize sizeHint() const override {
+        const int width = minimumSizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+};
+
 } // namespace
 
 AppleKeyScreenServices AppleKeyScreenServices::withSystemPickers(Defaults &defaults, KeySetupCheck::Probes probes) {
@@ -697,7 +708,7 @@ void AppleAPIKeyManagerView::rebuildDetail() {
     m_detailLayout->insertWidget(0, m_detailCap, 1);
     if (!m_guide) {
         m_guide = new AppleAPIKeyGuide(m_stacked ? m_guideExpandedStacked : m_guideExpanded, guideCredentials(), m_services.probes, m_detailArea);
-        m_guideCap = new WidthCap(m_guide, QWIDGETSIZE_MAX, m_detailArea);
+        m_guideCap = new KeyGuideCap(m_guide, QWIDGETSIZE_MAX, m_detailArea);
         m_guideCap->setKeepsChildMinimum(true);
         connect(m_guide, &AppleAPIKeyGuide::expandedChanged, this, [this](bool open) {
             (m_stacked ? m_guideExpandedStacked : m_guideExpanded) = open;
