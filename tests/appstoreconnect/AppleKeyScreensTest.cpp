@@ -319,6 +319,13 @@ TEST_F(AppleKeyScreens, TheGuideGoesUnderTheDetailWhenLargerTextLeavesNoRoomBesi
     view.resize(1280, 760);
     settle();
     EXPECT_FALSE(view.isStacked());
+
+    // First shown too narrow, the screen opens stacked, the guide closed as keys exist.
+    AppleAPIKeyManagerView narrow(services());
+    render(narrow, QStringLiteral("keys-stacked"), {900, 760});
+    settle();
+    EXPECT_TRUE(narrow.isStacked());
+    EXPECT_FALSE(narrow.guide()->isExpanded());
 }
 
 TEST_F(AppleKeyScreens, TheFormsTeamChoicesFollowTheKnownTeams) {

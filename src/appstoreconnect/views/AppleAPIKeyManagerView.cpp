@@ -735,8 +735,8 @@ bool AppleAPIKeyManagerView::sideBySideFits() const {
 }
 
 void AppleAPIKeyManagerView::arrangeDetail() {
-    // Before the pane has a size of its own there is nothing to measure against.
-    if (!m_guide || m_detailScroll->testAttribute(Qt::WA_PendingResizeEvent) || !m_detailScroll->testAttribute(Qt::WA_WState_Created))
+    // Until the pane is on screen its width is not yet its own: there is nothing to measure.
+    if (!m_guide || !m_detailScroll->isVisible())
         return;
     const bool stacked = !sideBySideFits();
     if (stacked == m_stacked)
@@ -763,9 +763,11 @@ void AppleAPIKeyManagerView::applyArrangement() {
 }
 
 bool AppleAPIKeyManagerView::eventFilter(QObject *watched, QEvent *event) {
-    // A new pane width, or a part that needs a different width (a text-size change restyles
-    // them, a report fills the guide), may call for the other arrangement.
-    if ((watched == m_detailScroll && event->type() == QEvent::Resize) || (watched == m_detailArea && event->type() == QEvent::LayoutRequest))
+    // The pane coming on screen or taking a new width, or a part that needs a different width (a
+    // text-size change restyles them, a report fills the guide), may call for the other
+    // arrangement.
+    const bool paneChanged = watched == m_detailScroll && (event->type() == QEvent::Show || event->type() == QEvent::Resize);
+    if (paneChanged || (watched == m_detailArea && event->type() == QEvent::LayoutRequest))
         arrangeDetail();
     return QWidget::eventFilter(watched, event);
 }
