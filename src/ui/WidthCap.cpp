@@ -31,10 +31,17 @@ void WidthCap::setKeepsChildMinimum(bool keep) {
     updateGeometry();
 }
 
+void WidthCap::setFloorWidth(int width) {
+    if (width == m_floorWidth)
+        return;
+    m_floorWidth = width;
+    updateGeometry();
+}
+
 QSize WidthCap::minimumSizeHint() const {
     if (!m_keepsChildMinimum)
-        return QWidget::minimumSizeHint();
-    return {std::min(m_child->minimumSizeHint().width(), m_maxWidth), 0};
+        return m_floorWidth > 0 ? QSize(m_floorWidth, 0) : QWidget::minimumSizeHint();
+    return {std::max(m_floorWidth, std::min(m_child->minimumSizeHint().width(), m_maxWidth)), 0};
 }
 
 void WidthCap::resizeEvent(QResizeEvent *) { placeChild(); }

@@ -17,6 +17,11 @@ public:
     // Whether the cap is no narrower than its child can be (up to the cap); off, the layout
     // around may squeeze the child below its own minimum.
     void setKeepsChildMinimum(bool keep);
+    // The narrowest the cap lets a layout make it, even where its child could go narrower. Given
+    // as the cap's minimum hint rather than a fixed minimum, so a child that needs more (larger
+    // text) still has its own minimum kept.
+    void setFloorWidth(int width);
+    int floorWidth() const { return m_floorWidth; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -34,4 +39,5 @@ private:
     QWidget *m_child;
     int m_maxWidth;
     bool m_keepsChildMinimum = false;
+    int m_floorWidth = 0;
 };

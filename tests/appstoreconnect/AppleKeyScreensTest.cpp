@@ -4,6 +4,7 @@
 #include "credentials/KeySetupChecker.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/views/KeySetupCheckViews.h"
+#include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
@@ -259,6 +260,72 @@ TEST_F(AppleKeyScreens, TheDividerMovesTheListPaneWithinItsBounds) {
     drag(-600);
     EXPECT_EQ(list->width(), AppleAPIKeyManagerView::listPaneMinimum);
     EXPECT_EQ(panes->count(), 2);
+}
+
+TEST_F(AppleKeyScreens, TheGuideGoesUnderTheDetailWhenLargerTextLeavesNoRoomBesideIt) {
+    VeskSettings::instance().use(&defaults);
+    const auto restore = qScopeGuard([] { VeskSettings::instance().use(nullptr); });
+    const auto settle = [] {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    };
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), QStringLiteral("회사 계정"), QStringLiteral("TEAM000001"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    render(view, QStringLiteral("keys-side-by-side"), {1280, 760});
+    settle();
+    QWidget *detail = view.detail();
+    AppleAPIKeyGuide *guide = view.guide();
+    const auto beside = [&] { return guide->mapTo(&view, QPoint()).x() >= detail->mapTo(&view, QPoint(detail->width(), 0)).x(); };
+    const auto under = [&] { return guide->mapTo(&view, QPoint()).y() >= detail->mapTo(&view, QPoint(0, detail->height())).y(); };
+    ASSERT_FALSE(view.isStacked());
+    EXPECT_TRUE(beside());
+    EXPECT_TRUE(guide->isExpanded());
+    // The detail has the first claim on the row: the guide gets only what it needs until the
+    // detail is at its widest.
+    const int guideNeeds = std::max(AppleAPIKeyManagerView::guideMinimum, guide->openMinimumWidth());
+    EXPECT_EQ(guide->width(), guideNeeds);
+    EXPECT_GT(detail->width(), AppleAPIKeyManagerView::detailMinimum);
+    view.resize(1800, 760);
+    settle();
+    EXPECT_EQ(detail->width(), AppleAPIKeyManagerView::detailMaximum);
+    EXPECT_GT(guide->width(), guideNeeds);
+    EXPECT_LE(guide->width(), AppleAPIKeyManagerView::guideMaximum);
+    view.resize(1280, 760);
+    settle();
+
+    // Changed live: the card and the open guide no longer fit beside each other at 150 %.
+    defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    settle();
+    EXPECT_TRUE(view.isStacked());
+    EXPECT_TRUE(under());
+    EXPECT_GE(detail->width(), detail->minimumSizeHint().width());
+    EXPECT_FALSE(guide->isExpanded()); // stacked, the guide starts closed once keys exist
+    EXPECT_EQ(view.panes()->widget(0)->width(), AppleAPIKeyManagerView::listPaneMaximum);
+
+    // Back at 100 % both return beside each other, the guide open as it was there.
+    defaults.setNumber(VeskSettings::textScaleKey, 1.0);
+    settle();
+    EXPECT_FALSE(view.isStacked());
+    EXPECT_TRUE(beside());
+    EXPECT_TRUE(guide->isExpanded());
+    EXPECT_EQ(view.panes()->widget(0)->width(), AppleAPIKeyManagerView::listPaneIdeal);
+
+    // A narrower window stacks them at any text size; a wider one puts them back.
+    view.resize(900, 760);
+    settle();
+    EXPECT_TRUE(view.isStacked());
+    view.resize(1280, 760);
+    settle();
+    EXPECT_FALSE(view.isStacked());
+
+    // First shown too narrow, the screen opens stacked, the guide closed as keys exist.
+    AppleAPIKeyManagerView narrow(services());
+    render(narrow, QStringLiteral("keys-stacked"), {900, 760});
+    settle();
+    EXPECT_TRUE(narrow.isStacked());
+    EXPECT_FALSE(narrow.guide()->isExpanded());
 }
 
 TEST_F(AppleKeyScreens, TheFormsTeamChoicesFollowTheKnownTeams) {

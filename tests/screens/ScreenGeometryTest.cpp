@@ -13,11 +13,14 @@
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
 #include "app/views/AboutBox.h"
+#include "app/views/AppleAPIKeysPage.h"
 #include "app/views/HistoryPage.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
+#include "appstoreconnect/AppleConnectStore.h"
+#include "appstoreconnect/views/AppleAPIKeyManagerView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
@@ -394,6 +397,46 @@ Shown installPopover(ScreenWorld &world) {
     return shown;
 }
 
+// The iOS side's API-keys tab once its deferred screen is built, with the given key sets stored;
+// then, when given, does what a user does on it once.
+Shown appleKeys(ScreenWorld &world, const QList<AppleConnectCredentials> &keySets,
+                std::function<void(AppleAPIKeyManagerView &)> then = {}) {
+    AppleConnectStore::saveKeySets(keySets, world.defaults);
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::apiKeys);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, then, done = false]() mutable {
+        if (!mounted())
+            return false;
+        auto *page = qobject_cast<AppleAPIKeysPage *>(w->rootView()->page({AppPlatform::ios, RootTab::apiKeys}));
+        if (!page || !page->manager() || !page->manager()->isVisible())
+            return false;
+        if (then && !done) {
+            then(*page->manager());
+            done = true;
+        }
+        return true;
+    };
+    return shown;
+}
+
+// A key set in use with its team, and one whose key file is gone.
+QList<AppleConnectCredentials> appleKeySets(ScreenWorld &world) {
+    AppleConnectCredentials used;
+    used.issuerID = QStringLiteral("69a6de7e-03d1-47e3-e053-5b8c7c11a4d1");
+    used.keyID = QStringLiteral("ABCDE12345");
+    used.keyPath = world.dir.filePath(QStringLiteral("AuthKey_ABCDE12345.p8"));
+    used.label = QStringLiteral("회사 배포 계정");
+    used.teamID = QStringLiteral("TEAM000001");
+    used.teamName = QStringLiteral("Morlenta Studio");
+    TestSupport::writeFile(used.keyPath, "-----BEGIN PRIVATE KEY-----\n-----END PRIVATE KEY-----\n");
+    AppleConnectCredentials gone;
+    gone.issuerID = used.issuerID;
+    gone.keyID = QStringLiteral("ZZZZZ99999");
+    gone.keyPath = world.dir.filePath(QStringLiteral("missing/AuthKey_ZZZZZ99999.p8"));
+    return {used, gone};
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -443,6 +486,12 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
+        {QStringLiteral("ios-api-keys"), [](ScreenWorld &world) { return appleKeys(world, appleKeySets(world)); }},
+        {QStringLiteral("ios-api-keys-empty"), [](ScreenWorld &world) { return appleKeys(world, {}); }},
+        {QStringLiteral("ios-api-keys-form"), [](ScreenWorld &world) {
+             // The form editing the key in use, so its delete button shows too.
+             return appleKeys(world, appleKeySets(world), [](AppleAPIKeyManagerView &view) { view.startEdit(*view.focusedKey()); });
+         }},
         {QStringLiteral("news-ios"), [](ScreenWorld &world) { return news(world, NewsChannel::ios); }},
         {QStringLiteral("news-dovenrik"), [](ScreenWorld &world) { return news(world, NewsChannel::dovenrik); }},
         {QStringLiteral("feedback"), [](ScreenWorld &world) { return feedback(world); }},

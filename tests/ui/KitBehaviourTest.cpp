@@ -8,9 +8,11 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskMotion.h"
 #include "ui/VeskSelection.h"
+#include "ui/WidthCap.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -240,4 +242,55 @@ TEST_F(KitWidgets, FloatingTabBarAccessoryFollowsTheSelectedTab) {
     bar.setSelected(0);
     EXPECT_TRUE(accessory->isVisible());
     EXPECT_LT(accessory->geometry().left(), bar.buttonRect(1).left());
+}
+
+TEST(WidthCapFloor, TheFloorIsAMinimumHintThatTheChildsOwnNeedAndTheCapBound) {
+    struct Case {
+        int childMinimum;
+        int cap;
+        int floor;
+        bool keepsChild;
+        int minimum;
+    };
+    const Case cases[] = {
+        {100, QWIDGETSIZE_MAX, 300, true, 300}, // a narrow child still gets the floor
+        {400, QWIDGETSIZE_MAX, 300, true, 400}, // a child that needs more (larger text) raises it
+        {700, 600, 300, true, 600},             // never past the cap
+        {100, QWIDGETSIZE_MAX, 0, true, 100},   // no floor: the child's own minimum
+        {400, QWIDGETSIZE_MAX, 300, false, 300}, // not keeping the child: the floor alone
+    };
+    for (const Case &c : cases) {
+        auto *child = new QWidget;
+        auto *row = new QHBoxLayout(child);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *content = new QWidget(child);
+        content->setFixedSize(c.childMinimum, 20);
+        row->addWidget(content);
+        WidthCap cap(child, c.cap, nullptr);
+        cap.setKeepsChildMinimum(c.keepsChild);
+        cap.setFloorWidth(c.floor);
+        EXPECT_EQ(cap.minimumSizeHint().width(), c.minimum) << c.childMinimum << " " << c.floor;
+    }
+
+    // In a row with a greedy neighbour, the floor holds where a layout would squeeze the cap.
+    QWidget host;
+    auto *row = new QHBoxLayout(&host);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *child = new QWidget;
+    (new QHBoxLayout(child))->addWidget(new QWidget(child));
+    auto *cap = new WidthCap(child, QWIDGETSIZE_MAX, &host);
+    cap->setKeepsChildMinimum(true);
+    cap->setFloorWidth(250);
+    row->addWidget(cap, 1);
+    auto *neighbour = new QWidget(&host);
+    neighbour->setMinimumWidth(100);
+    neighbour->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(neighbour, 5);
+    host.resize(300, 100);
+    host.show();
+    row->activate();
+    EXPECT_GE(cap->width(), 250);
+    cap->setFloorWidth(150);
+    row->activate();
+    EXPECT_LT(cap->width(), 250); // lowered, the floor gives way to the neighbour's stretch again
 }

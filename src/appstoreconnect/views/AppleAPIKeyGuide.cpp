@@ -196,6 +196,14 @@ void AppleAPIKeyGuide::setExpanded(bool expanded) {
         emit expandedChanged(expanded);
 }
 
+int AppleAPIKeyGuide::openMinimumWidth() {
+    // A hidden body's layout is not run by the event loop, so its inner rows would still answer
+    // for the text size they were last laid out at: run it here.
+    if (m_body->isHidden())
+        m_body->layout()->activate();
+    return std::max(minimumSizeHint().width(), m_body->minimumSizeHint().width());
+}
+
 void AppleAPIKeyGuide::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     m_checker->setSource(source());

@@ -37,6 +37,9 @@ public:
 
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+    // How narrow the guide can be with its steps open, whether or not they are open now: a
+    // screen deciding where the guide goes must not change its mind when the guide opens.
+    int openMinimumWidth();
     // The key to check; the checker keeps its report only while the key stays the same.
     void setCredentials(const std::optional<AppleConnectCredentials> &credentials);
     KeySetupChecker &checker() const { return *m_checker; }

@@ -5,10 +5,12 @@
 #include "appstoreconnect/views/AppleAPIKeyGuide.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
 #include "platform/FileReveal.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QGraphicsOpacityEffect>
@@ -182,6 +185,17 @@ private:
     std::function<void()> m_onClick;
 };
 
+// Holds the guide, asking for no more width than it needs: beside the detail, the detail has
+// the first claim on the row up to its maximum and the guide takes what is left.
+class KeyGuideCap : public WidthCap {
+public:
+    using WidthCap::WidthCap;
+    QSize sizeHint() const override {
+        const int width = minimumSizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+};
+
 } // namespace
 
 AppleKeyScreenServices AppleKeyScreenServices::withSystemPickers(Defaults &defaults, KeySetupCheck::Probes probes) {
@@ -275,9 +289,13 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     m_panes->addWidget(listScroll);
 
     auto *detailScroll = new QScrollArea(m_panes);
+    m_detailScroll = detailScroll;
     clearScrollBackground(detailScroll);
     detailScroll->setMinimumWidth(520);
+    // The arrangement follows the pane's width and what the detail and the guide need.
+    detailScroll->installEventFilter(this);
     m_detailArea = new QWidget(detailScroll);
+    m_detailArea->installEventFilter(this);
     auto *detailOuter = new QVBoxLayout(m_detailArea);
     detailOuter->setContentsMargins(24, 24, 24, 24);
     m_detailLayout = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -288,15 +306,26 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     m_detailArea->setAutoFillBackground(false);
     m_panes->addWidget(detailScroll);
     m_panes->setStretchFactor(1, 1);
-    m_panes->setSizes({listPaneIdeal, 1280});
+    connect(m_panes, &QSplitter::splitterMoved, this, [this] { m_listPaneMoved = true; });
 
     m_toast = new ToastOverlay(this, 3);
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this, &AppleAPIKeyManagerView::reload);
     connect(&AppNotifications::instance(), &AppNotifications::appleAPIKeyAddRequest, this,
             [this](const QVariantMap &) { handleAddKeyRequest(); });
-    VeskStyle::follow(this);
+    // Larger text widens the list up to its maximum, so a name beside its badges stays whole,
+    // until the user sets the width with the divider.
+    VeskStyle::follow(this, [this] {
+        if (m_listPaneMoved)
+            return;
+        const int list = listPaneWidth(VeskTextScale::factor());
+        m_panes->setSizes({list, m_panes->isVisible() ? std::max(1, m_panes->width() - list - m_panes->handleWidth()) : 1280});
+    });
     rebuildList();
     rebuildDetail();
+}
+
+int AppleAPIKeyManagerView::listPaneWidth(double textScale) {
+    return std::clamp(int(std::lround(listPaneIdeal * textScale)), listPaneMinimum, listPaneMaximum);
 }
 
 std::optional<ToastNote> AppleAPIKeyManagerView::toast() const { return m_toast->note(); }
@@ -679,40 +708,68 @@ void AppleAPIKeyManagerView::rebuildDetail() {
     m_detailLayout->insertWidget(0, m_detailCap, 1);
     if (!m_guide) {
         m_guide = new AppleAPIKeyGuide(m_stacked ? m_guideExpandedStacked : m_guideExpanded, guideCredentials(), m_services.probes, m_detailArea);
+        m_guideCap = new KeyGuideCap(m_guide, QWIDGETSIZE_MAX, m_detailArea);
+        m_guideCap->setKeepsChildMinimum(true);
         connect(m_guide, &AppleAPIKeyGuide::expandedChanged, this, [this](bool open) {
             (m_stacked ? m_guideExpandedStacked : m_guideExpanded) = open;
         });
-        m_detailLayout->addWidget(m_guide, 0, Qt::AlignTop);
+        m_detailLayout->addWidget(m_guideCap);
     } else {
         m_guide->setCredentials(guideCredentials());
     }
+    applyArrangement();
     arrangeDetail();
 }
 
-void AppleAPIKeyManagerView::arrangeDetail() {
-    // Side by side when the detail (420) and the guide (280) fit next to each other.
-    // Measured on the screen itself: the detail area's own width lags a resize until its layout runs.
-    const int available = width() - 300 - 48;
-    const bool stacked = width() > 0 && available < 420 + 20 + 280;
-    if (stacked != m_stacked) {
-        m_stacked = stacked;
-        m_guide->setExpanded(stacked ? m_guideExpandedStacked : m_guideExpanded);
-    }
-    m_detailLayout->setDirection(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_detailLayout->setSpacing(m_stacked ? 16 : 20);
-    const int detailWidth = m_stacked ? QWIDGETSIZE_MAX : 600;
-    m_detailCap->setMinimumWidth(m_stacked ? 0 : 420);
-    m_detailCap->setMaximumWidth(detailWidth);
-    m_detailCap->setCapWidth(detailWidth);
-    m_guide->setMinimumWidth(m_stacked ? 0 : 280);
-    m_guide->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : 520);
-    m_detailLayout->setAlignment(m_detailCap, Qt::AlignTop);
+bool AppleAPIKeyManagerView::sideBySideFits() const {
+    // What the two parts need at the present text size: the detail's and the open guide's own
+    // minimum, never less than their side-by-side floors. The guide is measured open, so the
+    // choice does not flip when the guide opens or closes with it.
+    const int detail = std::max(detailMinimum, m_detail->minimumSizeHint().width());
+    const int guide = std::max(guideMinimum, m_guide->openMinimumWidth());
+    // The pane's content width, leaving room for a vertical scroll bar so its coming and going
+    // cannot flip the arrangement either.
+    const QMargins margins = m_detailArea->layout()->contentsMargins();
+    const int available = m_detailScroll->width() - m_detailScroll->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
+    return detail <= detailMaximum && guide <= guideMaximum && detail + sideBySideSpacing + guide <= available;
 }
 
-void AppleAPIKeyManagerView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    if (m_guide)
+void AppleAPIKeyManagerView::arrangeDetail() {
+    // Until the pane is on screen its width is not yet its own: there is nothing to measure.
+    if (!m_guide || !m_detailScroll->isVisible())
+        return;
+    const bool stacked = !sideBySideFits();
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    m_guide->setExpanded(stacked ? m_guideExpandedStacked : m_guideExpanded);
+    applyArrangement();
+}
+
+void AppleAPIKeyManagerView::applyArrangement() {
+    // Side by side: a row of the detail (420 to 600, taking what is left) and the guide (280 to
+    // 520), both kept at least as wide as their content needs; stacked: a column without limits.
+    // The floors are the caps' minimum hints, so larger text still raises them.
+    m_detailLayout->setDirection(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_detailLayout->setSpacing(m_stacked ? 16 : sideBySideSpacing);
+    m_detailCap->setFloorWidth(m_stacked ? 0 : detailMinimum);
+    m_detailCap->setCapWidth(m_stacked ? QWIDGETSIZE_MAX : detailMaximum);
+    m_detailCap->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : detailMaximum);
+    m_guideCap->setFloorWidth(m_stacked ? 0 : guideMinimum);
+    m_guideCap->setCapWidth(m_stacked ? QWIDGETSIZE_MAX : guideMaximum);
+    m_guideCap->setMaximumWidth(m_stacked ? QWIDGETSIZE_MAX : guideMaximum);
+    m_detailLayout->setAlignment(m_detailCap, Qt::AlignTop);
+    m_detailLayout->setAlignment(m_guideCap, Qt::AlignTop);
+}
+
+bool AppleAPIKeyManagerView::eventFilter(QObject *watched, QEvent *event) {
+    // The pane coming on screen or taking a new width, or a part that needs a different width (a
+    // text-size change restyles them, a report fills the guide), may call for the other
+    // arrangement.
+    const bool paneChanged = watched == m_detailScroll && (event->type() == QEvent::Show || event->type() == QEvent::Resize);
+    if (paneChanged || (watched == m_detailArea && event->type() == QEvent::LayoutRequest))
         arrangeDetail();
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *AppleAPIKeyManagerView::buildCard(const AppleConnectCredentials &set) {
@@ -777,31 +834,34 @@ QWidget *AppleAPIKeyManagerView::buildCard(const AppleConnectCredentials &set) {
     auto *uses = new QVBoxLayout;
     uses->setSpacing(8);
     uses->addWidget(new VeskOverline(tr("이 키를 쓰는 기능"), card));
-    auto *tags = new QHBoxLayout;
-    tags->setSpacing(6);
+    // The tags wrap onto further lines rather than squeeze when the card is narrow.
+    auto *tagsHost = new QWidget(card);
+    auto *tags = new FlowLayout(6, tagsHost);
     for (const KeyUse &use : keyUses())
-        tags->addWidget(new VeskTag(use.title, VeskColor::inkSecondary, std::nullopt, card));
-    tags->addStretch(1);
-    uses->addLayout(tags);
+        tags->addWidget(new VeskTag(use.title, VeskColor::inkSecondary, std::nullopt, tagsHost));
+    uses->addWidget(tagsHost);
     column->addLayout(uses);
 
+    // The leading buttons wrap too, before any of them loses its title; "삭제" keeps the far end.
     auto *actions = new QHBoxLayout;
-    actions->setSpacing(8);
+    actions->setSpacing(0);
+    auto *leadingHost = new QWidget(card);
+    auto *leading = new FlowLayout(8, leadingHost);
     if (!active) {
-        auto *use = new VeskFilledButton(tr("이 키 사용"), 32, card);
+        auto *use = new VeskFilledButton(tr("이 키 사용"), 32, leadingHost);
         use->setObjectName(QStringLiteral("useKey"));
         use->setEnabled(!missing);
         if (missing)
             use->setToolTip(tr(".p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다."));
         connect(use, &QAbstractButton::clicked, this, [this, set] { useKey(set); });
-        actions->addWidget(use);
+        leading->addWidget(use);
     }
-    auto *edit = new VeskOutlineButton(tr("편집"), false, 32, card);
+    auto *edit = new VeskOutlineButton(tr("편집"), false, 32, leadingHost);
     edit->setSymbol(QStringLiteral("pencil"));
     connect(edit, &QAbstractButton::clicked, this, [this, set] { startEdit(set); });
-    actions->addWidget(edit);
+    leading->addWidget(edit);
     if (!missing) {
-        auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 32, card);
+        auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 32, leadingHost);
         reveal->setObjectName(QStringLiteral("reveal"));
         reveal->setSymbol(QStringLiteral("folder"));
         const QString path = set.keyPath;
@@ -809,14 +869,14 @@ QWidget *AppleAPIKeyManagerView::buildCard(const AppleConnectCredentials &set) {
             if (m_services.revealFile)
                 m_services.revealFile(path);
         });
-        actions->addWidget(reveal);
+        leading->addWidget(reveal);
     }
-    actions->addStretch(1);
+    actions->addWidget(leadingHost, 1);
     actions->addSpacing(8);
     auto *remove = new VeskOutlineButton(tr("삭제"), true, 32, card);
     const QString id = set.keyID;
     connect(remove, &QAbstractButton::clicked, this, [this, id] { requestDelete(id); });
-    actions->addWidget(remove);
+    actions->addWidget(remove, 0, Qt::AlignTop);
     column->addLayout(actions);
     return card;
 }
@@ -833,6 +893,9 @@ QWidget *AppleAPIKeyManagerView::buildIntro() {
                                  "있습니다."),
                               12.5, QFont::Normal, VeskColor::inkSecondary, card));
     auto *features = new VeskSurface(QMargins(14, 14, 14, 14), 12, card);
+    // Unaligned, the box's column gives each row the height its wrapped detail needs at the
+    // row's real width; aligned to the top, it would keep the heights of its one-line ideal.
+    features->contentLayout()->setAlignment(Qt::Alignment());
     for (const KeyUse &use : keyUses()) {
         // Each use is a widget of its own, so its wrapped detail asks for its height at the
         // width the row really has.

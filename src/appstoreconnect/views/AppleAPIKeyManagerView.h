@@ -18,6 +18,7 @@ class FileInputField;
 class QBoxLayout;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
+class QScrollArea;
 class QSplitter;
 class QLineEdit;
 class QVBoxLayout;
@@ -118,11 +119,22 @@ public:
     VeskLabel *statusLine() const { return m_status; }
     // The status line has finished fading in or out to what statusText asks for.
     bool isStatusSettled() const;
+    // Whether the guide stands under the detail rather than beside it.
+    bool isStacked() const { return m_stacked; }
+    // The list pane's width before the divider is dragged: its ideal grown with the text size,
+    // within its bounds.
+    static int listPaneWidth(double textScale);
 
     static constexpr int listPaneMinimum = 260;
     static constexpr int listPaneIdeal = 300;
     static constexpr int listPaneMaximum = 380;
     static constexpr int statusFadeMs = 150;
+    // Side by side, the detail and the guide are at least and at most this wide.
+    static constexpr int detailMinimum = 420;
+    static constexpr int detailMaximum = 600;
+    static constexpr int guideMinimum = 280;
+    static constexpr int guideMaximum = 520;
+    static constexpr int sideBySideSpacing = 20;
 
 signals:
     // A team read or a save-time detection finished (tests wait for it).
@@ -131,7 +143,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void resetTeamDetection();
@@ -142,6 +154,8 @@ private:
     void rebuildDetail();
     void refreshEditorState();
     void arrangeDetail();
+    void applyArrangement();
+    bool sideBySideFits() const;
     QWidget *buildCard(const AppleConnectCredentials &keySet);
     QWidget *buildEditor();
     QWidget *buildIntro();
@@ -163,6 +177,8 @@ private:
     std::optional<QString> m_teamReadKeyID;
     QHash<QString, QString> m_teamReadErrors;
     bool m_stacked = false;
+    // Whether the divider was dragged: then a text-size change leaves the list's width alone.
+    bool m_listPaneMoved = false;
 
     VeskLabel *m_countLabel;
     VeskOutlineButton *m_newKeyButton;
@@ -174,11 +190,13 @@ private:
     QPropertyAnimation *m_statusFade;
     bool m_statusShown = false;
     QHash<QString, QWidget *> m_rowWidgets;
+    QScrollArea *m_detailScroll;
     QWidget *m_detailArea;
     QBoxLayout *m_detailLayout;
     QPointer<QWidget> m_detail;
     QPointer<WidthCap> m_detailCap;
     QPointer<AppleAPIKeyGuide> m_guide;
+    QPointer<WidthCap> m_guideCap;
     ToastOverlay *m_toast;
 
     // The open form's widgets that follow the draft without being rebuilt.
