@@ -231,7 +231,8 @@ protected:
         }
         auto form = makeForm();
         form->chooseProjectFolder(root);
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->moduleInfo(); }));
+        // The SDK lookup runs beside the project read and has no busy flag of its own.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->moduleInfo() && form->sdk().exists; }));
         form->chooseOutputFolder(path(QStringLiteral("out")));
         return form;
     }
