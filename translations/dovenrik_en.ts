@@ -5683,6 +5683,65 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>IPABuildPhase</name>
+    <message>
+        <source>대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트 분석</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export IPA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>산출물 수집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 업로드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 업로드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>산출물 검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IPAExportMethod</name>
     <message>
         <source>Enterprise (사내 배포)</source>
