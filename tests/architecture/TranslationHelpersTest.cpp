@@ -1,3 +1,5 @@
+#include "support/TranslationCatalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -8,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 // lupdate reads the texts of a file's own translating helper (`QString fooText(const char *text)`
 // that hands text on to QCoreApplication::translate) only when the helper is named in
@@ -90,48 +91,6 @@ QSet<QString> listedTranslationHelpers(const QString &text) {
             names.insert(name);
     }
     return names;
-}
-
-struct CatalogueMessage {
-    QString context;
-    QString source;
-    QString comment;
-    bool finished = false;
-    QList<std::pair<QString, int>> locations; // file as written in the catalogue, line
-};
-
-QList<CatalogueMessage> catalogueMessages(const QString &path) {
-    QList<CatalogueMessage> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            CatalogueMessage message{context, {}, {}, false, {}};
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    message.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("comment")) {
-                    message.comment = xml.readElementText();
-                } else if (xml.name() == QLatin1String("location")) {
-                    message.locations.append({xml.attributes().value(QLatin1String("filename")).toString(),
-                                              xml.attributes().value(QLatin1String("line")).toInt()});
-                    xml.skipCurrentElement();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    message.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                    xml.skipCurrentElement();
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            messages.append(message);
-        }
-    }
-    return messages;
 }
 
 // What `ninja update_translations` would make of the committed catalogues: lupdate run over the
