@@ -17,7 +17,9 @@
 
 namespace {
 
-QString formText(const char *text) { return QCoreApplication::translate("APKFormController", text); }
+struct APKFormStateTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKFormController)
+};
 
 QString trimmed(const QString &text) { return TextRules::trimmed(text); }
 QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
@@ -184,7 +186,7 @@ std::optional<QString> APKFormState::playServiceAccountProblem() const {
     if (!entry.isEmpty()) {
         // A key chosen from the vault has no file; it only has to be there still.
         if (vaultEntryExists && !vaultEntryExists(entry))
-            return formText("선택한 키가 보관함에 없습니다. 다시 고르세요.");
+            return APKFormStateTexts::tr("선택한 키가 보관함에 없습니다. 다시 고르세요.");
         return std::nullopt;
     }
     const QString path = trimmed(play.serviceAccountPath);
@@ -225,7 +227,7 @@ std::optional<QString> APKFormState::playSettingsProblem() const {
     if (auto problem = presumed.validate([](const QString &) { return true; }))
         return problem;
     if (playPackageNameMissing())
-        return formText("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)");
+        return APKFormStateTexts::tr("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)");
     return std::nullopt;
 }
 
@@ -247,31 +249,23 @@ bool APKFormState::canEnqueue() const {
 }
 
 QString APKFormState::validationMessage() const {
-    if (gradleRootPath.isEmpty())
-        return formText("Android 프로젝트 폴더를 선택하세요.");
+    if (gradleRootPath.isEmpty()) return APKFormStateTexts::tr("Android 프로젝트 폴더를 선택하세요.");
     if (isSwitchingGitBranch)
-        return formText("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.");
-    if (selectedModule.isEmpty())
-        return formText("모듈을 선택하세요.");
-    if (countedBuildTypes().isEmpty())
-        return formText("빌드 타입을 하나 이상 선택하세요.");
+        return APKFormStateTexts::tr("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.");
+    if (selectedModule.isEmpty()) return APKFormStateTexts::tr("모듈을 선택하세요.");
+    if (countedBuildTypes().isEmpty()) return APKFormStateTexts::tr("빌드 타입을 하나 이상 선택하세요.");
     if (const auto dimension = firstUnselectedDimension())
-        return dimension->isEmpty() ? formText("Flavor를 하나 이상 선택하세요.")
-                                    : formText("Flavor(%1)를 하나 이상 선택하세요.").arg(*dimension);
-    if (!selectedJVM())
-        return formText("사용할 JDK 를 선택하세요.");
-    if (outputFolderPath.isEmpty())
-        return formText("저장 폴더를 지정하세요.");
+        return dimension->isEmpty() ? APKFormStateTexts::tr("Flavor를 하나 이상 선택하세요.")
+                                    : APKFormStateTexts::tr("Flavor(%1)를 하나 이상 선택하세요.").arg(*dimension);
+    if (!selectedJVM()) return APKFormStateTexts::tr("사용할 JDK 를 선택하세요.");
+    if (outputFolderPath.isEmpty()) return APKFormStateTexts::tr("저장 폴더를 지정하세요.");
     if (const auto problem = playSettingsProblem())
         return *problem;
     const IPAReleaseMetadata resolved = resolvedReleaseMetadata();
-    if (trimmed(resolved.appName).isEmpty())
-        return formText("배포 정보의 앱 이름이 비어 있습니다.");
-    if (trimmed(resolved.version).isEmpty())
-        return formText("배포 정보의 앱 버전이 비어 있습니다.");
-    if (trimmed(resolved.packageId).isEmpty())
-        return formText("배포 정보의 패키지 ID 가 비어 있습니다.");
-    return formText("프로젝트·모듈·JDK·저장 폴더를 확인하세요.");
+    if (trimmed(resolved.appName).isEmpty()) return APKFormStateTexts::tr("배포 정보의 앱 이름이 비어 있습니다.");
+    if (trimmed(resolved.version).isEmpty()) return APKFormStateTexts::tr("배포 정보의 앱 버전이 비어 있습니다.");
+    if (trimmed(resolved.packageId).isEmpty()) return APKFormStateTexts::tr("배포 정보의 패키지 ID 가 비어 있습니다.");
+    return APKFormStateTexts::tr("프로젝트·모듈·JDK·저장 폴더를 확인하세요.");
 }
 
 bool APKFormState::isCompleteExceptPlay() const {

@@ -12,7 +12,9 @@
 namespace APKArchiveExporter {
 namespace {
 
-QString playStepText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+struct APKPlayPublishStepTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKArchiveExporter)
+};
 
 QString byteCount(qint64 bytes) { return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
@@ -32,17 +34,16 @@ void PlayProgressReporter::report(qint64 sent, qint64 total) {
 
 QString PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
     const qint64 clamped = std::clamp<qint64>(sent, 0, std::max<qint64>(total, 0));
-    return playStepText("· 업로드 진행 %1% (%2/%3)").arg(QString::number(percent), byteCount(clamped), byteCount(total));
+    return APKPlayPublishStepTexts::tr("· 업로드 진행 %1% (%2/%3)")
+        .arg(QString::number(percent), byteCount(clamped), byteCount(total));
 }
 
 QString playUploadHeader(const QString &track, const QString &packageName) {
     QString t = TextRules::trimmed(track);
     QString p = TextRules::trimmed(packageName);
-    if (t.isEmpty())
-        t = playStepText("(트랙 없음)");
-    if (p.isEmpty())
-        p = playStepText("(패키지 이름 없음)");
-    return playStepText("업로드: Google Play · %1 · %2").arg(t, p);
+    if (t.isEmpty()) t = APKPlayPublishStepTexts::tr("(트랙 없음)");
+    if (p.isEmpty()) p = APKPlayPublishStepTexts::tr("(패키지 이름 없음)");
+    return APKPlayPublishStepTexts::tr("업로드: Google Play · %1 · %2").arg(t, p);
 }
 
 std::optional<QString> playSettingsCheck(const PlayPublishConfig &config) {

@@ -15,7 +15,9 @@ namespace {
 using Result = AndroidNativeScan::Result;
 using Pair = std::pair<ProjectDependency, Result>;
 
-QString overviewText(const char *text) { return QCoreApplication::translate("AndroidNativeOverview", text); }
+struct AndroidNativeOverviewContentTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidNativeOverview)
+};
 const QString dash = QStringLiteral("—");
 
 QString joinedDistinctSorted(QStringList values, const QString &separator) {
@@ -32,7 +34,8 @@ QList<AndroidNativeOverviewContent::Row> projectInfoRows(const AndroidNativeScan
     std::optional<FindingTone> ndkTone;
     if (ndkMajor && *ndkMajor < 28) {
         ndk += QLatin1Char('\n') +
-               overviewText("NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)");
+               AndroidNativeOverviewContentTexts::tr(
+                   "NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)");
         ndkTone = FindingTone::warn;
     } else if (ndkMajor) {
         ndkTone = FindingTone::ok;
@@ -41,15 +44,18 @@ QList<AndroidNativeOverviewContent::Row> projectInfoRows(const AndroidNativeScan
 
     QString installed = info.installedNDKs.join(QLatin1Char('\n'));
     if (info.installedNDKs.isEmpty())
-        installed = info.sdkPath.isEmpty() ? overviewText("Android SDK 를 찾지 못함") : overviewText("없음 (%1/ndk)").arg(info.sdkPath);
-    rows.append({overviewText("설치된 NDK"), installed, std::nullopt, !info.installedNDKs.isEmpty()});
+        installed = info.sdkPath.isEmpty() ? AndroidNativeOverviewContentTexts::tr("Android SDK 를 찾지 못함")
+                                           : AndroidNativeOverviewContentTexts::tr("없음 (%1/ndk)").arg(info.sdkPath);
+    rows.append(
+        {AndroidNativeOverviewContentTexts::tr("설치된 NDK"), installed, std::nullopt, !info.installedNDKs.isEmpty()});
 
     QString agp = info.agpVersion.isEmpty() ? dash : info.agpVersion;
     std::optional<FindingTone> agpTone;
     static const SemanticVersion fixedAlignment = *SemanticVersion::parse(QStringLiteral("8.5.1"));
     if (const std::optional<SemanticVersion> version = SemanticVersion::parse(info.agpVersion)) {
         if (SemanticVersion::compare(*version, fixedAlignment) < 0) {
-            agp += QLatin1Char('\n') + overviewText("8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다");
+            agp += QLatin1Char('\n') + AndroidNativeOverviewContentTexts::tr(
+                                           "8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다");
             agpTone = FindingTone::warn;
         } else {
             agpTone = FindingTone::ok;
@@ -73,7 +79,9 @@ AndroidNativeOverviewContent AndroidNativeOverviewContent::build(const AndroidNa
     if (const auto &info = state.androidProjectInfo())
         content.projectRows = projectInfoRows(*info);
     else
-        content.projectMessage = content.scanning ? overviewText("읽는 중…") : overviewText("앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.");
+        content.projectMessage =
+            content.scanning ? AndroidNativeOverviewContentTexts::tr("읽는 중…")
+                             : AndroidNativeOverviewContentTexts::tr("앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.");
 
     QList<Pair> scanned, withNative, misaligned, missing;
     for (const ProjectDependency &dependency : dependencies) {
@@ -101,23 +109,30 @@ AndroidNativeOverviewContent AndroidNativeOverviewContent::build(const AndroidNa
     for (const Pair &pair : misaligned)
         misalignedNames << pair.first.name + QLatin1Char(' ') + pair.first.version;
     content.pageSizeRows = {
-        {overviewText("네이티브 포함"), overviewText("%1개 (확인한 aar/jar %2개 중)").arg(withNative.size()).arg(scanned.size() - missing.size()),
+        {AndroidNativeOverviewContentTexts::tr("네이티브 포함"),
+         AndroidNativeOverviewContentTexts::tr("%1개 (확인한 aar/jar %2개 중)")
+             .arg(withNative.size())
+             .arg(scanned.size() - missing.size()),
          std::nullopt, false},
-        {overviewText("16KB 지원"), overviewText("%1개").arg(supported),
+        {AndroidNativeOverviewContentTexts::tr("16KB 지원"),
+         AndroidNativeOverviewContentTexts::tr("%1개").arg(supported),
          !withNative.isEmpty() && misaligned.isEmpty() ? std::optional(FindingTone::ok) : std::nullopt, false},
-        {overviewText("16KB 미지원"), misaligned.isEmpty() ? overviewText("없음") : misalignedNames.join(QLatin1Char('\n')),
+        {AndroidNativeOverviewContentTexts::tr("16KB 미지원"),
+         misaligned.isEmpty() ? AndroidNativeOverviewContentTexts::tr("없음") : misalignedNames.join(QLatin1Char('\n')),
          misaligned.isEmpty() ? std::nullopt : std::optional(FindingTone::warn), false},
     };
     if (!missing.isEmpty())
         content.pageSizeRows.append(
-            {overviewText("확인 못함"),
-             overviewText("%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)").arg(missing.size()),
+            {AndroidNativeOverviewContentTexts::tr("확인 못함"),
+             AndroidNativeOverviewContentTexts::tr(
+                 "%1개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)")
+                 .arg(missing.size()),
              std::nullopt, false});
 
     if (withNative.isEmpty())
         return content;
 
-    const QString unknown = overviewText("알 수 없음");
+    const QString unknown = AndroidNativeOverviewContentTexts::tr("알 수 없음");
     QMap<QString, QStringList> groups; // NDK version → dependency names; "" for the unknown group
     for (const Pair &pair : withNative) {
         const QStringList versions = pair.second.distinctValues();

@@ -28,7 +28,9 @@ constexpr qint64 firstRead = 65536;
 constexpr qint64 largestRead = 8388608;
 constexpr int readsPerEntry = 3;
 
-QString scanText(const char *text) { return QCoreApplication::translate("AndroidNativeScan", text); }
+struct AndroidNativeScanTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidNativeScan)
+};
 
 QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
@@ -64,7 +66,7 @@ std::optional<ELFFacts> libraryFacts(QFile &file, const ZipEntry &entry, qint64 
 } // namespace
 
 QString ProjectInfo::ndkVersionText() const {
-    return ndkVersion.isEmpty() ? scanText("선언 없음 (AGP 기본 NDK)") : ndkVersion;
+    return ndkVersion.isEmpty() ? AndroidNativeScanTexts::tr("선언 없음 (AGP 기본 NDK)") : ndkVersion;
 }
 
 void sortVersionsDescending(QStringList &versions) {
@@ -202,7 +204,7 @@ Result scanArchive(const QString &archivePath) {
     } catch (const DovenrikError &error) {
         Result result;
         result.archivePath = archivePath;
-        result.error = scanText("zip 을 읽지 못했습니다 · %1").arg(error.message());
+        result.error = AndroidNativeScanTexts::tr("zip 을 읽지 못했습니다 · %1").arg(error.message());
         return result;
     }
     return scanArchive(archivePath, entries);
@@ -222,7 +224,7 @@ Result scanArchive(const QString &archivePath, const QList<ZipEntry> &entries) {
         openArchive(file);
     } catch (const DovenrikError &error) {
         // It listed a moment ago: saying it holds no native libraries would be a wrong answer.
-        result.error = scanText("zip 을 읽지 못했습니다 · %1").arg(error.message());
+        result.error = AndroidNativeScanTexts::tr("zip 을 읽지 못했습니다 · %1").arg(error.message());
         return result;
     }
     // Real dependencies need 64 KB per library; the budget only stops archives made to count

@@ -20,7 +20,9 @@
 
 namespace {
 
-QString controllerText(const char *text) { return QCoreApplication::translate("AndroidToolsController", text); }
+struct AndroidToolsControllerTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidToolsController)
+};
 
 // A background step's answer or what went wrong, for work that may throw.
 template <typename T>
@@ -37,7 +39,7 @@ QFuture<Attempt<T>> attempt(QThreadPool *pool, Work work) {
         } catch (const std::exception &error) {
             return {std::nullopt, DovenrikError::describe(error)};
         } catch (...) {
-            return {std::nullopt, controllerText("알 수 없는 오류")};
+            return {std::nullopt, AndroidToolsControllerTexts::tr("알 수 없는 오류")};
         }
     });
 }
@@ -263,9 +265,9 @@ void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const
                      })
         .then(this, [this, projectRoot](const Attempt<QString> &outcome) {
             if (!outcome.value) {
-                appendLog(controllerText("❌ 데몬 종료 실패: ") + outcome.error);
+                appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.error);
             } else {
-                appendLog(controllerText("✅ gradlew --stop 완료"));
+                appendLog(AndroidToolsControllerTexts::tr("✅ gradlew --stop 완료"));
                 const QStringList lines = outcome.value->split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
                 for (const QString &line : lines.mid(0, 6))
                     appendLog(QStringLiteral("  ") + line);
@@ -278,7 +280,9 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
     if (m_isWorking)
         return;
     if (buildRunning) {
-        appendLog(controllerText("⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요"));
+        appendLog(AndroidToolsControllerTexts::tr(
+            "⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 "
+            "끝난 뒤 다시 시도하세요"));
         return;
     }
     m_isWorking = true;
@@ -289,13 +293,15 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
     attempt<AndroidToolchain::TrashResult>(&m_pool, [trasher = m_trasher, targets] { return trasher(targets); })
         .then(this, [this, projectRoot, targets](const Attempt<AndroidToolchain::TrashResult> &outcome) {
             if (!outcome.value) {
-                appendLog(controllerText("❌ 캐시 정리 실패: ") + outcome.error);
+                appendLog(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: ") + outcome.error);
             } else {
                 const QStringList moved = outcome.value->trashed + outcome.value->deletedWithoutTrash;
                 if (moved.isEmpty()) {
-                    appendLog(controllerText("⚠️ 정리할 Gradle 캐시가 없습니다: ") + targets.join(QStringLiteral(", ")));
+                    appendLog(AndroidToolsControllerTexts::tr("⚠️ 정리할 Gradle 캐시가 없습니다: ") +
+                              targets.join(QStringLiteral(", ")));
                 } else {
-                    appendLog(controllerText("✅ Gradle 캐시를 %1: %2").arg(outcome.value->summary(), moved.join(QStringLiteral(", "))));
+                    appendLog(AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 %1: %2")
+                                  .arg(outcome.value->summary(), moved.join(QStringLiteral(", "))));
                     if (const auto report = AndroidToolchain::trashReport(outcome.value->deletedWithoutTrash))
                         appendLog(*report);
                     storeCleanupDate();
@@ -315,7 +321,9 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
     if (!canCleanProjectBuildFolders(projectRoot))
         return;
     if (buildingThisProject) {
-        appendLog(controllerText("⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 — 빌드가 끝난 뒤 다시 시도하세요"));
+        appendLog(AndroidToolsControllerTexts::tr(
+            "⚠️ 이 프로젝트 빌드가 실행 중이라 빌드 폴더를 정리하지 않았습니다 "
+            "— 빌드가 끝난 뒤 다시 시도하세요"));
         return;
     }
     m_isWorking = true;
@@ -328,17 +336,21 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
             QStringList names;
             for (const QString &path : outcome.skipped)
                 names << relativeToProject(path, projectRoot);
-            appendLog(controllerText("⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: ") +
+            appendLog(AndroidToolsControllerTexts::tr(
+                          "⚠️ 저장 폴더(산출물)가 들어 있어 건너뛰었습니다: ") +
                       AndroidToolchain::listPreview(names, 5, QStringLiteral(", ")));
         }
         if (!outcome.result) {
-            appendLog(controllerText("❌ 빌드 폴더 정리 실패: ") + outcome.error);
+            appendLog(AndroidToolsControllerTexts::tr("❌ 빌드 폴더 정리 실패: ") + outcome.error);
         } else {
             const qsizetype moved = outcome.result->trashed.size() + outcome.result->deletedWithoutTrash.size();
             if (moved == 0 && outcome.skipped.size() < targets.size()) {
-                appendLog(controllerText("⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다"));
+                appendLog(AndroidToolsControllerTexts::tr(
+                    "⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다"));
             } else if (moved > 0) {
-                appendLog(controllerText("✅ 프로젝트 빌드 폴더 %1개를 %2").arg(moved).arg(outcome.result->summary()));
+                appendLog(AndroidToolsControllerTexts::tr("✅ 프로젝트 빌드 폴더 %1개를 %2")
+                              .arg(moved)
+                              .arg(outcome.result->summary()));
                 if (const auto report = AndroidToolchain::trashReport(outcome.result->deletedWithoutTrash))
                     appendLog(*report);
                 storeCleanupDate();
@@ -416,15 +428,16 @@ void AndroidToolsController::chooseSDKFolder(const QString &projectRoot) {
         return;
     PickRequest request;
     request.kind = PickRequest::Kind::folder;
-    request.message = controllerText("Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요");
-    request.buttonTitle = controllerText("선택");
+    request.message =
+        AndroidToolsControllerTexts::tr("Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요");
+    request.buttonTitle = AndroidToolsControllerTexts::tr("선택");
     if (m_sdk.exists)
         request.startFolder = m_sdk.path;
     m_picker(request, [self = QPointer<AndroidToolsController>(this), projectRoot](const QString &folder) {
         if (!self)
             return;
         if (projectRoot.isEmpty()) {
-            self->appendLog(controllerText("⚠️ 프로젝트를 먼저 선택하세요."));
+            self->appendLog(AndroidToolsControllerTexts::tr("⚠️ 프로젝트를 먼저 선택하세요."));
             return;
         }
         self->writeSDKDir(folder, projectRoot);
@@ -439,9 +452,9 @@ void AndroidToolsController::writeSDKDir(const QString &sdkPath, const QString &
                   })
         .then(this, [this, sdkPath, projectRoot](const Attempt<bool> &outcome) {
             if (!outcome.value)
-                appendLog(controllerText("❌ local.properties 쓰기 실패: ") + outcome.error);
+                appendLog(AndroidToolsControllerTexts::tr("❌ local.properties 쓰기 실패: ") + outcome.error);
             else
-                appendLog(controllerText("✅ local.properties 에 sdk.dir=%1 기록").arg(sdkPath));
+                appendLog(AndroidToolsControllerTexts::tr("✅ local.properties 에 sdk.dir=%1 기록").arg(sdkPath));
             refreshToolchain(projectRoot, std::nullopt);
         });
 }
@@ -481,7 +494,8 @@ void AndroidToolsController::downloadBundletool(const QString &jdkHome) {
     m_bundletoolDownloadError.clear();
     m_bundletoolDownloadReceived = 0;
     m_bundletoolDownloadTotal.reset();
-    appendLog(controllerText("· bundletool %1 내려받는 중… (%2)").arg(QLatin1String(Bundletool::version), Bundletool::downloadURL().toString()));
+    appendLog(AndroidToolsControllerTexts::tr("· bundletool %1 내려받는 중… (%2)")
+                  .arg(QLatin1String(Bundletool::version), Bundletool::downloadURL().toString()));
     const QPointer<AndroidToolsController> self(this);
     auto relay = std::make_shared<BundletoolProgressRelay>([self, generation](qint64 received, std::optional<qint64> total) {
         // Reports may come from any thread; the state changes on the GUI thread only.
@@ -520,12 +534,13 @@ QCoro::Task<void> AndroidToolsController::downloadBody(QPointer<AndroidToolsCont
     self->m_bundletoolDownloadTask.reset();
     self->m_isDownloadingBundletool = false;
     if (cancelled) {
-        self->appendLog(controllerText("⏹ bundletool 내려받기를 취소했습니다"));
+        self->appendLog(AndroidToolsControllerTexts::tr("⏹ bundletool 내려받기를 취소했습니다"));
     } else if (!jar) {
         self->m_bundletoolDownloadError = error;
-        self->appendLog(controllerText("❌ bundletool 내려받기 실패: ") + error);
+        self->appendLog(AndroidToolsControllerTexts::tr("❌ bundletool 내려받기 실패: ") + error);
     } else {
-        self->appendLog(controllerText("✅ bundletool %1 내려받기 완료: %2").arg(QLatin1String(Bundletool::version), *jar));
+        self->appendLog(AndroidToolsControllerTexts::tr("✅ bundletool %1 내려받기 완료: %2")
+                            .arg(QLatin1String(Bundletool::version), *jar));
     }
     self->refreshBundletool(jdkHome, true);
 }
@@ -540,8 +555,8 @@ void AndroidToolsController::chooseBundletoolJar(const QString &jdkHome) {
         return;
     PickRequest request;
     request.kind = PickRequest::Kind::file;
-    request.message = controllerText("java -jar 로 실행되는 bundletool-all-<버전>.jar 를 선택하세요");
-    request.buttonTitle = controllerText("선택");
+    request.message = AndroidToolsControllerTexts::tr("java -jar 로 실행되는 bundletool-all-<버전>.jar 를 선택하세요");
+    request.buttonTitle = AndroidToolsControllerTexts::tr("선택");
     request.nameFilters = {QStringLiteral("*.jar")};
     if (!m_bundletoolCustomPath.isEmpty())
         request.startFolder = QFileInfo(AppPaths::expandTilde(m_bundletoolCustomPath)).absolutePath();
@@ -557,10 +572,10 @@ void AndroidToolsController::setBundletoolCustomPath(const QString &path, const 
     m_bundletoolDownloadError.clear();
     if (!trimmed.isEmpty()) {
         m_defaults.setString(QString::fromLatin1(bundletoolJarKey), trimmed);
-        appendLog(controllerText("· bundletool jar 지정: ") + trimmed);
+        appendLog(AndroidToolsControllerTexts::tr("· bundletool jar 지정: ") + trimmed);
     } else {
         m_defaults.remove(QString::fromLatin1(bundletoolJarKey));
-        appendLog(controllerText("· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다"));
+        appendLog(AndroidToolsControllerTexts::tr("· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다"));
     }
     refreshBundletool(jdkHome, false);
 }
@@ -574,9 +589,11 @@ AndroidToolsController::BundletoolProbe AndroidToolsController::probeBundletool(
     if (!trimmed.isEmpty()) {
         const QString expanded = AppPaths::expandTilde(trimmed);
         if (!QFileInfo::exists(expanded))
-            issue = controllerText("지정한 jar 가 없습니다: ") + trimmed;
+            issue = AndroidToolsControllerTexts::tr("지정한 jar 가 없습니다: ") + trimmed;
         else if (!Bundletool::verifyJar(expanded))
-            issue = controllerText("java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): ") + trimmed;
+            issue = AndroidToolsControllerTexts::tr(
+                        "java -jar 로 실행되는 bundletool jar 가 아닙니다 (Main-Class 없음): ") +
+                    trimmed;
     }
     const std::optional<QString> jar = Bundletool::resolveJar(trimmed, managedJar, expectedSHA256);
     if (!jar)
@@ -601,9 +618,9 @@ bool AndroidToolsController::isDownloadCancellation(const std::exception &error)
 }
 
 QString AndroidToolsController::bundletoolStatusText(const QString &jarPath, const QString &version) {
-    if (jarPath.isEmpty())
-        return controllerText("없음");
-    return jarPath + QStringLiteral(" · ") + (version.isEmpty() ? controllerText("버전 확인 실패") : version);
+    if (jarPath.isEmpty()) return AndroidToolsControllerTexts::tr("없음");
+    return jarPath + QStringLiteral(" · ") +
+           (version.isEmpty() ? AndroidToolsControllerTexts::tr("버전 확인 실패") : version);
 }
 
 QString AndroidToolsController::downloadProgressText(qint64 received, std::optional<qint64> total) {

@@ -16,7 +16,9 @@
 namespace AndroidToolsPresentation {
 namespace {
 
-QString toolsText(const char *text) { return QCoreApplication::translate("AndroidToolsView", text); }
+struct AndroidToolsPresentationTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidToolsView)
+};
 
 using Tone = Styled::Tone;
 
@@ -62,14 +64,17 @@ QStringList protectedOutputFolders(const QString &androidOutput, const QString &
 // ---- Shell --------------------------------------------------------------------------------------
 
 QString headerSubtitle(const QString &gradleRoot) {
-    return gradleRoot.isEmpty() ? toolsText("앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.") : gradleRoot;
+    return gradleRoot.isEmpty()
+               ? AndroidToolsPresentationTexts::tr("앱 빌드 탭에서 프로젝트를 선택하면 프로젝트별 정보가 표시됩니다.")
+               : gradleRoot;
 }
 
 QString cacheConfirmationMessage(const QString &gradleUserHome, const QString &home) {
-    return toolsText("%1 와 %2 (daemon 로그)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 "
-              "볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")
-        .arg(homeRelative(gradleUserHome + QStringLiteral("/caches"), home),
-             homeRelative(gradleUserHome + QStringLiteral("/daemon"), home));
+    return AndroidToolsPresentationTexts::
+        tr("%1 와 %2 (daemon 로그)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 "
+           "볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.")
+            .arg(homeRelative(gradleUserHome + QStringLiteral("/caches"), home),
+                 homeRelative(gradleUserHome + QStringLiteral("/daemon"), home));
 }
 
 QString buildFolderCleanMessage(const QStringList &targets, const QStringList &protectedFolders, const QString &gradleRoot) {
@@ -77,10 +82,12 @@ QString buildFolderCleanMessage(const QStringList &targets, const QStringList &p
     QStringList kept, skippedNames;
     for (const QString &target : targets)
         (skipped.contains(target) ? skippedNames : kept) << relativeToRoot(target, gradleRoot);
-    QString message = toolsText("휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).") + QLatin1Char('\n') +
-                      AndroidToolchain::listPreview(kept, 10, QStringLiteral("\n"));
+    QString message = AndroidToolsPresentationTexts::tr(
+                          "휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제).") +
+                      QLatin1Char('\n') + AndroidToolchain::listPreview(kept, 10, QStringLiteral("\n"));
     if (!skipped.isEmpty())
-        message += QStringLiteral("\n\n") + toolsText("저장 폴더(산출물)가 들어 있어 건너뜁니다: ") +
+        message += QStringLiteral("\n\n") +
+                   AndroidToolsPresentationTexts::tr("저장 폴더(산출물)가 들어 있어 건너뜁니다: ") +
                    AndroidToolchain::listPreview(skippedNames, 5, QStringLiteral(", "));
     return message;
 }
@@ -89,22 +96,26 @@ QString buildFolderCleanMessage(const QStringList &targets, const QStringList &p
 
 std::optional<QString> versionsMessage(const QString &gradleRoot, const std::optional<ToolVersions> &versions, bool refreshing) {
     if (gradleRoot.isEmpty())
-        return toolsText("프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.");
+        return AndroidToolsPresentationTexts::tr(
+            "프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.");
     if (!versions)
-        return refreshing ? toolsText("읽는 중…") : toolsText("모듈을 선택하면 표시됩니다.");
+        return refreshing ? AndroidToolsPresentationTexts::tr("읽는 중…")
+                          : AndroidToolsPresentationTexts::tr("모듈을 선택하면 표시됩니다.");
     return std::nullopt;
 }
 
 QList<QList<Cell>> versionGrid(const ToolVersions &v, const std::optional<InstalledJVM> &jdk, const AndroidToolchain::SDKInfo &sdk) {
     const QString jdkText = jdk ? QString::number(jdk->major) + QStringLiteral(" · ") + jdk->vendor : QStringLiteral("—");
-    const QString sdkText = sdkFound(sdk) ? (sdk.platforms.isEmpty() ? toolsText("설치됨") : sdk.platforms.first()) : QStringLiteral("—");
+    const QString sdkText =
+        sdkFound(sdk) ? (sdk.platforms.isEmpty() ? AndroidToolsPresentationTexts::tr("설치됨") : sdk.platforms.first())
+                      : QStringLiteral("—");
     return {
         {{QStringLiteral("Gradle"), trimmedOr(v.gradle)},
          {QStringLiteral("Android Gradle Plugin"), trimmedOr(v.androidGradlePlugin)},
          {QStringLiteral("Kotlin"), trimmedOr(v.kotlin)},
          {QStringLiteral("KSP"), trimmedOr(v.ksp)},
          {QStringLiteral("Compose Compiler"), trimmedOr(v.composeCompiler)}},
-        {{toolsText("JDK (선택)"), jdkText},
+        {{AndroidToolsPresentationTexts::tr("JDK (선택)"), jdkText},
          {QStringLiteral("Java target"), trimmedOr(v.javaTarget)},
          {QStringLiteral("Kotlin jvmTarget"), trimmedOr(v.kotlinJvmTarget)},
          {QStringLiteral("jvmToolchain"), trimmedOr(v.jvmToolchain)},
@@ -139,12 +150,13 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
     const int chosen = jdk->major;
     if (const auto range = wrapperJDKRange(wrapperVersion)) {
         if (chosen < range->first)
-            return toolsText("Gradle %1 은 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.")
+            return AndroidToolsPresentationTexts::tr("Gradle %1 은 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.")
                 .arg(versions->gradle)
                 .arg(range->first)
                 .arg(chosen);
         if (chosen > range->second)
-            return toolsText("Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 로는 실패할 수 있습니다.")
+            return AndroidToolsPresentationTexts::tr(
+                       "Gradle %1 은 JDK %2 까지 지원합니다. 선택한 JDK %3 로는 실패할 수 있습니다.")
                 .arg(versions->gradle)
                 .arg(range->second)
                 .arg(chosen);
@@ -158,7 +170,9 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
     const qlonglong wanted = target.toLongLong(&ok);
     if (!ok || chosen >= wanted)
         return std::nullopt;
-    return toolsText("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.").arg(wanted).arg(chosen);
+    return AndroidToolsPresentationTexts::tr("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.")
+        .arg(wanted)
+        .arg(chosen);
 }
 
 // ---- Gradle -------------------------------------------------------------------------------------
@@ -166,31 +180,30 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
 Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot) {
     if (!wrapperVersion.isEmpty())
         return {QStringLiteral("Gradle ") + wrapperVersion, Tone::primary};
-    if (gradleRoot.isEmpty())
-        return {toolsText("프로젝트 없음"), Tone::danger};
-    return {toolsText("gradlew 없음 (시스템 gradle 사용)"), Tone::danger};
+    if (gradleRoot.isEmpty()) return {AndroidToolsPresentationTexts::tr("프로젝트 없음"), Tone::danger};
+    return {AndroidToolsPresentationTexts::tr("gradlew 없음 (시스템 gradle 사용)"), Tone::danger};
 }
 
 std::optional<QString> wrapperRangeText(const QString &wrapperVersion) {
     if (const auto range = wrapperJDKRange(wrapperVersion))
-        return toolsText("JDK %1~%2").arg(range->first).arg(range->second);
+        return AndroidToolsPresentationTexts::tr("JDK %1~%2").arg(range->first).arg(range->second);
     return std::nullopt;
 }
 
 QString noInstallationsText(bool refreshing) {
-    return refreshing ? toolsText("검색 중…")
-                      : toolsText("찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.");
+    return refreshing ? AndroidToolsPresentationTexts::tr("검색 중…")
+                      : AndroidToolsPresentationTexts::tr(
+                            "찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.");
 }
 
 Styled daemonCountText(int count) {
-    if (count > 0)
-        return {toolsText("실행 중 %1개").arg(count), Tone::primary};
-    return {toolsText("실행 중인 데몬 없음"), Tone::muted};
+    if (count > 0) return {AndroidToolsPresentationTexts::tr("실행 중 %1개").arg(count), Tone::primary};
+    return {AndroidToolsPresentationTexts::tr("실행 중인 데몬 없음"), Tone::muted};
 }
 
 QString stopDaemonsHelp(bool buildingThisProject) {
-    return buildingThisProject ? toolsText("이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다")
-                               : toolsText("이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다");
+    return buildingThisProject ? AndroidToolsPresentationTexts::tr("이 프로젝트 빌드 중에는 데몬을 종료할 수 없습니다")
+                               : AndroidToolsPresentationTexts::tr("이 프로젝트 Gradle 버전의 데몬을 모두 종료합니다");
 }
 
 bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisProject) {
@@ -199,49 +212,57 @@ bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisPr
 
 QString byteCount(qint64 bytes) { return AndroidDetailsPresentation::byteCountText(bytes); }
 
-QString cacheSizeText(bool known, qint64 size) { return known ? byteCount(size) : toolsText("계산 중…"); }
+QString cacheSizeText(bool known, qint64 size) {
+    return known ? byteCount(size) : AndroidToolsPresentationTexts::tr("계산 중…");
+}
 
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home) {
-    if (anyRunning)
-        return toolsText("빌드 중에는 캐시를 지울 수 없습니다");
-    return toolsText("%1 와 daemon 로그를 휴지통으로 옮깁니다").arg(homeRelative(cacheFolder, home));
+    if (anyRunning) return AndroidToolsPresentationTexts::tr("빌드 중에는 캐시를 지울 수 없습니다");
+    return AndroidToolsPresentationTexts::tr("%1 와 daemon 로그를 휴지통으로 옮깁니다")
+        .arg(homeRelative(cacheFolder, home));
 }
 
 // ---- SDK ----------------------------------------------------------------------------------------
 
 bool sdkFound(const AndroidToolchain::SDKInfo &sdk) { return sdk.exists && !sdk.path.isEmpty(); }
 
-QString sdkLocationText(const AndroidToolchain::SDKInfo &sdk) { return sdk.path.isEmpty() ? toolsText("찾지 못함") : sdk.path; }
+QString sdkLocationText(const AndroidToolchain::SDKInfo &sdk) {
+    return sdk.path.isEmpty() ? AndroidToolsPresentationTexts::tr("찾지 못함") : sdk.path;
+}
 
 Styled sdkSourceText(const AndroidToolchain::SDKInfo &sdk, const QString &defaultLocation) {
-    if (sdkFound(sdk))
-        return {toolsText("출처: ") + sdk.source, Tone::muted};
-    return {toolsText("local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 "
-               "설치하거나 폴더를 직접 지정하세요.")
-                .arg(defaultLocation.isEmpty() ? homeRelative(HostTools::current().androidSDKDefault.path, QDir::homePath())
-                                               : defaultLocation),
-            Tone::danger};
+    if (sdkFound(sdk)) return {AndroidToolsPresentationTexts::tr("출처: ") + sdk.source, Tone::muted};
+    return {
+        AndroidToolsPresentationTexts::tr(
+            "local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 "
+            "설치하거나 폴더를 직접 지정하세요.")
+            .arg(defaultLocation.isEmpty() ? homeRelative(HostTools::current().androidSDKDefault.path, QDir::homePath())
+                                           : defaultLocation),
+        Tone::danger};
 }
 
 QString listText(const QStringList &entries) {
     if (entries.isEmpty())
         return QStringLiteral("—");
     QString text = entries.mid(0, 6).join(QStringLiteral(", "));
-    if (entries.size() > 6)
-        text += toolsText(" 외 ") + QString::number(entries.size() - 6);
+    if (entries.size() > 6) text += AndroidToolsPresentationTexts::tr(" 외 ") + QString::number(entries.size() - 6);
     return text;
 }
 
 Styled localPropertiesStatus(const QString &gradleRoot, const AndroidToolchain::SDKInfo &sdk) {
     if (gradleRoot.isEmpty())
-        return {toolsText("프로젝트를 선택하면 확인합니다."), Tone::muted};
+        return {AndroidToolsPresentationTexts::tr("프로젝트를 선택하면 확인합니다."), Tone::muted};
     if (!sdk.localPropertiesExists)
-        return {toolsText("local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다."), Tone::danger};
+        return {AndroidToolsPresentationTexts::tr(
+                    "local.properties 가 없습니다. Gradle 이 SDK 를 못 찾으면 빌드가 실패합니다."),
+                Tone::danger};
     if (sdk.localPropertiesSDKDir.isEmpty())
-        return {toolsText("local.properties 에 sdk.dir 이 없습니다."), Tone::danger};
+        return {AndroidToolsPresentationTexts::tr("local.properties 에 sdk.dir 이 없습니다."), Tone::danger};
     if (QFileInfo::exists(sdk.localPropertiesSDKDir))
         return {QStringLiteral("sdk.dir=") + sdk.localPropertiesSDKDir, Tone::muted};
-    return {toolsText("sdk.dir 이 존재하지 않는 경로를 가리킵니다: ") + sdk.localPropertiesSDKDir, Tone::danger};
+    return {AndroidToolsPresentationTexts::tr("sdk.dir 이 존재하지 않는 경로를 가리킵니다: ") +
+                sdk.localPropertiesSDKDir,
+            Tone::danger};
 }
 
 bool canWriteDiscoveredSDKDir(const QString &gradleRoot, const AndroidToolchain::SDKInfo &sdk) {
@@ -253,43 +274,48 @@ bool canWriteDiscoveredSDKDir(const QString &gradleRoot, const AndroidToolchain:
 bool usesManagedBundletool(const BundletoolView &view) { return view.jarPath == view.managedJar; }
 
 QString bundletoolCheckHelp(const BundletoolView &view) {
-    if (view.downloading)
-        return toolsText("내려받는 중에는 다시 확인하지 않습니다");
-    if (view.checking)
-        return toolsText("확인하는 중입니다");
-    return toolsText("bundletool jar 다시 확인");
+    if (view.downloading) return AndroidToolsPresentationTexts::tr("내려받는 중에는 다시 확인하지 않습니다");
+    if (view.checking) return AndroidToolsPresentationTexts::tr("확인하는 중입니다");
+    return AndroidToolsPresentationTexts::tr("bundletool jar 다시 확인");
 }
 
 Styled bundletoolExplanation(const BundletoolView &view) {
     if (hasJar(view))
-        return {toolsText("AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다."), Tone::muted};
+        return {AndroidToolsPresentationTexts::tr("AAB 산출물 검사와 기기 설치(universal APK 만들기)에 씁니다."),
+                Tone::muted};
     if (view.downloading)
-        return {toolsText("내려받는 중입니다… 끝나면 다시 확인합니다."), Tone::muted};
-    return {toolsText("AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요."), Tone::danger};
+        return {AndroidToolsPresentationTexts::tr("내려받는 중입니다… 끝나면 다시 확인합니다."), Tone::muted};
+    return {AndroidToolsPresentationTexts::tr(
+                "AAB 산출물 검사 일부와 AAB 기기 설치에 필요합니다. 내려받거나 bundletool-all jar 를 직접 지정하세요."),
+            Tone::danger};
 }
 
 QString downloadButtonTitle(const BundletoolView &view) {
-    return usesManagedBundletool(view) ? toolsText("다시 내려받기 (≈32 MB)") : toolsText("내려받기 (≈32 MB)");
+    return usesManagedBundletool(view) ? AndroidToolsPresentationTexts::tr("다시 내려받기 (≈32 MB)")
+                                       : AndroidToolsPresentationTexts::tr("내려받기 (≈32 MB)");
 }
 
 QString downloadButtonHelp(const BundletoolView &view, const QString &home) {
-    if (view.downloading)
-        return toolsText("내려받는 중입니다");
-    return toolsText("GitHub google/bundletool %1 릴리스의 %2 를 %3 에 받습니다")
-        .arg(QLatin1String(Bundletool::version), QLatin1String(Bundletool::managedJarName), homeRelative(view.toolsDirectory, home));
+    if (view.downloading) return AndroidToolsPresentationTexts::tr("내려받는 중입니다");
+    return AndroidToolsPresentationTexts::tr("GitHub google/bundletool %1 릴리스의 %2 를 %3 에 받습니다")
+        .arg(QLatin1String(Bundletool::version), QLatin1String(Bundletool::managedJarName),
+             homeRelative(view.toolsDirectory, home));
 }
 
 Styled downloadNote(const BundletoolView &view, const QString &home) {
     if (!view.downloadError.isEmpty())
         return {view.downloadError, Tone::danger};
     if (usesManagedBundletool(view))
-        return {toolsText("받은 뒤 java -jar … version 으로 확인하고 교체합니다."), Tone::muted};
-    return {homeRelative(view.managedJar, home) + toolsText(" · 받은 뒤 java -jar … version 으로 확인하고 교체합니다."), Tone::muted};
+        return {AndroidToolsPresentationTexts::tr("받은 뒤 java -jar … version 으로 확인하고 교체합니다."),
+                Tone::muted};
+    return {homeRelative(view.managedJar, home) +
+                AndroidToolsPresentationTexts::tr(" · 받은 뒤 java -jar … version 으로 확인하고 교체합니다."),
+            Tone::muted};
 }
 
 QString downloadProgressLine(const BundletoolView &view) {
     const QString text = AndroidToolsController::downloadProgressText(view.received, view.total);
-    return !view.total || *view.total < 1 ? text + toolsText(" 받음") : text;
+    return !view.total || *view.total < 1 ? text + AndroidToolsPresentationTexts::tr(" 받음") : text;
 }
 
 std::optional<double> downloadFraction(const BundletoolView &view) {
@@ -299,24 +325,24 @@ std::optional<double> downloadFraction(const BundletoolView &view) {
 }
 
 QString customJarText(const BundletoolView &view) {
-    return view.customPath.isEmpty() ? toolsText("지정 안 함 · 기본 위치의 jar 를 씁니다") : view.customPath;
+    return view.customPath.isEmpty() ? AndroidToolsPresentationTexts::tr("지정 안 함 · 기본 위치의 jar 를 씁니다")
+                                     : view.customPath;
 }
 
 std::optional<QString> customIssueText(const BundletoolView &view) {
     if (view.customIssue.isEmpty())
         return std::nullopt;
-    return hasJar(view) ? view.customIssue + toolsText(" · 기본 위치의 jar 를 대신 씁니다.") : view.customIssue;
+    return hasJar(view) ? view.customIssue + AndroidToolsPresentationTexts::tr(" · 기본 위치의 jar 를 대신 씁니다.")
+                        : view.customIssue;
 }
 
 // ---- Project clean-up and log -------------------------------------------------------------------
 
 std::optional<QString> cleanupMessage(const QString &gradleRoot, const QString &scanRoot, const QStringList &targets) {
     if (gradleRoot.isEmpty())
-        return toolsText("프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.");
-    if (scanRoot != gradleRoot)
-        return toolsText("build · .gradle 폴더를 찾는 중…");
-    if (targets.isEmpty())
-        return toolsText("정리할 build · .gradle 폴더가 없습니다.");
+        return AndroidToolsPresentationTexts::tr("프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.");
+    if (scanRoot != gradleRoot) return AndroidToolsPresentationTexts::tr("build · .gradle 폴더를 찾는 중…");
+    if (targets.isEmpty()) return AndroidToolsPresentationTexts::tr("정리할 build · .gradle 폴더가 없습니다.");
     return std::nullopt;
 }
 
@@ -341,19 +367,20 @@ CleanButton cleanButton(bool canClean, bool buildingThisProject, bool refreshing
     CleanButton button;
     button.enabled = canClean && !buildingThisProject && !allSkipped;
     if (buildingThisProject)
-        button.help = toolsText("이 프로젝트 빌드 중에는 정리할 수 없습니다");
+        button.help = AndroidToolsPresentationTexts::tr("이 프로젝트 빌드 중에는 정리할 수 없습니다");
     else if (refreshing)
-        button.help = toolsText("새로고침이 끝난 뒤 정리할 수 있습니다");
+        button.help = AndroidToolsPresentationTexts::tr("새로고침이 끝난 뒤 정리할 수 있습니다");
     else if (allSkipped)
-        button.help = toolsText("모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다");
+        button.help =
+            AndroidToolsPresentationTexts::tr("모든 폴더에 저장 폴더(산출물)가 들어 있어 정리할 폴더가 없습니다");
     else
-        button.help = toolsText("루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)");
+        button.help = AndroidToolsPresentationTexts::tr(
+            "루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)");
     return button;
 }
 
 Styled logText(const QStringList &log) {
-    if (log.isEmpty())
-        return {toolsText("아직 실행한 작업이 없습니다."), Tone::muted};
+    if (log.isEmpty()) return {AndroidToolsPresentationTexts::tr("아직 실행한 작업이 없습니다."), Tone::muted};
     return {log.mid(std::max<qsizetype>(0, log.size() - 12)).join(QLatin1Char('\n')), Tone::primary};
 }
 

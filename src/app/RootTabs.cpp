@@ -5,7 +5,9 @@
 
 namespace RootTabs {
 namespace {
-QString t(const char *text) { return QCoreApplication::translate("RootView", text); }
+struct RootTabsTexts {
+    Q_DECLARE_TR_FUNCTIONS(RootView)
+};
 } // namespace
 
 QString caseName(RootTab tab) {
@@ -56,16 +58,15 @@ QList<RootTab> collapsedTabs(const QList<RootTab> &visible, AppPlatform platform
 }
 
 QString buildTabTitle(int running) {
-    const QString title = t(QT_TRANSLATE_NOOP("RootView", "앱 빌드"));
+    const QString title = RootTabsTexts::tr("앱 빌드");
     if (running < 1)
         return title;
-    return t(QT_TRANSLATE_NOOP("RootView", "%1 · 빌드중")).arg(title);
+    return RootTabsTexts::tr("%1 · 빌드중").arg(title);
 }
 
 QString historyTabTitle(int unread) {
-    if (unread < 1)
-        return t(QT_TRANSLATE_NOOP("RootView", "히스토리"));
-    return t(QT_TRANSLATE_NOOP("RootView", "히스토리 %1")).arg(unread);
+    if (unread < 1) return RootTabsTexts::tr("히스토리");
+    return RootTabsTexts::tr("히스토리 %1").arg(unread);
 }
 
 RootTabItem tabItem(RootTab tab, AppPlatform platform, int running, int unread) {
@@ -82,14 +83,32 @@ RootTabItem tabItem(RootTab tab, AppPlatform platform, int running, int unread) 
             item.icon = platform == AppPlatform::ios ? QStringLiteral("arrow.down.app") : QStringLiteral("shippingbox");
         }
         break;
-    case RootTab::profiles: item.title = t(QT_TRANSLATE_NOOP("RootView", "프로파일")); item.icon = QStringLiteral("doc.badge.gearshape"); break;
-    case RootTab::artifactCheck: item.title = t(QT_TRANSLATE_NOOP("RootView", "산출물 검사")); item.icon = QStringLiteral("checklist"); break;
-    case RootTab::ota: item.title = t(QT_TRANSLATE_NOOP("RootView", "OTA 배포")); item.icon = QStringLiteral("qrcode"); break;
-    case RootTab::store: item.title = t(QT_TRANSLATE_NOOP("RootView", "스토어 배포")); item.icon = QStringLiteral("storefront"); break;
-    case RootTab::apiKeys: item.title = t(QT_TRANSLATE_NOOP("RootView", "API 키")); item.icon = QStringLiteral("key"); break;
-    case RootTab::library: item.title = t(QT_TRANSLATE_NOOP("RootView", "라이브러리")); item.icon = QStringLiteral("books.vertical"); break;
+    case RootTab::profiles:
+        item.title = RootTabsTexts::tr("프로파일");
+        item.icon = QStringLiteral("doc.badge.gearshape");
+        break;
+    case RootTab::artifactCheck:
+        item.title = RootTabsTexts::tr("산출물 검사");
+        item.icon = QStringLiteral("checklist");
+        break;
+    case RootTab::ota:
+        item.title = RootTabsTexts::tr("OTA 배포");
+        item.icon = QStringLiteral("qrcode");
+        break;
+    case RootTab::store:
+        item.title = RootTabsTexts::tr("스토어 배포");
+        item.icon = QStringLiteral("storefront");
+        break;
+    case RootTab::apiKeys:
+        item.title = RootTabsTexts::tr("API 키");
+        item.icon = QStringLiteral("key");
+        break;
+    case RootTab::library:
+        item.title = RootTabsTexts::tr("라이브러리");
+        item.icon = QStringLiteral("books.vertical");
+        break;
     case RootTab::cleanup: {
-        static const QString cleanupTitle = t(QT_TRANSLATE_NOOP("RootView", "IPA 정리"));
+        static const QString cleanupTitle = RootTabsTexts::tr("IPA 정리");
         item.title = cleanupTitle;
         item.icon = QStringLiteral("trash");
         break;
@@ -105,7 +124,7 @@ RootTabItem tabItem(RootTab tab, AppPlatform platform, int running, int unread) 
 }
 
 RootTabItem groupItem(RootTabItem item, int historyUnread, bool historyInGroup) {
-    item.title = t(QT_TRANSLATE_NOOP("RootView", "빌드"));
+    item.title = RootTabsTexts::tr("빌드");
     if (item.pulsing)
         return item;
     item.icon = QStringLiteral("hammer");
@@ -131,15 +150,23 @@ QList<RootTabItem> items(AppPlatform platform, int running, int unread) {
 
 QString pageTitle(RootTab tab, ProfileSection section) {
     switch (tab) {
-    case RootTab::build: return t(QT_TRANSLATE_NOOP("RootView", "앱 빌드"));
+    case RootTab::build:
+        return RootTabsTexts::tr("앱 빌드");
     case RootTab::profiles: return ProfileSections::title(section);
-    case RootTab::artifactCheck: return t(QT_TRANSLATE_NOOP("RootView", "산출물 검사"));
-    case RootTab::ota: return t(QT_TRANSLATE_NOOP("RootView", "OTA 배포"));
-    case RootTab::store: return t(QT_TRANSLATE_NOOP("RootView", "스토어 배포"));
-    case RootTab::apiKeys: return t(QT_TRANSLATE_NOOP("RootView", "API 키 관리"));
-    case RootTab::library: return t(QT_TRANSLATE_NOOP("RootView", "라이브러리"));
-    case RootTab::cleanup: return t(QT_TRANSLATE_NOOP("RootView", "IPA 정리"));
-    case RootTab::history: return t(QT_TRANSLATE_NOOP("RootView", "히스토리"));
+    case RootTab::artifactCheck:
+        return RootTabsTexts::tr("산출물 검사");
+    case RootTab::ota:
+        return RootTabsTexts::tr("OTA 배포");
+    case RootTab::store:
+        return RootTabsTexts::tr("스토어 배포");
+    case RootTab::apiKeys:
+        return RootTabsTexts::tr("API 키 관리");
+    case RootTab::library:
+        return RootTabsTexts::tr("라이브러리");
+    case RootTab::cleanup:
+        return RootTabsTexts::tr("IPA 정리");
+    case RootTab::history:
+        return RootTabsTexts::tr("히스토리");
     }
     return {};
 }

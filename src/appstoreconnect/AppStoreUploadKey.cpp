@@ -19,7 +19,9 @@
 namespace AppStoreUploader {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+struct AppStoreUploadKeyTexts {
+    Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
+};
 
 // A .p8 key is a few hundred bytes; a file far larger than that is not a key, and reading it
 // whole would only waste memory.
@@ -77,17 +79,21 @@ void writeNewFile(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 UploaderError UploaderError::invalidKeyID(const QString &keyID) {
-    return {Kind::invalidKeyID, tr("App Store Connect API 키 ID 형식을 확인하세요: %1").arg(keyID)};
+    return {Kind::invalidKeyID,
+            AppStoreUploadKeyTexts::tr("App Store Connect API 키 ID 형식을 확인하세요: %1").arg(keyID)};
 }
 UploaderError UploaderError::unreadableKeyFile(const QString &keyPath) {
-    return {Kind::unreadableKeyFile, tr("API 키 파일(.p8)을 읽을 수 없습니다: %1").arg(keyPath)};
+    return {Kind::unreadableKeyFile,
+            AppStoreUploadKeyTexts::tr("API 키 파일(.p8)을 읽을 수 없습니다: %1").arg(keyPath)};
 }
 UploaderError UploaderError::keyCopyFailed(const QString &detail) {
-    return {Kind::keyCopyFailed, tr("API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1").arg(detail)};
+    return {Kind::keyCopyFailed,
+            AppStoreUploadKeyTexts::tr("API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1").arg(detail)};
 }
 UploaderError UploaderError::missingKeyID() {
-    return {Kind::missingKeyID, tr("App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
-                                   "API 키를 확인하세요.")};
+    return {Kind::missingKeyID, AppStoreUploadKeyTexts::tr(
+                                    "App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
+                                    "API 키를 확인하세요.")};
 }
 
 void ensurePermissions(mode_t mode, const QString &path) {

@@ -5,7 +5,9 @@
 namespace AppStoreUploader {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+struct AppStoreUploadResultTexts {
+    Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
+};
 
 // An error as one line: its non-empty lines joined with single spaces.
 QString oneLine(const QString &error) {
@@ -21,13 +23,13 @@ QString oneLine(const QString &error) {
 QString Result::summaryTitle() const {
     if (success && !validatedOnly) {
         const QString delivery = TextRules::trimmed(deliveryID.value_or(QString()));
-        if (delivery.isEmpty())
-            return tr("App Store 업로드 완료");
-        return tr("App Store 업로드 완료 · Delivery %1").arg(TextRules::graphemePrefix(delivery, 8));
+        if (delivery.isEmpty()) return AppStoreUploadResultTexts::tr("App Store 업로드 완료");
+        return AppStoreUploadResultTexts::tr("App Store 업로드 완료 · Delivery %1")
+            .arg(TextRules::graphemePrefix(delivery, 8));
     }
-    if (success)
-        return tr("App Store 검증 통과");
-    const QString base = validatedOnly ? tr("검증 실패") : tr("업로드 실패");
+    if (success) return AppStoreUploadResultTexts::tr("App Store 검증 통과");
+    const QString base =
+        validatedOnly ? AppStoreUploadResultTexts::tr("검증 실패") : AppStoreUploadResultTexts::tr("업로드 실패");
     for (const QString &error : errors) {
         QString text = oneLine(error);
         if (text.isEmpty())
@@ -36,14 +38,14 @@ QString Result::summaryTitle() const {
             text = TextRules::graphemePrefix(text, 160) + QStringLiteral("…");
         return base + QStringLiteral(" · ") + text;
     }
-    return base + tr(" · 원인을 알 수 없습니다");
+    return base + AppStoreUploadResultTexts::tr(" · 원인을 알 수 없습니다");
 }
 
 QString Result::engineAdviceNote() {
-    static const QString note =
-        tr("altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be changed' · -19237 "
-           "'Failed to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 "
-           "업로드하세요.");
+    static const QString note = AppStoreUploadResultTexts::tr(
+        "altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be changed' · -19237 "
+        "'Failed to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 "
+        "업로드하세요.");
     return note;
 }
 

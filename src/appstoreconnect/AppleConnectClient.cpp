@@ -18,17 +18,21 @@
 namespace AppleConnectClient {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AppleConnectClient", text); }
+struct AppleConnectClientTexts {
+    Q_DECLARE_TR_FUNCTIONS(AppleConnectClient)
+};
 
 QString base64URL(const QByteArray &bytes) {
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString httpDescription(int status, const QString &message) {
-    QString text = message.isEmpty() ? tr("Apple API 오류 (%1)").arg(status) : tr("Apple API 오류 (%1): %2").arg(status).arg(message);
+    QString text = message.isEmpty() ? AppleConnectClientTexts::tr("Apple API 오류 (%1)").arg(status)
+                                     : AppleConnectClientTexts::tr("Apple API 오류 (%1): %2").arg(status).arg(message);
     if (status == 401)
-        text += tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 ") +
-                tr("② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지");
+        text += AppleConnectClientTexts::tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 ") +
+                AppleConnectClientTexts::tr("② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 "
+                                            "키인지 ④ 키가 폐기되지 않았는지");
     return text;
 }
 
@@ -56,14 +60,19 @@ QUrl apiURL(const Connection &connection, const QString &path, const QList<std::
 QString pathSegment(const QString &id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
 
 ClientError ClientError::tokenFailed(const QString &detail) {
-    return {Kind::tokenFailed, 0, tr("API 토큰을 만들지 못했습니다. ") + detail};
+    return {Kind::tokenFailed, 0, AppleConnectClientTexts::tr("API 토큰을 만들지 못했습니다. ") + detail};
 }
 ClientError ClientError::http(int status, const QString &message) { return {Kind::http, status, httpDescription(status, message)}; }
 ClientError ClientError::missingCredentials() {
-    return {Kind::missingCredentials, 0, tr("Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.")};
+    return {Kind::missingCredentials, 0,
+            AppleConnectClientTexts::tr("Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.")};
 }
-ClientError ClientError::keyUnreadable() { return {Kind::keyUnreadable, 0, tr(".p8 키 파일을 읽지 못했습니다.")}; }
-ClientError ClientError::emptyProfileData() { return {Kind::emptyProfileData, 0, tr("프로파일 데이터가 비어 있습니다.")}; }
+ClientError ClientError::keyUnreadable() {
+    return {Kind::keyUnreadable, 0, AppleConnectClientTexts::tr(".p8 키 파일을 읽지 못했습니다.")};
+}
+ClientError ClientError::emptyProfileData() {
+    return {Kind::emptyProfileData, 0, AppleConnectClientTexts::tr("프로파일 데이터가 비어 있습니다.")};
+}
 
 bool ClientError::isAuthenticationFailure() const {
     return m_kind == Kind::tokenFailed || m_kind == Kind::missingCredentials || m_kind == Kind::keyUnreadable ||
@@ -240,38 +249,47 @@ QString apiErrorMessage(const QByteArray &body) {
 }
 
 QString userMessage(const std::exception &error) {
-    if (dynamic_cast<const CancellationError *>(&error))
-        return tr("불러오기를 취소했습니다.");
+    if (dynamic_cast<const CancellationError *>(&error)) return AppleConnectClientTexts::tr("불러오기를 취소했습니다.");
     if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
         using Kind = WebRequest::WebError::Kind;
         switch (web->kind()) {
-        case Kind::cancelled: return tr("불러오기를 취소했습니다.");
+        case Kind::cancelled:
+            return AppleConnectClientTexts::tr("불러오기를 취소했습니다.");
         case Kind::timedOut:
-            return tr("Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.");
         default: break;
         }
         switch (web->networkError()) {
         case QNetworkReply::HostNotFoundError:
-            return tr("Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.");
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::ProxyConnectionRefusedError:
-            return tr("Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.");
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::TemporaryNetworkFailureError:
-            return tr("불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.");
         case QNetworkReply::NetworkSessionFailedError:
-            return tr("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.");
         case QNetworkReply::SslHandshakeFailedError:
-            return tr("Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
-                      "확인하세요.");
-        default: return tr("네트워크 오류: ") + web->message();
+            return AppleConnectClientTexts::tr(
+                "Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
+                "확인하세요.");
+        default:
+            return AppleConnectClientTexts::tr("네트워크 오류: ") + web->message();
         }
     }
     if (const auto *client = dynamic_cast<const ClientError *>(&error); client && client->kind() == ClientError::Kind::http) {
         if (client->status() == 429)
-            return tr("요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.");
+            return AppleConnectClientTexts::tr(
+                "요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요.");
         if (client->status() >= 500 && client->status() <= 599)
-            return tr("Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.").arg(client->status());
+            return AppleConnectClientTexts::tr("Apple 서버에 일시적인 문제가 있습니다 (%1). 잠시 뒤 다시 불러오세요.")
+                .arg(client->status());
     }
     return DovenrikError::describe(error);
 }

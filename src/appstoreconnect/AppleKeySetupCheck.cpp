@@ -11,7 +11,9 @@ namespace {
 
 using KeySetupCheck::State;
 
-QString tr(const char *text) { return QCoreApplication::translate("KeySetupCheck", text); }
+struct AppleKeySetupCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeySetupCheck)
+};
 
 QString blanksTrimmed(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
 
@@ -35,8 +37,9 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     report.checkedAt = date;
     KeySetupCheck::Steps &steps = report.steps;
     if (blanksTrimmed(key.issuerID).isEmpty() || blanksTrimmed(key.keyID).isEmpty())
-        steps.insert(5, State::failed(tr("Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 "
-                                         "옆에 있습니다.")));
+        steps.insert(5, State::failed(AppleKeySetupCheckTexts::tr(
+                            "Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 "
+                            "옆에 있습니다.")));
 
     AppleConnectCredentials credentials;
     credentials.issuerID = key.issuerID;
@@ -51,12 +54,13 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::missingCredentials) {
             if (blanksTrimmed(key.keyPath).isEmpty())
-                steps.insert(4, State::failed(tr("내려받은 .p8 파일을 고르세요.")));
+                steps.insert(4, State::failed(AppleKeySetupCheckTexts::tr("내려받은 .p8 파일을 고르세요.")));
             setAll({1, 2, 3}, State::waiting(), steps);
             KeySetupCheck::markWaiting({4}, steps);
         } else {
-            steps.insert(4, State::failed(tr(".p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 "
-                                             "AuthKey_<Key ID>.p8 를 고르세요.")));
+            steps.insert(4, State::failed(AppleKeySetupCheckTexts::tr(
+                                ".p8 파일을 읽지 못했거나 올바른 키가 아닙니다. App Store Connect 에서 받은 "
+                                "AuthKey_<Key ID>.p8 를 고르세요.")));
             setAll({1, 2, 3}, State::waiting(), steps);
             KeySetupCheck::markWaiting({5}, steps);
         }
@@ -70,14 +74,16 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403) {
             setAll({1, 2, 5}, State::ok(), steps);
-            steps.insert(3, State::failed(tr("키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 "
-                                             "키를 새로 만드세요.")));
+            steps.insert(3, State::failed(AppleKeySetupCheckTexts::tr(
+                                "키 역할이 모자라 앱 목록도 볼 수 없습니다. 「Admin」 또는 「App Manager」 역할로 "
+                                "키를 새로 만드세요.")));
             co_return report;
         }
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 401) {
-            steps.insert(5, State::failed(tr("Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, "
-                                             "Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 "
-                                             "않았는지 확인하세요.")));
+            steps.insert(5, State::failed(AppleKeySetupCheckTexts::tr(
+                                "Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, "
+                                "Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 "
+                                "않았는지 확인하세요.")));
             setAll({1, 2, 3}, State::waiting(), steps);
             co_return report;
         }
@@ -96,14 +102,15 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     setAll({1, 2}, State::ok(), steps);
     steps.insert(5, State::ok(QStringLiteral("Key ID ") + blanksTrimmed(key.keyID)));
     if (AppleConnectClient::dataArray(apps.body).isEmpty())
-        steps.insert(2, State::ok(tr("인증은 됐지만 이 팀에 앱이 아직 없습니다.")));
+        steps.insert(2, State::ok(AppleKeySetupCheckTexts::tr("인증은 됐지만 이 팀에 앱이 아직 없습니다.")));
 
     try {
         co_await AppleConnectClient::get(profilesProbeURL(context.baseURL), token);
-        steps.insert(3, State::ok(tr("프로파일 조회 · 업로드 모두 됩니다.")));
+        steps.insert(3, State::ok(AppleKeySetupCheckTexts::tr("프로파일 조회 · 업로드 모두 됩니다.")));
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403)
-            steps.insert(3, State::warning(tr("업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.")));
+            steps.insert(3, State::warning(AppleKeySetupCheckTexts::tr(
+                                "업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.")));
         else
             steps.insert(3, State::warning(AppleConnectClient::userMessage(error)));
     } catch (const std::exception &error) {

@@ -11,7 +11,9 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("GoogleOAuthTokenProvider", text); }
+struct GoogleOAuthTokenProviderTexts {
+    Q_DECLARE_TR_FUNCTIONS(GoogleOAuthTokenProvider)
+};
 
 QByteArray compactJson(const QJsonObject &object) {
     // QJsonObject keeps members sorted by name and never escapes "/".
@@ -19,8 +21,9 @@ QByteArray compactJson(const QJsonObject &object) {
 }
 
 QString clockAdvice() {
-    return tr("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
-              "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+    return GoogleOAuthTokenProviderTexts::tr(
+        "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
+        "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
 }
 
 } // namespace
@@ -41,10 +44,14 @@ TokenError TokenError::missingAccessToken() { return {Kind::missingAccessToken, 
 namespace {
 QString shortMessageOf(TokenError::Kind kind, const QString &code, int status) {
     switch (kind) {
-    case TokenError::Kind::invalidGrant: return tr("Google 토큰 발급 실패 (invalid_grant)");
-    case TokenError::Kind::oauth: return tr("Google 토큰 발급 실패 (%1)").arg(code);
-    case TokenError::Kind::endpoint: return tr("Google 토큰 엔드포인트 오류 (%1)").arg(status);
-    case TokenError::Kind::missingAccessToken: return tr("Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).");
+    case TokenError::Kind::invalidGrant:
+        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 발급 실패 (invalid_grant)");
+    case TokenError::Kind::oauth:
+        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 발급 실패 (%1)").arg(code);
+    case TokenError::Kind::endpoint:
+        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 엔드포인트 오류 (%1)").arg(status);
+    case TokenError::Kind::missingAccessToken:
+        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).");
     }
     return {};
 }

@@ -7,24 +7,32 @@
 #include <QJsonDocument>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("GoogleServiceAccount", text); }
+struct GoogleServiceAccountTexts {
+    Q_DECLARE_TR_FUNCTIONS(GoogleServiceAccount)
+};
 } // namespace
 
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::unreadable(const QString &detail) {
-    return {Kind::unreadable, detail, tr("서비스 계정 키 파일을 읽지 못했습니다: %1").arg(detail)};
+    return {Kind::unreadable, detail,
+            GoogleServiceAccountTexts::tr("서비스 계정 키 파일을 읽지 못했습니다: %1").arg(detail)};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notServiceAccount(const QString &type) {
     return {Kind::notServiceAccount, type,
-            tr("서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 > 서비스 계정 > 키에서 JSON 키를 만들어 "
-               "선택하세요.")
+            GoogleServiceAccountTexts::tr(
+                "서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 > 서비스 계정 > 키에서 JSON 키를 만들어 "
+                "선택하세요.")
                 .arg(type)};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::missingField(const QString &name) {
-    return {Kind::missingField, name, tr("서비스 계정 키 파일에 %1 항목이 없습니다.").arg(name)};
+    return {Kind::missingField, name,
+            GoogleServiceAccountTexts::tr("서비스 계정 키 파일에 %1 항목이 없습니다.").arg(name)};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notJSON() {
-    return {Kind::notJSON, {},
-            tr("서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.")};
+    return {
+        Kind::notJSON,
+        {},
+        GoogleServiceAccountTexts::tr(
+            "서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.")};
 }
 
 GoogleServiceAccount GoogleServiceAccount::load(const QByteArray &bytes) {

@@ -23,7 +23,9 @@
 namespace KeyVault {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("KeyVault", text); }
+struct KeyVaultTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyVault)
+};
 
 QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
 
@@ -136,27 +138,29 @@ bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
 
 QString message(Reason reason) {
     switch (reason) {
-    case Reason::notServiceAccount: return tr("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).");
-    case Reason::missingClientEmail: return tr("JSON 에 `client_email` 이 없습니다.");
-    case Reason::missingPrivateKey: return tr("JSON 에 `private_key` 가 없습니다.");
+    case Reason::notServiceAccount:
+        return KeyVaultTexts::tr("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).");
+    case Reason::missingClientEmail:
+        return KeyVaultTexts::tr("JSON 에 `client_email` 이 없습니다.");
+    case Reason::missingPrivateKey:
+        return KeyVaultTexts::tr("JSON 에 `private_key` 가 없습니다.");
     case Reason::missingKeyID:
-        return tr("파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_<Key ID>.p8` 모양이어야 합니다.");
-    case Reason::unreadableFile: return tr("키 파일을 읽지 못했습니다.");
-    case Reason::keychainStoreFailed: return tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.").arg(Keychain::storeName());
+        return KeyVaultTexts::tr("파일 이름에서 Key ID 를 읽지 못했습니다. `AuthKey_<Key ID>.p8` 모양이어야 합니다.");
+    case Reason::unreadableFile:
+        return KeyVaultTexts::tr("키 파일을 읽지 못했습니다.");
+    case Reason::keychainStoreFailed:
+        return KeyVaultTexts::tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.")
+            .arg(Keychain::storeName());
     }
     return {};
 }
 
 QString BatchReport::summary() const {
     QStringList parts;
-    if (!added.isEmpty())
-        parts << tr("%1개를 등록했습니다").arg(added.size());
-    if (!skipped.isEmpty())
-        parts << tr("%1개는 이미 있어서 건너뛰었습니다").arg(skipped.size());
-    if (!failed.isEmpty())
-        parts << tr("%1개를 넣지 못했습니다").arg(failed.size());
-    if (parts.isEmpty())
-        return tr("등록한 키가 없습니다.");
+    if (!added.isEmpty()) parts << KeyVaultTexts::tr("%1개를 등록했습니다").arg(added.size());
+    if (!skipped.isEmpty()) parts << KeyVaultTexts::tr("%1개는 이미 있어서 건너뛰었습니다").arg(skipped.size());
+    if (!failed.isEmpty()) parts << KeyVaultTexts::tr("%1개를 넣지 못했습니다").arg(failed.size());
+    if (parts.isEmpty()) return KeyVaultTexts::tr("등록한 키가 없습니다.");
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -306,9 +310,12 @@ StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
 
 QString storageBadgeText(StorageState state) {
     switch (state) {
-    case StorageState::inKeychain: return tr("%1에 보관됨").arg(Keychain::shortName());
-    case StorageState::sourceFile: return tr("파일 위치 사용 중");
-    case StorageState::missing: return tr("키 없음");
+    case StorageState::inKeychain:
+        return KeyVaultTexts::tr("%1에 보관됨").arg(Keychain::shortName());
+    case StorageState::sourceFile:
+        return KeyVaultTexts::tr("파일 위치 사용 중");
+    case StorageState::missing:
+        return KeyVaultTexts::tr("키 없음");
     }
     return {};
 }
@@ -316,11 +323,15 @@ QString storageBadgeText(StorageState state) {
 QString storageStateText(StorageState state) {
     switch (state) {
     case StorageState::inKeychain:
-        return tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.").arg(Keychain::storeName());
+        return KeyVaultTexts::tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.")
+            .arg(Keychain::storeName());
     case StorageState::sourceFile:
-        return tr("아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.").arg(Keychain::shortName());
+        return KeyVaultTexts::tr(
+                   "아직 %1이 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %1으로 옮겨 두세요.")
+            .arg(Keychain::shortName());
     case StorageState::missing:
-        return tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.").arg(Keychain::shortName());
+        return KeyVaultTexts::tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.")
+            .arg(Keychain::shortName());
     }
     return {};
 }
@@ -355,7 +366,9 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
     for (const KeyVaultEntry &e : entries) {
         const auto body = backend.read(e.id);
         if (!body || body->isEmpty()) {
-            result.failed.insert(e.displayName(), tr("%1에 없습니다 — 원본 파일을 직접 골라 주세요.").arg(Keychain::shortName()));
+            result.failed.insert(
+                e.displayName(),
+                KeyVaultTexts::tr("%1에 없습니다 — 원본 파일을 직접 골라 주세요.").arg(Keychain::shortName()));
             continue;
         }
         QString name = KeyVaultMaterial::fileName(e);
@@ -366,7 +379,7 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
         }
         const QString path = QDir(folder).filePath(name);
         if (!PrivateFile::write(path, *body)) {
-            result.failed.insert(e.displayName(), tr("파일을 쓰지 못했습니다."));
+            result.failed.insert(e.displayName(), KeyVaultTexts::tr("파일을 쓰지 못했습니다."));
             continue;
         }
         usedNames.insert(name);

@@ -10,7 +10,9 @@
 namespace RS256 {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("RS256", text); }
+struct RS256Texts {
+    Q_DECLARE_TR_FUNCTIONS(RS256)
+};
 
 // 1.2.840.113549.1.1.1 rsaEncryption, as DER (tag, length, value).
 const QByteArray rsaEncryptionOID = QByteArray::fromHex("06092A864886F70D010101");
@@ -27,17 +29,20 @@ int bitLength(quint8 byte) {
 } // namespace
 
 KeyError KeyError::malformedDER(const QString &detail) {
-    return {Kind::malformedDER, detail, tr("개인 키의 DER 구조가 올바르지 않습니다 (%1).").arg(detail)};
+    return {Kind::malformedDER, detail, RS256Texts::tr("개인 키의 DER 구조가 올바르지 않습니다 (%1).").arg(detail)};
 }
 KeyError KeyError::securityFailure(const QString &detail) {
-    return {Kind::securityFailure, detail, tr("개인 키를 불러오지 못했습니다: %1").arg(detail)};
+    return {Kind::securityFailure, detail, RS256Texts::tr("개인 키를 불러오지 못했습니다: %1").arg(detail)};
 }
 KeyError KeyError::invalidPEM() {
-    return {Kind::invalidPEM, {},
-            tr("개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.")};
+    return {
+        Kind::invalidPEM,
+        {},
+        RS256Texts::tr("개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 private_key 값을 확인하세요.")};
 }
 KeyError KeyError::notRSA() {
-    return {Kind::notRSA, {}, tr("RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.")};
+    return {
+        Kind::notRSA, {}, RS256Texts::tr("RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.")};
 }
 
 DERCursor::Element DERCursor::readElement() {
@@ -155,7 +160,7 @@ PrivateKey makePrivateKey(const QString &pem) {
 
 QByteArray sign(const QByteArray &message, const PrivateKey &key) {
     if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA)
-        throw KeyError::securityFailure(tr("이 키는 RS256 서명을 지원하지 않습니다."));
+        throw KeyError::securityFailure(RS256Texts::tr("이 키는 RS256 서명을 지원하지 않습니다."));
     ERR_clear_error();
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     size_t length = 0;
@@ -177,8 +182,7 @@ QString base64URL(const QByteArray &bytes) {
 
 QString securityErrorText() {
     const unsigned long code = ERR_get_error();
-    if (code == 0)
-        return tr("알 수 없는 Security 오류");
+    if (code == 0) return RS256Texts::tr("알 수 없는 Security 오류");
     char text[256] = {};
     ERR_error_string_n(code, text, sizeof text);
     return QString::fromLatin1(text);

@@ -10,6 +10,9 @@
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("VendorNote", text); }
+struct VendorNoteTexts {
+    Q_DECLARE_TR_FUNCTIONS(VendorNote)
+};
 
 QString withoutSpaces(QString text) {
     text.remove(QLatin1Char(' '));
@@ -20,12 +23,13 @@ enum class SectionClass { vendor, purpose, changelog, other };
 
 SectionClass classify(const QString &heading) {
     const QString key = withoutSpaces(heading);
-    if (key.contains(withoutSpaces(tr("업체"))))
-        return SectionClass::vendor;
-    for (const char *word : {"Framework정보", "설명", "용도"})
+    if (key.contains(withoutSpaces(VendorNoteTexts::tr("업체")))) return SectionClass::vendor;
+    for (const char *word : {QT_TRANSLATE_NOOP("VendorNote", "Framework정보"), QT_TRANSLATE_NOOP("VendorNote", "설명"),
+                             QT_TRANSLATE_NOOP("VendorNote", "용도")})
         if (key.contains(withoutSpaces(tr(word))))
             return SectionClass::purpose;
-    if (key.contains(tr("변경")) || key.contains(tr("히스토리")) || key.toLower().contains(QLatin1String("changelog")))
+    if (key.contains(VendorNoteTexts::tr("변경")) || key.contains(VendorNoteTexts::tr("히스토리")) ||
+        key.toLower().contains(QLatin1String("changelog")))
         return SectionClass::changelog;
     return SectionClass::other;
 }

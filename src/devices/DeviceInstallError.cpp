@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 
+namespace {
+struct DeviceInstallErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(DeviceInstaller)
+};
+} // namespace
+
 namespace DeviceInstaller {
 
 InstallError::InstallError(Kind kind, const QString &payload, int seconds)
@@ -10,17 +16,23 @@ InstallError::InstallError(Kind kind, const QString &payload, int seconds)
 InstallError InstallError::timedOut(const QString &tool, int seconds) { return {Kind::timedOut, tool, seconds}; }
 
 QString InstallError::describe(Kind kind, const QString &payload, int seconds) {
-    auto tr = [](const char *text) { return QCoreApplication::translate("DeviceInstaller", text); };
     switch (kind) {
-    case Kind::toolNotFound: return tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.").arg(payload);
-    case Kind::fileNotFound: return tr("파일이 없습니다: %1").arg(payload);
-    case Kind::appBundleNotFound: return tr("IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1").arg(payload);
-    case Kind::devicectlFailed: return tr("devicectl 오류: %1").arg(payload);
+    case Kind::toolNotFound:
+        return DeviceInstallErrorTexts::tr("%1 을(를) 찾지 못했습니다. 설치 경로를 확인하세요.").arg(payload);
+    case Kind::fileNotFound:
+        return DeviceInstallErrorTexts::tr("파일이 없습니다: %1").arg(payload);
+    case Kind::appBundleNotFound:
+        return DeviceInstallErrorTexts::tr("IPA 안에서 Payload/*.app 을 찾지 못했습니다: %1").arg(payload);
+    case Kind::devicectlFailed:
+        return DeviceInstallErrorTexts::tr("devicectl 오류: %1").arg(payload);
     case Kind::adbFailed: return payload;
-    case Kind::bundletoolFailed: return tr("bundletool 실패: %1").arg(payload);
-    case Kind::launchFailed: return tr("프로세스 실행 실패: %1").arg(payload);
+    case Kind::bundletoolFailed:
+        return DeviceInstallErrorTexts::tr("bundletool 실패: %1").arg(payload);
+    case Kind::launchFailed:
+        return DeviceInstallErrorTexts::tr("프로세스 실행 실패: %1").arg(payload);
     case Kind::timedOut:
-        return tr("%1 이(가) %2초 동안 응답하지 않아 중단했습니다").arg(payload, QString::number(seconds));
+        return DeviceInstallErrorTexts::tr("%1 이(가) %2초 동안 응답하지 않아 중단했습니다")
+            .arg(payload, QString::number(seconds));
     case Kind::failed: return payload;
     }
     return payload;

@@ -6,28 +6,26 @@
 namespace DeviceInstaller {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
+struct DeviceInstallerDeviceTexts {
+    Q_DECLARE_TR_FUNCTIONS(DeviceInstaller)
+};
 } // namespace
 
 std::optional<QString> Device::stateText() const {
     if (isAvailable)
         return std::nullopt;
     if (platform == AppPlatform::android) {
-        if (state == QLatin1String("offline"))
-            return tr("오프라인 (응답 없음)");
+        if (state == QLatin1String("offline")) return DeviceInstallerDeviceTexts::tr("오프라인 (응답 없음)");
         if (state == QLatin1String("unauthorized"))
-            return tr("USB 디버깅 허용 안 됨 (기기에서 승인)");
-        if (state == QLatin1String("no permissions"))
-            return tr("USB 접근 권한 없음");
+            return DeviceInstallerDeviceTexts::tr("USB 디버깅 허용 안 됨 (기기에서 승인)");
+        if (state == QLatin1String("no permissions")) return DeviceInstallerDeviceTexts::tr("USB 접근 권한 없음");
         return QCoreApplication::translate("DeviceInstaller", "사용 불가 (%1)").arg(state);
     }
     if (!pairingState.isEmpty() && pairingState != QLatin1String("paired"))
-        return tr("페어링 안 됨 (기기에서 신뢰 허용)");
-    if (state == QLatin1String("connected"))
-        return tr("설치할 수 없는 기기");
-    if (state == QLatin1String("disconnected"))
-        return tr("페어링됨 · 연결 끊김");
-    return tr("연결 안 됨");
+        return DeviceInstallerDeviceTexts::tr("페어링 안 됨 (기기에서 신뢰 허용)");
+    if (state == QLatin1String("connected")) return DeviceInstallerDeviceTexts::tr("설치할 수 없는 기기");
+    if (state == QLatin1String("disconnected")) return DeviceInstallerDeviceTexts::tr("페어링됨 · 연결 끊김");
+    return DeviceInstallerDeviceTexts::tr("연결 안 됨");
 }
 
 QString Device::label() const {
@@ -36,15 +34,15 @@ QString Device::label() const {
         parts << (platform == AppPlatform::ios ? QStringLiteral("iOS ") : QStringLiteral("Android ")) + osVersion;
     if (!connection.isEmpty())
         parts << connection;
-    if (!isAvailable)
-        parts << stateText().value_or(tr("연결 안 됨"));
+    if (!isAvailable) parts << stateText().value_or(DeviceInstallerDeviceTexts::tr("연결 안 됨"));
     return parts.join(QStringLiteral(" · "));
 }
 
 std::optional<QString> Device::unavailableReason() const {
     if (platform == AppPlatform::ios && developerModeStatus == QLatin1String("disabled"))
-        return tr("개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 > 개인정보 보호 및 보안 > 개발자 모드를 "
-                  "켜야 설치됩니다.");
+        return DeviceInstallerDeviceTexts::tr(
+            "개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 > 개인정보 보호 및 보안 > 개발자 모드를 "
+            "켜야 설치됩니다.");
     return std::nullopt;
 }
 

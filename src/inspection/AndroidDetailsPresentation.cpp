@@ -17,7 +17,9 @@ namespace AndroidDetailsPresentation {
 
 namespace {
 
-QString androidDetailsPresentationText(const char *text) { return QCoreApplication::translate("AndroidInspectionDetailsView", text); }
+struct AndroidDetailsPresentationTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidInspectionDetailsView)
+};
 
 QString stripFirstPrefix(const QString &name) {
     for (const char *prefix : {"android.permission.", "com.google.android.gms.permission.",
@@ -50,13 +52,12 @@ QString certificateMetaLine(const AndroidArtifactDetails::Certificate &c) {
     QStringList key;
     if (c.keyAlgorithm)
         key.append(*c.keyAlgorithm);
-    if (c.keySize)
-        key.append(androidDetailsPresentationText("%1비트").arg(*c.keySize));
+    if (c.keySize) key.append(AndroidDetailsPresentationTexts::tr("%1비트").arg(*c.keySize));
     QStringList parts;
     if (!key.isEmpty())
         parts.append(key.join(QLatin1Char(' ')));
     if (c.validUntil)
-        parts.append(androidDetailsPresentationText("유효 ~ %1").arg(ArtifactInspector::dayText(*c.validUntil)));
+        parts.append(AndroidDetailsPresentationTexts::tr("유효 ~ %1").arg(ArtifactInspector::dayText(*c.validUntil)));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -64,13 +65,18 @@ QList<DigestRow> digestRows(const AndroidArtifactDetails::Certificate &c) {
     using Cert = AndroidArtifactDetails::Certificate;
     QList<DigestRow> rows;
     if (const auto v = Cert::formattedDigest(c.sha256))
-        rows.append({QStringLiteral("SHA-256"), *v, androidDetailsPresentationText("Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값")});
+        rows.append({QStringLiteral("SHA-256"), *v,
+                     AndroidDetailsPresentationTexts::tr(
+                         "Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값")});
     if (const auto v = Cert::formattedDigest(c.sha1))
-        rows.append({QStringLiteral("SHA-1"), *v, androidDetailsPresentationText("Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값")});
+        rows.append(
+            {QStringLiteral("SHA-1"), *v,
+             AndroidDetailsPresentationTexts::tr("Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값")});
     if (const auto v = Cert::formattedDigest(c.md5))
-        rows.append({QStringLiteral("MD5"), *v, androidDetailsPresentationText("옛 API 콘솔 · 일부 SDK")});
+        rows.append({QStringLiteral("MD5"), *v, AndroidDetailsPresentationTexts::tr("옛 API 콘솔 · 일부 SDK")});
     if (const auto v = c.keyHash())
-        rows.append({androidDetailsPresentationText("키 해시"), *v, androidDetailsPresentationText("카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)")});
+        rows.append({AndroidDetailsPresentationTexts::tr("키 해시"), *v,
+                     AndroidDetailsPresentationTexts::tr("카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)")});
     return rows;
 }
 
@@ -79,20 +85,24 @@ bool isBundlePath(const QString &artifactPath) {
 }
 
 QString uploadKeyNote() {
-    return androidDetailsPresentationText("AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 "
-              "앱 서명 키로 서명됩니다.");
+    return AndroidDetailsPresentationTexts::tr(
+        "AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 "
+        "앱 서명 키로 서명됩니다.");
 }
 
 int scaledWidth(double points, double scale) { return static_cast<int>(std::round(points * scale)); }
 
 const QList<PermissionKindRow> &permissionKindTable() {
     static const QList<PermissionKindRow> rows = {
-        {Kind::playPolicy, androidDetailsPresentationText("Play 신고가 필요할 수 있음"), Tone::warn, 0,
-         androidDetailsPresentationText("Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다")},
-        {Kind::dangerous, androidDetailsPresentationText("위험 권한 (실행 중 사용자 허용)"), Tone::neutral, 0,
-         androidDetailsPresentationText("앱이 실행 중에 사용자에게 허용을 받아야 하는 권한")},
-        {Kind::normal, androidDetailsPresentationText("일반"), Tone::neutral, 1, androidDetailsPresentationText("설치할 때 자동으로 허용되는 권한")},
-        {Kind::custom, androidDetailsPresentationText("앱 · 라이브러리 정의"), Tone::neutral, 2, androidDetailsPresentationText("앱이나 라이브러리가 직접 정의한 권한")},
+        {Kind::playPolicy, AndroidDetailsPresentationTexts::tr("Play 신고가 필요할 수 있음"), Tone::warn, 0,
+         AndroidDetailsPresentationTexts::tr(
+             "Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다")},
+        {Kind::dangerous, AndroidDetailsPresentationTexts::tr("위험 권한 (실행 중 사용자 허용)"), Tone::neutral, 0,
+         AndroidDetailsPresentationTexts::tr("앱이 실행 중에 사용자에게 허용을 받아야 하는 권한")},
+        {Kind::normal, AndroidDetailsPresentationTexts::tr("일반"), Tone::neutral, 1,
+         AndroidDetailsPresentationTexts::tr("설치할 때 자동으로 허용되는 권한")},
+        {Kind::custom, AndroidDetailsPresentationTexts::tr("앱 · 라이브러리 정의"), Tone::neutral, 2,
+         AndroidDetailsPresentationTexts::tr("앱이나 라이브러리가 직접 정의한 권한")},
     };
     return rows;
 }
@@ -109,8 +119,7 @@ QString permissionChipLabel(const QString &name) { return stripFirstPrefix(name)
 QString featureChipLabel(const AndroidArtifactDetails::Feature &feature, bool requiredBlock) {
     const QString prefix = QStringLiteral("android.hardware.");
     QString label = feature.name.startsWith(prefix) ? feature.name.mid(prefix.size()) : feature.name;
-    if (requiredBlock && feature.impliedReason)
-        label += androidDetailsPresentationText(" (자동)");
+    if (requiredBlock && feature.impliedReason) label += AndroidDetailsPresentationTexts::tr(" (자동)");
     return label;
 }
 
@@ -123,9 +132,9 @@ QString featureChipHelp(const AndroidArtifactDetails::Feature &feature, bool req
 QString resourceLine(const AndroidArtifactDetails &details) {
     QStringList parts;
     if (details.localeCount)
-        parts.append(androidDetailsPresentationText("지원 언어 %1개").arg(*details.localeCount));
+        parts.append(AndroidDetailsPresentationTexts::tr("지원 언어 %1개").arg(*details.localeCount));
     if (!details.densities.isEmpty())
-        parts.append(androidDetailsPresentationText("화면 밀도 ") + details.densities.join(QStringLiteral(" · ")));
+        parts.append(AndroidDetailsPresentationTexts::tr("화면 밀도 ") + details.densities.join(QStringLiteral(" · ")));
     return parts.join(QStringLiteral("   "));
 }
 
@@ -145,17 +154,18 @@ QString cleartextValueText(const AndroidArtifactDetails::ManifestSecurity &m, st
     std::optional<Tone> chosen;
     QString text;
     if (m.hasNetworkSecurityConfig) {
-        text = androidDetailsPresentationText("networkSecurityConfig 로 결정");
+        text = AndroidDetailsPresentationTexts::tr("networkSecurityConfig 로 결정");
     } else if (m.usesCleartextTraffic) {
-        text = *m.usesCleartextTraffic ? androidDetailsPresentationText("허용") : androidDetailsPresentationText("차단");
+        text = *m.usesCleartextTraffic ? AndroidDetailsPresentationTexts::tr("허용")
+                                       : AndroidDetailsPresentationTexts::tr("차단");
         if (*m.usesCleartextTraffic)
             chosen = Tone::warn;
     } else if (!target) {
-        text = androidDetailsPresentationText("networkSecurityConfig 로 결정");
+        text = AndroidDetailsPresentationTexts::tr("networkSecurityConfig 로 결정");
     } else if (*target >= 28) {
-        text = androidDetailsPresentationText("차단");
+        text = AndroidDetailsPresentationTexts::tr("차단");
     } else {
-        text = androidDetailsPresentationText("허용");
+        text = AndroidDetailsPresentationTexts::tr("허용");
         chosen = Tone::warn;
     }
     if (tone)
@@ -165,38 +175,48 @@ QString cleartextValueText(const AndroidArtifactDetails::ManifestSecurity &m, st
 
 QList<FlagRow> manifestFlagRows(const AndroidArtifactDetails::ManifestSecurity &m, std::optional<qint64> target) {
     QList<FlagRow> rows;
-    const QString yes = androidDetailsPresentationText("예"), no = androidDetailsPresentationText("아니오");
-    rows.append({QStringLiteral("allowBackup"), !m.allowBackup ? androidDetailsPresentationText("예 (기본값)") : (*m.allowBackup ? yes : no),
+    const QString yes = AndroidDetailsPresentationTexts::tr("예"), no = AndroidDetailsPresentationTexts::tr("아니오");
+    rows.append({QStringLiteral("allowBackup"),
+                 !m.allowBackup ? AndroidDetailsPresentationTexts::tr("예 (기본값)") : (*m.allowBackup ? yes : no),
                  std::nullopt,
-                 m.hasDataExtractionRules ? std::optional<QString>(androidDetailsPresentationText("백업 규칙 파일 있음")) : std::nullopt});
+                 m.hasDataExtractionRules
+                     ? std::optional<QString>(AndroidDetailsPresentationTexts::tr("백업 규칙 파일 있음"))
+                     : std::nullopt});
     std::optional<Tone> tone;
     const QString cleartext = cleartextValueText(m, target, &tone);
-    rows.append({androidDetailsPresentationText("평문 HTTP"), cleartext, tone,
-                 m.hasNetworkSecurityConfig ? std::optional<QString>(androidDetailsPresentationText("networkSecurityConfig 있음")) : std::nullopt});
+    rows.append({AndroidDetailsPresentationTexts::tr("평문 HTTP"), cleartext, tone,
+                 m.hasNetworkSecurityConfig
+                     ? std::optional<QString>(AndroidDetailsPresentationTexts::tr("networkSecurityConfig 있음"))
+                     : std::nullopt});
     if (m.requestLegacyExternalStorage)
         rows.append({QStringLiteral("requestLegacyExternalStorage"), *m.requestLegacyExternalStorage ? yes : no,
                      std::nullopt, std::nullopt});
     if (m.extractNativeLibs)
         rows.append({QStringLiteral("extractNativeLibs"),
-                     *m.extractNativeLibs ? androidDetailsPresentationText("예 (설치 때 풀어 둠)") : androidDetailsPresentationText("아니오 (APK 안에서 바로 읽음)"),
+                     *m.extractNativeLibs ? AndroidDetailsPresentationTexts::tr("예 (설치 때 풀어 둠)")
+                                          : AndroidDetailsPresentationTexts::tr("아니오 (APK 안에서 바로 읽음)"),
                      std::nullopt, std::nullopt});
     if (m.testOnly == true)
-        rows.append({QStringLiteral("testOnly"), androidDetailsPresentationText("예 — Play 업로드 불가"), Tone::bad, std::nullopt});
+        rows.append({QStringLiteral("testOnly"), AndroidDetailsPresentationTexts::tr("예 — Play 업로드 불가"),
+                     Tone::bad, std::nullopt});
     if (!m.deepLinkSchemes.isEmpty())
-        rows.append({androidDetailsPresentationText("딥링크 스킴"), m.deepLinkSchemes.join(QLatin1Char('\n')), std::nullopt, std::nullopt});
+        rows.append({AndroidDetailsPresentationTexts::tr("딥링크 스킴"), m.deepLinkSchemes.join(QLatin1Char('\n')),
+                     std::nullopt, std::nullopt});
     return rows;
 }
 
 QString exportedHeading(const AndroidArtifactDetails::ManifestSecurity &m) {
-    return androidDetailsPresentationText("외부 공개 컴포넌트 · %1 / 전체 %2").arg(m.exported.size()).arg(m.componentCount);
+    return AndroidDetailsPresentationTexts::tr("외부 공개 컴포넌트 · %1 / 전체 %2")
+        .arg(m.exported.size())
+        .arg(m.componentCount);
 }
 
 QString guardText(const std::optional<QString> &permission) {
-    return permission ? stripFirstPrefix(*permission) : androidDetailsPresentationText("권한 없음");
+    return permission ? stripFirstPrefix(*permission) : AndroidDetailsPresentationTexts::tr("권한 없음");
 }
 
 QString guardTooltip(const std::optional<QString> &permission) {
-    return permission ? *permission : androidDetailsPresentationText("권한 없이 다른 앱이 부를 수 있습니다");
+    return permission ? *permission : AndroidDetailsPresentationTexts::tr("권한 없이 다른 앱이 부를 수 있습니다");
 }
 
 bool allLibrariesAligned(const QList<AndroidArtifactDetails::PageSizeCheck::Library> &libraries,
@@ -225,7 +245,7 @@ PageSizeLibraryGroup makeLibraryGroup(const QString &fileName,
     PageSizeLibraryGroup group;
     group.fileName = fileName;
     if (missing) {
-        texts.append(androidDetailsPresentationText("읽지 못함"));
+        texts.append(AndroidDetailsPresentationTexts::tr("읽지 못함"));
         group.isAligned = false;
     } else {
         group.isAligned = allLibrariesAligned(libraries, zipMisaligned);

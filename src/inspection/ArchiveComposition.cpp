@@ -12,44 +12,40 @@
 namespace AndroidArtifactAnalyzer {
 
 namespace {
-QString archiveCompositionText(const char *text) { return QCoreApplication::translate("ArchiveComposition", text); }
+struct ArchiveCompositionTexts {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveComposition)
+};
 } // namespace
 
 QString compositionLabel(const QString &path, bool isBundle) {
     QString rest = path;
     if (isBundle) {
         if (path.startsWith(QStringLiteral("BUNDLE-METADATA/")))
-            return archiveCompositionText("번들 메타데이터 (매핑 · 심볼)");
+            return ArchiveCompositionTexts::tr("번들 메타데이터 (매핑 · 심볼)");
         if (path == QStringLiteral("BundleConfig.pb") || !path.contains(QLatin1Char('/')))
-            return archiveCompositionText("기타");
+            return ArchiveCompositionTexts::tr("기타");
         rest = path.mid(path.indexOf(QLatin1Char('/')) + 1);
         if (rest.startsWith(QStringLiteral("dex/")))
             rest = rest.mid(4);
         if (rest.startsWith(QStringLiteral("root/")))
             rest = rest.mid(5);
-        if (rest.startsWith(QStringLiteral("manifest/")))
-            return archiveCompositionText("매니페스트");
+        if (rest.startsWith(QStringLiteral("manifest/"))) return ArchiveCompositionTexts::tr("매니페스트");
     }
     if (rest.startsWith(QStringLiteral("classes")) && rest.endsWith(QStringLiteral(".dex")))
         return QStringLiteral("DEX");
     if (rest.startsWith(QStringLiteral("lib/"))) {
         const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (parts.size() < 2)
-            return archiveCompositionText("네이티브");
-        return archiveCompositionText("네이티브 (%1)").arg(parts[1]);
+        if (parts.size() < 2) return ArchiveCompositionTexts::tr("네이티브");
+        return ArchiveCompositionTexts::tr("네이티브 (%1)").arg(parts[1]);
     }
     if (rest.startsWith(QStringLiteral("res/")) || rest == QStringLiteral("resources.arsc")
         || rest == QStringLiteral("resources.pb"))
-        return archiveCompositionText("리소스");
-    if (rest.startsWith(QStringLiteral("assets/")))
-        return archiveCompositionText("에셋");
-    if (rest == QStringLiteral("AndroidManifest.xml"))
-        return archiveCompositionText("매니페스트");
-    if (rest.startsWith(QStringLiteral("META-INF/")))
-        return archiveCompositionText("META-INF (서명 · 버전 정보)");
-    if (rest.startsWith(QStringLiteral("kotlin/")))
-        return archiveCompositionText("Kotlin 메타데이터");
-    return archiveCompositionText("기타");
+        return ArchiveCompositionTexts::tr("리소스");
+    if (rest.startsWith(QStringLiteral("assets/"))) return ArchiveCompositionTexts::tr("에셋");
+    if (rest == QStringLiteral("AndroidManifest.xml")) return ArchiveCompositionTexts::tr("매니페스트");
+    if (rest.startsWith(QStringLiteral("META-INF/"))) return ArchiveCompositionTexts::tr("META-INF (서명 · 버전 정보)");
+    if (rest.startsWith(QStringLiteral("kotlin/"))) return ArchiveCompositionTexts::tr("Kotlin 메타데이터");
+    return ArchiveCompositionTexts::tr("기타");
 }
 
 Composition composition(const QList<ZipEntry> &entries, bool isBundle) {
@@ -83,7 +79,8 @@ std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &
     try {
         entries = listEntries(archivePath);
     } catch (const DovenrikError &error) {
-        return archiveCompositionText("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1").arg(error.message());
+        return ArchiveCompositionTexts::tr("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1")
+            .arg(error.message());
     }
     const Composition parts = composition(entries, isBundle);
     details.composition = parts.groups;

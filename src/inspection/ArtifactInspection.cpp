@@ -117,14 +117,11 @@ ArtifactInspection::ProblemSummary ArtifactInspection::problemSummary() const {
     const Counts c = counts();
     const int problems = std::max(0, c.problems);
     const int warned = std::max(0, c.warnings);
-    const auto text = [](const char *s) { return QCoreApplication::translate("ArtifactInspection", s); };
-    if (problems == 0 && warned == 0)
-        return {text("문제 없음"), Tone::ok};
-    if (problems == 0)
-        return {text("경고 %1").arg(warned), Tone::warn};
-    if (warned == 0)
-        return {text("문제 %1").arg(problems), Tone::bad};
-    return {text("문제 %1 · 경고 %2").arg(problems).arg(warned), Tone::bad};
+    if (problems == 0 && warned == 0) return {QCoreApplication::translate("ArtifactInspection", "문제 없음"), Tone::ok};
+    if (problems == 0) return {QCoreApplication::translate("ArtifactInspection", "경고 %1").arg(warned), Tone::warn};
+    if (warned == 0) return {QCoreApplication::translate("ArtifactInspection", "문제 %1").arg(problems), Tone::bad};
+    return {QCoreApplication::translate("ArtifactInspection", "문제 %1 · 경고 %2").arg(problems).arg(warned),
+            Tone::bad};
 }
 
 QStringList ArtifactInspection::warningText() const {

@@ -16,7 +16,9 @@ namespace {
 // bundletool runs for tens of seconds on large bundles; a run that hangs is stopped.
 constexpr std::chrono::milliseconds timeLimit = std::chrono::minutes(15);
 
-QString downloadSizeEstimateText(const char *text) { return QCoreApplication::translate("DownloadSizeEstimate", text); }
+struct DownloadSizeEstimateTexts {
+    Q_DECLARE_TR_FUNCTIONS(DownloadSizeEstimate)
+};
 
 struct Output {
     QString standardOutput;
@@ -36,7 +38,7 @@ Output runJava(const QString &java, const QStringList &arguments, const QString 
         result = ProcessRunner::runBlocking(java, arguments, options, {},
                                             std::make_shared<ProcessRunner::RunControl>(cancellation));
     } catch (const ProcessRunner::ProcessTimeoutError &) {
-        throw APKBuildError::failed(downloadSizeEstimateText("bundletool 이 제한 시간 안에 끝나지 않았습니다"));
+        throw APKBuildError::failed(DownloadSizeEstimateTexts::tr("bundletool 이 제한 시간 안에 끝나지 않았습니다"));
     } catch (const ProcessRunner::ProcessLaunchError &e) {
         throw APKBuildError::failed(e.detail());
     }

@@ -3,6 +3,8 @@
 
 #include "inspection/ExplanationCatalogues.h"
 
+#include <QCoreApplication>
+
 namespace ExplanationCatalogues {
 
 namespace {
@@ -273,7 +275,8 @@ constexpr ExplanationRow androidCardRows[] = {
 // The manifest rows are the manifest-setting explanations themselves, so the row and the
 // manifest card never drift apart.
 ExplanationPiece androidBorrowedRows() {
-    ExplanationPiece piece{{rowLabelText("16KB 페이지"), InspectionExplanation::pageSize16KB()}};
+    ExplanationPiece piece{
+        {QCoreApplication::translate("ArtifactInspector", "16KB 페이지"), InspectionExplanation::pageSize16KB()}};
     const ExplanationCatalogue &manifest = manifestAttributeCatalogue();
     for (const char *key : {"allowBackup", "평문 HTTP", "외부 공개 컴포넌트"})
         piece.append({rowLabelText(key), manifest.value(detailsLabelText(key))});

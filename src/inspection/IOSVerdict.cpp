@@ -9,7 +9,9 @@ namespace {
 
 const QString emDash = QStringLiteral("\u2014");
 
-QString iOSVerdictText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+struct IOSVerdictTexts {
+    Q_DECLARE_TR_FUNCTIONS(ArtifactInspector)
+};
 
 // The export methods a build names by raw value, the profile kind each needs and its label.
 struct ExportMethod {
@@ -22,7 +24,7 @@ std::optional<ExportMethod> exportMethod(const std::optional<QString> &raw) {
     if (!raw)
         return std::nullopt;
     const QList<ExportMethod> methods{
-        {QStringLiteral("enterprise"), ProfileCertKind::enterprise, iOSVerdictText("Enterprise (사내 배포)")},
+        {QStringLiteral("enterprise"), ProfileCertKind::enterprise, IOSVerdictTexts::tr("Enterprise (사내 배포)")},
         {QStringLiteral("development"), ProfileCertKind::development, QStringLiteral("Development")},
         {QStringLiteral("ad-hoc"), ProfileCertKind::adHoc, QStringLiteral("Ad Hoc")},
         {QStringLiteral("app-store"), ProfileCertKind::distribution, QStringLiteral("App Store")},
@@ -44,37 +46,44 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     QList<Row> rows;
     QStringList messages;
 
-    rows << Row{iOSVerdictText("앱 이름"), inspection.appName.value_or(emDash), Tone::neutral, false};
-    expectationRows(iOSVerdictText("번들 ID"), inspection.bundleID, expectation.bundleID, true, rows, messages);
-    expectationRows(iOSVerdictText("버전"), inspection.version, expectation.version, true, rows, messages);
-    expectationRows(iOSVerdictText("빌드"), inspection.build, expectation.build, true, rows, messages);
-    rows << Row{iOSVerdictText("최소 iOS"), inspection.minOS.value_or(emDash), Tone::neutral, true};
+    rows << Row{IOSVerdictTexts::tr("앱 이름"), inspection.appName.value_or(emDash), Tone::neutral, false};
+    expectationRows(IOSVerdictTexts::tr("번들 ID"), inspection.bundleID, expectation.bundleID, true, rows, messages);
+    expectationRows(IOSVerdictTexts::tr("버전"), inspection.version, expectation.version, true, rows, messages);
+    expectationRows(IOSVerdictTexts::tr("빌드"), inspection.build, expectation.build, true, rows, messages);
+    rows << Row{IOSVerdictTexts::tr("최소 iOS"), inspection.minOS.value_or(emDash), Tone::neutral, true};
     if (!extras.deviceFamilies.isEmpty())
-        rows << Row{iOSVerdictText("기기"), extras.deviceFamilies.join(QStringLiteral(", ")), Tone::neutral, false};
-    rows << Row{iOSVerdictText("아키텍처"), inspection.architectures.isEmpty() ? emDash : inspection.architectures.join(QLatin1Char(' ')),
+        rows << Row{IOSVerdictTexts::tr("기기"), extras.deviceFamilies.join(QStringLiteral(", ")), Tone::neutral,
+                    false};
+    rows << Row{IOSVerdictTexts::tr("아키텍처"),
+                inspection.architectures.isEmpty() ? emDash : inspection.architectures.join(QLatin1Char(' ')),
                 Tone::neutral, true};
 
     if (!inspection.signatureValid) {
-        rows << Row{iOSVerdictText("서명 검증"), iOSVerdictText("확인 불가"), Tone::warn, false};
-        messages << iOSVerdictText("코드 서명을 확인하지 못했습니다");
+        rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("확인 불가"), Tone::warn, false};
+        messages << IOSVerdictTexts::tr("코드 서명을 확인하지 못했습니다");
     } else if (*inspection.signatureValid) {
-        rows << Row{iOSVerdictText("서명 검증"), iOSVerdictText("유효"), Tone::ok, false};
+        rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("유효"), Tone::ok, false};
     } else if (inspection.signingIdentity) {
-        rows << Row{iOSVerdictText("서명 검증"), iOSVerdictText("어긋남"), Tone::bad, false};
-        messages << iOSVerdictText("코드 서명 검증 실패 (codesign --verify --deep --strict)");
+        rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("어긋남"), Tone::bad, false};
+        messages << IOSVerdictTexts::tr("코드 서명 검증 실패 (codesign --verify --deep --strict)");
     } else {
-        rows << Row{iOSVerdictText("서명 검증"), iOSVerdictText("서명 없음"), Tone::bad, false};
-        messages << iOSVerdictText("코드 서명이 없습니다");
+        rows << Row{IOSVerdictTexts::tr("서명 검증"), IOSVerdictTexts::tr("서명 없음"), Tone::bad, false};
+        messages << IOSVerdictTexts::tr("코드 서명이 없습니다");
     }
-    rows << Row{iOSVerdictText("서명 ID"), inspection.signingIdentity.value_or(emDash), Tone::neutral, false};
+    rows << Row{IOSVerdictTexts::tr("서명 ID"), inspection.signingIdentity.value_or(emDash), Tone::neutral, false};
     if (expectation.teamID && inspection.teamID && *inspection.teamID != *expectation.teamID) {
-        rows << Row{iOSVerdictText("팀 ID"), *inspection.teamID + iOSVerdictText(" (기대 ") + *expectation.teamID + QLatin1Char(')'), Tone::bad, true};
-        messages << iOSVerdictText("팀 ID 불일치: 기대 ") + *expectation.teamID + iOSVerdictText(" · 실제 ") + *inspection.teamID;
+        rows << Row{IOSVerdictTexts::tr("팀 ID"),
+                    *inspection.teamID + IOSVerdictTexts::tr(" (기대 ") + *expectation.teamID + QLatin1Char(')'),
+                    Tone::bad, true};
+        messages << IOSVerdictTexts::tr("팀 ID 불일치: 기대 ") + *expectation.teamID + IOSVerdictTexts::tr(" · 실제 ") +
+                        *inspection.teamID;
     } else {
-        rows << Row{iOSVerdictText("팀 ID"), inspection.teamID.value_or(emDash), Tone::neutral, true};
+        rows << Row{IOSVerdictTexts::tr("팀 ID"), inspection.teamID.value_or(emDash), Tone::neutral, true};
     }
     if (inspection.hardenedRuntime)
-        rows << Row{QStringLiteral("Hardened Runtime"), *inspection.hardenedRuntime ? iOSVerdictText("켜짐") : iOSVerdictText("꺼짐"), Tone::neutral, false};
+        rows << Row{QStringLiteral("Hardened Runtime"),
+                    *inspection.hardenedRuntime ? IOSVerdictTexts::tr("켜짐") : IOSVerdictTexts::tr("꺼짐"),
+                    Tone::neutral, false};
     if (extras.cdHash)
         rows << Row{QStringLiteral("CDHash"), *extras.cdHash, Tone::neutral, true};
 
@@ -82,44 +91,56 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     const int daysLeft = inspection.profileExpiry ? daysBetween(*inspection.profileExpiry, now) : 0;
     const bool expired = inspection.profileExpiry && *inspection.profileExpiry <= now;
     if (inspection.profileName) {
-        rows << Row{iOSVerdictText("프로파일"), *inspection.profileName, Tone::neutral, false};
+        rows << Row{IOSVerdictTexts::tr("프로파일"), *inspection.profileName, Tone::neutral, false};
         if (inspection.profileUUID)
-            rows << Row{iOSVerdictText("프로파일 UUID"), *inspection.profileUUID, Tone::neutral, true};
+            rows << Row{IOSVerdictTexts::tr("프로파일 UUID"), *inspection.profileUUID, Tone::neutral, true};
         const bool mismatch = method && kind && *kind != ProfileCertKind::wildcard && *kind != method->kind;
         if (mismatch) {
-            rows << Row{iOSVerdictText("프로파일 종류"), *inspection.profileKind + iOSVerdictText(" (Export ") + method->label + QLatin1Char(')'), Tone::bad, false};
-            messages << iOSVerdictText("프로파일 종류(") + *inspection.profileKind + iOSVerdictText(")가 Export 방식(") + method->label + iOSVerdictText(")과 맞지 않습니다");
+            rows << Row{IOSVerdictTexts::tr("프로파일 종류"),
+                        *inspection.profileKind + IOSVerdictTexts::tr(" (Export ") + method->label + QLatin1Char(')'),
+                        Tone::bad, false};
+            messages << IOSVerdictTexts::tr("프로파일 종류(") + *inspection.profileKind +
+                            IOSVerdictTexts::tr(")가 Export 방식(") + method->label +
+                            IOSVerdictTexts::tr(")과 맞지 않습니다");
         } else {
-            rows << Row{iOSVerdictText("프로파일 종류"), inspection.profileKind.value_or(emDash), kind ? Tone::ok : Tone::neutral, false};
+            rows << Row{IOSVerdictTexts::tr("프로파일 종류"), inspection.profileKind.value_or(emDash),
+                        kind ? Tone::ok : Tone::neutral, false};
         }
         if (inspection.profileExpiry) {
             const QString date = dayText(*inspection.profileExpiry);
             if (expired) {
-                rows << Row{iOSVerdictText("프로파일 만료"), iOSVerdictText("만료됨 ") + date, Tone::bad, false};
-                messages << iOSVerdictText("프로비저닝 프로파일이 만료되었습니다 (") + date + QLatin1Char(')');
+                rows << Row{IOSVerdictTexts::tr("프로파일 만료"), IOSVerdictTexts::tr("만료됨 ") + date, Tone::bad,
+                            false};
+                messages << IOSVerdictTexts::tr("프로비저닝 프로파일이 만료되었습니다 (") + date + QLatin1Char(')');
             } else {
                 const QString value = QStringLiteral("D-") + QString::number(daysLeft) + QStringLiteral(" (") + date + QLatin1Char(')');
                 if (daysLeft > 30) {
-                    rows << Row{iOSVerdictText("프로파일 만료"), value, Tone::ok, false};
+                    rows << Row{IOSVerdictTexts::tr("프로파일 만료"), value, Tone::ok, false};
                 } else {
-                    rows << Row{iOSVerdictText("프로파일 만료"), value, Tone::warn, false};
-                    messages << iOSVerdictText("프로비저닝 프로파일 만료가 ") + QString::number(daysLeft) + iOSVerdictText("일 남았습니다 (") + date + QLatin1Char(')');
+                    rows << Row{IOSVerdictTexts::tr("프로파일 만료"), value, Tone::warn, false};
+                    messages << IOSVerdictTexts::tr("프로비저닝 프로파일 만료가 ") + QString::number(daysLeft) +
+                                    IOSVerdictTexts::tr("일 남았습니다 (") + date + QLatin1Char(')');
                 }
             }
         }
         if (extras.provisionsAllDevices)
-            rows << Row{iOSVerdictText("프로비저닝 기기"), iOSVerdictText("전체 (Enterprise)"), Tone::neutral, false};
+            rows << Row{IOSVerdictTexts::tr("프로비저닝 기기"), IOSVerdictTexts::tr("전체 (Enterprise)"), Tone::neutral,
+                        false};
         else if (inspection.profileDeviceCount && *inspection.profileDeviceCount >= 1)
-            rows << Row{iOSVerdictText("프로비저닝 기기"), QString::number(*inspection.profileDeviceCount) + iOSVerdictText("대"), Tone::neutral, false};
+            rows << Row{IOSVerdictTexts::tr("프로비저닝 기기"),
+                        QString::number(*inspection.profileDeviceCount) + IOSVerdictTexts::tr("대"), Tone::neutral,
+                        false};
         if (extras.profileAppID && !extras.profileAppID->isEmpty())
-            rows << Row{iOSVerdictText("프로파일 App ID"), *extras.profileAppID, Tone::neutral, true};
+            rows << Row{IOSVerdictTexts::tr("프로파일 App ID"), *extras.profileAppID, Tone::neutral, true};
     } else if (extras.hasEmbeddedProfile) {
-        rows << Row{iOSVerdictText("프로파일"), iOSVerdictText("파싱 실패"), Tone::warn, false};
+        rows << Row{IOSVerdictTexts::tr("프로파일"), IOSVerdictTexts::tr("파싱 실패"), Tone::warn, false};
     } else if (method && method->raw == QLatin1String("app-store")) {
-        rows << Row{iOSVerdictText("프로파일"), iOSVerdictText("embedded.mobileprovision 없음"), Tone::neutral, false};
+        rows << Row{IOSVerdictTexts::tr("프로파일"), IOSVerdictTexts::tr("embedded.mobileprovision 없음"),
+                    Tone::neutral, false};
     } else {
-        rows << Row{iOSVerdictText("프로파일"), iOSVerdictText("embedded.mobileprovision 없음"), Tone::warn, false};
-        messages << iOSVerdictText("embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)");
+        rows << Row{IOSVerdictTexts::tr("프로파일"), IOSVerdictTexts::tr("embedded.mobileprovision 없음"), Tone::warn,
+                    false};
+        messages << IOSVerdictTexts::tr("embedded.mobileprovision 이 없습니다 (App Store 외 배포는 설치되지 않습니다)");
     }
 
     if (inspection.getTaskAllow) {
@@ -129,7 +150,7 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
                                      || *kind == ProfileCertKind::distribution));
         if (*inspection.getTaskAllow && release) {
             rows << Row{QStringLiteral("get-task-allow"), QStringLiteral("true"), Tone::bad, true};
-            messages << iOSVerdictText("배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)");
+            messages << IOSVerdictTexts::tr("배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)");
         } else if (*inspection.getTaskAllow) {
             rows << Row{QStringLiteral("get-task-allow"), QStringLiteral("true"), Tone::neutral, true};
         } else {
@@ -139,7 +160,8 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     if (extras.apsEnvironment) {
         if (releaseMethod && *extras.apsEnvironment == QLatin1String("development")) {
             rows << Row{QStringLiteral("aps-environment"), *extras.apsEnvironment, Tone::warn, true};
-            messages << iOSVerdictText("릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)");
+            messages << IOSVerdictTexts::tr(
+                "릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)");
         } else {
             rows << Row{QStringLiteral("aps-environment"), *extras.apsEnvironment,
                         *extras.apsEnvironment == QLatin1String("production") ? Tone::ok : Tone::neutral, true};
@@ -147,15 +169,17 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     }
     if (extras.hasPrivacyManifest) {
         if (*extras.hasPrivacyManifest) {
-            rows << Row{iOSVerdictText("프라이버시 매니페스트"), iOSVerdictText("포함"), Tone::ok, false};
+            rows << Row{IOSVerdictTexts::tr("프라이버시 매니페스트"), IOSVerdictTexts::tr("포함"), Tone::ok, false};
         } else {
-            rows << Row{iOSVerdictText("프라이버시 매니페스트 없음"), QStringLiteral("PrivacyInfo.xcprivacy"), Tone::warn, false};
-            messages << iOSVerdictText("앱 번들에 PrivacyInfo.xcprivacy 가 없습니다");
+            rows << Row{IOSVerdictTexts::tr("프라이버시 매니페스트 없음"), QStringLiteral("PrivacyInfo.xcprivacy"),
+                        Tone::warn, false};
+            messages << IOSVerdictTexts::tr("앱 번들에 PrivacyInfo.xcprivacy 가 없습니다");
         }
     }
-    rows << Row{iOSVerdictText("프레임워크"), countedListText(inspection.embeddedFrameworks), Tone::neutral, false};
+    rows << Row{IOSVerdictTexts::tr("프레임워크"), countedListText(inspection.embeddedFrameworks), Tone::neutral,
+                false};
     if (!inspection.appExtensions.isEmpty())
-        rows << Row{iOSVerdictText("앱 확장"), countedListText(inspection.appExtensions), Tone::neutral, false};
+        rows << Row{IOSVerdictTexts::tr("앱 확장"), countedListText(inspection.appExtensions), Tone::neutral, false};
     rows << Row{QStringLiteral("Entitlements"), countedListText(inspection.entitlements.keys()), Tone::neutral, true};
     if (extras.xcodeVersion || extras.sdkName) {
         QStringList parts;
@@ -163,27 +187,27 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
             parts << QStringLiteral("Xcode ") + *extras.xcodeVersion;
         if (extras.sdkName)
             parts << *extras.sdkName;
-        rows << Row{iOSVerdictText("빌드 도구"), parts.join(QStringLiteral(" \u00b7 ")), Tone::neutral, true};
+        rows << Row{IOSVerdictTexts::tr("빌드 도구"), parts.join(QStringLiteral(" \u00b7 ")), Tone::neutral, true};
     }
 
     QStringList summary;
     if (!inspection.signatureValid)
-        summary << iOSVerdictText("서명 미확인");
+        summary << IOSVerdictTexts::tr("서명 미확인");
     else if (*inspection.signatureValid)
-        summary << iOSVerdictText("서명 OK");
+        summary << IOSVerdictTexts::tr("서명 OK");
     else
-        summary << (inspection.signingIdentity ? iOSVerdictText("서명 어긋남") : iOSVerdictText("서명 없음"));
+        summary << (inspection.signingIdentity ? IOSVerdictTexts::tr("서명 어긋남") : IOSVerdictTexts::tr("서명 없음"));
     if (inspection.profileKind)
         summary << *inspection.profileKind;
     if (extras.provisionsAllDevices)
-        summary << iOSVerdictText("전체 기기");
+        summary << IOSVerdictTexts::tr("전체 기기");
     else if (inspection.profileDeviceCount && *inspection.profileDeviceCount >= 1)
-        summary << QString::number(*inspection.profileDeviceCount) + iOSVerdictText("대");
+        summary << QString::number(*inspection.profileDeviceCount) + IOSVerdictTexts::tr("대");
     if (inspection.profileExpiry)
-        summary << (expired ? iOSVerdictText("만료됨") : iOSVerdictText("만료 D-") + QString::number(daysLeft));
+        summary << (expired ? IOSVerdictTexts::tr("만료됨")
+                            : IOSVerdictTexts::tr("만료 D-") + QString::number(daysLeft));
     const qsizetype bad = std::count_if(rows.begin(), rows.end(), [](const Row &r) { return r.tone == Tone::bad; });
-    if (bad > 0)
-        summary << iOSVerdictText("문제 ") + QString::number(bad) + iOSVerdictText("건");
+    if (bad > 0) summary << IOSVerdictTexts::tr("문제 ") + QString::number(bad) + IOSVerdictTexts::tr("건");
 
     inspection.rows = rows;
     inspection.warnings = newEntries(inspection.warnings, messages) + messages;

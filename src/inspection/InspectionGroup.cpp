@@ -10,10 +10,15 @@
 
 namespace {
 
-QString inspectionGroupText(const char *text) { return QCoreApplication::translate("InspectionGroup", text); }
+struct InspectionGroupTexts {
+    Q_DECLARE_TR_FUNCTIONS(InspectionGroup)
+};
 // Row labels go through the lookup the verdict rules write them with, so both sides match
 // under any display language.
 QString rowLabelText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+struct InspectionRowLabelTexts {
+    Q_DECLARE_TR_FUNCTIONS(ArtifactInspector)
+};
 
 using Tone = ArtifactInspection::Tone;
 
@@ -39,49 +44,52 @@ QStringList localizedLabels(std::initializer_list<const char *> labels) {
 }
 
 QList<PlacementEntry> iosPlacements() {
-    const QString profile = inspectionGroupText("프로파일");
+    const QString profile = InspectionGroupTexts::tr("프로파일");
     return {
         {localizedLabels({"앱 이름", "번들 ID", "버전", "빌드", "최소 iOS", "기기", "아키텍처"}), InspectionGroup::app,
-         inspectionGroupText("앱")},
+         InspectionGroupTexts::tr("앱")},
         {localizedLabels({"서명 검증", "서명 ID", "팀 ID", "Hardened Runtime", "CDHash"}), InspectionGroup::signing,
-         inspectionGroupText("서명")},
-        {localizedLabels({"프로파일", "프로파일 UUID", "프로파일 종류", "프로파일 만료", "프로비저닝 기기", "프로파일 App ID",
-                          "get-task-allow", "aps-environment"}),
+         InspectionGroupTexts::tr("서명")},
+        {localizedLabels({"프로파일", "프로파일 UUID", "프로파일 종류", "프로파일 만료", "프로비저닝 기기",
+                          "프로파일 App ID", "get-task-allow", "aps-environment"}),
          InspectionGroup::signing, profile},
         {localizedLabels({"프라이버시 매니페스트", "프라이버시 매니페스트 없음"}), InspectionGroup::privacy,
-         inspectionGroupText("개인정보 · 추적")},
-        {localizedLabels({"프레임워크", "앱 확장", "빌드 도구"}), InspectionGroup::build, inspectionGroupText("구성")},
+         InspectionGroupTexts::tr("개인정보 · 추적")},
+        {localizedLabels({"프레임워크", "앱 확장", "빌드 도구"}), InspectionGroup::build,
+         InspectionGroupTexts::tr("구성")},
     };
 }
 
 QList<PlacementEntry> androidPlacements() {
     return {
-        {localizedLabels({"앱 이름", "패키지", "versionName", "versionCode", "minSdk", "targetSdk", "compileSdk", "지원 언어",
-                          "런처 액티비티"}),
-         InspectionGroup::app, inspectionGroupText("앱")},
+        {localizedLabels({"앱 이름", "패키지", "versionName", "versionCode", "minSdk", "targetSdk", "compileSdk",
+                          "지원 언어", "런처 액티비티"}),
+         InspectionGroup::app, InspectionGroupTexts::tr("앱")},
         {localizedLabels({"서명 검증", "서명 스킴", "JAR 서명", "jarsigner 검증", "서명자", "서명 키", "인증서 만료"}),
-         InspectionGroup::signing, inspectionGroupText("서명")},
-        {localizedLabels({"debuggable", "testOnly", "allowBackup", "평문 HTTP", "외부 공개 컴포넌트"}), InspectionGroup::privacy,
-         inspectionGroupText("빌드 보안 설정")},
-        {localizedLabels({"16KB 페이지", "ABI", "DEX", "난독화 매핑 포함", "네이티브 디버그 심볼"}), InspectionGroup::build,
-         inspectionGroupText("빌드")},
+         InspectionGroup::signing, InspectionGroupTexts::tr("서명")},
+        {localizedLabels({"debuggable", "testOnly", "allowBackup", "평문 HTTP", "외부 공개 컴포넌트"}),
+         InspectionGroup::privacy, InspectionGroupTexts::tr("빌드 보안 설정")},
+        {localizedLabels({"16KB 페이지", "ABI", "DEX", "난독화 매핑 포함", "네이티브 디버그 심볼"}),
+         InspectionGroup::build, InspectionGroupTexts::tr("빌드")},
     };
 }
 
 const QSet<QString> &groupHiddenLabels() {
-    static const QSet<QString> labels{QStringLiteral("Entitlements"), rowLabelText("앱 이름")};
+    static const QSet<QString> labels{QStringLiteral("Entitlements"), InspectionRowLabelTexts::tr("앱 이름")};
     return labels;
 }
 
 const QSet<QString> &manifestHiddenLabels() {
-    static const QSet<QString> labels{QStringLiteral("allowBackup"), rowLabelText("평문 HTTP"),
-                                      rowLabelText("외부 공개 컴포넌트")};
+    static const QSet<QString> labels{QStringLiteral("allowBackup"), InspectionRowLabelTexts::tr("평문 HTTP"),
+                                      InspectionRowLabelTexts::tr("외부 공개 컴포넌트")};
     return labels;
 }
 
 const QSet<QString> &storePrivacyLabels() {
-    static const QSet<QString> labels{rowLabelText("광고 추적 권한 요청"), rowLabelText("추적"), rowLabelText("추적 도메인"),
-                                      rowLabelText("수집 데이터"), rowLabelText("필수 사유 API")};
+    static const QSet<QString> labels{InspectionRowLabelTexts::tr("광고 추적 권한 요청"),
+                                      InspectionRowLabelTexts::tr("추적"), InspectionRowLabelTexts::tr("추적 도메인"),
+                                      InspectionRowLabelTexts::tr("수집 데이터"),
+                                      InspectionRowLabelTexts::tr("필수 사유 API")};
     return labels;
 }
 
@@ -125,24 +133,23 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
         if (!android) {
             if (const auto devices = row("기기"))
                 facts << *devices;
-            if (inspection.minOS)
-                facts << inspectionGroupText("iOS %1 이상").arg(*inspection.minOS);
+            if (inspection.minOS) facts << InspectionGroupTexts::tr("iOS %1 이상").arg(*inspection.minOS);
             if (const auto languages = storeArray(inspection, "languages"))
-                facts << inspectionGroupText("언어 %1개").arg(count(languages->size()));
+                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(languages->size()));
         } else {
             if (const auto level = inspection.minSdk ? decimalInteger(*inspection.minSdk) : std::nullopt) {
                 if (const auto name = androidVersionName(*level))
-                    facts << inspectionGroupText("%1 이상").arg(*name);
+                    facts << InspectionGroupTexts::tr("%1 이상").arg(*name);
                 else
-                    facts << inspectionGroupText("API %1 이상").arg(count(*level));
+                    facts << InspectionGroupTexts::tr("API %1 이상").arg(count(*level));
             }
             if (inspection.targetSdk)
                 facts << QStringLiteral("targetSdk ") + *inspection.targetSdk;
             const auto languages = storeArray(inspection, "languages");
             if (languages && !languages->isEmpty())
-                facts << inspectionGroupText("언어 %1개").arg(count(languages->size()));
+                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(languages->size()));
             else if (inspection.android && inspection.android->localeCount)
-                facts << inspectionGroupText("언어 %1개").arg(count(*inspection.android->localeCount));
+                facts << InspectionGroupTexts::tr("언어 %1개").arg(count(*inspection.android->localeCount));
         }
         break;
     case InspectionGroup::signing:
@@ -159,34 +166,35 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
                 if (it.value())
                     schemes << it.key();
             schemes.sort();
-            if (!schemes.isEmpty())
-                facts << inspectionGroupText("스킴 %1").arg(schemes.join(QLatin1Char(' ')));
-            if (const auto key = row("서명 키"); key && key->contains(inspectionGroupText("디버그")))
-                facts << inspectionGroupText("디버그 키");
+            if (!schemes.isEmpty()) facts << InspectionGroupTexts::tr("스킴 %1").arg(schemes.join(QLatin1Char(' ')));
+            if (const auto key = row("서명 키"); key && key->contains(InspectionGroupTexts::tr("디버그")))
+                facts << InspectionGroupTexts::tr("디버그 키");
             if (const auto expiry = row("인증서 만료"))
-                facts << inspectionGroupText("만료 %1").arg(upTo(*expiry, QStringLiteral(" (")));
+                facts << InspectionGroupTexts::tr("만료 %1").arg(upTo(*expiry, QStringLiteral(" (")));
         }
         break;
     case InspectionGroup::privacy:
         if (!android) {
-            facts << inspectionGroupText("권한 요청 %1").arg(count(inspection.usageDescriptions.size()));
+            facts << InspectionGroupTexts::tr("권한 요청 %1").arg(count(inspection.usageDescriptions.size()));
             if (storeFlag(inspection, "hasPrivacyManifest"))
-                facts << (storeFlag(inspection, "tracking") ? inspectionGroupText("추적 예") : inspectionGroupText("추적 아니오"));
+                facts << (storeFlag(inspection, "tracking") ? InspectionGroupTexts::tr("추적 예")
+                                                            : InspectionGroupTexts::tr("추적 아니오"));
             if (const auto collected = storeArray(inspection, "collectedData"); collected && !collected->isEmpty())
-                facts << inspectionGroupText("수집 데이터 %1종").arg(count(collected->size()));
+                facts << InspectionGroupTexts::tr("수집 데이터 %1종").arg(count(collected->size()));
         } else {
-            facts << inspectionGroupText("권한 %1").arg(count(inspection.permissions.size()));
+            facts << InspectionGroupTexts::tr("권한 %1").arg(count(inspection.permissions.size()));
             if (inspection.android && inspection.android->manifest)
-                facts << inspectionGroupText("외부 공개 %1").arg(count(inspection.android->manifest->exported.size()));
+                facts << InspectionGroupTexts::tr("외부 공개 %1")
+                             .arg(count(inspection.android->manifest->exported.size()));
             if (inspection.debuggable.value_or(false))
                 facts << QStringLiteral("debuggable");
         }
         break;
     case InspectionGroup::build:
         if (!android) {
-            facts << inspectionGroupText("프레임워크 %1").arg(count(inspection.embeddedFrameworks.size()));
+            facts << InspectionGroupTexts::tr("프레임워크 %1").arg(count(inspection.embeddedFrameworks.size()));
             if (!inspection.appExtensions.isEmpty())
-                facts << inspectionGroupText("앱 확장 %1").arg(count(inspection.appExtensions.size()));
+                facts << InspectionGroupTexts::tr("앱 확장 %1").arg(count(inspection.appExtensions.size()));
             if (const auto tools = row("빌드 도구"))
                 facts << upTo(*tools, QStringLiteral(" · "));
         } else {
@@ -195,8 +203,9 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
             if (!inspection.abis.isEmpty())
                 facts << QStringLiteral("ABI ") + count(inspection.abis.size());
             if (const auto pageSize = row("16KB 페이지"))
-                facts << (pageSize->startsWith(inspectionGroupText("지원")) ? inspectionGroupText("16KB 지원")
-                                                                             : inspectionGroupText("16KB %1").arg(*pageSize));
+                facts << (pageSize->startsWith(InspectionGroupTexts::tr("지원"))
+                              ? InspectionGroupTexts::tr("16KB 지원")
+                              : InspectionGroupTexts::tr("16KB %1").arg(*pageSize));
         }
         break;
     }
@@ -227,10 +236,14 @@ std::optional<InspectionGroup> fromRawValue(const QString &raw) {
 
 QString title(InspectionGroup group, bool android) {
     switch (group) {
-    case InspectionGroup::app: return inspectionGroupText("앱 · 스토어");
-    case InspectionGroup::signing: return android ? inspectionGroupText("서명") : inspectionGroupText("서명 · 프로파일");
-    case InspectionGroup::privacy: return android ? inspectionGroupText("권한 · 보안") : inspectionGroupText("권한 · 개인정보");
-    case InspectionGroup::build: return android ? inspectionGroupText("빌드 · 구성") : inspectionGroupText("구성");
+    case InspectionGroup::app:
+        return InspectionGroupTexts::tr("앱 · 스토어");
+    case InspectionGroup::signing:
+        return android ? InspectionGroupTexts::tr("서명") : InspectionGroupTexts::tr("서명 · 프로파일");
+    case InspectionGroup::privacy:
+        return android ? InspectionGroupTexts::tr("권한 · 보안") : InspectionGroupTexts::tr("권한 · 개인정보");
+    case InspectionGroup::build:
+        return android ? InspectionGroupTexts::tr("빌드 · 구성") : InspectionGroupTexts::tr("구성");
     }
     return {};
 }
@@ -242,7 +255,7 @@ Placement placement(const QString &label, AppPlatform platform) {
     for (const PlacementEntry &entry : entries)
         if (entry.labels.contains(label))
             return {entry.group, entry.section};
-    return {InspectionGroup::build, inspectionGroupText("기타")};
+    return {InspectionGroup::build, InspectionGroupTexts::tr("기타")};
 }
 
 } // namespace InspectionGroups
@@ -297,14 +310,14 @@ QList<InspectionGroupSummary> InspectionGroupSummary::make(const ArtifactInspect
             list(place.group, place.sectionTitle, row);
     }
     if (!android && inspection.store) {
-        const QString section = inspectionGroupText("개인정보 · 추적");
+        const QString section = InspectionGroupTexts::tr("개인정보 · 추적");
         const bool hasPrivacyManifest = storeFlag(inspection, "hasPrivacyManifest");
         for (const ArtifactInspection::Row &row : storeInfoRows) {
             if (!storePrivacyLabels().contains(row.label))
                 continue;
             list(InspectionGroup::privacy, section, row);
             // Without a privacy manifest the collected-data row only says so; it is no finding.
-            if (row.label != rowLabelText("수집 데이터") || hasPrivacyManifest)
+            if (row.label != InspectionRowLabelTexts::tr("수집 데이터") || hasPrivacyManifest)
                 count(InspectionGroup::privacy, row.tone);
         }
     }

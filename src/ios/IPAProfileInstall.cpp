@@ -20,7 +20,9 @@
 namespace IPASigningStore {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPASigningStore", text); }
+struct IPAProfileInstallTexts {
+    Q_DECLARE_TR_FUNCTIONS(IPASigningStore)
+};
 
 // Folders the Finder shows as one file; their contents are not searched for profiles.
 bool isPackage(const QFileInfo &folder) {
@@ -110,13 +112,13 @@ std::optional<IPAProvisioningProfile> readSource(const QString &source, const QS
 } // namespace
 
 ProfileStoreError ProfileStoreError::unreadable(const QString &name) {
-    return {Kind::unreadable, tr("프로파일 파일을 읽지 못했습니다: %1").arg(name)};
+    return {Kind::unreadable, IPAProfileInstallTexts::tr("프로파일 파일을 읽지 못했습니다: %1").arg(name)};
 }
 ProfileStoreError ProfileStoreError::installFailed(const QString &detail) {
-    return {Kind::installFailed, tr("프로파일 설치 실패: %1").arg(detail)};
+    return {Kind::installFailed, IPAProfileInstallTexts::tr("프로파일 설치 실패: %1").arg(detail)};
 }
 ProfileStoreError ProfileStoreError::notFound(const QString &uuid) {
-    return {Kind::notFound, tr("프로파일을 찾지 못했습니다: %1").arg(uuid)};
+    return {Kind::notFound, IPAProfileInstallTexts::tr("프로파일을 찾지 못했습니다: %1").arg(uuid)};
 }
 
 std::optional<FileIdentity> fileIdentity(const QString &path) {
@@ -195,7 +197,7 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
         return {};
     const QString target = folders.first();
     if (!QDir().mkpath(target))
-        throw DovenrikError(tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
+        throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
 
     QList<IPAProvisioningProfile> installed;
     for (const QString &picked : files) {
@@ -231,7 +233,7 @@ IPAProvisioningProfile installProfile(const QByteArray &bytes, const QString &na
     // The portal's name never becomes part of a path: the staged file has a name of our own.
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("profile"));
     if (folder.isEmpty())
-        throw DovenrikError(tr("임시 폴더를 만들지 못했습니다: %1").arg(QDir::tempPath()));
+        throw DovenrikError(IPAProfileInstallTexts::tr("임시 폴더를 만들지 못했습니다: %1").arg(QDir::tempPath()));
     const QString staged =
         QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".mobileprovision"));
     const auto removeStaged = [&] { SafePath::removeInside(folder, QFileInfo(folder).absolutePath()); };

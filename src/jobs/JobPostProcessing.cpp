@@ -28,22 +28,32 @@ std::optional<QString> nonEmptyTrimmed(const QString &s) {
         return value;                                                                                                  \
     }
 
-FIXED_TEXT(appStoreSkippedNoKeyText, "App Store 업로드 건너뜀 · API 키 없음")
-FIXED_TEXT(appStoreFailedNoKeyText, "App Store 업로드 실패 · API 키 없음")
-FIXED_TEXT(missingKeyLogLine, "❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요")
-FIXED_TEXT(legacyRetryNotice, "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다")
-FIXED_TEXT(appStoreUploadProgressLine, "업로드: App Store 업로드 중…")
-FIXED_TEXT(playUploadProgressLine, "업로드: Google Play 업로드 중…")
-FIXED_TEXT(installFailurePrefix, "❌ 설치 실패: ")
-FIXED_TEXT(installCancelledLine, "⏹ 설치를 취소했습니다.")
-FIXED_TEXT(installToolStoppedText, "설치 도구가 예기치 않게 중단됐습니다")
-FIXED_TEXT(sdkMissingText, "Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.")
+FIXED_TEXT(appStoreSkippedNoKeyText, QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 업로드 건너뜀 · API 키 없음"))
+FIXED_TEXT(appStoreFailedNoKeyText, QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 업로드 실패 · API 키 없음"))
+FIXED_TEXT(missingKeyLogLine,
+           QT_TRANSLATE_NOOP("JobPostProcessing",
+                             "❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요"))
+FIXED_TEXT(legacyRetryNotice,
+           QT_TRANSLATE_NOOP("JobPostProcessing",
+                             "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다"))
+FIXED_TEXT(appStoreUploadProgressLine, QT_TRANSLATE_NOOP("JobPostProcessing", "업로드: App Store 업로드 중…"))
+FIXED_TEXT(playUploadProgressLine, QT_TRANSLATE_NOOP("JobPostProcessing", "업로드: Google Play 업로드 중…"))
+FIXED_TEXT(installFailurePrefix, QT_TRANSLATE_NOOP("JobPostProcessing", "❌ 설치 실패: "))
+FIXED_TEXT(installCancelledLine, QT_TRANSLATE_NOOP("JobPostProcessing", "⏹ 설치를 취소했습니다."))
+FIXED_TEXT(installToolStoppedText, QT_TRANSLATE_NOOP("JobPostProcessing", "설치 도구가 예기치 않게 중단됐습니다"))
+FIXED_TEXT(
+    sdkMissingText,
+    QT_TRANSLATE_NOOP("JobPostProcessing",
+                      "Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요."))
 FIXED_TEXT(appStoreNotInstallableText,
-           "App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)")
+           QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 "
+                                                  "(Development · Ad Hoc · Enterprise 빌드를 쓰세요)"))
 FIXED_TEXT(injectedVersionNoteText,
-           "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 "
-           "이름 · 사이드카는 폼 값 기준입니다")
-FIXED_TEXT(waitingText, "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다")
+           QT_TRANSLATE_NOOP("JobPostProcessing", "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 "
+                                                  "값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 "
+                                                  "이름 · 사이드카는 폼 값 기준입니다"))
+FIXED_TEXT(waitingText,
+           QT_TRANSLATE_NOOP("JobPostProcessing", "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"))
 #undef FIXED_TEXT
 
 QString logCutNotice() {

@@ -14,7 +14,9 @@ namespace {
 using Outcome = JobPostProcessingUploadOutcome;
 using Kind = Outcome::Kind;
 
-QString tr(const char *text) { return QCoreApplication::translate("StoreUpload", text); }
+struct StoreUploadTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreUpload)
+};
 
 Outcome outcomeOf(Kind kind) {
     Outcome outcome;
@@ -47,7 +49,8 @@ QMap<QString, QString> applicationEnvironment() {
 class AltoolUnavailable : public DovenrikError {
 public:
     AltoolUnavailable()
-        : DovenrikError(tr("이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")) {}
+        : DovenrikError(
+              StoreUploadTexts::tr("이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")) {}
 };
 
 // How an App Store upload that threw ends: a cancellation with the exporter's cancel line, an
@@ -58,16 +61,16 @@ Outcome appStoreFailure(const std::exception_ptr &error, const CancellationToken
     try {
         std::rethrow_exception(error);
     } catch (const CancellationError &) {
-        log(tr("⏹ App Store 업로드를 취소했습니다."));
+        log(StoreUploadTexts::tr("⏹ App Store 업로드를 취소했습니다."));
         return outcomeOf(Kind::cancelled);
     } catch (const std::exception &e) {
         description = DovenrikError::describe(e);
     } catch (...) {
-        description = tr("알 수 없는 오류");
+        description = StoreUploadTexts::tr("알 수 없는 오류");
     }
     if (cancellation.isCancelled())
         return outcomeOf(Kind::cancelled);
-    log(tr("❌ App Store 업로드 실패: %1").arg(description));
+    log(StoreUploadTexts::tr("❌ App Store 업로드 실패: %1").arg(description));
     AppStoreUploader::Result failed;
     failed.method = AppStoreUploader::Method::altool;
     failed.success = false;
@@ -202,7 +205,7 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const bool keyInVault = play.serviceAccountEntry(m_defaults).has_value();
     const auto problem = keyInVault ? play.validate([](const QString &) { return true; }) : play.validate();
     if (problem) {
-        logWrapped(tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
+        logWrapped(StoreUploadTexts::tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
         co_return playFailedOutcome(PlayPublisher::failureSummary(PlayPublisher::InputError::message(*problem), play.track));
     }
     const QString packageName = play.resolvedPackageName(spec.applicationId);
@@ -236,6 +239,6 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
             co_return outcomeOf(Kind::cancelled);
         co_return playFailedOutcome(PlayPublisher::failureSummary(e, play.track));
     } catch (...) {
-        co_return playFailedOutcome(tr("알 수 없는 오류"));
+        co_return playFailedOutcome(StoreUploadTexts::tr("알 수 없는 오류"));
     }
 }

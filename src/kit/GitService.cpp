@@ -26,9 +26,9 @@ std::atomic<int> g_timeoutMs{60'000};
 QMutex g_overrideLock;
 std::optional<QString> g_override;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("GitService", text);
-}
+struct GitServiceTexts {
+    Q_DECLARE_TR_FUNCTIONS(GitService)
+};
 
 const std::optional<QString> &detectedExecutable() {
     // Looked up once; PATH is not consulted, so a project cannot put its own "git" first.
@@ -193,17 +193,17 @@ GitService::GitError::GitError(Kind kind, const QString &detail)
 QString GitService::GitError::describe(Kind kind, const QString &detail) {
     switch (kind) {
     case Kind::gitNotFound:
-        return tr("git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.");
+        return GitServiceTexts::tr("git 명령을 찾을 수 없습니다. Xcode CLT 또는 Git 이 필요합니다.");
     case Kind::notARepository:
-        return tr("선택한 프로젝트에 Git 저장소가 없습니다.");
+        return GitServiceTexts::tr("선택한 프로젝트에 Git 저장소가 없습니다.");
     case Kind::invalidBranchName:
-        return tr("바꿀 브랜치 이름이 올바르지 않습니다.");
+        return GitServiceTexts::tr("바꿀 브랜치 이름이 올바르지 않습니다.");
     case Kind::commandFailed:
-        return detail.isEmpty() ? tr("Git 명령 실행에 실패했습니다.") : detail;
+        return detail.isEmpty() ? GitServiceTexts::tr("Git 명령 실행에 실패했습니다.") : detail;
     case Kind::timedOut:
-        return tr("Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.");
+        return GitServiceTexts::tr("Git 명령이 제한 시간 안에 끝나지 않아 중단했습니다.");
     case Kind::launchFailed:
-        return detail.isEmpty() ? tr("Git 명령 실행에 실패했습니다.") : detail;
+        return detail.isEmpty() ? GitServiceTexts::tr("Git 명령 실행에 실패했습니다.") : detail;
     }
     return {};
 }

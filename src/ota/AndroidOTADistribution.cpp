@@ -21,6 +21,9 @@ namespace {
 QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
 QString tr(const char *text) { return QCoreApplication::translate("AndroidOTADistribution", text); }
+struct AndroidOTADistributionTexts {
+    Q_DECLARE_TR_FUNCTIONS(AndroidOTADistribution)
+};
 // Fixed page texts are escaped like values: a translation may hold "&" or "<".
 QString page(const char *text) { return HTMLText::escape(tr(text)); }
 
@@ -36,27 +39,27 @@ std::optional<QString> minimumVersionText(const QString &minSdk) {
     const int level = minSdk.toInt(&ok);
     if (!ok)
         return std::nullopt;
-    if (const auto name = androidVersionName(level))
-        return tr("%1 이상").arg(*name);
-    return tr("API %1 이상").arg(level);
+    if (const auto name = androidVersionName(level)) return AndroidOTADistributionTexts::tr("%1 이상").arg(*name);
+    return AndroidOTADistributionTexts::tr("API %1 이상").arg(level);
 }
 
 } // namespace
 
 OTAError OTAError::notAPK(const QString &fileName) {
-    return OTAError(Kind::notAPK, tr("APK 파일만 기기에 바로 설치할 수 있습니다: %1").arg(fileName));
+    return OTAError(Kind::notAPK,
+                    AndroidOTADistributionTexts::tr("APK 파일만 기기에 바로 설치할 수 있습니다: %1").arg(fileName));
 }
 
 OTAError OTAError::invalidSettings(const QString &message) { return OTAError(Kind::invalidSettings, message); }
 
 std::optional<QString> validate(const AndroidOTAConfig &config) {
     const QString apk = trim(config.apkURL);
-    if (apk.isEmpty())
-        return tr("APK URL을 https 주소로 입력하세요.");
+    if (apk.isEmpty()) return AndroidOTADistributionTexts::tr("APK URL을 https 주소로 입력하세요.");
     if (!OTADistribution::isValidHTTPSURL(apk))
-        return tr("APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.");
+        return AndroidOTADistributionTexts::tr(
+            "APK URL은 https:// 로 시작하는 올바른 주소여야 합니다. Chrome 은 http 다운로드를 막거나 경고합니다.");
     if (!config.writeHTML && !config.writeQR)
-        return tr("install.html 과 QR 코드 중 하나는 만들어야 합니다.");
+        return AndroidOTADistributionTexts::tr("install.html 과 QR 코드 중 하나는 만들어야 합니다.");
     return std::nullopt;
 }
 
@@ -65,10 +68,12 @@ QStringList consistencyWarnings(const AndroidOTAConfig &config) {
         return {};
     const QString apk = trim(config.apkURL);
     if (OTAURL::isFolderURL(apk))
-        return {tr("APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.")};
+        return {AndroidOTADistributionTexts::tr("APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · "
+                                                "install.html · QR 을 모두 그 폴더에 올리세요.")};
     const qsizetype cut = apk.indexOf(QRegularExpression(QStringLiteral("[?#]")));
     if (!(cut < 0 ? apk : apk.left(cut)).toLower().endsWith(QLatin1String(".apk")))
-        return {tr("APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.")};
+        return {AndroidOTADistributionTexts::tr(
+            "APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.")};
     return {};
 }
 
@@ -88,13 +93,13 @@ QString installPageHTML(const AppInfo &info, const QString &title, const QString
     parts.heading = heading;
     if (!subtitle.isEmpty())
         parts.org = QStringLiteral("<p class=\"org\">%1</p>").arg(HTMLText::escape(subtitle));
-    parts.sub = HTMLText::escape(tr("버전 %1 (%2)").arg(versionName, versionCode));
+    parts.sub = HTMLText::escape(AndroidOTADistributionTexts::tr("버전 %1 (%2)").arg(versionName, versionCode));
     parts.install = QStringLiteral("<a class=\"install\" href=\"%1\" download>%2</a>")
                         .arg(HTMLText::escape(downloadURL), page("APK 내려받기"));
     if (qrFileName) {
         const OTADistribution::QRButtonHTML qr = OTADistribution::installButtonHTML(
             HTMLText::escape(OTAURL::percentEncoded(*qrFileName, OTAURL::CharacterSet::urlPathAllowed)),
-            tr("설치 페이지 QR — 다른 기기 카메라로 스캔"));
+            AndroidOTADistributionTexts::tr("설치 페이지 QR — 다른 기기 카메라로 스캔"));
         parts.qrButton = qr.inlineButton;
         parts.qrOverlay = qr.overlay;
     }

@@ -21,7 +21,9 @@ namespace {
 
 QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
-QString tr(const char *text) { return QCoreApplication::translate("OTADistribution", text); }
+struct OTADistributionTexts {
+    Q_DECLARE_TR_FUNCTIONS(OTADistribution)
+};
 
 // The file name without its last extension, as the set and its folder are named.
 QString stem(const QString &path) { return QFileInfo(path).completeBaseName(); }
@@ -64,11 +66,12 @@ plist_t asset(const char *kind, const QString &url) {
 OTAError OTAError::invalidSettings(const QString &message) { return OTAError(Kind::invalidSettings, message); }
 
 OTAError OTAError::unreadable(const QString &path) {
-    return OTAError(Kind::unreadable, tr("파일을 읽을 수 없습니다: %1").arg(path));
+    return OTAError(Kind::unreadable, OTADistributionTexts::tr("파일을 읽을 수 없습니다: %1").arg(path));
 }
 
 OTAError OTAError::missingBundleID() {
-    return OTAError(Kind::missingBundleID, tr("manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요."));
+    return OTAError(Kind::missingBundleID,
+                    OTADistributionTexts::tr("manifest 에 넣을 번들 ID 가 없습니다. 프로젝트 정보를 확인하세요."));
 }
 
 QString outputFolderName(const QString &artifactPath) {
@@ -80,16 +83,17 @@ QString prepareOutputFolder(const QString &artifactPath, const QString &parentFo
     const QString folder = QDir(parentFolder).filePath(outputFolderName(artifactPath));
     OTAWriteSteps::FolderLock lock(folder);
     if (!QDir().mkpath(folder))
-        throw OTAFileError(tr("폴더를 만들지 못했습니다: %1").arg(folder));
+        throw OTAFileError(OTADistributionTexts::tr("폴더를 만들지 못했습니다: %1").arg(folder));
     const QString copy = QDir(folder).filePath(QFileInfo(artifactPath).fileName());
     if (QDir::cleanPath(QFileInfo(copy).absoluteFilePath()) == QDir::cleanPath(QFileInfo(artifactPath).absoluteFilePath()))
         return folder;
     const QFileInfo existing(copy);
     if ((existing.exists() || existing.isSymLink()) && !QFile::remove(copy))
-        throw OTAFileError(tr("이전 복사본을 지우지 못했습니다: %1").arg(copy));
+        throw OTAFileError(OTADistributionTexts::tr("이전 복사본을 지우지 못했습니다: %1").arg(copy));
     QFile source(artifactPath);
     if (!source.copy(copy))
-        throw OTAFileError(tr("파일을 복사하지 못했습니다: %1 → %2 (%3)").arg(artifactPath, copy, source.errorString()));
+        throw OTAFileError(OTADistributionTexts::tr("파일을 복사하지 못했습니다: %1 → %2 (%3)")
+                               .arg(artifactPath, copy, source.errorString()));
     return folder;
 }
 
@@ -131,10 +135,11 @@ QString fileDigest(const QString &path) {
         return *hex;
     switch (failure) {
     case FileDigest::Failure::unopenable: throw OTAError::unreadable(path);
-    case FileDigest::Failure::noDigest: throw OTAFileError(tr("SHA-256 계산을 시작하지 못했습니다: %1").arg(path));
+    case FileDigest::Failure::noDigest:
+        throw OTAFileError(OTADistributionTexts::tr("SHA-256 계산을 시작하지 못했습니다: %1").arg(path));
     case FileDigest::Failure::unreadable: break;
     }
-    throw OTAFileError(tr("파일을 읽는 중 오류가 났습니다: %1 (%2)").arg(path, detail));
+    throw OTAFileError(OTADistributionTexts::tr("파일을 읽는 중 오류가 났습니다: %1 (%2)").arg(path, detail));
 }
 
 QString firstNonEmpty(const QStringList &texts) {
@@ -152,8 +157,8 @@ QByteArray manifestPlist(const QString &bundleID, const QString &version, const 
     if (const auto problem = validateURLs(config))
         throw OTAError::invalidSettings(*problem);
     if (OTAURL::isFolderURL(config.ipaURL))
-        throw OTAError::invalidSettings(
-            tr("IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/<파일>.ipa)가 필요합니다."));
+        throw OTAError::invalidSettings(OTADistributionTexts::tr(
+            "IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/<파일>.ipa)가 필요합니다."));
     const QString bundle = trim(bundleID);
     if (bundle.isEmpty())
         throw OTAError::missingBundleID();
@@ -191,8 +196,7 @@ QByteArray manifestPlist(const QString &bundleID, const QString &version, const 
     char *xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(root.get(), &xml, &length);
-    if (!xml)
-        throw OTAFileError(tr("manifest 를 만들지 못했습니다."));
+    if (!xml) throw OTAFileError(OTADistributionTexts::tr("manifest 를 만들지 못했습니다."));
     const QByteArray bytes(xml, static_cast<qsizetype>(length));
     plist_to_xml_free(xml);
     return bytes;

@@ -18,7 +18,9 @@
 namespace PlayPublisher {
 namespace {
 
-QString publisherText(const char *text) { return QCoreApplication::translate("PlayPublisher", text); }
+struct PlayPublisherTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayPublisher)
+};
 
 struct WrapPrefix {
     QString first;
@@ -35,7 +37,7 @@ const std::vector<WrapPrefix> &wrapPrefixes() {
                                        {QStringLiteral("❌ "), note},
                                        {QStringLiteral("⚠️ "), note},
                                        {QStringLiteral("⏹ "), note},
-                                       {publisherText("복사: "), note},
+                                       {PlayPublisherTexts::tr("복사: "), note},
                                        {QStringLiteral("── "), note}};
     }();
     return prefixes;
@@ -57,16 +59,20 @@ QStringList graphemes(const QString &text) {
 } // namespace
 
 InputError InputError::fileNotFound(const QString &path) {
-    return InputError(Kind::fileNotFound, publisherText("업로드할 파일을 찾을 수 없습니다: ") + path);
+    return InputError(Kind::fileNotFound, PlayPublisherTexts::tr("업로드할 파일을 찾을 수 없습니다: ") + path);
 }
 InputError InputError::fileUnreadable(const QString &path) {
-    return InputError(Kind::fileUnreadable, publisherText("파일을 읽지 못했습니다: ") + path);
+    return InputError(Kind::fileUnreadable, PlayPublisherTexts::tr("파일을 읽지 못했습니다: ") + path);
 }
 InputError InputError::packageNameMissing() {
-    return InputError(Kind::packageNameMissing,
-                      publisherText("패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요."));
+    return InputError(
+        Kind::packageNameMissing,
+        PlayPublisherTexts::tr(
+            "패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요."));
 }
-InputError InputError::trackMissing() { return InputError(Kind::trackMissing, publisherText("Play 트랙을 입력하세요.")); }
+InputError InputError::trackMissing() {
+    return InputError(Kind::trackMissing, PlayPublisherTexts::tr("Play 트랙을 입력하세요."));
+}
 
 QStringList wrapLogText(const QString &text, int width) {
     const QStringList all = graphemes(text);
@@ -111,24 +117,30 @@ QStringList wrapLogText(const QString &text, int width) {
 }
 
 SessionError SessionError::editExpired(const QDateTime &expiredAt) {
-    SessionError error(Kind::editExpired, publisherText("Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.")
-                                              .arg(PlayAPI::logTimestamp(expiredAt)));
+    SessionError error(
+        Kind::editExpired,
+        PlayPublisherTexts::tr("Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.")
+            .arg(PlayAPI::logTimestamp(expiredAt)));
     error.m_expiredAt = expiredAt;
     return error;
 }
 
 SessionError SessionError::commitUnknown(const QString &detail) {
-    SessionError error(Kind::commitUnknown,
-                       publisherText("Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 "
-                          "확인한 뒤 필요할 때만 다시 올리세요.")
-                           .arg(detail));
+    SessionError error(
+        Kind::commitUnknown,
+        PlayPublisherTexts::tr(
+            "Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 "
+            "확인한 뒤 필요할 때만 다시 올리세요.")
+            .arg(detail));
     error.m_detail = detail;
     return error;
 }
 
 SessionError SessionError::gateBusy() {
-    return SessionError(Kind::gateBusy, publisherText("다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 "
-                                           "계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요."));
+    return SessionError(
+        Kind::gateBusy,
+        PlayPublisherTexts::tr("다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 "
+                               "계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요."));
 }
 
 void log(const QString &text, const LogSink &sink) {
@@ -144,7 +156,7 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error)) {
         switch (api->kind()) {
         case PlayAPIError::Kind::api: {
-            QString head = publisherText("❌ Google Play API 오류 %1").arg(api->status());
+            QString head = PlayPublisherTexts::tr("❌ Google Play API 오류 %1").arg(api->status());
             if (!api->statusText().isEmpty())
                 head += QLatin1Char(' ') + api->statusText();
             raw << head;
@@ -155,31 +167,37 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
             break;
         }
         case PlayAPIError::Kind::decoding:
-            raw << publisherText("❌ Google Play API 응답을 해석하지 못했습니다.") << note + api->detail();
+            raw << PlayPublisherTexts::tr("❌ Google Play API 응답을 해석하지 못했습니다.") << note + api->detail();
             break;
         case PlayAPIError::Kind::trackNotFound:
-            raw << (track.isEmpty() ? publisherText("❌ 설정한 트랙을 찾지 못했습니다.") : publisherText("❌ 트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track));
+            raw << (track.isEmpty() ? PlayPublisherTexts::tr("❌ 설정한 트랙을 찾지 못했습니다.")
+                                    : PlayPublisherTexts::tr("❌ 트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track));
             if (!api->available().isEmpty())
-                raw << publisherText("※ 사용 가능한 트랙: %1").arg(api->available().join(QStringLiteral(", ")));
+                raw << PlayPublisherTexts::tr("※ 사용 가능한 트랙: %1")
+                           .arg(api->available().join(QStringLiteral(", ")));
             break;
         case PlayAPIError::Kind::cancelled:
-            raw << (mode == FailureMode::publish ? publisherText("⏹ Google Play 업로드를 취소했습니다.")
-                                                 : publisherText("⏹ 트랙 목록 불러오기를 취소했습니다."));
+            raw << (mode == FailureMode::publish
+                        ? PlayPublisherTexts::tr("⏹ Google Play 업로드를 취소했습니다.")
+                        : PlayPublisherTexts::tr("⏹ 트랙 목록 불러오기를 취소했습니다."));
             break;
         }
     } else if (const auto *session = dynamic_cast<const SessionError *>(&error)) {
         switch (session->kind()) {
         case SessionError::Kind::commitUnknown:
-            raw << publisherText("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.") << note + session->detail()
-                << publisherText("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.");
+            raw << PlayPublisherTexts::tr("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.")
+                << note + session->detail()
+                << PlayPublisherTexts::tr("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 "
+                                          "때만 다시 올리세요.");
             break;
         case SessionError::Kind::gateBusy:
-            raw << publisherText("❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.")
-                << publisherText("※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.");
+            raw << PlayPublisherTexts::tr("❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.")
+                << PlayPublisherTexts::tr("※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.");
             break;
         case SessionError::Kind::editExpired:
-            raw << publisherText("❌ Play 편집 세션이 만료되었습니다 (만료 %1).").arg(PlayAPI::logTimestamp(session->expiredAt()))
-                << publisherText("※ 업로드를 처음부터 다시 시도하세요.");
+            raw << PlayPublisherTexts::tr("❌ Play 편집 세션이 만료되었습니다 (만료 %1).")
+                       .arg(PlayAPI::logTimestamp(session->expiredAt()))
+                << PlayPublisherTexts::tr("※ 업로드를 처음부터 다시 시도하세요.");
             break;
         }
     } else if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
@@ -188,12 +206,15 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
         if (const auto detail = token->serverDetail())
             raw << note + *detail;
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
-            raw << note + publisherText("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 "
-                             "키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+            raw << note +
+                       PlayPublisherTexts::tr("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 "
+                                              "시간에서 자동 설정 확인) 서비스 계정 "
+                                              "키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
     } else if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
         // The transport kind already reads "네트워크 오류: …".
-        raw << (web->kind() == WebRequest::WebError::Kind::transport ? QStringLiteral("❌ ") + web->message()
-                                                                     : publisherText("❌ 네트워크 오류: %1").arg(web->message()));
+        raw << (web->kind() == WebRequest::WebError::Kind::transport
+                    ? QStringLiteral("❌ ") + web->message()
+                    : PlayPublisherTexts::tr("❌ 네트워크 오류: %1").arg(web->message()));
     } else {
         raw << QStringLiteral("❌ ") + DovenrikError::describe(error);
     }
@@ -207,8 +228,9 @@ QString failureSummary(const std::exception &error, const QString &track) {
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error);
         api && api->kind() == PlayAPIError::Kind::trackNotFound && !track.isEmpty()) {
         if (!api->available().isEmpty())
-            return publisherText("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2").arg(track, api->available().join(QStringLiteral(", ")));
-        return publisherText("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
+            return PlayPublisherTexts::tr("트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2")
+                .arg(track, api->available().join(QStringLiteral(", ")));
+        return PlayPublisherTexts::tr("트랙 ‘%1’을(를) 찾지 못했습니다.").arg(track);
     }
     return DovenrikError::describe(error);
 }

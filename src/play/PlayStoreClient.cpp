@@ -20,7 +20,9 @@
 
 namespace {
 
-QString playStoreClientText(const char *text) { return QCoreApplication::translate("PlayAPI", text); }
+struct PlayStoreClientTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayAPI)
+};
 
 const QString playStoreApiPrefix = QStringLiteral("/androidpublisher/v3/applications/");
 const QString playStoreUploadPrefix = QStringLiteral("/upload/androidpublisher/v3/applications/");
@@ -161,7 +163,7 @@ QCoro::Task<OpenEdit> openEdit(PlayHTTP &client, QString packageName, std::funct
                                                                QByteArray("{}"), std::chrono::seconds(60));
     const QJsonValue id = reply.object.value(QLatin1String("id"));
     if (!id.isString() || id.toString().isEmpty())
-        throw PlayAPIError::decoding(playStoreClientText("편집 ID(id)가 응답에 없습니다."));
+        throw PlayAPIError::decoding(PlayStoreClientTexts::tr("편집 ID(id)가 응답에 없습니다."));
     const QByteArray date = reply.response.header("Date");
     OpenEdit edit;
     edit.id = id.toString();
@@ -298,21 +300,22 @@ QString playStoreApplyUserMessage(bool failedAtImage, const QString &failedItem,
     } catch (const PlayAPIError &api) {
         if (failedAtImage && api.kind() == PlayAPIError::Kind::api && api.status() == 400 &&
             !api.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview")))
-            return failedItem + playStoreClientText(": Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · "
-                                                    "형식 · 용량)을 확인하세요.");
+            return failedItem +
+                   PlayStoreClientTexts::tr(": Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · "
+                                            "형식 · 용량)을 확인하세요.");
         return PlayAPI::userMessage(api);
     } catch (const std::exception &other) {
         return PlayAPI::userMessage(other);
     } catch (...) {
     }
-    return playStoreClientText("Google Play 작업을 마치지 못했습니다.");
+    return PlayStoreClientTexts::tr("Google Play 작업을 마치지 못했습니다.");
 }
 
 QString playStoreApplyDescription(const QStringList &applied, const QString &failedItem, std::exception_ptr underlying,
                                   bool failedAtImage) {
-    const QString first =
-        applied.isEmpty() ? playStoreClientText("%1 에서 적용하지 못했습니다.").arg(failedItem)
-                          : playStoreClientText("적용한 언어: %1 · 실패: %2").arg(applied.join(QStringLiteral(" · ")), failedItem);
+    const QString first = applied.isEmpty() ? PlayStoreClientTexts::tr("%1 에서 적용하지 못했습니다.").arg(failedItem)
+                                            : PlayStoreClientTexts::tr("적용한 언어: %1 · 실패: %2")
+                                                  .arg(applied.join(QStringLiteral(" · ")), failedItem);
     return first + QLatin1Char('\n') + playStoreApplyUserMessage(failedAtImage, failedItem, std::move(underlying));
 }
 
@@ -328,41 +331,43 @@ namespace PlayAPI {
 
 InputError InputError::missingPackage() {
     return InputError(Kind::missingPackage,
-                      playStoreClientText("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요."));
+                      PlayStoreClientTexts::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요."));
 }
 InputError InputError::missingTrackName() {
-    return InputError(Kind::missingTrackName, playStoreClientText("새 비공개 테스트 트랙 이름을 입력하세요."));
+    return InputError(Kind::missingTrackName, PlayStoreClientTexts::tr("새 비공개 테스트 트랙 이름을 입력하세요."));
 }
 
 SessionError SessionError::editExpired(const QDateTime &expiredAt) {
-    SessionError error(Kind::editExpired, playStoreClientText("Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.")
-                                              .arg(logTimestamp(expiredAt)));
+    SessionError error(Kind::editExpired,
+                       PlayStoreClientTexts::tr("Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.")
+                           .arg(logTimestamp(expiredAt)));
     error.m_expiredAt = expiredAt;
     return error;
 }
 SessionError SessionError::commitUnknown(const QString &detail) {
-    SessionError error(Kind::commitUnknown,
-                       playStoreClientText("Google Play 커밋 결과를 확인하지 못했습니다 (%1). 반영되었을 수 있으니 Play "
-                                           "Console 에서 확인하세요.")
-                           .arg(detail));
+    SessionError error(
+        Kind::commitUnknown,
+        PlayStoreClientTexts::tr("Google Play 커밋 결과를 확인하지 못했습니다 (%1). 반영되었을 수 있으니 Play "
+                                 "Console 에서 확인하세요.")
+            .arg(detail));
     error.m_detail = detail;
     return error;
 }
 SessionError SessionError::gateBusy() {
-    return SessionError(Kind::gateBusy,
-                        playStoreClientText("다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요."));
+    return SessionError(Kind::gateBusy, PlayStoreClientTexts::tr(
+                                            "다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요."));
 }
 
 QString apiErrorMessage(const PlayAPIError &error) {
     switch (error.kind()) {
     case PlayAPIError::Kind::decoding:
-        return playStoreClientText("Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.");
+        return PlayStoreClientTexts::tr("Google Play 응답을 해석하지 못했습니다. 잠시 뒤 다시 시도하세요.");
     case PlayAPIError::Kind::trackNotFound:
         return error.available().isEmpty()
-                   ? playStoreClientText("이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.")
-                   : playStoreClientText("이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.");
+                   ? PlayStoreClientTexts::tr("이 트랙을 찾지 못했습니다. Play Console 에서 트랙 이름을 확인하세요.")
+                   : PlayStoreClientTexts::tr("이 트랙을 찾지 못했습니다. Play 에 있는 트랙 중에서 고르세요.");
     case PlayAPIError::Kind::cancelled:
-        return playStoreClientText("Google Play 작업을 취소했습니다.");
+        return PlayStoreClientTexts::tr("Google Play 작업을 취소했습니다.");
     case PlayAPIError::Kind::api:
         break;
     }
@@ -370,10 +375,12 @@ QString apiErrorMessage(const PlayAPIError &error) {
     const QString lowered = error.apiMessage().toLower();
     if (code == 400 && lowered.contains(QLatin1String("changesnotsentforreview"))) {
         if (lowered.contains(QLatin1String("must not be set")))
-            return playStoreClientText("Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 "
-                                       "않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.");
-        return playStoreClientText("Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 "
-                                   "「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
+            return PlayStoreClientTexts::tr(
+                "Google Play 가 이 앱의 변경은 바로 검토로 보내므로, 검토에 보내지 않는 커밋은 받지 "
+                "않습니다. Play 설정의 「심사 자동 제출 안 함」 을 끄고 다시 하세요.");
+        return PlayStoreClientTexts::tr(
+            "Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 "
+            "「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
     if (const auto hint = googleErrorHint(code, error.statusText(), error.apiMessage()))
         return *hint;
@@ -381,21 +388,24 @@ QString apiErrorMessage(const PlayAPIError &error) {
         return *concurrency;
     switch (code) {
     case 400:
-        return playStoreClientText("Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.");
+        return PlayStoreClientTexts::tr("Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.");
     case 401:
-        return playStoreClientText("액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.");
+        return PlayStoreClientTexts::tr(
+            "액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.");
     case 403:
-        return playStoreClientText("이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.");
+        return PlayStoreClientTexts::tr(
+            "이 앱에 대한 권한이 없습니다. Play Console 의 사용자 및 권한에서 서비스 계정을 확인하세요.");
     case 404:
-        return playStoreClientText("요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.");
+        return PlayStoreClientTexts::tr(
+            "요청한 항목을 Play 에서 찾을 수 없습니다. 패키지 이름과 편집 세션을 다시 확인하세요.");
     case 429:
-        return playStoreClientText("요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.");
+        return PlayStoreClientTexts::tr("요청이 너무 많습니다. 잠시 뒤 다시 시도하세요.");
     default:
         break;
     }
     if (code >= 500 && code <= 599)
-        return playStoreClientText("Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.");
-    return playStoreClientText("Google Play 가 이 작업을 거절했습니다.");
+        return PlayStoreClientTexts::tr("Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.");
+    return PlayStoreClientTexts::tr("Google Play 가 이 작업을 거절했습니다.");
 }
 
 QString sessionErrorMessage(const SessionError &error) {
@@ -403,7 +413,7 @@ QString sessionErrorMessage(const SessionError &error) {
     case SessionError::Kind::editExpired:
         return error.message();
     case SessionError::Kind::commitUnknown:
-        return playStoreClientText(
+        return PlayStoreClientTexts::tr(
             "Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.");
     case SessionError::Kind::gateBusy:
         break;
@@ -413,10 +423,9 @@ QString sessionErrorMessage(const SessionError &error) {
 
 QString networkErrorMessage(const WebRequest::WebError &error) {
     using Kind = WebRequest::WebError::Kind;
-    if (error.kind() == Kind::cancelled)
-        return playStoreClientText("Google Play 작업을 취소했습니다.");
+    if (error.kind() == Kind::cancelled) return PlayStoreClientTexts::tr("Google Play 작업을 취소했습니다.");
     if (error.kind() == Kind::timedOut)
-        return playStoreClientText("Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.");
+        return PlayStoreClientTexts::tr("Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.");
     if (error.kind() == Kind::transport) {
         switch (error.networkError()) {
         case QNetworkReply::NetworkSessionFailedError:
@@ -424,23 +433,23 @@ QString networkErrorMessage(const WebRequest::WebError &error) {
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::HostNotFoundError:
         case QNetworkReply::ConnectionRefusedError:
-            return playStoreClientText("인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.");
+            return PlayStoreClientTexts::tr("인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.");
         case QNetworkReply::TimeoutError:
-            return playStoreClientText("Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.");
+            return PlayStoreClientTexts::tr("Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.");
         case QNetworkReply::OperationCanceledError:
-            return playStoreClientText("Google Play 작업을 취소했습니다.");
+            return PlayStoreClientTexts::tr("Google Play 작업을 취소했습니다.");
         default:
             break;
         }
     }
-    return playStoreClientText("네트워크 오류가 발생했습니다. 다시 시도하세요.");
+    return PlayStoreClientTexts::tr("네트워크 오류가 발생했습니다. 다시 시도하세요.");
 }
 
 QString userMessage(const std::exception &error) {
     if (const auto *apply = dynamic_cast<const PlayStoreApplyError *>(&error))
         return playStoreApplyUserMessage(apply->failedAtImage(), apply->failedItem(), apply->underlying());
     if (dynamic_cast<const CancellationError *>(&error))
-        return playStoreClientText("Google Play 작업을 취소했습니다.");
+        return PlayStoreClientTexts::tr("Google Play 작업을 취소했습니다.");
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error))
         return apiErrorMessage(*api);
     if (const auto *session = dynamic_cast<const SessionError *>(&error))
@@ -451,15 +460,16 @@ QString userMessage(const std::exception &error) {
         return networkErrorMessage(*web);
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
-            return playStoreClientText("Google 계정 인증에 실패했습니다. ") +
-                   playStoreClientText("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 "
-                                       "설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
-                                       "발급해 보세요.");
-        return playStoreClientText("Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.");
+            return PlayStoreClientTexts::tr("Google 계정 인증에 실패했습니다. ") +
+                   PlayStoreClientTexts::tr(
+                       "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 "
+                       "설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
+                       "발급해 보세요.");
+        return PlayStoreClientTexts::tr("Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.");
     }
     if (dynamic_cast<const RS256::KeyError *>(&error) || dynamic_cast<const GoogleServiceAccount::LoadError *>(&error))
         return DovenrikError::describe(error);
-    return playStoreClientText("Google Play 작업을 마치지 못했습니다.");
+    return PlayStoreClientTexts::tr("Google Play 작업을 마치지 못했습니다.");
 }
 
 } // namespace PlayAPI

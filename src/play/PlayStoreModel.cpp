@@ -10,7 +10,9 @@
 
 namespace {
 
-QString playStoreModelText(const char *text) { return QCoreApplication::translate("PlayStoreModel", text); }
+struct PlayStoreModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreModel)
+};
 
 QJsonArray playStoreArray(const QJsonObject &object, const char *key) { return object.value(QLatin1String(key)).toArray(); }
 
@@ -55,21 +57,21 @@ QString playStoreImageTypeKey(PlayStoreImageType type) {
 QString playStoreImageTypeTitle(PlayStoreImageType type) {
     switch (type) {
     case PlayStoreImageType::phoneScreenshots:
-        return playStoreModelText("휴대전화 스크린샷");
+        return PlayStoreModelTexts::tr("휴대전화 스크린샷");
     case PlayStoreImageType::sevenInchScreenshots:
-        return playStoreModelText("7인치 태블릿 스크린샷");
+        return PlayStoreModelTexts::tr("7인치 태블릿 스크린샷");
     case PlayStoreImageType::tenInchScreenshots:
-        return playStoreModelText("10인치 태블릿 스크린샷");
+        return PlayStoreModelTexts::tr("10인치 태블릿 스크린샷");
     case PlayStoreImageType::tvScreenshots:
-        return playStoreModelText("TV 스크린샷");
+        return PlayStoreModelTexts::tr("TV 스크린샷");
     case PlayStoreImageType::wearScreenshots:
-        return playStoreModelText("Wear OS 스크린샷");
+        return PlayStoreModelTexts::tr("Wear OS 스크린샷");
     case PlayStoreImageType::icon:
-        return playStoreModelText("앱 아이콘");
+        return PlayStoreModelTexts::tr("앱 아이콘");
     case PlayStoreImageType::featureGraphic:
-        return playStoreModelText("그래픽 이미지");
+        return PlayStoreModelTexts::tr("그래픽 이미지");
     case PlayStoreImageType::tvBanner:
-        return playStoreModelText("TV 배너");
+        return PlayStoreModelTexts::tr("TV 배너");
     }
     return {};
 }

@@ -1,9 +1,15 @@
+#include "support/TranslationCatalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 // lupdate reads the texts of a file's own translating helper (`QString fooText(const char *text)`
 // that hands text on to QCoreApplication::translate) only when the helper is named in
@@ -18,9 +24,10 @@ QString translationHelpersSource(const QString &path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// The names of the functions in text that translate their first `const char *` argument, directly
-// or through another such function (`tr` counts as one).
-QSet<QString> translatingHelpers(const QString &text) {
+// The functions in text that translate their first `const char *` argument, directly or through
+// another such function, each with the context it translates under (empty where that is the
+// calling class's own: `tr` counts as a helper even where the class's tr() is meant).
+QHash<QString, QString> helperContexts(const QString &text) {
     static const QRegularExpression definition(QStringLiteral(
         "QString\\s+(\\w+)\\s*\\(\\s*const\\s+char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(?:const\\s*)?\\{"));
     struct Candidate {
@@ -40,25 +47,40 @@ QSet<QString> translatingHelpers(const QString &text) {
         }
         candidates.append({m.captured(1), m.captured(2), text.mid(m.capturedEnd(), end - m.capturedEnd())});
     }
-    QSet<QString> helpers{QStringLiteral("tr")};
+    QHash<QString, QString> contexts{{QStringLiteral("tr"), QString()}};
+    QSet<QString> known;
+    // Direct ones first, so a helper that forwards to a file's own tr gets that tr's context.
+    for (const Candidate &c : candidates) {
+        const QRegularExpression direct(
+            QStringLiteral("translate\\(\\s*\"([^\"]*)\"\\s*,\\s*%1\\b").arg(QRegularExpression::escape(c.parameter)));
+        if (const auto m = direct.match(c.body); m.hasMatch()) {
+            contexts.insert(c.name, m.captured(1));
+            known.insert(c.name);
+        }
+    }
     for (bool grew = true; grew;) {
         grew = false;
         for (const Candidate &c : candidates) {
-            if (helpers.contains(c.name))
-                continue;
-            const QString parameter = QRegularExpression::escape(c.parameter);
-            const QRegularExpression direct(QStringLiteral("translate\\(\\s*\"[^\"]*\"\\s*,\\s*%1\\b").arg(parameter));
-            const QRegularExpression forwarded(QStringLiteral("\\b(\\w+)\\(\\s*%1\\b").arg(parameter));
-            bool translates = direct.match(c.body).hasMatch();
-            for (auto it = forwarded.globalMatch(c.body); !translates && it.hasNext();)
-                translates = helpers.contains(it.next().captured(1));
-            if (translates) {
-                helpers.insert(c.name);
-                grew = true;
+            if (known.contains(c.name)) continue;
+            const QRegularExpression forwarded(
+                QStringLiteral("\\b(\\w+)\\(\\s*%1\\b").arg(QRegularExpression::escape(c.parameter)));
+            for (auto it = forwarded.globalMatch(c.body); it.hasNext();) {
+                const QString callee = it.next().captured(1);
+                if (callee != c.name && contexts.contains(callee)) {
+                    contexts.insert(c.name, contexts.value(callee));
+                    known.insert(c.name);
+                    grew = true;
+                    break;
+                }
             }
         }
     }
-    return helpers;
+    return contexts;
+}
+
+QSet<QString> translatingHelpers(const QString &text) {
+    const auto contexts = helperContexts(text);
+    return QSet<QString>(contexts.keyBegin(), contexts.keyEnd());
 }
 
 QSet<QString> listedTranslationHelpers(const QString &text) {
@@ -69,6 +91,47 @@ QSet<QString> listedTranslationHelpers(const QString &text) {
             names.insert(name);
     }
     return names;
+}
+
+// What `ninja update_translations` would make of the committed catalogues: lupdate run over the
+// sources as the catalogue target runs it, into copies, with every text's source line.
+struct RefreshedCatalogues {
+    bool ran = false;
+    QString log;
+    QString folder;
+    QStringList names;
+};
+
+const RefreshedCatalogues &refreshedCatalogues() {
+    static QTemporaryDir dir;
+    static const RefreshedCatalogues result = [] {
+        RefreshedCatalogues r;
+        r.folder = dir.path();
+        const QDir translations(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations"));
+        QStringList arguments{QStringLiteral("-locations"), QStringLiteral("absolute"), QStringLiteral("-no-obsolete")};
+        for (const char *heuristic : {"sametext", "similartext", "number"})
+            arguments << QStringLiteral("-disable-heuristic") << QString::fromLatin1(heuristic);
+        QStringList aliases;
+        for (const QString &name : listedTranslationHelpers(
+                 translationHelpersSource(translations.filePath(QStringLiteral("tr-functions.txt")))))
+            aliases << QStringLiteral("tr+=") + name;
+        if (!aliases.isEmpty()) arguments << QStringLiteral("-tr-function-alias") << aliases.join(QLatin1Char(','));
+        arguments << QStringLiteral("-I") << QStringLiteral(DOVENRIK_SOURCE_DIR "/src")
+                  << QStringLiteral(DOVENRIK_SOURCE_DIR "/src") << QStringLiteral("-ts");
+        for (const QString &name : translations.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+            QFile::copy(translations.filePath(name), dir.filePath(name));
+            QFile::setPermissions(dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+            r.names << name;
+            arguments << dir.filePath(name);
+        }
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"), arguments);
+        r.ran = lupdate.waitForFinished(-1) && lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0;
+        r.log = QString::fromUtf8(lupdate.readAll());
+        return r;
+    }();
+    return result;
 }
 
 } // namespace
@@ -113,4 +176,90 @@ QString plain(const char *path) { return QString::fromUtf8(path); }
 QString literal(const char *path) { return QCoreApplication::translate("A", "x") + path; }
 )");
     EXPECT_EQ(translatingHelpers(source), (QSet<QString>{"tr", "fooText", "barText", "page", "twice"}));
+}
+
+TEST(TranslationHelpers, KnowsTheContextEachHelperTranslatesUnder) {
+    const QString source = QStringLiteral(R"(
+QString page(const char *text) { return HTMLText::escape(tr(text)); }
+QString tr(const char *text) { return QCoreApplication::translate("A", text); }
+QString fooText(const char *text) { return QCoreApplication::translate("Foo", text); }
+QString loud(const char *text) { return fooText(text).toUpper(); }
+)");
+    const QHash<QString, QString> expected{{"tr", "A"}, {"page", "A"}, {"fooText", "Foo"}, {"loud", "Foo"}};
+    EXPECT_EQ(helperContexts(source), expected);
+    // Without a tr of the file's own, tr is the calling class's.
+    EXPECT_EQ(helperContexts(QStringLiteral("QString page(const char *t) { return tr(t); }")).value("page"), QString());
+}
+
+// A text is found at run time only under the context the program asks with. lupdate files a
+// helper's text under the class or namespace around the call, and drops it outside any: each
+// translated text must survive a catalogue refresh, and each helper call must land where its
+// helper looks it up.
+TEST(TranslationHelpers, TheCataloguesFileEveryTextWhereTheProgramLooksItUp) {
+    const RefreshedCatalogues &refreshed = refreshedCatalogues();
+    ASSERT_TRUE(refreshed.ran) << refreshed.log.toStdString();
+    ASSERT_FALSE(refreshed.names.isEmpty());
+
+    QStringList dropped;
+    static const QRegularExpression noContext(QStringLiteral("^(.*): tr\\(\\) cannot be called without context$"),
+                                              QRegularExpression::MultilineOption);
+    for (auto it = noContext.globalMatch(refreshed.log); it.hasNext();)
+        dropped << it.next().captured(1);
+    EXPECT_TRUE(dropped.isEmpty()) << "texts lupdate files under no context:\n"
+                                   << dropped.join(QLatin1Char('\n')).toStdString();
+
+    // Every translation the catalogues hold is still asked for, under the same context.
+    const QDir translations(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations"));
+    for (const QString &name : refreshed.names) {
+        QSet<QString> kept;
+        for (const CatalogueMessage &m : catalogueMessages(QDir(refreshed.folder).filePath(name)))
+            kept.insert(m.context + QChar(0) + m.source + QChar(0) + m.comment);
+        QStringList lost;
+        for (const CatalogueMessage &m : catalogueMessages(translations.filePath(name))) {
+            if (m.finished && !kept.contains(m.context + QChar(0) + m.source + QChar(0) + m.comment))
+                lost << m.context + QStringLiteral(": ") + m.source;
+        }
+        EXPECT_TRUE(lost.isEmpty()) << name.toStdString() << " loses on refresh:\n"
+                                    << lost.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // Classes lupdate files texts under although they have no tr() of their own: a tr() call there
+    // is a file helper's, which translates under its own fixed context.
+    QSet<QString> withoutOwnTr;
+    static const QRegularExpression lacksQObject(QStringLiteral("Class '([^']+)' lacks Q_OBJECT macro"));
+    for (auto it = lacksQObject.globalMatch(refreshed.log); it.hasNext();)
+        withoutOwnTr.insert(it.next().captured(1));
+
+    QHash<QString, QHash<QString, QString>> helpersByFile;
+    QHash<QString, QStringList> linesByFile;
+    const QString srcRoot = QDir::cleanPath(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    QStringList misfiled;
+    const QDir folder(refreshed.folder);
+    for (const CatalogueMessage &m : catalogueMessages(folder.filePath(refreshed.names.first()))) {
+        for (const auto &[written, line] : m.locations) {
+            const QString path = QDir::cleanPath(folder.absoluteFilePath(written));
+            if (!helpersByFile.contains(path)) {
+                const QString text = translationHelpersSource(path);
+                helpersByFile.insert(path, helperContexts(text));
+                linesByFile.insert(path, text.split(QLatin1Char('\n')));
+            }
+            const QString code = linesByFile.value(path).value(line - 1);
+            const auto helpers = helpersByFile.value(path);
+            for (auto h = helpers.cbegin(); h != helpers.cend(); ++h) {
+                if (h.value().isEmpty() || (h.key() == QLatin1String("tr") && !withoutOwnTr.contains(m.context)))
+                    continue;
+                const QRegularExpression call(
+                    QStringLiteral("(?<![\\w:.>])%1\\(\\s*\"([^\"\\\\]*)").arg(QRegularExpression::escape(h.key())));
+                for (auto c = call.globalMatch(code); c.hasNext();) {
+                    if (m.source.startsWith(c.next().captured(1)) && m.context != h.value())
+                        misfiled << path.mid(srcRoot.size() + 1) + QLatin1Char(':') + QString::number(line) +
+                                        QStringLiteral(": ") + h.key() + QStringLiteral(" looks up \"") + h.value() +
+                                        QStringLiteral("\", lupdate files \"") + m.context + QLatin1Char('"');
+                }
+            }
+        }
+    }
+    misfiled.removeDuplicates();
+    EXPECT_TRUE(misfiled.isEmpty()) << "texts filed under another context than their helper's:\n"
+                                    << misfiled.join(QLatin1Char('\n')).toStdString();
 }

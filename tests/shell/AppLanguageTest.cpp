@@ -1,5 +1,6 @@
 #include "app/AppLanguage.h"
 #include "platform/Defaults.h"
+#include "support/TranslationCatalogue.h"
 
 #include <QJsonArray>
 #include <QCoreApplication>
@@ -89,6 +90,36 @@ TEST(AppLanguage, EveryOfferedLanguageHasACatalogueInTheProgram) {
         if (*code == QLatin1String("en")) {
             EXPECT_EQ(QCoreApplication::translate("RootView", "히스토리 %1"), QStringLiteral("History %1"));
         }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// The program asks with the same context and text the catalogue files a translation under, so
+// every translation a catalogue holds comes out of the catalogue the program embeds.
+TEST(AppLanguage, EveryTranslationInTheCataloguesShowsInTheProgram) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    for (AppLanguage language : AppLanguages::allCases()) {
+        const auto code = AppLanguages::languageCode(language);
+        if (!code || *code == QLatin1String("ko")) continue;
+        const auto catalogue = AppLanguages::catalogueFor({*code});
+        ASSERT_TRUE(catalogue) << code->toStdString();
+        AppLanguages::apply(defaults, code);
+        QTranslator translator;
+        ASSERT_TRUE(AppLanguages::installTranslator(defaults, translator)) << code->toStdString();
+        int translated = 0;
+        for (const CatalogueMessage &m : catalogueMessages(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations/") +
+                                                           *catalogue + QStringLiteral(".ts"))) {
+            if (!m.finished) continue;
+            ++translated;
+            const QByteArray comment = m.comment.toUtf8();
+            EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                                  comment.isEmpty() ? nullptr : comment.constData())
+                          .toStdString(),
+                      m.translation.toStdString())
+                << code->toStdString() << " " << m.context.toStdString() << ": " << m.source.toStdString();
+        }
+        EXPECT_GT(translated, 0) << code->toStdString();
         QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -10,7 +10,9 @@
 namespace APKFormSections {
 
 namespace {
-QString sectionText(const char *text) { return QCoreApplication::translate("APKExportFormView", text); }
+struct APKFormSectionsTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKExportFormView)
+};
 } // namespace
 
 QString rawValue(Section section) {
@@ -36,14 +38,22 @@ std::optional<Section> fromRawValue(const QString &raw) {
 
 QString title(Section section) {
     switch (section) {
-    case Section::project: return sectionText("프로젝트 · 변형");
-    case Section::environment: return sectionText("빌드 환경");
-    case Section::release: return sectionText("배포 정보 · 저장");
-    case Section::play: return sectionText("Google Play 업로드");
-    case Section::gradle: return sectionText("Gradle · 데몬 · 캐시");
-    case Section::sdk: return sectionText("Android SDK · bundletool");
-    case Section::cleanup: return sectionText("프로젝트 정리");
-    case Section::log: return sectionText("작업 기록");
+    case Section::project:
+        return APKFormSectionsTexts::tr("프로젝트 · 변형");
+    case Section::environment:
+        return APKFormSectionsTexts::tr("빌드 환경");
+    case Section::release:
+        return APKFormSectionsTexts::tr("배포 정보 · 저장");
+    case Section::play:
+        return APKFormSectionsTexts::tr("Google Play 업로드");
+    case Section::gradle:
+        return APKFormSectionsTexts::tr("Gradle · 데몬 · 캐시");
+    case Section::sdk:
+        return APKFormSectionsTexts::tr("Android SDK · bundletool");
+    case Section::cleanup:
+        return APKFormSectionsTexts::tr("프로젝트 정리");
+    case Section::log:
+        return APKFormSectionsTexts::tr("작업 기록");
     }
     return {};
 }
@@ -132,10 +142,10 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
     QStringList parts;
     switch (section) {
     case Section::project:
-        if (facts.projectFolderPath.isEmpty())
-            return sectionText("프로젝트를 선택하세요");
-        parts << (facts.selectedModule.isEmpty() ? sectionText("모듈 없음") : QStringLiteral(":") + facts.selectedModule);
-        parts << sectionText("변형 %1").arg(facts.variantCount);
+        if (facts.projectFolderPath.isEmpty()) return APKFormSectionsTexts::tr("프로젝트를 선택하세요");
+        parts << (facts.selectedModule.isEmpty() ? APKFormSectionsTexts::tr("모듈 없음")
+                                                 : QStringLiteral(":") + facts.selectedModule);
+        parts << APKFormSectionsTexts::tr("변형 %1").arg(facts.variantCount);
         if (!facts.versionName.isEmpty())
             parts << facts.versionName;
         break;
@@ -150,31 +160,31 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
         break;
     case Section::release: {
         const QString name = QFileInfo(facts.outputFolderPath).fileName();
-        return name.isEmpty() ? sectionText("저장 폴더 없음") : name;
+        return name.isEmpty() ? APKFormSectionsTexts::tr("저장 폴더 없음") : name;
     }
     case Section::play:
-        if (facts.product != APKBuildProduct::aab)
-            return sectionText("AAB 를 고르면 사용할 수 있습니다");
-        return facts.playEnabled ? sectionText("%1 트랙").arg(facts.playTrack) : sectionText("꺼짐");
+        if (facts.product != APKBuildProduct::aab) return APKFormSectionsTexts::tr("AAB 를 고르면 사용할 수 있습니다");
+        return facts.playEnabled ? APKFormSectionsTexts::tr("%1 트랙").arg(facts.playTrack)
+                                 : APKFormSectionsTexts::tr("꺼짐");
     case Section::gradle:
         if (!tools.wrapperVersion().isEmpty())
             parts << QStringLiteral("Wrapper ") + tools.wrapperVersion();
-        if (tools.daemonCount() >= 1)
-            parts << sectionText("데몬 %1개").arg(tools.daemonCount());
+        if (tools.daemonCount() >= 1) parts << APKFormSectionsTexts::tr("데몬 %1개").arg(tools.daemonCount());
         if (tools.cacheSizeKnown())
-            parts << sectionText("캐시 %1").arg(AndroidToolsPresentation::byteCount(tools.cacheSize()));
+            parts << APKFormSectionsTexts::tr("캐시 %1").arg(AndroidToolsPresentation::byteCount(tools.cacheSize()));
         break;
     case Section::sdk:
         if (!tools.sdk().path.isEmpty() && tools.sdk().exists)
             parts << (tools.sdk().platforms.isEmpty() ? QStringLiteral("SDK") : tools.sdk().platforms.first());
         else
-            parts << sectionText("SDK 없음");
+            parts << APKFormSectionsTexts::tr("SDK 없음");
         if (!tools.bundletoolVersion().isEmpty())
             parts << QStringLiteral("bundletool ") + tools.bundletoolVersion();
         break;
     case Section::cleanup:
         if (tools.projectBuildSizeKnown())
-            return sectionText("build · .gradle %1").arg(AndroidToolsPresentation::byteCount(tools.projectBuildSize()));
+            return APKFormSectionsTexts::tr("build · .gradle %1")
+                .arg(AndroidToolsPresentation::byteCount(tools.projectBuildSize()));
         return {};
     case Section::log: return tools.log().isEmpty() ? QString() : tools.log().last();
     }
@@ -205,10 +215,10 @@ ExportSidebarItem sidebarItem(Section section, std::optional<Section> attention,
 
 QList<ExportSidebarGroup> sidebarGroups(const FormFacts &facts, const AndroidToolsController &tools) {
     const std::optional<Section> attention = attentionSection(facts);
-    ExportSidebarGroup steps{sectionText("내보내기"), {}};
+    ExportSidebarGroup steps{APKFormSectionsTexts::tr("내보내기"), {}};
     for (Section section : exportSteps())
         steps.items << sidebarItem(section, attention, facts, tools);
-    ExportSidebarGroup toolsGroup{sectionText("도구"), {}};
+    ExportSidebarGroup toolsGroup{APKFormSectionsTexts::tr("도구"), {}};
     for (Section section : toolSections())
         toolsGroup.items << sidebarItem(section, attention, facts, tools);
     return {steps, toolsGroup};

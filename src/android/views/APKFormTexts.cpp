@@ -9,7 +9,9 @@
 namespace APKFormTexts {
 
 namespace {
-QString formText(const char *text) { return QCoreApplication::translate("APKExportFormView", text); }
+struct APKFormViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(APKExportFormView)
+};
 } // namespace
 
 QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
@@ -17,21 +19,23 @@ QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRu
 QString productWord(APKBuildProduct product) { return APKBuildProducts::rawValue(product).toUpper(); }
 
 QString buildButtonTitle(APKBuildProduct product, int variantCount) {
-    if (variantCount < 2)
-        return formText("%1 생성").arg(productWord(product));
-    return formText("%1 %2개 생성").arg(productWord(product)).arg(variantCount);
+    if (variantCount < 2) return APKFormViewTexts::tr("%1 생성").arg(productWord(product));
+    return APKFormViewTexts::tr("%1 %2개 생성").arg(productWord(product)).arg(variantCount);
 }
 
 QString buildButtonHelp(const HeaderState &state) {
     const int n = state.variantCount;
     QString variants;
     if (n >= 2)
-        variants = formText("변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)").arg(n).arg(n);
+        variants =
+            APKFormViewTexts::tr("변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)")
+                .arg(n)
+                .arg(n);
     if (state.canEnqueue) {
-        if (variants.isEmpty())
-            variants = formText("Ctrl+Return 으로도 실행할 수 있습니다");
+        if (variants.isEmpty()) variants = APKFormViewTexts::tr("Ctrl+Return 으로도 실행할 수 있습니다");
         if (state.playUploadActive)
-            variants += formText("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다").arg(trimBlanks(state.track));
+            variants +=
+                APKFormViewTexts::tr("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다").arg(trimBlanks(state.track));
         return variants;
     }
     if (variants.isEmpty())
@@ -40,41 +44,34 @@ QString buildButtonHelp(const HeaderState &state) {
 }
 
 QString statusTitle(const HeaderState &state) {
-    if (state.analysisFailed)
-        return formText("프로젝트 분석 실패");
-    if (state.isLoadingProject)
-        return formText("프로젝트 분석");
-    if (state.isInspectingModule)
-        return formText("모듈 설정 읽는 중");
-    if (state.isLoadingJVMs)
-        return formText("JDK 검색 중");
-    if (state.running >= 1)
-        return formText("빌드 %1개 진행 중").arg(state.running);
-    if (state.queued >= 1)
-        return formText("대기 %1개").arg(state.queued);
+    if (state.analysisFailed) return APKFormViewTexts::tr("프로젝트 분석 실패");
+    if (state.isLoadingProject) return APKFormViewTexts::tr("프로젝트 분석");
+    if (state.isInspectingModule) return APKFormViewTexts::tr("모듈 설정 읽는 중");
+    if (state.isLoadingJVMs) return APKFormViewTexts::tr("JDK 검색 중");
+    if (state.running >= 1) return APKFormViewTexts::tr("빌드 %1개 진행 중").arg(state.running);
+    if (state.queued >= 1) return APKFormViewTexts::tr("대기 %1개").arg(state.queued);
     if (!state.gradleRootPath.isEmpty())
-        return state.canEnqueue ? formText("준비됨") : formText("확인 필요");
-    return formText("대기");
+        return state.canEnqueue ? APKFormViewTexts::tr("준비됨") : APKFormViewTexts::tr("확인 필요");
+    return APKFormViewTexts::tr("대기");
 }
 
 QString statusDetail(const HeaderState &state) {
-    const QString prefix = state.variantCount >= 2 ? formText("%1개 변형 · ").arg(state.variantCount) : QString();
+    const QString prefix =
+        state.variantCount >= 2 ? APKFormViewTexts::tr("%1개 변형 · ").arg(state.variantCount) : QString();
     if (!state.discoverError.isEmpty())
         return state.discoverError;
     if (!state.notice.isEmpty())
         return prefix + state.notice;
-    if (state.isLoadingProject)
-        return formText("모듈 목록을 읽고 있습니다");
-    if (state.isInspectingModule)
-        return formText("flavor · 버전 · applicationId 를 읽고 있습니다");
-    if (state.isLoadingJVMs)
-        return formText("설치된 JDK 를 찾고 있습니다");
+    if (state.isLoadingProject) return APKFormViewTexts::tr("모듈 목록을 읽고 있습니다");
+    if (state.isInspectingModule) return APKFormViewTexts::tr("flavor · 버전 · applicationId 를 읽고 있습니다");
+    if (state.isLoadingJVMs) return APKFormViewTexts::tr("설치된 JDK 를 찾고 있습니다");
     if (state.running + state.queued >= 1)
-        return prefix + formText("실행 %1 · 대기 %2").arg(state.running).arg(state.queued);
+        return prefix + APKFormViewTexts::tr("실행 %1 · 대기 %2").arg(state.running).arg(state.queued);
     if (state.canEnqueue) {
-        QString ready = prefix + formText("%1으로 내보낼 수 있습니다").arg(buildButtonTitle(state.product, state.variantCount));
-        if (state.playUploadActive)
-            ready += formText(" · Play %1 업로드").arg(trimBlanks(state.track));
+        QString ready =
+            prefix +
+            APKFormViewTexts::tr("%1으로 내보낼 수 있습니다").arg(buildButtonTitle(state.product, state.variantCount));
+        if (state.playUploadActive) ready += APKFormViewTexts::tr(" · Play %1 업로드").arg(trimBlanks(state.track));
         return ready;
     }
     return prefix + state.validationMessage;
@@ -90,12 +87,14 @@ VeskColor statusColor(const HeaderState &state) {
     return VeskColor::inkTertiary;
 }
 
-QString enqueuedNotice(int count) { return formText("작업 %1개를 대기열에 추가했습니다.").arg(count); }
+QString enqueuedNotice(int count) {
+    return APKFormViewTexts::tr("작업 %1개를 대기열에 추가했습니다.").arg(count);
+}
 
 SelectionSummary selectionSummary(int variantCount, const QStringList &plannedTasks, const QString &validationMessage) {
     SelectionSummary summary;
     if (variantCount == 0) {
-        summary.lead = formText("선택된 변형이 없습니다");
+        summary.lead = APKFormViewTexts::tr("선택된 변형이 없습니다");
         summary.isEmpty = true;
         summary.help = validationMessage;
         return summary;
@@ -106,12 +105,11 @@ SelectionSummary selectionSummary(int variantCount, const QStringList &plannedTa
         shortNames << (pieces.isEmpty() ? path : pieces.last());
     }
     if (shortNames.isEmpty()) {
-        summary.lead = formText("%1개 변형 선택됨").arg(variantCount);
+        summary.lead = APKFormViewTexts::tr("%1개 변형 선택됨").arg(variantCount);
     } else {
-        summary.lead = formText("%1개 변형 선택됨 · ").arg(variantCount);
+        summary.lead = APKFormViewTexts::tr("%1개 변형 선택됨 · ").arg(variantCount);
         summary.taskName = shortNames.first();
-        if (shortNames.size() >= 2)
-            summary.tail = formText(" 외 %1개").arg(shortNames.size() - 1);
+        if (shortNames.size() >= 2) summary.tail = APKFormViewTexts::tr(" 외 %1개").arg(shortNames.size() - 1);
     }
     summary.help = plannedTasks.isEmpty() ? validationMessage : plannedTasks.join(QLatin1Char('\n'));
     return summary;
@@ -147,18 +145,22 @@ QString trackMenuLabel(const QString &track) {
 
 QString trackMenuHelp(const QStringList &loadedNames) {
     if (!loadedNames.isEmpty())
-        return formText("불러온 트랙: %1").arg(loadedNames.join(QStringLiteral(", ")));
-    return formText("내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션");
+        return APKFormViewTexts::tr("불러온 트랙: %1").arg(loadedNames.join(QStringLiteral(", ")));
+    return APKFormViewTexts::tr("내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션");
 }
 
 QString releaseStatusDescription(PlayPublishConfig::ReleaseStatus::Kind kind) {
     using Kind = PlayPublishConfig::ReleaseStatus::Kind;
     switch (kind) {
     case Kind::draft:
-        return formText("Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.");
-    case Kind::completed: return formText("트랙의 모든 사용자에게 출시합니다.");
-    case Kind::halted: return formText("이 버전의 단계적 출시를 중단 상태로 올립니다.");
-    case Kind::inProgress: return formText("일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.");
+        return APKFormViewTexts::tr(
+            "Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.");
+    case Kind::completed:
+        return APKFormViewTexts::tr("트랙의 모든 사용자에게 출시합니다.");
+    case Kind::halted:
+        return APKFormViewTexts::tr("이 버전의 단계적 출시를 중단 상태로 올립니다.");
+    case Kind::inProgress:
+        return APKFormViewTexts::tr("일부 사용자에게만 출시하고 Play Console 에서 비율을 늘립니다.");
     }
     return {};
 }
@@ -169,13 +171,17 @@ TrackStatusLine trackStatusLine(const TrackStatusInputs &inputs) {
     if (inputs.sourceMessage)
         return {*inputs.sourceMessage, inputs.sourceFailed ? VeskColor::bad : VeskColor::inkTertiary, true};
     if (isTrackOutsideLoadedList(inputs.loadedNames, inputs.track))
-        return {formText("⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다."), VeskColor::warn, false};
+        return {APKFormViewTexts::tr("⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다."),
+                VeskColor::warn, false};
     if (!inputs.loadedNames.isEmpty())
-        return {formText("Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.").arg(inputs.loadedNames.size()),
+        return {APKFormViewTexts::tr("Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.")
+                    .arg(inputs.loadedNames.size()),
                 VeskColor::inkTertiary, false};
-    return {formText("내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 "
-                     "이름을 고릅니다"),
-            VeskColor::inkTertiary, false};
+    return {
+        APKFormViewTexts::tr(
+            "내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 "
+            "이름을 고릅니다"),
+        VeskColor::inkTertiary, false};
 }
 
 } // namespace APKFormTexts

@@ -40,7 +40,9 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AppleAPIKeyManagerView", text); }
+struct AppleAPIKeyManagerViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(AppleAPIKeyManagerView)
+};
 
 using TextRules::TrimSet;
 
@@ -132,9 +134,9 @@ public:
         name->setElide(Qt::ElideRight);
         title->addWidget(name, 1);
         if (active)
-            title->addWidget(new VeskBadge(tr("사용 중"), VeskBadge::Tone::ok, this));
+            title->addWidget(new VeskBadge(AppleAPIKeyManagerViewTexts::tr("사용 중"), VeskBadge::Tone::ok, this));
         if (m_missing)
-            title->addWidget(new VeskBadge(tr(".p8 없음"), VeskBadge::Tone::bad, this));
+            title->addWidget(new VeskBadge(AppleAPIKeyManagerViewTexts::tr(".p8 없음"), VeskBadge::Tone::bad, this));
         else if (m_mismatch)
             title->addWidget(new VeskBadge(QStringLiteral("Key ID \u2260 .p8"), VeskBadge::Tone::bad, this));
         text->addLayout(title);
@@ -143,7 +145,8 @@ public:
             team->setElide(Qt::ElideRight);
             text->addWidget(team);
         }
-        auto *key = new VeskLabel(tr("%1 · %2").arg(set.keyID, set.issuerID), 11.5, QFont::Normal, VeskColor::inkTertiary, this);
+        auto *key = new VeskLabel(AppleAPIKeyManagerViewTexts::tr("%1 · %2").arg(set.keyID, set.issuerID), 11.5,
+                                  QFont::Normal, VeskColor::inkTertiary, this);
         key->setFontSpec(11.5, QFont::Normal, true);
         key->setElide(Qt::ElideMiddle);
         text->addWidget(key);
@@ -204,10 +207,10 @@ AppleKeyScreenServices AppleKeyScreenServices::withSystemPickers(Defaults &defau
     s.connection.defaults = &defaults;
     s.probes = std::move(probes);
     s.pickKeyFile = [](QWidget *parent) {
-        QFileDialog dialog(parent, tr("App Store Connect API .p8 키 파일을 선택하세요"));
+        QFileDialog dialog(parent, AppleAPIKeyManagerViewTexts::tr("App Store Connect API .p8 키 파일을 선택하세요"));
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(tr("App Store Connect API 키 (*.p8)"));
-        dialog.setLabelText(QFileDialog::Accept, tr("선택"));
+        dialog.setNameFilter(AppleAPIKeyManagerViewTexts::tr("App Store Connect API 키 (*.p8)"));
+        dialog.setLabelText(QFileDialog::Accept, AppleAPIKeyManagerViewTexts::tr("선택"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
     };
     s.revealFile = [](const QString &path) { FileReveal::instance().reveal({path}); };

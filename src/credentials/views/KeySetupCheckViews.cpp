@@ -26,7 +26,9 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("KeySetupCheckBar", text); }
+struct KeySetupCheckViewsTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeySetupCheckBar)
+};
 
 using Kind = KeySetupCheck::State::Kind;
 
@@ -106,11 +108,14 @@ QLabel *keyGuideRichLabel(const QString &html, double points, VeskColor color, Q
 QString KeySetupCheckText::text(const KeySetupCheck::State &state) {
     switch (state.kind) {
     case Kind::ok:
-        return state.text.isEmpty() ? tr("확인됨") : tr("확인됨 · %1").arg(state.text);
+        return state.text.isEmpty() ? KeySetupCheckViewsTexts::tr("확인됨")
+                                    : KeySetupCheckViewsTexts::tr("확인됨 · %1").arg(state.text);
     case Kind::failed:
     case Kind::warning: return state.text;
-    case Kind::notCheckable: return state.text.isEmpty() ? tr("점검으로는 알 수 없는 단계입니다.") : state.text;
-    case Kind::waiting: return tr("앞 단계를 먼저 마치면 확인합니다.");
+    case Kind::notCheckable:
+        return state.text.isEmpty() ? KeySetupCheckViewsTexts::tr("점검으로는 알 수 없는 단계입니다.") : state.text;
+    case Kind::waiting:
+        return KeySetupCheckViewsTexts::tr("앞 단계를 먼저 마치면 확인합니다.");
     }
     return {};
 }

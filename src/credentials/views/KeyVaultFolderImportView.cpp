@@ -22,7 +22,9 @@
 
 namespace {
 
-QString sheetText(const char *text) { return QCoreApplication::translate("KeyVaultFolderImportView", text); }
+struct KeyVaultFolderImportViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyVaultFolderImportView)
+};
 
 // One found key on a card-coloured rounded row.
 class FoundRow : public QWidget {
@@ -42,19 +44,23 @@ public:
         name->setElide(Qt::ElideRight);
         texts->addWidget(name);
         if (key.google) {
-            auto *detail = new VeskLabel(sheetText("%1 · %2").arg(key.google->clientEmail, key.google->projectID), 11, QFont::Normal,
-                                         VeskColor::inkTertiary, this);
+            auto *detail = new VeskLabel(
+                KeyVaultFolderImportViewTexts::tr("%1 · %2").arg(key.google->clientEmail, key.google->projectID), 11,
+                QFont::Normal, VeskColor::inkTertiary, this);
             detail->setElide(Qt::ElideRight);
             texts->addWidget(detail);
         } else if (apple) {
-            auto *detail = new VeskLabel(sheetText("Key ID %1").arg(key.name), 11, QFont::Normal, VeskColor::inkTertiary, this);
+            auto *detail = new VeskLabel(KeyVaultFolderImportViewTexts::tr("Key ID %1").arg(key.name), 11,
+                                         QFont::Normal, VeskColor::inkTertiary, this);
             detail->setFontSpec(11, QFont::Normal, true);
             texts->addWidget(detail);
         }
         row->addLayout(texts, 1);
         row->addSpacing(8);
         if (key.alreadyRegistered)
-            row->addWidget(new VeskTag(sheetText("이미 있음"), VeskColor::warn, std::nullopt, this), 0, Qt::AlignTop);
+            row->addWidget(
+                new VeskTag(KeyVaultFolderImportViewTexts::tr("이미 있음"), VeskColor::warn, std::nullopt, this), 0,
+                Qt::AlignTop);
     }
 
 protected:

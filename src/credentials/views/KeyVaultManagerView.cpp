@@ -30,7 +30,9 @@
 
 namespace {
 
-QString screenText(const char *text) { return QCoreApplication::translate("KeyVaultManagerView", text); }
+struct KeyVaultManagerViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
+};
 
 VeskColor badgeColor(KeyVault::StorageState state) {
     switch (state) {
@@ -65,7 +67,8 @@ public:
         column->addWidget(name);
         auto *tags = new QHBoxLayout;
         tags->setSpacing(6);
-        tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? screenText("서비스 계정") : entry.googleProjectID,
+        tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? KeyVaultManagerViewTexts::tr("서비스 계정")
+                                                                    : entry.googleProjectID,
                                     VeskColor::inkSecondary, std::nullopt, this));
         tags->addWidget(new VeskTag(KeyVault::storageBadgeText(state), badgeColor(state), std::nullopt, this));
         tags->addStretch(1);
@@ -89,7 +92,8 @@ protected:
         if (m_state != KeyVault::StorageState::sourceFile)
             return;
         QMenu menu(this);
-        menu.addAction(screenText("%1으로 옮기기").arg(Keychain::shortName()), this, [this] { m_onMove(); });
+        menu.addAction(KeyVaultManagerViewTexts::tr("%1으로 옮기기").arg(Keychain::shortName()), this,
+                       [this] { m_onMove(); });
         menu.exec(event->globalPos());
     }
 

@@ -7,7 +7,9 @@
 #include <QUrl>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("KeyVaultManagerView", text); }
+struct KeyVaultScreenServicesTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
+};
 } // namespace
 
 KeyVaultScreenServices KeyVaultScreenServices::withSystemPickers(Defaults &defaults, std::shared_ptr<KeyVaultBackend> backend,
@@ -17,11 +19,12 @@ KeyVaultScreenServices KeyVaultScreenServices::withSystemPickers(Defaults &defau
     services.backend = std::move(backend);
     services.probes = std::move(probes);
     services.pickJSONFile = [](QWidget *parent) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), tr("JSON (*.json)"));
+        return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                            KeyVaultScreenServicesTexts::tr("JSON (*.json)"));
     };
     services.pickFolder = [](QWidget *parent) { return QFileDialog::getExistingDirectory(parent); };
     services.pickBackupLocation = [](QWidget *parent, const QString &suggested) {
-        QFileDialog dialog(parent, tr("키 백업 저장"), QDir::homePath());
+        QFileDialog dialog(parent, KeyVaultScreenServicesTexts::tr("키 백업 저장"), QDir::homePath());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(suggested);

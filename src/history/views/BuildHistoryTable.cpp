@@ -20,10 +20,15 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("BuildHistoryView", text); }
+struct BuildHistoryTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(BuildHistoryView)
+};
+
 const QString dash = QStringLiteral("—");
 
-QString sizeDeltaHelp() { return tr("같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비"); }
+QString sizeDeltaHelp() {
+    return BuildHistoryTableTexts::tr("같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비");
+}
 
 } // namespace
 
@@ -51,8 +56,10 @@ int BuildHistoryTableModel::columnCount(const QModelIndex &parent) const { retur
 QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const titles[] = {"결과", "프로젝트 · 대상", "변형/방식", "버전 (빌드)",
-                                         "시작 시각", "소요", "크기", "산출물 파일명"};
+    static const char *const titles[] = {QT_TR_NOOP("결과"),      QT_TR_NOOP("프로젝트 · 대상"),
+                                         QT_TR_NOOP("변형/방식"), QT_TR_NOOP("버전 (빌드)"),
+                                         QT_TR_NOOP("시작 시각"), QT_TR_NOOP("소요"),
+                                         QT_TR_NOOP("크기"),      QT_TR_NOOP("산출물 파일명")};
     return section >= 0 && section < columnCount_ ? tr(titles[section]) : QVariant();
 }
 

@@ -19,7 +19,9 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("BuildHistoryView", text); }
+struct HistoryDetailPaneTexts {
+    Q_DECLARE_TR_FUNCTIONS(BuildHistoryView)
+};
 
 // The upload summary as the job queue panel shows it: a Google Play summary
 // "Play <track> · versionCode <n> · <status>" reads "<track> 트랙 · versionCode <n> · <status in Korean>".
@@ -32,15 +34,15 @@ QString playRolloutText(const QString &summary, bool googlePlay) {
         !parts[1].startsWith(QLatin1String("versionCode ")))
         return summary;
     const QString track = parts[0].mid(5).trimmed();
-    parts[0] = track.isEmpty() ? QStringLiteral("Play") : track + tr(" 트랙");
+    parts[0] = track.isEmpty() ? QStringLiteral("Play") : track + HistoryDetailPaneTexts::tr(" 트랙");
     static const QHash<QString, const char *> statuses = {
-        {QStringLiteral("draft"), "초안"},
-        {QStringLiteral("completed"), "완료"},
-        {QStringLiteral("inProgress"), "단계적 출시"},
-        {QStringLiteral("halted"), "중단"},
+        {QStringLiteral("draft"), QT_TRANSLATE_NOOP("BuildHistoryView", "초안")},
+        {QStringLiteral("completed"), QT_TRANSLATE_NOOP("BuildHistoryView", "완료")},
+        {QStringLiteral("inProgress"), QT_TRANSLATE_NOOP("BuildHistoryView", "단계적 출시")},
+        {QStringLiteral("halted"), QT_TRANSLATE_NOOP("BuildHistoryView", "중단")},
     };
     if (const auto status = statuses.constFind(parts[2]); status != statuses.constEnd())
-        parts[2] = tr(*status);
+        parts[2] = HistoryDetailPaneTexts::tr(*status);
     return parts.join(separator);
 }
 
