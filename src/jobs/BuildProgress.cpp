@@ -285,10 +285,14 @@ QString appendToolOutput(const QString &current, const QString &text, int lineLi
 }
 
 bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
-    if (job.logText.isEmpty())
+    // Appended and cut in place: under a flood of output the log keeps its storage from batch
+    // to batch instead of taking fresh memory for every one.
+    if (job.logText.isEmpty()) {
         job.logText = text;
-    else
-        job.logText += QLatin1Char('\n') + text;
+    } else {
+        job.logText.append(QLatin1Char('\n'));
+        job.logText.append(text);
+    }
     bool cut = false;
     // Cheap bounds first: a text has at least one and at most three UTF-8 bytes per UTF-16 unit.
     if (job.logText.size() > logByteLimit ||
@@ -296,7 +300,7 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
         qsizetype start = job.logText.size() - logKeepCharacters;
         if (start > 0 && job.logText[start].isLowSurrogate())
             ++start;
-        job.logText = job.logText.mid(start);
+        job.logText.remove(0, start);
         cut = true;
     }
     if (installOutput)
