@@ -299,11 +299,14 @@ QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobI
         }
         result = FinishResult::endedBy(error, cancelled);
     }
-    if (self) self->finishLater(jobID, std::move(result));
+    // Behind the batcher's last delivery, so the build's last lines precede the closing ones.
+    if (self)
+        batcher->afterDelivery([self, jobID, result = std::move(result)] {
+            if (self) self->finish(jobID, result);
+        });
 }
 
 void JobBuildRunner::finishLater(const QUuid &jobID, FinishResult result) {
-    // Queued behind the batcher's last delivery, so the build's last lines precede the closing ones.
     QMetaObject::invokeMethod(
         this, [this, jobID, result = std::move(result)] { finish(jobID, result); }, Qt::QueuedConnection);
 }

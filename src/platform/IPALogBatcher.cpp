@@ -86,10 +86,10 @@ void IPALogBatcher::flush() {
     }
     if (!onFlush || !QCoreApplication::instance())
         return;
-    std::vector<QString> batches;
+    std::vector<Taken> batches;
     const qsizetype limit = std::max(1, flushLineThreshold);
     if (count <= limit) {
-        batches.push_back(std::move(pending));
+        batches.push_back({std::move(pending), {}});
     } else {
         // A block of lines from one large read can hold far more lines than the threshold; the
         // GUI thread works through each batch line by line, so it gets them in threshold-sized
@@ -100,15 +100,29 @@ void IPALogBatcher::flush() {
             qsizetype end = nthLineFeed(text, start, limit);
             if (end < 0)
                 end = text.size();
-            batches.push_back(text.sliced(start, end - start).toString());
+            batches.push_back({text.sliced(start, end - start).toString(), {}});
             start = end + 1;
         }
     }
+    queueTaken(std::move(batches));
+}
+
+void IPALogBatcher::afterDelivery(std::function<void()> fn) {
+    // Behind whatever an earlier flush is still queueing.
+    std::lock_guard delivery(m_delivery);
+    if (!QCoreApplication::instance())
+        return;
+    std::vector<Taken> call;
+    call.push_back({QString(), std::move(fn)});
+    queueTaken(std::move(call));
+}
+
+void IPALogBatcher::queueTaken(std::vector<Taken> taken) {
     bool post = false;
     {
         std::lock_guard lock(m_lock);
-        for (QString &batch : batches)
-            m_taken.push_back(std::move(batch));
+        for (Taken &entry : taken)
+            m_taken.push_back(std::move(entry));
         post = !std::exchange(m_deliveryPosted, true);
     }
     if (post)
@@ -127,17 +141,20 @@ void IPALogBatcher::postDelivery() {
 }
 
 void IPALogBatcher::deliverOne() {
-    QString batch;
+    Taken next;
     {
         std::lock_guard lock(m_lock);
         if (m_taken.empty()) {
             m_deliveryPosted = false;
             return;
         }
-        batch = std::move(m_taken.front());
+        next = std::move(m_taken.front());
         m_taken.pop_front();
     }
-    onFlush(batch);
+    if (next.call)
+        next.call();
+    else
+        onFlush(next.batch);
     bool more = false;
     {
         std::lock_guard lock(m_lock);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // Sits between tools printing thousands of lines a second on background threads and a job log
 // that lives on the GUI thread: any thread appends single lines, and the GUI thread receives
@@ -37,7 +38,11 @@ public:
     void appendLines(const QString &lines, qsizetype count);
     // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
     void flush();
-    // Batches taken but not yet handed to onFlush.
+    // Runs fn on the GUI thread, as an event of its own, once every batch taken so far has
+    // reached onFlush. What closes a tool's output (its job's last lines, its result) goes this
+    // way so that it follows the tool's last lines; dropped when there is no application.
+    void afterDelivery(std::function<void()> fn);
+    // Batches and afterDelivery calls taken but not yet run.
     qsizetype undeliveredBatches() const;
 
 private:
@@ -54,7 +59,13 @@ private:
     QString m_pending;
     qsizetype m_lineCount = 0;
     bool m_flushScheduled = false;
-    // Taken batches, oldest first, and whether an event to deliver the oldest is on its way.
-    std::deque<QString> m_taken;
+    // Taken batches (or calls to run in their place), oldest first, and whether an event to
+    // deliver the oldest is on its way.
+    struct Taken {
+        QString batch;
+        std::function<void()> call;
+    };
+    void queueTaken(std::vector<Taken> taken);
+    std::deque<Taken> m_taken;
     bool m_deliveryPosted = false;
 };

@@ -166,6 +166,28 @@ TEST(IPALogBatcher, ABacklogGoesOutOneBatchPerEventLoopPass) {
     EXPECT_EQ(timers->pending(), 0);
 }
 
+// What closes a tool's output must follow its last lines, however many batches still wait.
+TEST(IPALogBatcher, AfterDeliveryRunsBehindTheBatchesTakenBeforeIt) {
+    auto batcher = IPALogBatcher::create(std::make_shared<ManualTimers>());
+    batcher->flushLineThreshold = 2;
+    QStringList events;
+    batcher->onFlush = [&events](const QString &batch) { events << batch; };
+    // Nothing waiting: still an event of its own, not a call from inside afterDelivery.
+    batcher->afterDelivery([&events] { events << QStringLiteral("idle"); });
+    EXPECT_TRUE(events.isEmpty());
+    deliverPosted(*batcher);
+    EXPECT_EQ(events, QStringList({"idle"}));
+    std::thread([batcher] {
+        batcher->appendLines(QStringLiteral("a\nb\nc\nd\ne"), 5);
+        batcher->append(QStringLiteral("f"));
+    }).join();
+    batcher->flush();
+    batcher->afterDelivery([&events] { events << QStringLiteral("closing"); });
+    batcher->append(QStringLiteral("later")); // taken after the call: it waits for its interval
+    deliverPosted(*batcher);
+    EXPECT_EQ(events, QStringList({"idle", "a\nb", "c\nd", "e", "f", "closing"}));
+}
+
 TEST(IPALogBatcher, TakenBatchesOutliveTheirBatcher) {
     QStringList received;
     {
