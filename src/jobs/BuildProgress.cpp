@@ -93,15 +93,18 @@ bool containsAny(const QString &lower, std::initializer_list<const char *> needl
 // The words the rules below look for inside a lower-cased line, found in one pass: a flood of
 // output lines that match no rule is the usual case, and thirty separate searches per line
 // were most of what reading a log cost the GUI thread. The rules name their words through
-// needleBit, so a word missing from the table does not compile.
-template <std::size_t N> class Needles {
+// bit(), so a word missing from the table does not compile.
+template <std::size_t N> class ProgressWords {
 public:
     // Lower-case ASCII words, at most 32.
-    consteval explicit Needles(std::array<std::string_view, N> words) : m_words(words) {
+    consteval explicit ProgressWords(std::array<std::string_view, N> words) : m_words(words) {
         static_assert(N <= 32);
         for (std::size_t i = 0; i < N; ++i) {
-            if (words[i].empty() || static_cast<unsigned char>(words[i].front()) >= 128)
-                throw "words start with an ASCII character";
+            if (words[i].empty())
+                throw "an empty word";
+            for (const char c : words[i])
+                if (static_cast<unsigned char>(c) >= 128 || (c >= 'A' && c <= 'Z'))
+                    throw "words are lower-case ASCII"; // compared unit by unit with a lowered line
             m_byFirst[static_cast<unsigned char>(words[i].front())] |= quint32(1) << i;
         }
     }
@@ -110,7 +113,7 @@ public:
         for (std::size_t i = 0; i < N; ++i)
             if (m_words[i] == word)
                 return quint32(1) << i;
-        throw "not in the table"; // a compile error: consteval cannot throw
+        throw "not in the table"; // reached while compiling: an error
     }
 
     // Bit i set when word i occurs in lower; the same as lower.contains(word) for each.
@@ -141,14 +144,14 @@ private:
     std::array<quint32, 128> m_byFirst{};
 };
 
-constexpr Needles<30> xcodebuildWords{std::array<std::string_view, 30>{
+constexpr ProgressWords<30> xcodebuildWords{std::array<std::string_view, 30>{
     "executeexternaltool", "appintents", "dvt", "device", "build description", "readfilecontents", "compileswift",
     "compilec ", "swiftcompile", "ld ", ".o", "** archive failed", "archive failed", "** export failed",
     "export failed", "error:", "resolve package graph", "resolving package", "resolved source packages",
     "building targets", "note: building", "codesign", "linking ", "touch ", ".app", "processing product packaging",
     "exportarchive", "exported ", "createbuildrequest", "createbuildoperation",
 }};
-constexpr Needles<9> gradleWords{std::array<std::string_view, 9>{
+constexpr ProgressWords<9> gradleWords{std::array<std::string_view, 9>{
     "build successful", "build failed", "error:", "starting a gradle daemon", "configure project", "configuring",
     "downloading", "kotlin", "compil",
 }};
