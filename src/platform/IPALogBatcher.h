@@ -18,8 +18,9 @@
 // Batches reach onFlush in the order they were taken, whichever thread took them, one per pass
 // of the GUI thread's event loop: when a tool prints faster than the GUI takes its batches in,
 // they wait here rather than as a row of posted events that Qt would deliver in one go, and
-// timers and input keep running between them. A taken batch is delivered even when its batcher
-// is released first. The pause before a batch goes out runs on the timers it was created with
+// timers and input keep running between them (how many may wait is not bounded: the GUI thread
+// reads a job's output at over a million lines a second, more than build tools print). A taken
+// batch is delivered even when its batcher is released first. The pause before a batch goes out runs on the timers it was created with
 // (Qt's when none are given).
 class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
 public:
