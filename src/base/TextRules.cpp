@@ -25,6 +25,14 @@ bool inSet(char32_t c, TrimSet set) {
 } // namespace
 
 QString trimmed(const QString &text, TrimSet set) {
+    // Most texts have nothing to trim: two looks spare the conversion. A surrogate at either end
+    // takes the long way, which reads whole code points.
+    if (text.isEmpty())
+        return text;
+    const QChar first = text.front();
+    const QChar last = text.back();
+    if (!first.isSurrogate() && !last.isSurrogate() && !inSet(first.unicode(), set) && !inSet(last.unicode(), set))
+        return text;
     const std::u32string wide = text.toStdU32String();
     size_t begin = 0;
     size_t end = wide.size();

@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <array>
+#include <bit>
+#include <string_view>
+
 namespace BuildProgress {
 namespace {
 
@@ -70,7 +74,9 @@ QString replaceError(const QString &line) {
     return cut90(out);
 }
 
-bool startsWithAny(const QString &line, std::initializer_list<QString> prefixes) {
+// The beginnings of the lines the build steps write before a tool runs; translated once, as
+// markedPrefixes is, since every line of a flood is checked against them.
+bool startsWithAny(const QString &line, const QStringList &prefixes) {
     for (const QString &p : prefixes)
         if (line.startsWith(p))
             return true;
@@ -83,6 +89,72 @@ bool containsAny(const QString &lower, std::initializer_list<const char *> needl
             return true;
     return false;
 }
+
+// The words the rules below look for inside a lower-cased line, found in one pass: a flood of
+// output lines that match no rule is the usual case, and thirty separate searches per line
+// were most of what reading a log cost the GUI thread. The rules name their words through
+// bit(), so a word missing from the table does not compile.
+template <std::size_t N> class ProgressWords {
+public:
+    // Lower-case ASCII words, at most 32.
+    consteval explicit ProgressWords(std::array<std::string_view, N> words) : m_words(words) {
+        static_assert(N <= 32);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (words[i].empty())
+                throw "an empty word";
+            for (const char c : words[i])
+                if (static_cast<unsigned char>(c) >= 128 || (c >= 'A' && c <= 'Z'))
+                    throw "words are lower-case ASCII"; // compared unit by unit with a lowered line
+            m_byFirst[static_cast<unsigned char>(words[i].front())] |= quint32(1) << i;
+        }
+    }
+
+    consteval quint32 bit(std::string_view word) const {
+        for (std::size_t i = 0; i < N; ++i)
+            if (m_words[i] == word)
+                return quint32(1) << i;
+        throw "not in the table"; // reached while compiling: an error
+    }
+
+    // Bit i set when word i occurs in lower; the same as lower.contains(word) for each.
+    quint32 foundIn(QStringView lower) const {
+        quint32 found = 0;
+        const qsizetype size = lower.size();
+        for (qsizetype at = 0; at < size; ++at) {
+            const char16_t c = lower[at].unicode();
+            if (c >= 128)
+                continue;
+            for (quint32 candidates = m_byFirst[c] & ~found; candidates != 0; candidates &= candidates - 1) {
+                const int i = std::countr_zero(candidates);
+                const std::string_view word = m_words[static_cast<std::size_t>(i)];
+                if (size - at < static_cast<qsizetype>(word.size()))
+                    continue;
+                std::size_t k = 1;
+                while (k < word.size() && lower[at + static_cast<qsizetype>(k)].unicode() == char16_t(word[k]))
+                    ++k;
+                if (k == word.size())
+                    found |= quint32(1) << i;
+            }
+        }
+        return found;
+    }
+
+private:
+    std::array<std::string_view, N> m_words;
+    std::array<quint32, 128> m_byFirst{};
+};
+
+constexpr ProgressWords<30> xcodebuildWords{std::array<std::string_view, 30>{
+    "executeexternaltool", "appintents", "dvt", "device", "build description", "readfilecontents", "compileswift",
+    "compilec ", "swiftcompile", "ld ", ".o", "** archive failed", "archive failed", "** export failed",
+    "export failed", "error:", "resolve package graph", "resolving package", "resolved source packages",
+    "building targets", "note: building", "codesign", "linking ", "touch ", ".app", "processing product packaging",
+    "exportarchive", "exported ", "createbuildrequest", "createbuildoperation",
+}};
+constexpr ProgressWords<9> gradleWords{std::array<std::string_view, 9>{
+    "build successful", "build failed", "error:", "starting a gradle daemon", "configure project", "configuring",
+    "downloading", "kotlin", "compil",
+}};
 
 } // namespace
 
@@ -110,8 +182,9 @@ std::optional<QString> summarizeMarkedLine(const QString &line) {
 std::optional<QString> parseGradleProgress(const QString &line) {
     if (auto marked = summarizeMarkedLine(line))
         return marked;
-    if (startsWithAny(line, {tr("모듈:"), tr("서명:"), tr("Gradle 작업:"), QStringLiteral("Version Name:"),
-                             QStringLiteral("Version Code:"), QStringLiteral("JAVA_HOME="), tr("산출물:")}))
+    static const QStringList ownLines = {tr("모듈:"), tr("서명:"), tr("Gradle 작업:"), QStringLiteral("Version Name:"),
+                                         QStringLiteral("Version Code:"), QStringLiteral("JAVA_HOME="), tr("산출물:")};
+    if (startsWithAny(line, ownLines))
         return cut90(compactPaths(line, 90));
     if (line.size() > 120 || line.startsWith(QLatin1Char('/')))
         return std::nullopt;
@@ -121,9 +194,11 @@ std::optional<QString> parseGradleProgress(const QString &line) {
     if (l.startsWith(QLatin1String("deprecated")) || l.startsWith(QLatin1String("warning")) ||
         l.startsWith(QLatin1String("note:")))
         return std::nullopt;
-    if (l.contains(QLatin1String("build successful")))
+    const auto word = [](std::string_view w) consteval { return gradleWords.bit(w); };
+    const quint32 found = gradleWords.foundIn(l);
+    if (found & word("build successful"))
         return QStringLiteral("BUILD SUCCESSFUL");
-    if (l.contains(QLatin1String("build failed")))
+    if (found & word("build failed"))
         return QStringLiteral("BUILD FAILED");
     if (l.startsWith(QLatin1String("> task "))) {
         const QString rest = line.mid(7);
@@ -133,15 +208,15 @@ std::optional<QString> parseGradleProgress(const QString &line) {
     }
     if (l.startsWith(QLatin1String("failure:")) || l.startsWith(QLatin1String("* what went wrong")))
         return cut90(line);
-    if (l.contains(QLatin1String("error:")) || l.startsWith(QLatin1String("e: ")))
+    if ((found & word("error:")) || l.startsWith(QLatin1String("e: ")))
         return replaceError(line);
-    if (l.contains(QLatin1String("starting a gradle daemon")))
+    if (found & word("starting a gradle daemon"))
         return tr("Gradle 데몬 시작 중…");
-    if (containsAny(l, {"configure project", "configuring"}))
+    if (found & (word("configure project") | word("configuring")))
         return tr("프로젝트 구성 중…");
-    if (l.contains(QLatin1String("downloading")))
+    if (found & word("downloading"))
         return tr("의존성 다운로드 중…");
-    if (l.contains(QLatin1String("kotlin")) && l.contains(QLatin1String("compil")))
+    if ((found & word("kotlin")) && (found & word("compil")))
         return tr("Kotlin 컴파일 중…");
     return std::nullopt;
 }
@@ -151,8 +226,9 @@ std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndro
         return parseGradleProgress(line);
     if (auto marked = summarizeMarkedLine(line))
         return marked;
-    if (startsWithAny(line, {tr("스킴:"), tr("서명:"), QStringLiteral("Team:"), QStringLiteral("Marketing Version:"),
-                             QStringLiteral("Build Version:"), tr("번들 ID"), tr("프로비저닝")}))
+    static const QStringList ownLines = {tr("스킴:"), tr("서명:"), QStringLiteral("Team:"), QStringLiteral("Marketing Version:"),
+                                         QStringLiteral("Build Version:"), tr("번들 ID"), tr("프로비저닝")};
+    if (startsWithAny(line, ownLines))
         return cut90(compactPaths(line, 90));
     if (line.startsWith(QLatin1String("ExportOptions:")))
         return tr("ExportOptions 작성");
@@ -161,37 +237,40 @@ std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndro
     if (line.startsWith(QLatin1String("$ ")))
         return tr("xcodebuild 실행 중…");
     const QString l = line.toLower();
-    if (containsAny(l, {"executeexternaltool", "appintents"}))
+    const auto word = [](std::string_view w) consteval { return xcodebuildWords.bit(w); };
+    const quint32 found = xcodebuildWords.foundIn(l);
+    if (found & (word("executeexternaltool") | word("appintents")))
         return std::nullopt;
-    if (l.contains(QLatin1String("dvt")) && l.contains(QLatin1String("device")))
+    if ((found & word("dvt")) && (found & word("device")))
         return std::nullopt;
     // Compiler and linker invocations: long, frequent and saying nothing about progress.
-    if (containsAny(l, {"build description", "readfilecontents", "compileswift", "compilec ", "swiftcompile"}) ||
-        (l.contains(QLatin1String("ld ")) && l.contains(QLatin1String(".o"))))
+    if ((found & (word("build description") | word("readfilecontents") | word("compileswift") | word("compilec ") |
+                  word("swiftcompile"))) ||
+        ((found & word("ld ")) && (found & word(".o"))))
         return std::nullopt;
-    if (containsAny(l, {"** archive failed", "archive failed"}))
+    if (found & (word("** archive failed") | word("archive failed")))
         return tr("Archive 실패");
-    if (containsAny(l, {"** export failed", "export failed"}))
+    if (found & (word("** export failed") | word("export failed")))
         return tr("Export 실패");
-    if (l.contains(QLatin1String("error:")))
+    if (found & word("error:"))
         return replaceError(line);
-    if (containsAny(l, {"resolve package graph", "resolving package"}))
+    if (found & (word("resolve package graph") | word("resolving package")))
         return tr("패키지 해석 중…");
-    if (l.contains(QLatin1String("resolved source packages")))
+    if (found & word("resolved source packages"))
         return tr("패키지 해석 완료");
-    if (containsAny(l, {"building targets", "note: building"}))
+    if (found & (word("building targets") | word("note: building")))
         return tr("타깃 빌드 중…");
-    if (l.contains(QLatin1String("codesign")))
+    if (found & word("codesign"))
         return tr("코드 서명 중…");
-    if (l.contains(QLatin1String("linking ")))
+    if (found & word("linking "))
         return tr("링킹 중…");
-    if (l.contains(QLatin1String("touch ")) && l.contains(QLatin1String(".app")))
+    if ((found & word("touch ")) && (found & word(".app")))
         return tr("앱 번들 생성 중…");
-    if (l.startsWith(QStringLiteral("▸ processing")) || l.contains(QLatin1String("processing product packaging")))
+    if (l.startsWith(QStringLiteral("▸ processing")) || (found & word("processing product packaging")))
         return tr("패키징 중…");
-    if (containsAny(l, {"exportarchive", "exported "}))
+    if (found & (word("exportarchive") | word("exported ")))
         return tr("IPA Export 중…");
-    if (containsAny(l, {"createbuildrequest", "createbuildoperation"}))
+    if (found & (word("createbuildrequest") | word("createbuildoperation")))
         return tr("빌드 준비 중…");
     return std::nullopt;
 }
@@ -209,17 +288,22 @@ QString appendToolOutput(const QString &current, const QString &text, int lineLi
 }
 
 bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
-    if (job.logText.isEmpty())
+    // Appended and cut in place: under a flood of output the log keeps its storage from batch
+    // to batch instead of taking fresh memory for every one.
+    if (job.logText.isEmpty()) {
         job.logText = text;
-    else
-        job.logText += QLatin1Char('\n') + text;
+    } else {
+        job.logText.append(QLatin1Char('\n'));
+        job.logText.append(text);
+    }
     bool cut = false;
-    // Cheap bound first: a text can never have more UTF-8 bytes than three per UTF-16 unit.
-    if (job.logText.size() * 3 > logByteLimit && utf8Length(job.logText) > logByteLimit) {
+    // Cheap bounds first: a text has at least one and at most three UTF-8 bytes per UTF-16 unit.
+    if (job.logText.size() > logByteLimit ||
+        (job.logText.size() * 3 > logByteLimit && utf8Length(job.logText) > logByteLimit)) {
         qsizetype start = job.logText.size() - logKeepCharacters;
         if (start > 0 && job.logText[start].isLowSurrogate())
             ++start;
-        job.logText = job.logText.mid(start);
+        job.logText.remove(0, start);
         cut = true;
     }
     if (installOutput)

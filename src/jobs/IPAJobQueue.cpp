@@ -246,9 +246,10 @@ void IPAJobQueue::appendLog(const QUuid &jobID, const QString &text, bool instal
     const int i = indexOf(jobID);
     if (i < 0) return;
     if (toHistory) m_historyWriter->appendToLog(jobID, text);
-    QList<IPAJob> jobs = m_jobs;
-    const bool cut = BuildProgress::applyLogChunk(jobs[i], text, installOutput);
-    setJobs(std::move(jobs));
+    // Changed in place: a copy of the list would share the job's log, and appending to it would
+    // then copy the whole log for every batch of output.
+    const bool cut = BuildProgress::applyLogChunk(m_jobs[i], text, installOutput);
+    Q_EMIT jobsChanged();
     if (cut) m_context->runs[jobID].logCut = true;
 }
 

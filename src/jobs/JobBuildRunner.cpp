@@ -250,13 +250,14 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
 QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobID, Steps steps,
                                        std::shared_ptr<IPALogBatcher> batcher,
                                        std::shared_ptr<CancellationToken> token) {
-    auto phase = [self, jobID, android = steps.isAndroid, task = steps.task, jvm = steps.jvmMajor](IPABuildPhase p) {
-        QMetaObject::invokeMethod(
-            self,
-            [=] {
+    // A phase's progress line follows the output lines taken before it, as in the log.
+    std::weak_ptr<IPALogBatcher> output = batcher;
+    auto phase = [self, jobID, output, android = steps.isAndroid, task = steps.task,
+                  jvm = steps.jvmMajor](IPABuildPhase p) {
+        if (const auto log = output.lock())
+            log->afterDelivery([=] {
                 if (self) self->applyPhase(jobID, p, android, task, jvm);
-            },
-            Qt::QueuedConnection);
+            });
     };
     auto holder = [self, jobID](std::shared_ptr<ProcessRunner::RunControl> control) {
         QMetaObject::invokeMethod(
@@ -299,11 +300,14 @@ QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobI
         }
         result = FinishResult::endedBy(error, cancelled);
     }
-    if (self) self->finishLater(jobID, std::move(result));
+    // Behind the batcher's last delivery, so the build's last lines precede the closing ones.
+    if (self)
+        batcher->afterDelivery([self, jobID, result = std::move(result)] {
+            if (self) self->finish(jobID, result);
+        });
 }
 
 void JobBuildRunner::finishLater(const QUuid &jobID, FinishResult result) {
-    // Queued behind the batcher's last delivery, so the build's last lines precede the closing ones.
     QMetaObject::invokeMethod(
         this, [this, jobID, result = std::move(result)] { finish(jobID, result); }, Qt::QueuedConnection);
 }

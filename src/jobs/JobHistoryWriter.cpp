@@ -73,10 +73,13 @@ void JobHistoryWriter::appendToLog(const QUuid &jobID, const QString &chunk) {
         if (run.historyRecord) m_history->appendToLog(run.historyRecord->id, chunk, failureReporter(jobID));
         return;
     }
-    if (!run.unwrittenLog || run.unwrittenLog->isEmpty())
+    if (!run.unwrittenLog || run.unwrittenLog->isEmpty()) {
         run.unwrittenLog = chunk;
-    else
-        *run.unwrittenLog += QLatin1Char('\n') + chunk;
+    } else {
+        // Two appends: joining the line feed to the chunk first would copy every chunk once more.
+        run.unwrittenLog->append(QLatin1Char('\n'));
+        run.unwrittenLog->append(chunk);
+    }
 }
 
 std::function<void(const QString &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {

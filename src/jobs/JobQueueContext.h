@@ -54,12 +54,9 @@ public:
         const Result result = co_await std::move(work);
         batcher->flush();
         if (receiver)
-            QMetaObject::invokeMethod(
-                receiver,
-                [receiver, result, finish] {
-                    if (receiver) finish(*receiver, result);
-                },
-                Qt::QueuedConnection);
+            batcher->afterDelivery([receiver, result, finish] {
+                if (receiver) finish(*receiver, result);
+            });
     }
 
     // A tool that runs on the pool for an inspection or a device list: it is stopped once it

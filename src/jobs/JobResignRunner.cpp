@@ -109,13 +109,13 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     const auto run =
         m_context.beginPostProcess(jobID, JobPostKind::resign, ArchiveJobSpec(spec).expectedArtifactPath(), false);
     QPointer<JobResignRunner> self(this);
-    auto phase = [self, jobID](IPABuildPhase phase) {
-        QMetaObject::invokeMethod(
-            self,
-            [self, jobID, phase] {
+    // A phase's progress line follows the output lines taken before it, as in the log.
+    std::weak_ptr<IPALogBatcher> output = run.batcher;
+    auto phase = [self, jobID, output](IPABuildPhase phase) {
+        if (const auto log = output.lock())
+            log->afterDelivery([self, jobID, phase] {
                 if (self) self->applyPhase(jobID, phase);
-            },
-            Qt::QueuedConnection);
+            });
     };
     JobQueueContext::finishWhenDone(
         self, exportAgain(pipeline, JobBuildRunner::makeExportRequest(spec, workDir), archivePath, phase, run),

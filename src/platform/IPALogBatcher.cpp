@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,7 +72,7 @@ void IPALogBatcher::appendLines(const QString &lines, qsizetype count) {
 
 void IPALogBatcher::flush() {
     // Without the delivery lock a threshold flush on a pipe thread and the timer's flush could
-    // post their batches in the opposite order from the one they were taken in.
+    // queue their batches in the opposite order from the one they were taken in.
     std::lock_guard delivery(m_delivery);
     QString pending;
     qsizetype count = 0;
@@ -83,30 +84,87 @@ void IPALogBatcher::flush() {
         pending = std::exchange(m_pending, QString());
         count = std::exchange(m_lineCount, 0);
     }
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!onFlush || !app)
+    if (!onFlush || !QCoreApplication::instance())
         return;
-    auto post = [&](QString batch) {
-        QMetaObject::invokeMethod(app, [sink = onFlush, batch = std::move(batch)] { sink(batch); },
-                                  Qt::QueuedConnection);
-    };
+    std::vector<Taken> batches;
     const qsizetype limit = std::max(1, flushLineThreshold);
     if (count <= limit) {
-        post(std::move(pending));
+        batches.push_back({std::move(pending), {}});
+    } else {
+        // A block of lines from one large read can hold far more lines than the threshold; the
+        // GUI thread works through each batch line by line, so it gets them in threshold-sized
+        // pieces with its event loop running between them.
+        const QStringView text(pending);
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = nthLineFeed(text, start, limit);
+            if (end < 0)
+                end = text.size();
+            batches.push_back({text.sliced(start, end - start).toString(), {}});
+            start = end + 1;
+        }
+    }
+    queueTaken(std::move(batches));
+}
+
+void IPALogBatcher::afterDelivery(std::function<void()> fn) {
+    // Behind whatever an earlier flush is still queueing.
+    std::lock_guard delivery(m_delivery);
+    if (!QCoreApplication::instance())
         return;
+    std::vector<Taken> call;
+    call.push_back({QString(), std::move(fn)});
+    queueTaken(std::move(call));
+}
+
+void IPALogBatcher::queueTaken(std::vector<Taken> taken) {
+    bool post = false;
+    {
+        std::lock_guard lock(m_lock);
+        for (Taken &entry : taken)
+            m_taken.push_back(std::move(entry));
+        post = !std::exchange(m_deliveryPosted, true);
     }
-    // A block of lines from one large read can hold far more lines than the threshold; the GUI
-    // thread works through each batch line by line, so it gets them in threshold-sized pieces
-    // with its event loop running between them.
-    const QStringView text(pending);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = nthLineFeed(text, start, limit);
-        if (end < 0)
-            end = text.size();
-        post(text.sliced(start, end - start).toString());
-        start = end + 1;
+    if (post)
+        postDelivery();
+}
+
+qsizetype IPALogBatcher::undeliveredBatches() const {
+    std::lock_guard lock(m_lock);
+    return static_cast<qsizetype>(m_taken.size());
+}
+
+void IPALogBatcher::postDelivery() {
+    // The event holds the batcher: what was taken is delivered even if its owner lets go first.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [self = shared_from_this()] { self->deliverOne(); },
+                              Qt::QueuedConnection);
+}
+
+void IPALogBatcher::deliverOne() {
+    Taken next;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_taken.empty()) {
+            m_deliveryPosted = false;
+            return;
+        }
+        next = std::move(m_taken.front());
+        m_taken.pop_front();
     }
+    if (next.call)
+        next.call();
+    else
+        onFlush(next.batch);
+    bool more = false;
+    {
+        std::lock_guard lock(m_lock);
+        more = !m_taken.empty();
+        m_deliveryPosted = more;
+    }
+    // Posted only now, so it waits for the event loop's next pass: Qt delivers the events
+    // posted before a pass began in one go, without running timers in between.
+    if (more)
+        postDelivery();
 }
 
 void IPALogBatcher::scheduleDelayedFlush() {

@@ -5,16 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // Sits between tools printing thousands of lines a second on background threads and a job log
 // that lives on the GUI thread: any thread appends single lines, and the GUI thread receives
 // them in batches, at most about every 0.4 s and at once when 5000 lines are pending. A batch
 // is the lines joined with "\n", without a trailing line feed, and holds at most 5000 lines.
-// Batches reach onFlush in the order they were taken, whichever thread took them. The pause
-// before a batch goes out runs on the timers it was created with (Qt's when none are given).
+// Batches reach onFlush in the order they were taken, whichever thread took them, one per pass
+// of the GUI thread's event loop: when a tool prints faster than the GUI takes its batches in,
+// they wait here rather than as a row of posted events that Qt would deliver in one go, and
+// timers and input keep running between them (how many may wait is not bounded: the GUI thread
+// reads a job's output at over a million lines a second, more than build tools print). A taken
+// batch is delivered even when its batcher is released first. The pause before a batch goes out runs on the timers it was created with
+// (Qt's when none are given).
 class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
 public:
     static std::shared_ptr<IPALogBatcher> create(std::shared_ptr<Timers> timers = {}) {
@@ -32,17 +39,34 @@ public:
     void appendLines(const QString &lines, qsizetype count);
     // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
     void flush();
+    // Runs fn on the GUI thread, as an event of its own, once every batch taken so far has
+    // reached onFlush. What closes a tool's output (its job's last lines, its result) goes this
+    // way so that it follows the tool's last lines; dropped when there is no application.
+    void afterDelivery(std::function<void()> fn);
+    // Batches and afterDelivery calls taken but not yet run.
+    qsizetype undeliveredBatches() const;
 
 private:
     explicit IPALogBatcher(std::shared_ptr<Timers> timers) : m_timers(std::move(timers)) {}
     void scheduleDelayedFlush();
+    void postDelivery();
+    void deliverOne();
 
     const std::shared_ptr<Timers> m_timers;
 
-    std::mutex m_lock;     // guards m_pending, m_lineCount and m_flushScheduled
-    std::mutex m_delivery; // held from taking a batch until it is posted, so posts keep the take order
+    mutable std::mutex m_lock; // guards everything below
+    std::mutex m_delivery;     // held from taking a batch until it is queued, so the queue keeps the take order
     // The pending lines already joined: a flush hands the text over without another pass.
     QString m_pending;
     qsizetype m_lineCount = 0;
     bool m_flushScheduled = false;
+    // Taken batches (or calls to run in their place), oldest first, and whether an event to
+    // deliver the oldest is on its way.
+    struct Taken {
+        QString batch;
+        std::function<void()> call;
+    };
+    void queueTaken(std::vector<Taken> taken);
+    std::deque<Taken> m_taken;
+    bool m_deliveryPosted = false;
 };

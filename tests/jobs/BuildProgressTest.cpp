@@ -82,6 +82,40 @@ TEST(BuildProgress, GradleLinesFromARealLookingBuild) {
         EXPECT_EQ(parseGradleProgress(c.line), c.expected) << c.line.toStdString();
 }
 
+// The rule words are looked for in one pass over the line: a word at the very end, a word cut
+// short by the end, words next to non-ASCII text and words that only count together.
+TEST(BuildProgress, RuleWordsAreFoundAnywhereInTheLine) {
+    const struct {
+        QString line;
+        bool android;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"Build step: ExportArchive", false, "IPA Export 중…"},
+        {"Build step: ExportArchiv", false, std::nullopt},
+        {"xx linking", false, std::nullopt}, // the word is "linking " with its space
+        {"Linking App", false, "링킹 중…"},
+        {"Ld and Linking App", false, "링킹 중…"}, // "ld " alone, without ".o", excludes nothing
+        {"Ld App.o", false, std::nullopt},
+        {"ExecuteExternalTool codesign", false, std::nullopt},
+        {"ReadFileContents error: x", false, std::nullopt},
+        {"DVT error: x", false, "DVT 오류: x"}, // "dvt" without "device" excludes nothing
+        {"DVT DEVICE error: x", false, std::nullopt},
+        {"한글 ÄÖ Touch ÜÖ.APP", false, "앱 번들 생성 중…"},
+        {"Touch App", false, std::nullopt},
+        {"Resolving Package versions", false, "패키지 해석 중…"},
+        {"CreateBuildOperation", false, "빌드 준비 중…"},
+        {"ㅎ codesig", false, std::nullopt},
+        {"w: Compiling Kotlin sources", true, "Kotlin 컴파일 중…"},
+        {"Kotlin daemon started", true, std::nullopt},
+        {"Configuring the build", true, "프로젝트 구성 중…"},
+        {"the build failed", true, "BUILD FAILED"},
+        {"the build faile", true, std::nullopt},
+        {"CodeSign x", true, std::nullopt}, // an Xcode word in a Gradle log
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseXcodebuildProgress(c.line, c.android), c.expected) << c.line.toStdString();
+}
+
 TEST(BuildProgress, MarkedLinesAndPathsAreCut) {
     const QString marked = "✅ IPA 생성: /very/long/" + QString(60, 'd') + "/folder/App_1.0_7.ipa " + QString(80, 'x');
     const auto summary = summarizeMarkedLine(marked);

@@ -63,6 +63,34 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     EXPECT_EQ(f.notifier->bodies, QStringList({"✅ Nightly.ipa"}));
 }
 
+// A tool that ends on a flood of output leaves batches still on their way to the GUI thread
+// when the build finishes: the closing lines wait for them, and the history gets every line.
+TEST(IPAJobQueue, AFloodAtTheEndOfAToolComesWholeAndBeforeTheClosingLines) {
+    QueueFixture f;
+    constexpr int chatter = 12000; // a few batches' worth
+    f.ios->toolSettings.insert("FAKE_XCODEBUILD_CHATTER", QString::number(chatter));
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Loud")));
+    ASSERT_TRUE(f.waitIdle(id));
+    const IPAJob job = f.jobOf(id);
+    ASSERT_EQ(job.status, IPAJobStatus::succeeded);
+    const QStringList lines = job.logText.split('\n');
+    const qsizetype first = lines.indexOf(QStringLiteral("chatter 1"));
+    ASSERT_GE(first, 0);
+    ASSERT_GE(lines.size(), first + chatter + 4);
+    for (int i = 0; i < chatter; ++i)
+        ASSERT_EQ(lines[first + i], QStringLiteral("chatter %1").arg(i + 1));
+    EXPECT_TRUE(lines[first + chatter].startsWith("Exported App to: "));
+    EXPECT_EQ(lines[first + chatter + 1], QStringLiteral("** EXPORT SUCCEEDED **"));
+    EXPECT_TRUE(lines[first + chatter + 2].startsWith("✅ IPA 생성: "));
+    EXPECT_TRUE(lines[first + chatter + 3].startsWith("── 완료 "));
+
+    f.writeHistoryLogs();
+    f.history->finishPendingWrites();
+    ASSERT_EQ(f.history->records().size(), 1);
+    const QString logFile = TestSupport::readFile(f.history->records().first().logFilePath);
+    EXPECT_TRUE(logFile.contains(lines.mid(first, chatter + 4).join('\n')));
+}
+
 TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
     QueueFixture f;
     f.inspector->hang = true;

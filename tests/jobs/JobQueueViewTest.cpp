@@ -95,6 +95,25 @@ TEST(JobQueueView, DetailShowsTheBoxesTheJobCallsFor) {
     EXPECT_FALSE(named<QWidget>(view, "inspectionCard"));
 }
 
+// A running build's output changes only the log, which the detail does not show: the detail
+// stays standing, and is rebuilt once something it shows changes.
+TEST(JobQueueView, DetailStandsWhileOnlyTheLogGrows) {
+    QueueFixture f;
+    IPAJobQueue &queue = *f.queue;
+    const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
+    JobQueueView view(queue);
+    ASSERT_EQ(view.detailedJobID(), seeded.running);
+    queue.appendLog(seeded.running, QStringLiteral("first line"), false, false);
+    const QPointer<QWidget> detail = named<QWidget>(view, "jobDetail");
+    ASSERT_TRUE(detail);
+    queue.appendLog(seeded.running, QStringLiteral("plain output\nmore plain output"), false, false);
+    EXPECT_EQ(named<QWidget>(view, "jobDetail"), detail.data());
+    queue.appendLog(seeded.running, QStringLiteral("Resolve Package Graph"), false, false);
+    ASSERT_TRUE(named<QWidget>(view, "jobDetail"));
+    EXPECT_FALSE(detail); // replaced and gone
+    EXPECT_EQ(queue.job(seeded.running)->progressLines.last(), QStringLiteral("패키지 해석 중…"));
+}
+
 TEST(JobQueueView, SuccessBoxAsksWhetherTheArtifactInstalls) {
     QueueFixture f;
     IPAJobQueue &queue = *f.queue;

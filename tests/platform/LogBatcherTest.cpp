@@ -25,9 +25,11 @@ struct Batches {
     }
 };
 
-// Delivers the batches already handed to the GUI thread.
-void deliverPosted() {
-    QCoreApplication::processEvents();
+// Delivers the batches already handed to the GUI thread: one per pass of its event loop.
+void deliverPosted(const IPALogBatcher &batcher) {
+    do
+        QCoreApplication::processEvents();
+    while (batcher.undeliveredBatches() > 0);
 }
 } // namespace
 
@@ -37,9 +39,9 @@ TEST(IPALogBatcher, DeliversOneLineAfterTheIntervalOnTheMainThread) {
     Batches got;
     got.attach(*batcher);
     std::thread([batcher] { batcher->append("hello"); }).join();
-    deliverPosted();
+    deliverPosted(*batcher);
     timers->advance(399ms);
-    deliverPosted();
+    deliverPosted(*batcher);
     EXPECT_TRUE(got.batches.isEmpty());
     timers->advance(1ms);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !got.batches.isEmpty(); }, 3000));
@@ -57,10 +59,10 @@ TEST(IPALogBatcher, BurstsFlushAtTheThresholdAndKeepEveryLine) {
         input << QString::number(i);
     for (const QString &line : input)
         batcher->append(line);
-    deliverPosted();
+    deliverPosted(*batcher);
     ASSERT_EQ(got.batches.size(), 2); // the rest waits for the interval
     timers->advance(400ms);
-    deliverPosted();
+    deliverPosted(*batcher);
     ASSERT_EQ(got.batches.size(), 3);
     EXPECT_EQ(got.batches[0].count('\n'), 4999);
     EXPECT_EQ(got.batches[1].count('\n'), 4999);
@@ -81,14 +83,14 @@ TEST(IPALogBatcher, BlocksOfLinesMixWithSingleLinesInOrder) {
         big << QString::number(i);
     // A block that crosses the threshold goes out at once, in batches of at most 5000 lines.
     batcher->appendLines(big.join('\n'), big.size());
-    deliverPosted();
+    deliverPosted(*batcher);
     ASSERT_EQ(got.batches.size(), 2);
     EXPECT_EQ(got.batches[0].count('\n'), 4999);
     EXPECT_EQ(got.batches[1].count('\n'), 1005 - 1);
     EXPECT_EQ(got.batches.join('\n'), QStringLiteral("$ tool\na\nb\nc\nd\n") + big.join('\n'));
     batcher->appendLines(QStringLiteral("e\nf"), 2);
     batcher->flush();
-    deliverPosted();
+    deliverPosted(*batcher);
     ASSERT_EQ(got.batches.size(), 3);
     EXPECT_EQ(got.batches[2], QStringLiteral("e\nf"));
 }
@@ -104,7 +106,7 @@ TEST(IPALogBatcher, ALargeBlockIsCutIntoBatchesOfTheThreshold) {
         got.attach(*batcher);
         batcher->appendLines(lines.join('\n'), lines.size());
         const int expected = (static_cast<int>(lines.size()) + threshold - 1) / threshold;
-        deliverPosted();
+        deliverPosted(*batcher);
         ASSERT_EQ(got.batches.size(), expected) << threshold;
         for (int i = 0; i < expected; ++i)
             EXPECT_EQ(got.batches[i].count('\n') + 1, i + 1 < expected ? threshold : lines.size() - threshold * i)
@@ -123,19 +125,81 @@ TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
         batcher->append("a");
         batcher->append("b");
         batcher->flush();
-        deliverPosted();
+        deliverPosted(*batcher);
         EXPECT_EQ(got.batches, QStringList({"a\nb"}));
         batcher->append("lost");
         ASSERT_GE(timers->pending(), 1); // "lost" waits for its interval
     }                                    // released before its delayed flush runs
     timers->advance(400ms);
-    deliverPosted();
+    QCoreApplication::processEvents();
     EXPECT_EQ(timers->pending(), 0);
     EXPECT_EQ(got.batches, QStringList({"a\nb"}));
 
     auto silent = IPALogBatcher::create(timers);
     silent->append("dropped");
     silent->flush(); // no onFlush: dropped, no crash
+}
+
+// A tool that prints faster than the GUI thread takes batches in leaves a backlog: it goes out
+// one batch per event loop pass, so what else the GUI thread has to do runs in between.
+TEST(IPALogBatcher, ABacklogGoesOutOneBatchPerEventLoopPass) {
+    auto timers = std::make_shared<ManualTimers>();
+    auto batcher = IPALogBatcher::create(timers);
+    batcher->flushLineThreshold = 3;
+    QStringList events;
+    batcher->onFlush = [&events](const QString &batch) { events << batch; };
+    std::thread([batcher] { batcher->appendLines(QStringLiteral("1\n2\n3\n4\n5\n6\n7"), 7); }).join();
+    EXPECT_EQ(batcher->undeliveredBatches(), 3);
+    // Something else the GUI thread was asked to do after the batches were taken.
+    QMetaObject::invokeMethod(qApp, [&events] { events << QStringLiteral("other"); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, QStringList({"1\n2\n3", "other"}));
+    EXPECT_EQ(batcher->undeliveredBatches(), 2);
+    // A delayed flush due meanwhile runs between the batches too, and queues behind them.
+    batcher->append(QStringLiteral("8"));
+    timers->advance(400ms);
+    EXPECT_EQ(batcher->undeliveredBatches(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.size(), 3);
+    deliverPosted(*batcher);
+    EXPECT_EQ(events, QStringList({"1\n2\n3", "other", "4\n5\n6", "7", "8"}));
+    EXPECT_EQ(timers->pending(), 0);
+}
+
+// What closes a tool's output must follow its last lines, however many batches still wait.
+TEST(IPALogBatcher, AfterDeliveryRunsBehindTheBatchesTakenBeforeIt) {
+    auto batcher = IPALogBatcher::create(std::make_shared<ManualTimers>());
+    batcher->flushLineThreshold = 2;
+    QStringList events;
+    batcher->onFlush = [&events](const QString &batch) { events << batch; };
+    // Nothing waiting: still an event of its own, not a call from inside afterDelivery.
+    batcher->afterDelivery([&events] { events << QStringLiteral("idle"); });
+    EXPECT_TRUE(events.isEmpty());
+    deliverPosted(*batcher);
+    EXPECT_EQ(events, QStringList({"idle"}));
+    std::thread([batcher] {
+        batcher->appendLines(QStringLiteral("a\nb\nc\nd\ne"), 5);
+        batcher->append(QStringLiteral("f"));
+    }).join();
+    batcher->flush();
+    batcher->afterDelivery([&events] { events << QStringLiteral("closing"); });
+    batcher->append(QStringLiteral("later")); // taken after the call: it waits for its interval
+    deliverPosted(*batcher);
+    EXPECT_EQ(events, QStringList({"idle", "a\nb", "c\nd", "e", "f", "closing"}));
+}
+
+TEST(IPALogBatcher, TakenBatchesOutliveTheirBatcher) {
+    QStringList received;
+    {
+        auto batcher = IPALogBatcher::create(std::make_shared<ManualTimers>());
+        batcher->flushLineThreshold = 2;
+        batcher->onFlush = [&received](const QString &batch) { received << batch; };
+        batcher->appendLines(QStringLiteral("a\nb\nc\nd\ne"), 5);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received, QStringList({"a\nb"}));
+    } // the tool ended and its owner let go while two batches were still on their way
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return received.size() == 3; }, 3000));
+    EXPECT_EQ(received, QStringList({"a\nb", "c\nd", "e"}));
 }
 
 TEST(IPALogBatcher, BatchesFromRacingThreadsArriveInTakeOrder) {
@@ -156,7 +220,7 @@ TEST(IPALogBatcher, BatchesFromRacingThreadsArriveInTakeOrder) {
     // The interval's flushes on this thread race with the threshold's flushes on the others.
     while (running > 0) {
         timers->advance(1ms);
-        deliverPosted();
+        deliverPosted(*batcher);
     }
     for (auto &th : threads)
         th.join();

@@ -15,6 +15,25 @@ TEST(TextRules, TrimSetsDifferInWhatTheyStrip) {
     EXPECT_EQ(TextRules::trimmed(QStringLiteral("\x01x")), QStringLiteral("\x01x"));
 }
 
+// A text with nothing to strip at either end comes back as it is; otherwise each end counts.
+TEST(TextRules, TrimmingLooksAtEachEndAndAtWholeCodePoints) {
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral(" "), QString()},
+        {QStringLiteral("a"), QStringLiteral("a")},
+        {QStringLiteral("a b"), QStringLiteral("a b")},
+        {QStringLiteral("a "), QStringLiteral("a")},
+        {QStringLiteral("\u3000a"), QStringLiteral("a")},
+        {QStringLiteral("😀 a 😀"), QStringLiteral("😀 a 😀")},
+        {QStringLiteral(" 😀\t"), QStringLiteral("😀")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::trimmed(c.text, TrimSet::whitespace), c.expected) << c.text.toStdString();
+}
+
 TEST(TextRules, GraphemesCountAsUsersSeeThem) {
     EXPECT_EQ(TextRules::graphemeCount(QString()), 0);
     EXPECT_EQ(TextRules::graphemeCount(QStringLiteral("한글")), 2);

@@ -149,6 +149,25 @@ VeskColor JobQueueView::lineColor(const QString &line) {
     return VeskColor::accent;
 }
 
+namespace {
+
+// The detail shows whether a job has a log, never the log itself: output that changes nothing
+// else leaves it standing. A tool printing a flood of lines would otherwise have the whole
+// detail rebuilt for every batch of them.
+bool jobQueueViewShowsSame(const std::optional<IPAJob> &a, const std::optional<IPAJob> &b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    if (a->logText.isEmpty() != b->logText.isEmpty())
+        return false;
+    IPAJob left = *a;
+    IPAJob right = *b;
+    left.logText.clear();
+    right.logText.clear();
+    return left == right;
+}
+
+} // namespace
+
 void JobQueueView::refresh() {
     refreshHeader();
     m_body->setCurrentIndex(m_queue.jobs().isEmpty() ? 0 : 1);
@@ -178,7 +197,8 @@ void JobQueueView::refreshDetail() {
         m_queue.refreshInstallAvailability(job->id);
     }
     const bool withPopover = !m_installPopover.isNull();
-    if (job == m_shownJob && withPopover == m_shownWithPopover && (job || m_detailStack->currentWidget() == m_detailEmpty))
+    if (jobQueueViewShowsSame(job, m_shownJob) && withPopover == m_shownWithPopover &&
+        (job || m_detailStack->currentWidget() == m_detailEmpty))
         return;
     m_shownWithPopover = withPopover;
     const int scroll = m_detailScroll && m_shownJob && job && m_shownJob->id == job->id
