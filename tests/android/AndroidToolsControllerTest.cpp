@@ -53,6 +53,7 @@ struct FakeLoads {
     QMap<QString, qint64> sizes;
     QMap<QString, std::shared_ptr<QSemaphore>> holds; // folder → released when the test says
     std::atomic<int> sizeCalls{0};
+    std::atomic<int> sizesMeasured{0}; // project folders whose measurement has returned
     std::shared_ptr<QSemaphore> sizeHold;
     std::shared_ptr<QSemaphore> daemonHold; // set before the refresh it should hold
 
@@ -102,8 +103,11 @@ struct FakeLoads {
                 std::lock_guard guard(lock);
                 hold = sizeHold;
             }
-            if (hold && !path.endsWith(QLatin1String("/caches")))
+            const bool projectFolder = !path.endsWith(QLatin1String("/caches"));
+            if (hold && projectFolder)
                 hold->acquire();
+            if (projectFolder)
+                ++sizesMeasured;
             std::lock_guard guard(lock);
             return sizes.value(path, path.endsWith(QLatin1String("/caches")) ? 777 : 0);
         };
@@ -224,8 +228,12 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     ASSERT_TRUE(waitFor([&] { return !tools.isRefreshing(); }));
     EXPECT_TRUE(tools.projectBuildSizeKnown());
     EXPECT_EQ(tools.projectBuildSize(), 50);
+    // The size stays known meanwhile, so idle() holds at once: wait for the held measurement
+    // itself, or it could still be on its way when the next round swaps the hold and take one
+    // of that round's permits.
+    const int measured = fake.sizesMeasured;
     fake.sizeHold->release();
-    ASSERT_TRUE(waitFor([&] { return idle(tools); }));
+    ASSERT_TRUE(waitFor([&] { return fake.sizesMeasured == measured + 1 && idle(tools); }));
 
     {
         std::lock_guard guard(fake.lock);
@@ -255,6 +263,8 @@ TEST(AndroidToolsController, KeepsKnownSizesForTheSameFolders) {
     EXPECT_FALSE(atStart->second);
     {
         std::lock_guard guard(fake.lock);
+        // Whatever still waits must not outlive the test: the controller waits for its workers.
+        fake.sizeHold->release(100);
         fake.sizeHold.reset();
     }
     ASSERT_TRUE(waitFor([&] { return idle(tools); }));
