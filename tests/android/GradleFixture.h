@@ -4,6 +4,7 @@
 
 #include "android/APKArchiveExporter.h"
 #include "platform/SyncWait.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -74,8 +75,7 @@ struct CapturedLog {
         batcher->onFlush = [lines = lines](const QString &batch) { lines->append(batch.split(QLatin1Char('\n'))); };
     }
     QStringList all() {
-        batcher->flush();
-        QCoreApplication::processEvents();
+        TestSupport::deliverLog(batcher);
         return *lines;
     }
     QString text() { return all().join(QLatin1Char('\n')); }

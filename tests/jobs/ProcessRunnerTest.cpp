@@ -27,8 +27,7 @@ struct LogSink {
         batcher->onFlush = [this](const QString &batch) { lines += batch.split(QLatin1Char('\n')); };
     }
     QStringList drain() {
-        batcher->flush();
-        QCoreApplication::processEvents();
+        TestSupport::deliverLog(batcher);
         return lines;
     }
 };

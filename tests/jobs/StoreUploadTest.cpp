@@ -8,6 +8,7 @@
 #include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 #include "support/ManualTimers.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -144,8 +145,7 @@ struct UploadFixture {
         const QString artifact = dir.filePath(spec.isIPA() ? QStringLiteral("App.ipa") : QStringLiteral("app.aab"));
         auto outcome = SyncWait::run(upload->uploadToStore(artifact, spec, extras, resolvedTeam, batcher,
                                                            [](std::shared_ptr<ProcessRunner::RunControl>) {}, token));
-        batcher->flush();
-        QCoreApplication::sendPostedEvents();
+        TestSupport::deliverLog(batcher);
         return outcome;
     }
     int indexOf(const QString &prefix) const {

@@ -147,10 +147,15 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
 // A refused build: the page goes to the field's section, rings it for 2.2 s, and only the version
 // field takes the keyboard.
 TEST(AndroidBuildPage, AProblemSwitchesToItsSectionAndRingsTheFieldForAWhile) {
+    // Every delay of the page on the test's time from the start: the first look at a page
+    // without a project rings the project field after 0.4 s, which on a loaded machine could
+    // otherwise land in the middle of the checks below.
+    ManualTime time;
     AndroidPage page;
     ASSERT_NE(page.form, nullptr);
     APKFormController &model = page.context->apkForm();
-    ManualTime time;
+    time.advance(std::chrono::milliseconds(ReleaseFormPage::firstFlashDelayMs + 2200));
+    ASSERT_EQ(page.form->highlightedField(), std::nullopt);
     page.form->selectSection(APKExportFormView::Section::log);
     page.form->refreshNow();
 

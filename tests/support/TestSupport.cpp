@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/IPALogBatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -45,6 +47,11 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
         QThread::msleep(1);
     }
     return true;
+}
+
+void deliverLog(const std::shared_ptr<IPALogBatcher> &batcher) {
+    batcher->flush();
+    EXPECT_TRUE(waitUntil([&] { return batcher->undeliveredBatches() == 0; }, 30000)) << "log batches never delivered";
 }
 
 std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const std::function<bool()> &started,

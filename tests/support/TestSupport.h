@@ -6,6 +6,9 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+
+class IPALogBatcher;
 
 // Small helpers shared by the tests of every area.
 namespace TestSupport {
@@ -42,6 +45,10 @@ private:
 
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Sends the batcher's pending lines and runs the GUI thread until every batch taken so far has
+// reached its sink: the batcher hands over one batch per pass of the event loop.
+void deliverLog(const std::shared_ptr<IPALogBatcher> &batcher);
 
 // Runs blocking work on a thread of its own, calls cancel once started() holds (or after
 // timeoutMs, failing the test), and returns what the work threw: nullptr when it returned.
