@@ -12,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,21 +32,6 @@ VeskLabel *environmentText(const QString &value, double points, VeskColor color,
     label->setFontSpec(points, QFont::Normal, monospaced);
     label->setObjectName(name);
     return label;
-}
-
-QWidget *environmentStack(QWidget *parent, QBoxLayout *layout, int spacing, const QList<QWidget *> &widgets) {
-    auto *holder = new QWidget(parent);
-    holder->setLayout(layout);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        if (widget) {
-            widget->setParent(holder);
-            layout->addWidget(widget);
-        }
-    if (layout->direction() == QBoxLayout::LeftToRight)
-        layout->addStretch();
-    return holder;
 }
 
 } // namespace
@@ -98,7 +84,7 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
         aabNote->setToolTip(tr("Google Play 업로드는 AAB 에서만 합니다. AAB 를 고르면 업로드 설정이 나타납니다"));
     }
     addRow(tr("산출물"),
-           environmentStack(this, new QHBoxLayout, 10, {new PickerChrome(m_product, std::nullopt, std::nullopt, this), aabNote}),
+           WidgetBox::row(this, 10, {new PickerChrome(m_product, std::nullopt, std::nullopt, this), aabNote}),
            true, false);
 
     // 2. The JDK.
@@ -155,7 +141,7 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
         notice->setWrap(true);
         jdkParts << notice;
     }
-    QWidget *jdkBox = environmentStack(this, jdkColumn, 4, jdkParts);
+    QWidget *jdkBox = WidgetBox::inLayout(this, jdkColumn, 4, jdkParts);
     addRow(QStringLiteral("JDK"), jdkBox, true, true);
 
     // 3. Forcing the JDK on the compile targets.
@@ -183,14 +169,13 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
         line->setElide(Qt::ElideMiddle);
         taskLines << line;
     }
-    QWidget *tasks = environmentStack(this, new QVBoxLayout, 2, taskLines);
+    QWidget *tasks = WidgetBox::column(this, 2, taskLines);
     tasks->setObjectName(QStringLiteral("plannedTasks"));
     tasks->setToolTip(inputs.plannedTasks.join(QLatin1Char('\n')));
     addRow(tr("Gradle 작업"), tasks, true, false);
 
     // 6. Gradle options.
-    QWidget *toggles = environmentStack(
-        this, new QHBoxLayout, 14,
+    QWidget *toggles = WidgetBox::row(this, 14,
         {checkbox(Option::cleanBeforeBuild, tr("clean 먼저"), state.cleanBeforeBuild, tr("assemble 전에 :모듈:clean 을 실행합니다"), this),
          checkbox(Option::offlineMode, QStringLiteral("offline"), state.offlineMode,
                   tr("--offline · 의존성을 내려받지 않고 캐시만 씁니다"), this),
@@ -207,10 +192,9 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
     auto *heapHint = environmentText(tr("MB · 비우면 gradle.properties 의 org.gradle.jvmargs 사용"), 11, VeskColor::inkTertiary,
                                      QStringLiteral("heapHint"), this);
     heapHint->setWrap(true);
-    QWidget *heapRow = environmentStack(
-        this, new QHBoxLayout, 8,
+    QWidget *heapRow = WidgetBox::row(this, 8,
         {environmentText(tr("JVM 최대 메모리"), 12, VeskColor::inkSecondary, QStringLiteral("heapLabel"), this), heapChrome, heapHint});
-    addRow(tr("빌드 옵션"), environmentStack(this, new QVBoxLayout, 6, {toggles, heapRow}), true, false);
+    addRow(tr("빌드 옵션"), WidgetBox::column(this, 6, {toggles, heapRow}), true, false);
 
     // 7. After the build.
     const QString word = APKFormTexts::productWord(state.product);
@@ -235,13 +219,13 @@ APKEnvironmentCard::APKEnvironmentCard(const APKFormState &state, const Inputs &
     auto *sdkPath = environmentText(state.sdk.path.isEmpty() ? tr("찾지 못함") : state.sdk.path, 11.5, VeskColor::inkTertiary,
                                     QStringLiteral("sdkPath"), this, true);
     sdkPath->setElide(Qt::ElideMiddle);
-    QList<QWidget *> sdkLines{environmentStack(this, new QHBoxLayout, 6, {sdkIcon, sdkPath})};
+    QList<QWidget *> sdkLines{WidgetBox::row(this, 6, {sdkIcon, sdkPath})};
     if (!inputs.sdkNotice.isEmpty()) {
         auto *notice = environmentText(inputs.sdkNotice, 11, VeskColor::bad, QStringLiteral("sdkNotice"), this);
         notice->setWrap(true);
         sdkLines << notice;
     }
-    addRow(QStringLiteral("Android SDK"), environmentStack(this, new QVBoxLayout, 3, sdkLines), true, false);
+    addRow(QStringLiteral("Android SDK"), WidgetBox::column(this, 3, sdkLines), true, false);
 
     // 9. Signing.
     auto *signing = environmentText(

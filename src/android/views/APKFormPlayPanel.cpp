@@ -11,6 +11,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -33,18 +34,6 @@ VeskLabel *playPanelCaption(const QString &text, VeskColor color, QWidget *paren
     return label;
 }
 
-QWidget *playPanelColumn(QWidget *parent, int spacing, const QList<QWidget *> &widgets) {
-    auto *holder = new QWidget(parent);
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        if (widget) {
-            widget->setParent(holder);
-            layout->addWidget(widget);
-        }
-    return holder;
-}
 
 QFrame *playPanelDivider(QWidget *parent) {
     auto *line = new QFrame(parent);
@@ -103,7 +92,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
                                    ? tr("업로드에 실패해도 빌드는 성공으로 남고, 작업 대기열에서 「다시 업로드」할 수 있습니다.")
                                    : tr("켜면 AAB 빌드가 끝난 뒤 서비스 계정으로 Play Console 트랙에 올립니다.");
     rows->addWidget(new FormRow(tr("업로드"),
-                                playPanelColumn(content, 3, {m_enabled, playPanelCaption(uploadNote, VeskColor::inkTertiary, content)}),
+                                WidgetBox::column(content, 3, {m_enabled, playPanelCaption(uploadNote, VeskColor::inkTertiary, content)}),
                                 play.enabled, false, Qt::AlignVCenter, 0, content));
     if (!play.enabled)
         return;
@@ -149,7 +138,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     connect(m_status, &APKReleaseStatusColumn::releaseKindChosen, this,
             [this](PlayPublishConfig::ReleaseStatus::Kind kind) { edit([kind](PlayPublishConfig &c) { c.setReleaseKind(kind); }); });
     connect(m_status, &APKReleaseStatusColumn::fractionEdited, this, [this](double f) { m_form.setRolloutFraction(f); });
-    pair(fieldRow(PlayField::serviceAccount, tr("서비스 계정 JSON"), playPanelColumn(content, 4, keyParts), inset - 1),
+    pair(fieldRow(PlayField::serviceAccount, tr("서비스 계정 JSON"), WidgetBox::column(content, 4, keyParts), inset - 1),
          fieldRow(PlayField::rollout, tr("릴리스 상태"), m_status, inset - 2));
     rows->addWidget(playPanelDivider(content));
 
@@ -172,7 +161,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     VeskStyle::follow(releaseName, [releaseName] { releaseName->setFont(VeskFont::scaled(12)); });
     connect(releaseName, &QLineEdit::textEdited, this,
             [this](const QString &text) { edit([text](PlayPublishConfig &c) { c.releaseName = text; }); });
-    pair(fieldRow(PlayField::packageName, tr("패키지명"), playPanelColumn(content, 3, packageParts), inset),
+    pair(fieldRow(PlayField::packageName, tr("패키지명"), WidgetBox::column(content, 3, packageParts), inset),
          new FormRow(tr("릴리스 이름 (선택)"), new VeskFieldChrome(releaseName, false, content), false, false, Qt::AlignTop, inset,
                      content));
     rows->addWidget(playPanelDivider(content));
@@ -213,7 +202,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
     };
     rows->addWidget(new FormRow(
         tr("옵션"),
-        playPanelColumn(content, 5,
+        WidgetBox::column(content, 5,
                         {option(tr("mapping.txt 업로드 (AGP 4.1 이전 프로젝트만)"), play.uploadMapping,
                                 tr("AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 "
                                    "켜져 있어야 올립니다"),
@@ -236,7 +225,7 @@ APKFormPlayPanel::APKFormPlayPanel(APKFormController &form, std::optional<PlayFi
                                                                      : VeskColor::bad;
             lines << playPanelCaption(text, color, content, notice.level == Level::error ? QFont::Medium : QFont::Normal);
         }
-        QWidget *list = playPanelColumn(content, 3, lines);
+        QWidget *list = WidgetBox::column(content, 3, lines);
         list->setObjectName(QStringLiteral("playNotices"));
         list->layout()->setContentsMargins(0, 10, 0, 0);
         rows->addWidget(list);

@@ -10,6 +10,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -31,19 +32,6 @@ bool isRowModifier(Qt::KeyboardModifiers modifiers) {
     return modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier);
 }
 
-QWidget *projectCardRow(QWidget *parent, int spacing, const QList<QWidget *> &widgets) {
-    auto *holder = new QWidget(parent);
-    auto *layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        if (widget) {
-            widget->setParent(holder);
-            layout->addWidget(widget);
-        }
-    layout->addStretch();
-    return holder;
-}
 
 QLineEdit *projectCardEdit(const QString &value, const QString &placeholder, const QString &name, QWidget *parent) {
     auto *edit = new QLineEdit(value, parent);
@@ -155,7 +143,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     QWidget *spinner = nullptr;
     if (inputs.isLoadingProject || inputs.isInspectingModule)
         spinner = new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, this);
-    QWidget *moduleRow = projectCardRow(this, 8, {moduleChrome, spinner});
+    QWidget *moduleRow = WidgetBox::row(this, 8, {moduleChrome, spinner});
     m_anchors.insert(FormFocusTarget::module, moduleRow);
     addRow(tr("모듈"), moduleRow, true, false);
 
@@ -233,7 +221,7 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     m_restore->setObjectName(QStringLiteral("restoreVersion"));
     m_restore->setEnabled(!state.projectVersionName.isEmpty() || !state.projectVersionCode.isEmpty());
     connect(m_restore, &QAbstractButton::clicked, this, &APKProjectCard::restoreVersionRequested);
-    addRow(QStringLiteral("Version Code"), projectCardRow(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
+    addRow(QStringLiteral("Version Code"), WidgetBox::row(this, 8, {codeChrome, codeSpinner, m_restore}), false, false);
 }
 
 QWidget *APKProjectCard::anchor(FormFocusTarget target) const { return m_anchors.value(target); }

@@ -12,7 +12,6 @@
 #include "platform/Defaults.h"
 #include "ui/DeskPanel.h"
 #include "releaseform/views/ReleasePanels.h"
-#include "ui/FlowLayout.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -22,6 +21,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskSymbol.h"
+#include "ui/WidgetBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,37 +81,9 @@ QCheckBox *checkbox(const QString &label, bool checked, QWidget *parent, std::fu
     return box;
 }
 
-// Puts the widgets into the holder's layout, in order, with no margins.
-QWidget *fill(QWidget *holder, QLayout *layout, int spacing, const QList<QWidget *> &widgets) {
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *widget : widgets)
-        if (widget) {
-            widget->setParent(holder);
-            layout->addWidget(widget);
-        }
-    return holder;
-}
-
-QWidget *row(QWidget *parent, int spacing, const QList<QWidget *> &widgets, bool stretch = true) {
-    auto *holder = new QWidget(parent);
-    auto *layout = new QHBoxLayout(holder);
-    fill(holder, layout, spacing, widgets);
-    if (stretch)
-        layout->addStretch();
-    return holder;
-}
-
-// Items side by side that wrap to a further line when the text size leaves too little room.
-QWidget *flow(QWidget *parent, int spacing, const QList<QWidget *> &widgets) {
-    auto *holder = new QWidget(parent);
-    return fill(holder, new FlowLayout(spacing, holder), spacing, widgets);
-}
-
-QWidget *column(QWidget *parent, int spacing, const QList<QWidget *> &widgets) {
-    auto *holder = new QWidget(parent);
-    return fill(holder, new QVBoxLayout(holder), spacing, widgets);
-}
+using WidgetBox::column;
+using WidgetBox::flow;
+using WidgetBox::row;
 
 std::optional<VeskTint> expiryBorder(ExpiryStatus status) {
     switch (status) {
