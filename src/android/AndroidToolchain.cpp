@@ -1,5 +1,6 @@
 #include "android/AndroidToolchain.h"
 
+#include "android/GradleRegex.h"
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -35,8 +36,8 @@ std::optional<QString> localPropertiesSDKDir(const QString &projectFolder) {
     if (decoder.hasError())
         return std::nullopt;
     // Horizontal blanks only around "=": a bare "sdk.dir=" must not take the next line's text.
-    static const QRegularExpression pattern(QStringLiteral(R"(^\h*sdk\.dir\h*=\h*(.+?)\s*$)"),
-                                            QRegularExpression::MultilineOption);
+    // Every kind of line end ends the value, a lone CR too, as in the project's other readers.
+    static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"((?m)^\h*sdk\.dir\h*=\h*(.+?)\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch() || match.capturedStart(1) < 0)
         return QString();
