@@ -332,9 +332,11 @@ void IPAFormController::refreshExportProfiles() {
 
     if (main.isEmpty())
         return;
+    // The main app's profile drives the team, also when it names none: a team kept from another
+    // profile would sign with a team this profile does not belong to.
     if (const auto profile = installedProfile(chosen.value(main))) {
         assign(m_selectedProfileUUID, profile->uuid);
-        if (!profile->teamID.isEmpty() && m_teamID != profile->teamID)
+        if (m_teamID != profile->teamID)
             setTeamID(profile->teamID);
     }
 }
