@@ -5,6 +5,8 @@
 
 #include <QSemaphore>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,29 +176,34 @@ TEST_F(IPAFormJobTest, TheKeyStatusSaysCheckingUntilTheTeamsKeyIsKnown) {
     const AppleConnectCredentials key{.issuerID = QStringLiteral("issuer"), .keyID = QStringLiteral("KEY123"),
                                       .keyPath = keyPath, .label = {}, .teamID = team,
                                       .teamName = QStringLiteral("Acme"), .keyBookmark = {}};
-    auto gate = std::make_shared<QSemaphore>();
+    // Each team's check waits at its own gate until the test opens it: a check that is already
+    // done when the form asks for it lands at once.
+    const QString other = QStringLiteral("OTHER12345");
+    auto gates = std::make_shared<std::array<QSemaphore, 2>>();
     auto s = services();
-    s.connectKeyLookup = [key, gate] {
-        return IPAFormController::ConnectKeyLookup{[key, gate](const QString &teamID) -> std::optional<AppleConnectCredentials> {
-                                                       gate->acquire();
-                                                       return teamID == key.teamID ? std::optional(key) : std::nullopt;
-                                                   },
-                                                   [] { return AppleConnectCredentials(); }};
+    s.connectKeyLookup = [key, gates, other] {
+        return IPAFormController::ConnectKeyLookup{
+            [key, gates, other](const QString &teamID) -> std::optional<AppleConnectCredentials> {
+                (*gates)[teamID == other ? 1 : 0].acquire();
+                (*gates)[teamID == other ? 1 : 0].release();
+                return teamID == key.teamID ? std::optional(key) : std::nullopt;
+            },
+            [] { return AppleConnectCredentials(); }};
     };
     defaults().setString(IPAFormController::teamIDKey, team);
     IPAFormController form(defaults(), s);
     const IPAFormController::ConnectKeyStatus checking{QStringLiteral("API 키 확인 중…"), false, true};
     EXPECT_EQ(form.connectKeyStatus(), checking);
 
-    // Every check may go now; the first of them to finish for the current team counts.
-    gate->release(1000);
+    (*gates)[0].release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.connectKeyStatus().isChecking; }));
     EXPECT_EQ(form.connectKeyStatus(),
               (IPAFormController::ConnectKeyStatus{IPAFormController::connectKeyDescription(key), true, false}));
 
     // Another team: its own key is not known until its check has run, and then there is none.
-    form.setTeamID(QStringLiteral("OTHER12345"));
+    form.setTeamID(other);
     EXPECT_EQ(form.connectKeyStatus(), checking);
+    (*gates)[1].release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.connectKeyStatus().isChecking; }));
     EXPECT_EQ(form.connectKeyStatus(),
               (IPAFormController::ConnectKeyStatus{QStringLiteral("등록된 키가 없습니다"), false, false}));
