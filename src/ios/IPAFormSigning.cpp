@@ -4,11 +4,11 @@
 #include "ios/ExportProfileMemory.h"
 #include "ios/IPAFormWork.h"
 #include "ios/IPASigningStore.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
-#include <QRegularExpression>
 
 #include <QCoro/QCoroFuture>
 
@@ -108,11 +108,10 @@ QList<CodeSignIdentity> IPAFormController::loadSigningIdentities(const IPAToolPa
 
 QList<CodeSignIdentity> IPAFormController::expiredIdentities(const QString &listing,
                                                              const QSet<QString> &validFingerprints) {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r]"));
     QStringList validLines;
     QStringList expiredLines;
     bool insideValidSection = false;
-    for (const QString &line : listing.split(lineBreak, Qt::SkipEmptyParts)) {
+    for (const QString &line : TextLines::split(listing, {TextLines::Ends::lfCr})) {
         if (line.contains(QLatin1String("Valid identities only"), Qt::CaseInsensitive)) {
             insideValidSection = true;
         } else if (line.contains(QLatin1String("Matching identities"), Qt::CaseInsensitive)) {
