@@ -125,7 +125,9 @@ std::optional<APKFormController::PlayField> APKFormController::playSettingsIssue
     const QString package = playTrimmed(play.packageName);
     if (!package.isEmpty() && !PlayPublishConfig::isValidPackageName(package))
         return PlayField::packageName;
-    if (play.validate([](const QString &) { return true; }))
+    // The same settings the problem's text comes from: with a key from the vault the raw path is
+    // empty, and checking it would point at the rollout while the text asks for the package name.
+    if (m_state.presumedPlayConfig().validate([](const QString &) { return true; }))
         return PlayField::rollout;
     if (playPackageNameMissing())
         return PlayField::packageName;

@@ -216,15 +216,19 @@ QString APKFormState::variantApplicationId(const Variant &variant) const {
     return applicationId;
 }
 
+PlayPublishConfig APKFormState::presumedPlayConfig() const {
+    PlayPublishConfig presumed = play;
+    if (!trimmed(play.serviceAccountEntryID).isEmpty())
+        presumed.serviceAccountPath = trimmed(play.serviceAccountEntryID);
+    return presumed;
+}
+
 std::optional<QString> APKFormState::playSettingsProblem() const {
     if (!isPlayUploadActive())
         return std::nullopt;
     if (auto problem = playServiceAccountProblem())
         return problem;
-    PlayPublishConfig presumed = play;
-    if (!trimmed(play.serviceAccountEntryID).isEmpty())
-        presumed.serviceAccountPath = trimmed(play.serviceAccountEntryID);
-    if (auto problem = presumed.validate([](const QString &) { return true; }))
+    if (auto problem = presumedPlayConfig().validate([](const QString &) { return true; }))
         return problem;
     if (playPackageNameMissing())
         return APKFormStateTexts::tr("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)");

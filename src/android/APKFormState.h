@@ -93,6 +93,9 @@ struct APKFormState {
     bool isPlayUploadActive() const;
     std::optional<QString> playServiceAccountProblem() const;
     bool playPackageNameMissing() const;
+    // The Play settings as the configuration check reads them: a key chosen from the vault stands
+    // where a key file's path would.
+    PlayPublishConfig presumedPlayConfig() const;
     std::optional<QString> playSettingsProblem() const;
     IPAReleaseMetadata resolvedReleaseMetadata() const;
     bool canEnqueue() const;

@@ -1,8 +1,10 @@
 #include "android/AndroidToolchain.h"
 
+#include "android/GradleRegex.h"
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/TextLines.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -34,8 +36,8 @@ std::optional<QString> localPropertiesSDKDir(const QString &projectFolder) {
     if (decoder.hasError())
         return std::nullopt;
     // Horizontal blanks only around "=": a bare "sdk.dir=" must not take the next line's text.
-    static const QRegularExpression pattern(QStringLiteral(R"(^\h*sdk\.dir\h*=\h*(.+?)\s*$)"),
-                                            QRegularExpression::MultilineOption);
+    // Every kind of line end ends the value, a lone CR too, as in the project's other readers.
+    static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"((?m)^\h*sdk\.dir\h*=\h*(.+?)\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch() || match.capturedStart(1) < 0)
         return QString();
@@ -119,29 +121,7 @@ SDKInfo discoverSDK(const std::optional<QString> &projectFolder, const HostTools
 namespace AndroidToolchain {
 namespace {
 
-bool isLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
-           || c == QChar(0x2029);
-}
-
-// CR LF is one break: a file written on Windows must not gain an empty line at every write.
-QStringList splitLines(const QString &text) {
-    QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!isLineBreak(c)) {
-            current.append(c);
-            continue;
-        }
-        lines << current;
-        current.clear();
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-    }
-    lines << current;
-    return lines;
-}
+bool isLineBreak(QChar c) { return TextLines::isBreak(c.unicode()); }
 
 // A properties line whose key is exactly sdk.dir: the key ends at "=", ":" or a blank, so
 // "sdk.directory=…" is another key and stays as it is.
@@ -181,7 +161,8 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
             throw DovenrikError(QCoreApplication::translate(
                 "AndroidToolchain", "local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1")
                                     .arg(path));
-        lines = splitLines(text);
+        // CR LF is one break: a file written on Windows must not gain an empty line at every write.
+        lines = TextLines::split(text, {TextLines::Ends::anyBreak, true, true});
     }
     const auto existing = std::find_if(lines.begin(), lines.end(), isSDKDirLine);
     if (existing != lines.end()) {

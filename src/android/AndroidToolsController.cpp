@@ -8,6 +8,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
+#include "platform/TextLines.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
@@ -268,7 +269,7 @@ void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const
                 appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.error);
             } else {
                 appendLog(AndroidToolsControllerTexts::tr("✅ gradlew --stop 완료"));
-                const QStringList lines = outcome.value->split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+                const QStringList lines = TextLines::split(*outcome.value, {TextLines::Ends::lfCr});
                 for (const QString &line : lines.mid(0, 6))
                     appendLog(QStringLiteral("  ") + line);
             }

@@ -1,5 +1,7 @@
 #include "android/GradleText.h"
 
+#include "platform/TextLines.h"
+
 #include <QDir>
 #include <QSet>
 #include <QFile>
@@ -12,21 +14,6 @@ namespace GradleText {
 namespace {
 // Real build scripts, catalogs and properties files are a few hundred kilobytes at most.
 constexpr qint64 largestTextFile = 16 * 1024 * 1024;
-
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case 0x0A:
-    case 0x0B:
-    case 0x0C:
-    case 0x0D:
-    case 0x85:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 std::optional<QString> readUtf8(const QString &path) {
@@ -71,16 +58,7 @@ QString moduleFolder(const QString &root, const QString &moduleName) {
 }
 
 QStringList splitLines(const QString &text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isLineBreak(text[i])) {
-            lines << text.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    lines << text.mid(start);
-    return lines;
+    return TextLines::split(text, {TextLines::Ends::anyBreak, false, true});
 }
 
 QString lineFeedsOnly(const QString &text) {

@@ -55,7 +55,8 @@ void AppDelegate::didReceiveResponse(const QVariantMap &userInfo) {
 
 void AppDelegate::handleBuildFinishedResponse(const QVariantMap &userInfo) {
     const QString artifact = userInfo.value(QStringLiteral("artifactPath")).toString();
-    if (!artifact.isEmpty() && QFileInfo(artifact).isFile()) {
+    // Anything at the path: an artifact can be a folder (an .app or an unpacked bundle).
+    if (!artifact.isEmpty() && QFileInfo::exists(artifact)) {
         QStringList paths{artifact};
         const QString metadata = userInfo.value(QStringLiteral("metadataPath")).toString();
         if (!metadata.isEmpty() && QFileInfo::exists(metadata))

@@ -42,11 +42,19 @@ std::optional<QByteArray> readKeyFile(const QString &path) {
     return bytes;
 }
 
+// Something is at the key path: a moved or deleted key file leaves nothing there.
+bool keyFileExists(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
 QByteArray keyBody(const Credentials &credentials, const KeyBodySource &vault) {
-    if (const auto body = readKeyFile(credentials.keyPath))
-        return *body;
-    // A file that is gone, empty or unreadable is no reason to fail while the vault holds the
-    // key's body: the user imported exactly this key there.
+    // The file the user chose wins while it is there; one that is empty or cannot be read is an
+    // error of its own, never silently replaced by a body that may belong to another key.
+    if (keyFileExists(credentials.keyPath)) {
+        if (const auto body = readKeyFile(credentials.keyPath))
+            return *body;
+        throw UploaderError::unreadableKeyFile(credentials.keyPath);
+    }
+    // A file that is gone is no reason to fail while the vault holds the key's body: the user
+    // imported exactly this key there.
     const auto stored = vault ? vault(QStringLiteral("apple.") + credentials.keyID) : std::nullopt;
     if (!stored || stored->isEmpty())
         throw UploaderError::unreadableKeyFile(credentials.keyPath);
@@ -146,8 +154,11 @@ QString prepareKey(const Credentials &credentials, const QString &keyFolder, con
 }
 
 PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault) {
-    if (readKeyFile(credentials.keyPath))
+    if (keyFileExists(credentials.keyPath)) {
+        if (!readKeyFile(credentials.keyPath))
+            throw UploaderError::unreadableKeyFile(credentials.keyPath);
         return {credentials, std::nullopt};
+    }
     if (credentials.keyID.isEmpty())
         throw UploaderError::missingKeyID();
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("upload-key"));

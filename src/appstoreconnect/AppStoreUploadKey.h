@@ -32,7 +32,8 @@ private:
 };
 
 // The key vault's body for an entry id ("apple." + Key ID); nullopt when it holds none. The vault
-// is consulted only when the credentials' key file gives nothing.
+// is consulted only when nothing is at the credentials' key path: a key file that is there but
+// empty or unreadable is an error.
 using KeyBodySource = std::function<std::optional<QByteArray>(const QString &entryID)>;
 
 // Writes the key file for the credentials' Key ID into keyFolder and returns the folder. The
@@ -49,9 +50,10 @@ struct PreparedKey {
     std::optional<QString> temporaryFolder;
 };
 
-// The credentials as they are when their key file can be read; otherwise the vault's body for
-// "apple." + Key ID written into a new private temporary folder (0700, file 0600). Throws
-// UploaderError when neither gives a key.
+// The credentials as they are when their key file can be read; when nothing is at the key path,
+// the vault's body for "apple." + Key ID written into a new private temporary folder (0700, file
+// 0600). Throws UploaderError when the key file is there but empty or unreadable, or when neither
+// gives a key.
 PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault);
 
 // Sets the permission bits of a file or folder when they differ. Throws keyCopyFailed.

@@ -1,7 +1,8 @@
 #include "credentials/RS256.h"
 
+#include "platform/TextLines.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -75,9 +76,8 @@ QByteArray derFromPEM(const QString &pem) {
     QString text = pem;
     // A key pasted with its line breaks escaped still reads.
     text.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    static const QRegularExpression newlines(QStringLiteral("[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     QString joined;
-    for (const QString &line : text.split(newlines)) {
+    for (const QString &line : TextLines::split(text)) {
         qsizetype start = 0, end = line.size();
         while (start < end && (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
             ++start;

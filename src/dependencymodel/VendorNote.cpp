@@ -1,6 +1,7 @@
 #include "dependencymodel/VendorNote.h"
 
 #include "base/TextRules.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -73,8 +74,7 @@ std::optional<VendorNote> VendorNote::parseMarkdown(const QString &text, const Q
             break;
         }
     };
-    static const QRegularExpression lineBreak(QStringLiteral("\\r|\\n|\\x{0B}|\\x{0C}|\\x{85}|\\x{2028}|\\x{2029}"));
-    for (const QString &raw : text.split(lineBreak)) {
+    for (const QString &raw : TextLines::split(text, {TextLines::Ends::anyBreak, false, true})) {
         const QString line = TextRules::trimmed(raw, TextRules::TrimSet::spacesAndTabs);
         if (line.startsWith(QLatin1String("# ")) && note.title.isEmpty() && !heading) {
             note.title = TextRules::trimmed(line.mid(2), TextRules::TrimSet::spacesAndTabs);

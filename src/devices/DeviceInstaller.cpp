@@ -33,6 +33,20 @@ InstallError launchError(const ProcessRunner::ProcessLaunchError &error) {
 
 QString tail(const QString &text, qsizetype count) { return text.size() <= count ? text : text.right(count); }
 
+// What both runners hand the process runner. Device tools print names the user gave a device,
+// and not every tool prints them as UTF-8 ("Zo\353" from an older one is Zoë); they end lines
+// with every kind of line break.
+ProcessRunner::Options toolOptions(const QString &executable, std::optional<QMap<QString, QString>> environment,
+                                   std::chrono::milliseconds grace) {
+    ProcessRunner::Options options;
+    options.environment = std::move(environment);
+    options.label = QFileInfo(executable).fileName();
+    options.killGrace = grace;
+    options.pipeWait = grace;
+    options.lines = {TextLines::Ends::anyBreak, TextLines::Decoding::utf8ElseLatin1};
+    return options;
+}
+
 } // namespace
 
 QString ToolPaths::temporary() const { return temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder; }
@@ -45,11 +59,7 @@ RunResult run(const QString &executable, const QStringList &arguments,
               std::shared_ptr<ProcessRunner::RunControl> control, std::chrono::milliseconds grace) {
     if (!isExecutableFile(executable))
         throw InstallError::toolNotFound(executable);
-    ProcessRunner::Options options;
-    options.environment = environment;
-    options.label = QFileInfo(executable).fileName();
-    options.killGrace = grace;
-    options.pipeWait = grace;
+    ProcessRunner::Options options = toolOptions(executable, environment, grace);
     if (timeoutSeconds)
         options.timeout = std::chrono::milliseconds(static_cast<qint64>(std::max(0.0, *timeoutSeconds) * 1000.0));
     // Each run gets a control of its own, linked to the caller's: a time limit cancels only the
@@ -80,11 +90,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
     auto control = std::make_shared<ProcessRunner::RunControl>(cancellation);
-    ProcessRunner::Options options;
-    options.environment = std::move(environment);
-    options.label = QFileInfo(executable).fileName();
-    options.killGrace = grace;
-    options.pipeWait = grace;
+    ProcessRunner::Options options = toolOptions(executable, std::move(environment), grace);
     options.timeout = limit;
     // The holder gets the control before the launch, so a cancel that comes first stops the tool
     // from starting at all.

@@ -1,33 +1,15 @@
 #include "devices/DeviceInstallerLines.h"
 
+#include "platform/TextLines.h"
+
 namespace DeviceInstaller::Lines {
 
 namespace {
-bool isNewline(QChar c) {
-    const char16_t u = c.unicode();
-    return u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x85 || u == 0x2028 || u == 0x2029;
-}
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 } // namespace
 
 QStringList split(const QString &text, bool keepEmpty) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isNewline(text.at(i)))
-            continue;
-        const QString piece = text.mid(start, i - start);
-        if (keepEmpty || !piece.isEmpty())
-            lines << piece;
-        // CR LF is one line break.
-        if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    const QString last = text.mid(start);
-    if (keepEmpty || !last.isEmpty())
-        lines << last;
-    return lines;
+    return TextLines::split(text, {TextLines::Ends::anyBreak, true, keepEmpty});
 }
 
 QString trimBlanks(const QString &text) {

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/ProcessRunner.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -55,10 +55,7 @@ std::optional<QString> gitExecutable() {
     return detectedExecutable();
 }
 
-QStringList splitLines(const QString &text) {
-    static const QRegularExpression breaks(QStringLiteral("[\\n\\r\\x0B\\x0C\\x{85}\\x{2028}\\x{2029}]"));
-    return text.split(breaks, Qt::SkipEmptyParts);
-}
+QStringList splitLines(const QString &text) { return TextLines::split(text); }
 
 // Undecodable bytes count as no text at all in an error message. The runner decodes output with
 // replacement characters, so a text holding one did not decode.

@@ -7,13 +7,13 @@
 #include "platform/AppPaths.h"
 #include "platform/FileDigest.h"
 #include "platform/ProcessRunner.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -134,21 +134,7 @@ std::optional<QString> readManifest(const QString &jarPath) {
 }
 
 QStringList manifestLines(const QString &text) {
-    QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r') {
-            current.append(c);
-            continue;
-        }
-        lines << current;
-        current.clear();
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-    }
-    lines << current;
-    return lines;
+    return TextLines::split(text, {TextLines::Ends::lfCr, true, true});
 }
 
 std::optional<QString> mainClass(const QString &manifest) {
@@ -237,7 +223,7 @@ QString javaHome(const QString &preferred) {
     if (!host.javaHomeTool.isEmpty() && QFileInfo(host.javaHomeTool).isExecutable()) {
         if (const auto output = HostToolRun::run(host.javaHomeTool, {}); output && output->status == 0) {
             QString candidate;
-            for (const QString &line : output->standardOutput.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+            for (const QString &line : TextLines::split(output->standardOutput, {TextLines::Ends::lfCr}))
                 if (const QString home = trimBlanks(line); home.startsWith(u'/'))
                     candidate = home;
             if (hasExecutableJava(candidate))
@@ -288,8 +274,7 @@ QString run(const QString &jarPath, const QString &preferredHome, const QStringL
 
 QString filterJavaNoise(const QString &output) {
     QString last;
-    for (const QString &raw : output.split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}\\x{85}\\v\\f]")),
-                                           Qt::SkipEmptyParts)) {
+    for (const QString &raw : TextLines::split(output)) {
         const QString line = trimBlanks(raw);
         if (line.isEmpty() || line.startsWith(QLatin1String("WARNING:")) || line.startsWith(QLatin1String("Picked up "))
             || line.startsWith(QLatin1String("NOTE: Picked up ")) || line.contains(QLatin1String(" VM warning: ")))
@@ -325,7 +310,7 @@ QString runVersion(const QString &jarPath, const QString &jdkHome) {
 }
 
 bool reportsVersion(const QString &output, const QString &expected) {
-    for (const QString &raw : output.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
+    for (const QString &raw : TextLines::split(output, {TextLines::Ends::lfCr})) {
         const QString line = trimBlanks(raw);
         if (line == expected)
             return true;

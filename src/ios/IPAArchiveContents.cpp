@@ -1,6 +1,7 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "base/TextRules.h"
+#include "ios/IPASigningStore.h"
 #include "platform/PropertyList.h"
 
 #include <QDir>
@@ -90,16 +91,20 @@ QStringList archiveBundleIdentifiers(const QString &archivePath) {
 }
 
 std::optional<QString> profileTeamID(const std::optional<QString> &uuidOrName,
-                                     const QList<IPAProvisioningProfile> &installed) {
+                                     const QList<IPAProvisioningProfile> &installed,
+                                     std::optional<IPAExportMethod> method) {
     if (!uuidOrName || uuidOrName->isEmpty())
         return std::nullopt;
-    for (const IPAProvisioningProfile &profile : installed)
-        if (profile.uuid == *uuidOrName && !profile.teamID.isEmpty())
+    QList<IPAProvisioningProfile> withTeam;
+    for (const IPAProvisioningProfile &profile : installed) {
+        if (profile.teamID.isEmpty())
+            continue;
+        if (profile.uuid == *uuidOrName)
             return profile.teamID;
-    // Maps from the form and the re-sign sheet name profiles rather than give their UUIDs.
-    for (const IPAProvisioningProfile &profile : installed)
-        if (profile.name == *uuidOrName && !profile.teamID.isEmpty())
-            return profile.teamID;
+        withTeam << profile;
+    }
+    if (const auto named = IPASigningStore::profileNamed(*uuidOrName, withTeam, method))
+        return named->teamID;
     return std::nullopt;
 }
 

@@ -102,7 +102,8 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
                              const QList<IPAProvisioningProfile> &installed, const OTAWriter &ota = {});
 QString effectiveTeamID(const QString &requestTeam, const QString &mainBundleID,
                         const QMap<QString, QString> &requestMap, const QMap<QString, QString> &mergedMap,
-                        const QList<IPAProvisioningProfile> &installed);
+                        const QList<IPAProvisioningProfile> &installed,
+                        std::optional<IPAExportMethod> method = std::nullopt);
 QVariantMap exportOptions(IPAExportMethod method, const QString &teamID, const SigningSettings &signing,
                           const OTAConfig &ota, const OTAWriter &writer = {});
 std::optional<QVariantMap> exportOptionsManifest(IPAExportMethod method, const OTAConfig &ota,
@@ -191,8 +192,10 @@ std::optional<ArchiveAppInfo> readArchiveAppInfo(const QByteArray &infoPlist);
 QStringList archiveBundleIdentifiers(const QString &archivePath);
 inline QStringList nestedBundles(const QString &archivePath) { return archiveBundleIdentifiers(archivePath); }
 std::optional<QString> bundleIdentifier(const QString &bundlePath);
-// The team of the installed profile a UUID (or a name) names.
+// The team of the installed profile a UUID (or a name) names; a name goes to a profile as
+// IPASigningStore::profileNamed picks it for the method.
 std::optional<QString> profileTeamID(const std::optional<QString> &uuidOrName,
-                                     const QList<IPAProvisioningProfile> &installed);
+                                     const QList<IPAProvisioningProfile> &installed,
+                                     std::optional<IPAExportMethod> method = std::nullopt);
 
 } // namespace IPAArchiveExporter

@@ -17,11 +17,11 @@ QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExp
 
 // The team of the first entry, in bundle-ID order, whose profile is installed with a team.
 QString firstTeam(const QMap<QString, QString> &map, const std::function<bool(const QString &)> &skip,
-                  const QList<IPAProvisioningProfile> &installed) {
+                  const QList<IPAProvisioningProfile> &installed, std::optional<IPAExportMethod> method) {
     for (auto it = map.begin(); it != map.end(); ++it) {
         if (skip(it.key()) || it.value().isEmpty())
             continue;
-        if (const auto team = profileTeamID(it.value(), installed))
+        if (const auto team = profileTeamID(it.value(), installed, method))
             return *team;
     }
     return {};
@@ -39,18 +39,18 @@ QString exportMethodLogLine(IPAExportMethod method) {
 
 QString effectiveTeamID(const QString &requestTeam, const QString &mainBundleID,
                         const QMap<QString, QString> &requestMap, const QMap<QString, QString> &mergedMap,
-                        const QList<IPAProvisioningProfile> &installed) {
+                        const QList<IPAProvisioningProfile> &installed, std::optional<IPAExportMethod> method) {
     if (mergedMap.contains(mainBundleID))
-        if (const auto team = profileTeamID(mergedMap.value(mainBundleID), installed))
+        if (const auto team = profileTeamID(mergedMap.value(mainBundleID), installed, method))
             return *team;
     const QString trimmed = TextRules::trimmed(requestTeam, TextRules::TrimSet::whitespace);
     if (!trimmed.isEmpty())
         return trimmed;
     const QString fromRequest =
-        firstTeam(requestMap, [&](const QString &bundle) { return bundle == mainBundleID; }, installed);
+        firstTeam(requestMap, [&](const QString &bundle) { return bundle == mainBundleID; }, installed, method);
     if (!fromRequest.isEmpty())
         return fromRequest;
-    return firstTeam(mergedMap, [&](const QString &bundle) { return requestMap.contains(bundle); }, installed);
+    return firstTeam(mergedMap, [&](const QString &bundle) { return requestMap.contains(bundle); }, installed, method);
 }
 
 std::optional<QVariantMap> exportOptionsManifest(IPAExportMethod method, const OTAConfig &ota, const OTAWriter &writer) {
@@ -95,7 +95,8 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
             merged.insert(it.key(), it.value());
 
     const QString team =
-        effectiveTeamID(request.teamID, request.bundleID, request.exportProvisioningMap, merged, installed);
+        effectiveTeamID(request.teamID, request.bundleID, request.exportProvisioningMap, merged, installed,
+                        request.exportMethod);
     const QString formTeam = TextRules::trimmed(request.teamID, TextRules::TrimSet::whitespace);
     if (!formTeam.isEmpty() && formTeam != team)
         log(tr("팀 ID 를 프로파일 기준으로 맞춤: %1 → %2").arg(formTeam, team));
@@ -103,7 +104,7 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
     QStringList misfits;
     for (auto it = merged.begin(); it != merged.end(); ++it) {
         const QString line = tr("Export 프로필 매핑: %1 → %2").arg(it.key(), it.value());
-        const auto profile = IPASigningStore::profileNamed(it.value(), installed);
+        const auto profile = IPASigningStore::profileNamed(it.value(), installed, request.exportMethod);
         if (!profile) {
             log(line);
             continue;

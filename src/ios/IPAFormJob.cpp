@@ -149,6 +149,9 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     spec.identity = m_selectedIdentity;
     spec.exportProvisioningMap = exportProfileNames();
     spec.profileName = spec.exportProvisioningMap.value(mainBundle);
+    for (auto it = m_exportProfileSelections.begin(); it != m_exportProfileSelections.end(); ++it)
+        if (installedProfile(it.value()))
+            spec.exportProvisioningUUIDs.insert(it.key(), it.value());
     spec.bundleID = mainBundle;
     spec.outputFolderPath = QDir(m_outputFolderPath).filePath(releaseFolderName());
     spec.jobName = jobName();

@@ -4,11 +4,11 @@
 #include "ios/ExportProfileMemory.h"
 #include "ios/IPAFormWork.h"
 #include "ios/IPASigningStore.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
-#include <QRegularExpression>
 
 #include <QCoro/QCoroFuture>
 
@@ -108,11 +108,10 @@ QList<CodeSignIdentity> IPAFormController::loadSigningIdentities(const IPAToolPa
 
 QList<CodeSignIdentity> IPAFormController::expiredIdentities(const QString &listing,
                                                              const QSet<QString> &validFingerprints) {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r]"));
     QStringList validLines;
     QStringList expiredLines;
     bool insideValidSection = false;
-    for (const QString &line : listing.split(lineBreak, Qt::SkipEmptyParts)) {
+    for (const QString &line : TextLines::split(listing, {TextLines::Ends::lfCr})) {
         if (line.contains(QLatin1String("Valid identities only"), Qt::CaseInsensitive)) {
             insideValidSection = true;
         } else if (line.contains(QLatin1String("Matching identities"), Qt::CaseInsensitive)) {
@@ -332,9 +331,11 @@ void IPAFormController::refreshExportProfiles() {
 
     if (main.isEmpty())
         return;
+    // The main app's profile drives the team, also when it names none: a team kept from another
+    // profile would sign with a team this profile does not belong to.
     if (const auto profile = installedProfile(chosen.value(main))) {
         assign(m_selectedProfileUUID, profile->uuid);
-        if (!profile->teamID.isEmpty() && m_teamID != profile->teamID)
+        if (m_teamID != profile->teamID)
             setTeamID(profile->teamID);
     }
 }

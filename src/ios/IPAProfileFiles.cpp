@@ -202,17 +202,18 @@ std::optional<IPAProvisioningProfile> bestProfile(const QString &bundleID, IPAEx
     return choice;
 }
 
-QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &profileName, IPAExportMethod method,
+QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &chosenProfile, IPAExportMethod method,
                                         const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
     QMap<QString, QString> map;
     const QString main = TextRules::trimmed(bundleID);
     if (main.isEmpty())
         return map;
     bool named = false;
-    if (!profileName.isEmpty())
+    if (!chosenProfile.isEmpty())
         for (const IPAProvisioningProfile &profile : profiles)
-            if (profile.name == profileName && profile.matches(main) && fits(profile, method)) {
-                map.insert(main, profileName);
+            if ((profile.uuid == chosenProfile || profile.name == chosenProfile) && profile.matches(main) &&
+                fits(profile, method)) {
+                map.insert(main, chosenProfile);
                 named = true;
                 break;
             }
@@ -234,16 +235,23 @@ QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &
 }
 
 std::optional<IPAProvisioningProfile> profileNamed(const QString &uuidOrName,
-                                                   const QList<IPAProvisioningProfile> &profiles) {
+                                                   const QList<IPAProvisioningProfile> &profiles,
+                                                   std::optional<IPAExportMethod> method) {
     if (uuidOrName.isEmpty())
         return std::nullopt;
     for (const IPAProvisioningProfile &profile : profiles)
         if (profile.uuid == uuidOrName)
             return profile;
-    for (const IPAProvisioningProfile &profile : profiles)
-        if (profile.name == uuidOrName)
+    std::optional<IPAProvisioningProfile> firstNamed;
+    for (const IPAProvisioningProfile &profile : profiles) {
+        if (profile.name != uuidOrName)
+            continue;
+        if (!method || fits(profile, *method))
             return profile;
-    return std::nullopt;
+        if (!firstNamed)
+            firstNamed = profile;
+    }
+    return firstNamed;
 }
 
 } // namespace IPASigningStore

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "ios/IPAProjectFiles.h"
+#include "platform/TextLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -242,9 +243,8 @@ QMap<QString, QString> readXcconfig(const QString &path, int depth, XcconfigCach
         return {};
     files.reading.insert(canonical);
     static const QRegularExpression include(QStringLiteral("#include\\??\\s*\"([^\"]+)\""), unicode);
-    static const QRegularExpression lineBreak(QStringLiteral("[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
     QMap<QString, QString> settings;
-    for (QString line : text->split(lineBreak)) {
+    for (QString line : TextLines::split(*text)) {
         const qsizetype comment = line.indexOf(QLatin1String("//"));
         if (comment >= 0)
             line.truncate(comment);

@@ -3,9 +3,9 @@
 #include "base/TextRules.h"
 #include "platform/CertificateValues.h"
 #include "platform/ProcessRunner.h"
+#include "platform/TextLines.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace IPASigningStore {
@@ -39,10 +39,9 @@ QString runSecurity(const QString &securityPath, const QStringList &arguments) {
 } // namespace
 
 QList<CodeSignIdentity> parseIdentityLines(const QString &text) {
-    static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
     QList<CodeSignIdentity> identities;
     QSet<QString> seen;
-    for (const QString &raw : text.split(lineBreaks, Qt::SkipEmptyParts)) {
+    for (const QString &raw : TextLines::split(text)) {
         const QString line = blankTrimmed(raw);
         const qsizetype paren = line.indexOf(QLatin1Char(')'));
         if (paren <= 0)

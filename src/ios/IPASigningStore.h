@@ -66,15 +66,18 @@ bool isLessPreferred(const IPAProvisioningProfile &a, const IPAProvisioningProfi
 std::optional<IPAProvisioningProfile> bestProfile(const QString &bundleID, IPAExportMethod method,
                                                   const QList<IPAProvisioningProfile> &profiles,
                                                   const QDateTime &now = QDateTime::currentDateTime());
-// Bundle ID → profile name for an archive export: the main bundle (the named profile when it
-// fits, else the best one) and every extension bundle an installed explicit profile names.
-QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &profileName, IPAExportMethod method,
+// Bundle ID → profile name for an archive export: the main bundle (the chosen profile, given by
+// UUID or by name, when it fits, else the best one) and every extension bundle an installed
+// explicit profile names.
+QMap<QString, QString> exportProfileMap(const QString &bundleID, const QString &chosenProfile, IPAExportMethod method,
                                         const QList<IPAProvisioningProfile> &profiles,
                                         const QDateTime &now = QDateTime::currentDateTime());
-// The installed profile a map value names: by UUID, else by name (maps from the form and the
-// re-sign sheet carry names, older ones UUIDs). The first in list order wins.
+// The installed profile a map value names: by UUID, else by name (the re-sign sheet and jobs
+// stored before the form gave UUIDs carry names). Two profiles may share a name, so with a method
+// the first by that name that fits it wins, and the first by that name only when none fits.
 std::optional<IPAProvisioningProfile> profileNamed(const QString &uuidOrName,
-                                                   const QList<IPAProvisioningProfile> &profiles);
+                                                   const QList<IPAProvisioningProfile> &profiles,
+                                                   std::optional<IPAExportMethod> method = std::nullopt);
 
 // ---- code-signing identities -------------------------------------------------------------------
 

@@ -2,9 +2,9 @@
 
 #include "base/TextRules.h"
 #include "ios/IPABuildError.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace IPAArchiveExporter {
 namespace {
@@ -50,8 +50,7 @@ QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobCon
 
 QString toolFailureText(const QString &tool, int status, const QString &output) {
     QString text = tool + QStringLiteral(" 종료 코드 ") + QString::number(status);
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    const QStringList lines = output.split(lineBreak);
+    const QStringList lines = TextLines::split(output);
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const QString line = TextRules::trimmed(*it, TextRules::TrimSet::whitespace);
         if (!line.isEmpty())

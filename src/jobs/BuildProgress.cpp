@@ -1,6 +1,7 @@
 #include "jobs/BuildProgress.h"
 
 #include "base/TextRules.h"
+#include "platform/TextLines.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -29,27 +30,9 @@ QString cut90(const QString &text) {
     return text;
 }
 
-bool isLineSeparator(QChar c) {
-    switch (c.unicode()) {
-    case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isLineSeparator(QChar c) { return TextLines::isBreak(c.unicode()); }
 
-QStringList splitLines(const QString &text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isLineSeparator(text[i])) {
-            if (i > start)
-                lines.append(text.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    return lines;
-}
+QStringList splitLines(const QString &text) { return TextLines::split(text); }
 
 qsizetype utf8Length(const QString &text) {
     qsizetype bytes = 0;

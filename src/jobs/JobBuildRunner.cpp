@@ -82,11 +82,15 @@ IPAArchiveExporter::Request JobBuildRunner::makeExportRequest(const IPAJobSpec &
     r.exportMethod = spec.exportMethod;
     r.teamID = spec.teamID;
     r.identity = spec.identity;
-    r.profileUUID = spec.profileName;
+    // A chosen profile goes by its UUID; only a job stored before the UUIDs were kept gives names.
+    r.profileUUID = spec.exportProvisioningUUIDs.value(spec.bundleID, spec.profileName);
     r.bundleID = spec.bundleID;
     r.marketingVersion = spec.marketingVersion;
     r.buildVersion = spec.buildVersion;
     r.exportProvisioningMap = spec.exportProvisioningMap;
+    for (auto it = spec.exportProvisioningUUIDs.begin(); it != spec.exportProvisioningUUIDs.end(); ++it)
+        if (!it.value().isEmpty())
+            r.exportProvisioningMap.insert(it.key(), it.value());
     r.outputFolder = requestOutputFolder(spec.outputFolderPath);
     r.workDir = workDir;
     r.ipaBaseName = spec.resolvedIPABaseName();

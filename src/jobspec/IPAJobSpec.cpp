@@ -33,6 +33,7 @@ QJsonObject IPAJobSpec::toJson() const {
         {QStringLiteral("profileName"), profileName},
         {QStringLiteral("bundleID"), bundleID},
         {QStringLiteral("exportProvisioningMap"), JsonWrite::object(exportProvisioningMap)},
+        {QStringLiteral("exportProvisioningUUIDs"), JsonWrite::object(exportProvisioningUUIDs)},
         {QStringLiteral("outputFolderPath"), outputFolderPath},
         {QStringLiteral("jobName"), jobName},
         {QStringLiteral("ipaBaseName"), ipaBaseName},
@@ -71,6 +72,7 @@ std::optional<IPAJobSpec> IPAJobSpec::fromJson(const QJsonValue &json, QString *
     s.profileName = r.text(u"profileName");
     s.bundleID = r.text(u"bundleID");
     s.exportProvisioningMap = r.textMap(u"exportProvisioningMap");
+    s.exportProvisioningUUIDs = r.textMap(u"exportProvisioningUUIDs");
     s.outputFolderPath = r.requiredString(u"outputFolderPath");
     s.jobName = r.text(u"jobName");
     s.ipaBaseName = r.text(u"ipaBaseName");
@@ -89,8 +91,9 @@ size_t qHash(const IPAJobSpec &s, size_t seed) {
                       s.marketingVersion, s.buildVersion, s.signingStyle, s.exportMethod, s.teamID, s.identity,
                       s.profileName, s.bundleID);
     // Maps hash as unordered collections; QMap iterates in key order, which is the same thing.
-    for (auto it = s.exportProvisioningMap.begin(); it != s.exportProvisioningMap.end(); ++it)
-        seed = qHashMulti(seed, it.key(), it.value());
+    for (const QMap<QString, QString> *map : {&s.exportProvisioningMap, &s.exportProvisioningUUIDs})
+        for (auto it = map->begin(); it != map->end(); ++it)
+            seed = qHashMulti(seed, it.key(), it.value());
     return qHashMulti(seed, s.outputFolderPath, s.jobName, s.ipaBaseName, s.metadata, s.keepDSYMs, s.ota,
                       s.appStoreUpload, s.inspectAfterBuild, s.notify, s.revealInFinder);
 }

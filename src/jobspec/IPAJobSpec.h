@@ -29,6 +29,9 @@ struct IPAJobSpec {
     QString profileName;
     QString bundleID;
     QMap<QString, QString> exportProvisioningMap; // bundle id -> profile name
+    // The same choices by profile UUID: two installed profiles may share a name. Jobs stored
+    // before it existed have none and fall back to the names.
+    QMap<QString, QString> exportProvisioningUUIDs;
     QString outputFolderPath;                     // required
     QString jobName;
     QString ipaBaseName; // empty means the default name

@@ -92,4 +92,14 @@ QString expandTilde(const QString &path) {
     return path;
 }
 
+QString lastPathComponent(const QString &path) {
+    qsizetype end = path.size();
+    while (end > 1 && path[end - 1] == u'/')
+        --end;
+    const QStringView kept = QStringView(path).left(end);
+    if (kept == u"/")
+        return kept.toString();
+    return kept.mid(kept.lastIndexOf(u'/') + 1).toString();
+}
+
 } // namespace AppPaths

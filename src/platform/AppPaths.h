@@ -34,4 +34,8 @@ bool makePrivateFolder(const QString &path);
 // (including "~user") is returned unchanged.
 QString expandTilde(const QString &path);
 
+// The last component of a path as file URLs give it: trailing slashes do not count, the root
+// is "/", an empty path gives "". ("/out/Release/" gives "Release", where QFileInfo gives "".)
+QString lastPathComponent(const QString &path);
+
 } // namespace AppPaths

@@ -12,9 +12,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <csignal>
 #include <cstring>
 #include <thread>
@@ -105,220 +102,6 @@ void RunControl::enforceGrace() {
     }
 }
 
-// ---- LineBuffer ------------------------------------------------------------------------------
-
-namespace {
-
-// Where a forced cut may fall without splitting a UTF-8 sequence: the length of the complete
-// prefix of bytes.
-qsizetype completeUtf8Prefix(const QByteArray &bytes) {
-    const qsizetype size = bytes.size();
-    // Look back at most 3 bytes for the lead byte of an unfinished sequence.
-    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-        const unsigned char c = static_cast<unsigned char>(bytes[size - back]);
-        if ((c & 0xC0) == 0x80)
-            continue; // continuation byte: keep looking for its lead
-        qsizetype needed = 1;
-        if ((c & 0xE0) == 0xC0)
-            needed = 2;
-        else if ((c & 0xF0) == 0xE0)
-            needed = 3;
-        else if ((c & 0xF8) == 0xF0)
-            needed = 4;
-        return needed > back ? size - back : size;
-    }
-    return size;
-}
-
-} // namespace
-
-namespace {
-
-struct ByteScan {
-    qsizetype terminators = 0;
-    bool plain = true; // only LF terminators, no empty line, no byte outside ASCII
-};
-
-// One pass over bytes that end with a terminator: whether the text can be decoded as a whole
-// and only needs its last LF dropped. This runs over every byte a tool prints, so it looks at
-// sixteen bytes at a time where it can.
-ByteScan scanBytes(const char *data, qsizetype size) {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
-    qsizetype lf = 0;
-    bool special = false;
-    unsigned highBits = 0;
-    bool previousLf = true; // a leading terminator is an empty line
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i lfs = _mm_set1_epi8('\n');
-    const __m128i crs = _mm_set1_epi8('\r');
-    while (i + 16 <= size) {
-        // LFs are counted per byte lane (each match subtracts -1), summed before a lane can wrap.
-        __m128i lanes = _mm_setzero_si128();
-        for (int round = 0; round < 255 && i + 16 <= size; ++round, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-            const __m128i isLf = _mm_cmpeq_epi8(v, lfs);
-            const unsigned lfMask = static_cast<unsigned>(_mm_movemask_epi8(isLf));
-            const unsigned crMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, crs)));
-            highBits |= static_cast<unsigned>(_mm_movemask_epi8(v));
-            lanes = _mm_sub_epi8(lanes, isLf);
-            // An LF right after an LF, across the previous block's end too.
-            const unsigned shifted = (lfMask << 1) | (previousLf ? 1u : 0u);
-            special |= crMask != 0 || (lfMask & shifted) != 0;
-            previousLf = (lfMask & 0x8000u) != 0;
-        }
-        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        lf += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
-    }
-    highBits = highBits != 0 ? 0x80 : 0;
-#endif
-    for (; i < size; ++i) {
-        const unsigned char c = bytes[i];
-        lf += c == '\n';
-        special |= c == '\r' || (c == '\n' && previousLf);
-        highBits |= c;
-        previousLf = c == '\n';
-    }
-    return {lf, !special && (highBits & 0x80) == 0};
-}
-
-// Decoded lines with LF or CR terminators become lines joined by single LFs: CR counts as LF,
-// empty lines go, and the final terminator is dropped. Returns the number of lines.
-qsizetype compactLines(QString &text) {
-    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
-    const char16_t *const end = begin + text.size();
-    char16_t *out = begin;
-    qsizetype count = 0;
-    bool lineOpen = false;
-    for (const char16_t *p = begin; p != end; ++p) {
-        const char16_t c = *p;
-        if (c == u'\n' || c == u'\r') {
-            if (lineOpen) {
-                *out++ = u'\n';
-                ++count;
-                lineOpen = false;
-            }
-            continue;
-        }
-        *out++ = c;
-        lineOpen = true;
-    }
-    if (lineOpen)
-        ++count;
-    else if (out != begin)
-        --out;
-    text.truncate(out - begin);
-    return count;
-}
-
-void joinBlocks(LineBlock &to, LineBlock &&more) {
-    if (more.count == 0)
-        return;
-    if (to.count == 0) {
-        to = std::move(more);
-        return;
-    }
-    to.text += QLatin1Char('\n');
-    to.text += more.text;
-    to.count += more.count;
-}
-
-// Bytes that end with a terminator, decoded onto the end of a block. Each line is decoded on
-// its own as far as the result can show: valid UTF-8 decodes the same whole or in pieces, since
-// no multi-byte sequence contains LF or CR. Invalid bytes take the line-by-line path, so a
-// broken sequence never reaches across a line end, and so do byte-order marks, which the
-// decoder drops only at the start of a line.
-void decodeLines(LineBlock &to, const char *data, qsizetype size) {
-    const ByteScan scan = scanBytes(data, size);
-    if (scan.plain) {
-        if (scan.terminators == 0)
-            return;
-        if (to.count > 0)
-            to.text += QLatin1Char('\n');
-        to.text += QLatin1StringView(data, size - 1);
-        to.count += scan.terminators;
-        return;
-    }
-    const QByteArrayView bytes(data, size);
-    if (bytes.isValidUtf8() && !bytes.contains(QByteArrayView("\xEF\xBB\xBF"))) {
-        LineBlock decoded{QString::fromUtf8(bytes), 0};
-        decoded.count = compactLines(decoded.text);
-        joinBlocks(to, std::move(decoded));
-        return;
-    }
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] != '\n' && data[i] != '\r')
-            continue;
-        const QString line = QString::fromUtf8(data + start, i - start);
-        if (!line.isEmpty()) {
-            if (to.count++ > 0)
-                to.text += QLatin1Char('\n');
-            to.text += line;
-        }
-        start = i + 1;
-    }
-}
-
-const char *firstTerminator(const char *data, qsizetype size) {
-    for (qsizetype i = 0; i < size; ++i)
-        if (data[i] == '\n' || data[i] == '\r')
-            return data + i;
-    return nullptr;
-}
-
-const char *lastTerminator(const char *data, qsizetype size) {
-    for (qsizetype i = size; i-- > 0;)
-        if (data[i] == '\n' || data[i] == '\r')
-            return data + i;
-    return nullptr;
-}
-
-} // namespace
-
-LineBlock LineBuffer::appendBlock(const char *data, qsizetype size) {
-    LineBlock block;
-    if (const char *last = lastTerminator(data, size)) {
-        const qsizetype complete = last - data + 1;
-        block.text.reserve(m_pending.size() + complete);
-        qsizetype from = 0;
-        if (!m_pending.isEmpty()) {
-            // Only the line the previous read left open is put together; the rest of the read
-            // is decoded where it lies.
-            const qsizetype first = firstTerminator(data, complete) - data + 1;
-            m_pending.append(data, first);
-            decodeLines(block, m_pending.constData(), m_pending.size());
-            m_pending.clear();
-            from = first;
-        }
-        decodeLines(block, data + from, complete - from);
-        data += complete;
-        size -= complete;
-    }
-    m_pending.append(data, size);
-    if (m_pending.size() >= forcedLineLength) {
-        // Output without terminators must not grow the buffer without limit; cut at a
-        // character boundary so a multi-byte character stays whole.
-        const qsizetype cut = completeUtf8Prefix(m_pending);
-        const QByteArray rest = m_pending.mid(cut);
-        m_pending.truncate(cut);
-        if (auto line = flush())
-            joinBlocks(block, LineBlock{std::move(*line), 1});
-        m_pending = rest;
-    }
-    return block;
-}
-
-std::optional<QString> LineBuffer::flush() {
-    if (m_pending.isEmpty())
-        return std::nullopt;
-    QString text = QString::fromUtf8(m_pending);
-    m_pending.clear();
-    if (text.isEmpty())
-        return std::nullopt;
-    return text;
-}
-
 // ---- StreamReader ----------------------------------------------------------------------------
 
 namespace {
@@ -338,8 +121,11 @@ BlockLog oneLineAtATime(std::function<void(const QString &)> log) {
 
 } // namespace
 
-StreamReader::StreamReader(bool capture, std::function<void(const QString &)> log)
-    : m_capture(capture), m_log(oneLineAtATime(std::move(log))) {}
+StreamReader::StreamReader(bool capture, std::function<void(const QString &)> log, TextLines::StreamRules rules)
+    : StreamReader(capture, oneLineAtATime(std::move(log)), rules) {}
+
+StreamReader::StreamReader(bool capture, BlockLog blockLog, TextLines::StreamRules rules)
+    : m_capture(capture), m_log(std::move(blockLog)), m_buffer(rules), m_decoding(rules.decoding) {}
 
 bool StreamReader::consume(const char *data, qsizetype size) {
     std::lock_guard lock(m_lock);
@@ -368,8 +154,9 @@ void StreamReader::finish() {
 }
 
 void StreamReader::deliverPending() {
-    if (auto line = m_buffer.flush())
-        m_log(*line, 1);
+    const LineBlock block = m_buffer.flushBlock();
+    if (block.count > 0)
+        m_log(block.text, block.count);
 }
 
 bool StreamReader::isDone() const {
@@ -379,7 +166,7 @@ bool StreamReader::isDone() const {
 
 QString StreamReader::capturedText() const {
     std::lock_guard lock(m_lock);
-    return m_capture ? QString::fromUtf8(m_captured) : QString();
+    return m_capture ? TextLines::decode(m_captured, m_decoding) : QString();
 }
 
 // ---- texts -----------------------------------------------------------------------------------
@@ -552,8 +339,8 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (options.workingDirectory && !QFileInfo(*options.workingDirectory).isDir())
         throw ProcessLaunchError(launchErrorText(*options.workingDirectory, ENOENT));
     auto log = [&blockLog](const QString &line) { blockLog(line, 1); };
-    StreamReader out(options.captureStdout, blockLog);
-    StreamReader err(options.captureStderr, blockLog);
+    StreamReader out(options.captureStdout, blockLog, options.lines);
+    StreamReader err(options.captureStderr, blockLog, options.lines);
 
     int outPipe[2];
     int errPipe[2];

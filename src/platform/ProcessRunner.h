@@ -3,6 +3,7 @@
 #include "platform/CancellationToken.h"
 #include "base/DovenrikError.h"
 #include "platform/IPALogBatcher.h"
+#include "platform/TextLines.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -101,29 +102,10 @@ private:
     int m_handler = 0;
 };
 
-// Complete lines joined with "\n" (no trailing line feed), and how many there are. Tools print
-// far more lines than a per-line object could carry at pipe speed, so lines travel in blocks.
-struct LineBlock {
-    QString text;
-    qsizetype count = 0;
-    QStringList lines() const { return count == 0 ? QStringList() : text.split(QLatin1Char('\n')); }
-};
-
-// Bytes of a line whose terminator has not arrived yet. Lines end at LF or CR; a line that
-// decodes to nothing is dropped, so blank lines and the gap of a CR LF pair never reach a log.
-class LineBuffer {
-public:
-    static constexpr qsizetype forcedLineLength = 65536;
-
-    // The complete lines in data, in order.
-    LineBlock appendBlock(const char *data, qsizetype size);
-    QStringList append(const char *data, qsizetype size) { return appendBlock(data, size).lines(); }
-    // The pending bytes as a line (UTF-8 with replacement), or nullopt when it would be empty.
-    std::optional<QString> flush();
-
-private:
-    QByteArray m_pending;
-};
+// The runner's lines are those of TextLines: by default they end at LF or CR and decode as
+// UTF-8 with replacement characters, and a line that decodes to nothing is dropped.
+using TextLines::LineBlock;
+using TextLines::LineBuffer;
 
 // Receives a block of complete lines; count >= 1.
 using BlockLog = std::function<void(const QString &lines, qsizetype count)>;
@@ -131,9 +113,9 @@ using BlockLog = std::function<void(const QString &lines, qsizetype count)>;
 // Reads one pipe's bytes into lines for a callback, keeping a copy of the bytes when asked.
 class StreamReader {
 public:
-    StreamReader(bool capture, std::function<void(const QString &)> log);
+    StreamReader(bool capture, std::function<void(const QString &)> log, TextLines::StreamRules rules = {});
     // Lines go out in blocks, one per read; for sinks that take many lines at once.
-    StreamReader(bool capture, BlockLog blockLog) : m_capture(capture), m_log(std::move(blockLog)) {}
+    StreamReader(bool capture, BlockLog blockLog, TextLines::StreamRules rules = {});
 
     // Returns false once done (the bytes are dropped). Empty data means end of file.
     bool consume(const char *data, qsizetype size);
@@ -149,6 +131,7 @@ private:
     bool m_capture;
     BlockLog m_log;
     LineBuffer m_buffer;
+    TextLines::Decoding m_decoding;
     QByteArray m_captured;
     bool m_done = false;
 };
@@ -180,6 +163,8 @@ struct Options {
     // The folder the tool starts in; the program's own when none. A folder that is not there is
     // a launch failure.
     std::optional<QString> workingDirectory;
+    // Where the tool's lines end and how its bytes decode, for the log and the captured texts.
+    TextLines::StreamRules lines;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also

@@ -62,6 +62,14 @@ ModuleInfo plainModule(const QString &versionName = QStringLiteral("1.2"), const
     return info;
 }
 
+// A Google service-account key as the vault lists it.
+KeyVaultEntry googleServiceAccount() {
+    KeyVaultEntry google;
+    google.id = QStringLiteral("google.ci@acme.iam.gserviceaccount.com");
+    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    return google;
+}
+
 ModuleInfo flavoredModule() {
     ModuleInfo info = plainModule();
     info.flavorDimensions = {QStringLiteral("tier"), QStringLiteral("env")};
@@ -731,9 +739,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
 // ---- Play -------------------------------------------------------------------------------------------
 
 TEST_F(APKFormTest, AVaultKeyConfigurationCanBeQueued) {
-    KeyVaultEntry google;
-    google.id = QStringLiteral("google.ci@acme.iam.gserviceaccount.com");
-    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    const KeyVaultEntry google = googleServiceAccount();
     KeyVaultEntry apple;
     apple.id = QStringLiteral("apple.ABC");
     fakes->vault = {apple, google};
@@ -756,6 +762,29 @@ TEST_F(APKFormTest, AVaultKeyConfigurationCanBeQueued) {
     form->clearServiceAccount();
     EXPECT_TRUE(form->play().serviceAccountEntryID.isEmpty() && form->play().serviceAccountPath.isEmpty());
     EXPECT_EQ(PlayPublishSettings::load(defaults()).serviceAccountEntryID, "") << "the cleared key was saved";
+}
+
+TEST_F(APKFormTest, AVaultKeyWithoutAPackageNamePointsAtThePackageNameField) {
+    const KeyVaultEntry google = googleServiceAccount();
+    fakes->vault = {google};
+    ModuleInfo noApplicationId = plainModule();
+    noApplicationId.applicationId.clear();
+    auto form = readyForm(noApplicationId);
+    form->setProduct(APKBuildProduct::aab);
+    form->useServiceAccountEntry(google.id);
+    PlayPublishConfig play = form->play();
+    play.enabled = true;
+    play.packageName.clear();
+    form->setPlay(play);
+    EXPECT_EQ(form->playSettingsProblem(), qs("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)"));
+    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::packageName);
+
+    // With a package name typed, a rollout out of range is the release settings' problem.
+    play = form->play();
+    play.packageName = QStringLiteral("com.acme.app");
+    play.releaseStatus = PlayPublishConfig::ReleaseStatus::inProgress(1.5);
+    form->setPlay(play);
+    EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::rollout);
 }
 
 TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {
@@ -791,9 +820,7 @@ TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {
 }
 
 TEST_F(APKFormTest, ATrackListOfAnOutdatedSourceIsAbandoned) {
-    KeyVaultEntry google;
-    google.id = QStringLiteral("google.ci@acme.iam.gserviceaccount.com");
-    google.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    const KeyVaultEntry google = googleServiceAccount();
     fakes->vault = {google};
     auto form = readyForm();
     form->setProduct(APKBuildProduct::aab);

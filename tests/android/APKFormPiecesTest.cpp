@@ -494,6 +494,9 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
         EXPECT_FALSE(item.isProblem);
     EXPECT_EQ(groups[0].items[1].detail, QStringLiteral("AAB · JDK 17"));
     EXPECT_EQ(groups[0].items[2].detail, QStringLiteral("저장 폴더 없음"));
+    APKFormSections::FormFacts slashed = ready;
+    slashed.outputFolderPath = QStringLiteral("/Users/me/Builds/");
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::release, slashed, h.tools), QStringLiteral("Builds"));
     EXPECT_EQ(groups[0].items[3].detail, QStringLiteral("qa 트랙"));
     ready.playEnabled = false;
     EXPECT_EQ(APKFormSections::sectionDetail(Section::play, ready, h.tools), QStringLiteral("꺼짐"));

@@ -37,6 +37,12 @@ TEST(SDKDiscovery, ReadsSdkDirFromLocalProperties) {
         {"#sdk.dir=/commented\nsdk.directory=/other\n", true, ""},
         {"sdk.dir=   \nndk.dir=/n\n", true, ""},
         {"sdk.dir=/first\nsdk.dir=/second\n", true, "/first"},
+        // Every kind of line end ends the value: CR alone (old Mac files), CR LF, NEL, U+2028.
+        {"sdk.dir=/opt/sdk\rndk.dir=/n\rx=1\r", true, "/opt/sdk"},
+        {"ndk.dir=/n\rsdk.dir=/opt/sdk \r\nx=1", true, "/opt/sdk"},
+        {"sdk.dir=/opt/sdk\xc2\x85x=1", true, "/opt/sdk"},
+        {"sdk.dir=/opt/sdk\xe2\x80\xa8x=1", true, "/opt/sdk"},
+        {"sdk.dir=\rndk.dir=/n\r", true, ""},
         {"\xff\xfe not utf-8", false, ""},
     };
     for (const auto &c : cases) {

@@ -100,10 +100,13 @@ TEST(AppStoreUploadKey, WritesAPrivateKeyFileAndRewritesOnlyAChangedBody) {
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
-TEST(AppStoreUploadKey, FallsBackToTheVaultWhenTheKeyFileGivesNothing) {
+TEST(AppStoreUploadKey, FallsBackToTheVaultOnlyWhenTheKeyFileIsGone) {
     QTemporaryDir dir;
     const QString emptyFile = dir.filePath("empty.p8");
     TestSupport::writeFile(emptyFile, "");
+    // Something is there, but it cannot be read as a file.
+    const QString folderAtPath = dir.filePath("folder.p8");
+    ASSERT_TRUE(QDir().mkpath(folderAtPath));
     const struct {
         const char *name;
         QString keyPath;
@@ -115,8 +118,9 @@ TEST(AppStoreUploadKey, FallsBackToTheVaultWhenTheKeyFileGivesNothing) {
         {"no path, body in the vault", "", body, true, true},
         {"stale path, nothing in the vault", dir.filePath("moved.p8"), std::nullopt, false, true},
         {"stale path, empty vault body", dir.filePath("moved.p8"), QByteArray(), false, true},
-        {"an empty key file gives way to the vault's body", emptyFile, body, true, true},
-        {"an empty key file and nothing in the vault", emptyFile, std::nullopt, false, true},
+        {"an empty key file is not replaced by the vault's body", emptyFile, body, false, false},
+        {"an empty key file and nothing in the vault", emptyFile, std::nullopt, false, false},
+        {"an unreadable key file is not replaced by the vault's body", folderAtPath, body, false, false},
     };
     for (const auto &c : cases) {
         QTemporaryDir keys;
@@ -143,4 +147,37 @@ TEST(AppStoreUploadKey, FallsBackToTheVaultWhenTheKeyFileGivesNothing) {
             EXPECT_FALSE(QFileInfo::exists(keys.filePath("AuthKey_K9.p8"))) << c.name;
         }
     }
+}
+
+TEST(AppStoreUploadKey, TheExportRouteUsesAReadableKeyFileAndRefusesAnEmptyOne) {
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath("chosen.p8");
+    TestSupport::writeFile(keyPath, body);
+    const QString emptyFile = dir.filePath("empty.p8");
+    TestSupport::writeFile(emptyFile, "");
+    bool asked = false;
+    const AppStoreUploader::KeyBodySource vault = [&](const QString &) {
+        asked = true;
+        return std::optional<QByteArray>(body);
+    };
+
+    const Credentials chosen{QStringLiteral("issuer"), QStringLiteral("K9"), keyPath};
+    const AppStoreUploader::PreparedKey own = AppStoreUploader::vaultKey(chosen, vault);
+    EXPECT_EQ(own.credentials, chosen);
+    EXPECT_FALSE(own.temporaryFolder);
+
+    QString message;
+    EXPECT_EQ(failureOf([&] { AppStoreUploader::vaultKey({QStringLiteral("issuer"), QStringLiteral("K9"), emptyFile}, vault); },
+                        &message),
+              UploaderError::Kind::unreadableKeyFile);
+    EXPECT_EQ(message, "API 키 파일(.p8)을 읽을 수 없습니다: " + emptyFile);
+    EXPECT_FALSE(asked);
+
+    const AppStoreUploader::PreparedKey moved =
+        AppStoreUploader::vaultKey({QStringLiteral("issuer"), QStringLiteral("K9"), dir.filePath("moved.p8")}, vault);
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(moved.temporaryFolder);
+    EXPECT_EQ(TestSupport::readFile(moved.credentials.keyPath), body);
+    EXPECT_EQ(modeOf(moved.credentials.keyPath), 0600u);
+    QDir(*moved.temporaryFolder).removeRecursively();
 }

@@ -234,6 +234,16 @@ TEST_F(ExportFormViewTest, EveryStepRendersAtTextSizesOneAndOneAndAHalf) {
     defaults().setNumber(VeskSettings::textScaleKey, 1.0);
 }
 
+TEST_F(ExportFormViewTest, TheReleaseStepNamesTheOutputFolderWithOrWithoutATrailingSlash) {
+    auto form = makeForm();
+    auto view = show(*form);
+    EXPECT_EQ(view->sectionSummary(Section::release), "저장 폴더 없음");
+    form->chooseOutputFolder(folder.filePath("Builds") + "/");
+    EXPECT_EQ(view->sectionSummary(Section::release), "Builds");
+    form->chooseOutputFolder(folder.filePath("Builds"));
+    EXPECT_EQ(view->sectionSummary(Section::release), "Builds");
+}
+
 TEST_F(ExportFormViewTest, WithoutAProjectTheGitBarFlashesOnceTheFirstLookHasLasted) {
     auto form = makeForm();
     auto view = show(*form);

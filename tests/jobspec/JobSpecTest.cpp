@@ -46,6 +46,8 @@ IPAJobSpec fullIPA() {
     s.bundleID = QStringLiteral("com.shop.app");
     s.exportProvisioningMap = {{QStringLiteral("com.shop.app"), QStringLiteral("Shop InHouse")},
                                {QStringLiteral("com.shop.app.widget"), QStringLiteral("Widget InHouse")}};
+    s.exportProvisioningUUIDs = {{QStringLiteral("com.shop.app"), QStringLiteral("6F1C2B1E-0000-4000-8000-000000000001")},
+                                 {QStringLiteral("com.shop.app.widget"), QStringLiteral("6F1C2B1E-0000-4000-8000-000000000002")}};
     s.outputFolderPath = QStringLiteral("/Users/me/out");
     s.jobName = QStringLiteral("Nightly");
     s.ipaBaseName = QStringLiteral("Shop-nightly");
@@ -137,6 +139,7 @@ TEST(ArchiveJobSpec, OptionalKeysFallBackToDefaultsAndRequiredKeysAreStrict) {
     EXPECT_EQ(minimal->appStoreUpload, AppStoreUploadOptions{});
     EXPECT_TRUE(minimal->appStoreUpload.uploadSymbols);
     EXPECT_TRUE(minimal->exportProvisioningMap.isEmpty());
+    EXPECT_TRUE(minimal->exportProvisioningUUIDs.isEmpty()) << "jobs stored before the UUIDs were kept";
     EXPECT_EQ(minimal->metadata, IPAReleaseMetadata{});
 
     const struct {
@@ -151,6 +154,7 @@ TEST(ArchiveJobSpec, OptionalKeysFallBackToDefaultsAndRequiredKeysAreStrict) {
         {"outputFolderPath", 5, false},
         {"ota", QJsonObject{{"enabled", "yes"}}, true},      // broken nested value → default
         {"exportProvisioningMap", QJsonObject{{"a", 1}}, true},
+        {"exportProvisioningUUIDs", QStringLiteral("UUID"), true},
         {"appStoreUpload", QStringLiteral("on"), true},
     };
     for (const auto &c : ipaCases) {
@@ -163,6 +167,7 @@ TEST(ArchiveJobSpec, OptionalKeysFallBackToDefaultsAndRequiredKeysAreStrict) {
             EXPECT_TRUE(spec->keepDSYMs) << c.key;
             EXPECT_EQ(spec->ota, OTAConfig{}) << c.key;
             EXPECT_TRUE(spec->exportProvisioningMap.isEmpty()) << c.key;
+            EXPECT_TRUE(spec->exportProvisioningUUIDs.isEmpty()) << c.key;
             EXPECT_EQ(spec->appStoreUpload, AppStoreUploadOptions{}) << c.key;
         }
     }
@@ -190,7 +195,7 @@ TEST(ArchiveJobSpec, RoundTripsEveryFieldAndWritesEveryKey) {
         EXPECT_EQ(*back, spec) << text.constData();
         EXPECT_EQ(qHash(*back), qHash(spec));
     }
-    EXPECT_EQ(fullIPA().toJson().size(), 24);
+    EXPECT_EQ(fullIPA().toJson().size(), 25);
     EXPECT_EQ(fullAPK().toJson().size(), 27);
     IPAJobSpec noCredentials = fullIPA();
     noCredentials.appStoreUpload.credentials.reset();

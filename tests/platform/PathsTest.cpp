@@ -72,6 +72,19 @@ TEST(SafePath, RemoveInsideNeverFollowsALinkOut) {
     EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
+TEST(AppPaths, LastPathComponentIgnoresTrailingSlashes) {
+    const struct {
+        QString path;
+        QString last;
+    } cases[] = {
+        {"/Users/me/Builds", "Builds"}, {"/Users/me/Builds/", "Builds"}, {"/Users/me/Builds//", "Builds"},
+        {"Builds", "Builds"},           {"/", "/"},                      {"//", "/"},
+        {"", ""},                       {"/출력 폴더/", "출력 폴더"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AppPaths::lastPathComponent(c.path), c.last) << c.path.toStdString();
+}
+
 TEST(AppPaths, FoldersArePrivateToTheUser) {
     const QString support = AppPaths::applicationSupport();
     EXPECT_TRUE(support.endsWith(QStringLiteral("/Dovenrik"))) << support.toStdString();

@@ -7,6 +7,7 @@
 #include "platform/FileReveal.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -77,6 +78,20 @@ TEST(AppDelegate, ResponseRevealsAnExistingArtifactWithItsMetadata) {
     EXPECT_TRUE(f.reveal.revealed.isEmpty());  // handled on a later turn
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty(); }, 10000));
     EXPECT_EQ(f.reveal.revealed.first(), (QStringList{artifact, metadata}));
+}
+
+TEST(AppDelegate, ResponseRevealsAFolderArtifactToo) {
+    DelegateFixture f;
+    f.delegate.applicationDidFinishLaunching(f.bundle, QProcessEnvironment());
+    QSignalSpy spy(&AppNotifications::instance(), &AppNotifications::openHistory);
+    const QString artifact = f.dir.filePath(QStringLiteral("App.app"));
+    ASSERT_TRUE(QDir().mkpath(artifact));
+    f.notifications.respond(QStringLiteral("default"), {{QStringLiteral("artifactPath"), artifact},
+                                                        {QStringLiteral("metadataPath"), f.dir.filePath("gone.json")},
+                                                        {QStringLiteral("recordID"), QStringLiteral("R")}});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.reveal.revealed.isEmpty() || !spy.isEmpty(); }, 10000));
+    EXPECT_EQ(f.reveal.revealed, (QList<QStringList>{{artifact}})) << "a metadata file that is gone is left out";
+    EXPECT_TRUE(spy.isEmpty());
 }
 
 TEST(AppDelegate, ResponseForAMissingArtifactOpensTheHistoryWithItsStringEntries) {

@@ -3,9 +3,9 @@
 #include "android/AndroidToolsController.h"
 #include "android/AndroidToolsPresentation.h"
 #include "android/views/APKFormTexts.h"
+#include "platform/AppPaths.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace APKFormSections {
 
@@ -159,7 +159,7 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
             parts << QStringLiteral("AGP ") + tools.versions()->androidGradlePlugin;
         break;
     case Section::release: {
-        const QString name = QFileInfo(facts.outputFolderPath).fileName();
+        const QString name = AppPaths::lastPathComponent(facts.outputFolderPath);
         return name.isEmpty() ? APKFormSectionsTexts::tr("저장 폴더 없음") : name;
     }
     case Section::play:

@@ -9,6 +9,7 @@
 #include "kit/VeskTextScale.h"
 #include "ota/OTADistribution.h"
 #include "ota/views/OTAPageWidgets.h"
+#include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "ui/DeskPanel.h"
 #include "releaseform/views/ReleasePanels.h"
@@ -30,7 +31,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -281,8 +281,8 @@ QString ExportFormView::sectionSummary(Section section) const {
             return tr("추가 작업 없음");
         break;
     case Section::release: {
-        const QString name = QFileInfo(m_form.outputFolderPath()).fileName();
-        return m_form.outputFolderPath().isEmpty() ? tr("저장 폴더 없음") : (name.isEmpty() ? m_form.outputFolderPath() : name);
+        const QString name = AppPaths::lastPathComponent(m_form.outputFolderPath());
+        return name.isEmpty() ? tr("저장 폴더 없음") : name;
     }
     }
     return parts.join(QStringLiteral(" · "));
