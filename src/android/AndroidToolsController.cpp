@@ -5,6 +5,7 @@
 #include "base/TextRules.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "platform/AppPaths.h"
+#include "platform/ByteCountText.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
@@ -624,9 +625,9 @@ QString AndroidToolsController::bundletoolStatusText(const QString &jarPath, con
 }
 
 QString AndroidToolsController::downloadProgressText(qint64 received, std::optional<qint64> total) {
-    const QString receivedText = AndroidDetailsPresentation::byteCountText(received);
+    const QString receivedText = ByteCountText::file(received);
     if (!total || *total < 1)
         return receivedText;
     const qint64 percent = std::clamp<qint64>(received, 0, *total) * 100 / *total;
-    return QStringLiteral("%1 / %2 (%3%)").arg(receivedText, AndroidDetailsPresentation::byteCountText(*total)).arg(percent);
+    return QStringLiteral("%1 / %2 (%3%)").arg(receivedText, ByteCountText::file(*total)).arg(percent);
 }

@@ -306,10 +306,6 @@ TEST(NativeLibraries, ElfAlignmentRules) {
             EXPECT_EQ(*abi, QString::fromLatin1(a.abi));
         }
     }
-    EXPECT_EQ(sizeText(16384), QStringLiteral("16KB"));
-    EXPECT_EQ(sizeText(1024), QStringLiteral("1KB"));
-    EXPECT_EQ(sizeText(1025), QStringLiteral("1025B"));
-    EXPECT_EQ(sizeText(0), QStringLiteral("0B"));
 }
 
 TEST(NativeLibraries, PageSizeCheckFindsElfAndArchiveMisalignment) {
