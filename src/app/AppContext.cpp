@@ -9,6 +9,7 @@
 #include "app/InspectionServices.h"
 #include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
+#include "inspection/InspectionSettings.h"
 #include "jobs/IPAJobQueue.h"
 #include "kit/VeskColorTheme.h"
 #include "inspection/ArtifactCheckController.h"
@@ -34,7 +35,7 @@ namespace {
 // Until one is plugged in the read fails with a message, and the user types the details.
 InspectionExpectation otaExpectation() {
     InspectionExpectation expectation;
-    expectation.minTargetSdk = 36;
+    expectation.minTargetSdk = int(InspectionSettings::playMinTargetSdk.fallback);
     return expectation;
 }
 
