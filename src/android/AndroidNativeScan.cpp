@@ -6,7 +6,7 @@
 #include "base/TextRules.h"
 #include "inspection/ElfHead.h"
 #include "inspection/NativeLibraryAlignment.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 #include "platform/ByteCountText.h"
 #include "platform/SafePath.h"
 
