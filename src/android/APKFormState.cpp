@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/Defaults.h"
+#include "play/PlayPublishSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -357,7 +358,7 @@ void APKFormState::persist(Defaults &defaults) const {
     defaults.setBoolean(Key::inspect, inspectAfterBuild);
     defaults.setBoolean(Key::notify, notify);
     defaults.setBoolean(Key::reveal, revealInFinder);
-    PlayPublishConfig::save(play, defaults);
+    PlayPublishSettings::save(play, defaults);
     defaults.setString(Key::appName, metadata.appName);
 }
 
@@ -426,7 +427,7 @@ void APKFormState::loadPersisted(Defaults &defaults) {
         notify = defaults.boolean(Key::notify);
     if (defaults.contains(Key::reveal))
         revealInFinder = defaults.boolean(Key::reveal);
-    play = PlayPublishConfig::load(defaults);
+    play = PlayPublishSettings::load(defaults);
     customBundletoolJarPath = InspectionSettings::bundletoolJar.read(defaults);
     metadata.appName = defaults.string(Key::appName);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ota/OTAConfig.h"
+#include "jobspec/OTAConfig.h"
 #include "ota/OTAGenerator.h"
 #include "ota/OTAGenerators.h"
 #include "ota/OTAOutput.h"
