@@ -10,7 +10,7 @@
 #include "inspection/AndroidResourceTable.h"
 #include "inspection/ArchiveComposition.h"
 #include "inspection/NativeLibraryAlignment.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include "BenchSupport.h"
 

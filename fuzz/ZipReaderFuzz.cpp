@@ -1,7 +1,7 @@
 // libFuzzer target: the ZIP reader, entry reads and the 16 KB check over arbitrary bytes.
 #include "inspection/ArchiveComposition.h"
 #include "inspection/NativeLibraryAlignment.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <QFile>
 #include <QString>

@@ -15,7 +15,7 @@ out="${DOVENRIK_FUZZ_DIR:-$root/build/fuzz}"
 mkdir -p "$out"
 
 sources=(
-    "$root/src/inspection/ZipArchive.cpp" "$root/src/inspection/NativeLibraryAlignment.cpp"
+    "$root/src/platform/ZipArchive.cpp" "$root/src/inspection/NativeLibraryAlignment.cpp"
     "$root/src/inspection/ArchiveComposition.cpp" "$root/src/inspection/AndroidBinaryXML.cpp"
     "$root/src/inspection/AndroidResourceTable.cpp" "$root/src/inspection/AndroidProtoResourceTable.cpp"
     "$root/src/inspection/AndroidArtifactDetails.cpp" "$root/src/inspection/ArtifactInspector.cpp"

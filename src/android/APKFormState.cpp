@@ -4,7 +4,9 @@
 #include "android/APKPlayPublishStep.h"
 #include "android/VariantCatalog.h"
 #include "base/TextRules.h"
+#include "inspection/InspectionSettings.h"
 #include "platform/Defaults.h"
+#include "play/PlayPublishSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +53,6 @@ const QString keepDebug = QStringLiteral("Dovenrik.android.keepDebugArtifacts");
 const QString inspect = QStringLiteral("Dovenrik.android.inspectAfterBuild");
 const QString notify = QStringLiteral("Dovenrik.android.notify");
 const QString reveal = QStringLiteral("Dovenrik.android.revealInFinder");
-const QString play = QStringLiteral("Dovenrik.play.config");
-const QString bundletool = QStringLiteral("Dovenrik.android.bundletoolJar");
 const QString appName = QStringLiteral("Dovenrik.android.meta.appName");
 } // namespace Key
 
@@ -362,11 +362,11 @@ void APKFormState::persist(Defaults &defaults) const {
     defaults.setBoolean(Key::inspect, inspectAfterBuild);
     defaults.setBoolean(Key::notify, notify);
     defaults.setBoolean(Key::reveal, revealInFinder);
-    defaults.setData(Key::play, QJsonDocument(play.toJson()).toJson(QJsonDocument::Compact));
+    PlayPublishSettings::save(play, defaults);
     defaults.setString(Key::appName, metadata.appName);
 }
 
-void APKFormState::loadPersisted(const Defaults &defaults) {
+void APKFormState::loadPersisted(Defaults &defaults) {
     projectFolderPath = defaults.string(Key::projectFolder);
     selectedModule = defaults.string(Key::module);
     selectedFlavor = defaults.string(Key::flavor);
@@ -431,10 +431,7 @@ void APKFormState::loadPersisted(const Defaults &defaults) {
         notify = defaults.boolean(Key::notify);
     if (defaults.contains(Key::reveal))
         revealInFinder = defaults.boolean(Key::reveal);
-    play = PlayPublishConfig();
-    if (const auto bytes = defaults.data(Key::play))
-        if (const auto decoded = PlayPublishConfig::fromJson(QJsonDocument::fromJson(*bytes).object()))
-            play = *decoded;
-    customBundletoolJarPath = defaults.string(Key::bundletool);
+    play = PlayPublishSettings::load(defaults);
+    customBundletoolJarPath = InspectionSettings::bundletoolJar.read(defaults);
     metadata.appName = defaults.string(Key::appName);
 }

@@ -113,5 +113,7 @@ struct APKFormState {
 
     // ── Saved settings ──
     void persist(Defaults &defaults) const;
-    void loadPersisted(const Defaults &defaults);
+    // Not const: the Play settings are read through their own loader, which writes back what it
+    // migrates (an old track name, a renewed key-file bookmark).
+    void loadPersisted(Defaults &defaults);
 };

@@ -1,11 +1,11 @@
 #include "android/APKPlayPublishStep.h"
 
+#include "platform/ByteCountText.h"
 #include "platform/CancellationToken.h"
 #include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -15,8 +15,6 @@ namespace {
 struct APKPlayPublishStepTexts {
     Q_DECLARE_TR_FUNCTIONS(APKArchiveExporter)
 };
-
-QString byteCount(qint64 bytes) { return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
 } // namespace
 
@@ -35,7 +33,7 @@ void PlayProgressReporter::report(qint64 sent, qint64 total) {
 QString PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
     const qint64 clamped = std::clamp<qint64>(sent, 0, std::max<qint64>(total, 0));
     return APKPlayPublishStepTexts::tr("· 업로드 진행 %1% (%2/%3)")
-        .arg(QString::number(percent), byteCount(clamped), byteCount(total));
+        .arg(QString::number(percent), ByteCountText::file(clamped), ByteCountText::file(total));
 }
 
 QString playUploadHeader(const QString &track, const QString &packageName) {

@@ -6,7 +6,8 @@
 #include "base/TextRules.h"
 #include "inspection/ElfHead.h"
 #include "inspection/NativeLibraryAlignment.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
+#include "platform/ByteCountText.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
@@ -343,7 +344,7 @@ std::optional<NativePageSizeBadge> nativePageSizeBadge(const QList<AndroidNative
         for (const Library &library : result.misalignedLibraries())
             if (library.loadAlignment && (!smallest || *library.loadAlignment < *smallest))
                 smallest = library.loadAlignment;
-        badge.text = smallest ? AndroidArtifactAnalyzer::sizeText(*smallest)
+        badge.text = smallest ? ByteCountText::alignment(*smallest)
                               : QCoreApplication::translate("AndroidNativeScan", "16KB 미만");
         badge.tone = FindingTone::warn;
     }

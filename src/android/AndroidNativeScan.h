@@ -2,7 +2,7 @@
 
 #include "base/FindingTone.h"
 #include "dependencymodel/ProjectDependency.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <QByteArrayView>
 #include <QHash>

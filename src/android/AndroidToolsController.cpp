@@ -4,7 +4,9 @@
 #include "android/GradleLauncher.h"
 #include "base/TextRules.h"
 #include "inspection/AndroidDetailsPresentation.h"
+#include "inspection/InspectionSettings.h"
 #include "platform/AppPaths.h"
+#include "platform/ByteCountText.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
@@ -120,7 +122,7 @@ AndroidToolsController::Loads AndroidToolsController::Loads::standard() {
 AndroidToolsController::AndroidToolsController(Defaults &defaults, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_loads(Loads::standard()), m_trasher(&AndroidToolchain::trashItems) {
     m_pool.setMaxThreadCount(4);
-    m_bundletoolCustomPath = defaults.string(QString::fromLatin1(bundletoolJarKey));
+    m_bundletoolCustomPath = InspectionSettings::bundletoolJar.read(defaults);
     m_bundletoolProber = [](const QString &customPath, const QString &jdkHome) {
         return probeBundletool(customPath, jdkHome, Bundletool::managedJarPath());
     };
@@ -572,10 +574,10 @@ void AndroidToolsController::setBundletoolCustomPath(const QString &path, const 
     m_bundletoolCustomPath = trimmed;
     m_bundletoolDownloadError.clear();
     if (!trimmed.isEmpty()) {
-        m_defaults.setString(QString::fromLatin1(bundletoolJarKey), trimmed);
+        InspectionSettings::bundletoolJar.write(m_defaults, trimmed);
         appendLog(AndroidToolsControllerTexts::tr("· bundletool jar 지정: ") + trimmed);
     } else {
-        m_defaults.remove(QString::fromLatin1(bundletoolJarKey));
+        InspectionSettings::bundletoolJar.remove(m_defaults);
         appendLog(AndroidToolsControllerTexts::tr("· bundletool 직접 지정을 해제했습니다 — 기본 위치의 jar 를 씁니다"));
     }
     refreshBundletool(jdkHome, false);
@@ -625,9 +627,9 @@ QString AndroidToolsController::bundletoolStatusText(const QString &jarPath, con
 }
 
 QString AndroidToolsController::downloadProgressText(qint64 received, std::optional<qint64> total) {
-    const QString receivedText = AndroidDetailsPresentation::byteCountText(received);
+    const QString receivedText = ByteCountText::file(received);
     if (!total || *total < 1)
         return receivedText;
     const qint64 percent = std::clamp<qint64>(received, 0, *total) * 100 / *total;
-    return QStringLiteral("%1 / %2 (%3%)").arg(receivedText, AndroidDetailsPresentation::byteCountText(*total)).arg(percent);
+    return QStringLiteral("%1 / %2 (%3%)").arg(receivedText, ByteCountText::file(*total)).arg(percent);
 }

@@ -176,7 +176,6 @@ public:
     void setPicker(Picker picker) { m_picker = std::move(picker); }
     bool hasPicker() const { return static_cast<bool>(m_picker); }
 
-    static constexpr const char *bundletoolJarKey = "Dovenrik.android.bundletoolJar";
     static constexpr const char *lastCleanupDateKey = "Dovenrik.cleanup.lastCleanupDate";
 
 signals:

@@ -7,6 +7,7 @@
 #include "hosttools/HostTools.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/Bundletool.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -210,10 +211,8 @@ bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisPr
     return !gradleRoot.isEmpty() && !working && !buildingThisProject;
 }
 
-QString byteCount(qint64 bytes) { return AndroidDetailsPresentation::byteCountText(bytes); }
-
 QString cacheSizeText(bool known, qint64 size) {
-    return known ? byteCount(size) : AndroidToolsPresentationTexts::tr("계산 중…");
+    return known ? ByteCountText::file(size) : AndroidToolsPresentationTexts::tr("계산 중…");
 }
 
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home) {

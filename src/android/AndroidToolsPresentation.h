@@ -91,7 +91,6 @@ QString stopDaemonsHelp(bool buildingThisProject);
 bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisProject);
 QString cacheSizeText(bool known, qint64 size);
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home);
-QString byteCount(qint64 bytes);
 
 // ---- SDK ----
 bool sdkFound(const AndroidToolchain::SDKInfo &sdk);

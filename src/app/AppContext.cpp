@@ -9,6 +9,7 @@
 #include "app/InspectionServices.h"
 #include "app/ShellJobServices.h"
 #include "history/BuildHistoryStore.h"
+#include "inspection/InspectionSettings.h"
 #include "jobs/IPAJobQueue.h"
 #include "kit/VeskColorTheme.h"
 #include "inspection/ArtifactCheckController.h"
@@ -34,7 +35,7 @@ namespace {
 // Until one is plugged in the read fails with a message, and the user types the details.
 InspectionExpectation otaExpectation() {
     InspectionExpectation expectation;
-    expectation.minTargetSdk = 36;
+    expectation.minTargetSdk = int(InspectionSettings::playMinTargetSdk.fallback);
     return expectation;
 }
 
@@ -134,11 +135,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("PlayStoreReleaseController");
     // The install pages follow the kit's colour theme, which the OTA area cannot ask itself.
     OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);
-    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults, otaIPAReader(inspector),
-                                                              &OTAGeneratorController::defaultWriter);
+    m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults, otaIPAReader(inspector));
     made("OTAGeneratorController");
-    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator),
-                                                          &AndroidOTAController::defaultWriter);
+    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator));
     made("AndroidOTAController");
     m_news = std::make_unique<NewsStore>(defaults, NewsStore::defaultCachePath(), NewsStore::defaultFetch(),
                                          [] { return QDateTime::currentDateTimeUtc(); }, NewsStore::defaultAppVersion(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "ota/OTAGenerators.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,8 +21,6 @@ class ProfileLibraryController;
 class ArtifactCheckController;
 class StoreReleaseController;
 class PlayStoreReleaseController;
-class OTAGeneratorController;
-class AndroidOTAController;
 class NewsStore;
 class BuildHistoryStore;
 class IPAJobQueue;

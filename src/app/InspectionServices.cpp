@@ -2,6 +2,7 @@
 
 #include "inspection/Bundletool.h"
 #include "inspection/DownloadSizeEstimate.h"
+#include "inspection/InspectionSettings.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
@@ -47,9 +48,8 @@ ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<An
     return [&defaults, sdkLocator](const QString &path) -> std::function<ArtifactInspection()> {
         // Settings are read now, on the GUI thread; the work owns copies of all it uses.
         ArtifactInspector::Expectation expectation;
-        expectation.playMinTargetSdk = ArtifactCheckController::playMinTargetSdk(
-            defaults.integer(QString::fromLatin1(ArtifactCheckController::playMinTargetSdkKey), 0));
-        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        expectation.playMinTargetSdk = int(InspectionSettings::playMinTargetSdk.read(defaults));
+        const QString customJar = InspectionSettings::bundletoolJar.read(defaults);
         return [path, expectation, customJar, sdkLocator]() -> ArtifactInspection {
             const QString extension = QFileInfo(path).suffix().toLower();
             if (extension == QLatin1String("ipa"))
@@ -67,7 +67,7 @@ ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<An
 
 ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults) {
     return [&defaults](const QString &path) -> std::function<AndroidArtifactDetails::DownloadSize()> {
-        const QString customJar = defaults.string(QString::fromLatin1(ArtifactCheckController::bundletoolJarKey));
+        const QString customJar = InspectionSettings::bundletoolJar.read(defaults);
         return [path, customJar] {
             std::optional<QString> jar = Bundletool::resolveJar(customJar, Bundletool::managedJarPath());
             if (!jar)

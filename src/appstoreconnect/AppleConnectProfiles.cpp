@@ -1,6 +1,7 @@
 #include "appstoreconnect/AppleConnectProfiles.h"
 
 #include "appstoreconnect/AppleConnectStore.h"
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "platform/CertificateValues.h"
 #include "platform/CmsEnvelope.h"
@@ -31,7 +32,7 @@ ProfileCertKind RemoteProvisioningProfile::kind() const {
 QString RemoteProvisioningProfile::expiryText() const {
     if (!expirationDate)
         return QStringLiteral("\u2014");
-    return QLocale::c().toString(expirationDate->toLocalTime().date(), QStringLiteral("yyyy-MM-dd"));
+    return DateText::day(*expirationDate);
 }
 
 bool RemoteProvisioningProfile::isUnusable(const QDateTime &now) const {

@@ -1,9 +1,9 @@
 #include "base/CodeSignIdentity.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 std::optional<QString> CodeSignIdentity::nameTeamID(const QString &name) {
     const qsizetype open = name.lastIndexOf(QLatin1Char('('));
@@ -42,5 +42,5 @@ std::optional<QString> CodeSignIdentity::expiryText(const std::optional<QDateTim
 }
 
 QString CodeSignIdentity::expiryDateText(const QDateTime &date) {
-    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy-MM-dd"));
+    return DateText::day(date);
 }

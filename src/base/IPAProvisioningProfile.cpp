@@ -1,20 +1,16 @@
 #include "base/IPAProvisioningProfile.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace IPAProvisioningProfiles {
 
 QString bundleIDPattern(const QString &applicationIdentifier) {
     const qsizetype dot = applicationIdentifier.indexOf(QLatin1Char('.'));
     return dot < 0 ? applicationIdentifier : applicationIdentifier.mid(dot + 1);
-}
-
-QString dateText(const QDateTime &date) {
-    return QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace IPAProvisioningProfiles
@@ -60,7 +56,7 @@ bool IPAProvisioningProfile::matches(const QString &bundleID) const {
 QString IPAProvisioningProfile::summaryText(const QDateTime &now) const {
     QString text = QStringLiteral("[") + ProfileCertKinds::displayName(certKind()) + QStringLiteral("] ") + name;
     if (expirationDate) {
-        const QString date = IPAProvisioningProfiles::dateText(*expirationDate);
+        const QString date = DateText::day(*expirationDate);
         const QString expiry = *expirationDate < now
                                    ? QCoreApplication::translate("IPAProvisioningProfile", "⚠ 만료됨 %1").arg(date)
                                    : QCoreApplication::translate("IPAProvisioningProfile", "만료 %1").arg(date);
@@ -78,7 +74,7 @@ QString IPAProvisioningProfile::locationLabel() const {
 }
 
 QString IPAProvisioningProfile::expiryText() const {
-    return expirationDate ? IPAProvisioningProfiles::dateText(*expirationDate) : QStringLiteral("—");
+    return expirationDate ? DateText::day(*expirationDate) : QStringLiteral("—");
 }
 
 size_t qHash(const IPAProvisioningProfile &p, size_t seed) {

@@ -53,6 +53,4 @@ size_t qHash(const IPAProvisioningProfile &profile, size_t seed = 0);
 namespace IPAProvisioningProfiles {
 // The pattern of an application identifier: everything after its first ".", or all of it.
 QString bundleIDPattern(const QString &applicationIdentifier);
-// The profiles' shared "yyyy-MM-dd" date text, in local time.
-QString dateText(const QDateTime &date);
 } // namespace IPAProvisioningProfiles

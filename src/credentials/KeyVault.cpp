@@ -1,5 +1,6 @@
 #include "credentials/KeyVault.h"
 
+#include "base/DateText.h"
 #include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "credentials/KeyVaultMaterial.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QMetaObject>
 #include <QSet>
 
@@ -351,7 +351,7 @@ bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &ba
 // --- Backup ---
 
 QString exportFolderName(const QDateTime &date) {
-    return QStringLiteral("dovenrik-keys-") + QLocale::c().toString(date.toLocalTime().date(), QStringLiteral("yyyy-MM-dd"));
+    return QStringLiteral("dovenrik-keys-") + DateText::day(date);
 }
 
 ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &folder, KeyVaultBackend &backend) {

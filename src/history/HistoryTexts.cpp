@@ -1,11 +1,11 @@
 #include "history/HistoryTexts.h"
 
 #include "history/BuildRecord.h"
+#include "base/DateText.h"
 #include "base/TextRules.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -13,16 +13,7 @@
 QString historyDateText(std::optional<IsoDate::Micros> date) {
     if (!date)
         return QStringLiteral("—");
-    // toLocalTime follows the system's time zone as it is now, also after the user changes it.
-    const QDateTime local = IsoDate::toDateTime(*date).toLocalTime();
-    const QDate day = local.date();
-    const QTime time = local.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d", day.year(), day.month(), day.day(), time.hour(),
-                             time.minute());
-}
-
-QString historyByteText(qint64 bytes) {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return DateText::minute(IsoDate::toDateTime(*date));
 }
 
 QString BuildRecord::durationText(std::optional<double> seconds) {
@@ -42,10 +33,10 @@ QString BuildRecord::sizeDeltaText(std::optional<qint64> delta) {
     if (*delta == 0)
         return QStringLiteral("±0");
     if (*delta > 0)
-        return QStringLiteral("▲ +") + historyByteText(*delta);
+        return QStringLiteral("▲ +") + ByteCountText::file(*delta);
     const qint64 magnitude =
         *delta == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -*delta;
-    return QStringLiteral("▼ −") + historyByteText(magnitude);
+    return QStringLiteral("▼ −") + ByteCountText::file(magnitude);
 }
 
 namespace {
@@ -71,7 +62,7 @@ QString BuildRecord::markdownTable(const QList<BuildRecord> &records, const QStr
     lines << QStringLiteral("| --- | --- | --- | --- | --- | --- | --- | --- |");
     for (const BuildRecord &r : records) {
         const QString variantMethod = r.variantMethodText();
-        QString size = r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—");
+        QString size = r.artifactSize ? ByteCountText::file(*r.artifactSize) : QStringLiteral("—");
         const auto delta = sizeDeltas.constFind(r.id);
         const QString deltaText = delta == sizeDeltas.constEnd() ? QString() : sizeDeltaText(*delta);
         if (!deltaText.isEmpty() && deltaText != QStringLiteral("±0"))

@@ -14,9 +14,6 @@
 // Seconds are cut off, never carried into the minute.
 QString historyDateText(std::optional<IsoDate::Micros> date);
 
-// A byte count in decimal units as file sizes are shown ("1.2 MB", "999 bytes").
-QString historyByteText(qint64 bytes);
-
 struct BuildRecord;
 
 // The table's variant-and-method text: iOS export methods by the history's own labels

@@ -1,6 +1,6 @@
 #include "inspection/AndroidBinaryXML.h"
 
-#include "inspection/ByteCursor.h"
+#include "platform/ByteCursor.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,12 +1,13 @@
 #include "inspection/AndroidDetailsPresentation.h"
 
+#include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
 #include "inspection/BadgingParser.h"
 #include "inspection/NativeLibraryAlignment.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -57,7 +58,7 @@ QString certificateMetaLine(const AndroidArtifactDetails::Certificate &c) {
     if (!key.isEmpty())
         parts.append(key.join(QLatin1Char(' ')));
     if (c.validUntil)
-        parts.append(AndroidDetailsPresentationTexts::tr("유효 ~ %1").arg(ArtifactInspector::dayText(*c.validUntil)));
+        parts.append(AndroidDetailsPresentationTexts::tr("유효 ~ %1").arg(DateText::day(*c.validUntil)));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -241,7 +242,7 @@ PageSizeLibraryGroup makeLibraryGroup(const QString &fileName,
     std::sort(alignments.begin(), alignments.end());
     QStringList texts;
     for (quint64 a : alignments)
-        texts.append(AndroidArtifactAnalyzer::sizeText(a));
+        texts.append(ByteCountText::alignment(a));
     PageSizeLibraryGroup group;
     group.fileName = fileName;
     if (missing) {
@@ -291,10 +292,6 @@ qint64 compositionTotal(const QList<AndroidArtifactDetails::SizeGroup> &groups) 
 double barWidth(double cellWidth, qint64 bytes, qint64 total) {
     const double width = cellWidth * static_cast<double>(bytes) / static_cast<double>(std::max<qint64>(total, 1));
     return std::isfinite(width) && width > 2 ? width : 2;
-}
-
-QString byteCountText(qint64 bytes) {
-    return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 bool showsDownloadSizePart(const QString &artifactPath, bool hasAction, bool hasDownloadSize) {

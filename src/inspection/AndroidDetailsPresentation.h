@@ -98,7 +98,6 @@ QList<PageSizeLibraryGroup> libraryGroups(const AndroidArtifactDetails::PageSize
 qint64 compositionTotal(const QList<AndroidArtifactDetails::SizeGroup> &groups);
 // Bar width for a share of the total, never below 2 points.
 double barWidth(double cellWidth, qint64 bytes, qint64 total);
-QString byteCountText(qint64 bytes);
 bool showsDownloadSizePart(const QString &artifactPath, bool hasAction, bool hasDownloadSize);
 
 } // namespace AndroidDetailsPresentation

@@ -1,6 +1,6 @@
 #include "inspection/AndroidProtoResourceTable.h"
 
-#include "inspection/ByteCursor.h"
+#include "platform/ByteCursor.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "inspection/AndroidResourceTable.h"
 
 #include "inspection/AndroidBinaryXML.h"
-#include "inspection/ByteCursor.h"
+#include "platform/ByteCursor.h"
 
 #include <QCoreApplication>
 

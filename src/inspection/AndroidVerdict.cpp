@@ -2,6 +2,7 @@
 // shows, the warnings, the one-line summary and the health flag. Row labels are looked up by
 // the explanations, so they are fixed texts.
 
+#include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
 
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
                 earliest = certificate.validUntil;
         if (earliest) {
             const int days = daysBetween(*earliest, now);
-            const QString date = dayText(*earliest);
+            const QString date = DateText::day(*earliest);
             if (days < 0) {
                 rows << Row{androidVerdictText("인증서 만료"), androidVerdictText("만료됨 (") + date + QLatin1Char(')'), Tone::bad, false};
                 warnings << androidVerdictText("서명 인증서가 ") + date + androidVerdictText(" 에 만료됐습니다");

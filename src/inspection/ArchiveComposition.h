@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspection/AndroidArtifactDetails.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <QString>
 

@@ -109,8 +109,6 @@ std::optional<QString> ArtifactCheckController::fileKindMessage(const QString &p
            + QFileInfo(path).fileName();
 }
 
-int ArtifactCheckController::playMinTargetSdk(qint64 stored) { return stored < 1 || stored > 100000 ? 36 : int(stored); }
-
 void ArtifactCheckController::setState(AppPlatform platform, const State &state) {
     m_states.insert(platform, state);
     emit stateChanged(platform);

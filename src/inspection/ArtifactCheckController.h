@@ -54,8 +54,6 @@ public:
     // The same two steps for an AAB's download-size estimate.
     using SizeEstimator = std::function<std::function<AndroidArtifactDetails::DownloadSize()>(const QString &path)>;
 
-    static constexpr const char *playMinTargetSdkKey = "Dovenrik.inspect.playMinTargetSdk";
-    static constexpr const char *bundletoolJarKey = "Dovenrik.android.bundletoolJar";
     static constexpr std::chrono::milliseconds toastDuration{1800};
 
     explicit ArtifactCheckController(Runner runner = {}, SizeEstimator sizeEstimator = {},
@@ -70,8 +68,6 @@ public:
     static QStringList extensions(AppPlatform platform);
     // None when the file's extension suits the platform, else the refusal text.
     static std::optional<QString> fileKindMessage(const QString &path, AppPlatform platform);
-    // A stored minimum below 1, or none, means 36.
-    static int playMinTargetSdk(qint64 stored);
 
     // Starts the read-only inspection of a file, or refuses it; returns at once.
     void inspect(const QString &path, AppPlatform platform);

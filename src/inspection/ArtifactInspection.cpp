@@ -2,6 +2,7 @@
 
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/SidecarDate.h"
+#include "platform/ByteCountText.h"
 #include "platform/JsonReader.h"
 #include "platform/AtomicFile.h"
 #include "base/TextRules.h"
@@ -102,7 +103,7 @@ QString ArtifactInspection::identityLines() const {
     for (const std::optional<QString> &part : {appName, identifier, std::optional(versionParts.join(QLatin1Char(' ')))})
         if (part && !part->isEmpty())
             parts << *part;
-    parts << AndroidDetailsPresentation::byteCountText(fileSize);
+    parts << ByteCountText::file(fileSize);
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 

@@ -1,5 +1,6 @@
 #include "inspection/ArtifactInspector.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "hosttools/HostTools.h"
 #include "inspection/Bundletool.h"
@@ -10,7 +11,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringDecoder>
 #include <QVariantList>
 #include <QVariantMap>
@@ -305,10 +305,6 @@ int ArtifactInspector::daysBetween(const QDateTime &target, const QDateTime &ref
     return int(reference.toLocalTime().date().daysTo(target.toLocalTime().date()));
 }
 
-QString ArtifactInspector::dayText(const QDateTime &date) {
-    return QLocale::c().toString(date.toLocalTime().date(), QStringLiteral("yyyy-MM-dd"));
-}
-
 QString ArtifactInspector::plistValueText(const QVariant &value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -336,7 +332,7 @@ QString ArtifactInspector::plistValueText(const QVariant &value) {
         return parts.join(QStringLiteral(", "));
     }
     case QMetaType::QDateTime:
-        return dayText(value.toDateTime());
+        return DateText::day(value.toDateTime());
     case QMetaType::QByteArray:
         return QStringLiteral("<%1 bytes>").arg(value.toByteArray().size());
     default:

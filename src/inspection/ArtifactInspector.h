@@ -160,8 +160,6 @@ public:
     static qint64 sizeOfFile(const QString &path);
     // Whole calendar days from reference's day to target's day, in local time.
     static int daysBetween(const QDateTime &target, const QDateTime &reference);
-    // "yyyy-MM-dd" in the POSIX locale, independent of the user's.
-    static QString dayText(const QDateTime &date);
     static QString plistValueText(const QVariant &value);
     static QStringList newEntries(const QStringList &list, const QStringList &existing);
     // A decimal number with an optional sign and nothing else.

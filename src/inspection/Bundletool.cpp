@@ -3,7 +3,7 @@
 #include "base/APKBuildError.h"
 #include "base/TextRules.h"
 #include "hosttools/JDKDiscovery.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 #include "platform/AppPaths.h"
 #include "platform/FileDigest.h"
 #include "platform/ProcessRunner.h"

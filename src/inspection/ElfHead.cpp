@@ -1,7 +1,7 @@
 #include "inspection/ElfHead.h"
 
 #include "base/TextRules.h"
-#include "inspection/ByteCursor.h"
+#include "platform/ByteCursor.h"
 
 #include <limits>
 

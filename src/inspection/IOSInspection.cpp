@@ -1,10 +1,11 @@
 // The IPA inspection: unpack a copy, read the bundle's Info.plist, code signature, entitlements,
 // embedded profile, nested bundles and executable, and let the iOS verdict rules judge them.
 
+#include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
 
 #include "base/TextRules.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 #include "platform/PropertyList.h"
 #include "platform/ProvisioningProfileReader.h"
 
@@ -201,7 +202,7 @@ QString ArtifactInspector::profileSummaryText(const IPAProvisioningProfile &prof
                       QStringLiteral("ProvisionedDevices: ") + QString::number(profile.deviceCount),
                       QStringLiteral("get-task-allow: ") + flag(profile.getTaskAllow)};
     if (profile.expirationDate)
-        lines << QStringLiteral("ExpirationDate: ") + dayText(*profile.expirationDate);
+        lines << QStringLiteral("ExpirationDate: ") + DateText::day(*profile.expirationDate);
     if (!profile.platforms.isEmpty())
         lines << QStringLiteral("Platform: ") + profile.platforms.join(QStringLiteral(", "));
     return lines.join(QLatin1Char('\n'));

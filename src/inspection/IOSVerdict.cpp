@@ -1,6 +1,7 @@
 // The iOS verdict: the facts of an IPA inspection become rows, warnings and the summary line.
 // Row labels are looked up by the explanations, so they are fixed texts.
 
+#include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
                         kind ? Tone::ok : Tone::neutral, false};
         }
         if (inspection.profileExpiry) {
-            const QString date = dayText(*inspection.profileExpiry);
+            const QString date = DateText::day(*inspection.profileExpiry);
             if (expired) {
                 rows << Row{IOSVerdictTexts::tr("프로파일 만료"), IOSVerdictTexts::tr("만료됨 ") + date, Tone::bad,
                             false};

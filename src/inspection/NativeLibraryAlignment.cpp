@@ -1,9 +1,9 @@
 #include "inspection/NativeLibraryAlignment.h"
 
 #include "inspection/ElfHead.h"
+#include "platform/ByteCountText.h"
 
 #include <QStringList>
-
 
 namespace AndroidArtifactAnalyzer {
 
@@ -32,12 +32,6 @@ std::optional<QString> nativeLibraryABI(const QString &path, bool isBundle) {
     if (isBundle && parts.size() == 4 && parts[1] == QStringLiteral("lib"))
         return parts[2];
     return std::nullopt;
-}
-
-QString sizeText(uint64_t bytes) {
-    if (bytes >= 1024 && bytes % 1024 == 0)
-        return QString::number(bytes / 1024) + QStringLiteral("KB");
-    return QString::number(bytes) + QStringLiteral("B");
 }
 
 namespace {
@@ -93,7 +87,7 @@ AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entri
         if (!alignment)
             check.unreadable.append(entry->name);
         else if (*alignment < pageSize16K)
-            check.elfMisaligned.append(entry->name + QStringLiteral(" (") + sizeText(*alignment) + QLatin1Char(')'));
+            check.elfMisaligned.append(entry->name + QStringLiteral(" (") + ByteCountText::alignment(*alignment) + QLatin1Char(')'));
         if (!isBundle && entry->method != 0 && librariesMappedFromArchive) {
             check.zipMisaligned.append(entry->name);
         } else if (!isBundle && entry->method == 0) {

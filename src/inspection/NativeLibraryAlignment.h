@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspection/AndroidArtifactDetails.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include <QByteArrayView>
 #include <QSet>
@@ -29,7 +29,5 @@ std::optional<QString> nativeLibraryABI(const QString &path, bool isBundle);
 // loaded, and a compressed one counts as misaligned in the archive whatever its ELF says.
 AndroidArtifactDetails::PageSizeCheck pageSizeCheck(const QList<ZipEntry> &entries, const QString &archivePath,
                                                     bool isBundle, bool librariesMappedFromArchive = false);
-// 16384 → "16KB", 1500 → "1500B".
-QString sizeText(uint64_t bytes);
 
 } // namespace AndroidArtifactAnalyzer

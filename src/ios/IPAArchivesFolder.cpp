@@ -1,3 +1,4 @@
+#include "base/DateText.h"
 #include "ios/IPAArchiveExporter.h"
 
 #include "base/TextRules.h"
@@ -117,7 +118,7 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         return fail(tr("아카이브를 찾지 못했습니다: %1").arg(archivePath));
     const QLocale posix = QLocale::c();
     const QDateTime local = date.toLocalTime();
-    const QString day = posix.toString(local, QStringLiteral("yyyy-MM-dd"));
+    const QString day = DateText::day(date);
     const QString stamp = posix.toString(local, QStringLiteral("yyyy-MM-dd HH.mm.ss"));
     const QString base = archiveNameBase(name);
     const QDir dayFolder(QDir(archivesFolder).filePath(day));

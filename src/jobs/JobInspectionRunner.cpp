@@ -1,5 +1,6 @@
 #include "jobs/JobInspectionRunner.h"
 
+#include "inspection/InspectionSettings.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobArtifactFacts.h"
 #include "jobs/JobHistoryWriter.h"
@@ -11,15 +12,12 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <climits>
-
 JobInspectionRunner::JobInspectionRunner(JobQueueContext &context, JobHistoryWriter &history, JobArtifactFacts &facts)
     : m_context(context), m_history(history), m_facts(facts) {}
 
 int JobInspectionRunner::playMinTargetSdk() const {
-    if (!m_context.defaults) return 36;
-    const qint64 value = m_context.defaults->integer(QStringLiteral("Dovenrik.inspect.playMinTargetSdk"), 0);
-    return value < 1 || value > INT_MAX ? 36 : static_cast<int>(value);
+    const IntSetting &minimum = InspectionSettings::playMinTargetSdk;
+    return int(m_context.defaults ? minimum.read(*m_context.defaults) : minimum.fallback);
 }
 
 void JobInspectionRunner::inspect(const QUuid &jobID) {

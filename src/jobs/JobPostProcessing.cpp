@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "history/BuildRecord.h"
+#include "inspection/InspectionSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -188,14 +189,14 @@ InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QS
         e.teamID = nonEmptyTrimmed(resolvedTeamID);
         if (!e.teamID)
             e.teamID = nonEmptyTrimmed(s->teamID);
-        e.minTargetSdk = 36;
+        e.minTargetSdk = int(InspectionSettings::playMinTargetSdk.fallback);
     } else {
         const APKJobSpec *a = spec.apk();
         e.bundleID = nonEmptyTrimmed(a->applicationId);
         e.version = nonEmptyTrimmed(a->versionName);
         e.build = nonEmptyTrimmed(a->versionCode);
         e.methodOrBuildType = nonEmptyTrimmed(a->buildType);
-        e.minTargetSdk = playMinTargetSdk < 1 ? 36 : playMinTargetSdk;
+        e.minTargetSdk = int(InspectionSettings::playMinTargetSdk.accepted(playMinTargetSdk));
     }
     return e;
 }

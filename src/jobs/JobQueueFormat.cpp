@@ -2,6 +2,7 @@
 
 #include "history/BuildRecord.h"
 #include "inspection/AndroidDetailsPresentation.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -210,7 +211,7 @@ QList<FileEntry> fileEntries(const QString &artifactPath, const QString &metadat
         const auto [kind, symbol] = fileKind(path);
         const auto size = sizes.find(path);
         entries.append({path, QFileInfo(path).fileName(), kind, symbol,
-                        size == sizes.end() ? QStringLiteral("—") : AndroidDetailsPresentation::byteCountText(*size)});
+                        size == sizes.end() ? QStringLiteral("—") : ByteCountText::file(*size)});
     }
     return entries;
 }

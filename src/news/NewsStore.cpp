@@ -19,7 +19,6 @@
 namespace {
 const QString readIDsKey = QStringLiteral("Dovenrik.news.readIDs");
 const QString lastFetchKey = QStringLiteral("Dovenrik.news.lastFetch");
-const QString autoFetchKey = QStringLiteral("Dovenrik.news.autoFetch");
 
 // A cache larger than any document the download accepts is not ours to read.
 constexpr qint64 maximumCacheSize = NewsDownload::maximumBodySize;
@@ -71,7 +70,7 @@ void NewsStore::loadCache() {
     }
 }
 
-bool NewsStore::autoFetch() const { return m_defaults.boolean(autoFetchKey, true); }
+bool NewsStore::autoFetch() const { return NewsSettings::autoFetch.read(m_defaults); }
 
 QCoro::Task<void> NewsStore::refreshIfDue() {
     DOVENRIK_ASSERT_GUI_THREAD();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "news/NewsFeed.h"
+#include "platform/Setting.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -13,7 +14,11 @@
 #include <functional>
 #include <optional>
 
-class Defaults;
+namespace NewsSettings {
+// Whether the news are fetched without being asked (at start and every six hours); on unless a
+// false is stored. The settings window switches it.
+inline constexpr BoolSetting autoFetch{"Dovenrik.news.autoFetch", true};
+} // namespace NewsSettings
 
 // The news of the program: the cached document at once after start, a fresh download when one is
 // due or asked for, the ids of the items the user has seen, and the unread counts. Lives on the
@@ -48,7 +53,7 @@ public:
     const std::optional<QString> &cachePath() const { return m_cachePath; }
     QDateTime now() const { return m_now(); }
 
-    // "Dovenrik.news.autoFetch", on unless a false is stored.
+    // NewsSettings::autoFetch as stored now.
     bool autoFetch() const;
 
     // Downloads when automatic fetching is on and the last download is six hours old or more.

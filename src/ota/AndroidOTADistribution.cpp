@@ -1,5 +1,6 @@
 #include "ota/AndroidOTADistribution.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "inspection/AndroidVersionName.h"
 #include "ota/OTADistribution.h"
@@ -7,11 +8,11 @@
 #include "ota/OTAPageTemplate.h"
 #include "ota/OTAURL.h"
 #include "ota/OTAWriteSteps.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace AndroidOTADistribution {
@@ -115,9 +116,9 @@ QString installPageHTML(const AppInfo &info, const QString &title, const QString
                    OTAPageTemplate::row(page("패키지"), HTMLText::escape(info.packageName));
     if (const auto minimum = minimumVersionText(info.minSdk))
         rows += OTAPageTemplate::row(page("필요 버전"), HTMLText::escape(*minimum));
-    rows += OTAPageTemplate::row(page("크기"), HTMLText::escape(QLocale().formattedDataSize(size, 1, QLocale::DataSizeSIFormat))) +
+    rows += OTAPageTemplate::row(page("크기"), HTMLText::escape(ByteCountText::file(size))) +
             OTAPageTemplate::row(QStringLiteral("SHA-256"), QStringLiteral("<code>%1</code>").arg(HTMLText::escape(sha256))) +
-            OTAPageTemplate::row(page("생성"), HTMLText::escape(OTAPageTemplate::formattedDate(date)));
+            OTAPageTemplate::row(page("생성"), HTMLText::escape(DateText::minute(date, QLocale())));
     parts.rows = rows;
     parts.changelog = OTAPageTemplate::changelogSection(info.notes);
     parts.brandIcon = OTAPageTemplate::brandIcon(brandIcon);

@@ -1,5 +1,6 @@
 #include "ota/OTAInstallPage.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "ota/OTAPageTemplate.h"
 #include "ota/OTAURL.h"
@@ -136,10 +137,6 @@ QString pngDataURL(const QByteArray &png) {
     return QLatin1String("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-QString formattedDate(const QDateTime &date) {
-    return QLocale().toString(date.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
 QString row(const QString &header, const QString &value) {
     return QStringLiteral("        <tr><th>%1</th><td>%2</td></tr>\n").arg(header, value);
 }
@@ -245,7 +242,7 @@ QString installPageHTML(const InstallPage &page) {
                     "(iOS 18 이상은 허용 후 재시동)."));
     parts.rows = OTAPageTemplate::row(tr("버전"), version) + OTAPageTemplate::row(tr("빌드"), build) +
                  OTAPageTemplate::row(tr("번들 ID"), HTMLText::escape(page.bundleID)) +
-                 OTAPageTemplate::row(tr("생성"), HTMLText::escape(OTAPageTemplate::formattedDate(page.date)));
+                 OTAPageTemplate::row(tr("생성"), HTMLText::escape(DateText::minute(page.date, QLocale())));
     parts.changelog = OTAPageTemplate::changelogSection(page.changelog);
     parts.brandIcon = OTAPageTemplate::brandIcon(page.brandIconPNG);
     return OTAPageTemplate::render(parts);

@@ -38,7 +38,6 @@ QString fill(const QString &templateText, const QHash<QString, QString> &values)
 // The current locale's language code, "en" when it has none.
 QString pageLanguage();
 QString pngDataURL(const QByteArray &png);
-QString formattedDate(const QDateTime &date);
 // "<tr><th>header</th><td>value</td></tr>" with both already escaped.
 QString row(const QString &header, const QString &value);
 // The change-notes card, or "" when no line is left after trimming.

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "platform/ByteCountText.h"
 #include "platform/WebRequest.h"
 #include "play/PlayStoreClient.h"
 
@@ -12,7 +13,6 @@
 #include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QPromise>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -33,8 +33,6 @@ constexpr int maxAttempts = 3;
 constexpr std::chrono::seconds jsonTimeout{60};
 constexpr std::chrono::seconds uploadTimeout{600};
 constexpr std::chrono::seconds deleteTimeout{10};
-
-QString byteCount(qint64 bytes) { return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
 void checkCancellation(const PlayHTTP &client) {
     if (client.isCancelled())
@@ -411,7 +409,7 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
                 if (attempt > maxAttempts)
                     throw PlayAPIError::decoding(tr("재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)").arg(next).arg(total));
                 PlayPublisher::log(tr("⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)")
-                                       .arg(byteCount(next))
+                                       .arg(ByteCountText::file(next))
                                        .arg(attempt)
                                        .arg(maxAttempts),
                                    log);
@@ -421,7 +419,7 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
                 PlayPublisher::log(tr("· 청크 %1/%2 전송 (%3 / %4)")
                                        .arg(std::min(n, offset / chunk + 1))
                                        .arg(n)
-                                       .arg(byteCount(next), byteCount(total)),
+                                       .arg(ByteCountText::file(next), ByteCountText::file(total)),
                                    log);
             if (next < 0 || next >= total)
                 finalCheck = true;
@@ -643,7 +641,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         ensureEditNotExpired(edit->expiry, env.now());
         const qint64 size = PlayHTTP::fileSize(input.artifact);
         const bool simple = size <= input.simpleUploadLimit;
-        say(tr("· AAB 업로드 중… (%1, %2)").arg(byteCount(size), simple ? tr("단순 업로드") : tr("재개 가능 업로드")));
+        say(tr("· AAB 업로드 중… (%1, %2)").arg(ByteCountText::file(size), simple ? tr("단순 업로드") : tr("재개 가능 업로드")));
         if (env.progress)
             env.progress(0, size);
         // Two statements, not one conditional: g++ 12 mis-resumes a co_await inside ?:.
@@ -682,7 +680,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
                     continue;
                 }
                 checkCancellation(client);
-                say(tr("· %1 업로드 중… (%2)").arg(display, byteCount(PlayHTTP::fileSize(*file))));
+                say(tr("· %1 업로드 중… (%2)").arg(display, ByteCountText::file(PlayHTTP::fileSize(*file))));
                 co_await client.uploadFile(deobfuscationURL(base, packageName, edit->id, *versionCode, kind.first), *file,
                                            "application/octet-stream", {}, uploadTimeout);
                 say(tr("· %1 업로드 완료").arg(display));

@@ -3,6 +3,7 @@
 #include "android/APKFormController.h"
 #include "android/AndroidToolsPresentation.h"
 #include "kit/VeskSettings.h"
+#include "platform/ByteCountText.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
 #include "ui/VeskDialog.h"
@@ -191,7 +192,7 @@ TEST(AndroidToolsView, FullPageShowsTheProjectsToolchain) {
         EXPECT_TRUE(showsText(view, root));
         EXPECT_TRUE(showsText(view, QStringLiteral("저장 폴더 포함 · 건너뜀"))) << "app/build holds the output folder";
         // Only .gradle and build would go: 50 MB each.
-        EXPECT_EQ(child<VeskLabel>(view, QStringLiteral("cleanupSize"))->text(), AndroidToolsPresentation::byteCount(100'000'000));
+        EXPECT_EQ(child<VeskLabel>(view, QStringLiteral("cleanupSize"))->text(), ByteCountText::file(100'000'000));
         EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("cleanBuildFolders"))->isEnabled());
         EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("stopDaemons"))->isEnabled());
         EXPECT_TRUE(child<QAbstractButton>(view, QStringLiteral("writeSdkDir"))->isEnabled()) << "an SDK and no local.properties";

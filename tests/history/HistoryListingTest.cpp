@@ -4,6 +4,7 @@
 #include "history/HistoryDeletion.h"
 #include "history/HistoryListing.h"
 #include "history/HistoryTexts.h"
+#include "platform/ByteCountText.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -99,25 +100,15 @@ TEST(HistoryTexts, DurationsDatesAndSizeChanges) {
 
     EXPECT_EQ(BuildRecord::sizeDeltaText(std::nullopt), QString());
     EXPECT_EQ(BuildRecord::sizeDeltaText(0), QStringLiteral("±0"));
-    EXPECT_EQ(BuildRecord::sizeDeltaText(-1500), QStringLiteral("▼ −") + historyByteText(1500));
-    EXPECT_EQ(BuildRecord::sizeDeltaText(1200000), QStringLiteral("▲ +") + historyByteText(1200000));
+    EXPECT_EQ(BuildRecord::sizeDeltaText(-1500), QStringLiteral("▼ −") + ByteCountText::file(1500));
+    EXPECT_EQ(BuildRecord::sizeDeltaText(1200000), QStringLiteral("▲ +") + ByteCountText::file(1200000));
     EXPECT_EQ(BuildRecord::sizeDeltaText(std::numeric_limits<qint64>::min()),
-              QStringLiteral("▼ −") + historyByteText(std::numeric_limits<qint64>::max()));
+              QStringLiteral("▼ −") + ByteCountText::file(std::numeric_limits<qint64>::max()));
 }
 
-TEST(HistoryTexts, SizesAreDecimalUnitsWithOneFractionDigit) {
-    // Literal texts: a switch to 1024-based units (1,000,000 bytes as "976.6 KB") or another
-    // precision shows here, where comparing with historyByteText itself could not see it.
+TEST(HistoryTexts, SizeDeltasCarryTheirDirection) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
-    const struct {
-        qint64 bytes;
-        const char *text;
-    } sizes[] = {{0, "0 바이트"},          {999, "999 바이트"},          {1000, "1.0 kB"},
-                 {1024, "1.0 kB"},          {1500, "1.5 kB"},            {1'000'000, "1.0 MB"},
-                 {1'200'000, "1.2 MB"},     {5'000'000'000, "5.0 GB"},   {std::numeric_limits<qint64>::max(), "9.2 EB"}};
-    for (const auto &c : sizes)
-        EXPECT_EQ(historyByteText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
     const struct {
         qint64 delta;
         const char *text;
@@ -151,11 +142,11 @@ TEST(HistoryTexts, MarkdownTable) {
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[2], QStringLiteral("총 3건"));
     EXPECT_EQ(lines[6], QStringLiteral("| 성공 | A\\|B | release · apk | 1.2 (45) | ") + historyDateText(ok.finishedAt) +
-                            QStringLiteral(" | 2:05 | ") + historyByteText(2000) + QStringLiteral(" ▲ +") +
-                            historyByteText(1000) + QStringLiteral(" | app x.apk |"));
+                            QStringLiteral(" | 2:05 | ") + ByteCountText::file(2000) + QStringLiteral(" ▲ +") +
+                            ByteCountText::file(1000) + QStringLiteral(" | app x.apk |"));
     EXPECT_EQ(lines[7], QStringLiteral("| 실패 | - | - | — | ") + historyDateText(failed.finishedAt) +
                             QStringLiteral(" | — | — | gradle failed |"));
-    EXPECT_TRUE(lines[8].contains(QStringLiteral(" | ") + historyByteText(2000) + QStringLiteral(" | "))) << lines[8].toStdString();
+    EXPECT_TRUE(lines[8].contains(QStringLiteral(" | ") + ByteCountText::file(2000) + QStringLiteral(" | "))) << lines[8].toStdString();
 }
 
 TEST(HistoryTexts, VariantAndMethodLabels) {

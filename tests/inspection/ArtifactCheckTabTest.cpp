@@ -3,6 +3,7 @@
 
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/ArtifactInspector.h"
+#include "inspection/InspectionSettings.h"
 #include "inspection/views/ArtifactCheckView.h"
 #include "app/views/InspectPage.h"
 
@@ -85,9 +86,9 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     EXPECT_EQ(controller.state(AppPlatform::android),
               State::failed(QStringLiteral("/x/broken-second.apk"), QStringLiteral("산출물 파일이 없습니다: /x/broken-second.apk")));
 
-    EXPECT_EQ(Controller::playMinTargetSdk(0), 36);
-    EXPECT_EQ(Controller::playMinTargetSdk(-5), 36);
-    EXPECT_EQ(Controller::playMinTargetSdk(34), 34);
+    EXPECT_EQ(InspectionSettings::playMinTargetSdk.accepted(0), 36);
+    EXPECT_EQ(InspectionSettings::playMinTargetSdk.accepted(-5), 36);
+    EXPECT_EQ(InspectionSettings::playMinTargetSdk.accepted(34), 34);
     EXPECT_FALSE(Controller::openRequest({{QStringLiteral("path"), QStringLiteral("/a.apk")}, {QStringLiteral("platform"), QStringLiteral("Android")}}));
 }
 

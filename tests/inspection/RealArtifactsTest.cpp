@@ -5,7 +5,7 @@
 #include "inspection/BadgingParser.h"
 #include "inspection/ManifestTree.h"
 #include "inspection/SigningCertificateParser.h"
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
 #include "QtPrinters.h"
 #include "support/inspection/AndroidFixtures.h"

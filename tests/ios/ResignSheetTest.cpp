@@ -1,3 +1,4 @@
+#include "base/DateText.h"
 #include "ios/ExportProfileMemory.h"
 #include "ios/ResignSheetModel.h"
 #include "ios/views/ResignSheet.h"
@@ -236,7 +237,7 @@ TEST_F(ResignSheetTest, SheetPhasesRenderAndFollowTheJob) {
     EXPECT_EQ(sheet.signButton()->toolTip(), "프로파일을 고르지 않은 앱 · 확장이 있습니다.");
     auto *picker = sheet.findChild<QWidget *>("bundle:com.acme.app")->findChild<QComboBox *>();
     ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->currentText(), "Acme App Ad Hoc · Ad Hoc · " + IPAProvisioningProfiles::dateText(now.addDays(120)));
+    EXPECT_EQ(picker->currentText(), "Acme App Ad Hoc · Ad Hoc · " + DateText::day(now.addDays(120)));
     EXPECT_EQ(picker->itemText(1), "Acme Wildcard · 와일드카드 · —");
 
     // With every bundle chosen the sign starts; the sheet follows the job while it runs.

@@ -11,7 +11,7 @@
 #include <QJsonDocument>
 
 using Output = AndroidOTADistribution::Output;
-using Info = AndroidOTADistribution::AppInfo;
+using Request = AndroidOTAController::Request;
 using Tone = ArtifactInspection::Tone;
 
 namespace {
@@ -27,33 +27,15 @@ ArtifactInspection apkInspection(std::optional<QString> packageName) {
     return a;
 }
 
-class AndroidOTA : public ::testing::Test {
+class AndroidOTA : public HeldGenerator<AndroidOTAController> {
 protected:
-    QTemporaryDir temp;
-    Defaults defaults{temp.filePath(QStringLiteral("settings.json"))};
-    HeldCalls<ArtifactInspection> reads;
-    HeldCalls<Output> writes;
-    QList<Info> infos;
-    QMutex infoLock;
-
-    std::unique_ptr<AndroidOTAController> make() {
-        return std::make_unique<AndroidOTAController>(
-            defaults, [this](const QString &path) { return reads.call(path); },
-            [this](const QString &apk, const Info &info, const AndroidOTAConfig &, const std::optional<QByteArray> &) {
-                {
-                    QMutexLocker locker(&infoLock);
-                    infos << info;
-                }
-                return writes.call(apk);
-            });
-    }
     std::unique_ptr<AndroidOTAController> ready(const QString &path, std::optional<QString> packageName) {
         auto c = make();
         AndroidOTAConfig config;
         config.apkURL = QStringLiteral("https://host/dl/");
         c->setConfig(config);
         reads.prepare(path, apkInspection(std::move(packageName)));
-        c->acceptAPK(path);
+        c->accept(path);
         reads.release(path);
         c->waitForBackgroundWork();
         return c;
@@ -64,25 +46,25 @@ protected:
 
 TEST_F(AndroidOTA, AcceptsAPKsAndSaysWhyOthersAreRefused) {
     auto c = make();
-    c->acceptAPK(temp.filePath(QStringLiteral("app.AAB")));
+    c->accept(temp.filePath(QStringLiteral("app.AAB")));
     EXPECT_EQ(c->readError(), QStringLiteral("AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요."));
-    c->acceptAPK(temp.filePath(QStringLiteral("app.zip")));
+    c->accept(temp.filePath(QStringLiteral("app.zip")));
     EXPECT_EQ(c->readError(), QStringLiteral("APK 파일만 받습니다: app.zip"));
-    EXPECT_TRUE(c->apkPath().isEmpty());
+    EXPECT_TRUE(c->artifactPath().isEmpty());
     EXPECT_EQ(c->readGeneration(), 0);
 
     const QString apk = temp.filePath(QStringLiteral("Ledger.APK"));
     reads.prepare(apk, apkInspection(QStringLiteral("com.example.ledger")));
-    c->acceptAPK(apk);
+    c->accept(apk);
     EXPECT_TRUE(c->readError().isEmpty());
     EXPECT_EQ(c->blockingReason(), QStringLiteral("APK 정보를 읽는 중입니다."));
     reads.release(apk);
     c->waitForBackgroundWork();
-    EXPECT_EQ(c->packageName(), QStringLiteral("com.example.ledger"));
-    EXPECT_EQ(c->versionName(), QStringLiteral("3.0"));
-    EXPECT_EQ(c->versionCode(), QStringLiteral("300"));
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.example.ledger"));
+    EXPECT_EQ(c->version(), QStringLiteral("3.0"));
+    EXPECT_EQ(c->build(), QStringLiteral("300"));
     EXPECT_EQ(c->minSdk(), QStringLiteral("24"));
-    EXPECT_EQ(c->signingWarnings().size(), 1);
+    EXPECT_EQ(c->readWarnings().size(), 1);
     EXPECT_EQ(c->blockingReason(), QStringLiteral("APK URL을 https 주소로 입력하세요."));
 }
 
@@ -92,11 +74,11 @@ TEST_F(AndroidOTA, AReadWithoutPackageNameFillsTheRestAndAsksForOne) {
     EXPECT_EQ(c->readError(),
               QStringLiteral("APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요."));
     EXPECT_EQ(c->appName(), QStringLiteral("Ledger"));
-    EXPECT_EQ(c->signingWarnings().size(), 1);
+    EXPECT_EQ(c->readWarnings().size(), 1);
     EXPECT_EQ(c->blockingReason(), QStringLiteral("패키지 이름을 입력하세요."));
-    c->setPackageName(QStringLiteral(" \t"));
+    c->setIdentifier(QStringLiteral(" \t"));
     EXPECT_EQ(c->blockingReason(), QStringLiteral("패키지 이름을 입력하세요."));
-    c->setPackageName(QStringLiteral("com.x"));
+    c->setIdentifier(QStringLiteral("com.x"));
     EXPECT_EQ(c->blockingReason(), std::nullopt);
     AndroidOTAConfig neither = c->config();
     neither.writeHTML = neither.writeQR = false;
@@ -106,13 +88,13 @@ TEST_F(AndroidOTA, AReadWithoutPackageNameFillsTheRestAndAsksForOne) {
     // A failing read leaves the details and empties the warnings.
     const QString broken = temp.filePath(QStringLiteral("broken.apk"));
     reads.prepare(broken, std::nullopt, QStringLiteral("ZIP 이 아닙니다"));
-    c->acceptAPK(broken);
-    EXPECT_TRUE(c->signingWarnings().isEmpty());
+    c->accept(broken);
+    EXPECT_TRUE(c->readWarnings().isEmpty());
     reads.release(broken);
     c->waitForBackgroundWork();
     EXPECT_EQ(c->readError(), QStringLiteral("APK 정보를 읽지 못했습니다: ZIP 이 아닙니다 — 아래 값을 직접 입력하세요."));
-    EXPECT_EQ(c->packageName(), QStringLiteral("com.x"));
-    EXPECT_TRUE(c->signingWarnings().isEmpty());
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.x"));
+    EXPECT_TRUE(c->readWarnings().isEmpty());
 }
 
 TEST_F(AndroidOTA, SigningWarningsFromTheInspectionRows) {
@@ -137,7 +119,7 @@ TEST_F(AndroidOTA, SigningWarningsFromTheInspectionRows) {
     for (const auto &c : cases) {
         ArtifactInspection inspection = apkInspection(QStringLiteral("p"));
         inspection.rows = c.rows;
-        EXPECT_EQ(AndroidOTAController::deriveSigningWarnings(inspection), c.expected) << c.rows.size();
+        EXPECT_EQ(AndroidOTAWriter::deriveSigningWarnings(inspection), c.expected) << c.rows.size();
     }
 }
 
@@ -163,10 +145,10 @@ TEST_F(AndroidOTA, MakingCopyingAndRevealing) {
     writes.release(apk);
     c->waitForBackgroundWork();
     ASSERT_TRUE(c->output().has_value());
-    ASSERT_EQ(infos.size(), 1);
-    EXPECT_EQ(infos[0].appName, QStringLiteral("Ledger 3")) << "a blank name falls back to the APK's";
-    EXPECT_EQ(infos[0].packageName, QStringLiteral("com.example.ledger"));
-    EXPECT_EQ(infos[0].notes, (QStringList{"a", "b"}));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].appName, QStringLiteral("Ledger 3")) << "a blank name falls back to the APK's";
+    EXPECT_EQ(requests[0].identifier, QStringLiteral("com.example.ledger"));
+    EXPECT_EQ(requests[0].changelog, (QStringList{"a", "b"}));
     EXPECT_EQ(c->appName(), QStringLiteral("   ")) << "the field itself stays as typed";
 
     c->copyInstallAddress();
@@ -199,22 +181,24 @@ TEST_F(AndroidOTA, MakingCopyingAndRevealing) {
 TEST_F(AndroidOTA, SettingsAndTheDefaultWriter) {
     auto fresh = make();
     EXPECT_EQ(fresh->config(), AndroidOTAConfig{});
-    EXPECT_FALSE(defaults.contains(AndroidOTAController::configKey));
+    EXPECT_FALSE(defaults.contains(AndroidOTAWriter::configKey));
     AndroidOTAConfig config;
     config.apkURL = QStringLiteral("https://host/dl/");
     config.title = QStringLiteral("Ledger β");
     config.writeQR = false;
     fresh->setConfig(config);
     EXPECT_EQ(AndroidOTAController::loadConfig(defaults), config);
-    defaults.setJsonText(AndroidOTAController::configKey, QJsonDocument::fromJson(R"({"writeQR":"no"})").object());
+    defaults.setJsonText(AndroidOTAWriter::configKey, QJsonDocument::fromJson(R"({"writeQR":"no"})").object());
     EXPECT_EQ(AndroidOTAController::loadConfig(defaults), AndroidOTAConfig{});
-    EXPECT_TRUE(defaults.contains(AndroidOTAController::configKey + QStringLiteral(".unreadable")));
+    EXPECT_TRUE(defaults.contains(AndroidOTAWriter::configKey + QStringLiteral(".unreadable")));
 
     const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("out/Ledger.apk")));
-    Info info;
-    info.packageName = QStringLiteral("com.example.ledger");
-    info.appName = QStringLiteral("Ledger");
-    const Output output = AndroidOTAController::defaultWriter(apk, info, config, std::nullopt);
+    Request request;
+    request.artifactPath = apk;
+    request.identifier = QStringLiteral("com.example.ledger");
+    request.appName = QStringLiteral("Ledger");
+    request.config = config;
+    const Output output = AndroidOTAWriter::write(request);
     const QString folder = temp.filePath(QStringLiteral("out/Ledger_OTA"));
     EXPECT_EQ(output.htmlPath, folder + QStringLiteral("/Ledger.install.html"));
     EXPECT_FALSE(output.qrPath.has_value());

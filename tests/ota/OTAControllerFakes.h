@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/DovenrikError.h"
+#include "inspection/ArtifactInspection.h"
+#include "platform/Defaults.h"
 #include "platform/FileReveal.h"
 
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,34 @@ private:
 
     QMutex m_lock;
     QHash<QString, Entry> m_entries;
+};
+
+// A fixture for one OTA page's generator whose reads and writes wait until the test releases
+// them; every write request is recorded.
+template <typename Generator>
+class HeldGenerator : public ::testing::Test {
+protected:
+    using Output = typename Generator::Output;
+    using Request = typename Generator::Request;
+
+    QTemporaryDir temp;
+    Defaults defaults{temp.filePath(QStringLiteral("settings.json"))};
+    HeldCalls<ArtifactInspection> reads;
+    HeldCalls<Output> writes;
+    QList<Request> requests;
+    QMutex requestLock;
+
+    std::unique_ptr<Generator> make() {
+        return std::make_unique<Generator>(
+            defaults, [this](const QString &path) { return reads.call(path); },
+            [this](const Request &request) {
+                {
+                    QMutexLocker locker(&requestLock);
+                    requests << request;
+                }
+                return writes.call(request.artifactPath);
+            });
+    }
 };
 
 // Records what would be shown in the file manager.

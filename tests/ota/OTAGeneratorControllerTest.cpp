@@ -13,7 +13,7 @@
 #include <QJsonDocument>
 
 using Output = OTADistribution::OTAOutput;
-using Request = OTAGeneratorController::WriteRequest;
+using Request = OTAGeneratorController::Request;
 
 namespace {
 
@@ -36,26 +36,8 @@ Output output(const QString &manifestPath, std::optional<QString> pageURL) {
     return o;
 }
 
-class OTAGenerator : public ::testing::Test {
+class IOSOTA : public HeldGenerator<OTAGeneratorController> {
 protected:
-    QTemporaryDir temp;
-    Defaults defaults{temp.filePath(QStringLiteral("settings.json"))};
-    HeldCalls<ArtifactInspection> reads;
-    HeldCalls<Output> writes;
-    QList<Request> requests;
-    QMutex requestLock;
-
-    std::unique_ptr<OTAGeneratorController> make() {
-        return std::make_unique<OTAGeneratorController>(
-            defaults, [this](const QString &path) { return reads.call(path); },
-            [this](const Request &request) {
-                {
-                    QMutexLocker locker(&requestLock);
-                    requests << request;
-                }
-                return writes.call(request.ipaPath);
-            });
-    }
     QString ipa(const QString &name) const { return temp.filePath(name); }
 
     // A controller with an IPA read and a valid address, ready to make files.
@@ -65,7 +47,7 @@ protected:
         config.ipaURL = QStringLiteral("https://host/dl/");
         c->setConfig(config);
         reads.prepare(path, inspection(QStringLiteral("com.example.app")));
-        c->acceptIPA(path);
+        c->accept(path);
         reads.release(path);
         EXPECT_TRUE(TestSupport::waitUntil([&] { return !c->isReading(); }));
         return c;
@@ -74,26 +56,26 @@ protected:
 
 } // namespace
 
-TEST_F(OTAGenerator, SettingsLoadEnabledAndSaveAtOnce) {
+TEST_F(IOSOTA, SettingsLoadEnabledAndSaveAtOnce) {
     auto fresh = make();
     EXPECT_TRUE(fresh->config().enabled);
     EXPECT_TRUE(fresh->config().writeHTML && fresh->config().writeQR);
     EXPECT_TRUE(fresh->config().ipaURL.isEmpty());
-    EXPECT_FALSE(defaults.contains(OTAGeneratorController::configKey)) << "creation saved the settings";
+    EXPECT_FALSE(defaults.contains(IOSOTAWriter::configKey)) << "creation saved the settings";
 
     OTAConfig off = fresh->config();
     off.enabled = false;
     off.ipaURL = QStringLiteral("https://host/a.ipa");
     off.writeQR = false;
     fresh->setConfig(off);
-    const auto stored = OTAConfig::fromJson(*defaults.jsonText(OTAGeneratorController::configKey));
+    const auto stored = OTAConfig::fromJson(*defaults.jsonText(IOSOTAWriter::configKey));
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->enabled);
     EXPECT_EQ(stored->ipaURL, off.ipaURL);
     EXPECT_FALSE(stored->writeQR);
     EXPECT_TRUE(fresh->config().enabled);
 
-    defaults.setJsonText(OTAGeneratorController::configKey,
+    defaults.setJsonText(IOSOTAWriter::configKey,
                          QJsonDocument::fromJson(R"({"enabled":false,"ipaURL":"https://h/x.ipa","writeHTML":false})").object());
     const OTAConfig loaded = OTAGeneratorController::loadConfig(defaults);
     EXPECT_TRUE(loaded.enabled);
@@ -101,34 +83,34 @@ TEST_F(OTAGenerator, SettingsLoadEnabledAndSaveAtOnce) {
     EXPECT_FALSE(loaded.writeHTML);
 
     // Unreadable settings give the defaults and are kept aside before anything overwrites them.
-    defaults.setJsonText(OTAGeneratorController::configKey, QJsonDocument::fromJson(R"({"title":7})").object());
+    defaults.setJsonText(IOSOTAWriter::configKey, QJsonDocument::fromJson(R"({"title":7})").object());
     EXPECT_EQ(OTAGeneratorController::loadConfig(defaults).title, QString());
-    EXPECT_TRUE(defaults.contains(OTAGeneratorController::configKey + QStringLiteral(".unreadable")));
+    EXPECT_TRUE(defaults.contains(IOSOTAWriter::configKey + QStringLiteral(".unreadable")));
 }
 
-TEST_F(OTAGenerator, OnlyIPAsAreReadAndTheNewestReadWins) {
+TEST_F(IOSOTA, OnlyIPAsAreReadAndTheNewestReadWins) {
     auto c = make();
-    c->setBundleID(QStringLiteral("typed"));
+    c->setIdentifier(QStringLiteral("typed"));
     const QString first = ipa(QStringLiteral("First.IPA")), second = ipa(QStringLiteral("second.ipa"));
     reads.prepare(first, inspection(QStringLiteral("com.first")));
     reads.prepare(second, inspection(QStringLiteral("com.second"), QStringLiteral("2.0")));
-    c->acceptIPA(first);
+    c->accept(first);
     EXPECT_TRUE(c->isReading());
-    EXPECT_EQ(c->bundleID(), QStringLiteral("typed")) << "a read started is not a read applied";
-    c->acceptIPA(second);
+    EXPECT_EQ(c->identifier(), QStringLiteral("typed")) << "a read started is not a read applied";
+    c->accept(second);
     EXPECT_EQ(c->readGeneration(), 2);
     EXPECT_EQ(c->writeGeneration(), 2);
-    EXPECT_EQ(c->ipaPath(), second);
+    EXPECT_EQ(c->artifactPath(), second);
 
     // A refused file leaves the chosen IPA and the running read alone.
-    c->acceptIPA(ipa(QStringLiteral("app.apk")));
+    c->accept(ipa(QStringLiteral("app.apk")));
     EXPECT_EQ(c->readError(), QStringLiteral("IPA 파일만 받습니다: app.apk"));
-    EXPECT_EQ(c->ipaPath(), second);
+    EXPECT_EQ(c->artifactPath(), second);
     EXPECT_TRUE(c->isReading());
 
     reads.release(second);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c->isReading(); }));
-    EXPECT_EQ(c->bundleID(), QStringLiteral("com.second"));
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.second"));
     EXPECT_EQ(c->version(), QStringLiteral("2.0"));
     EXPECT_EQ(c->profileKind(), QStringLiteral("Ad Hoc"));
     EXPECT_EQ(c->iconPNG(), QByteArray("png"));
@@ -136,21 +118,21 @@ TEST_F(OTAGenerator, OnlyIPAsAreReadAndTheNewestReadWins) {
     // The first read ends last and changes nothing.
     reads.release(first);
     c->waitForBackgroundWork();
-    EXPECT_EQ(c->bundleID(), QStringLiteral("com.second"));
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.second"));
 
     // A failed read keeps the details for the user to correct and replaces the refusal.
     const QString broken = ipa(QStringLiteral("broken.ipa"));
     reads.prepare(broken, std::nullopt, QStringLiteral("압축을 풀 수 없습니다"));
-    c->acceptIPA(broken);
+    c->accept(broken);
     EXPECT_FALSE(c->profileKind() || c->iconPNG());
     reads.release(broken);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c->isReading(); }));
     EXPECT_EQ(c->readError(), QStringLiteral("IPA 정보를 읽지 못했습니다: 압축을 풀 수 없습니다 — 아래 값을 직접 입력하세요."));
-    EXPECT_EQ(c->bundleID(), QStringLiteral("com.second"));
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.second"));
     EXPECT_EQ(c->blockingReason(), QStringLiteral("OTA IPA URL을 https 주소로 입력하세요.")) << "a read error does not block";
 }
 
-TEST_F(OTAGenerator, BlockingReasonsInOrder) {
+TEST_F(IOSOTA, BlockingReasonsInOrder) {
     auto c = make();
     EXPECT_EQ(c->blockingReason(), QStringLiteral("IPA 파일을 선택하세요."));
     const QString path = ipa(QStringLiteral("a.ipa"));
@@ -158,15 +140,15 @@ TEST_F(OTAGenerator, BlockingReasonsInOrder) {
     noBundle.bundleID.reset();
     noBundle.store.reset();
     reads.prepare(path, noBundle);
-    c->acceptIPA(path);
+    c->accept(path);
     EXPECT_EQ(c->blockingReason(), QStringLiteral("IPA 정보를 읽는 중입니다."));
     reads.release(path);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c->isReading(); }));
     EXPECT_FALSE(c->iconPNG().has_value());
     EXPECT_EQ(c->blockingReason(), QStringLiteral("번들 ID 를 입력하세요."));
-    c->setBundleID(QStringLiteral("   "));
+    c->setIdentifier(QStringLiteral("   "));
     EXPECT_EQ(c->blockingReason(), QStringLiteral("번들 ID 를 입력하세요."));
-    c->setBundleID(QStringLiteral("com.x"));
+    c->setIdentifier(QStringLiteral("com.x"));
     EXPECT_EQ(c->blockingReason(), QStringLiteral("OTA IPA URL을 https 주소로 입력하세요."));
     OTAConfig config = c->config();
     config.ipaURL = QStringLiteral("https://host/a.ipa");
@@ -179,10 +161,10 @@ TEST_F(OTAGenerator, BlockingReasonsInOrder) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c->isGenerating(); }));
 }
 
-TEST_F(OTAGenerator, MakingFilesAndDroppingAStaleWrite) {
+TEST_F(IOSOTA, MakingFilesAndDroppingAStaleWrite) {
     const QString path = ipa(QStringLiteral("App.ipa"));
     auto c = ready(path);
-    c->setBundleID(QStringLiteral("  com.example.app \n"));
+    c->setIdentifier(QStringLiteral("  com.example.app \n"));
     c->setAppName(QStringLiteral(" Mosaic "));
     c->setNotes(QStringLiteral(" one \r\n\r\n\ttwo "));
     writes.prepare(path, std::nullopt, QStringLiteral("디스크가 가득 찼습니다"));
@@ -193,7 +175,7 @@ TEST_F(OTAGenerator, MakingFilesAndDroppingAStaleWrite) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c->isGenerating(); }));
     EXPECT_EQ(c->generateError(), QStringLiteral("설치 파일을 만들지 못했습니다: 디스크가 가득 찼습니다"));
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].bundleID, QStringLiteral("com.example.app"));
+    EXPECT_EQ(requests[0].identifier, QStringLiteral("com.example.app"));
     EXPECT_EQ(requests[0].appName, QStringLiteral("Mosaic"));
     EXPECT_EQ(requests[0].changelog, (QStringList{"one", "two"}));
     EXPECT_EQ(requests[0].config, c->config());
@@ -206,17 +188,17 @@ TEST_F(OTAGenerator, MakingFilesAndDroppingAStaleWrite) {
     // write's result never shows.
     const QString other = ipa(QStringLiteral("Other.ipa"));
     reads.prepare(other, inspection(QStringLiteral("com.other")));
-    c->acceptIPA(other);
+    c->accept(other);
     EXPECT_FALSE(c->isGenerating());
     writes.release(path);
     reads.release(other);
     c->waitForBackgroundWork();
     EXPECT_FALSE(c->output().has_value());
     EXPECT_FALSE(c->isReading());
-    EXPECT_EQ(c->bundleID(), QStringLiteral("com.other"));
+    EXPECT_EQ(c->identifier(), QStringLiteral("com.other"));
 }
 
-TEST_F(OTAGenerator, CopyRevealAndToasts) {
+TEST_F(IOSOTA, CopyRevealAndToasts) {
     const QString path = ipa(QStringLiteral("App.ipa"));
     OTATest::makeArtifact(path);
     RecordingReveal reveal;
@@ -270,16 +252,16 @@ TEST_F(OTAGenerator, CopyRevealAndToasts) {
     EXPECT_EQ(reveal.revealed.size(), shown) << "a missing manifest is not shown";
 }
 
-TEST_F(OTAGenerator, ProfileWarningAndPageWording) {
+TEST_F(IOSOTA, ProfileWarningAndPageWording) {
     const struct {
         const char *kind;
         bool warns;
     } kinds[] = {{"App Store", true}, {"distribution", true}, {"app-store", true}, {"Enterprise", false},
                  {"Development", false}, {"Ad Hoc", false}, {"adHoc", false}, {"wildcard", false}, {"?", false}};
     for (const auto &k : kinds)
-        EXPECT_EQ(OTAGeneratorController::appStoreProfileWarning(QString::fromUtf8(k.kind)).has_value(), k.warns) << k.kind;
-    EXPECT_FALSE(OTAGeneratorController::appStoreProfileWarning(std::nullopt));
-    EXPECT_EQ(*OTAGeneratorController::appStoreProfileWarning(QStringLiteral("App Store")),
+        EXPECT_EQ(IOSOTAWriter::appStoreProfileWarning(QString::fromUtf8(k.kind)).has_value(), k.warns) << k.kind;
+    EXPECT_FALSE(IOSOTAWriter::appStoreProfileWarning(std::nullopt));
+    EXPECT_EQ(*IOSOTAWriter::appStoreProfileWarning(QStringLiteral("App Store")),
               QStringLiteral("이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. "
                              "Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요."));
 
@@ -287,20 +269,20 @@ TEST_F(OTAGenerator, ProfileWarningAndPageWording) {
     config.enabled = true;
     config.ipaURL = QStringLiteral("https://cdn.test/dl/");
     config.manifestURL = QStringLiteral("https://cdn.test/m/");
-    EXPECT_EQ(OTAGeneratorController::urlWarnings(config),
+    EXPECT_EQ(IOSOTAWriter::urlWarnings(config),
               (QStringList{QStringLiteral("manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(<파일>.manifest.plist)을 붙여 씁니다. "
                                           "manifest 를 그 폴더에 올리세요."),
                            QStringLiteral("IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. "
                                           "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")}));
 }
 
-TEST_F(OTAGenerator, DefaultWriterMakesTheFolderBesideTheIPA) {
+TEST_F(IOSOTA, DefaultWriterMakesTheFolderBesideTheIPA) {
     const QString path = OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic-1.2.ipa")));
     Request request;
-    request.ipaPath = path;
-    request.bundleID = QStringLiteral("com.example.mosaic");
+    request.artifactPath = path;
+    request.identifier = QStringLiteral("com.example.mosaic");
     request.config.ipaURL = QStringLiteral("https://host/dl/");
-    const Output written = OTAGeneratorController::defaultWriter(request);
+    const Output written = IOSOTAWriter::write(request);
     const QString folder = temp.filePath(QStringLiteral("builds/Mosaic-1.2_OTA"));
     EXPECT_EQ(written.manifestPath, folder + QStringLiteral("/Mosaic-1.2.manifest.plist"));
     EXPECT_EQ(TestSupport::readFile(folder + QStringLiteral("/Mosaic-1.2.ipa")), TestSupport::readFile(path));

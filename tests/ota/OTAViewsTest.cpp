@@ -59,8 +59,7 @@ protected:
 } // namespace
 
 TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
-    OTAGeneratorController controller(defaults, [](const QString &) { return iosInspection(); },
-                                      &OTAGeneratorController::defaultWriter);
+    OTAGeneratorController controller(defaults, [](const QString &) { return iosInspection(); });
     OTAGeneratorView view(controller);
     view.resize(1280, 860);
     view.show();
@@ -71,11 +70,11 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
     EXPECT_EQ(view.ipaURLField()->note(), QStringLiteral("OTA IPA URL을 https 주소로 입력하세요."));
     EXPECT_TRUE(view.artifactRow()->showsFilledButton());
     EXPECT_FALSE(view.dropZone()->hasFile());
-    EXPECT_FALSE(view.resolvedIPA()->isVisible());
+    EXPECT_FALSE(view.resolvedAddress()->isVisible());
     shot(view, "dovenrik-ota-ios-empty.png");
 
     const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic 2.4.ipa")));
-    controller.acceptIPA(ipa);
+    controller.accept(ipa);
     controller.waitForBackgroundWork();
     OTAConfig config = controller.config();
     config.ipaURL = QStringLiteral("https://files.example.com/mosaic/");
@@ -84,11 +83,11 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
     controller.setNotes(QStringLiteral("위젯 새로 고침 수정\n다크 모드 색 보정"));
     QApplication::processEvents();
     EXPECT_EQ(view.artifactRow()->subtitle(), otaDisplayFolder(ipa) + QStringLiteral(" · Ad Hoc 프로파일"));
-    EXPECT_EQ(view.resolvedIPA()->address(), QStringLiteral("https://files.example.com/mosaic/Mosaic%202.4.ipa"));
+    EXPECT_EQ(view.resolvedAddress()->address(), QStringLiteral("https://files.example.com/mosaic/Mosaic%202.4.ipa"));
     EXPECT_FALSE(view.ipaURLField()->note().has_value());
     EXPECT_EQ(view.shownNotices().size(), 3) << "host, manifest folder and IPA folder; no icon advice";
     EXPECT_TRUE(view.makeRow()->button()->isEnabled());
-    EXPECT_FALSE(view.bundleField()->isFlagged());
+    EXPECT_FALSE(view.identifierField()->isFlagged());
 
     view.makeRow()->button()->click();
     controller.waitForBackgroundWork();
@@ -101,15 +100,14 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
     shot(view, "dovenrik-ota-ios-result.png");
 
     // A bundle ID cleared by hand flags its field and blocks the button.
-    controller.setBundleID(QStringLiteral("  "));
+    controller.setIdentifier(QStringLiteral("  "));
     QApplication::processEvents();
-    EXPECT_TRUE(view.bundleField()->isFlagged());
+    EXPECT_TRUE(view.identifierField()->isFlagged());
     EXPECT_FALSE(view.makeRow()->button()->isEnabled());
 }
 
 TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
-    AndroidOTAController controller(defaults, [](const QString &) { return apkInspection(); },
-                                    &AndroidOTAController::defaultWriter);
+    AndroidOTAController controller(defaults, [](const QString &) { return apkInspection(); });
     AndroidOTAView view(controller);
     view.resize(1280, 860);
     view.show();
@@ -119,12 +117,12 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     EXPECT_EQ(view.makeRow()->messageText(), QStringLiteral("reason:APK 파일을 선택하세요."));
     shot(view, "dovenrik-ota-android-empty.png");
 
-    controller.acceptAPK(temp.filePath(QStringLiteral("app-release.aab")));
+    controller.accept(temp.filePath(QStringLiteral("app-release.aab")));
     QApplication::processEvents();
     EXPECT_FALSE(view.dropZone()->hasFile());
 
     const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("out/가계부-3.1.0.apk")));
-    controller.acceptAPK(apk);
+    controller.accept(apk);
     controller.waitForBackgroundWork();
     QApplication::processEvents();
     EXPECT_EQ(view.apkURLField()->note(), QStringLiteral("APK URL을 https 주소로 입력하세요."));
@@ -134,7 +132,7 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     controller.setConfig(config);
     QApplication::processEvents();
     EXPECT_EQ(view.shownNotices().size(), 1);
-    EXPECT_EQ(view.resolvedAPK()->address(),
+    EXPECT_EQ(view.resolvedAddress()->address(),
               QStringLiteral("https://files.example.com/ledger/%EA%B0%80%EA%B3%84%EB%B6%80-3.1.0.apk"));
     view.makeRow()->button()->click();
     controller.waitForBackgroundWork();

@@ -4,6 +4,7 @@
 #include "android/AndroidToolsPresentation.h"
 #include "android/views/APKFormTexts.h"
 #include "platform/AppPaths.h"
+#include "platform/ByteCountText.h"
 
 #include <QCoreApplication>
 
@@ -171,7 +172,7 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
             parts << QStringLiteral("Wrapper ") + tools.wrapperVersion();
         if (tools.daemonCount() >= 1) parts << APKFormSectionsTexts::tr("데몬 %1개").arg(tools.daemonCount());
         if (tools.cacheSizeKnown())
-            parts << APKFormSectionsTexts::tr("캐시 %1").arg(AndroidToolsPresentation::byteCount(tools.cacheSize()));
+            parts << APKFormSectionsTexts::tr("캐시 %1").arg(ByteCountText::file(tools.cacheSize()));
         break;
     case Section::sdk:
         if (!tools.sdk().path.isEmpty() && tools.sdk().exists)
@@ -184,7 +185,7 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
     case Section::cleanup:
         if (tools.projectBuildSizeKnown())
             return APKFormSectionsTexts::tr("build · .gradle %1")
-                .arg(AndroidToolsPresentation::byteCount(tools.projectBuildSize()));
+                .arg(ByteCountText::file(tools.projectBuildSize()));
         return {};
     case Section::log: return tools.log().isEmpty() ? QString() : tools.log().last();
     }

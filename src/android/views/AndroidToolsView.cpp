@@ -5,6 +5,7 @@
 #include "inspection/Bundletool.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskDialog.h"
@@ -837,7 +838,7 @@ void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
     auto *clean = button(tr("빌드 폴더 휴지통으로"), QStringLiteral("trash"), true, 26, state.enabled, state.help,
                          [this] { confirmBuildFolderClean(); });
     clean->setObjectName(QStringLiteral("cleanBuildFolders"));
-    auto *size = text(total ? P::byteCount(*total) : tr("계산 중…"), 13, VeskColor::ink, QFont::DemiBold);
+    auto *size = text(total ? ByteCountText::file(*total) : tr("계산 중…"), 13, VeskColor::ink, QFont::DemiBold);
     size->setObjectName(QStringLiteral("cleanupSize"));
     auto *side = column({size, clean}, 6, Qt::AlignRight);
     layout->addWidget(row({column(lines, 4), nullptr, side}, 16, false, Qt::AlignTop));

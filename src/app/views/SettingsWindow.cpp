@@ -2,9 +2,11 @@
 
 #include "app/AppUpdater.h"
 #include "app/views/ShellStyle.h"
+#include "inspection/InspectionSettings.h"
 #include "kit/PlatformWords.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
+#include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "ui/VeskDisplay.h"
@@ -27,9 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString playMinimumKey = QStringLiteral("Dovenrik.inspect.playMinTargetSdk");
-const QString newsAutoFetchKey = QStringLiteral("Dovenrik.news.autoFetch");
-
 // The form inside its scroll area. A scroll area never makes its widget shorter than the
 // widget's minimum, and a wrapping form's minimum is its height at its narrowest: the form
 // answers its height at its present width instead, so it scrolls only when it must.
@@ -134,12 +133,13 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
                  inspection, &m_playTitle),
         1);
     m_playMinimum = new QSpinBox(inspection);
-    m_playMinimum->setRange(21, 60);
+    m_playMinimum->setRange(InspectionSettings::playMinTargetSdkLowestChoice, InspectionSettings::playMinTargetSdkHighestChoice);
     m_playMinimum->setSingleStep(1);
     inspectionRow->addWidget(m_playMinimum);
     connect(m_playMinimum, &QSpinBox::valueChanged, this, [this](int value) {
-        if (m_defaults.integer(playMinimumKey, 36) != value || !m_defaults.contains(playMinimumKey))
-            m_defaults.setInteger(playMinimumKey, value);
+        const IntSetting &minimum = InspectionSettings::playMinTargetSdk;
+        if (minimum.read(m_defaults) != value || !minimum.isStored(m_defaults))
+            minimum.write(m_defaults, value);
     });
     form->addWidget(inspection);
 
@@ -191,7 +191,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
                        1);
     m_news = new QCheckBox(news);
     newsRow->addWidget(m_news);
-    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { m_defaults.setBoolean(newsAutoFetchKey, on); });
+    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { NewsSettings::autoFetch.write(m_defaults, on); });
     form->addWidget(news);
     form->addStretch();
 
@@ -283,10 +283,10 @@ void SettingsWindow::refresh() {
     // A stored scale between steps shows as the nearest step; nothing is written until chosen.
     const double snapped = VeskTextScale::snapped(m_defaults.number(VeskSettings::textScaleKey, 1.0));
     m_textSize->setCurrentIndex(m_textSize->findData(snapped));
-    const int minimum = int(m_defaults.integer(playMinimumKey, 36));
+    const int minimum = int(InspectionSettings::playMinTargetSdk.read(m_defaults));
     m_playMinimum->setValue(minimum);
     m_playTitle->setText(tr("Google Play 최소 targetSdk: %1").arg(m_playMinimum->value()));
-    m_news->setChecked(m_defaults.boolean(newsAutoFetchKey, true));
+    m_news->setChecked(NewsSettings::autoFetch.read(m_defaults));
     m_autoUpdate->setEnabled(m_updater.isConfigured());
     m_autoUpdate->setChecked(m_updater.automaticallyChecksForUpdates());
     if (m_notice->isHidden() == !m_updater.isConfigured()) {

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "kit/VeskTextScale.h"
+#include "platform/ByteCountText.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
@@ -84,7 +85,7 @@ QString BuildHistoryTableModel::textOf(const BuildRecord &r, int column) {
     case duration:
         return BuildRecord::durationText(r.duration);
     case size:
-        return r.artifactSize ? historyByteText(*r.artifactSize) : dash;
+        return r.artifactSize ? ByteCountText::file(*r.artifactSize) : dash;
     case fileName: {
         const QString name = r.artifactFileName();
         return name.isEmpty() ? dash : name;

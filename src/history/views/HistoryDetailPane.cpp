@@ -4,6 +4,7 @@
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistoryWidgets.h"
 #include "kit/PlatformWords.h"
+#include "platform/ByteCountText.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -348,7 +349,7 @@ QWidget *HistoryDetailPane::buildSummaryColumn() {
     addSummaryRow(column, tr("소요"), duration);
     if (m_content->averageDuration)
         addSummaryRow(column, tr("평균 소요"), BuildRecord::durationText(m_content->averageDuration));
-    addSummaryRow(column, tr("크기"), r.artifactSize ? historyByteText(*r.artifactSize) : QStringLiteral("—"));
+    addSummaryRow(column, tr("크기"), r.artifactSize ? ByteCountText::file(*r.artifactSize) : QStringLiteral("—"));
     if (m_content->sizeDelta) {
         const HistoryStyle::DeltaParts parts = HistoryStyle::deltaParts(m_content->sizeDelta);
         addSummaryRow(column, tr("크기 변화"), parts.text + tr(" (크기가 있는 직전 빌드 대비)"), false, parts.symbol);

@@ -3,6 +3,7 @@
 #include "inspection/views/ExplainInfoButton.h"
 #include "inspection/views/InspectionMessageLine.h"
 
+#include "platform/ByteCountText.h"
 #include "ui/FlowLayout.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -448,10 +449,10 @@ QList<QWidget *> AndroidInspectionDetailsView::compositionContent() {
                           r, 0, Qt::AlignLeft);
         layout->addWidget(label(QString::number(g.fileCount), 11.5, QFont::Normal, VeskColor::inkSecondary, false, true),
                           r, 1, Qt::AlignRight);
-        layout->addWidget(label(P::byteCountText(g.compressedBytes), 11.5, QFont::Normal, VeskColor::ink, false, true), r,
+        layout->addWidget(label(ByteCountText::file(g.compressedBytes), 11.5, QFont::Normal, VeskColor::ink, false, true), r,
                           2, Qt::AlignRight);
         layout->addWidget(
-            label(P::byteCountText(g.uncompressedBytes), 11.5, QFont::Normal, VeskColor::inkSecondary, false, true), r, 3,
+            label(ByteCountText::file(g.uncompressedBytes), 11.5, QFont::Normal, VeskColor::inkSecondary, false, true), r, 3,
             Qt::AlignRight);
         layout->addWidget(new ShareBar(g.compressedBytes, total), r, 4);
         ++r;
@@ -469,7 +470,7 @@ QWidget *AndroidInspectionDetailsView::downloadSizePart() {
     const auto &size = m_details.downloadSize;
     if (size)
         line.append(label(tr("기기별 예상 다운로드 크기 %1 ~ %2")
-                              .arg(P::byteCountText(size->minBytes), P::byteCountText(size->maxBytes)),
+                              .arg(ByteCountText::file(size->minBytes), ByteCountText::file(size->maxBytes)),
                           12, QFont::Medium, VeskColor::ink, true));
     else
         line.append(label(tr("기기별 예상 다운로드 크기는 bundletool 로 기기용 APK 를 만들어 계산합니다 (수십 초)."), 11.5,

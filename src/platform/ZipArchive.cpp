@@ -1,6 +1,6 @@
-#include "inspection/ZipArchive.h"
+#include "platform/ZipArchive.h"
 
-#include "inspection/ByteCursor.h"
+#include "platform/ByteCursor.h"
 
 #include <QCoreApplication>
 #include <QHash>

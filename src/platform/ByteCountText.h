@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+// Byte counts as the program shows them.
+namespace ByteCountText {
+
+// A file size in decimal units with one fraction digit, worded by the locale ("1.2 MB",
+// "999 바이트"): file sizes, transfer progress, cache sizes and install pages all read the same.
+QString file(qint64 bytes, const QLocale &locale = QLocale());
+
+// A memory or page alignment: whole kilobytes of 1,024 bytes followed by "KB" when the count is
+// a non-zero multiple of 1,024, otherwise the bytes followed by "B" ("16KB", "1500B"). These are
+// the units the 16 KB page-size rule is stated in, so the text is the same in every language.
+QString alignment(uint64_t bytes);
+
+} // namespace ByteCountText

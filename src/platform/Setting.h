@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Defaults.h"
+
+#include <QString>
+
+#include <limits>
+
+// One stored setting each: its key, the value it has when nothing usable is stored and the
+// values it accepts, declared once beside the area that owns it, so that every screen and
+// controller reading or writing the key agrees. The values live in the Defaults store.
+
+// A whole number. A stored value that is missing, not a number or outside [minimum, maximum]
+// reads as the fallback (a stored fraction counts as its whole part, as Defaults reads it).
+struct IntSetting {
+    const char *key;
+    qint64 fallback;
+    qint64 minimum = std::numeric_limits<qint64>::min();
+    qint64 maximum = std::numeric_limits<qint64>::max();
+
+    QString name() const { return QString::fromLatin1(key); }
+    // value itself when it lies in the accepted range, else the fallback.
+    constexpr qint64 accepted(qint64 value) const { return value < minimum || value > maximum ? fallback : value; }
+    qint64 read(const Defaults &defaults) const { return accepted(defaults.integer(name(), fallback)); }
+    bool isStored(const Defaults &defaults) const { return defaults.contains(name()); }
+    void write(Defaults &defaults, qint64 value) const { defaults.setInteger(name(), value); }
+};
+
+// A flag. A stored value that is missing or not a boolean reads as the fallback.
+struct BoolSetting {
+    const char *key;
+    bool fallback;
+
+    QString name() const { return QString::fromLatin1(key); }
+    bool read(const Defaults &defaults) const { return defaults.boolean(name(), fallback); }
+    void write(Defaults &defaults, bool value) const { defaults.setBoolean(name(), value); }
+};
+
+// A text, empty when nothing is stored; removing it is a value of its own ("not set").
+struct StringSetting {
+    const char *key;
+
+    QString name() const { return QString::fromLatin1(key); }
+    QString read(const Defaults &defaults) const { return defaults.string(name()); }
+    void write(Defaults &defaults, const QString &value) const { defaults.setString(name(), value); }
+    void remove(Defaults &defaults) const { defaults.remove(name()); }
+};

@@ -1,0 +1,83 @@
+#include "base/DateText.h"
+
+#include <QTimeZone>
+
+#include <ctime>
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the test body in a fixed time zone, restoring the machine's afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone) : m_saved(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (m_had)
+            qputenv("TZ", m_saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+    bool m_had;
+};
+
+} // namespace
+
+TEST(DateText, DaysAndMinutesInTheLocalTimeZoneWithWesternDigits) {
+    const ScopedTimeZone seoul("Asia/Seoul");
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QTimeZone utc = QTimeZone::utc();
+    const struct {
+        QDateTime instant;
+        const char *day;
+        const char *minute;
+    } dates[] = {
+        {QDateTime(QDate(2026, 1, 2), QTime(3, 4, 59, 999), utc), "2026-01-02", "2026-01-02 12:04"},
+        // 15:30 UTC is already the next day in Seoul.
+        {QDateTime(QDate(2025, 12, 31), QTime(15, 30), utc), "2026-01-01", "2026-01-01 00:30"},
+    };
+    const QLocale previous;
+    for (const QLocale &locale : {korean, english, QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(locale);
+        for (const auto &d : dates) {
+            const std::string name = d.instant.toString(Qt::ISODateWithMs).toStdString() + " in " + locale.name().toStdString();
+            EXPECT_EQ(DateText::day(d.instant), QString::fromLatin1(d.day)) << name;
+            EXPECT_EQ(DateText::minute(d.instant), QString::fromLatin1(d.minute)) << name;
+        }
+    }
+    QLocale::setDefault(previous);
+}
+
+TEST(DateText, YearsKeepFourDigits) {
+    const ScopedTimeZone utc("UTC");
+    const QDateTime early(QDate(5, 3, 7), QTime(8, 9), QTimeZone::utc());
+    EXPECT_EQ(DateText::day(early), QStringLiteral("0005-03-07"));
+    EXPECT_EQ(DateText::minute(early), QStringLiteral("0005-03-07 08:09"));
+}
+
+TEST(DateText, MinutesInTheReadersLocale) {
+    const ScopedTimeZone seoul("Asia/Seoul");
+    const QDateTime instant(QDate(2026, 1, 2), QTime(5, 6, 7), QTimeZone::utc());
+    const struct {
+        QLocale locale;
+        const char *text;
+    } locales[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "2026-01-02 14:06"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2026-01-02 14:06"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), "٢٠٢٦-٠١-٠٢ ١٤:٠٦"},
+    };
+    for (const auto &l : locales)
+        EXPECT_EQ(DateText::minute(instant, l.locale), QString::fromUtf8(l.text)) << l.locale.name().toStdString();
+}
