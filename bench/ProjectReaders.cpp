@@ -204,30 +204,32 @@ QStringList xcodeFiles() {
     return filesBelow(xcodeProjectFolder(), {"*.pbxproj", "*.xcscheme", "*.xcconfig", "*.plist"});
 }
 
-// What the form reads for one scheme and configuration, with the bundle-identifier fallbacks
-// it takes when the settings name none. Returns the number of bundles the export signs.
+// What the form reads for one scheme and configuration, with the bundle-identifier fallback it
+// takes when the settings name none. Returns the number of bundles the export signs.
 qsizetype readScheme(const IPAProjectInspector::ProjectLocation &location, const QString &scheme,
-                     const QString &configuration, const QString &folder) {
-    TargetBuildSettings settings = IPAProjectInspector::targetSettings(location, scheme, configuration, false, folder);
+                     const QString &configuration, const QString &folder, ProjectFileCache &files) {
+    TargetBuildSettings settings =
+        IPAProjectInspector::targetSettings(location, scheme, configuration, false, folder, &files);
+    const QString resolved = settings.resolvedConfiguration.value_or(configuration);
     if (!settings.bundleIdentifier || settings.bundleIdentifier->isEmpty())
-        settings.bundleIdentifier = IPAProjectInspector::bundleIDFromProjectFiles(folder);
-    if (!settings.bundleIdentifier || settings.bundleIdentifier->isEmpty())
-        settings.bundleIdentifier = IPAProjectInspector::bundleIDFromInfoPlists(folder);
-    const auto targets = IPAProjectInspector::embeddedExportTargets(
-        location, scheme, settings.resolvedConfiguration.value_or(configuration), folder);
+        settings.bundleIdentifier = IPAProjectInspector::bundleIDFromProjectFiles(folder, resolved, &files);
+    const auto targets = IPAProjectInspector::embeddedExportTargets(location, scheme, resolved, folder, &files);
     benchmark::DoNotOptimize(settings);
     return settings.bundleIdentifier ? 1 + (targets ? targets->size() : 0) : 0;
 }
 
+// One load of the form: the scheme listing, then every scheme in every configuration, all
+// sharing the load's reads of the project files.
 qsizetype readXcodeProject() {
     const IPAProjectInspector::ProjectLocation location{xcodeProject(), false};
     const QString folder = xcodeProjectFolder();
+    ProjectFileCache files;
     const IPAProjectInspector::SchemeListing listing =
-        IPAProjectInspector::appSchemes(location, IPAProjectInspector::listSchemesFromFiles(location));
+        IPAProjectInspector::appSchemes(location, IPAProjectInspector::listSchemesFromFiles(location, &files), &files);
     qsizetype bundles = 0;
     for (const QString &scheme : listing.allSchemes)
         for (const QString &configuration : configurations)
-            bundles += readScheme(location, scheme, configuration, folder);
+            bundles += readScheme(location, scheme, configuration, folder, files);
     return bundles;
 }
 
@@ -263,6 +265,10 @@ void BM_ReadXcodeProject(benchmark::State &state) {
     qsizetype bundles = 0;
     for (auto _ : state)
         bundles = readXcodeProject();
+    // Each app scheme signs the app, its two extensions and its watch app, in every
+    // configuration; each framework scheme gives its own identifier.
+    if (bundles != qsizetype(configurations.size()) * appCount * 5)
+        return state.SkipWithError("the project was not read right");
     state.counters["bundles"] = double(bundles);
     reportMemory(state);
 }
@@ -283,10 +289,22 @@ void BM_ReadBothProjects(benchmark::State &state) {
     reportMemory(state);
 }
 
+// The processor time of the finished child processes, in milliseconds.
+double childCpuMilliseconds() {
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(children.ru_utime) + ms(children.ru_stime);
+}
+
 void BM_CatBothProjects(benchmark::State &state) {
     const QStringList files = xcodeFiles() + GradleBenchProject::files(gradleProject());
+    const double before = childCpuMilliseconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(run(QStringList{QStringLiteral("cat")} + files));
+    // On a busy machine the wall time of a short child is mostly waiting; its own processor
+    // time is the steadier figure to set the readers' processor time beside.
+    state.counters["catCpuMs"] = (childCpuMilliseconds() - before) / double(state.iterations());
     state.counters["files"] = double(files.size());
     qint64 bytes = 0;
     for (const QString &file : files)
