@@ -26,6 +26,12 @@ const char *labelledManifest =
     "    <service android:name=\".TileService\" android:label=\"Compose Toot\"/>\n"
     "  </application>\n</manifest>\n";
 
+// A Kotlin DSL application module whose android block holds the given lines.
+void writeAndroidModule(const ProjectFixture &project, const char *android) {
+    project.write(qs("app/build.gradle.kts"),
+                  QByteArray("plugins { id(\"com.android.application\") }\nandroid {\n    ") + android + "\n}\n");
+}
+
 QString variantAppName(const ModuleInfo &info, const QStringList &flavors, const char *buildType) {
     return resolveAppName(flavors, qs(buildType), info.appName, info.applicationId, info.variantCatalog).appName;
 }
@@ -229,8 +235,7 @@ TEST(GradleForms, NdkVersionsBuiltFromTemplatesAreUnknown) {
             {"settings.gradle", "include ':app'\n"},
             {"gradle/libs.versions.toml", "[versions]\nndk = \"27.2.12479018\"\n"},
         });
-        project.write(qs("app/build.gradle.kts"),
-                      QByteArray("plugins { id(\"com.android.application\") }\nandroid {\n    ") + c.line + "\n}\n");
+        writeAndroidModule(project, c.line);
         EXPECT_EQ(str(toolVersions(project.root(), qs("app")).ndk), c.ndk) << c.line;
     }
 }
@@ -247,8 +252,7 @@ TEST(GradleForms, TargetSdkIsOnlyTheModulesOwn) {
     };
     for (const auto &c : cases) {
         ProjectFixture project({{"settings.gradle", "include ':app'\n"}});
-        project.write(qs("app/build.gradle.kts"),
-                      QByteArray("plugins { id(\"com.android.application\") }\nandroid {\n    ") + c.android + "\n}\n");
+        writeAndroidModule(project, c.android);
         EXPECT_EQ(str(toolVersions(project.root(), qs("app")).targetSdk), c.targetSdk) << c.android;
     }
 }

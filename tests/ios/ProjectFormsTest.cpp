@@ -38,6 +38,15 @@ QMap<QString, Settings> bothConfigurations(const Settings &settings) {
     return {{"Debug", settings}, {"Release", settings}};
 }
 
+// A target whose identifier (and any further settings) are the same in both configurations.
+Target bundle(const QString &name, const QString &bundleID, Settings more = {},
+              const QString &productType = QStringLiteral("com.apple.product-type.application")) {
+    Target t = target(name, productType);
+    more.insert("PRODUCT_BUNDLE_IDENTIFIER", bundleID);
+    t.settings = bothConfigurations(more);
+    return t;
+}
+
 // One project folder with one project file, as the form sees it.
 struct Folder {
     QTemporaryDir root;
@@ -103,18 +112,14 @@ TEST(ProjectForms, UndefinedSettingsExpandToNothingAsXcodeDoes) {
 TEST(ProjectForms, AWatchAppCopiedInByEmbedWatchContentIsSignedWithTheApp) {
     Folder folder;
     Project p;
-    Target app = target("App");
-    app.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app"}});
+    Target app = bundle("App", "io.example.app");
     app.embeds = {"Widget"};
     app.watchContent = {"Watch"};
-    Target widget = target("Widget", "com.apple.product-type.app-extension");
-    widget.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app.widget"}});
+    Target widget = bundle("Widget", "io.example.app.widget", {}, "com.apple.product-type.app-extension");
     // A watch app since Xcode 14: a plain application built for watchOS.
-    Target watch = target("Watch");
-    watch.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app.watchkitapp"}, {"SDKROOT", "watchos"}});
+    Target watch = bundle("Watch", "io.example.app.watchkitapp", {{"SDKROOT", "watchos"}});
     // An application the app only depends on is not inside it.
-    Target helper = target("Helper");
-    helper.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.helper"}});
+    Target helper = bundle("Helper", "io.example.helper");
     app.dependsOn = {"Widget", "Watch", "Helper"};
     p.targets = {app, widget, watch, helper};
     folder.write(p);
@@ -126,13 +131,10 @@ TEST(ProjectForms, AWatchAppCopiedInByEmbedWatchContentIsSignedWithTheApp) {
 TEST(ProjectForms, ASchemeWithoutBlueprintNamesArchivesTheAppTheOthersAreEmbeddedIn) {
     Folder folder;
     Project p;
-    Target app = target("App");
-    app.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app"}});
+    Target app = bundle("App", "io.example.app");
     app.watchContent = {"Watch"};
-    Target watch = target("Watch");
-    watch.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app.watchkitapp"}, {"SDKROOT", "watchos"}});
-    Target other = target("Other");
-    other.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.other"}});
+    Target watch = bundle("Watch", "io.example.app.watchkitapp", {{"SDKROOT", "watchos"}});
+    Target other = bundle("Other", "io.example.other");
     p.targets = {watch, app, other};
     folder.write(p);
     // The watch app's reference comes first in the file, as generators write them.
@@ -201,10 +203,8 @@ TEST(ProjectForms, TheBundleIdentifierFallbackNeverTakesATestBundle) {
     Target app = target("App");
     app.settings = {{"Debug", {{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app"}}},
                     {"Release", {{"PRODUCT_BUNDLE_IDENTIFIER", "$(CI_BUNDLE_ID)"}}}};
-    Target tests = target("AppTests", "com.apple.product-type.bundle.unit-test");
-    tests.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.AppTests"}});
-    Target uiTests = target("AppUITests", "com.apple.product-type.bundle.ui-testing");
-    uiTests.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.AppUITests"}});
+    Target tests = bundle("AppTests", "io.example.AppTests", {}, "com.apple.product-type.bundle.unit-test");
+    Target uiTests = bundle("AppUITests", "io.example.AppUITests", {}, "com.apple.product-type.bundle.ui-testing");
     p.targets = {tests, uiTests, app};
     folder.write(p);
     // Left over from an old layout: a test bundle's Info.plist with its identifier written out.
@@ -231,11 +231,9 @@ TEST(ProjectForms, TheBundleIdentifierFallbackNeverTakesATestBundle) {
 TEST(ProjectForms, OneLoadReadsEachProjectFileOnce) {
     Folder folder;
     Project p;
-    Target app = target("App");
-    app.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app"}});
+    Target app = bundle("App", "io.example.app");
     app.embeds = {"Widget"};
-    Target widget = target("Widget", "com.apple.product-type.app-extension");
-    widget.settings = bothConfigurations({{"PRODUCT_BUNDLE_IDENTIFIER", "io.example.app.widget"}});
+    Target widget = bundle("Widget", "io.example.app.widget", {}, "com.apple.product-type.app-extension");
     p.targets = {app, widget};
     folder.write(p);
     const QString file = folder.package + "/project.pbxproj";
