@@ -3,6 +3,7 @@
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 #include "android/GradleVersionReader.h"
+#include "android/StringResources.h"
 #include "base/TextRules.h"
 
 #include <QDir>
@@ -11,10 +12,6 @@ namespace AndroidProjectInspector {
 
 QString mainManifestPath(const QString &moduleFolder) {
     return QDir(moduleFolder).filePath(QStringLiteral("src/main/AndroidManifest.xml"));
-}
-
-QString mainStringsPath(const QString &moduleFolder) {
-    return QDir(moduleFolder).filePath(QStringLiteral("src/main/res/values/strings.xml"));
 }
 
 std::optional<QString> readApplicationId(const QString &text, const GradleVariables &variables) {
@@ -40,17 +37,24 @@ std::optional<QString> manifestPackage(GradleProjectFiles &files, const QString 
 }
 
 QString readAppName(GradleProjectFiles &files, const QString &moduleFolder) {
-    static const QRegularExpression appName = GradleRegex::compile(
-        QStringLiteral(R"re(<string\s+name\s*=\s*["']app_name["'][^>]*>([^<]*)</string>)re"));
     static const QRegularExpression label =
         GradleRegex::compile(QStringLiteral(R"re(android:label\s*=\s*["']([^"'@][^"']*)["'])re"));
-    if (const std::optional<QString> strings = files.text(mainStringsPath(moduleFolder)))
-        if (const auto name = GradleRegex::firstGroup(appName, *strings))
-            return TextRules::trimmed(*name, TextRules::TrimSet::whitespaceAndNewlines);
+    // Every file of the main values folder holds strings; "app_name" may stand in any of them and
+    // may name another string.
+    const QHash<QString, QString> strings = valuesFolderStrings(files, moduleFolder, QStringLiteral("main"));
+    if (const auto name = strings.constFind(QStringLiteral("app_name")); name != strings.cend())
+        return followStringReferences(*name, [&](const QString &other) -> std::optional<QString> {
+                   const auto it = strings.constFind(other);
+                   return it == strings.cend() ? std::nullopt : std::optional<QString>(*it);
+               }).value_or(QString());
+    // The label of the application element: an activity's or a service's ("Compose Toot" of a
+    // quick-settings tile) is not the app's name.
+    static const QRegularExpression application = GradleRegex::compile(QStringLiteral(R"re(<application\b([^>]*)>)re"));
     if (const std::optional<QString> manifest = files.text(mainManifestPath(moduleFolder)))
-        if (const auto name = GradleRegex::firstGroup(label, *manifest))
-            // A "${…}" placeholder is filled per variant (resolveAppName); on its own it names nothing.
-            return name->startsWith(QLatin1String("${")) ? QString() : *name;
+        if (const auto attributes = GradleRegex::firstGroup(application, *manifest))
+            if (const auto name = GradleRegex::firstGroup(label, *attributes))
+                // A "${…}" placeholder is filled per variant (resolveAppName); on its own it names nothing.
+                return name->startsWith(QLatin1String("${")) ? QString() : *name;
     return {};
 }
 

@@ -9,7 +9,7 @@
 class GradleProjectFiles;
 
 // A module's application id and app name, from its build script, main manifest and main string
-// resources.
+// resources (every file of the main values folder).
 namespace AndroidProjectInspector {
 
 std::optional<QString> readApplicationId(const QString &text, const GradleVariables &variables);
@@ -20,8 +20,7 @@ QString readAppName(const QString &moduleFolder);
 QString moduleApplicationId(GradleProjectFiles &files, const QString &text, const QString &moduleFolder,
                             const GradleVariables &variables);
 
-// The files of a module's main source set that these readers use.
+// The main manifest of a module.
 QString mainManifestPath(const QString &moduleFolder);
-QString mainStringsPath(const QString &moduleFolder);
 
 } // namespace AndroidProjectInspector

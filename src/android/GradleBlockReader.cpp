@@ -4,6 +4,8 @@
 #include "android/GradleText.h"
 #include "base/TextRules.h"
 
+#include <algorithm>
+
 namespace AndroidProjectInspector {
 
 namespace {
@@ -120,7 +122,17 @@ std::optional<QString> blockName(const QString &header) {
 }
 
 QList<ChildBlock> childBlocks(const QString &body) {
+    // "create("blue")" on a line of its own declares a flavour or build type that needs no
+    // settings: a child with an empty body. Only the forms that create one count; a lookup such
+    // as getByName("debug") declares nothing.
+    static const QRegularExpression declaration = GradleRegex::compile(
+        QStringLiteral(R"re(^(?:create|register|maybeCreate)\s*\(\s*["']([A-Za-z0-9_]+)["']\s*\)$)re"));
     QList<ChildBlock> result;
+    const auto declareFrom = [&](const QString &header) {
+        if (const auto name =
+                GradleRegex::firstGroup(declaration, TextRules::trimmed(header, TextRules::TrimSet::whitespaceAndNewlines)))
+            result.append({*name, QString()});
+    };
     int depth = 0;
     QString header;
     std::optional<QString> pending;
@@ -142,12 +154,16 @@ QList<ChildBlock> childBlocks(const QString &body) {
             header.clear();
             --depth;
         } else if (depth == 0) {
-            if (c == QLatin1Char('\n') || c == QLatin1Char(';'))
+            if (c == QLatin1Char('\n') || c == QLatin1Char(';')) {
+                declareFrom(header);
                 header.clear();
-            else
+            } else {
                 header += c;
+            }
         }
     }
+    if (depth == 0)
+        declareFrom(header);
     return result;
 }
 
@@ -158,8 +174,14 @@ QStringList childBlockNames(const QString &body, const QStringList &excluded) {
     return GradleText::uniqueExcluding(names, excluded);
 }
 
-QString withoutVariantBlocks(const QString &text) {
-    static const QRegularExpression header = GradleRegex::compile(QStringLiteral(R"re(\b(?:buildTypes|productFlavors)\s*\{)re"));
+QString withoutBlocks(const QString &text, const QStringList &names) {
+    if (names.isEmpty())
+        return text;
+    QStringList escaped;
+    for (const QString &name : names)
+        escaped << QRegularExpression::escape(name);
+    const QRegularExpression header =
+        GradleRegex::cached(QStringLiteral("\\b(?:") + escaped.join(QLatin1Char('|')) + QStringLiteral(")\\s*\\{"));
     QString result = text;
     for (auto it = header.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -172,6 +194,25 @@ QString withoutVariantBlocks(const QString &text) {
                 result[k] = QLatin1Char(' ');
     }
     return result;
+}
+
+QString topLevelText(const QString &text) {
+    QString result = text;
+    int depth = 0;
+    for (QChar &c : result) {
+        if (c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char('}')) {
+            depth = std::max(0, depth - 1);
+        } else if (depth > 0 && c != QLatin1Char('\n')) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return result;
+}
+
+QString withoutVariantBlocks(const QString &text) {
+    return withoutBlocks(text, {QStringLiteral("buildTypes"), QStringLiteral("productFlavors")});
 }
 
 } // namespace AndroidProjectInspector

@@ -34,8 +34,13 @@ std::optional<QString> blockName(const QString &header);
 QList<ChildBlock> childBlocks(const QString &body);
 QStringList childBlockNames(const QString &body, const QStringList &excluded = {});
 
-// The script with the bodies of its build-type and flavour blocks blanked out (line feeds
-// kept), so that readers of module-wide values never take a value one variant declares.
+// The script with the bodies of the named blocks blanked out (line feeds kept), wherever they
+// stand.
+QString withoutBlocks(const QString &text, const QStringList &names);
+// The script with the bodies of all its blocks blanked out: what stands at its top level.
+QString topLevelText(const QString &text);
+// The script with the bodies of its build-type and flavour blocks blanked out, so that readers
+// of module-wide values never take a value one variant declares.
 QString withoutVariantBlocks(const QString &text);
 
 } // namespace AndroidProjectInspector

@@ -42,6 +42,14 @@ QList<QRegularExpression> compiled(std::initializer_list<const char *> patterns)
 
 QString moduleLevelText(const QString &text) { return withoutVariantBlocks(stripComments(text)); }
 
+bool setsVersion(const QString &property, const QString &text) {
+    // "versionName = …" or Groovy's "versionName …", not "$versionName" in a text, not a
+    // member of something else ("output.versionCode"), not a longer name.
+    const QRegularExpression assignment = GradleRegex::cached(QStringLiteral(R"re((?<![\w.$]))re") + property +
+                                                              QStringLiteral(R"re((?:[ \t]*=|[ \t]+(?=[^\s=])))re"));
+    return assignment.match(text).hasMatch();
+}
+
 std::optional<QString> propertyAccessName(const QString &key, const QString &text) {
     const QRegularExpression pattern = GradleRegex::cached(
         QStringLiteral("\\b") + key +
@@ -127,10 +135,11 @@ std::optional<QString> functionCallValue(const QString &propertyName, const QStr
 }
 
 QString readVersionName(const QString &text, const GradleVariables &variables, const FunctionTemplates &templates) {
-    // A literal that is only the start of a computed text ("1.0." + build) is no version.
+    // A literal counts only as the whole value: the start of a computed text ("1.0." + build, a
+    // value continued on the next line) is no version.
     static const QList<QRegularExpression> literals = compiled({
-        R"re(versionName\s+["']([^"']+)["'](?!\s*\+))re",
-        R"re(versionName\s*=\s*["']([^"']+)["'](?!\s*\+))re",
+        R"re(versionName\s+["']([^"']+)["'](?!\s*[+.])(?=[ \t]*(?:[\r\n;)}]|//|/\*|$)))re",
+        R"re(versionName\s*=\s*["']([^"']+)["'](?!\s*[+.])(?=[ \t]*(?:[\r\n;)}]|//|/\*|$)))re",
     });
     static const QList<QRegularExpression> qualified = compiled({
         R"re(versionName\s+rootProject\.ext\.([A-Za-z_][\w]*))re",
@@ -140,10 +149,10 @@ QString readVersionName(const QString &text, const GradleVariables &variables, c
         R"re(versionName\s+project\.([A-Za-z_][\w]*))re",
         R"re(versionName\s*=\s*project\.([A-Za-z_][\w]*))re",
     });
-    // A name followed by arithmetic is part of a computed value, which no variable holds.
+    // A name followed by arithmetic or a call is part of a computed value, which no variable holds.
     static const QList<QRegularExpression> bare = compiled({
-        R"re(versionName\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
-        R"re(versionName\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
+        R"re(versionName\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%(]))re",
+        R"re(versionName\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%(]))re",
         R"re(versionName\s*=?\s*["']\$\{([^}]+)\}["'])re",
         R"re(versionName\s*=?\s*["']\$(\w+)["'])re",
     });
@@ -175,9 +184,11 @@ QString readVersionName(const QString &text, const GradleVariables &variables, c
 }
 
 QString readVersionCode(const QString &text, const GradleVariables &variables, const FunctionTemplates &templates) {
+    // The number must be the whole value: "1" of "1 + major * 100", or of a value that the next
+    // line goes on computing, is not the code.
     static const QList<QRegularExpression> literals = compiled({
-        R"re(versionCode\s+(\d+))re",
-        R"re(versionCode\s*=\s*(\d+))re",
+        R"re(versionCode\s+(\d+)(?=[ \t]*(?:[\r\n;)}]|//|/\*|$)))re",
+        R"re(versionCode\s*=\s*(\d+)(?=[ \t]*(?:[\r\n;)}]|//|/\*|$)))re",
         R"re(versionCode\s*=?\s*Integer\.parseInt\s*\(\s*["'](\d+)["']\s*\))re",
     });
     static const QList<QRegularExpression> qualified = compiled({
@@ -189,8 +200,8 @@ QString readVersionCode(const QString &text, const GradleVariables &variables, c
         R"re(versionCode\s*=\s*project\.([A-Za-z_][\w]*))re",
     });
     static const QList<QRegularExpression> bare = compiled({
-        R"re(versionCode\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
-        R"re(versionCode\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%]))re",
+        R"re(versionCode\s+([A-Za-z_][\w]*)\b(?!\s*[-+*/%(]))re",
+        R"re(versionCode\s*=\s*([A-Za-z_][\w]*)\b(?!\s*[-+*/%(]))re",
         R"re(versionCode\s*=?\s*Integer\.parseInt\s*\(\s*(?:project\.)?([A-Za-z_][\w.]*)\s*\))re",
         R"re(versionCode\s*=?\s*([A-Za-z_][\w.]*)\.toInt\(\))re",
     });
@@ -222,27 +233,35 @@ ModuleVersions readVersions(GradleProjectFiles &files, const QString &moduleName
                                  module.filePath(QStringLiteral("build.gradle.kts")),
                                  root.filePath(QStringLiteral("build.gradle")),
                                  root.filePath(QStringLiteral("build.gradle.kts"))};
+    // A value the module's own script sets but computes (a sum, a function of its own, a file it
+    // reads) is unknown: no other file's value and no variable of a likely name stands in for it.
     ModuleVersions versions;
-    for (const QString &path : candidates) {
-        const std::optional<QString> raw = files.text(path);
+    bool nameComputed = false, codeComputed = false;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const std::optional<QString> raw = files.text(candidates[i]);
         if (!raw)
             continue;
         const QString text = moduleLevelText(*raw);
         const FunctionTemplates templates = collectFunctionTemplates(text);
-        if (versions.name.isEmpty())
+        const bool moduleScript = i < 2;
+        if (versions.name.isEmpty() && !nameComputed) {
             versions.name = readVersionName(text, variables, templates);
-        if (versions.code.isEmpty())
+            nameComputed = moduleScript && versions.name.isEmpty() && setsVersion(QStringLiteral("versionName"), text);
+        }
+        if (versions.code.isEmpty() && !codeComputed) {
             versions.code = readVersionCode(text, variables, templates);
-        if (!versions.name.isEmpty() && !versions.code.isEmpty())
+            codeComputed = moduleScript && versions.code.isEmpty() && setsVersion(QStringLiteral("versionCode"), text);
+        }
+        if ((!versions.name.isEmpty() || nameComputed) && (!versions.code.isEmpty() || codeComputed))
             break;
     }
-    if (versions.name.isEmpty())
+    if (versions.name.isEmpty() && !nameComputed)
         versions.name = firstNamedVariable(variables, {QStringLiteral("VERSION_NAME"), QStringLiteral("versionName"),
                                                        QStringLiteral("APP_VERSION_NAME"), QStringLiteral("appVersionName"),
                                                        QStringLiteral("APP_VERSION"), QStringLiteral("app_version"),
                                                        QStringLiteral("version_name"), QStringLiteral("VER_NAME")})
                             .value_or(QString());
-    if (versions.code.isEmpty())
+    if (versions.code.isEmpty() && !codeComputed)
         versions.code = firstNamedVariable(variables, {QStringLiteral("VERSION_CODE"), QStringLiteral("versionCode"),
                                                        QStringLiteral("APP_VERSION_CODE"), QStringLiteral("appVersionCode"),
                                                        QStringLiteral("version_code"), QStringLiteral("VER_CODE")})

@@ -45,6 +45,10 @@ std::optional<QString> firstNamedVariable(const GradleVariables &variables, cons
 // after `key`; nullopt when the first such assignment of key reads none.
 std::optional<QString> propertyAccessName(const QString &key, const QString &text);
 
+// Whether the text sets the property ("versionName" or "versionCode") at all, however the value
+// is written: a value set but not read is computed, and unknown.
+bool setsVersion(const QString &property, const QString &text);
+
 // A script's text as module-wide readers see it: comments removed and the bodies of its
 // build-type and flavour blocks blanked, so a value commented out or declared for one variant is
 // never taken for the module's.

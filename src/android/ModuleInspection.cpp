@@ -6,6 +6,7 @@
 #include "android/GradleText.h"
 #include "android/GradleVersionReader.h"
 #include "android/ModuleVariables.h"
+#include "android/StringResources.h"
 
 namespace AndroidProjectInspector {
 
@@ -30,8 +31,16 @@ ModuleInfo inspectModule(GradleProjectFiles &files, const QString &root, const Q
     info.productFlavors = flavors.flavors;
     info.buildTypes = moduleBuildTypes(moduleText);
     info.applicationId = moduleApplicationId(files, moduleLevel, moduleFolder, variables);
-    info.appName = readAppName(files, moduleFolder);
     info.variantCatalog = readVariantCatalog(files, uncommented, moduleFolder, variables);
+    info.appName = readAppName(files, moduleFolder);
+    // A name the main resources do not give may come from a resValue of defaultConfig, or from
+    // another source set or a translation when no default folder defines it.
+    if (info.appName.isEmpty())
+        info.appName = stringResourceValue(QStringLiteral("app_name"), {&info.variantCatalog.defaultConfig},
+                                           info.variantCatalog)
+                           .value_or(QString());
+    if (info.appName.isEmpty())
+        info.appName = stringInAnyValuesFolder(files, moduleFolder, QStringLiteral("app_name")).value_or(QString());
     const QString rootText = files.joined(root, scripts);
     info.jvmHint = jvmHint(files, root, moduleLevel, moduleLevelText(rootText), variables);
     return info;

@@ -1,5 +1,6 @@
 #include "android/ModuleVariables.h"
 
+#include "android/GradleBlockReader.h"
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 #include "base/TextRules.h"
@@ -43,10 +44,12 @@ bool isReservedName(const QString &name) {
 } // namespace
 
 void assignmentVariables(const QString &text, GradleVariables &table) {
+    // Only a value written whole is the variable's: "1" of "1 + offset" or of a line that goes on
+    // with "+ …" is not.
     static const QRegularExpression quoted = GradleRegex::compile(QStringLiteral(
-        R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*["']([^"']+)["'])re"));
-    static const QRegularExpression digits = GradleRegex::compile(
-        QStringLiteral(R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*(\d+)\b)re"));
+        R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*["']([^"']+)["'](?=[ \t]*(?:[\r\n;}]|//|/\*|$)))re"));
+    static const QRegularExpression digits = GradleRegex::compile(QStringLiteral(
+        R"re((?:^|\n)\s*(?:def\s+|val\s+|const\s+val\s+)?([A-Za-z_][\w]*)\s*=\s*(\d+)(?=[ \t]*(?:[\r\n;}]|//|/\*|$)))re"));
     for (const QRegularExpression *pattern : {&quoted, &digits}) {
         for (auto it = pattern->globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -124,12 +127,16 @@ GradleVariables moduleVariables(GradleProjectFiles &files, const QString &module
         rootDir.filePath(QStringLiteral("buildSrc/src/main/kotlin/Versions.kt")),
         rootDir.filePath(QStringLiteral("buildSrc/src/main/java/Versions.kt")),
     };
-    for (const QString &script : scripts) {
-        const std::optional<QString> text = files.text(script);
+    for (qsizetype i = 0; i < scripts.size(); ++i) {
+        const std::optional<QString> text = files.text(scripts[i]);
         if (!text)
             continue;
         extVariables(*text, table);
-        assignmentVariables(*text, table);
+        // In a build script only what stands outside every block is a variable of the module: a
+        // "versionCode = 1" in a flavour's block is that flavour's setting. The Versions files
+        // keep their constants inside objects.
+        const bool buildScript = i < 4;
+        assignmentVariables(buildScript ? topLevelText(stripComments(*text)) : *text, table);
     }
     catalogVersionVariables(files, rootDir.filePath(QStringLiteral("gradle/libs.versions.toml")), table);
     return table;

@@ -1,5 +1,6 @@
 #include "android/ToolVersions.h"
 
+#include "android/GradleBlockReader.h"
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 #include "android/GradleVersionReader.h"
@@ -35,16 +36,24 @@ std::optional<QString> catalogAccessorValue(const QString &reference, const Grad
     return std::nullopt;
 }
 
-// A quoted value after the key, else one read from the catalog by a libs.versions accessor.
+// The start of a setting of the module's own: not a member of another object ("lint.targetSdk",
+// "testOptions.targetSdk"), except of the ones that are the module's ("defaultConfig.minSdk").
+QString ownSettingPrefix() { return QStringLiteral(R"re((?:(?<![\w.])|(?<=defaultConfig\.)|(?<=android\.)))re"); }
+
+// The version the key's first assignment gives: a whole literal in matching quotes, or a value
+// read from the catalog by a libs.versions accessor. A value the script builds (a template with
+// "${…}", quotes inside quotes, a sum) is not known, never the text up to its first quote.
 QString quotedOrCatalog(const QString &key, const QString &text, const GradleVariables &variables) {
-    const QRegularExpression quoted =
-        GradleRegex::cached(key + QStringLiteral(R"re(\s*=?\s*["']([^"']+)["'])re"));
-    if (auto value = GradleRegex::firstGroup(quoted, text))
-        return *value;
-    const QRegularExpression accessor =
-        GradleRegex::cached(key + QStringLiteral(R"re(\s*=?\s*\(?\s*(libs\.versions\.[A-Za-z0-9_.\-]+?(?:\.get\(\))?)\b)re"));
-    if (const auto reference = GradleRegex::firstGroup(accessor, text))
-        return catalogAccessorValue(*reference, variables).value_or(QString());
+    const QRegularExpression assignment = GradleRegex::cached(
+        ownSettingPrefix() + key +
+        QStringLiteral(R"re(\b\s*=?\s*(?:(["'])([^"'$\r\n]*)\1(?=[ \t]*(?:[\r\n;)}]|//|/\*|$))|\(?\s*(libs\.versions\.[A-Za-z0-9_.\-]+?(?:\.get\(\))?)\b|()))re"));
+    const QRegularExpressionMatch match = assignment.match(text);
+    if (!match.hasMatch())
+        return {};
+    if (match.capturedStart(2) >= 0)
+        return match.captured(2);
+    if (match.capturedStart(3) >= 0)
+        return catalogAccessorValue(match.captured(3), variables).value_or(QString());
     return {};
 }
 
@@ -56,11 +65,11 @@ QString sdkLevel(const QStringList &keys, const QString &text, const GradleVaria
     };
     for (const QString &key : keys) {
         const QRegularExpression literal =
-            GradleRegex::cached(QStringLiteral("\\b") + key + QStringLiteral(R"re(\s*=?\s*(\d+)\b)re"));
+            GradleRegex::cached(ownSettingPrefix() + key + QStringLiteral(R"re(\s*=?\s*(\d+)\b)re"));
         if (auto digits = GradleRegex::firstGroup(literal, text))
             return *digits;
         const QRegularExpression reference = GradleRegex::cached(
-            QStringLiteral("\\b") + key +
+            ownSettingPrefix() + key +
             QStringLiteral(R"re(\s*=?\s*((?:rootProject|project|ext)\.[A-Za-z_][\w.]*|[A-Za-z_][\w.]*))re"));
         if (const std::optional<QString> name = GradleRegex::firstGroup(reference, text); name && *name != key) {
             if (auto value = asLevel(lookupVariable(*name, variables)))
@@ -88,13 +97,15 @@ ToolVersions toolVersions(GradleProjectFiles &files, const QString &root, const 
     // Module-wide values are read where the module declares them, not in a commented-out line or
     // one build type's or flavour's block.
     const QString moduleLevel = moduleLevelText(moduleText);
+    // Lint and the test devices have SDK levels of their own; they are not the module's.
+    const QString sdkText = withoutBlocks(
+        moduleLevel, {QStringLiteral("lint"), QStringLiteral("lintOptions"), QStringLiteral("testOptions")});
 
     ToolVersions versions;
     versions.compileSdk =
-        sdkLevel({QStringLiteral("compileSdkVersion"), QStringLiteral("compileSdk")}, moduleLevel, variables);
-    versions.targetSdk =
-        sdkLevel({QStringLiteral("targetSdkVersion"), QStringLiteral("targetSdk")}, moduleLevel, variables);
-    versions.minSdk = sdkLevel({QStringLiteral("minSdkVersion"), QStringLiteral("minSdk")}, moduleLevel, variables);
+        sdkLevel({QStringLiteral("compileSdkVersion"), QStringLiteral("compileSdk")}, sdkText, variables);
+    versions.targetSdk = sdkLevel({QStringLiteral("targetSdkVersion"), QStringLiteral("targetSdk")}, sdkText, variables);
+    versions.minSdk = sdkLevel({QStringLiteral("minSdkVersion"), QStringLiteral("minSdk")}, sdkText, variables);
     versions.buildTools = quotedOrCatalog(QStringLiteral("buildToolsVersion"), moduleLevel, variables);
     versions.ndk = quotedOrCatalog(QStringLiteral("ndkVersion"), moduleLevel, variables);
     versions.composeCompiler = quotedOrCatalog(QStringLiteral("kotlinCompilerExtensionVersion"), moduleLevel, variables);

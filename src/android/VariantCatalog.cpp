@@ -1,9 +1,11 @@
 #include "android/VariantCatalog.h"
 
 #include "android/ApplicationIdReader.h"
+#include "android/BuildVariables.h"
 #include "android/GradleBlockReader.h"
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
+#include "android/StringResources.h"
 #include "base/TextRules.h"
 
 namespace AndroidProjectInspector {
@@ -40,6 +42,25 @@ QStringList placeholderStatements(const QString &body) {
     return statements;
 }
 
+// The value argument of a resValue declaration, the rest of its line: a literal, a variable of
+// the script, or a template of variables ("$APP_NAME Test"). A value the script computes
+// otherwise ("Name " + branch) is unknown: the empty text, so that no other block's value
+// stands in for it.
+QString resValueText(const QString &argument, bool call, const GradleVariables &variables) {
+    static const QRegularExpression literal = GradleRegex::compile(QStringLiteral(R"re(^(["'])([^"'\r\n]*)\1$)re"));
+    static const QRegularExpression name = GradleRegex::compile(QStringLiteral(R"re(^[A-Za-z_][\w.]*$)re"));
+    QString value = TextRules::trimmed(argument, TrimSet::spacesAndTabs);
+    if (call && value.endsWith(QLatin1Char(')')))
+        value = TextRules::trimmed(value.chopped(1), TrimSet::spacesAndTabs);
+    if (const auto text = GradleRegex::firstGroup(literal, value, 2)) {
+        const QString substituted = AndroidDependencyInspector::substituteVariables(*text, variables);
+        return substituted.contains(QLatin1Char('$')) ? QString() : substituted;
+    }
+    if (name.match(value).hasMatch())
+        return lookupVariable(value, variables).value_or(QString());
+    return {};
+}
+
 const VariantConfig *configOf(const QHash<QString, VariantConfig> &map, const QString &name) {
     auto it = map.constFind(name);
     return it == map.cend() ? nullptr : &it.value();
@@ -62,19 +83,25 @@ VariantConfig parseVariantConfig(const QString &body, const GradleVariables &var
         return forms;
     }();
     static const QRegularExpression resValue = GradleRegex::compile(QStringLiteral(
-        R"re(resValue\s*\(?\s*["']string["']\s*,\s*["']([^"']+)["']\s*,\s*["']([^"']*)["'](?!\s*\+))re"));
+        R"re(resValue\s*(\(?)\s*["']string["']\s*,\s*["']([^"']+)["']\s*,\s*([^\r\n]*))re"));
     static const QRegularExpression suffix =
         GradleRegex::compile(QStringLiteral(R"re(applicationIdSuffix\s*=?\s*["']([^"']*)["'](?!\s*\+))re"));
 
     // Values are read only where they are written whole: a quoted start of a computed text
     // ("NewPipe " + branch) names nothing.
+    // A block that sets a version it computes declares one all the same: present and empty, so
+    // that the variant's version is unknown rather than another block's.
     VariantConfig config;
     if (const QString name = readVersionName(body, variables, templates); !name.isEmpty())
         config.versionName = name;
+    else if (setsVersion(QStringLiteral("versionName"), body))
+        config.versionName = QString();
     if (QString code = readVersionCode(body, variables, templates); !code.isEmpty()) {
         if (const std::optional<qint64> number = GradleText::signedDecimal(code))
             code = QString::number(*number);
         config.versionCode = code;
+    } else if (setsVersion(QStringLiteral("versionCode"), body)) {
+        config.versionCode = QString();
     }
     for (const QString &statement : placeholderStatements(body)) {
         for (const QRegularExpression &form : placeholderForms) {
@@ -87,7 +114,7 @@ VariantConfig parseVariantConfig(const QString &body, const GradleVariables &var
     }
     for (auto it = resValue.globalMatch(body); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        config.resValues.insert(m.captured(1), m.captured(2));
+        config.resValues.insert(m.captured(2), resValueText(m.captured(3), !m.captured(1).isEmpty(), variables));
     }
     config.applicationId = readApplicationId(body, variables);
     config.applicationIdSuffix = GradleRegex::firstGroup(suffix, body);
@@ -99,13 +126,13 @@ VariantCatalog readVariantCatalog(GradleProjectFiles &files, const QString &text
     static const QRegularExpression application = GradleRegex::compile(QStringLiteral(R"re(<application\b([^>]*)>)re"));
     static const QRegularExpression label =
         GradleRegex::compile(QStringLiteral(R"re(android:label\s*=\s*["']([^"']*)["'])re"));
-    static const QRegularExpression string = GradleRegex::compile(
-        QStringLiteral(R"re(<string\s+name\s*=\s*["']([^"']+)["'][^>]*>([^<]*)</string>)re"));
 
     VariantCatalog catalog;
     const FunctionTemplates templates = collectFunctionTemplates(text);
+    // Groovy lets productFlavors and buildTypes be written inside defaultConfig (they configure
+    // android all the same): their values are the variants', not every variant's.
     if (const std::optional<QString> body = findBlock(QStringLiteral("defaultConfig"), text))
-        catalog.defaultConfig = parseVariantConfig(*body, variables, templates);
+        catalog.defaultConfig = parseVariantConfig(withoutVariantBlocks(*body), variables, templates);
     if (const std::optional<QString> body = findBlock(QStringLiteral("buildTypes"), text))
         for (const ChildBlock &child : childBlocks(*body))
             catalog.buildTypes.insert(child.name, parseVariantConfig(child.body, variables, templates));
@@ -116,11 +143,13 @@ VariantCatalog readVariantCatalog(GradleProjectFiles &files, const QString &text
     if (const std::optional<QString> manifest = files.text(mainManifestPath(moduleFolder)))
         if (const auto attributes = GradleRegex::firstGroup(application, *manifest))
             catalog.applicationLabel = GradleRegex::firstGroup(label, *attributes).value_or(QString());
-    if (const std::optional<QString> strings = files.text(mainStringsPath(moduleFolder)))
-        for (auto it = string.globalMatch(*strings); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            catalog.strings.insert(m.captured(1), TextRules::trimmed(m.captured(2), TrimSet::whitespaceAndNewlines));
-        }
+    for (const QString &set : resourceSourceSets(files, moduleFolder)) {
+        QHash<QString, QString> strings = valuesFolderStrings(files, moduleFolder, set);
+        if (set == QLatin1String("main"))
+            catalog.strings = std::move(strings);
+        else if (!strings.isEmpty())
+            catalog.sourceSetStrings.insert(set, std::move(strings));
+    }
     return catalog;
 }
 
@@ -179,13 +208,23 @@ std::optional<QString> placeholderValue(const QString &name, const QList<const V
 }
 
 std::optional<QString> stringResourceValue(const QString &name, const QList<const VariantConfig *> &configs,
-                                           const VariantCatalog &catalog) {
-    for (const VariantConfig *config : configs)
-        if (auto it = config->resValues.constFind(name); it != config->resValues.cend())
+                                           const VariantCatalog &catalog, const QStringList &sourceSets) {
+    // Source-set resources go over generated resValues, which sit with the main resources (a
+    // name in both of those is a duplicate Gradle refuses).
+    const auto lookup = [&](const QString &key) -> std::optional<QString> {
+        for (const QString &set : sourceSets)
+            if (const auto strings = catalog.sourceSetStrings.constFind(set); strings != catalog.sourceSetStrings.cend())
+                if (auto it = strings->constFind(key); it != strings->cend())
+                    return it.value();
+        for (const VariantConfig *config : configs)
+            if (auto it = config->resValues.constFind(key); it != config->resValues.cend())
+                return it.value();
+        if (auto it = catalog.strings.constFind(key); it != catalog.strings.cend())
             return it.value();
-    if (auto it = catalog.strings.constFind(name); it != catalog.strings.cend())
-        return it.value();
-    return std::nullopt;
+        return std::nullopt;
+    };
+    const auto value = lookup(name);
+    return value ? followStringReferences(*value, lookup) : std::nullopt;
 }
 
 QString joinApplicationIdSuffixes(const QList<std::optional<QString>> &suffixes) {
@@ -214,17 +253,27 @@ VariantIdentity resolveAppName(const QStringList &flavors, const QString &buildT
         lookupOrder << buildTypeConfig;
     lookupOrder << flavorConfigs << &catalog.defaultConfig;
 
+    // The variant's own source sets, highest first: the variant, the build type, the flavour
+    // combination, each flavour in dimension order.
+    QStringList sourceSets;
+    const QString combination = variantName(flavors);
+    sourceSets << (combination.isEmpty() ? buildType : combination + GradleText::capitalizedFirst(buildType)) << buildType;
+    if (flavors.size() > 1)
+        sourceSets << combination;
+    sourceSets << flavors;
+    sourceSets = GradleText::uniqued(sourceSets);
+
     VariantIdentity identity;
     const QString labelText = TextRules::trimmed(catalog.applicationLabel, TrimSet::whitespaceAndNewlines);
     std::optional<QString> name;
     if (const auto key = GradleRegex::firstGroup(placeholder, labelText))
         name = placeholderValue(*key, lookupOrder);
     else if (const auto key = GradleRegex::firstGroup(stringReference, labelText))
-        name = stringResourceValue(*key, lookupOrder, catalog);
+        name = stringResourceValue(*key, lookupOrder, catalog, sourceSets);
     else if (!labelText.isEmpty())
         name = labelText;
     else
-        name = stringResourceValue(QStringLiteral("app_name"), lookupOrder, catalog);
+        name = stringResourceValue(QStringLiteral("app_name"), lookupOrder, catalog, sourceSets);
     identity.appName = name.value_or(moduleAppName);
 
     std::optional<QString> base;

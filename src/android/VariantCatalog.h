@@ -18,8 +18,8 @@ struct VariantConfig {
     QHash<QString, QString> resValues; // resValue("string", name, value)
     std::optional<QString> applicationId;
     std::optional<QString> applicationIdSuffix; // may be present and empty
-    std::optional<QString> versionName;         // never present and empty
-    std::optional<QString> versionCode;         // never present and empty
+    std::optional<QString> versionName;         // present and empty when the block computes it
+    std::optional<QString> versionCode;         // present and empty when the block computes it
     bool operator==(const VariantConfig &) const = default;
 };
 
@@ -29,7 +29,10 @@ struct VariantCatalog {
     QHash<QString, VariantConfig> buildTypes;
     QHash<QString, VariantConfig> productFlavors;
     QString applicationLabel; // android:label of the main manifest's <application>, as written
-    QHash<QString, QString> strings; // the main values/strings.xml
+    QHash<QString, QString> strings; // the default strings of the main source set (every values/*.xml)
+    // The default strings of the other source sets ("debug", "free", "freeDebug"), which the
+    // variants they belong to put over the main ones.
+    QHash<QString, QHash<QString, QString>> sourceSetStrings;
     bool operator==(const VariantCatalog &) const = default;
 };
 
@@ -61,8 +64,10 @@ struct VariantIdentity {
 VariantIdentity resolveAppName(const QStringList &flavors, const QString &buildType, const QString &moduleAppName,
                                const QString &moduleApplicationId, const VariantCatalog &catalog);
 std::optional<QString> placeholderValue(const QString &name, const QList<const VariantConfig *> &configs);
+// A string as a variant's merged resources hold it: the variant's own source sets (highest
+// first), then its resValue declarations, then the main strings; references are followed.
 std::optional<QString> stringResourceValue(const QString &name, const QList<const VariantConfig *> &configs,
-                                           const VariantCatalog &catalog);
+                                           const VariantCatalog &catalog, const QStringList &sourceSets = {});
 QString joinApplicationIdSuffixes(const QList<std::optional<QString>> &suffixes);
 
 } // namespace AndroidProjectInspector

@@ -12,25 +12,38 @@ namespace {
 
 using TextRules::TrimSet;
 
+// TOML writes strings in double quotes or, as literal strings, in single quotes; catalogs use
+// both. Group 1 holds a double-quoted value, group 2 a single-quoted one.
+QString quotedValue(const QString &key) {
+    return key + QStringLiteral(R"re(\s*=\s*(?:"([^"]+)"|'([^']+)'))re");
+}
+
+std::optional<QString> firstQuoted(const QRegularExpression &pattern, const QString &text) {
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.capturedStart(1) >= 0 ? match.captured(1) : match.captured(2);
+}
+
 const QRegularExpression &versionRefPattern() {
-    static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"re(version\.ref\s*=\s*"([^"]+)")re"));
+    static const QRegularExpression pattern = GradleRegex::compile(quotedValue(QStringLiteral(R"re(version\.ref)re")));
     return pattern;
 }
 
 } // namespace
 
 QString catalogEntryVersion(const QString &entryText, const QHash<QString, QString> &versions) {
-    static const QRegularExpression plain = GradleRegex::compile(QStringLiteral(R"re(version\s*=\s*"([^"]+)")re"));
-    static const QRegularExpression rich =
-        GradleRegex::compile(QStringLiteral(R"re(version\s*=\s*\{[^}]*(?:strictly|require|prefer)\s*=\s*"([^"]+)")re"));
-    if (const auto ref = GradleRegex::firstGroup(versionRefPattern(), entryText)) {
+    static const QRegularExpression plain = GradleRegex::compile(quotedValue(QStringLiteral(R"re(version)re")));
+    static const QRegularExpression rich = GradleRegex::compile(
+        quotedValue(QStringLiteral(R"re(version\s*=\s*\{[^}]*(?:strictly|require|prefer))re")));
+    if (const auto ref = firstQuoted(versionRefPattern(), entryText)) {
         if (auto it = versions.constFind(*ref); it != versions.cend())
             return it.value();
         return QStringLiteral("ref: ") + *ref;
     }
-    if (const auto version = GradleRegex::firstGroup(plain, entryText))
+    if (const auto version = firstQuoted(plain, entryText))
         return *version;
-    if (const auto version = GradleRegex::firstGroup(rich, entryText))
+    if (const auto version = firstQuoted(rich, entryText))
         return *version;
     return {};
 }
@@ -42,13 +55,13 @@ std::optional<CatalogLibrary> catalogLibraryEntry(const QString &value, const QH
             return std::nullopt;
         return CatalogLibrary{pieces[0] + QLatin1Char(':') + pieces[1], pieces.size() >= 3 ? pieces[2] : QString()};
     }
-    static const QRegularExpression modulePattern = GradleRegex::compile(QStringLiteral(R"re(module\s*=\s*"([^"]+)")re"));
-    static const QRegularExpression groupPattern = GradleRegex::compile(QStringLiteral(R"re(group\s*=\s*"([^"]+)")re"));
-    static const QRegularExpression namePattern = GradleRegex::compile(QStringLiteral(R"re(name\s*=\s*"([^"]+)")re"));
-    QString module = GradleRegex::firstGroup(modulePattern, value).value_or(QString());
+    static const QRegularExpression modulePattern = GradleRegex::compile(quotedValue(QStringLiteral("module")));
+    static const QRegularExpression groupPattern = GradleRegex::compile(quotedValue(QStringLiteral("group")));
+    static const QRegularExpression namePattern = GradleRegex::compile(quotedValue(QStringLiteral("name")));
+    QString module = firstQuoted(modulePattern, value).value_or(QString());
     if (module.isEmpty()) {
-        const QString group = GradleRegex::firstGroup(groupPattern, value).value_or(QString());
-        const QString name = GradleRegex::firstGroup(namePattern, value).value_or(QString());
+        const QString group = firstQuoted(groupPattern, value).value_or(QString());
+        const QString name = firstQuoted(namePattern, value).value_or(QString());
         if (!group.isEmpty() && !name.isEmpty())
             module = group + QLatin1Char(':') + name;
     }
@@ -59,7 +72,7 @@ std::optional<CatalogLibrary> catalogLibraryEntry(const QString &value, const QH
 
 VersionCatalog parseVersionCatalog(const QString &text, const QString &path) {
     static const QRegularExpression quotedVersion = GradleRegex::compile(QStringLiteral(R"re(^\s*["']([^"']*)["'])re"));
-    static const QRegularExpression pluginId = GradleRegex::compile(QStringLiteral(R"re(id\s*=\s*"([^"]+)")re"));
+    static const QRegularExpression pluginId = GradleRegex::compile(quotedValue(QStringLiteral("id")));
     VersionCatalog catalog;
     catalog.path = path;
     QString table;
@@ -76,6 +89,9 @@ VersionCatalog parseVersionCatalog(const QString &text, const QString &path) {
             continue;
         QString key = TextRules::trimmed(line.left(equals), TrimSet::whitespace);
         key.remove(QLatin1Char('"'));
+        // A key in single quotes is a TOML literal key: the quotes are not part of it.
+        if (key.size() > 1 && key.startsWith(QLatin1Char('\'')) && key.endsWith(QLatin1Char('\'')))
+            key = key.mid(1, key.size() - 2);
         const QString value = TextRules::trimmed(line.mid(equals + 1), TrimSet::whitespace);
         if (table == QLatin1String("[versions]")) {
             const auto quoted = GradleRegex::firstGroup(quotedVersion, value);
@@ -85,14 +101,14 @@ VersionCatalog parseVersionCatalog(const QString &text, const QString &path) {
             if (!library)
                 continue;
             catalog.libraries.insert(key, *library);
-            if (const auto ref = GradleRegex::firstGroup(versionRefPattern(), value))
+            if (const auto ref = firstQuoted(versionRefPattern(), value))
                 catalog.libraryVersionRefs.insert(key, *ref);
         } else if (table == QLatin1String("[plugins]")) {
-            const QString id = GradleRegex::firstGroup(pluginId, value).value_or(QString());
+            const QString id = firstQuoted(pluginId, value).value_or(QString());
             if (id.isEmpty())
                 continue;
             catalog.plugins.insert(key, CatalogPlugin{id, catalogEntryVersion(value, catalog.versions)});
-            if (const auto ref = GradleRegex::firstGroup(versionRefPattern(), value))
+            if (const auto ref = firstQuoted(versionRefPattern(), value))
                 catalog.pluginVersionRefs.insert(key, *ref);
         }
     }

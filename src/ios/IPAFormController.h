@@ -123,6 +123,8 @@ public:
         QString scheme;
         QString configuration;
         bool passThrough = false; // prefer the scheme's archive configuration
+        // The project files of the current load, read once for all its settings reads.
+        std::shared_ptr<ProjectFileCache> projectFiles;
     };
     struct SchemeSettings {
         TargetBuildSettings settings;
@@ -138,7 +140,9 @@ public:
         std::function<QDateTime()> now;
         std::function<std::optional<IPAProjectInspector::ProjectLocation>(const QString &path)> resolveProject;
         // Throws what the project reader throws.
-        std::function<IPAProjectInspector::SchemeListing(const IPAProjectInspector::ProjectLocation &)> readSchemeLists;
+        std::function<IPAProjectInspector::SchemeListing(const IPAProjectInspector::ProjectLocation &,
+                                                         ProjectFileCache *projectFiles)>
+            readSchemeLists;
         std::function<SchemeSettings(const SchemeSettingsRequest &)> readSchemeSettings;
         // Throw GitService::GitError.
         std::function<GitService::Status(const QString &path, bool includeRemoteBranches)> gitStatus;
@@ -519,6 +523,7 @@ private:
     quint64 m_bundleResolveGeneration = 0;
     bool m_suppressSchemeChangeHandling = false;
     quint64 m_loadProjectGeneration = 0;
+    std::shared_ptr<ProjectFileCache> m_projectFiles; // made afresh by each load
     QStringList m_listedConfigurations;
     QString m_appliedConfiguration;
     quint64 m_gitGeneration = 0;

@@ -65,8 +65,9 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
     assign(m_configurationWarning, QString());
     refreshGitStatus();
 
+    m_projectFiles = std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeLists;
-    auto listsWork = IPAFormWork::run([read, location] { return read(*location); });
+    auto listsWork = IPAFormWork::run([read, location, files = m_projectFiles] { return read(*location, files.get()); });
     const auto lists = co_await listsWork;
     if (!self || m_loadProjectGeneration != generation)
         co_return;
@@ -145,6 +146,7 @@ QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     request.scheme = m_selectedScheme;
     request.configuration = m_selectedConfiguration;
     request.passThrough = passThrough;
+    request.projectFiles = m_projectFiles ? m_projectFiles : std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeSettings;
     auto outcomeWork = IPAFormWork::run([read, request] { return read(request); });
     const auto outcome = co_await outcomeWork;

@@ -20,26 +20,27 @@ IPAFormController::Services IPAFormController::standardServices(Defaults &defaul
     };
     services.now = [] { return QDateTime::currentDateTime(); };
     services.resolveProject = [](const QString &path) { return IPAProjectInspector::resolveProjectKind(path); };
-    services.readSchemeLists = [tools](const IPAProjectInspector::ProjectLocation &location) {
+    services.readSchemeLists = [tools](const IPAProjectInspector::ProjectLocation &location, ProjectFileCache *files) {
         // Without Xcode the form can still be filled in from the files; the build itself then
         // says that xcodebuild is missing.
         const IPAProjectInspector::Listing listing =
             IPAToolPaths::isAvailable(tools.xcodebuild) ? IPAProjectInspector::listSchemesAndConfigurations(location, tools)
-                                                        : IPAProjectInspector::listSchemesFromFiles(location);
-        return IPAProjectInspector::appSchemes(location, listing);
+                                                        : IPAProjectInspector::listSchemesFromFiles(location, files);
+        return IPAProjectInspector::appSchemes(location, listing, files);
     };
     services.readSchemeSettings = [](const SchemeSettingsRequest &request) {
         SchemeSettings result;
+        ProjectFileCache *files = request.projectFiles.get();
         result.settings = IPAProjectInspector::targetSettings(request.location, request.scheme, request.configuration,
-                                                              request.passThrough, request.projectFolder);
+                                                              request.passThrough, request.projectFolder, files);
+        const QString configuration = result.settings.resolvedConfiguration.value_or(request.configuration);
+        // Only an application target's identifier can be the app's: when none gives one, the
+        // identifier stays unknown rather than one read from some other bundle's Info.plist.
         std::optional<QString> &bundleID = result.settings.bundleIdentifier;
         if (!bundleID || bundleID->isEmpty())
-            bundleID = IPAProjectInspector::bundleIDFromProjectFiles(request.projectFolder);
-        if (!bundleID || bundleID->isEmpty())
-            bundleID = IPAProjectInspector::bundleIDFromInfoPlists(request.projectFolder);
-        const QString configuration = result.settings.resolvedConfiguration.value_or(request.configuration);
+            bundleID = IPAProjectInspector::bundleIDFromProjectFiles(request.projectFolder, configuration, files);
         result.targets = IPAProjectInspector::embeddedExportTargets(request.location, request.scheme, configuration,
-                                                                    request.projectFolder);
+                                                                    request.projectFolder, files);
         return result;
     };
     services.gitStatus = [](const QString &path, bool remotes) { return GitService::status(path, remotes); };

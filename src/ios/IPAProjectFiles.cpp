@@ -1,5 +1,7 @@
 #include "ios/IPAProjectFiles.h"
 
+#include "platform/PropertyList.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,7 +22,18 @@ std::optional<QString> readText(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
         return std::nullopt;
-    return QString::fromUtf8(file.read(limit));
+    // The size is known and checked: read(limit) would reserve the whole limit for every small
+    // scheme or configuration file.
+    return QString::fromUtf8(file.readAll());
+}
+
+std::optional<QVariantMap> readPropertyList(const QString &path) {
+    if (!isRegularFile(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
+        return std::nullopt;
+    return PropertyList::parseDictionary(file.readAll());
 }
 
 std::optional<QString> capture(const QRegularExpression &pattern, const QString &text, int group) {

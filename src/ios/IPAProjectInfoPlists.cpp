@@ -4,8 +4,6 @@
 #include "ios/IPAProjectFiles.h"
 #include "platform/PropertyList.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace IPAProjectInspector {
@@ -28,13 +26,9 @@ bool isSecondaryBundle(const QString &bundleID) {
 // Every Info.plist dictionary below a folder, in walk order, until visit returns false.
 void forEachInfoPlist(const QString &folder, const std::function<bool(const QVariantMap &)> &visit) {
     walk(folder, 8000, [&](const QFileInfo &entry) {
-        if (entry.fileName() != QLatin1String("Info.plist") || isSkippedPath(entry.filePath()) ||
-            !isRegularFile(entry.filePath()))
+        if (entry.fileName() != QLatin1String("Info.plist") || isSkippedPath(entry.filePath()))
             return true;
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
-            return true;
-        const auto dict = PropertyList::parseDictionary(file.readAll());
+        const auto dict = readPropertyList(entry.filePath());
         return !dict || visit(*dict);
     });
 }
@@ -50,14 +44,26 @@ bool isEmbeddableProductType(const QString &productType) {
     return productType == QLatin1String("com.apple.product-type.application.messages");
 }
 
-std::optional<QString> appNameFromInfoPlist(const QVariantMap &info) {
+namespace {
+
+// An extension's Info.plist, or one whose literal package type is not an app's ("BNDL" of a
+// test bundle, "FMWK"), belongs to no app; a package type from a setting decides nothing.
+bool mayBelongToApp(const QVariantMap &info) {
     if (info.contains(QStringLiteral("NSExtension")) || info.contains(QStringLiteral("EXAppExtensionAttributes")))
-        return std::nullopt;
+        return false;
     if (const auto type = PropertyList::string(info, QStringLiteral("CFBundlePackageType"))) {
         const QString trimmed = TextRules::trimmed(*type);
         if (!trimmed.isEmpty() && !holdsReference(trimmed) && trimmed != QLatin1String("APPL"))
-            return std::nullopt;
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> appNameFromInfoPlist(const QVariantMap &info) {
+    if (!mayBelongToApp(info))
+        return std::nullopt;
     for (const char *key : {"CFBundleDisplayName", "CFBundleName"})
         if (const auto name = PropertyList::string(info, QString::fromLatin1(key))) {
             const QString trimmed = TextRules::trimmed(*name);
@@ -97,7 +103,8 @@ std::optional<QString> bestBundleID(const QStringList &bundleIDs) {
 std::optional<QString> bundleIDFromInfoPlists(const QString &folder) {
     QStringList found;
     forEachInfoPlist(folder, [&](const QVariantMap &info) {
-        if (const auto id = PropertyList::string(info, QStringLiteral("CFBundleIdentifier")); id && isUsableBundleID(*id))
+        if (const auto id = PropertyList::string(info, QStringLiteral("CFBundleIdentifier"));
+            id && isUsableBundleID(*id) && mayBelongToApp(info))
             found << *id;
         return true;
     });

@@ -148,10 +148,10 @@ QStringList workspaceProjects(const ProjectLocation &location) {
     return projects;
 }
 
-QSet<QString> appTargets(const QStringList &projects) {
+QSet<QString> appTargets(const QStringList &projects, ProjectFileCache *files) {
     QSet<QString> names;
     for (const QString &project : projects) {
-        const auto pbx = PbxProject::read(QDir(project).filePath(QStringLiteral("project.pbxproj")));
+        const auto pbx = readProject(QDir(project).filePath(QStringLiteral("project.pbxproj")), files);
         if (!pbx)
             continue;
         for (const PbxProject::NativeTargetInfo &target : pbx->nativeTargets())
@@ -267,30 +267,30 @@ QStringList filterAppSchemes(const QStringList &schemes, const QMap<QString, QSt
     return kept;
 }
 
-SchemeListing appSchemes(const ProjectLocation &location, const IPAToolPaths &tools) {
-    return appSchemes(location, listSchemesAndConfigurations(location, tools));
+SchemeListing appSchemes(const ProjectLocation &location, const IPAToolPaths &tools, ProjectFileCache *files) {
+    return appSchemes(location, listSchemesAndConfigurations(location, tools), files);
 }
 
-SchemeListing appSchemes(const ProjectLocation &location, const Listing &listing) {
+SchemeListing appSchemes(const ProjectLocation &location, const Listing &listing, ProjectFileCache *files) {
     const QStringList projects = workspaceProjects(location);
     SchemeListing result{listing.schemes, listing.configurations,
-                         filterAppSchemes(listing.schemes, schemeFiles(projects, location), appTargets(projects))};
+                         filterAppSchemes(listing.schemes, schemeFiles(projects, location), appTargets(projects, files))};
     if (result.appSchemes.isEmpty())
         result.appSchemes = result.allSchemes;
     return result;
 }
 
-Listing listSchemesFromFiles(const ProjectLocation &location) {
+Listing listSchemesFromFiles(const ProjectLocation &location, ProjectFileCache *files) {
     const QStringList projects = workspaceProjects(location);
     Listing listing;
     listing.schemes = schemeFiles(projects, location).keys();
     const bool automaticSchemes = listing.schemes.isEmpty();
     for (const QString &project : projects) {
-        const auto pbx = PbxProject::read(QDir(project).filePath(QStringLiteral("project.pbxproj")));
+        const auto pbx = readProject(QDir(project).filePath(QStringLiteral("project.pbxproj")), files);
         if (!pbx)
             continue;
         if (automaticSchemes) {
-            const QMap<QString, PbxProject::NativeTargetInfo> targets = pbx->nativeTargets();
+            const QMap<QString, PbxProject::NativeTargetInfo> &targets = pbx->nativeTargets();
             for (const QString &id : pbx->nativeTargetIDs())
                 if (const auto target = targets.constFind(id);
                     target != targets.constEnd() && !listing.schemes.contains(target->name))

@@ -15,8 +15,8 @@ using namespace IPAProjectFiles;
 namespace {
 
 // The layers of one target's settings, lowest first, and the values Xcode itself supplies.
-// A reference resolves against the highest layer that sets its name; "$(inherited)" against the
-// layers below the one whose value holds it.
+// A reference resolves against the highest layer that sets its name; "$(inherited)", and a
+// value's reference to its own name, against the layers below the one whose value holds it.
 class SettingStack {
 public:
     using Layer = std::function<std::optional<QString>(const QString &)>;
@@ -25,15 +25,22 @@ public:
     void setBuiltin(const QString &name, const QString &value) { m_builtins.insert(name, value); }
     void setDefault(const QString &name, const QString &value) { m_defaults.insert(name, value); }
 
-    // The fully expanded value of a name, or none when it is not set or a reference in it
-    // cannot be resolved.
-    std::optional<QString> value(const QString &name) const {
+    // How a reference to a name comes out.
+    enum class Outcome { found, undefined, unknowable };
+    struct Lookup {
+        Outcome outcome = Outcome::undefined;
+        QString value;
+    };
+
+    // The fully expanded value of a name: undefined when nothing sets it, unknowable when a
+    // reference in it cannot be known from the files.
+    Lookup value(const QString &name) const {
         QSet<QString> active;
         return valueBelow(name, static_cast<int>(m_layers.size()), active, 0);
     }
 
-    // Expands a text against the whole stack; unresolved references stay as written when
-    // keepUnknown is set, else the result is none.
+    // Expands a text against the whole stack. Xcode's own way (keepUnknown off) gives every
+    // name set nowhere the empty text; keepUnknown leaves such references as written instead.
     std::optional<QString> expand(const QString &text, bool keepUnknown) const {
         QSet<QString> active;
         return expandText(text, QString(), static_cast<int>(m_layers.size()), keepUnknown, active, 0);
@@ -42,48 +49,64 @@ public:
 private:
     static constexpr int maximumDepth = 16;
 
-    std::optional<QString> valueBelow(const QString &name, int limit, QSet<QString> &active, int depth) const {
+    // Names that only the signing step supplies: a value that uses one is not known before.
+    static bool isSuppliedWhenSigning(const QString &name) {
+        return name == QLatin1String("AppIdentifierPrefix") || name == QLatin1String("TeamIdentifierPrefix");
+    }
+
+    Lookup valueBelow(const QString &name, int limit, QSet<QString> &active, int depth) const {
         if (const auto builtin = m_builtins.constFind(name); builtin != m_builtins.constEnd())
-            return *builtin;
+            return {Outcome::found, *builtin};
         for (int layer = limit - 1; layer >= 0; --layer)
             if (const auto raw = m_layers.at(layer)(name))
                 return resolveRaw(*raw, name, layer, active, depth);
         if (const auto fallback = m_defaults.constFind(name); fallback != m_defaults.constEnd())
             return resolveRaw(*fallback, name, 0, active, depth);
-        return std::nullopt;
+        if (isSuppliedWhenSigning(name))
+            return {Outcome::unknowable, QString()};
+        return {Outcome::undefined, QString()};
     }
 
-    std::optional<QString> resolveRaw(const QString &raw, const QString &name, int layer, QSet<QString> &active,
-                                      int depth) const {
+    Lookup resolveRaw(const QString &raw, const QString &name, int layer, QSet<QString> &active, int depth) const {
         const QString marker = name + QLatin1Char('@') + QString::number(layer);
         if (depth > maximumDepth || active.contains(marker))
-            return std::nullopt;
+            return {Outcome::unknowable, QString()};
         active.insert(marker);
         auto result = expandText(raw, name, layer, false, active, depth + 1);
         active.remove(marker);
-        return result;
+        if (!result)
+            return {Outcome::unknowable, QString()};
+        return {Outcome::found, *result};
     }
 
-    std::optional<QString> reference(const QString &inside, const QString &owner, int layer, QSet<QString> &active,
-                                     int depth) const {
+    Lookup reference(const QString &inside, const QString &owner, int layer, QSet<QString> &active, int depth) const {
         const QStringList parts = inside.split(QLatin1Char(':'));
         const QString name = parts.first();
-        std::optional<QString> value;
-        if (name == QLatin1String("inherited"))
-            value = owner.isEmpty() ? QString() : valueBelow(owner, layer, active, depth).value_or(QString());
-        else
-            value = valueBelow(name, static_cast<int>(m_layers.size()), active, depth);
-        if (!value)
-            return std::nullopt;
-        for (qsizetype i = 1; i < parts.size(); ++i) {
-            value = applyModifier(*value, parts.at(i));
-            if (!value)
-                return std::nullopt;
+        Lookup lookup;
+        // "$(inherited)" and "NAME = $(NAME) more" both mean the value of the levels below.
+        if (name == QLatin1String("inherited") || (!owner.isEmpty() && name == owner)) {
+            if (owner.isEmpty())
+                return {Outcome::found, QString()};
+            lookup = valueBelow(owner, layer, active, depth);
+            if (lookup.outcome == Outcome::undefined)
+                lookup = {Outcome::found, QString()};
+        } else {
+            lookup = valueBelow(name, static_cast<int>(m_layers.size()), active, depth);
         }
-        return value;
+        if (lookup.outcome == Outcome::unknowable)
+            return lookup;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const auto modified = applyModifier(lookup.value, parts.at(i));
+            if (!modified)
+                return {Outcome::unknowable, QString()};
+            lookup.value = *modified;
+            if (parts.at(i).startsWith(QLatin1String("default=")))
+                lookup.outcome = Outcome::found;
+        }
+        return lookup;
     }
 
-    // The modifiers Xcode's templates use for identifiers; any other is not known here.
+    // The operators Xcode's templates use for identifiers and names; any other is not known here.
     static std::optional<QString> applyModifier(const QString &value, const QString &modifier) {
         QString out = value;
         if (modifier == QLatin1String("rfc1034identifier")) {
@@ -104,6 +127,8 @@ private:
             return out.toLower();
         if (modifier == QLatin1String("upper"))
             return out.toUpper();
+        if (modifier.startsWith(QLatin1String("default=")))
+            return out.isEmpty() ? modifier.mid(8) : out;
         return std::nullopt;
     }
 
@@ -148,12 +173,14 @@ private:
                     return std::nullopt;
                 inside = *expandedName;
             }
-            if (const auto resolved = reference(inside, owner, layer, active, depth))
-                out += *resolved;
+            const Lookup resolved = reference(inside, owner, layer, active, depth);
+            if (resolved.outcome == Outcome::found)
+                out += resolved.value;
             else if (keepUnknown)
                 out += text.mid(dollar, end + 1 - dollar);
-            else
+            else if (resolved.outcome == Outcome::unknowable)
                 return std::nullopt;
+            // An undefined name adds nothing, as in Xcode.
             at = end + 1;
         }
         return out;
@@ -210,7 +237,7 @@ void addConfigurationLayers(SettingStack &stack, const PbxProject &project, cons
         const auto it = fileSettings.constFind(name);
         return it == fileSettings.constEnd() ? std::nullopt : std::optional<QString>(*it);
     });
-    const QHash<QString, QString> own = project.settingsOfBody(*body);
+    const QHash<QString, QString> own = project.configurationSettings(*configurationID);
     stack.addLayer([own](const QString &name) -> std::optional<QString> {
         const auto it = own.constFind(name);
         return it == own.constEnd() ? std::nullopt : std::optional<QString>(*it);
@@ -238,7 +265,7 @@ QMap<QString, QString> readXcconfig(const QString &path, int depth, XcconfigCach
         return *known;
     if (files.reading.contains(canonical)) // an include cycle adds nothing the second time round
         return {};
-    const auto text = readText(canonical);
+    const auto text = readText(canonical, files.texts);
     if (!text)
         return {};
     files.reading.insert(canonical);
@@ -289,8 +316,11 @@ QString expandVariables(const QString &value, const QMap<QString, QString> &sett
 
 bool isUsableBundleID(const QString &value) {
     const QString trimmed = TextRules::trimmed(value);
-    return !trimmed.isEmpty() && !trimmed.contains(QLatin1String("$(")) && !trimmed.contains(QLatin1String("${")) &&
-           trimmed.contains(QLatin1Char('.'));
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1String("$(")) || trimmed.contains(QLatin1String("${")) ||
+        !trimmed.contains(QLatin1Char('.')))
+        return false;
+    return !trimmed.startsWith(QLatin1Char('.')) && !trimmed.endsWith(QLatin1Char('.')) &&
+           !trimmed.contains(QLatin1String(".."));
 }
 
 std::optional<QString> acceptedSettingValue(const QString &value, const QString &name) {
@@ -302,12 +332,17 @@ std::optional<QString> acceptedSettingValue(const QString &value, const QString 
     return trimmed;
 }
 
-std::optional<QString> buildSetting(const QString &key, const SettingScope &scope) {
+struct TargetSettingsResolver::Stack {
+    SettingStack settings;
+};
+
+TargetSettingsResolver::TargetSettingsResolver(const SettingScope &scope) : m_stack(std::make_unique<Stack>()) {
     if (!scope.project)
-        return std::nullopt;
+        return;
     const PbxProject &project = *scope.project;
     XcconfigCache cache;
-    SettingStack stack;
+    cache.texts = scope.files;
+    SettingStack &stack = m_stack->settings;
     // Lowest first: the project's configuration file and settings, then the target's.
     addConfigurationLayers(stack, project, project.projectConfigurationListID(), scope.configuration,
                            scope.projectDirectory, cache, nullptr);
@@ -324,10 +359,26 @@ std::optional<QString> buildSetting(const QString &key, const SettingScope &scop
     stack.setBuiltin(QStringLiteral("SRCROOT"), scope.projectDirectory);
     stack.setBuiltin(QStringLiteral("PROJECT_DIR"), scope.projectDirectory);
     stack.setDefault(QStringLiteral("PRODUCT_NAME"), QStringLiteral("$(TARGET_NAME)"));
-    const auto value = stack.value(key);
-    if (!value)
+    // An app's executable carries the product name; Info.plist files name it so.
+    stack.setDefault(QStringLiteral("EXECUTABLE_NAME"), QStringLiteral("$(PRODUCT_NAME)"));
+    stack.setDefault(QStringLiteral("PRODUCT_MODULE_NAME"), QStringLiteral("$(PRODUCT_NAME:c99extidentifier)"));
+}
+
+TargetSettingsResolver::~TargetSettingsResolver() = default;
+
+std::optional<QString> TargetSettingsResolver::value(const QString &key) const {
+    const SettingStack::Lookup lookup = m_stack->settings.value(key);
+    if (lookup.outcome != SettingStack::Outcome::found)
         return std::nullopt;
-    return acceptedSettingValue(*value, key);
+    return acceptedSettingValue(lookup.value, key);
+}
+
+std::optional<QString> TargetSettingsResolver::expand(const QString &text) const {
+    return m_stack->settings.expand(text, false);
+}
+
+std::optional<QString> buildSetting(const QString &key, const SettingScope &scope) {
+    return TargetSettingsResolver(scope).value(key);
 }
 
 // ---- file references and path filters --------------------------------------------------------

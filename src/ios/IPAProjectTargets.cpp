@@ -1,8 +1,8 @@
 #include "ios/IPAProjectInspector.h"
 
 #include "ios/IPAProjectFiles.h"
+#include "platform/PropertyList.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,27 +26,43 @@ struct BuildableReference {
     std::optional<QString> blueprintName;
     std::optional<QString> blueprintIdentifier;
     std::optional<QString> container;
+    bool archived = true; // built for archiving (a reference outside a build action entry counts)
 };
 
-QList<BuildableReference> buildableReferences(const QString &schemeText) {
-    static const QRegularExpression reference(QStringLiteral("<BuildableReference([^>]*)>"), dotAll);
+BuildableReference referenceFrom(const QString &attributes, bool archived) {
     static const QRegularExpression buildableName(QStringLiteral("BuildableName\\s*=\\s*\"([^\"]+)\""), dotAll);
     static const QRegularExpression blueprintName(QStringLiteral("BlueprintName\\s*=\\s*\"([^\"]+)\""), dotAll);
     static const QRegularExpression identifier(QStringLiteral("BlueprintIdentifier\\s*=\\s*\"([^\"]+)\""), dotAll);
     static const QRegularExpression container(QStringLiteral("ReferencedContainer\\s*=\\s*\"container:([^\"]+)\""),
                                               dotAll);
+    return {capture(buildableName, attributes), capture(blueprintName, attributes), capture(identifier, attributes),
+            capture(container, attributes), archived};
+}
+
+// The references of a scheme's build action, each marked with whether its entry builds for
+// archiving; a scheme without build action entries gives every reference it holds.
+QList<BuildableReference> buildActionReferences(const QString &schemeText) {
+    static const QRegularExpression entry(
+        QStringLiteral("<BuildActionEntry([^>]*)>(.*?)</BuildActionEntry>"), dotAll);
+    static const QRegularExpression archiving(QStringLiteral("buildForArchiving\\s*=\\s*\"([^\"]*)\""), dotAll);
+    static const QRegularExpression reference(QStringLiteral("<BuildableReference([^>]*)>"), dotAll);
     QList<BuildableReference> references;
-    for (auto it = reference.globalMatch(schemeText); it.hasNext();) {
-        const QString attributes = it.next().captured(1);
-        references.append({capture(buildableName, attributes), capture(blueprintName, attributes),
-                           capture(identifier, attributes), capture(container, attributes)});
+    for (auto it = entry.globalMatch(schemeText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const bool archived = capture(archiving, match.captured(1)).value_or(QStringLiteral("YES")) == QLatin1String("YES");
+        if (const auto attributes = capture(reference, match.captured(2)))
+            references << referenceFrom(*attributes, archived);
     }
+    if (references.isEmpty())
+        for (auto it = reference.globalMatch(schemeText); it.hasNext();)
+            references << referenceFrom(it.next().captured(1), true);
     return references;
 }
 
 // The project file a scheme's container names, tried where Xcode would look for it.
 std::optional<QString> containerProjectFile(const std::optional<QString> &container, const ProjectLocation &location,
-                                            const QString &projectFolder, const QString &targetName) {
+                                            const QString &projectFolder, const QString &targetName,
+                                            ProjectFileCache *files) {
     if (container && container->endsWith(QLatin1String(".xcodeproj"))) {
         const QString beside = QDir(QFileInfo(location.path).absolutePath()).filePath(*container);
         const QString underFolder = QDir(projectFolder).filePath(*container);
@@ -59,12 +75,52 @@ std::optional<QString> containerProjectFile(const std::optional<QString> &contai
     }
     if (QFileInfo(location.path).suffix() == QLatin1String("xcodeproj"))
         return QDir(location.path).filePath(QStringLiteral("project.pbxproj"));
-    return findProjectFileNamingTarget(targetName, projectFolder);
+    return findProjectFileNamingTarget(targetName, projectFolder, files);
 }
 
 QString projectDirectoryOf(const QString &pbxprojPath) {
     return QFileInfo(QFileInfo(pbxprojPath).absolutePath()).absolutePath();
 }
+
+// Among the application targets a scheme archives, the one it makes the archive of: the one
+// that embeds the others (an iOS app copies its watch app in), and of several that embed as
+// many, one that is not built for watchOS; else the first in the scheme.
+std::optional<QString> archivedMainTarget(const std::shared_ptr<const PbxProject> &project,
+                                          const QStringList &candidates, const QString &configuration,
+                                          const QString &projectDirectory, ProjectFileCache *files) {
+    const QMap<QString, PbxProject::NativeTargetInfo> &targets = project->nativeTargets();
+    QStringList applications;
+    for (const QString &id : candidates)
+        if (targets.contains(id) && isApplicationProductType(targets.value(id).productType) && !applications.contains(id))
+            applications << id;
+    if (applications.size() < 2)
+        return applications.isEmpty() ? std::nullopt : std::optional<QString>(applications.first());
+    const auto isWatch = [&](const QString &id) {
+        const PbxProject::NativeTargetInfo &target = targets.value(id);
+        if (target.productType.contains(QLatin1String("watchapp")))
+            return true;
+        if (!target.buildConfigurationList)
+            return false;
+        const SettingScope scope{project, *target.buildConfigurationList, configuration, projectDirectory, target.name,
+                                 files};
+        return buildSetting(QStringLiteral("SDKROOT"), scope).value_or(QString()).startsWith(QLatin1String("watch"));
+    };
+    QString best;
+    qsizetype bestCount = -1;
+    for (const QString &id : applications) {
+        const QSet<QString> inside = embeddedTargetIDs(*project, id);
+        const qsizetype count = std::count_if(applications.begin(), applications.end(),
+                                              [&](const QString &other) { return other != id && inside.contains(other); });
+        const bool better = count > bestCount || (count == bestCount && !best.isEmpty() && isWatch(best) && !isWatch(id));
+        if (better) {
+            best = id;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 std::optional<QString> chooseConfiguration(const QStringList &names, const std::optional<QString> &preferred,
                                            const std::optional<QString> &archive,
@@ -82,30 +138,6 @@ std::optional<QString> chooseConfiguration(const QStringList &names, const std::
         return defaultName;
     return names.first();
 }
-
-// Target ids whose products a target copies into itself (extensions, watch apps, App Clips).
-QStringList copiedTargets(const PbxProject &project, const PbxProject::NativeTargetInfo &target,
-                          const QHash<QString, QString> &targetOfProduct) {
-    static const QRegularExpression files(QStringLiteral("\\bfiles\\s*=\\s*\\(([^)]*)\\)"), dotAll);
-    static const QRegularExpression fileRef(QStringLiteral("\\bfileRef\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
-    static const QRegularExpression id(QStringLiteral("([0-9A-Fa-f]{24})"), dotAll);
-    QStringList copied;
-    for (const QString &phase : target.buildPhases) {
-        if (project.isa(phase) != QLatin1String("PBXCopyFilesBuildPhase"))
-            continue;
-        const auto list = capture(files, project.objectBody(phase).value_or(QString()));
-        if (!list)
-            continue;
-        for (auto it = id.globalMatch(*list); it.hasNext();) {
-            const auto reference = capture(fileRef, project.objectBody(it.next().captured(1)).value_or(QString()));
-            if (reference && targetOfProduct.contains(*reference))
-                copied << targetOfProduct.value(*reference);
-        }
-    }
-    return copied;
-}
-
-} // namespace
 
 std::optional<QString> findSchemeFile(const QString &scheme, const ProjectLocation &location,
                                       const QString &projectFolder) {
@@ -148,7 +180,8 @@ std::optional<QString> findSchemeFile(const QString &scheme, const ProjectLocati
     return found;
 }
 
-std::optional<QString> findProjectFileNamingTarget(const QString &targetName, const QString &folder) {
+std::optional<QString> findProjectFileNamingTarget(const QString &targetName, const QString &folder,
+                                                   ProjectFileCache *files) {
     const QString quoted = QStringLiteral("name = \"") + targetName + QLatin1Char('"');
     const QString plain = QStringLiteral("name = ") + targetName + QLatin1Char(';');
     const QString commented = QStringLiteral("/* ") + targetName + QStringLiteral(" */");
@@ -156,8 +189,9 @@ std::optional<QString> findProjectFileNamingTarget(const QString &targetName, co
     walk(folder, 4000, [&](const QFileInfo &entry) {
         if (entry.fileName() != QLatin1String("project.pbxproj") || isSkippedPath(entry.filePath()))
             return true;
-        const auto text = readText(entry.filePath());
-        if (text && (text->contains(quoted) || text->contains(plain) || text->contains(commented))) {
+        const auto project = readProject(entry.filePath(), files);
+        if (project && (project->text().contains(quoted) || project->text().contains(plain) ||
+                        project->text().contains(commented))) {
             found = entry.filePath();
             return false;
         }
@@ -167,11 +201,11 @@ std::optional<QString> findProjectFileNamingTarget(const QString &targetName, co
 }
 
 std::optional<ResolvedTargetPbx> resolveTargetInProjectFile(const QString &pbxprojPath, const QString &targetName,
-                                                            const QSet<QString> &productTypes) {
-    const auto project = PbxProject::read(pbxprojPath);
+                                                            const QSet<QString> &productTypes, ProjectFileCache *files) {
+    const auto project = readProject(pbxprojPath, files);
     if (!project)
         return std::nullopt;
-    const QMap<QString, PbxProject::NativeTargetInfo> targets = project->nativeTargets();
+    const QMap<QString, PbxProject::NativeTargetInfo> &targets = project->nativeTargets();
     for (const QString &id : project->nativeTargetIDs()) {
         const auto it = targets.constFind(id);
         if (it == targets.constEnd() || it->name != targetName || !productTypes.contains(it->productType))
@@ -186,45 +220,49 @@ std::optional<ResolvedTargetPbx> resolveTargetInProjectFile(const QString &pbxpr
 }
 
 std::optional<ResolvedTargetPbx> resolveTargetWithoutScheme(const ProjectLocation &location, const QString &scheme,
-                                                            const QString &projectFolder) {
-    QStringList files;
+                                                            const QString &projectFolder, ProjectFileCache *files) {
+    QStringList projectFiles;
     for (const QString &project : workspaceProjects(location))
-        files << standardized(QDir(project).filePath(QStringLiteral("project.pbxproj")));
-    for (const QString &file : files)
-        if (auto resolved = resolveTargetInProjectFile(file, scheme, applicationTypes()))
+        projectFiles << standardized(QDir(project).filePath(QStringLiteral("project.pbxproj")));
+    for (const QString &file : projectFiles)
+        if (auto resolved = resolveTargetInProjectFile(file, scheme, applicationTypes(), files))
             return resolved;
-    const auto named = findProjectFileNamingTarget(scheme, projectFolder);
-    if (named && !files.contains(standardized(*named)))
-        return resolveTargetInProjectFile(*named, scheme, applicationTypes());
+    const auto named = findProjectFileNamingTarget(scheme, projectFolder, files);
+    if (named && !projectFiles.contains(standardized(*named)))
+        return resolveTargetInProjectFile(*named, scheme, applicationTypes(), files);
     return std::nullopt;
 }
 
 std::optional<ResolvedTargetPbx> resolveTargetPbx(const ProjectLocation &location, const QString &scheme,
-                                                  const QString &projectFolder) {
+                                                  const QString &projectFolder, ProjectFileCache *files) {
     const auto schemeFile = findSchemeFile(scheme, location, projectFolder);
     if (!schemeFile)
-        return resolveTargetWithoutScheme(location, scheme, projectFolder);
-    const auto text = readText(*schemeFile);
+        return resolveTargetWithoutScheme(location, scheme, projectFolder, files);
+    const auto text = readText(*schemeFile, files);
     if (!text)
         return std::nullopt;
+    static const QRegularExpression archive(
+        QStringLiteral("<ArchiveAction[^>]*buildConfiguration\\s*=\\s*\"([^\"]+)\""), dotAll);
+    const std::optional<QString> archiveConfiguration = capture(archive, *text);
 
     QString targetName;
     std::optional<QString> container;
-    std::optional<QString> targetID; // known when the app's reference names its target only by id
+    QStringList candidateIDs; // known when the app's references name their targets only by id
     if (const auto name = appBlueprintName(*text)) {
         targetName = *name;
         container = referencedContainer(*text, targetName);
     } else {
-        // Schemes written by tools may leave BlueprintName out of the app's reference; its target
-        // id and container still say which target it builds.
-        for (const BuildableReference &reference : buildableReferences(*text))
-            if (reference.buildableName && reference.buildableName->endsWith(QLatin1String(".app")) &&
-                reference.blueprintIdentifier) {
-                targetID = reference.blueprintIdentifier;
-                container = reference.container;
-                break;
+        // Schemes written by tools may leave BlueprintName out; the target ids and containers of
+        // the archived app references still say which targets the archive builds.
+        for (const BuildableReference &reference : buildActionReferences(*text))
+            if (reference.archived && reference.buildableName &&
+                reference.buildableName->endsWith(QLatin1String(".app")) && reference.blueprintIdentifier) {
+                if (candidateIDs.isEmpty())
+                    container = reference.container;
+                if (reference.container == container)
+                    candidateIDs << *reference.blueprintIdentifier;
             }
-        if (!targetID) {
+        if (candidateIDs.isEmpty()) {
             static const QRegularExpression blueprint(QStringLiteral("BlueprintName\\s*=\\s*\"([^\"]+)\""), unicode);
             for (auto it = blueprint.globalMatch(*text); it.hasNext();)
                 targetName = it.next().captured(1);
@@ -234,16 +272,19 @@ std::optional<ResolvedTargetPbx> resolveTargetPbx(const ProjectLocation &locatio
         }
     }
 
-    const auto pbxprojPath = containerProjectFile(container, location, projectFolder, targetName);
+    const auto pbxprojPath = containerProjectFile(container, location, projectFolder, targetName, files);
     if (!pbxprojPath)
         return std::nullopt;
-    const auto project = PbxProject::read(*pbxprojPath);
+    const auto project = readProject(*pbxprojPath, files);
     if (!project)
         return std::nullopt;
     std::optional<QString> listID;
-    if (targetID) {
-        const QMap<QString, PbxProject::NativeTargetInfo> targets = project->nativeTargets();
-        const auto target = targets.constFind(*targetID);
+    if (!candidateIDs.isEmpty()) {
+        const auto main = archivedMainTarget(project, candidateIDs, archiveConfiguration.value_or(QString()),
+                                             projectDirectoryOf(*pbxprojPath), files);
+        const QMap<QString, PbxProject::NativeTargetInfo> &targets = project->nativeTargets();
+        const QString chosen = main.value_or(candidateIDs.first());
+        const auto target = targets.constFind(chosen);
         if (target == targets.constEnd())
             return std::nullopt;
         targetName = target->name;
@@ -254,15 +295,14 @@ std::optional<ResolvedTargetPbx> resolveTargetPbx(const ProjectLocation &locatio
     }
     if (!listID || targetName.isEmpty())
         return std::nullopt;
-    static const QRegularExpression archive(
-        QStringLiteral("<ArchiveAction[^>]*buildConfiguration\\s*=\\s*\"([^\"]+)\""), dotAll);
-    return ResolvedTargetPbx{project, *listID, targetName, capture(archive, *text), projectDirectoryOf(*pbxprojPath)};
+    return ResolvedTargetPbx{project, *listID, targetName, archiveConfiguration, projectDirectoryOf(*pbxprojPath)};
 }
 
-std::optional<TargetConfigurations> targetConfigurations(const ProjectLocation &location, const QString &targetName) {
+std::optional<TargetConfigurations> targetConfigurations(const ProjectLocation &location, const QString &targetName,
+                                                         ProjectFileCache *files) {
     std::optional<TargetConfigurations> fallback;
     for (const QString &projectPath : workspaceProjects(location)) {
-        const auto project = PbxProject::read(QDir(projectPath).filePath(QStringLiteral("project.pbxproj")));
+        const auto project = readProject(QDir(projectPath).filePath(QStringLiteral("project.pbxproj")), files);
         if (!project)
             continue;
         if (const auto listID = project->configurationListID(targetName))
@@ -276,13 +316,63 @@ std::optional<TargetConfigurations> targetConfigurations(const ProjectLocation &
     return fallback;
 }
 
+namespace {
+
+// The target's own Info.plist (INFOPLIST_FILE, relative to the project folder) and its values
+// with their settings expanded, the way the built app's Info.plist holds them.
+class OwnInfoPlist {
+public:
+    OwnInfoPlist(const TargetSettingsResolver &settings, const QString &projectDirectory, ProjectFileCache *files)
+        : m_settings(settings), m_file(settings.value(QStringLiteral("INFOPLIST_FILE"))) {
+        if (!m_file)
+            return;
+        const QString path = QDir::isAbsolutePath(*m_file) ? *m_file : QDir(projectDirectory).filePath(*m_file);
+        m_info = readPropertyList(standardized(path), files);
+    }
+    bool isNamed() const { return m_file.has_value(); }
+    std::optional<QString> value(const QString &key, const QString &acceptedAs) const {
+        const auto written = m_info ? PropertyList::string(*m_info, key) : std::nullopt;
+        if (!written)
+            return std::nullopt;
+        return acceptedSettingValue(m_settings.expand(*written).value_or(QString()), acceptedAs);
+    }
+
+private:
+    const TargetSettingsResolver &m_settings;
+    std::optional<QString> m_file;
+    std::optional<QVariantMap> m_info;
+};
+
+// The name the built app shows: the generated-plist keys and the target's own Info.plist,
+// display name before bundle name; the first app Info.plist of the folder only for a target
+// that names no Info.plist and generates none; else the product name.
+std::optional<QString> displayName(const TargetSettingsResolver &settings, const OwnInfoPlist &infoPlist,
+                                   const QString &projectFolder) {
+    const auto fromInfoPlist = [&](const char *key) { return infoPlist.value(QString::fromLatin1(key), QString()); };
+    if (auto name = settings.value(QStringLiteral("INFOPLIST_KEY_CFBundleDisplayName")))
+        return name;
+    if (auto name = fromInfoPlist("CFBundleDisplayName"))
+        return name;
+    if (auto name = settings.value(QStringLiteral("INFOPLIST_KEY_CFBundleName")))
+        return name;
+    if (auto name = fromInfoPlist("CFBundleName"))
+        return name;
+    const bool generates = settings.value(QStringLiteral("GENERATE_INFOPLIST_FILE")) == QLatin1String("YES");
+    if (!infoPlist.isNamed() && !generates)
+        if (auto name = appNameFromInfoPlists(projectFolder))
+            return name;
+    return settings.value(QStringLiteral("PRODUCT_NAME"));
+}
+
+} // namespace
+
 TargetBuildSettings targetSettings(const ProjectLocation &location, const QString &scheme,
                                    const QString &preferredConfiguration, bool preferArchiveConfiguration,
-                                   const QString &projectFolder) {
+                                   const QString &projectFolder, ProjectFileCache *files) {
     TargetBuildSettings settings;
-    const auto resolved = resolveTargetPbx(location, scheme, projectFolder);
+    const auto resolved = resolveTargetPbx(location, scheme, projectFolder, files);
     if (!resolved) {
-        const auto configurations = targetConfigurations(location, scheme);
+        const auto configurations = targetConfigurations(location, scheme, files);
         if (configurations) {
             settings.configurations = configurations->names;
             settings.defaultConfiguration = configurations->defaultName;
@@ -300,109 +390,19 @@ TargetBuildSettings targetSettings(const ProjectLocation &location, const QStrin
     settings.resolvedConfiguration =
         chooseConfiguration(settings.configurations, preferredConfiguration, settings.archiveConfiguration,
                             settings.defaultConfiguration, preferArchiveConfiguration);
-    const SettingScope scope{resolved->project, resolved->configListID,
-                             settings.resolvedConfiguration.value_or(preferredConfiguration),
-                             resolved->projectDirectory, resolved->targetName};
-    settings.displayName = buildSetting(QStringLiteral("INFOPLIST_KEY_CFBundleDisplayName"), scope);
-    if (!settings.displayName)
-        settings.displayName = buildSetting(QStringLiteral("INFOPLIST_KEY_CFBundleName"), scope);
-    if (!settings.displayName)
-        settings.displayName = appNameFromInfoPlists(projectFolder);
-    settings.bundleIdentifier = buildSetting(QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"), scope);
-    settings.marketingVersion = buildSetting(QStringLiteral("MARKETING_VERSION"), scope);
-    settings.buildVersion = buildSetting(QStringLiteral("CURRENT_PROJECT_VERSION"), scope);
+    const TargetSettingsResolver resolver(SettingScope{resolved->project, resolved->configListID,
+                                                       settings.resolvedConfiguration.value_or(preferredConfiguration),
+                                                       resolved->projectDirectory, resolved->targetName, files});
+    const OwnInfoPlist infoPlist(resolver, resolved->projectDirectory, files);
+    settings.displayName = displayName(resolver, infoPlist, projectFolder);
+    settings.bundleIdentifier = resolver.value(QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"));
+    // Projects from before the setting existed write the identifier into the Info.plist itself.
+    if (!settings.bundleIdentifier)
+        settings.bundleIdentifier =
+            infoPlist.value(QStringLiteral("CFBundleIdentifier"), QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"));
+    settings.marketingVersion = resolver.value(QStringLiteral("MARKETING_VERSION"));
+    settings.buildVersion = resolver.value(QStringLiteral("CURRENT_PROJECT_VERSION"));
     return settings;
-}
-
-std::optional<QString> bundleIDFromProjectFiles(const QString &folder) {
-    static const QRegularExpression pattern(QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER\\s*=\\s*\"?([^\";\\s]+)\"?\\s*;"),
-                                            unicode);
-    QStringList found;
-    const bool walked = walk(folder, 8000, [&](const QFileInfo &entry) {
-        if (entry.fileName() != QLatin1String("project.pbxproj") || isSkippedPath(entry.filePath()))
-            return true;
-        if (const auto text = readText(entry.filePath()))
-            for (auto it = pattern.globalMatch(*text); it.hasNext();) {
-                const QString value = it.next().captured(1);
-                if (isUsableBundleID(value))
-                    found << value;
-            }
-        return true;
-    });
-    if (!walked)
-        return std::nullopt;
-    return bestBundleID(found);
-}
-
-std::optional<QList<ExportTarget>> embeddedExportTargets(const ProjectLocation &location, const QString &scheme,
-                                                         const QString &configuration, const QString &projectFolder) {
-    const auto resolved = resolveTargetPbx(location, scheme, projectFolder);
-    if (!resolved)
-        return std::nullopt;
-    const PbxProject &project = *resolved->project;
-    const QMap<QString, PbxProject::NativeTargetInfo> targets = project.nativeTargets();
-    const QMap<QString, QString> dependencyTargets = project.targetDependencyMap();
-    QString root;
-    for (auto it = targets.begin(); it != targets.end(); ++it)
-        if (it->name == resolved->targetName) {
-            root = it.key();
-            break;
-        }
-    if (root.isEmpty())
-        return std::nullopt;
-
-    QString chosen = configuration;
-    if (const auto list = project.configurationList(resolved->configListID); list && !list->entries.isEmpty())
-        chosen = *chooseConfiguration(list->names(), configuration, resolved->archiveConfiguration, list->defaultName,
-                                      false);
-
-    QHash<QString, QString> targetOfProduct;
-    for (auto it = targets.begin(); it != targets.end(); ++it)
-        if (it->productReference)
-            targetOfProduct.insert(*it->productReference, it.key());
-
-    QList<ExportTarget> found;
-    QStringList stack{root};
-    QSet<QString> visited{root};
-    while (!stack.isEmpty()) {
-        const QString current = stack.takeLast();
-        const auto entry = targets.constFind(current);
-        if (entry == targets.constEnd())
-            continue;
-        // What a target depends on, and what it copies into itself: extensions and watch apps
-        // are embedded through copy-files phases even where no dependency names them.
-        QStringList next;
-        for (const QString &dependency : entry->dependencies)
-            if (dependencyTargets.contains(dependency))
-                next << dependencyTargets.value(dependency);
-        next << copiedTargets(project, *entry, targetOfProduct);
-        for (const QString &target : next) {
-            if (visited.contains(target))
-                continue;
-            visited.insert(target);
-            stack << target;
-            const auto info = targets.constFind(target);
-            if (info == targets.constEnd() || !isEmbeddableProductType(info->productType) ||
-                !info->buildConfigurationList)
-                continue;
-            const SettingScope scope{resolved->project, *info->buildConfigurationList, chosen,
-                                     resolved->projectDirectory, info->name};
-            if (const auto bundleID = buildSetting(QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"), scope))
-                found.append({info->name, *bundleID});
-        }
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const ExportTarget &a, const ExportTarget &b) { return collator.compare(a.name, b.name) < 0; });
-    QList<ExportTarget> unique;
-    QSet<QString> seen;
-    for (const ExportTarget &target : found)
-        if (!seen.contains(target.bundleID)) {
-            seen.insert(target.bundleID);
-            unique << target;
-        }
-    return unique;
 }
 
 } // namespace IPAProjectInspector

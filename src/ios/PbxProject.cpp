@@ -19,6 +19,11 @@ bool isHex(QChar c) {
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
+bool isUpperHex(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F');
+}
+
 // How the walk of the text treats a character: part of an unquoted word, blank, or one of the
 // punctuation marks of the old-style property list Xcode writes. A table, since the walk asks
 // for every character of files of many megabytes.
@@ -196,44 +201,49 @@ QStringList PbxProject::objectsOfKind(const QString &kind) const { return m_kind
 
 QStringList PbxProject::nativeTargetIDs() const { return objectsOfKind(QStringLiteral("PBXNativeTarget")); }
 
-QMap<QString, PbxProject::NativeTargetInfo> PbxProject::nativeTargets() const {
-    static const QRegularExpression name(QStringLiteral("(?m)^\\s*name\\s*=\\s*\"?([^\";]+?)\"?\\s*;"), dotAll);
-    static const QRegularExpression productType(QStringLiteral("productType\\s*=\\s*\"?([^\";]+?)\"?\\s*;"), dotAll);
-    static const QRegularExpression configurationList(QStringLiteral("buildConfigurationList\\s*=\\s*([0-9A-Fa-f]{24})"),
-                                                      dotAll);
-    static const QRegularExpression dependencies(QStringLiteral("\\bdependencies\\s*=\\s*\\(([\\s\\S]*?)\\)\\s*;"), dotAll);
-    static const QRegularExpression buildPhases(QStringLiteral("\\bbuildPhases\\s*=\\s*\\(([\\s\\S]*?)\\)\\s*;"), dotAll);
-    static const QRegularExpression productReference(QStringLiteral("productReference\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
-    QMap<QString, NativeTargetInfo> targets;
-    for (const QString &id : nativeTargetIDs()) {
-        const auto body = objectBody(id);
-        if (!body)
-            continue;
-        const auto targetName = firstCapture(name, *body);
-        if (!targetName)
-            continue;
-        NativeTargetInfo info;
-        info.name = *targetName;
-        info.productType = firstCapture(productType, *body).value_or(QString());
-        info.buildConfigurationList = firstCapture(configurationList, *body);
-        if (const auto list = listAfter(dependencies, *body))
-            info.dependencies = idsIn(*list);
-        if (const auto list = listAfter(buildPhases, *body))
-            info.buildPhases = idsIn(*list);
-        info.productReference = firstCapture(productReference, *body);
-        targets.insert(id, info);
-    }
-    return targets;
+const QMap<QString, PbxProject::NativeTargetInfo> &PbxProject::nativeTargets() const {
+    std::call_once(m_targetsOnce, [this] {
+        static const QRegularExpression name(QStringLiteral("(?m)^\\s*name\\s*=\\s*\"?([^\";]+?)\"?\\s*;"), dotAll);
+        static const QRegularExpression productType(QStringLiteral("productType\\s*=\\s*\"?([^\";]+?)\"?\\s*;"), dotAll);
+        static const QRegularExpression configurationList(
+            QStringLiteral("buildConfigurationList\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
+        static const QRegularExpression dependencies(QStringLiteral("\\bdependencies\\s*=\\s*\\(([\\s\\S]*?)\\)\\s*;"),
+                                                     dotAll);
+        static const QRegularExpression buildPhases(QStringLiteral("\\bbuildPhases\\s*=\\s*\\(([\\s\\S]*?)\\)\\s*;"),
+                                                    dotAll);
+        static const QRegularExpression productReference(
+            QStringLiteral("productReference\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
+        for (const QString &id : nativeTargetIDs()) {
+            const auto body = objectBody(id);
+            if (!body)
+                continue;
+            const auto targetName = firstCapture(name, *body);
+            if (!targetName)
+                continue;
+            NativeTargetInfo info;
+            info.name = *targetName;
+            info.productType = firstCapture(productType, *body).value_or(QString());
+            info.buildConfigurationList = firstCapture(configurationList, *body);
+            if (const auto list = listAfter(dependencies, *body))
+                info.dependencies = idsIn(*list);
+            if (const auto list = listAfter(buildPhases, *body))
+                info.buildPhases = idsIn(*list);
+            info.productReference = firstCapture(productReference, *body);
+            m_targets.insert(id, info);
+        }
+    });
+    return m_targets;
 }
 
-QMap<QString, QString> PbxProject::targetDependencyMap() const {
-    static const QRegularExpression target(QStringLiteral("\\btarget\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
-    QMap<QString, QString> map;
-    for (const QString &id : objectsOfKind(QStringLiteral("PBXTargetDependency")))
-        if (const auto body = objectBody(id))
-            if (const auto named = firstCapture(target, *body))
-                map.insert(id, *named);
-    return map;
+const QMap<QString, QString> &PbxProject::targetDependencyMap() const {
+    std::call_once(m_dependenciesOnce, [this] {
+        static const QRegularExpression target(QStringLiteral("\\btarget\\s*=\\s*([0-9A-Fa-f]{24})"), dotAll);
+        for (const QString &id : objectsOfKind(QStringLiteral("PBXTargetDependency")))
+            if (const auto body = objectBody(id))
+                if (const auto named = firstCapture(target, *body))
+                    m_dependencies.insert(id, *named);
+    });
+    return m_dependencies;
 }
 
 std::optional<QString> PbxProject::parentGroup(const QString &childID) const {
@@ -258,30 +268,47 @@ std::optional<QString> PbxProject::parentGroup(const QString &childID) const {
 }
 
 std::optional<QString> PbxProject::configurationListID(const QString &targetName) const {
-    static const QString phrase = QStringLiteral("Build configuration list for PBXNativeTarget");
-    const QString escaped = QRegularExpression::escape(targetName);
-    const QRegularExpression commented(
-        QStringLiteral("([A-F0-9]+)\\s*/\\*\\s*") + QRegularExpression::escape(phrase) + QStringLiteral("\\s*\"") + escaped +
-            QStringLiteral("\"\\s*\\*/"),
-        unicode);
-    const QRegularExpression referenced(
-        QStringLiteral("buildConfigurationList\\s*=\\s*([A-F0-9]+)\\s*/\\*\\s*") + QRegularExpression::escape(phrase) +
-            QStringLiteral("\\s*\"") + escaped + QStringLiteral("\"\\s*\\*/"),
-        unicode);
-    // The comment is searched as plain text first; the patterns then run on a small window
-    // around each place it occurs instead of on the whole file.
-    for (const QRegularExpression *pattern : {&commented, &referenced}) {
+    // Every place Xcode writes the comment, the list object and each reference to it, is read
+    // once: the id before the comment and the quoted target name inside it, the first place of
+    // a name counting.
+    std::call_once(m_listNamesOnce, [this] {
+        static const QString phrase = QStringLiteral("Build configuration list for PBXNativeTarget");
+        const QChar *data = m_text.constData();
         qsizetype at = 0;
         while ((at = m_text.indexOf(phrase, at)) >= 0) {
-            const qsizetype begin = std::max<qsizetype>(0, at - 96);
-            const QString window = m_text.mid(begin, at - begin + phrase.size() + targetName.size() + 32);
-            at += phrase.size();
-            const QRegularExpressionMatch match = pattern->match(window);
-            if (match.hasMatch())
-                return match.captured(1);
+            const qsizetype phraseEnd = at + phrase.size();
+            qsizetype open = at - 1;
+            while (open >= 0 && data[open].isSpace())
+                --open;
+            at = phraseEnd;
+            if (open < 1 || data[open] != QLatin1Char('*') || data[open - 1] != QLatin1Char('/'))
+                continue;
+            qsizetype idEnd = open - 1;
+            while (idEnd > 0 && data[idEnd - 1].isSpace())
+                --idEnd;
+            qsizetype idBegin = idEnd;
+            while (idBegin > 0 && isUpperHex(data[idBegin - 1]))
+                --idBegin;
+            const qsizetype close = m_text.indexOf(QLatin1String("*/"), phraseEnd);
+            if (idBegin == idEnd || close < 0)
+                continue;
+            qsizetype quoteOpen = phraseEnd;
+            while (quoteOpen < close && data[quoteOpen].isSpace())
+                ++quoteOpen;
+            qsizetype quoteClose = close - 1;
+            while (quoteClose > quoteOpen && data[quoteClose].isSpace())
+                --quoteClose;
+            if (quoteOpen >= quoteClose || data[quoteOpen] != QLatin1Char('"') || data[quoteClose] != QLatin1Char('"'))
+                continue;
+            const QString name = m_text.mid(quoteOpen + 1, quoteClose - quoteOpen - 1);
+            if (!m_listOfTarget.contains(name))
+                m_listOfTarget.insert(name, m_text.mid(idBegin, idEnd - idBegin));
         }
-    }
-    return std::nullopt;
+    });
+    const auto it = m_listOfTarget.constFind(targetName);
+    if (it == m_listOfTarget.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 std::optional<QString> PbxProject::projectConfigurationListID() const {
@@ -293,6 +320,30 @@ std::optional<QString> PbxProject::projectConfigurationListID() const {
 }
 
 std::optional<PbxProject::ConfigurationList> PbxProject::configurationList(const QString &listID) const {
+    {
+        const std::lock_guard lock(m_memo);
+        if (const auto it = m_lists.constFind(listID); it != m_lists.constEnd())
+            return *it;
+    }
+    std::optional<ConfigurationList> list = readConfigurationList(listID);
+    const std::lock_guard lock(m_memo);
+    m_lists.insert(listID, list);
+    return list;
+}
+
+QHash<QString, QString> PbxProject::configurationSettings(const QString &configurationID) const {
+    {
+        const std::lock_guard lock(m_memo);
+        if (const auto it = m_settings.constFind(configurationID); it != m_settings.constEnd())
+            return *it;
+    }
+    QHash<QString, QString> settings = settingsOfBody(objectBody(configurationID).value_or(QString()));
+    const std::lock_guard lock(m_memo);
+    m_settings.insert(configurationID, settings);
+    return settings;
+}
+
+std::optional<PbxProject::ConfigurationList> PbxProject::readConfigurationList(const QString &listID) const {
     static const QRegularExpression configurations(QStringLiteral("buildConfigurations\\s*=\\s*\\(([\\s\\S]*?)\\)\\s*;"),
                                                    dotAll);
     static const QRegularExpression leadingID(QStringLiteral("^\\s*([A-F0-9]+)"), dotAll);

@@ -13,7 +13,9 @@
 // One project.pbxproj read as text. Object bodies are indexed in one pass when the text is
 // read, so every later lookup of an object costs a hash lookup instead of a search of the
 // whole file. The pass skips quoted strings and comments: a shell script phase whose text holds
-// an unbalanced brace does not shift the bodies that follow it.
+// an unbalanced brace does not shift the bodies that follow it. The tables derived from the
+// text are made on first use and kept: a form load asks for the same targets and lists once per
+// scheme and configuration, and one object may serve several reading threads.
 class PbxProject {
 public:
     struct NativeTargetInfo {
@@ -56,12 +58,12 @@ public:
     QStringList objectsOfKind(const QString &isa) const;
 
     // Every native target with a name, by id; a repeated id keeps the later entry.
-    QMap<QString, NativeTargetInfo> nativeTargets() const;
+    const QMap<QString, NativeTargetInfo> &nativeTargets() const;
     // Native target ids in text order.
     QStringList nativeTargetIDs() const;
     // PBXTargetDependency id → id of the target it names (dependencies on a product or a proxy
     // only have no entry).
-    QMap<QString, QString> targetDependencyMap() const;
+    const QMap<QString, QString> &targetDependencyMap() const;
     // The group that lists a child, or none; the first in text order.
     std::optional<QString> parentGroup(const QString &childID) const;
 
@@ -71,6 +73,8 @@ public:
     std::optional<QString> projectConfigurationListID() const;
     // The configurations of a list; none when the list object has no body.
     std::optional<ConfigurationList> configurationList(const QString &listID) const;
+    // The settings written in a configuration object, read once (see settingsOfBody).
+    QHash<QString, QString> configurationSettings(const QString &configurationID) const;
     // The configuration chosen by name: that name, else the default, else the first.
     std::optional<QString> configurationID(const QString &listID, const QString &wanted) const;
 
@@ -85,6 +89,7 @@ private:
         QString isa;
     };
     void index();
+    std::optional<ConfigurationList> readConfigurationList(const QString &listID) const;
 
     QString m_text;
     QString m_filePath;
@@ -93,4 +98,13 @@ private:
     QHash<QString, QStringList> m_kinds; // isa → object ids in text order
     mutable std::once_flag m_groupsOnce;
     mutable QHash<QString, QString> m_parents;
+    mutable std::once_flag m_targetsOnce;
+    mutable QMap<QString, NativeTargetInfo> m_targets;
+    mutable std::once_flag m_dependenciesOnce;
+    mutable QMap<QString, QString> m_dependencies;
+    mutable std::once_flag m_listNamesOnce;
+    mutable QHash<QString, QString> m_listOfTarget; // target name → list id, from Xcode's comments
+    mutable std::mutex m_memo;
+    mutable QHash<QString, std::optional<ConfigurationList>> m_lists;
+    mutable QHash<QString, QHash<QString, QString>> m_settings;
 };

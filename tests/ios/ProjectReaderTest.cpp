@@ -225,7 +225,8 @@ TEST(BuildConfigurationFiles, ExpansionAndAcceptance) {
     EXPECT_EQ(IPI::expandVariables("$(UNKNOWN).b", map), "$(UNKNOWN).b");
     EXPECT_EQ(IPI::expandVariables("com.acme.$(PRODUCT_NAME:rfc1034identifier)", map), "com.acme.My-App");
     EXPECT_EQ(IPI::expandVariables("$(PRODUCT_NAME:quote)", map), "$(PRODUCT_NAME:quote)");
-    EXPECT_EQ(IPI::expandVariables("$(A)", {{"A", "$(A)"}}), "$(A)") << "a name that refers to itself ends";
+    EXPECT_EQ(IPI::expandVariables("$(A)", {{"A", "$(A)"}}), "") << "a name that refers to itself takes what lies below: nothing";
+    EXPECT_EQ(IPI::expandVariables("$(A)", {{"A", "$(B)"}, {"B", "$(A)"}}), "$(A)") << "a cycle ends unresolved";
     EXPECT_EQ(IPI::acceptedSettingValue(" com.acme.app ", "PRODUCT_BUNDLE_IDENTIFIER"), "com.acme.app");
     EXPECT_FALSE(IPI::acceptedSettingValue("app", "PRODUCT_BUNDLE_IDENTIFIER"));
     EXPECT_EQ(IPI::acceptedSettingValue("1", "MARKETING_VERSION"), "1");

@@ -62,7 +62,7 @@ protected:
                 return std::nullopt;
             return IPAProjectInspector::ProjectLocation{path, false};
         };
-        s.readSchemeLists = [this](const IPAProjectInspector::ProjectLocation &) { return listing; };
+        s.readSchemeLists = [this](const IPAProjectInspector::ProjectLocation &, ProjectFileCache *) { return listing; };
         s.readSchemeSettings = [this](const IPAFormController::SchemeSettingsRequest &request) {
             IPAFormController::SchemeSettings result;
             result.settings.bundleIdentifier = settingsBundle;

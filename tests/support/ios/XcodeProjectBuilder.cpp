@@ -1,8 +1,7 @@
 #include "support/ios/XcodeProjectBuilder.h"
 
-#include "support/TestSupport.h"
-
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace XcodeProjectBuilder {
@@ -67,7 +66,7 @@ QString pbxproj(Project &project) {
 
     QStringList buildFiles, copyPhases, scriptPhases, fileRefs, groups, targets, dependencies, proxies, configurations,
         lists, packageProducts;
-    QStringList configChildren, productChildren;
+    QStringList configChildren, productChildren, sourceChildren;
     QMap<QString, QString> fileRefOf; // xcconfig file → id
     const auto fileRef = [&](const QString &path) {
         if (fileRefOf.contains(path))
@@ -122,12 +121,36 @@ QString pbxproj(Project &project) {
         QStringList phases;
         const QString sources = w.newID();
         phases << w.ref(sources, QStringLiteral("Sources"));
-        scriptPhases << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXSourcesBuildPhase;\n\t\t\tbuildActionMask = 2147483647;\n\t\t\tfiles = (\n\t\t\t);\n\t\t\trunOnlyForDeploymentPostprocessing = 0;\n\t\t};\n")
-                            .arg(w.ref(sources, QStringLiteral("Sources")));
-        if (!target.embeds.isEmpty()) {
+        QStringList sourceFiles;
+        for (int n = 0; n < target.sourceFiles; ++n) {
+            const QString name = QStringLiteral("%1File%2.swift").arg(target.name).arg(n);
+            const QString file = w.newID();
+            const QString reference = w.newID();
+            fileRefs << QStringLiteral("\t\t%1 = {isa = PBXFileReference; lastKnownFileType = sourcecode.swift; path = %2; sourceTree = \"<group>\"; };\n")
+                            .arg(w.ref(reference, name), Writer::value(name));
+            buildFiles << QStringLiteral("\t\t%1 = {isa = PBXBuildFile; fileRef = %2; };\n")
+                              .arg(w.ref(file, name + QStringLiteral(" in Sources")), w.ref(reference, name));
+            sourceFiles << w.ref(file, name + QStringLiteral(" in Sources"));
+            sourceChildren << w.ref(reference, name);
+        }
+        scriptPhases << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXSourcesBuildPhase;\n\t\t\tbuildActionMask = 2147483647;\n\t\t\tfiles = %2;\n\t\t\trunOnlyForDeploymentPostprocessing = 0;\n\t\t};\n")
+                            .arg(w.ref(sources, QStringLiteral("Sources")), list(sourceFiles));
+        // Extensions go to the PlugIns folder (13), a watch app to Watch inside the contents (16).
+        const struct {
+            const QStringList &names;
+            QString phaseName;
+            QString destination;
+        } copyPhasesOfTarget[] = {
+            {target.embeds, QStringLiteral("Embed Foundation Extensions"), QStringLiteral("dstPath = \"\";\n\t\t\tdstSubfolderSpec = 13;")},
+            {target.watchContent, QStringLiteral("Embed Watch Content"),
+             QStringLiteral("dstPath = \"$(CONTENTS_FOLDER_PATH)/Watch\";\n\t\t\tdstSubfolderSpec = 16;")},
+        };
+        for (const auto &copy : copyPhasesOfTarget) {
+            if (copy.names.isEmpty())
+                continue;
             const QString phase = w.newID();
             QStringList files;
-            for (const QString &embedded : target.embeds) {
+            for (const QString &embedded : copy.names) {
                 const QString file = w.newID();
                 const QString productFile = [&] {
                     for (const Target &t : project.targets)
@@ -135,14 +158,14 @@ QString pbxproj(Project &project) {
                             return t.productFile;
                     return embedded;
                 }();
+                const QString inPhase = productFile + QStringLiteral(" in ") + copy.phaseName;
                 buildFiles << QStringLiteral("\t\t%1 = {isa = PBXBuildFile; fileRef = %2; settings = {ATTRIBUTES = (RemoveHeadersOnCopy, ); }; };\n")
-                                  .arg(w.ref(file, productFile + QStringLiteral(" in Embed Foundation Extensions")),
-                                       w.ref(productIDs.value(embedded), productFile));
-                files << w.ref(file, productFile + QStringLiteral(" in Embed Foundation Extensions"));
+                                  .arg(w.ref(file, inPhase), w.ref(productIDs.value(embedded), productFile));
+                files << w.ref(file, inPhase);
             }
-            phases << w.ref(phase, QStringLiteral("Embed Foundation Extensions"));
-            copyPhases << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXCopyFilesBuildPhase;\n\t\t\tbuildActionMask = 2147483647;\n\t\t\tdstPath = \"\";\n\t\t\tdstSubfolderSpec = 13;\n\t\t\tfiles = %2;\n\t\t\tname = \"Embed Foundation Extensions\";\n\t\t\trunOnlyForDeploymentPostprocessing = 0;\n\t\t};\n")
-                              .arg(w.ref(phase, QStringLiteral("Embed Foundation Extensions")), list(files));
+            phases << w.ref(phase, copy.phaseName);
+            copyPhases << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXCopyFilesBuildPhase;\n\t\t\tbuildActionMask = 2147483647;\n\t\t\t%2\n\t\t\tfiles = %3;\n\t\t\tname = %4;\n\t\t\trunOnlyForDeploymentPostprocessing = 0;\n\t\t};\n")
+                              .arg(w.ref(phase, copy.phaseName), copy.destination, list(files), Writer::value(copy.phaseName));
         }
         if (!target.shellScript.isEmpty()) {
             const QString phase = w.newID();
@@ -189,8 +212,15 @@ QString pbxproj(Project &project) {
     const QString projectList = configurationList(QStringLiteral("PBXProject \"") + project.name + QLatin1Char('"'),
                                                   project.settings, project.xcconfig);
 
+    QStringList mainChildren{w.ref(configGroup, QStringLiteral("Config")), w.ref(productsGroup, QStringLiteral("Products"))};
+    if (!sourceChildren.isEmpty()) {
+        const QString sourcesGroup = w.newID();
+        mainChildren.insert(1, w.ref(sourcesGroup, QStringLiteral("Sources")));
+        groups << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXGroup;\n\t\t\tchildren = %2;\n\t\t\tpath = Sources;\n\t\t\tsourceTree = \"<group>\";\n\t\t};\n")
+                      .arg(w.ref(sourcesGroup, QStringLiteral("Sources")), list(sourceChildren));
+    }
     groups << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXGroup;\n\t\t\tchildren = %2;\n\t\t\tsourceTree = \"<group>\";\n\t\t};\n")
-                  .arg(mainGroup, list({w.ref(configGroup, QStringLiteral("Config")), w.ref(productsGroup, QStringLiteral("Products"))}));
+                  .arg(mainGroup, list(mainChildren));
     groups << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXGroup;\n\t\t\tchildren = %2;\n\t\t\tpath = %3;\n\t\t\tsourceTree = \"<group>\";\n\t\t};\n")
                   .arg(w.ref(configGroup, QStringLiteral("Config")), list(configChildren), Writer::value(project.configGroupPath));
     groups << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXGroup;\n\t\t\tchildren = %2;\n\t\t\tname = Products;\n\t\t\tsourceTree = \"<group>\";\n\t\t};\n")
@@ -229,7 +259,11 @@ QString pbxproj(Project &project) {
 
 QString writeProject(const QString &folder, Project &project) {
     const QString package = QDir(folder).filePath(project.name + QStringLiteral(".xcodeproj"));
-    TestSupport::writeFile(QDir(package).filePath(QStringLiteral("project.pbxproj")), pbxproj(project).toUtf8());
+    // Written without the test helpers, so that the benchmarks can build projects too.
+    QDir().mkpath(package);
+    QFile file(QDir(package).filePath(QStringLiteral("project.pbxproj")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(pbxproj(project).toUtf8());
     return package;
 }
 

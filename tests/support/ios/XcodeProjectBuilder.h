@@ -21,6 +21,8 @@ struct Target {
     QMap<QString, QString> xcconfig;           // configuration → file under the "Config" group
     QStringList dependsOn;                     // target names, through PBXTargetDependency
     QStringList embeds;                        // target names copied in by a copy-files phase
+    QStringList watchContent;                  // target names copied in by "Embed Watch Content"
+    int sourceFiles = 0;                       // Swift files in its sources phase
     QStringList packageProducts;               // Swift package products the target links
     QString shellScript;                       // a run-script phase with this text
     QString id;                                // filled by the builder
