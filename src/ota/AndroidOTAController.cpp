@@ -23,21 +23,16 @@ QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::T
 AndroidOTAController::AndroidOTAController(Defaults &defaults, Reader reader, Writer writer, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_reader(std::move(reader)), m_writer(std::move(writer)),
       m_config(loadConfig(defaults)) {
-    m_writePool.setMaxThreadCount(1);
     connect(&m_toast, &OTAToast::changed, this, &AndroidOTAController::changed);
 }
 
-AndroidOTAController::~AndroidOTAController() {
-    // A write in progress finishes its files; its result is no longer applied.
-    m_writePool.waitForDone();
-    m_readPool.waitForDone();
-}
+AndroidOTAController::~AndroidOTAController() = default;
 
 void AndroidOTAController::waitForBackgroundWork() {
-    m_readPool.waitForDone();
-    m_writePool.waitForDone();
-    // The finished work has posted its results to this object; deliver them now.
-    QCoreApplication::sendPostedEvents(this);
+    WorkQueue::shared().waitForDone();
+    m_writes.waitForDone();
+    // The finished work has posted its results to this thread; deliver them now.
+    QCoreApplication::sendPostedEvents();
 }
 
 AndroidOTAConfig AndroidOTAController::loadConfig(Defaults &defaults) {
@@ -105,8 +100,8 @@ void AndroidOTAController::acceptAPK(const QString &path) {
         emit changed();
         return;
     }
-    const qint64 generation = ++m_readGeneration;
-    ++m_writeGeneration;
+    const ResultGuard guard(this, m_readGeneration);
+    m_writeGeneration.invalidate();
     m_apkPath = path;
     m_output.reset();
     m_generateError.clear();
@@ -116,23 +111,21 @@ void AndroidOTAController::acceptAPK(const QString &path) {
     m_isReading = true;
     m_isGenerating = false;
     emit changed();
-    OTABackground::run<ArtifactInspection>(
-        m_readPool, this, [reader = m_reader, path] { return reader(path); },
-        [this, generation](const OTABackground::Outcome<ArtifactInspection> &outcome) {
-            applyReadResult(generation, outcome);
+    runOffThread([reader = m_reader, path] { return reader(path); })
+        .then(this, [this, guard](const Outcome<ArtifactInspection> &outcome) {
+            if (guard.stillCurrent())
+                applyReadResult(outcome);
         });
 }
 
-void AndroidOTAController::applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome) {
-    if (generation != m_readGeneration)
-        return;
+void AndroidOTAController::applyReadResult(const Outcome<ArtifactInspection> &outcome) {
     m_isReading = false;
-    if (!outcome.value) {
-        m_readError = tr("APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.").arg(outcome.error);
+    if (!outcome) {
+        m_readError = tr("APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.").arg(outcome.errorText());
         emit changed();
         return;
     }
-    const ArtifactInspection &inspection = *outcome.value;
+    const ArtifactInspection &inspection = *outcome;
     m_packageName = inspection.packageName.value_or(QString());
     m_versionName = inspection.version.value_or(QString());
     m_versionCode = inspection.versionCode.value_or(QString());
@@ -185,7 +178,7 @@ void AndroidOTAController::generate() {
     if (blockingReason())
         return;
     const QString apk = m_apkPath;
-    const qint64 generation = ++m_writeGeneration;
+    const ResultGuard guard(this, m_writeGeneration);
     AndroidOTADistribution::AppInfo info;
     info.packageName = trim(m_packageName);
     info.versionName = trim(m_versionName);
@@ -202,17 +195,14 @@ void AndroidOTAController::generate() {
     m_generateError.clear();
     m_output.reset();
     emit changed();
-    OTABackground::run<AndroidOTADistribution::Output>(
-        m_writePool, this, [writer = m_writer, apk, info, config, brandIcon] { return writer(apk, info, config, brandIcon); },
-        [this, generation](const OTABackground::Outcome<AndroidOTADistribution::Output> &outcome) {
-            applyWriteResult(generation, outcome);
+    runOffThread(m_writes, [writer = m_writer, apk, info, config, brandIcon] { return writer(apk, info, config, brandIcon); })
+        .then(this, [this, guard](const Outcome<AndroidOTADistribution::Output> &outcome) {
+            if (!guard.stillCurrent())
+                return;
+            OTAPageActions::applyWriteOutcome(outcome, m_isGenerating, m_output, m_generateError,
+                                              tr("설치 파일을 만들지 못했습니다: %1"));
+            emit changed();
         });
-}
-
-void AndroidOTAController::applyWriteResult(qint64 generation, const OTABackground::Outcome<AndroidOTADistribution::Output> &outcome) {
-    if (OTABackground::applyWriteOutcome(generation, m_writeGeneration, outcome, m_isGenerating, m_output, m_generateError,
-                                         tr("설치 파일을 만들지 못했습니다: %1")))
-        emit changed();
 }
 
 void AndroidOTAController::copyInstallAddress() {

@@ -3,14 +3,14 @@
 #include "inspection/ArtifactInspection.h"
 #include "ota/AndroidOTAConfig.h"
 #include "ota/AndroidOTADistribution.h"
-#include "ota/OTABackground.h"
 #include "ota/OTAToast.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <functional>
 #include <optional>
@@ -51,8 +51,8 @@ public:
     const std::optional<AndroidOTADistribution::Output> &output() const { return m_output; }
     const QString &generateError() const { return m_generateError; }
     const QString &toastMessage() const { return m_toast.message(); }
-    qint64 readGeneration() const { return m_readGeneration; }
-    qint64 writeGeneration() const { return m_writeGeneration; }
+    qint64 readGeneration() const { return qint64(m_readGeneration.current()); }
+    qint64 writeGeneration() const { return qint64(m_writeGeneration.current()); }
 
     void setPackageName(const QString &value);
     void setVersionName(const QString &value);
@@ -92,8 +92,7 @@ signals:
 
 private:
     void configDidChange();
-    void applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome);
-    void applyWriteResult(qint64 generation, const OTABackground::Outcome<AndroidOTADistribution::Output> &outcome);
+    void applyReadResult(const Outcome<ArtifactInspection> &outcome);
 
     Defaults &m_defaults;
     Reader m_reader;
@@ -114,10 +113,10 @@ private:
     std::optional<AndroidOTADistribution::Output> m_output;
     QString m_generateError;
     OTAToast m_toast;
-    qint64 m_readGeneration = 0;
-    qint64 m_writeGeneration = 0;
+    Generation m_readGeneration;
+    Generation m_writeGeneration;
     // Reads may overlap (a stale one is dropped by its generation); writes run one at a time on
-    // one worker, so a second write waits for the first.
-    QThreadPool m_readPool;
-    QThreadPool m_writePool;
+    // a serial queue, so a second write waits for the first, and a write in progress finishes
+    // its files before the controller goes.
+    WorkQueue m_writes{QStringLiteral("ota.write")};
 };

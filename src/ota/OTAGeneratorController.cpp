@@ -42,21 +42,16 @@ std::optional<ProfileCertKind> profileKindFromText(const QString &text) {
 OTAGeneratorController::OTAGeneratorController(Defaults &defaults, Reader reader, Writer writer, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_reader(std::move(reader)), m_writer(std::move(writer)),
       m_config(loadConfig(defaults)) {
-    m_writePool.setMaxThreadCount(1);
     connect(&m_toast, &OTAToast::changed, this, &OTAGeneratorController::changed);
 }
 
-OTAGeneratorController::~OTAGeneratorController() {
-    // A write in progress finishes its files; its result is no longer applied.
-    m_writePool.waitForDone();
-    m_readPool.waitForDone();
-}
+OTAGeneratorController::~OTAGeneratorController() = default;
 
 void OTAGeneratorController::waitForBackgroundWork() {
-    m_readPool.waitForDone();
-    m_writePool.waitForDone();
-    // The finished work has posted its results to this object; deliver them now.
-    QCoreApplication::sendPostedEvents(this);
+    WorkQueue::shared().waitForDone();
+    m_writes.waitForDone();
+    // The finished work has posted its results to this thread; deliver them now.
+    QCoreApplication::sendPostedEvents();
 }
 
 OTAConfig OTAGeneratorController::loadConfig(Defaults &defaults) {
@@ -118,8 +113,8 @@ void OTAGeneratorController::acceptIPA(const QString &path) {
         emit changed();
         return;
     }
-    const qint64 generation = ++m_readGeneration;
-    ++m_writeGeneration;
+    const ResultGuard guard(this, m_readGeneration);
+    m_writeGeneration.invalidate();
     m_ipaPath = path;
     m_output.reset();
     m_generateError.clear();
@@ -129,23 +124,21 @@ void OTAGeneratorController::acceptIPA(const QString &path) {
     m_isReading = true;
     m_isGenerating = false;
     emit changed();
-    OTABackground::run<ArtifactInspection>(
-        m_readPool, this, [reader = m_reader, path] { return reader(path); },
-        [this, generation](const OTABackground::Outcome<ArtifactInspection> &outcome) {
-            applyReadResult(generation, outcome);
+    runOffThread([reader = m_reader, path] { return reader(path); })
+        .then(this, [this, guard](const Outcome<ArtifactInspection> &outcome) {
+            if (guard.stillCurrent())
+                applyReadResult(outcome);
         });
 }
 
-void OTAGeneratorController::applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome) {
-    if (generation != m_readGeneration)
-        return;
+void OTAGeneratorController::applyReadResult(const Outcome<ArtifactInspection> &outcome) {
     m_isReading = false;
-    if (!outcome.value) {
-        m_readError = tr("IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.").arg(outcome.error);
+    if (!outcome) {
+        m_readError = tr("IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.").arg(outcome.errorText());
         emit changed();
         return;
     }
-    const ArtifactInspection &inspection = *outcome.value;
+    const ArtifactInspection &inspection = *outcome;
     m_bundleID = inspection.bundleID.value_or(QString());
     m_version = inspection.version.value_or(QString());
     m_build = inspection.build.value_or(QString());
@@ -171,7 +164,7 @@ void OTAGeneratorController::generate() {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (blockingReason())
         return;
-    const qint64 generation = ++m_writeGeneration;
+    const ResultGuard guard(this, m_writeGeneration);
     WriteRequest request;
     request.ipaPath = m_ipaPath;
     request.bundleID = trim(m_bundleID);
@@ -186,17 +179,14 @@ void OTAGeneratorController::generate() {
     m_generateError.clear();
     m_output.reset();
     emit changed();
-    OTABackground::run<OTADistribution::OTAOutput>(
-        m_writePool, this, [writer = m_writer, request] { return writer(request); },
-        [this, generation](const OTABackground::Outcome<OTADistribution::OTAOutput> &outcome) {
-            applyWriteResult(generation, outcome);
+    runOffThread(m_writes, [writer = m_writer, request] { return writer(request); })
+        .then(this, [this, guard](const Outcome<OTADistribution::OTAOutput> &outcome) {
+            if (!guard.stillCurrent())
+                return;
+            OTAPageActions::applyWriteOutcome(outcome, m_isGenerating, m_output, m_generateError,
+                                              tr("설치 파일을 만들지 못했습니다: %1"));
+            emit changed();
         });
-}
-
-void OTAGeneratorController::applyWriteResult(qint64 generation, const OTABackground::Outcome<OTADistribution::OTAOutput> &outcome) {
-    if (OTABackground::applyWriteOutcome(generation, m_writeGeneration, outcome, m_isGenerating, m_output, m_generateError,
-                                         tr("설치 파일을 만들지 못했습니다: %1")))
-        emit changed();
 }
 
 void OTAGeneratorController::copyInstallAddress() {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
-#include "ota/OTABackground.h"
 #include "ota/OTAConfig.h"
 #include "ota/OTAOutput.h"
 #include "ota/OTAToast.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <functional>
 #include <optional>
@@ -62,8 +62,8 @@ public:
     const std::optional<OTADistribution::OTAOutput> &output() const { return m_output; }
     const QString &generateError() const { return m_generateError; }
     const QString &toastMessage() const { return m_toast.message(); }
-    qint64 readGeneration() const { return m_readGeneration; }
-    qint64 writeGeneration() const { return m_writeGeneration; }
+    qint64 readGeneration() const { return qint64(m_readGeneration.current()); }
+    qint64 writeGeneration() const { return qint64(m_writeGeneration.current()); }
 
     void setBundleID(const QString &value);
     void setVersion(const QString &value);
@@ -105,8 +105,7 @@ signals:
 
 private:
     void configDidChange();
-    void applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome);
-    void applyWriteResult(qint64 generation, const OTABackground::Outcome<OTADistribution::OTAOutput> &outcome);
+    void applyReadResult(const Outcome<ArtifactInspection> &outcome);
 
     Defaults &m_defaults;
     Reader m_reader;
@@ -126,10 +125,10 @@ private:
     std::optional<OTADistribution::OTAOutput> m_output;
     QString m_generateError;
     OTAToast m_toast;
-    qint64 m_readGeneration = 0;
-    qint64 m_writeGeneration = 0;
+    Generation m_readGeneration;
+    Generation m_writeGeneration;
     // Reads may overlap (a stale one is dropped by its generation); writes run one at a time on
-    // one worker, so a second write waits for the first.
-    QThreadPool m_readPool;
-    QThreadPool m_writePool;
+    // a serial queue, so a second write waits for the first, and a write in progress finishes
+    // its files before the controller goes.
+    WorkQueue m_writes{QStringLiteral("ota.write")};
 };

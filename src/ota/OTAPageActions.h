@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
+#include "platform/Outcome.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,5 +26,17 @@ void copyToPasteboard(const QString &text);
 void revealIfExists(const QString &path);
 // The app icon of the inspection's store-listing preview ("iconPNG", Base64), or none.
 std::optional<QByteArray> storeIcon(const ArtifactInspection &inspection);
+
+// Applies the outcome of a write that still applies: ends the making state and sets the
+// output, or the failure text ("…: %1" with the error).
+template <typename T>
+void applyWriteOutcome(const Outcome<T> &outcome, bool &isGenerating, std::optional<T> &output, QString &generateError,
+                       const QString &failureText) {
+    isGenerating = false;
+    if (outcome)
+        output = *outcome;
+    else
+        generateError = failureText.arg(outcome.errorText());
+}
 
 } // namespace OTAPageActions
