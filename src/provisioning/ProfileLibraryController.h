@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/IPAProvisioningProfile.h"
+#include "platform/ResultGuard.h"
 #include "provisioning/ProvisioningActivityLog.h"
 
 #include <QList>
@@ -57,5 +58,5 @@ private:
     ProfileLoader m_loadInstalledProfiles;
     QList<IPAProvisioningProfile> m_profiles;
     bool m_loading = false;
-    quint64 m_generation = 0;
+    Generation m_generation;
 };
