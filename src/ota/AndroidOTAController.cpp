@@ -197,11 +197,9 @@ void AndroidOTAController::generate() {
     emit changed();
     runOffThread(m_writes, [writer = m_writer, apk, info, config, brandIcon] { return writer(apk, info, config, brandIcon); })
         .then(this, [this, guard](const Outcome<AndroidOTADistribution::Output> &outcome) {
-            if (!guard.stillCurrent())
-                return;
-            OTAPageActions::applyWriteOutcome(outcome, m_isGenerating, m_output, m_generateError,
-                                              tr("설치 파일을 만들지 못했습니다: %1"));
-            emit changed();
+            if (OTAPageActions::applyWriteOutcome(guard, outcome, m_isGenerating, m_output, m_generateError,
+                                                  tr("설치 파일을 만들지 못했습니다: %1")))
+                emit changed();
         });
 }
 

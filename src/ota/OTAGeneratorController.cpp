@@ -181,11 +181,9 @@ void OTAGeneratorController::generate() {
     emit changed();
     runOffThread(m_writes, [writer = m_writer, request] { return writer(request); })
         .then(this, [this, guard](const Outcome<OTADistribution::OTAOutput> &outcome) {
-            if (!guard.stillCurrent())
-                return;
-            OTAPageActions::applyWriteOutcome(outcome, m_isGenerating, m_output, m_generateError,
-                                              tr("설치 파일을 만들지 못했습니다: %1"));
-            emit changed();
+            if (OTAPageActions::applyWriteOutcome(guard, outcome, m_isGenerating, m_output, m_generateError,
+                                                  tr("설치 파일을 만들지 못했습니다: %1")))
+                emit changed();
         });
 }
 
