@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
-#include "ota/OTAConfig.h"
+#include "jobspec/OTAConfig.h"
 #include "ota/OTAOutput.h"
 #include "ota/OTAToast.h"
 #include "platform/OffThreadTask.h"
