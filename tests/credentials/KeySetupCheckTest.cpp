@@ -251,16 +251,23 @@ TEST(AppleKeyCheck, TheKeyIsReadOffTheGUIThread) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(key.keyPath).constData(), 0600), 0);
     std::atomic<bool> handedBack = false;
     std::atomic<bool> handedBackBeforeTheWrite = false;
+    std::atomic<bool> ended = false;
     std::thread writer([&] {
         // Only a check that reads on the GUI thread lets this wait run out.
         for (int i = 0; i < 3000 && !handedBack; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         handedBackBeforeTheWrite = handedBack.load();
-        const int fd = ::open(QFile::encodeName(key.keyPath).constData(), O_WRONLY);
+        // Writes once the reader has the file open; a check that ended without opening it (a
+        // fault of its own) leaves nothing to wait for.
         const QByteArray pem = TestKeys::p256().pkcs8Pem;
-        if (fd >= 0) {
-            EXPECT_EQ(::write(fd, pem.constData(), size_t(pem.size())), pem.size());
-            ::close(fd);
+        while (!ended) {
+            const int fd = ::open(QFile::encodeName(key.keyPath).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                EXPECT_EQ(::write(fd, pem.constData(), size_t(pem.size())), pem.size());
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
     std::optional<KeySetupCheck::Report> report;
@@ -271,10 +278,11 @@ TEST(AppleKeyCheck, TheKeyIsReadOffTheGUIThread) {
     };
     auto running = checking();
     handedBack = true;
-    const bool ended = TestSupport::waitUntil([&] { return report.has_value(); }, 60000);
+    const bool reported = TestSupport::waitUntil([&] { return report.has_value(); }, 60000);
+    ended = true;
     writer.join();
     EXPECT_TRUE(handedBackBeforeTheWrite);
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(reported);
     EXPECT_EQ(report->steps.value(4), State::ok()) << describe(*report).toStdString();
 }
 

@@ -375,7 +375,7 @@ void AppleAPIKeyManagerView::reload() {
 }
 
 void AppleAPIKeyManagerView::resetTeamDetection() {
-    m_detectionToken = QUuid::createUuid();
+    m_teamDetection.invalidate();
     m_isDetectingTeam = false;
     m_teamError.reset();
 }
@@ -574,7 +574,6 @@ void AppleAPIKeyManagerView::saveEditor() {
         commitEditor();
         return;
     }
-    const QUuid token = m_detectionToken;
     AppleConnectCredentials copy = m_draft;
     copy.issuerID = AppleConnectCredentials::cleanID(copy.issuerID);
     copy.keyID = AppleConnectCredentials::cleanID(copy.keyID);
@@ -583,7 +582,7 @@ void AppleAPIKeyManagerView::saveEditor() {
     refreshEditorState();
     // A result for an editor that was closed or opened anew in the meantime changes nothing.
     const ResultGuard view(this);
-    const ResultGuard sameEditor = view.whileSelected([this] { return m_detectionToken; }, token);
+    const ResultGuard sameEditor = ResultGuard::current(this, m_teamDetection);
     [](AppleAPIKeyManagerView *self, ResultGuard view, ResultGuard sameEditor, AppleConnectCredentials copy,
        AppleConnectClient::Connection connection) -> QCoro::Task<void> {
         std::optional<DetectedTeam> team;
