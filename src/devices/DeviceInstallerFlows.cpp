@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include <algorithm>
 

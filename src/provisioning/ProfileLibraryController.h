@@ -11,7 +11,6 @@
 #include <memory>
 
 class Defaults;
-template <typename T> class QFutureWatcher;
 
 // One team of the installed profiles: the entry with an empty id stands for all of them.
 struct TeamSummary {

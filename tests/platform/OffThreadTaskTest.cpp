@@ -250,3 +250,28 @@ TEST(ResultGuard, DropsAStaleResultThatArrivesAfterANewerRequest) {
     QCoreApplication::processEvents();
     EXPECT_EQ(applied, QStringList{QStringLiteral("new")});
 }
+
+TEST(ResultGuard, AReportPostedFromAWorkerRunsOnTheOwnersThreadOnlyWhileCurrent) {
+    QObject owner;
+    Generation runs;
+    const ResultGuard stale(&owner, runs);
+    const ResultGuard current(&owner, runs);
+    std::atomic<QThread *> ranOn = nullptr;
+    QStringList reports;
+    runOffThread([stale, current, &reports, &ranOn] {
+        stale.post([&reports] { reports << QStringLiteral("stale"); });
+        current.post([&reports, &ranOn] {
+            ranOn = QThread::currentThread();
+            reports << QStringLiteral("current");
+        });
+    }).waitForOutcome();
+    ASSERT_TRUE(waitFor([&] { return !reports.isEmpty(); }));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("current")}) << "posts are handled in order: the stale one came first";
+    EXPECT_EQ(ranOn.load(), QThread::currentThread());
+
+    // A post that arrives after a newer run started is dropped as well.
+    runOffThread([current, &reports] { current.post([&reports] { reports << QStringLiteral("late"); }); }).waitForOutcome();
+    runs.invalidate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, QStringList{QStringLiteral("current")});
+}
