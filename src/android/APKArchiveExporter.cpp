@@ -2,11 +2,10 @@
 
 #include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
+#include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace APKArchiveExporter {
 namespace {
@@ -22,24 +21,17 @@ struct Preparation {
     QString launcher;
     std::optional<QString> initScript;
     QStringList arguments;
-    std::exception_ptr error;
-    bool errorAfterFolders = false;
 };
 
-Preparation prepare(const Request &request) {
+// Throws what went wrong, after removing the folders it made.
+Preparation prepare(const Request &request, const LogLine &log) {
     Preparation p;
-    try {
-        p.createdFolders = OutputFolderCleanup::folderChain(request.outputFolder);
-    } catch (...) {
-        p.error = std::current_exception();
-        return p;
-    }
+    p.createdFolders = OutputFolderCleanup::folderChain(request.outputFolder);
     try {
         p.launcher = gradleExecutable(request.gradleRoot);
     } catch (...) {
-        p.error = std::current_exception();
-        p.errorAfterFolders = true;
-        return p;
+        OutputFolderCleanup::removeEmptyFolders(p.createdFolders, log);
+        throw;
     }
     if (request.forceJvmToolchain)
         p.initScript = writeJvmInitScript(request.jvmMajor);
@@ -146,13 +138,8 @@ QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALog
         if (logBatcher)
             logBatcher->append(line);
     };
-    QFuture<Preparation> preparing = QtConcurrent::run([request] { return prepare(request); });
-    const Preparation prep = co_await preparing;
-    if (prep.error) {
-        if (prep.errorAfterFolders)
-            OutputFolderCleanup::removeEmptyFolders(prep.createdFolders, log);
-        std::rethrow_exception(prep.error);
-    }
+    auto preparing = runOffThread([request, log] { return prepare(request, log); });
+    const Preparation prep = (co_await preparing).value();
 
     auto cleanUp = [&] {
         removeInitScript(prep.initScript);

@@ -236,7 +236,7 @@ std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
 QList<APKJobSpec> APKFormController::makeJobSpecs() {
     if (isPlayUploadActive()) {
         // A key check still running is dropped; the file is judged now, for this list.
-        ++m_playServiceAccountGeneration;
+        m_playServiceAccountGeneration.invalidate();
         const QString path = TextRules::trimmed(m_state.play.serviceAccountPath);
         const std::optional<QString> problem = m_services.serviceAccountFileProblem
                                                    ? m_services.serviceAccountFileProblem(m_state.play)

@@ -10,6 +10,7 @@
 #include "jobspec/IPABuildPhase.h"
 #include "jobspec/IPAFileNameContext.h"
 #include "jobspec/IPAJobStatus.h"
+#include "platform/ResultGuard.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>
@@ -256,13 +257,13 @@ public:
     const QString &resolvedBundletoolJarPath() const { return m_state.resolvedBundletoolJarPath; }
 
     // Generation counters; they only grow.
-    quint64 loadProjectGeneration() const { return m_loadProjectGeneration; }
-    quint64 inspectGeneration() const { return m_inspectGeneration; }
-    quint64 gitGeneration() const { return m_gitGeneration; }
-    quint64 sdkGeneration() const { return m_sdkGeneration; }
-    quint64 playServiceAccountGeneration() const { return m_playServiceAccountGeneration; }
-    quint64 playTracksGeneration() const { return m_playTracksGeneration; }
-    qint64 bundletoolGeneration() const { return m_bundletoolGeneration; }
+    quint64 loadProjectGeneration() const { return m_loadProjectGeneration.current(); }
+    quint64 inspectGeneration() const { return m_inspectGeneration.current(); }
+    quint64 gitGeneration() const { return m_gitGeneration.current(); }
+    quint64 sdkGeneration() const { return m_sdkGeneration.current(); }
+    quint64 playServiceAccountGeneration() const { return m_playServiceAccountGeneration.current(); }
+    quint64 playTracksGeneration() const { return m_playTracksGeneration.current(); }
+    qint64 bundletoolGeneration() const { return qint64(m_bundletoolGeneration.current()); }
 
     // ---- settings ---------------------------------------------------------------------------
 
@@ -380,7 +381,7 @@ public:
     void refreshBundletoolJar(const QString &customPath, const QString &resolvedPath) {
         applyBundletoolJar(customPath, resolvedPath);
     }
-    QCoro::Task<void> resolveBundletoolJar(QString customPath, qint64 generation);
+    QCoro::Task<void> resolveBundletoolJar(QString customPath, ResultGuard guard);
 
     // ---- helpers ----------------------------------------------------------------------------
 
@@ -432,8 +433,8 @@ private:
     void resolveAppIdentity();
     void moduleDidChange(const QString &previous, const QString &current);
     void loadBundletoolJarSetting();
-    QCoro::Task<void> runServiceAccountCheck(PlayPublishConfig config, quint64 generation, QString path);
-    QCoro::Task<void> runTrackLoad(quint64 generation, PlayTrackSource source, PlayPublishConfig config,
+    QCoro::Task<void> runServiceAccountCheck(PlayPublishConfig config, ResultGuard guard, QString path);
+    QCoro::Task<void> runTrackLoad(ResultGuard guard, PlayTrackSource source, PlayPublishConfig config,
                                    std::shared_ptr<CancellationToken> cancellation);
     QCoro::Task<void> runBranchSwitch(QString name);
 
@@ -471,12 +472,12 @@ private:
     std::optional<FormFocusTarget> m_focusTarget;
     qint64 m_focusNonce = 0;
 
-    quint64 m_loadProjectGeneration = 0;
-    quint64 m_inspectGeneration = 0;
-    quint64 m_gitGeneration = 0;
-    quint64 m_sdkGeneration = 0;
-    quint64 m_playServiceAccountGeneration = 0;
-    quint64 m_playTracksGeneration = 0;
-    qint64 m_bundletoolGeneration = 0;
+    Generation m_loadProjectGeneration;
+    Generation m_inspectGeneration;
+    Generation m_gitGeneration;
+    Generation m_sdkGeneration;
+    Generation m_playServiceAccountGeneration;
+    Generation m_playTracksGeneration;
+    Generation m_bundletoolGeneration;
     bool m_suppressModuleChangeHandling = false;
 };

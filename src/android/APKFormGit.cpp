@@ -2,14 +2,11 @@
 
 #include "android/APKFormGitBridge.h"
 #include "base/TextRules.h"
-#include "ios/IPAFormWork.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -144,7 +141,7 @@ void APKFormController::switchBranch(const QString &name) {
 }
 
 QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
-    QPointer<APKFormController> self(this);
+    const ResultGuard guard(this);
     setSwitching(true);
     // The queue may have started a job of this repository since the request.
     if (const auto job = conflictingGitJob()) {
@@ -154,29 +151,29 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
     }
     auto checkout = m_services.checkout;
     const QString folder = m_git.repositoryPath;
-    auto work = IPAFormWork::run([checkout, name, folder] { checkout(name, folder); });
-    const auto outcome = co_await work;
-    if (!self)
+    auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
+    const auto outcome = co_await checkingOut;
+    if (!guard.stillCurrent())
         co_return;
-    if (!outcome.value) {
-        setNotice(apkGitText("브랜치를 바꾸지 못했습니다. %1").arg(outcome.error));
+    if (!outcome) {
+        setNotice(apkGitText("브랜치를 바꾸지 못했습니다. %1").arg(outcome.errorText()));
         ProjectGitState git = m_git;
         git.isSwitching = false;
         setGit(git);
         co_await refreshGitStatus();
-        if (!self)
+        if (!guard.stillCurrent())
             co_return;
         setSwitching(false);
         co_return;
     }
     setNotice(apkGitText("브랜치를 %1(으)로 바꿨습니다.").arg(name));
     co_await refreshGitStatus();
-    if (!self)
+    if (!guard.stillCurrent())
         co_return;
     if (!m_state.gradleRootPath.isEmpty()) {
         const QString root = m_state.gradleRootPath;
         co_await loadProject(root, true);
-        if (!self)
+        if (!guard.stillCurrent())
             co_return;
     }
     setSwitching(false);
@@ -185,7 +182,7 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
 // ---- bundletool jar --------------------------------------------------------------------------------
 
 void APKFormController::applyBundletoolJar(const QString &customPath, const QString &resolvedPath) {
-    ++m_bundletoolGeneration;
+    m_bundletoolGeneration.invalidate();
     if (m_state.customBundletoolJarPath == customPath && m_state.resolvedBundletoolJarPath == resolvedPath)
         return;
     change([&](APKFormState &s) {
@@ -195,18 +192,16 @@ void APKFormController::applyBundletoolJar(const QString &customPath, const QStr
 }
 
 void APKFormController::loadBundletoolJarSetting() {
-    const qint64 generation = ++m_bundletoolGeneration;
-    resolveBundletoolJar(m_state.customBundletoolJarPath, generation);
+    resolveBundletoolJar(m_state.customBundletoolJarPath, ResultGuard(this, m_bundletoolGeneration));
 }
 
-QCoro::Task<void> APKFormController::resolveBundletoolJar(QString customPath, qint64 generation) {
-    QPointer<APKFormController> self(this);
+QCoro::Task<void> APKFormController::resolveBundletoolJar(QString customPath, ResultGuard guard) {
     auto locator = m_services.bundletoolLocator;
-    auto work = IPAFormWork::run([locator, customPath] { return locator ? locator(customPath) : std::optional<QString>(); });
-    const auto outcome = co_await work;
-    if (!self || m_bundletoolGeneration != generation)
+    auto locating = runOffThread([locator, customPath] { return locator ? locator(customPath) : std::optional<QString>(); });
+    const auto outcome = co_await locating;
+    if (!guard.stillCurrent())
         co_return;
-    const QString path = outcome.value.value_or(std::nullopt).value_or(QString());
+    const QString path = outcome.valueOr(std::nullopt).value_or(QString());
     if (m_state.resolvedBundletoolJarPath != path)
         change([&](APKFormState &s) { s.resolvedBundletoolJarPath = path; });
 }

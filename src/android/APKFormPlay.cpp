@@ -1,18 +1,15 @@
 #include "android/APKFormController.h"
 
 #include "base/TextRules.h"
-#include "ios/IPAFormWork.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
+#include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-
-#include <QCoro/QCoroFuture>
 
 #include <cmath>
 
@@ -88,18 +85,17 @@ void APKFormController::refreshPlayKeyCheck() {
 }
 
 void APKFormController::checkServiceAccount() {
-    const quint64 generation = ++m_playServiceAccountGeneration;
-    runServiceAccountCheck(m_state.play, generation, playTrimmed(m_state.play.serviceAccountPath));
+    runServiceAccountCheck(m_state.play, ResultGuard(this, m_playServiceAccountGeneration),
+                           playTrimmed(m_state.play.serviceAccountPath));
 }
 
-QCoro::Task<void> APKFormController::runServiceAccountCheck(PlayPublishConfig config, quint64 generation, QString path) {
-    QPointer<APKFormController> self(this);
+QCoro::Task<void> APKFormController::runServiceAccountCheck(PlayPublishConfig config, ResultGuard guard, QString path) {
     auto check = m_services.serviceAccountFileProblem;
-    auto work = IPAFormWork::run([check, config] { return check ? check(config) : config.serviceAccountFileProblem(); });
-    const auto outcome = co_await work;
-    if (!self || m_playServiceAccountGeneration != generation)
+    auto checking = runOffThread([check, config] { return check ? check(config) : config.serviceAccountFileProblem(); });
+    const auto outcome = co_await checking;
+    if (!guard.stillCurrent())
         co_return;
-    const PlayServiceAccountCheck result{path, outcome.value ? *outcome.value : std::optional<QString>(outcome.error)};
+    const PlayServiceAccountCheck result{path, outcome ? *outcome : std::optional<QString>(outcome.errorText())};
     if (m_playServiceAccountCheck != result) {
         m_playServiceAccountCheck = result;
         emit playChanged();
@@ -224,7 +220,7 @@ void APKFormController::loadPlayTracks() {
         return;
     }
     cancelPlayTrackLoading(false);
-    const quint64 generation = ++m_playTracksGeneration;
+    const ResultGuard guard(this, m_playTracksGeneration);
     const PlayTrackSource source = effectivePlayPackageName();
     m_isLoadingPlayTracks = true;
     m_playTracksLoadingSource = source;
@@ -234,12 +230,11 @@ void APKFormController::loadPlayTracks() {
     m_playTracksCancel = CancellationToken::create();
     emit playTracksChanged();
     emit formChanged();
-    runTrackLoad(generation, source, m_state.play, m_playTracksCancel);
+    runTrackLoad(guard, source, m_state.play, m_playTracksCancel);
 }
 
-QCoro::Task<void> APKFormController::runTrackLoad(quint64 generation, PlayTrackSource source, PlayPublishConfig config,
+QCoro::Task<void> APKFormController::runTrackLoad(ResultGuard guard, PlayTrackSource source, PlayPublishConfig config,
                                                   std::shared_ptr<CancellationToken> cancellation) {
-    QPointer<APKFormController> self(this);
     std::optional<QStringList> names;
     QString error;
     try {
@@ -251,7 +246,7 @@ QCoro::Task<void> APKFormController::runTrackLoad(quint64 generation, PlayTrackS
     } catch (const std::exception &failure) {
         error = playTrackLoadErrorText(failure);
     }
-    if (!self || m_playTracksGeneration != generation)
+    if (!guard.stillCurrent())
         co_return;
     m_playTracksCancel.reset();
     m_isLoadingPlayTracks = false;
@@ -273,7 +268,7 @@ void APKFormController::cancelPlayTrackLoading(bool showMessage) {
     if (!m_isLoadingPlayTracks && !m_playTracksCancel)
         return;
     const std::optional<PlayTrackSource> remembered = m_playTracksLoadingSource;
-    ++m_playTracksGeneration;
+    m_playTracksGeneration.invalidate();
     if (m_playTracksCancel)
         m_playTracksCancel->cancel();
     m_playTracksCancel.reset();

@@ -2,13 +2,10 @@
 
 #include "android/JDKMatch.h"
 #include "hosttools/JDKDiscovery.h"
-#include "ios/IPAFormWork.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -29,8 +26,7 @@ QCoro::Task<void> APKFormController::chooseProjectFolder(QString folder) {
 }
 
 QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice) {
-    QPointer<APKFormController> self(this);
-    const quint64 generation = ++m_loadProjectGeneration;
+    const ResultGuard guard(this, m_loadProjectGeneration);
     assign(m_discoverPhase, IPABuildPhase::analyzingProject);
     assign(m_isLoadingProject, true);
     assign(m_discoverError, QString());
@@ -38,11 +34,11 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
         setNotice(QString());
 
     auto discover = m_services.discover;
-    auto work = IPAFormWork::run([discover, folder] { return discover(folder); });
-    const auto outcome = co_await work;
-    if (!self || m_loadProjectGeneration != generation)
+    auto discovering = runOffThread([discover, folder] { return discover(folder); });
+    const auto outcome = co_await discovering;
+    if (!guard.stillCurrent())
         co_return;
-    const std::optional<DiscoverResult> found = outcome.value.value_or(std::nullopt);
+    const std::optional<DiscoverResult> found = outcome.valueOr(std::nullopt);
 
     if (!found) {
         change([&](APKFormState &s) {
@@ -94,8 +90,7 @@ void APKFormController::resetGitState() {
 }
 
 QCoro::Task<void> APKFormController::refreshGitStatus() {
-    QPointer<APKFormController> self(this);
-    const quint64 generation = ++m_gitGeneration;
+    const ResultGuard guard(this, m_gitGeneration);
     const QString path = m_state.gradleRootPath.isEmpty() ? m_state.projectFolderPath : m_state.gradleRootPath;
     if (path.isEmpty()) {
         resetGitState();
@@ -110,35 +105,35 @@ QCoro::Task<void> APKFormController::refreshGitStatus() {
         QStringList paths;
     };
     auto status = m_services.gitStatus;
-    auto firstWork = IPAFormWork::run([status, path] {
+    auto firstReading = runOffThread([status, path] {
         FirstRead read{status(path, false), {}};
         read.paths = APKFormController::repositoryPaths(path, read.status.repositoryPath);
         return read;
     });
-    const auto first = co_await firstWork;
-    if (!self || m_gitGeneration != generation)
+    const auto first = co_await firstReading;
+    if (!guard.stillCurrent())
         co_return;
-    if (!first.value) {
+    if (!first) {
         resetGitState();
         co_return;
     }
-    assign(m_gitRepositoryPaths, first.value->paths);
-    ProjectGitState firstState = ProjectGitState::fromStatus(first.value->status);
+    assign(m_gitRepositoryPaths, first->paths);
+    ProjectGitState firstState = ProjectGitState::fromStatus(first->status);
     firstState.isLoading = true;
     firstState.isSwitching = m_git.isSwitching;
     setGit(firstState);
 
-    auto secondWork = IPAFormWork::run([status, path] { return status(path, true); });
-    const auto second = co_await secondWork;
-    if (!self || m_gitGeneration != generation)
+    auto secondReading = runOffThread([status, path] { return status(path, true); });
+    const auto second = co_await secondReading;
+    if (!guard.stillCurrent())
         co_return;
-    if (!second.value) {
+    if (!second) {
         ProjectGitState kept = m_git;
         kept.isLoading = false;
         setGit(kept);
         co_return;
     }
-    ProjectGitState full = ProjectGitState::fromStatus(*second.value);
+    ProjectGitState full = ProjectGitState::fromStatus(*second);
     full.isSwitching = m_git.isSwitching;
     setGit(full);
 }
@@ -150,15 +145,14 @@ void APKFormController::startSDKRefresh() {
 }
 
 QCoro::Task<void> APKFormController::refreshSDK(std::optional<QString> root) {
-    QPointer<APKFormController> self(this);
     // A lookup for the previous project must not land on this one.
-    const quint64 generation = ++m_sdkGeneration;
+    const ResultGuard guard(this, m_sdkGeneration);
     auto discover = m_services.discoverSDK;
-    auto work = IPAFormWork::run([discover, root] { return discover(root); });
-    const auto outcome = co_await work;
-    if (!self || m_sdkGeneration != generation || !outcome.value)
+    auto discovering = runOffThread([discover, root] { return discover(root); });
+    const auto outcome = co_await discovering;
+    if (!guard.stillCurrent() || !outcome)
         co_return;
-    const AndroidToolchain::SDKInfo sdk = *outcome.value;
+    const AndroidToolchain::SDKInfo sdk = *outcome;
     change([&](APKFormState &s) { s.sdk = sdk; });
 }
 
@@ -167,8 +161,7 @@ QCoro::Task<void> APKFormController::refreshSDK(std::optional<QString> root) {
 QCoro::Task<void> APKFormController::inspectSelectedModule(bool overwriteVersions) {
     if (m_state.gradleRootPath.isEmpty() || m_state.selectedModule.isEmpty())
         co_return;
-    QPointer<APKFormController> self(this);
-    const quint64 generation = ++m_inspectGeneration;
+    const ResultGuard guard(this, m_inspectGeneration);
     assign(m_isInspectingModule, true);
     struct Read {
         ModuleInfo info;
@@ -181,7 +174,7 @@ QCoro::Task<void> APKFormController::inspectSelectedModule(bool overwriteVersion
     const QString module = m_state.selectedModule;
     // The hint's Gradle Java home is probed here, off the GUI thread, so neither the JDK choice
     // nor its notice has to run java while the window waits.
-    auto work = IPAFormWork::run([inspect, probe, root, module] {
+    auto inspecting = runOffThread([inspect, probe, root, module] {
         Read read{inspect(root, module), std::nullopt, std::nullopt};
         if (read.info.jvmHint.javaHome && probe) {
             read.probed = probe(*read.info.jvmHint.javaHome);
@@ -189,16 +182,16 @@ QCoro::Task<void> APKFormController::inspectSelectedModule(bool overwriteVersion
         }
         return read;
     });
-    const auto outcome = co_await work;
-    if (!self || m_inspectGeneration != generation)
+    const auto outcome = co_await inspecting;
+    if (!guard.stillCurrent())
         co_return;
-    if (!outcome.value) {
+    if (!outcome) {
         assign(m_isInspectingModule, false);
         co_return;
     }
-    m_gradleJavaHomeProbe = outcome.value->javaHomeProbe;
-    m_probedGradleJavaHome = outcome.value->probed;
-    applyModuleInfo(outcome.value->info, overwriteVersions);
+    m_gradleJavaHomeProbe = outcome->javaHomeProbe;
+    m_probedGradleJavaHome = outcome->probed;
+    applyModuleInfo(outcome->info, overwriteVersions);
 }
 
 void APKFormController::applyModuleInfo(const ModuleInfo &info, bool overwriteVersions) {
@@ -357,13 +350,13 @@ void APKFormController::refreshInstalledJVMs() {
 }
 
 QCoro::Task<void> APKFormController::loadInstalledJVMs() {
-    QPointer<APKFormController> self(this);
+    const ResultGuard guard(this);
     auto list = m_services.installedJVMs;
-    auto work = IPAFormWork::run([list] { return list ? list() : QList<InstalledJVM>(); });
-    const auto outcome = co_await work;
-    if (!self)
+    auto listing = runOffThread([list] { return list ? list() : QList<InstalledJVM>(); });
+    const auto outcome = co_await listing;
+    if (!guard.stillCurrent())
         co_return;
-    const QList<InstalledJVM> jvms = outcome.value.value_or(QList<InstalledJVM>());
+    const QList<InstalledJVM> jvms = outcome.valueOr(QList<InstalledJVM>());
     change([&](APKFormState &s) { s.installedJVMs = jvms; });
     if (apkHintSaysSomething(m_projectJVMHint)) {
         applyProjectJVMHint();

@@ -1,11 +1,11 @@
 #include "android/APKArchiveExporter.h"
 
 #include "base/APKBuildError.h"
+#include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,7 +38,6 @@ QString extensionFor(bool isAAB) { return isAAB ? QStringLiteral("aab") : QStrin
 struct CollectedFiles {
     QString artifact;
     CopiedDebugArtifacts debug;
-    std::exception_ptr error; // carried by hand: a future only passes on QException types
 };
 
 CollectedFiles collectFiles(const Request &request, const LogLine &log,
@@ -340,18 +338,8 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
     if (onPhase)
         onPhase(IPABuildPhase::collectingArtifacts);
     // Copies of large bundles take a while; they run off the GUI thread.
-    QFuture<CollectedFiles> copying = QtConcurrent::run([request, log, cancellation] {
-        try {
-            return collectFiles(request, log, cancellation);
-        } catch (...) {
-            CollectedFiles failed;
-            failed.error = std::current_exception();
-            return failed;
-        }
-    });
-    const CollectedFiles files = co_await copying;
-    if (files.error)
-        std::rethrow_exception(files.error);
+    auto copying = runOffThread([request, log, cancellation] { return collectFiles(request, log, cancellation); });
+    const CollectedFiles files = (co_await copying).value();
 
     ExportResult result;
     result.artifactPath = files.artifact;

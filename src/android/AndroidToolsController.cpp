@@ -10,14 +10,13 @@
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
+#include "platform/OffThreadTask.h"
 #include "platform/TextLines.h"
 
-#include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -26,26 +25,6 @@ namespace {
 struct AndroidToolsControllerTexts {
     Q_DECLARE_TR_FUNCTIONS(AndroidToolsController)
 };
-
-// A background step's answer or what went wrong, for work that may throw.
-template <typename T>
-struct Attempt {
-    std::optional<T> value;
-    QString error;
-};
-
-template <typename T, typename Work>
-QFuture<Attempt<T>> attempt(QThreadPool *pool, Work work) {
-    return QtConcurrent::run(pool, [work = std::move(work)]() -> Attempt<T> {
-        try {
-            return {work(), {}};
-        } catch (const std::exception &error) {
-            return {std::nullopt, DovenrikError::describe(error)};
-        } catch (...) {
-            return {std::nullopt, AndroidToolsControllerTexts::tr("알 수 없는 오류")};
-        }
-    });
-}
 
 QString relativeToProject(const QString &path, const QString &root) {
     return root.isEmpty() ? path : QString(path).replace(root + QLatin1Char('/'), QString());
@@ -121,7 +100,6 @@ AndroidToolsController::Loads AndroidToolsController::Loads::standard() {
 
 AndroidToolsController::AndroidToolsController(Defaults &defaults, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_loads(Loads::standard()), m_trasher(&AndroidToolchain::trashItems) {
-    m_pool.setMaxThreadCount(4);
     m_bundletoolCustomPath = InspectionSettings::bundletoolJar.read(defaults);
     m_bundletoolProber = [](const QString &customPath, const QString &jdkHome) {
         return probeBundletool(customPath, jdkHome, Bundletool::managedJarPath());
@@ -136,8 +114,6 @@ AndroidToolsController::AndroidToolsController(Defaults &defaults, QObject *pare
 AndroidToolsController::~AndroidToolsController() {
     if (m_bundletoolDownloadTask)
         m_bundletoolDownloadTask->cancel();
-    // Background steps finish before the state they report to goes; their results are dropped.
-    m_pool.waitForDone();
 }
 
 void AndroidToolsController::publish() {
@@ -161,7 +137,7 @@ void AndroidToolsController::appendLog(const QString &text) {
 void AndroidToolsController::refreshToolchain(const QString &projectRoot, const std::optional<QString> &module) {
     if (module)
         m_lastModule = *module;
-    const qint64 generation = ++m_refreshGeneration;
+    const ResultGuard guard(this, m_refreshGeneration);
     m_isRefreshing = true;
     if (m_projectCleanRoot != projectRoot) {
         m_projectCleanTargets.clear();
@@ -172,76 +148,74 @@ void AndroidToolsController::refreshToolchain(const QString &projectRoot, const 
     }
     const std::optional<QString> folder = projectRoot.isEmpty() ? std::nullopt : std::optional<QString>(projectRoot);
     publish();
-    refreshBody(QPointer<AndroidToolsController>(this), generation, folder, m_lastModule, projectRoot, m_loads);
+    refreshBody(guard, folder, m_lastModule, projectRoot, m_loads);
 }
 
-QCoro::Task<void> AndroidToolsController::refreshBody(QPointer<AndroidToolsController> self, qint64 generation,
-                                                      std::optional<QString> folder, QString module, QString root,
-                                                      Loads loads) {
+QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::optional<QString> folder, QString module,
+                                                      QString root, Loads loads) {
     // One load after another, each off the GUI thread; a load that fails counts as empty. Before
     // each one: a controller that is gone, or a newer refresh, ends this one.
-    const auto current = [&self, generation] { return self && self->m_refreshGeneration == generation; };
-    auto versionsLoad = attempt<std::optional<ToolVersions>>(&self->m_pool, [loads, folder, module] {
+    auto versionsLoad = runOffThread([loads, folder, module] {
         return folder && !module.isEmpty() ? loads.versions(*folder, module) : std::nullopt;
     });
     const auto versions = co_await versionsLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
-    auto installsLoad = attempt<QList<AndroidToolchain::GradleInstall>>(&self->m_pool, [loads, folder] { return loads.gradleInstalls(folder); });
+    auto installsLoad = runOffThread([loads, folder] { return loads.gradleInstalls(folder); });
     const auto installs = co_await installsLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
-    auto daemonsLoad = attempt<int>(&self->m_pool, [loads] { return loads.daemonCount(); });
+    auto daemonsLoad = runOffThread([loads] { return loads.daemonCount(); });
     const auto daemons = co_await daemonsLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
-    auto stateLoad = attempt<ProjectState>(&self->m_pool, [loads, folder] { return loads.projectState(folder); });
+    auto stateLoad = runOffThread([loads, folder] { return loads.projectState(folder); });
     const auto state = co_await stateLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
 
-    const ProjectState project = state.value.value_or(ProjectState{});
-    self->m_gradleInstalls = installs.value.value_or(QList<AndroidToolchain::GradleInstall>{});
-    self->m_wrapperVersion = project.wrapperVersion;
-    self->m_daemonCount = daemons.value.value_or(0);
-    self->m_sdk = project.sdk;
-    self->m_versions = versions.value.value_or(std::nullopt);
-    if (self->m_projectCleanTargets != project.buildFolders || self->m_projectCleanRoot != root)
-        self->m_projectBuildSizeKnown = false;
-    self->m_projectCleanTargets = project.buildFolders;
-    self->m_projectCleanRoot = root;
-    self->m_isRefreshing = false;
-    self->publish();
+    const ProjectState project = state.valueOr(ProjectState{});
+    m_gradleInstalls = installs.valueOr(QList<AndroidToolchain::GradleInstall>{});
+    m_wrapperVersion = project.wrapperVersion;
+    m_daemonCount = daemons.valueOr(0);
+    m_sdk = project.sdk;
+    m_versions = versions.valueOr(std::nullopt);
+    if (m_projectCleanTargets != project.buildFolders || m_projectCleanRoot != root)
+        m_projectBuildSizeKnown = false;
+    m_projectCleanTargets = project.buildFolders;
+    m_projectCleanRoot = root;
+    m_isRefreshing = false;
+    publish();
 
     const QStringList targets = project.buildFolders;
-    auto sizesLoad = attempt<QList<std::pair<QString, qint64>>>(&self->m_pool, [loads, targets] {
+    auto sizesLoad = runOffThread([loads, targets] {
         QList<std::pair<QString, qint64>> sizes;
         for (const QString &target : targets)
             sizes.append({target, loads.folderSize(target)});
         return sizes;
     });
     const auto sizes = co_await sizesLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
-    self->m_projectCleanTargetSizes.clear();
+    m_projectCleanTargetSizes.clear();
     qint64 total = 0;
-    for (const auto &[path, size] : sizes.value.value_or(QList<std::pair<QString, qint64>>{})) {
-        if (!self->m_projectCleanTargetSizes.contains(path))
-            self->m_projectCleanTargetSizes.insert(path, size);
+    for (const auto &[path, size] : sizes.valueOr(QList<std::pair<QString, qint64>>{})) {
+        if (!m_projectCleanTargetSizes.contains(path))
+            m_projectCleanTargetSizes.insert(path, size);
         total += size;
     }
-    self->m_projectBuildSize = total;
-    self->m_projectBuildSizeKnown = true;
-    self->publish();
+    m_projectBuildSize = total;
+    m_projectBuildSizeKnown = true;
+    publish();
 
     const QString caches = AndroidToolchain::gradleUserHome() + QStringLiteral("/caches");
-    auto cacheLoad = attempt<qint64>(&self->m_pool, [loads, caches] { return loads.folderSize(caches); });
+    auto cacheLoad = runOffThread([loads, caches] { return loads.folderSize(caches); });
     const auto cache = co_await cacheLoad;
-    if (!current())
+    if (!guard.stillCurrent())
         co_return;
-    self->m_cacheSize = cache.value.value_or(0);
-    self->m_cacheSizeKnown = true;
-    self->publish();
+    m_cacheSize = cache.valueOr(0);
+    m_cacheSizeKnown = true;
+    publish();
 }
 
 // ---- Maintenance --------------------------------------------------------------------------------
@@ -261,17 +235,15 @@ void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const
         return;
     m_isWorking = true;
     publish();
-    attempt<QString>(&m_pool,
-                     [projectRoot, jdkHome] {
-                         const QString gradle = APKArchiveExporter::gradleExecutable(projectRoot);
-                         return AndroidToolchain::runCapturingOutput(gradle, {QStringLiteral("--stop")}, projectRoot, jdkHome);
-                     })
-        .then(this, [this, projectRoot](const Attempt<QString> &outcome) {
-            if (!outcome.value) {
-                appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.error);
+    runOffThread([projectRoot, jdkHome] {
+        const QString gradle = APKArchiveExporter::gradleExecutable(projectRoot);
+        return AndroidToolchain::runCapturingOutput(gradle, {QStringLiteral("--stop")}, projectRoot, jdkHome);
+    }).then(this, [this, projectRoot](const Outcome<QString> &outcome) {
+            if (!outcome) {
+                appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.errorText());
             } else {
                 appendLog(AndroidToolsControllerTexts::tr("✅ gradlew --stop 완료"));
-                const QStringList lines = TextLines::split(*outcome.value, {TextLines::Ends::lfCr});
+                const QStringList lines = TextLines::split(*outcome, {TextLines::Ends::lfCr});
                 for (const QString &line : lines.mid(0, 6))
                     appendLog(QStringLiteral("  ") + line);
             }
@@ -293,19 +265,19 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
     const QString home = AndroidToolchain::gradleUserHome();
     // Only these two: the rest of the Gradle home (wrapper downloads, properties) stays.
     const QStringList targets{home + QStringLiteral("/caches"), home + QStringLiteral("/daemon")};
-    attempt<AndroidToolchain::TrashResult>(&m_pool, [trasher = m_trasher, targets] { return trasher(targets); })
-        .then(this, [this, projectRoot, targets](const Attempt<AndroidToolchain::TrashResult> &outcome) {
-            if (!outcome.value) {
-                appendLog(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: ") + outcome.error);
+    runOffThread([trasher = m_trasher, targets] { return trasher(targets); })
+        .then(this, [this, projectRoot, targets](const Outcome<AndroidToolchain::TrashResult> &outcome) {
+            if (!outcome) {
+                appendLog(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: ") + outcome.errorText());
             } else {
-                const QStringList moved = outcome.value->trashed + outcome.value->deletedWithoutTrash;
+                const QStringList moved = outcome->trashed + outcome->deletedWithoutTrash;
                 if (moved.isEmpty()) {
                     appendLog(AndroidToolsControllerTexts::tr("⚠️ 정리할 Gradle 캐시가 없습니다: ") +
                               targets.join(QStringLiteral(", ")));
                 } else {
                     appendLog(AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 %1: %2")
-                                  .arg(outcome.value->summary(), moved.join(QStringLiteral(", "))));
-                    if (const auto report = AndroidToolchain::trashReport(outcome.value->deletedWithoutTrash))
+                                  .arg(outcome->summary(), moved.join(QStringLiteral(", "))));
+                    if (const auto report = AndroidToolchain::trashReport(outcome->deletedWithoutTrash))
                         appendLog(*report);
                     storeCleanupDate();
                 }
@@ -332,9 +304,12 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
     m_isWorking = true;
     publish();
     const QStringList targets = m_projectCleanTargets;
-    QtConcurrent::run(&m_pool, [targets, protectedFolders, trasher = m_trasher] {
+    runOffThread([targets, protectedFolders, trasher = m_trasher] {
         return trashUnprotectedTargets(targets, protectedFolders, trasher);
-    }).then(this, [this, projectRoot, targets](const CleanupOutcome &outcome) {
+    }).then(this, [this, projectRoot, targets](const Outcome<CleanupOutcome> &done) {
+        CleanupOutcome outcome = done.valueOr(CleanupOutcome{});
+        if (!done)
+            outcome.error = done.errorText();
         if (!outcome.skipped.isEmpty()) {
             QStringList names;
             for (const QString &path : outcome.skipped)
@@ -436,26 +411,22 @@ void AndroidToolsController::chooseSDKFolder(const QString &projectRoot) {
     request.buttonTitle = AndroidToolsControllerTexts::tr("선택");
     if (m_sdk.exists)
         request.startFolder = m_sdk.path;
-    m_picker(request, [self = QPointer<AndroidToolsController>(this), projectRoot](const QString &folder) {
-        if (!self)
+    m_picker(request, [this, guard = ResultGuard(this), projectRoot](const QString &folder) {
+        if (!guard.stillCurrent())
             return;
         if (projectRoot.isEmpty()) {
-            self->appendLog(AndroidToolsControllerTexts::tr("⚠️ 프로젝트를 먼저 선택하세요."));
+            appendLog(AndroidToolsControllerTexts::tr("⚠️ 프로젝트를 먼저 선택하세요."));
             return;
         }
-        self->writeSDKDir(folder, projectRoot);
+        writeSDKDir(folder, projectRoot);
     });
 }
 
 void AndroidToolsController::writeSDKDir(const QString &sdkPath, const QString &projectRoot) {
-    attempt<bool>(&m_pool,
-                  [sdkPath, projectRoot] {
-                      AndroidToolchain::writeLocalPropertiesSDKDir(projectRoot, sdkPath);
-                      return true;
-                  })
-        .then(this, [this, sdkPath, projectRoot](const Attempt<bool> &outcome) {
-            if (!outcome.value)
-                appendLog(AndroidToolsControllerTexts::tr("❌ local.properties 쓰기 실패: ") + outcome.error);
+    runOffThread([sdkPath, projectRoot] { AndroidToolchain::writeLocalPropertiesSDKDir(projectRoot, sdkPath); })
+        .then(this, [this, sdkPath, projectRoot](const Outcome<void> &outcome) {
+            if (!outcome)
+                appendLog(AndroidToolsControllerTexts::tr("❌ local.properties 쓰기 실패: ") + outcome.errorText());
             else
                 appendLog(AndroidToolsControllerTexts::tr("✅ local.properties 에 sdk.dir=%1 기록").arg(sdkPath));
             refreshToolchain(projectRoot, std::nullopt);
@@ -469,15 +440,15 @@ AndroidToolsController::BundletoolResolution AndroidToolsController::bundletoolR
 }
 
 void AndroidToolsController::refreshBundletool(const QString &jdkHome, bool keepDownloadError) {
-    const qint64 generation = ++m_bundletoolGeneration;
+    const ResultGuard guard(this, m_bundletoolGeneration);
     const QString customPath = m_bundletoolCustomPath;
     m_isCheckingBundletool = true;
     publish();
-    attempt<BundletoolProbe>(&m_pool, [prober = m_bundletoolProber, customPath, jdkHome] { return prober(customPath, jdkHome); })
-        .then(this, [this, generation, keepDownloadError](const Attempt<BundletoolProbe> &outcome) {
-            if (generation != m_bundletoolGeneration)
+    runOffThread([prober = m_bundletoolProber, customPath, jdkHome] { return prober(customPath, jdkHome); })
+        .then(this, [this, guard, keepDownloadError](const Outcome<BundletoolProbe> &outcome) {
+            if (!guard.stillCurrent())
                 return;
-            const BundletoolProbe probe = outcome.value.value_or(BundletoolProbe{});
+            const BundletoolProbe probe = outcome.valueOr(BundletoolProbe{});
             m_bundletoolJarPath = probe.jarPath;
             m_bundletoolVersion = probe.version;
             m_bundletoolCustomIssue = probe.issue;
@@ -492,33 +463,29 @@ void AndroidToolsController::refreshBundletool(const QString &jdkHome, bool keep
 void AndroidToolsController::downloadBundletool(const QString &jdkHome) {
     if (m_isDownloadingBundletool)
         return;
-    const qint64 generation = ++m_bundletoolDownloadGeneration;
+    const ResultGuard guard(this, m_bundletoolDownloadGeneration);
     m_isDownloadingBundletool = true;
     m_bundletoolDownloadError.clear();
     m_bundletoolDownloadReceived = 0;
     m_bundletoolDownloadTotal.reset();
     appendLog(AndroidToolsControllerTexts::tr("· bundletool %1 내려받는 중… (%2)")
                   .arg(QLatin1String(Bundletool::version), Bundletool::downloadURL().toString()));
-    const QPointer<AndroidToolsController> self(this);
-    auto relay = std::make_shared<BundletoolProgressRelay>([self, generation](qint64 received, std::optional<qint64> total) {
-        // Reports may come from any thread; the state changes on the GUI thread only.
-        QMetaObject::invokeMethod(
-            self,
-            [self, generation, received, total] {
-                if (!self || self->m_bundletoolDownloadGeneration != generation || !self->m_isDownloadingBundletool)
-                    return;
-                self->m_bundletoolDownloadReceived = received;
-                self->m_bundletoolDownloadTotal = total;
-                self->publish();
-            },
-            Qt::QueuedConnection);
+    // Reports may come from any thread; the state changes on the GUI thread only.
+    auto relay = std::make_shared<BundletoolProgressRelay>([this, guard](qint64 received, std::optional<qint64> total) {
+        guard.post([this, received, total] {
+            if (!m_isDownloadingBundletool)
+                return;
+            m_bundletoolDownloadReceived = received;
+            m_bundletoolDownloadTotal = total;
+            publish();
+        });
     });
     m_bundletoolDownloadTask = CancellationToken::create();
-    downloadBody(self, generation, jdkHome, relay, m_bundletoolDownloadTask, m_bundletoolDownloader);
+    downloadBody(guard, jdkHome, relay, m_bundletoolDownloadTask, m_bundletoolDownloader);
 }
 
-QCoro::Task<void> AndroidToolsController::downloadBody(QPointer<AndroidToolsController> self, qint64 generation,
-                                                       QString jdkHome, std::shared_ptr<BundletoolProgressRelay> relay,
+QCoro::Task<void> AndroidToolsController::downloadBody(ResultGuard guard, QString jdkHome,
+                                                       std::shared_ptr<BundletoolProgressRelay> relay,
                                                        std::shared_ptr<CancellationToken> token,
                                                        BundletoolDownloader downloader) {
     std::optional<QString> jar;
@@ -532,20 +499,20 @@ QCoro::Task<void> AndroidToolsController::downloadBody(QPointer<AndroidToolsCont
         cancelled = isDownloadCancellation(failure);
         error = DovenrikError::describe(failure);
     }
-    if (!self || self->m_bundletoolDownloadGeneration != generation)
+    if (!guard.stillCurrent())
         co_return;
-    self->m_bundletoolDownloadTask.reset();
-    self->m_isDownloadingBundletool = false;
+    m_bundletoolDownloadTask.reset();
+    m_isDownloadingBundletool = false;
     if (cancelled) {
-        self->appendLog(AndroidToolsControllerTexts::tr("⏹ bundletool 내려받기를 취소했습니다"));
+        appendLog(AndroidToolsControllerTexts::tr("⏹ bundletool 내려받기를 취소했습니다"));
     } else if (!jar) {
-        self->m_bundletoolDownloadError = error;
-        self->appendLog(AndroidToolsControllerTexts::tr("❌ bundletool 내려받기 실패: ") + error);
+        m_bundletoolDownloadError = error;
+        appendLog(AndroidToolsControllerTexts::tr("❌ bundletool 내려받기 실패: ") + error);
     } else {
-        self->appendLog(AndroidToolsControllerTexts::tr("✅ bundletool %1 내려받기 완료: %2")
-                            .arg(QLatin1String(Bundletool::version), *jar));
+        appendLog(AndroidToolsControllerTexts::tr("✅ bundletool %1 내려받기 완료: %2")
+                      .arg(QLatin1String(Bundletool::version), *jar));
     }
-    self->refreshBundletool(jdkHome, true);
+    refreshBundletool(jdkHome, true);
 }
 
 void AndroidToolsController::cancelBundletoolDownload() {
@@ -563,9 +530,9 @@ void AndroidToolsController::chooseBundletoolJar(const QString &jdkHome) {
     request.nameFilters = {QStringLiteral("*.jar")};
     if (!m_bundletoolCustomPath.isEmpty())
         request.startFolder = QFileInfo(AppPaths::expandTilde(m_bundletoolCustomPath)).absolutePath();
-    m_picker(request, [self = QPointer<AndroidToolsController>(this), jdkHome](const QString &path) {
-        if (self)
-            self->setBundletoolCustomPath(path, jdkHome);
+    m_picker(request, [this, guard = ResultGuard(this), jdkHome](const QString &path) {
+        if (guard.stillCurrent())
+            setBundletoolCustomPath(path, jdkHome);
     });
 }
 

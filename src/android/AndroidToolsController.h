@@ -5,14 +5,13 @@
 #include "android/ToolVersions.h"
 #include "android/ToolchainCleanup.h"
 #include "inspection/Bundletool.h"
+#include "platform/ResultGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -113,7 +112,7 @@ public:
     bool isRefreshing() const { return m_isRefreshing; }
     bool isWorking() const { return m_isWorking; }
     const QStringList &log() const { return m_log; }
-    qint64 refreshGeneration() const { return m_refreshGeneration; }
+    qint64 refreshGeneration() const { return qint64(m_refreshGeneration.current()); }
     const QString &lastModule() const { return m_lastModule; }
 
     // A module (even "") replaces the remembered one; none keeps it.
@@ -185,17 +184,15 @@ signals:
     void bundletoolResolutionChanged(const AndroidToolsController::BundletoolResolution &resolution);
 
 private:
-    static QCoro::Task<void> refreshBody(QPointer<AndroidToolsController> self, qint64 generation,
-                                         std::optional<QString> folder, QString module, QString root, Loads loads);
-    static QCoro::Task<void> downloadBody(QPointer<AndroidToolsController> self, qint64 generation, QString jdkHome,
-                                          std::shared_ptr<BundletoolProgressRelay> relay,
-                                          std::shared_ptr<CancellationToken> token, BundletoolDownloader downloader);
+    QCoro::Task<void> refreshBody(ResultGuard guard, std::optional<QString> folder, QString module, QString root,
+                                  Loads loads);
+    QCoro::Task<void> downloadBody(ResultGuard guard, QString jdkHome, std::shared_ptr<BundletoolProgressRelay> relay,
+                                   std::shared_ptr<CancellationToken> token, BundletoolDownloader downloader);
     void publish();
     void finishAction(const QString &projectRoot);
     void storeCleanupDate();
 
     Defaults &m_defaults;
-    QThreadPool m_pool;
 
     QList<AndroidToolchain::GradleInstall> m_gradleInstalls;
     QString m_wrapperVersion;
@@ -224,10 +221,10 @@ private:
     std::optional<qint64> m_bundletoolDownloadTotal;
     QString m_bundletoolDownloadError;
 
-    qint64 m_refreshGeneration = 0;
+    Generation m_refreshGeneration;
     QString m_lastModule;
-    qint64 m_bundletoolGeneration = 0;
-    qint64 m_bundletoolDownloadGeneration = 0;
+    Generation m_bundletoolGeneration;
+    Generation m_bundletoolDownloadGeneration;
     std::shared_ptr<CancellationToken> m_bundletoolDownloadTask;
     BundletoolResolution m_publishedResolution;
 

@@ -7,7 +7,6 @@
 #include "platform/FileReveal.h"
 
 #include <QFileInfo>
-#include <QPointer>
 #include <QTimer>
 
 AppDelegate::AppDelegate(AppUpdater &updater, DesktopNotifications &notifications, FileReveal &reveal, QObject *parent)
@@ -46,11 +45,8 @@ QVariantMap AppDelegate::stringEntries(const QVariantMap &userInfo) {
 void AppDelegate::didReceiveResponse(const QVariantMap &userInfo) {
     // Which action was chosen does not matter; the user info alone decides, on a later turn.
     const QVariantMap strings = stringEntries(userInfo);
-    QPointer<AppDelegate> self(this);
-    QTimer::singleShot(0, this, [self, strings] {
-        if (self)
-            self->handleBuildFinishedResponse(strings);
-    });
+    // The timer's context is this object: nothing runs once it is gone.
+    QTimer::singleShot(0, this, [this, strings] { handleBuildFinishedResponse(strings); });
 }
 
 void AppDelegate::handleBuildFinishedResponse(const QVariantMap &userInfo) {

@@ -4,7 +4,6 @@
 #include "platform/Defaults.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
 
 AppUpdater::AppUpdater(UpdaterConfiguration::Resolved configuration, Defaults &defaults, QObject *parent)
@@ -28,14 +27,14 @@ void AppUpdater::startIfNeeded() {
     const QByteArray key = QByteArray::fromBase64(m_configuration.publicKey->toLatin1());
     const QString current = QCoreApplication::applicationVersion();
     m_updater = std::make_unique<SoftwareUpdater>(*m_configuration.feedURL, key, current, m_defaults);
-    QPointer<AppUpdater> self(this);
-    // The flag is published on a later turn of the event loop, as the checker's own callbacks are.
-    auto publish = [self](bool canCheck) {
-        QTimer::singleShot(0, self.data(), [self, canCheck] {
-            if (!self || self->m_canCheckForUpdates == canCheck)
+    // The flag is published on a later turn of the event loop, as the checker's own callbacks are;
+    // the timer's context is this object, so nothing runs once it is gone.
+    auto publish = [this](bool canCheck) {
+        QTimer::singleShot(0, this, [this, canCheck] {
+            if (m_canCheckForUpdates == canCheck)
                 return;
-            self->m_canCheckForUpdates = canCheck;
-            emit self->canCheckForUpdatesChanged(canCheck);
+            m_canCheckForUpdates = canCheck;
+            emit canCheckForUpdatesChanged(canCheck);
         });
     };
     connect(m_updater.get(), &SoftwareUpdater::canCheckForUpdatesChanged, this, publish);

@@ -4,16 +4,13 @@
 #include "appstoreconnect/AppStoreUploadExportOptions.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace AppStoreUploader {
 namespace {
@@ -40,20 +37,16 @@ void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
         throw CancellationError();
 }
 
-struct KeyOutcome {
-    QString folder;
-    QString error;
-};
-
-KeyOutcome prepareKeyFolder(const Credentials &credentials, const KeyBodySource &vault) {
+// The private folder the key file was written into; throws why it could not be, leaving nothing.
+QString prepareKeyFolder(const Credentials &credentials, const KeyBodySource &vault) {
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("altool-key"));
     if (folder.isEmpty())
-        return {{}, UploaderError::keyCopyFailed(QDir::tempPath()).message()};
+        throw UploaderError::keyCopyFailed(QDir::tempPath());
     try {
-        return {prepareKey(credentials, folder, vault), {}};
-    } catch (const std::exception &e) {
+        return prepareKey(credentials, folder, vault);
+    } catch (...) {
         removeFolder(folder);
-        return {{}, DovenrikError::describe(e)};
+        throw;
     }
 }
 
@@ -234,13 +227,12 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
 
     // The key file is written off the GUI thread.
     const KeyBodySource vault = tools.keyBodies;
-    QFuture<KeyOutcome> preparing = QtConcurrent::run(QThreadPool::globalInstance(),
-                                                      [credentials, vault] { return prepareKeyFolder(credentials, vault); });
-    const KeyOutcome key = co_await preparing;
-    if (!key.error.isEmpty())
-        co_return failedResult(Method::altool, key.error, false);
+    auto preparing = runOffThread([credentials, vault] { return prepareKeyFolder(credentials, vault); });
+    const Outcome<QString> keyFolder = co_await preparing;
+    if (!keyFolder)
+        co_return failedResult(Method::altool, keyFolder.errorText(), false);
 
-    environment.insert(QStringLiteral("API_PRIVATE_KEYS_DIR"), key.folder);
+    environment.insert(QStringLiteral("API_PRIVATE_KEYS_DIR"), *keyFolder);
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
 
     Result result;
@@ -253,7 +245,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
     } catch (...) {
         error = std::current_exception();
     }
-    removeFolder(key.folder);
+    removeFolder(*keyFolder);
     if (error)
         std::rethrow_exception(error);
     co_return result;

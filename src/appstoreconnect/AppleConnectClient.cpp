@@ -134,9 +134,16 @@ QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &b
                   const QDateTime &now) {
     if (!credentials.isComplete())
         throw ClientError::missingCredentials();
+    return makeToken(credentials, vaultEntry(credentials, defaults), backend, now);
+}
+
+QString makeToken(const AppleConnectCredentials &credentials, const KeyVaultEntry &entry, KeyVaultBackend &backend,
+                  const QDateTime &now) {
+    if (!credentials.isComplete())
+        throw ClientError::missingCredentials();
     QString keyText;
     try {
-        keyText = KeyVaultMaterial::readP8Text(vaultEntry(credentials, defaults), backend);
+        keyText = KeyVaultMaterial::readP8Text(entry, backend);
     } catch (const KeyVaultMaterial::Failure &) {
         throw ClientError::keyUnreadable();
     }

@@ -75,6 +75,10 @@ QString signJWT(const QString &issuerID, const QString &keyID, const QString &ke
 // Throws ClientError.
 QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &backend, const Defaults &defaults,
                   const QDateTime &now = QDateTime::currentDateTimeUtc());
+// The same with the vault entry already looked up: reads no settings, so it may run on a worker
+// (the body's keyring read can wait for an unlock prompt). Throws ClientError.
+QString makeToken(const AppleConnectCredentials &credentials, const KeyVaultEntry &entry, KeyVaultBackend &backend,
+                  const QDateTime &now = QDateTime::currentDateTimeUtc());
 inline QString makeToken(const AppleConnectCredentials &credentials, const Connection &connection) {
     return makeToken(credentials, connection.keyBodies(), connection.settings());
 }

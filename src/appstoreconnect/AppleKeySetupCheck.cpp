@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 
@@ -48,9 +49,16 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     credentials.keyBookmark = key.keyBookmark;
     credentials.label = key.label;
 
+    // The settings are read here; the key body (a keyring read that can wait for an unlock
+    // prompt) and the signing off the GUI thread.
+    const KeyVaultEntry entry = AppleConnectClient::vaultEntry(credentials, *context.defaults);
+    auto signing = runOffThread([credentials, entry, backend = context.backend] {
+        return AppleConnectClient::makeToken(credentials, entry, *backend);
+    });
+    const Outcome<QString> made = co_await signing;
     QString token;
     try {
-        token = AppleConnectClient::makeToken(credentials, *context.backend, *context.defaults);
+        token = made.value();
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::missingCredentials) {
             if (blanksTrimmed(key.keyPath).isEmpty())

@@ -1,8 +1,7 @@
 #include "credentials/KeySetupChecker.h"
 
 #include "platform/GuiThread.h"
-
-#include <QPointer>
+#include "platform/ResultGuard.h"
 
 KeySetupChecker::KeySetupChecker(KeySetupCheck::Probes probes, QObject *parent)
     : QObject(parent), m_probes(std::move(probes)), m_now([] { return QDateTime::currentDateTime(); }) {}
@@ -18,9 +17,11 @@ void KeySetupChecker::run(const KeySetupCheck::Source &source) {
 }
 
 QCoro::Task<void> KeySetupChecker::perform(KeySetupCheck::Source source) {
-    QPointer<KeySetupChecker> self(this);
+    const ResultGuard checker(this);
+    // The report belongs to the key it was run for: shown only while that key is the one shown.
+    const ResultGuard shownKey =
+        checker.whileSelected([this] { return m_sourceID; }, std::optional(KeySetupCheck::cacheKey(source)));
     const QDateTime date = m_now();
-    const QString key = KeySetupCheck::cacheKey(source);
     std::optional<KeySetupCheck::Report> report;
     if (const auto *play = std::get_if<KeySetupCheck::PlaySource>(&source)) {
         if (m_probes.play)
@@ -28,9 +29,9 @@ QCoro::Task<void> KeySetupChecker::perform(KeySetupCheck::Source source) {
     } else if (m_probes.apple) {
         report = co_await m_probes.apple(std::get<KeySetupCheck::AppleKey>(source), date);
     }
-    if (!self)
+    if (!checker.stillCurrent())
         co_return;
-    if (report && m_sourceID && *m_sourceID == key)
+    if (report && shownKey.stillCurrent())
         m_report = report;
     m_checking = false;
     emit changed();

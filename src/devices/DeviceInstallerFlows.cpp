@@ -1,16 +1,15 @@
 #include "devices/DeviceInstaller.h"
 
-#include "platform/SafePath.h"
 #include "base/TextRules.h"
+#include "platform/OffThreadTask.h"
+#include "platform/SafePath.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QUuid>
-#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -47,8 +46,8 @@ QString makeWorkFolder(const ToolPaths &tools, const QString &prefix) {
 
 // Removing an unpacked app can take a while; it happens off the calling thread.
 QCoro::Task<void> removeWorkFolder(QString folder, QString parent) {
-    auto removing = QtConcurrent::run([folder, parent] { SafePath::removeInside(folder, parent); });
-    co_await removing;
+    auto removing = runOffThread([folder, parent] { SafePath::removeInside(folder, parent); });
+    (co_await removing).value();
 }
 
 // A tool a signal ended fails the flow with a sentence that names it.

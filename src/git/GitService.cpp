@@ -1,21 +1,18 @@
 #include "git/GitService.h"
 
 #include "base/TextRules.h"
+#include "platform/OffThreadTask.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcessEnvironment>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <variant>
 
 namespace {
 
@@ -179,9 +176,6 @@ Header parseHeader(const QString &header) {
     return result;
 }
 
-template <typename T>
-using Outcome = std::variant<T, std::exception_ptr>;
-
 } // namespace
 
 GitService::GitError::GitError(Kind kind, const QString &detail)
@@ -334,30 +328,13 @@ void GitService::checkout(const QString &branchName, const QString &folder, Canc
 }
 
 QCoro::Task<GitService::Status> GitService::statusAsync(QString path, bool includeRemoteBranches, Cancel cancellation) {
-    // Exceptions do not cross QFuture unless they derive from QException: carry them by hand.
-    QFuture<Outcome<Status>> future = QtConcurrent::run([path, includeRemoteBranches, cancellation]() -> Outcome<Status> {
-        try {
-            return status(path, includeRemoteBranches, cancellation);
-        } catch (...) {
-            return std::current_exception();
-        }
+    auto reading = runOffThread([path, includeRemoteBranches, cancellation] {
+        return status(path, includeRemoteBranches, cancellation);
     });
-    Outcome<Status> outcome = co_await future;
-    if (auto *error = std::get_if<std::exception_ptr>(&outcome))
-        std::rethrow_exception(*error);
-    co_return std::get<Status>(std::move(outcome));
+    co_return (co_await reading).value();
 }
 
 QCoro::Task<void> GitService::checkoutAsync(QString branchName, QString folder, Cancel cancellation) {
-    QFuture<Outcome<bool>> future = QtConcurrent::run([branchName, folder, cancellation]() -> Outcome<bool> {
-        try {
-            checkout(branchName, folder, cancellation);
-            return true;
-        } catch (...) {
-            return std::current_exception();
-        }
-    });
-    Outcome<bool> outcome = co_await future;
-    if (auto *error = std::get_if<std::exception_ptr>(&outcome))
-        std::rethrow_exception(*error);
+    auto checkingOut = runOffThread([branchName, folder, cancellation] { checkout(branchName, folder, cancellation); });
+    (co_await checkingOut).value();
 }

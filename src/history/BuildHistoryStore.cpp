@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,40 +66,35 @@ void BuildHistoryStore::setLoading(bool loading) {
 }
 
 std::shared_ptr<QPromise<void>> BuildHistoryStore::startLoad() {
-    ++m_generation;
+    const quint64 generation = m_generation.advance();
     m_mutatedWhileLoading = false;
     setLoading(true);
     auto done = std::make_shared<QPromise<void>>();
     done->start();
-    readForLoad(m_generation, done);
+    readForLoad(generation, done);
     return done;
 }
 
 void BuildHistoryStore::readForLoad(quint64 generation, std::shared_ptr<QPromise<void>> done) {
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    // The store outlives every block it queued (its destructor runs them first), and Qt drops
-    // the queued callback when the store is gone by the time it would run.
-    m_io.post([this, file, folder, generation, done] {
-        std::optional<QList<BuildRecord>> result;
-        {
-            HistoryFileLock lock(folder);
-            if (lock.failed())
-                reportFileError(lock.errorMessage()); // an unread file: the load fails
-            else
-                result = readTrimmed(file, recordLimit);
+    // The store outlives every block it queued (its destructor runs them first), and the reply
+    // is dropped when the store is gone by the time it would run.
+    runOffThread(m_io, [this, file, folder] {
+        HistoryFileLock lock(folder);
+        if (lock.failed()) {
+            reportFileError(lock.errorMessage()); // an unread file: the load fails
+            return std::optional<QList<BuildRecord>>();
         }
-        QMetaObject::invokeMethod(
-            this, [this, generation, result = std::move(result), done]() mutable {
-                finishLoad(generation, std::move(result), done);
-            },
-            Qt::QueuedConnection);
+        return readTrimmed(file, recordLimit);
+    }).then(this, [this, generation, done](const Outcome<std::optional<QList<BuildRecord>>> &read) {
+        finishLoad(generation, read.valueOr(std::nullopt), done);
     });
 }
 
 void BuildHistoryStore::finishLoad(quint64 generation, std::optional<QList<BuildRecord>> result,
                                    std::shared_ptr<QPromise<void>> done) {
-    if (generation != m_generation) {
+    if (!m_generation.isCurrent(generation)) {
         done->finish(); // superseded: the newer load publishes
         return;
     }
@@ -152,7 +148,7 @@ void BuildHistoryStore::add(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([this, record = std::move(record), file, folder, settled, count] {
+    runOffThread(m_io, [this, record = std::move(record), file, folder, settled, count] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
         if (lock.failed())
@@ -197,7 +193,7 @@ void BuildHistoryStore::update(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    m_io.post([this, record = std::move(record), file, folder] {
+    runOffThread(m_io, [this, record = std::move(record), file, folder] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
         if (lock.failed())
@@ -246,7 +242,7 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
     const QStringList archivesFolders = m_archivesFolders;
-    m_io.post([=, this] {
+    runOffThread(m_io, [=, this] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
         if (lock.failed())
@@ -315,11 +311,11 @@ std::optional<BuildRecord> BuildHistoryStore::previousBuild(const BuildRecord &r
 }
 
 QCoro::Task<void> BuildHistoryStore::waitForPendingWrites() {
-    const QFuture<void> barrier = m_io.barrier();
+    auto barrier = runOffThread(m_io, [] {});
     co_await barrier;
 }
 
-void BuildHistoryStore::finishPendingWrites() { m_io.drain(); }
+void BuildHistoryStore::finishPendingWrites() { m_io.waitForDone(); }
 
 // ---- Log files ----------------------------------------------------------------------------------
 
@@ -341,7 +337,7 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
         return false;
     const QString logsFolder = logsDirectory();
     const QString path = defaultLogURL(id, m_directory);
-    m_io.post([logsFolder, path, bytes = text.toUtf8(), onError = std::move(onError)] {
+    runOffThread(m_io, [logsFolder, path, bytes = text.toUtf8(), onError = std::move(onError)] {
         if (!QDir().mkpath(logsFolder)) {
             if (onError)
                 onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: ") + logsFolder);
@@ -361,7 +357,7 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
 void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorCallback onError) {
     DOVENRIK_ASSERT_GUI_THREAD();
     const QString path = defaultLogURL(id, m_directory);
-    m_io.post([path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
+    runOffThread(m_io, [path, bytes = QByteArray("\n") + text.toUtf8(), onError = std::move(onError)] {
         if (!QFileInfo::exists(path))
             return;
         QFile file(path);

@@ -2,12 +2,14 @@
 
 #include "base/AppPlatform.h"
 #include "history/BuildRecord.h"
-#include "history/HistoryIOQueue.h"
+#include "platform/ResultGuard.h"
+#include "platform/WorkQueue.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -158,9 +160,11 @@ private:
     bool m_isLoading = false;
     int m_unreadCount = 0;
     QHash<AppPlatform, int> m_unreadByPlatform;
-    quint64 m_generation = 0;
+    Generation m_generation;
     bool m_hasLoaded = false;
     bool m_lastLoadFailed = false;
     bool m_mutatedWhileLoading = false;
-    HistoryIOQueue m_io;
+    // File work runs here one block at a time, in the order it was posted; the store outlives
+    // every block (its destructor runs them first).
+    WorkQueue m_io;
 };

@@ -1,49 +1,14 @@
 #include "inspection/ArtifactCheckController.h"
 
-#include "base/DovenrikError.h"
 #include "platform/AppNotifications.h"
 #include "platform/FileReveal.h"
 #include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QtConcurrent/QtConcurrentRun>
-
-namespace {
-
-QString describe(const std::exception_ptr &failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DovenrikError &error) {
-        return error.message();
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    }
-}
-
-// Runs work on the pool and hands its outcome to done on the controller's thread, unless the
-// controller is gone by then.
-template <typename T>
-void runOffThread(QObject *owner, std::function<T()> work, std::function<void(std::optional<T>, QString)> done) {
-    auto *watcher = new QFutureWatcher<std::pair<std::optional<T>, QString>>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
-        auto [value, error] = watcher->result();
-        watcher->deleteLater();
-        done(std::move(value), error);
-    });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work)]() -> std::pair<std::optional<T>, QString> {
-        try {
-            return {work(), QString()};
-        } catch (...) {
-            return {std::nullopt, describe(std::current_exception())};
-        }
-    }));
-}
-
-} // namespace
 
 std::optional<QString> ArtifactCheckController::State::path() const {
     switch (kind) {
@@ -127,8 +92,7 @@ void ArtifactCheckController::inspect(const QString &path, AppPlatform platform)
         setState(platform, State::failed(path, *refusal));
         return;
     }
-    const qint64 generation = m_generations.value(platform, 0) + 1;
-    m_generations.insert(platform, generation);
+    const ResultGuard guard(this, m_generations[platform]);
     setState(platform, State::running(path));
     if (platform == AppPlatform::android)
         setDownloadSizeState({});
@@ -137,13 +101,11 @@ void ArtifactCheckController::inspect(const QString &path, AppPlatform platform)
         setState(platform, State::failed(path, tr("산출물 검사 도구를 쓸 수 없습니다")));
         return;
     }
-    runOffThread<ArtifactInspection>(
-        this, m_runner(path),
-        [this, platform, generation, path](std::optional<ArtifactInspection> inspection, QString error) {
-            if (m_generations.value(platform, 0) != generation)
-                return;
-            setState(platform, inspection ? State::finished(*inspection) : State::failed(path, error));
-        });
+    runOffThread(m_runner(path)).then(this, [this, guard, platform, path](const Outcome<ArtifactInspection> &outcome) {
+        if (!guard.stillCurrent())
+            return;
+        setState(platform, outcome ? State::finished(*outcome) : State::failed(path, outcome.errorText()));
+    });
 }
 
 void ArtifactCheckController::copyRawOutput(AppPlatform platform) {
@@ -183,27 +145,27 @@ void ArtifactCheckController::estimateDownloadSize() {
         return;
     if (m_downloadSize.kind == DownloadSizeState::Kind::estimating)
         return;
-    const qint64 generation = m_generations.value(AppPlatform::android, 0);
+    // Belongs to the inspection now shown: a newer one drops it.
+    const ResultGuard guard = ResultGuard::current(this, m_generations[AppPlatform::android]);
     setDownloadSizeState({DownloadSizeState::Kind::estimating, {}});
     if (!m_sizeEstimator) {
         setDownloadSizeState({DownloadSizeState::Kind::failed, tr("다운로드 크기를 계산할 수 없습니다")});
         return;
     }
-    runOffThread<AndroidArtifactDetails::DownloadSize>(
-        this, m_sizeEstimator(current.inspection->artifactPath),
-        [this, generation](std::optional<AndroidArtifactDetails::DownloadSize> size, QString error) {
-            if (m_generations.value(AppPlatform::android, 0) != generation)
+    runOffThread(m_sizeEstimator(current.inspection->artifactPath))
+        .then(this, [this, guard](const Outcome<AndroidArtifactDetails::DownloadSize> &size) {
+            if (!guard.stillCurrent())
                 return;
             const State now = state(AppPlatform::android);
             if (now.kind != State::Kind::finished || !now.inspection)
                 return;
             if (!size) {
-                setDownloadSizeState({DownloadSizeState::Kind::failed, error});
+                setDownloadSizeState({DownloadSizeState::Kind::failed, size.errorText()});
                 return;
             }
             ArtifactInspection inspection = *now.inspection;
             AndroidArtifactDetails details = inspection.android.value_or(AndroidArtifactDetails());
-            details.downloadSize = size;
+            details.downloadSize = *size;
             inspection.android = details;
             setState(AppPlatform::android, State::finished(inspection));
             setDownloadSizeState({});

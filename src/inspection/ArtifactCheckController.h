@@ -2,6 +2,7 @@
 
 #include "base/AppPlatform.h"
 #include "inspection/ArtifactInspection.h"
+#include "platform/ResultGuard.h"
 #include "platform/Timers.h"
 
 #include <QMap>
@@ -10,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -73,7 +75,10 @@ public:
     void inspect(const QString &path, AppPlatform platform);
     State state(AppPlatform platform) const { return m_states.value(platform); }
     bool isRunning(AppPlatform platform) const { return state(platform).kind == State::Kind::running; }
-    qint64 generation(AppPlatform platform) const { return m_generations.value(platform, 0); }
+    qint64 generation(AppPlatform platform) const {
+        const auto found = m_generations.find(platform);
+        return found == m_generations.end() ? 0 : qint64(found->second.current());
+    }
 
     // Puts the finished inspection's raw tool outputs on the clipboard and says so.
     void copyRawOutput(AppPlatform platform);
@@ -103,7 +108,7 @@ private:
     SizeEstimator m_sizeEstimator;
     std::shared_ptr<Timers> m_timers;
     QMap<AppPlatform, State> m_states;
-    QMap<AppPlatform, qint64> m_generations;
+    std::map<AppPlatform, Generation> m_generations; // per tab: one inspection each
     QString m_toast;
     std::shared_ptr<Timers::Call> m_toastCall;
     DownloadSizeState m_downloadSize;

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "platform/CancellationToken.h"
 #include "platform/FileDigest.h"
+#include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,11 +73,6 @@ QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<Cancella
     co_return landing;
 }
 
-struct TrialRun {
-    bool ok = false;
-    QString text; // the output, or what went wrong
-};
-
 } // namespace
 
 QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progress progress,
@@ -119,22 +112,16 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
         abandon();
         throw CancellationError();
     }
-    auto trying = QtConcurrent::run([part, jdkHome] {
-        try {
-            return TrialRun{true, runVersion(part, jdkHome)};
-        } catch (const std::exception &error) {
-            return TrialRun{false, DovenrikError::describe(error)};
-        }
-    });
-    const TrialRun trial = co_await trying;
-    if (!trial.ok) {
+    auto trying = runOffThread([part, jdkHome] { return runVersion(part, jdkHome); });
+    const Outcome<QString> trial = co_await trying;
+    if (!trial) {
         abandon();
-        throw BundletoolError(BundletoolError::Kind::verificationFailed, cut(trial.text));
+        throw BundletoolError(BundletoolError::Kind::verificationFailed, cut(trial.errorText()));
     }
-    if (!reportsVersion(trial.text, QLatin1String(version))) {
+    if (!reportsVersion(*trial, QLatin1String(version))) {
         abandon();
         throw BundletoolError(BundletoolError::Kind::verificationFailed,
-                              QCoreApplication::translate("Bundletool", "출력: ") + cut(TextRules::trimmed(trial.text)));
+                              QCoreApplication::translate("Bundletool", "출력: ") + cut(TextRules::trimmed(*trial)));
     }
     if (cancellation && cancellation->isCancelled()) {
         abandon();

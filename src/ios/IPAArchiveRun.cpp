@@ -2,9 +2,9 @@
 
 #include "ios/IPABuildError.h"
 #include "ios/IPASigningStore.h"
-#include "ios/IPAWork.h"
 #include "ota/OTADistribution.h"
 #include "platform/ForcedRemoval.h"
+#include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 #include "platform/SafePath.h"
 
@@ -191,7 +191,7 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
     if (!SafePath::isSingleComponent(fileName))
         throw IPABuildError::message(tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(fileName));
     QString destination;
-    co_await IPAWork::offThread([&] {
+    auto copying = runOffThread([&] {
         QString exported;
         for (const QFileInfo &entry : QDir(exportFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                                                        QDir::Unsorted))
@@ -203,6 +203,7 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
             throw IPABuildError::exportedIPANotFound(exportFolder);
         destination = copyIPA(exported, request.outputFolder, fileName);
     });
+    (co_await copying).value();
     job.append(QStringLiteral("IPA 파일명: ") + fileName);
     job.append(QStringLiteral("복사: ") + destination);
     co_return destination;
@@ -225,7 +226,8 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
                               Environment environment) {
     const LogLine log = logOf(job);
     QStringList createdOutputFolders;
-    co_await IPAWork::offThread([&] { createdOutputFolders = makeFolders(request); });
+    auto makingFolders = runOffThread([&] { createdOutputFolders = makeFolders(request); });
+    (co_await makingFolders).value();
 
     const QDir work(request.workDir);
     // The scheme names a file in the work folder, which is removed with everything in it: a
@@ -241,10 +243,11 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
     std::exception_ptr failure;
     try {
         PreparedExport prepared;
-        co_await IPAWork::offThread([&] {
+        auto preparing = runOffThread([&] {
             ForcedRemoval::forceRemoveItem(archivePath);
             prepared = prepareFreshExport(request, exportFolder, environment, log);
         });
+        (co_await preparing).value();
 
         if (job.setPhase)
             job.setPhase(IPABuildPhase::archive);
@@ -258,11 +261,12 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
                                    : environment.archivesDirectory.isEmpty() ? archivesDirectory()
                                                                              : environment.archivesDirectory;
             const QDateTime now = environment.now ? environment.now() : QDateTime::currentDateTime();
-            co_await IPAWork::offThread([&] {
+            auto storing = runOffThread([&] {
                 const auto info = archiveAppInfo(archivePath);
                 const QDateTime date = info && info->creationDate ? *info->creationDate : now;
                 kept = storeArchive(archivePath, request.scheme, folder, date, log);
             });
+            (co_await storing).value();
             if (kept) {
                 archivePath = *kept;
                 if (archiveKept)
@@ -279,10 +283,11 @@ QCoro::Task<ExportResult> run(Request request, JobContext job, std::function<voi
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await IPAWork::offThread([&] {
+    auto cleaning = runOffThread([&] {
         cleanBuildFiles(request.workDir, log);
         OutputFolderCleanup::removeEmptyFolders(createdOutputFolders, log);
     });
+    (co_await cleaning).value();
     if (failure)
         std::rethrow_exception(failure);
     co_return result;
@@ -295,26 +300,29 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
         throw IPABuildError::message(
             tr("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(archivePath));
     QStringList createdOutputFolders;
-    co_await IPAWork::offThread([&] { createdOutputFolders = makeFolders(request); });
+    auto makingFolders = runOffThread([&] { createdOutputFolders = makeFolders(request); });
+    (co_await makingFolders).value();
 
     const QString exportFolder = QDir(request.workDir).filePath(QStringLiteral("export"));
     ExportResult result;
     std::exception_ptr failure;
     try {
         PreparedExport prepared;
-        co_await IPAWork::offThread([&] {
+        auto preparing = runOffThread([&] {
             log(tr("아카이브: %1").arg(archivePath));
             prepared = prepareFreshExport(request, exportFolder, environment, log);
         });
+        (co_await preparing).value();
         auto finishing = exportAndFinish(request, archivePath, exportFolder, prepared, job, environment, archivePath);
         result = co_await std::move(finishing);
     } catch (...) {
         failure = std::current_exception();
     }
-    co_await IPAWork::offThread([&] {
+    auto cleaning = runOffThread([&] {
         ForcedRemoval::forceRemoveItem(request.workDir);
         OutputFolderCleanup::removeEmptyFolders(createdOutputFolders, log);
     });
+    (co_await cleaning).value();
     if (failure)
         std::rethrow_exception(failure);
     co_return result;

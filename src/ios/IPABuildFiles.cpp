@@ -1,6 +1,5 @@
 #include "ios/IPAArchiveExporter.h"
 
-#include "ios/IPAWork.h"
 #include "platform/ForcedRemoval.h"
 
 #include <QCoreApplication>

@@ -17,6 +17,7 @@
 #include "jobspec/IPAJobSpec.h"
 #include "jobspec/IPASigningStyle.h"
 #include "jobspec/OTAConfig.h"
+#include "platform/ResultGuard.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>
@@ -288,11 +289,11 @@ public:
     QDateTime now() const { return m_services.now(); }
 
     // Generation counters; they only grow.
-    quint64 loadProjectGeneration() const { return m_loadProjectGeneration; }
-    quint64 bundleResolveGeneration() const { return m_bundleResolveGeneration; }
-    quint64 gitGeneration() const { return m_gitGeneration; }
-    quint64 signingLoadGeneration() const { return m_signingLoadGeneration; }
-    quint64 connectKeyGeneration() const { return m_connectKeyGeneration; }
+    quint64 loadProjectGeneration() const { return m_loadProjectGeneration.current(); }
+    quint64 bundleResolveGeneration() const { return m_bundleResolveGeneration.current(); }
+    quint64 gitGeneration() const { return m_gitGeneration.current(); }
+    quint64 signingLoadGeneration() const { return m_signingLoadGeneration.current(); }
+    quint64 connectKeyGeneration() const { return m_connectKeyGeneration.current(); }
 
     // ---- settings ---------------------------------------------------------------------------
 
@@ -458,9 +459,9 @@ private:
     void setProjectFilePathValue(const QString &path) { assign(m_projectFilePath, path); }
     QString trimmedTeamID() const;
     std::optional<IPAProvisioningProfile> installedProfile(const QString &uuid) const;
-    QCoro::Task<void> runSigningLoad(quint64 generation);
+    QCoro::Task<void> runSigningLoad(ResultGuard guard);
     QCoro::Task<void> runBranchSwitch(QString name);
-    QCoro::Task<void> runConnectKeyCheck(quint64 generation, QString team, ConnectKeyLookup lookup);
+    QCoro::Task<void> runConnectKeyCheck(ResultGuard guard, QString team, ConnectKeyLookup lookup);
 
     Defaults &m_defaults;
     Services m_services;
@@ -520,15 +521,15 @@ private:
     qint64 m_focusNonce = 0;
     std::optional<ConnectKeyState> m_connectKeyState;
 
-    quint64 m_bundleResolveGeneration = 0;
+    Generation m_bundleResolveGeneration;
     bool m_suppressSchemeChangeHandling = false;
-    quint64 m_loadProjectGeneration = 0;
+    Generation m_loadProjectGeneration;
     std::shared_ptr<ProjectFileCache> m_projectFiles; // made afresh by each load
     QStringList m_listedConfigurations;
     QString m_appliedConfiguration;
-    quint64 m_gitGeneration = 0;
-    quint64 m_signingLoadGeneration = 0;
-    quint64 m_connectKeyGeneration = 0;
+    Generation m_gitGeneration;
+    Generation m_signingLoadGeneration;
+    Generation m_connectKeyGeneration;
     mutable std::optional<QString> m_xcodeArchivesDisplayPath;
     std::optional<QString> m_blockedNoticeReason;
     std::optional<QString> m_infoNoticeText;

@@ -3,15 +3,12 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "base/TextRules.h"
 #include "ios/ExportProfileMemory.h"
-#include "ios/IPAFormWork.h"
 #include "ota/OTADistribution.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 
@@ -125,7 +122,7 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     }
     if (willUploadToAppStore()) {
         // Decided now for the job's team; a check still running for another team is dropped.
-        ++m_connectKeyGeneration;
+        m_connectKeyGeneration.invalidate();
         const ConnectKeyState state = computeConnectKeyState(team, m_services.connectKeyLookup());
         if (m_connectKeyState != state) {
             m_connectKeyState = state;
@@ -235,20 +232,18 @@ IPAFormController::ConnectKeyStatus IPAFormController::connectKeyStatus() const 
 }
 
 void IPAFormController::refreshConnectKey() {
-    const quint64 generation = ++m_connectKeyGeneration;
-    runConnectKeyCheck(generation, trimmedTeamID(), m_services.connectKeyLookup());
+    runConnectKeyCheck(ResultGuard(this, m_connectKeyGeneration), trimmedTeamID(), m_services.connectKeyLookup());
 }
 
-QCoro::Task<void> IPAFormController::runConnectKeyCheck(quint64 generation, QString team, ConnectKeyLookup lookup) {
+QCoro::Task<void> IPAFormController::runConnectKeyCheck(ResultGuard guard, QString team, ConnectKeyLookup lookup) {
     // The check may outlive the form (it is one at quit): the result is then dropped.
-    QPointer<IPAFormController> self(this);
-    auto work = IPAFormWork::run([team, lookup] { return computeConnectKeyState(team, lookup); });
-    const auto outcome = co_await work;
-    if (!self || m_connectKeyGeneration != generation || !outcome.value)
+    auto checking = runOffThread([team, lookup] { return computeConnectKeyState(team, lookup); });
+    const auto outcome = co_await checking;
+    if (!guard.stillCurrent() || !outcome)
         co_return;
     // An equal result is not assigned, so nothing redraws for nothing.
-    if (m_connectKeyState != *outcome.value) {
-        m_connectKeyState = *outcome.value;
+    if (m_connectKeyState != *outcome) {
+        m_connectKeyState = *outcome;
         emit formChanged();
     }
 }

@@ -1,14 +1,11 @@
 #include "ios/IPAFormController.h"
 
 #include "base/TextRules.h"
-#include "ios/IPAFormWork.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -23,23 +20,22 @@ QCoro::Task<void> IPAFormController::reloadProjectFile() { return loadProject(m_
 QCoro::Task<void> IPAFormController::discoverProjectInFolder() { return loadProject(m_projectFolderPath, true); }
 
 QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) {
-    QPointer<IPAFormController> self(this);
-    const quint64 generation = ++m_loadProjectGeneration;
+    const ResultGuard guard(this, m_loadProjectGeneration);
     assign(m_discoverPhase, IPABuildPhase::analyzingProject);
     assign(m_isLoadingSchemes, true);
     // A settings read of the previous project is dropped when it arrives.
-    ++m_bundleResolveGeneration;
+    m_bundleResolveGeneration.invalidate();
     assign(m_isResolvingBundleID, false);
     assign(m_discoverError, QString());
     if (!keepNotice)
         setNotice(QString());
 
     auto resolve = m_services.resolveProject;
-    auto foundWork = IPAFormWork::run([resolve, path] { return resolve(path); });
-    const auto found = co_await foundWork;
-    if (!self || m_loadProjectGeneration != generation)
+    auto finding = runOffThread([resolve, path] { return resolve(path); });
+    const auto found = co_await finding;
+    if (!guard.stillCurrent())
         co_return;
-    const std::optional<IPAProjectInspector::ProjectLocation> location = found.value.value_or(std::nullopt);
+    const std::optional<IPAProjectInspector::ProjectLocation> location = found.valueOr(std::nullopt);
     if (!location) {
         setProjectFilePathValue(QString());
         // Nothing of the previous project stays offered once this one could not be read.
@@ -67,24 +63,24 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
 
     m_projectFiles = std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeLists;
-    auto listsWork = IPAFormWork::run([read, location, files = m_projectFiles] { return read(*location, files.get()); });
-    const auto lists = co_await listsWork;
-    if (!self || m_loadProjectGeneration != generation)
+    auto listing = runOffThread([read, location, files = m_projectFiles] { return read(*location, files.get()); });
+    const auto lists = co_await listing;
+    if (!guard.stillCurrent())
         co_return;
-    if (!lists.value) {
+    if (!lists) {
         m_suppressSchemeChangeHandling = false;
         assign(m_allSchemes, QStringList());
         assign(m_appSchemes, QStringList());
-        assign(m_discoverError, lists.error);
+        assign(m_discoverError, lists.errorText());
         assign(m_discoverPhase, IPABuildPhase::failed);
         assign(m_isLoadingSchemes, false);
         co_return;
     }
 
-    assign(m_allSchemes, lists.value->allSchemes);
-    assign(m_appSchemes, lists.value->appSchemes);
+    assign(m_allSchemes, lists->allSchemes);
+    assign(m_appSchemes, lists->appSchemes);
     assign(m_schemes, m_showAllSchemes ? m_allSchemes : m_appSchemes);
-    m_listedConfigurations = lists.value->configurations;
+    m_listedConfigurations = lists->configurations;
     // The settings read below covers the new scheme; the page must not start a second one.
     m_suppressSchemeChangeHandling = true;
     if (m_selectedScheme.isEmpty() || !m_schemes.contains(m_selectedScheme))
@@ -95,7 +91,7 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
     saveProjectSelection();
 
     co_await resolveSchemeSettings(!keepNotice);
-    if (self && m_loadProjectGeneration == generation)
+    if (guard.stillCurrent())
         assign(m_discoverError, QString());
 }
 
@@ -130,13 +126,12 @@ void IPAFormController::applyProjectVersions() {
 // ---- a scheme's settings ------------------------------------------------------------------------
 
 QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
-    QPointer<IPAFormController> self(this);
-    const quint64 generation = ++m_bundleResolveGeneration;
+    const ResultGuard guard(this, m_bundleResolveGeneration);
     assign(m_isResolvingBundleID, true);
     if (m_projectFilePath.isEmpty()) {
         m_resolvedEmbeddedTargets.reset();
         refilterProfiles();
-        if (m_bundleResolveGeneration == generation)
+        if (guard.stillCurrent())
             assign(m_isResolvingBundleID, false);
         co_return;
     }
@@ -148,17 +143,17 @@ QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     request.passThrough = passThrough;
     request.projectFiles = m_projectFiles ? m_projectFiles : std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeSettings;
-    auto outcomeWork = IPAFormWork::run([read, request] { return read(request); });
-    const auto outcome = co_await outcomeWork;
+    auto reading = runOffThread([read, request] { return read(request); });
+    const auto outcome = co_await reading;
     // A newer read owns the busy flag and clears it when it ends.
-    if (!self || m_bundleResolveGeneration != generation)
+    if (!guard.stillCurrent())
         co_return;
-    if (!outcome.value) {
+    if (!outcome) {
         assign(m_isResolvingBundleID, false);
         co_return;
     }
-    const TargetBuildSettings &settings = outcome.value->settings;
-    m_resolvedEmbeddedTargets = outcome.value->targets;
+    const TargetBuildSettings &settings = outcome->settings;
+    m_resolvedEmbeddedTargets = outcome->targets;
     applyConfigurations(settings);
     if (settings.bundleIdentifier && !settings.bundleIdentifier->isEmpty())
         setBundleIdentifier(*settings.bundleIdentifier);
@@ -181,7 +176,7 @@ QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     refilterProfiles();
     applyProjectVersions();
     saveProjectSelection();
-    if (m_bundleResolveGeneration == generation)
+    if (guard.stillCurrent())
         assign(m_isResolvingBundleID, false);
 }
 
@@ -228,8 +223,7 @@ std::optional<QString> IPAFormController::archiveConfigurationNotice(const std::
 // ---- Git ----------------------------------------------------------------------------------------
 
 QCoro::Task<void> IPAFormController::refreshGitStatus() {
-    QPointer<IPAFormController> self(this);
-    const quint64 generation = ++m_gitGeneration;
+    const ResultGuard guard(this, m_gitGeneration);
     const QString path = m_projectFilePath.isEmpty() ? m_projectFolderPath : m_projectFilePath;
     if (path.isEmpty()) {
         setGit(ProjectGitState());
@@ -243,17 +237,17 @@ QCoro::Task<void> IPAFormController::refreshGitStatus() {
     // Local branches first, so the bar is usable at once; the remote ones follow.
     for (int pass = 0; pass < 2; ++pass) {
         const bool remotes = pass == 1;
-        auto outcomeWork = IPAFormWork::run([status, path, remotes] { return status(path, remotes); });
-        const auto outcome = co_await outcomeWork;
-        if (!self || m_gitGeneration != generation)
+        auto reading = runOffThread([status, path, remotes] { return status(path, remotes); });
+        const auto outcome = co_await reading;
+        if (!guard.stillCurrent())
             co_return;
-        if (!outcome.value) {
+        if (!outcome) {
             ProjectGitState failed = remotes ? m_git : ProjectGitState();
             failed.isLoading = false;
             setGit(failed);
             co_return;
         }
-        ProjectGitState read = ProjectGitState::fromStatus(*outcome.value);
+        ProjectGitState read = ProjectGitState::fromStatus(*outcome);
         read.isLoading = !remotes;
         // A switch may still be running while a status read ends.
         read.isSwitching = m_git.isSwitching;
@@ -276,7 +270,7 @@ void IPAFormController::switchGitBranch(const QString &name) {
 }
 
 QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
-    QPointer<IPAFormController> self(this);
+    const ResultGuard guard(this);
     ++m_pendingCheckoutReloads;
     ProjectGitState switching = m_git;
     switching.isSwitching = true;
@@ -285,25 +279,25 @@ QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
 
     auto checkout = m_services.checkout;
     const QString folder = m_git.repositoryPath;
-    auto outcomeWork = IPAFormWork::run([checkout, name, folder] { checkout(name, folder); });
-    const auto outcome = co_await outcomeWork;
-    if (!self)
+    auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
+    const auto outcome = co_await checkingOut;
+    if (!guard.stillCurrent())
         co_return;
     ProjectGitState after = m_git;
     after.isSwitching = false;
     setGit(after);
-    if (!outcome.value) {
-        setNotice(tr("브랜치를 바꾸지 못했습니다. ") + outcome.error);
+    if (!outcome) {
+        setNotice(tr("브랜치를 바꾸지 못했습니다. ") + outcome.errorText());
         co_await refreshGitStatus();
     } else {
         const QString text = tr("브랜치를 %1(으)로 바꿨습니다.").arg(name);
         setNotice(text);
         m_infoNoticeText = text;
         co_await refreshGitStatus();
-        if (self && !m_projectFilePath.isEmpty())
+        if (guard.stillCurrent() && !m_projectFilePath.isEmpty())
             co_await loadProject(m_projectFilePath, true);
     }
-    if (!self)
+    if (!guard.stillCurrent())
         co_return;
     --m_pendingCheckoutReloads;
     emit formChanged();

@@ -2,15 +2,12 @@
 
 #include "base/TextRules.h"
 #include "ios/ExportProfileMemory.h"
-#include "ios/IPAFormWork.h"
 #include "ios/IPASigningStore.h"
+#include "platform/OffThreadTask.h"
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QSet>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 
@@ -25,21 +22,20 @@ int kindRank(ProfileCertKind kind) { return static_cast<int>(kind); }
 // ---- loading ------------------------------------------------------------------------------------
 
 void IPAFormController::reloadSigningAssets() {
-    const quint64 generation = ++m_signingLoadGeneration;
+    const ResultGuard guard(this, m_signingLoadGeneration);
     assign(m_isLoadingProfiles, true);
-    runSigningLoad(generation);
+    runSigningLoad(guard);
 }
 
-QCoro::Task<void> IPAFormController::runSigningLoad(quint64 generation) {
-    QPointer<IPAFormController> self(this);
+QCoro::Task<void> IPAFormController::runSigningLoad(ResultGuard guard) {
     auto loader = m_services.signingAssetsLoader;
-    auto outcomeWork = IPAFormWork::run([loader] { return loader(); });
-    const auto outcome = co_await outcomeWork;
+    auto loading = runOffThread([loader] { return loader(); });
+    const auto outcome = co_await loading;
     // Only the latest load applies; it also ends the loading state.
-    if (!self || m_signingLoadGeneration != generation)
+    if (!guard.stillCurrent())
         co_return;
-    if (outcome.value)
-        applySigningAssets(*outcome.value);
+    if (outcome)
+        applySigningAssets(*outcome);
     else
         assign(m_isLoadingProfiles, false);
 }

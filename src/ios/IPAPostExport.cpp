@@ -1,7 +1,7 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "base/TextRules.h"
-#include "ios/IPAWork.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 
@@ -113,9 +113,10 @@ QCoro::Task<PostExportOutput> postExport(PostExportInput input, HandOver handOve
             throwIfCancelled(handOver);
             std::optional<OTADistribution::OTAOutput> ota;
             // The writer hashes the IPA and writes files: off the thread that awaits the build.
-            co_await IPAWork::offThread([&] {
+            auto writingOTA = runOffThread([&] {
                 ota = writeOTAFiles(request, input.ipaPath, info, handOver.log, environment.ota);
             });
+            (co_await writingOTA).value();
             if (ota) {
                 output.ota = ota;
                 output.extraArtifactPaths += otaFileURLs(*ota);

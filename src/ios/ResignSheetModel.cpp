@@ -5,10 +5,9 @@
 #include "ios/IPASigningStore.h"
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -161,12 +160,11 @@ void ResignSheetModel::load() {
     const QString archive = found->archivePath;
     const QMap<QString, QString> previous = found->isIOS ? found->exportProvisioningMap : QMap<QString, QString>();
     const IPAExportMethod method = exportMethod();
-    auto *watcher = new QFutureWatcher<Loaded>(this);
-    connect(watcher, &QFutureWatcher<Loaded>::finished, this, [this, watcher, method, previous] {
-        applyLoaded(watcher->result(), method, previous);
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run([read = loader, archive] { return read(archive); }));
+    // An archive that cannot be read offers no bundles, as an empty one does.
+    runOffThread([read = loader, archive] { return read(archive); })
+        .then(this, [this, method, previous](const Outcome<Loaded> &loaded) {
+            applyLoaded(loaded.valueOr(Loaded{}), method, previous);
+        });
 }
 
 void ResignSheetModel::applyLoaded(const Loaded &loaded, IPAExportMethod method, const QMap<QString, QString> &previous) {

@@ -13,17 +13,14 @@
 #include "jobs/JobRecordMapping.h"
 #include "jobs/JobResignRunner.h"
 #include "jobs/JobUploadRunner.h"
+#include "platform/OffThreadTask.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 
@@ -325,10 +322,10 @@ void IPAJobQueue::forgetJob(const QUuid &jobID) {
         run->unwrittenLog.reset();
         run->logState.reset();
         run->logCut = false;
-        run->logCopyGeneration = 0;
-        run->installabilityGeneration = 0;
-        run->sizeGeneration = 0;
-        run->toastGeneration = 0;
+        run->logCopyGeneration = {};
+        run->installabilityGeneration = {};
+        run->sizeGeneration = {};
+        run->toastGeneration = {};
     }
     m_historyWriter->releaseRecord(jobID);
 }
@@ -342,13 +339,13 @@ void IPAJobQueue::revealJobFiles(const QUuid &jobID) {
     const QStringList paths = JobPostProcessing::revealPaths(*found);
     auto revealer = m_context->services.revealer;
     if (paths.isEmpty() || !revealer) return;
-    QtConcurrent::run(&m_context->pool, [paths] {
+    runOffThread(m_context->workers, [paths] {
         QStringList existing;
         for (const QString &p : paths)
             if (QFileInfo::exists(p)) existing << p;
         return existing;
-    }).then(this, [revealer](const QStringList &existing) {
-        if (!existing.isEmpty()) revealer->reveal(existing);
+    }).then(this, [revealer](const Outcome<QStringList> &existing) {
+        if (existing && !existing->isEmpty()) revealer->reveal(*existing);
     });
 }
 
@@ -357,10 +354,10 @@ void IPAJobQueue::revealInFinder(const QString &path) {
     const QString trimmed = TextRules::trimmed(path);
     auto revealer = m_context->services.revealer;
     if (trimmed.isEmpty() || !revealer) return;
-    QtConcurrent::run(&m_context->pool, [trimmed] {
+    runOffThread(m_context->workers, [trimmed] {
         return QFileInfo::exists(trimmed);
-    }).then(this, [revealer, trimmed](bool exists) {
-        if (exists) revealer->reveal({trimmed});
+    }).then(this, [revealer, trimmed](const Outcome<bool> &exists) {
+        if (exists.valueOr(false)) revealer->reveal({trimmed});
     });
 }
 
@@ -388,11 +385,11 @@ void IPAJobQueue::copyRawOutput(const QUuid &jobID) {
 
 void IPAJobQueue::showToast(const QUuid &jobID, const QString &text) {
     assertOwnThread();
-    const int generation = ++m_context->runs[jobID].toastGeneration;
+    const quint64 generation = m_context->runs[jobID].toastGeneration.advance();
     updateJob(jobID, [&](IPAJob &job) { job.toastMessage = text; });
     m_context->timers->after(std::chrono::milliseconds(toastDurationMs), this, [this, jobID, generation] {
         const JobRun *run = m_context->runs.find(jobID);
-        if (!run || run->toastGeneration != generation) return; // a newer toast owns the message now
+        if (!run || !run->toastGeneration.isCurrent(generation)) return; // a newer toast owns the message now
         updateJob(jobID, [](IPAJob &job) { job.toastMessage.clear(); });
     });
 }
@@ -411,27 +408,27 @@ void IPAJobQueue::copyLog(const QUuid &jobID) {
     }
     if (truncated && run.logState == HistoryLogState::written && store && run.historyRecord) {
         const QString file = store->logFileURL(*run.historyRecord);
-        const int generation = ++run.logCopyGeneration;
-        [](QPointer<IPAJobQueue> self, QPointer<BuildHistoryStore> history, QString file, QUuid jobID,
-           int generation) -> QCoro::Task<void> {
-            if (history) {
+        const quint64 generation = run.logCopyGeneration.advance();
+        [](IPAJobQueue *self, ResultGuard queueGuard, BuildHistoryStore *history, ResultGuard historyGuard,
+           QString file, QUuid jobID, quint64 generation) -> QCoro::Task<void> {
+            if (historyGuard.stillCurrent()) {
                 auto pending = history->waitForPendingWrites();
                 co_await std::move(pending);
             }
-            auto reading = QtConcurrent::run([file] {
+            auto reading = runOffThread([file] {
                 QFile f(file);
                 return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
             });
-            const QString text = co_await reading;
-            const JobRun *current = self ? self->m_context->runs.find(jobID) : nullptr;
-            if (!current || current->logCopyGeneration != generation) co_return;
+            const QString text = (co_await reading).valueOr(QString());
+            const JobRun *current = queueGuard.stillCurrent() ? self->m_context->runs.find(jobID) : nullptr;
+            if (!current || !current->logCopyGeneration.isCurrent(generation)) co_return;
             const auto job = self->job(jobID);
             if (!job) co_return;
             self->copyLogText(jobID,
                               text.isEmpty()
                                   ? JobPostProcessing::logCopyText(job->logText, job->errorMessage, job->status, true)
                                   : JobPostProcessing::logCopyText(text, job->errorMessage, job->status, false));
-        }(QPointer<IPAJobQueue>(this), QPointer<BuildHistoryStore>(store), file, jobID, generation);
+        }(this, ResultGuard(this), store, ResultGuard(store), file, jobID, generation);
         return;
     }
     copyLogText(jobID, JobPostProcessing::logCopyText(found->logText, found->errorMessage, found->status, truncated));
@@ -518,15 +515,15 @@ QCoro::Task<void> IPAJobQueue::attachHistory() {
     assertOwnThread();
     if (!history() || m_didRestorePersistedJobs) co_return;
     m_didRestorePersistedJobs = true;
-    QPointer<IPAJobQueue> self(this);
+    const ResultGuard guard(this);
     const QString path = queueFilePath();
-    auto reading = QtConcurrent::run([path] { return JobQueueFile::read(path); });
-    const QList<PersistedJob> saved = co_await reading;
-    if (!self) co_return;
+    auto reading = runOffThread([path] { return JobQueueFile::read(path); });
+    const QList<PersistedJob> saved = (co_await reading).valueOr({});
+    if (!guard.stillCurrent()) co_return;
     if (!saved.isEmpty() && history()) {
         auto loading = history()->load();
         co_await std::move(loading);
-        if (!self) co_return;
+        if (!guard.stillCurrent()) co_return;
         QHash<QUuid, BuildRecord> records;
         if (history())
             for (const BuildRecord &r : history()->records())

@@ -4,12 +4,11 @@
 #include "jobs/JobHistoryWriter.h"
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
+#include "platform/OffThreadTask.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 JobArtifactFacts::JobArtifactFacts(JobQueueContext &context, JobHistoryWriter &history)
     : m_context(context), m_history(history) {}
@@ -45,21 +44,20 @@ void JobArtifactFacts::measureArtifactSizes(const QUuid &jobID) {
     const QStringList paths = JobPostProcessing::revealPaths(*found);
     const QMap<QString, qint64> known = found->artifactSizes;
     JobRun &run = m_context.runs[jobID];
-    const int generation = ++run.sizeGeneration;
+    const quint64 generation = run.sizeGeneration.advance();
     run.sizeMeasurementsInFlight += 1;
-    QPointer<JobArtifactFacts> self(this);
-    QtConcurrent::run(&m_context.pool, [paths, known] {
+    runOffThread(m_context.workers, [paths, known] {
         return measureSizes(paths, known);
-    }).then(this, [self, jobID, generation](const QMap<QString, qint64> &sizes) {
-        if (self) self->applyArtifactSizes(jobID, generation, sizes);
+    }).then(this, [this, jobID, generation](const Outcome<QMap<QString, qint64>> &sizes) {
+        applyArtifactSizes(jobID, generation, sizes.valueOr({}));
     });
 }
 
-void JobArtifactFacts::applyArtifactSizes(const QUuid &jobID, int generation, const QMap<QString, qint64> &sizes) {
+void JobArtifactFacts::applyArtifactSizes(const QUuid &jobID, quint64 generation, const QMap<QString, qint64> &sizes) {
     JobRun &run = m_context.runs[jobID];
     run.sizeMeasurementsInFlight = std::max(run.sizeMeasurementsInFlight - 1, 0);
     if (m_context.queue.hasJob(jobID)) {
-        if (run.sizeGeneration != generation) return; // a newer measurement was started
+        if (!run.sizeGeneration.isCurrent(generation)) return; // a newer measurement was started
         m_context.queue.updateJob(jobID, [&](IPAJob &job) { job.artifactSizes = sizes; });
         m_history.syncRecord(jobID);
     } else {
@@ -71,7 +69,7 @@ void JobArtifactFacts::applyArtifactSizes(const QUuid &jobID, int generation, co
 void JobArtifactFacts::refreshInstallAvailability(const QUuid &jobID) {
     const auto found = m_context.queue.job(jobID);
     if (!found) return;
-    const int generation = ++m_context.runs[jobID].installabilityGeneration;
+    const quint64 generation = m_context.runs[jobID].installabilityGeneration.advance();
     const IPAJob copy = *found;
     auto installer = m_context.services.installer;
     auto inspector = m_context.services.inspector;
@@ -79,8 +77,7 @@ void JobArtifactFacts::refreshInstallAvailability(const QUuid &jobID) {
         InstallAvailability availability;
         bool replaced = false;
     };
-    QPointer<JobArtifactFacts> self(this);
-    QtConcurrent::run(&m_context.pool, [copy, installer, inspector] {
+    runOffThread(m_context.workers, [copy, installer, inspector] {
         bool exists = false;
         bool bundletoolReady = false;
         bool replaced = false;
@@ -98,13 +95,14 @@ void JobArtifactFacts::refreshInstallAvailability(const QUuid &jobID) {
                 return installer ? installer->validateArtifact(path, ready) : std::nullopt;
             });
         return Check{availability, replaced};
-    }).then(this, [self, jobID, generation, fingerprint = copy.artifactFingerprint](const Check &check) {
-        if (!self) return;
-        const JobRun *run = self->m_context.runs.find(jobID);
-        if (run && run->installabilityGeneration == generation)
-            self->m_context.queue.updateJob(jobID, [&](IPAJob &job) { job.installAvailability = check.availability; });
+    }).then(this, [this, jobID, generation, fingerprint = copy.artifactFingerprint](const Outcome<Check> &checked) {
+        if (!checked) return;
+        const Check &check = *checked;
+        const JobRun *run = m_context.runs.find(jobID);
+        if (run && run->installabilityGeneration.isCurrent(generation))
+            m_context.queue.updateJob(jobID, [&](IPAJob &job) { job.installAvailability = check.availability; });
         // A replacement found by a stale check is still real.
-        if (check.replaced) self->markArtifactReplaced(jobID, fingerprint, false);
+        if (check.replaced) markArtifactReplaced(jobID, fingerprint, false);
     });
 }
 
@@ -118,17 +116,15 @@ void JobArtifactFacts::recheckOverwrittenArtifacts(const QUuid &jobID) {
 }
 
 void JobArtifactFacts::checkReplacedArtifacts(const QList<CheckTarget> &targets) {
-    QPointer<JobArtifactFacts> self(this);
-    QtConcurrent::run(&m_context.pool, [targets] {
+    runOffThread(m_context.workers, [targets] {
         QList<CheckTarget> replaced;
         for (const CheckTarget &t : targets)
             if (ArtifactFingerprint::hasChanged(t.fingerprint, ArtifactFingerprint::ofFile(t.path)) == true)
                 replaced << t;
         return replaced;
-    }).then(this, [self](const QList<CheckTarget> &replaced) {
-        if (!self) return;
-        for (const CheckTarget &t : replaced)
-            self->markArtifactReplaced(t.jobID, t.fingerprint, false);
+    }).then(this, [this](const Outcome<QList<CheckTarget>> &replaced) {
+        for (const CheckTarget &t : replaced.valueOr({}))
+            markArtifactReplaced(t.jobID, t.fingerprint, false);
     });
 }
 
@@ -153,8 +149,7 @@ void JobArtifactFacts::checkRestoredArtifacts(const QList<QUuid> &ids) {
         std::optional<ArtifactInspection> inspection;
         bool replaced = false;
     };
-    QPointer<JobArtifactFacts> self(this);
-    QtConcurrent::run(&m_context.pool, [targets] {
+    runOffThread(m_context.workers, [targets] {
         QList<Detail> details;
         for (const CheckTarget &t : targets) {
             if (t.fingerprint) {
@@ -167,15 +162,14 @@ void JobArtifactFacts::checkRestoredArtifacts(const QList<QUuid> &ids) {
             details << Detail{t.jobID, ArtifactInspection::readSidecar(t.path), false};
         }
         return details;
-    }).then(this, [self](const QList<Detail> &details) {
-        if (!self) return;
-        for (const Detail &d : details) {
-            const auto found = self->m_context.queue.job(d.jobID);
+    }).then(this, [this](const Outcome<QList<Detail>> &details) {
+        for (const Detail &d : details.valueOr({})) {
+            const auto found = m_context.queue.job(d.jobID);
             if (!found) continue;
-            if (d.replaced) self->markArtifactReplaced(d.jobID, found->artifactFingerprint, true);
+            if (d.replaced) markArtifactReplaced(d.jobID, found->artifactFingerprint, true);
             if (d.inspection && !found->inspection && !found->isInspecting)
-                self->m_context.queue.updateJob(d.jobID, [&](IPAJob &job) { job.inspection = d.inspection; });
-            self->refreshInstallAvailability(d.jobID);
+                m_context.queue.updateJob(d.jobID, [&](IPAJob &job) { job.inspection = d.inspection; });
+            refreshInstallAvailability(d.jobID);
         }
     });
 }

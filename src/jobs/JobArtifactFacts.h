@@ -44,7 +44,7 @@ private:
         QString path;
         std::optional<ArtifactFingerprint> fingerprint;
     };
-    void applyArtifactSizes(const QUuid &jobID, int generation, const QMap<QString, qint64> &sizes);
+    void applyArtifactSizes(const QUuid &jobID, quint64 generation, const QMap<QString, qint64> &sizes);
     void checkReplacedArtifacts(const QList<CheckTarget> &targets);
 
     JobQueueContext &m_context;

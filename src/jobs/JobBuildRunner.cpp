@@ -8,13 +8,12 @@
 #include "jobs/JobInspectionRunner.h"
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
+#include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <QCoro/QCoroFuture>
 
 #include <mutex>
 
@@ -115,7 +114,7 @@ void JobBuildRunner::run(const QUuid &jobID) {
     if (!steps) return;
     auto token = CancellationToken::create();
     m_context.runs[jobID].buildToken = token;
-    body(QPointer<JobBuildRunner>(this), jobID, std::move(*steps), batcher, token);
+    body(ResultGuard(this), jobID, std::move(*steps), batcher, token);
 }
 
 void JobBuildRunner::refuse(const QUuid &jobID, const QString &message) {
@@ -166,22 +165,16 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
     // The last archive the pipeline reported, kept even when the export later fails so the job
     // can still be re-signed.
     auto archive = std::make_shared<std::pair<std::mutex, std::optional<QString>>>();
-    QPointer<JobBuildRunner> self(this);
     Steps steps;
-    steps.build = [pipeline, request, archive, self, jobID](std::shared_ptr<IPALogBatcher> log, PhaseCallback phase,
-                                                            ProcessRunner::ProcessHolder holder,
-                                                            std::shared_ptr<CancellationToken> token) {
-        auto archiveKept = [archive, self, jobID](QString path) {
+    steps.build = [this, guard = ResultGuard(this), pipeline, request, archive,
+                   jobID](std::shared_ptr<IPALogBatcher> log, PhaseCallback phase, ProcessRunner::ProcessHolder holder,
+                          std::shared_ptr<CancellationToken> token) {
+        auto archiveKept = [this, guard, archive, jobID](QString path) {
             {
                 std::lock_guard lock(archive->first);
                 archive->second = path;
             }
-            QMetaObject::invokeMethod(
-                self,
-                [self, jobID, path] {
-                    if (self) self->recordArchive(jobID, path);
-                },
-                Qt::QueuedConnection);
+            guard.post([this, jobID, path] { recordArchive(jobID, path); });
         };
         return buildIOS(pipeline, request, log, phase, archiveKept, holder, token);
     };
@@ -251,25 +244,20 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
     return steps;
 }
 
-QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobID, Steps steps,
+QCoro::Task<void> JobBuildRunner::body(ResultGuard guard, QUuid jobID, Steps steps,
                                        std::shared_ptr<IPALogBatcher> batcher,
                                        std::shared_ptr<CancellationToken> token) {
     // A phase's progress line follows the output lines taken before it, as in the log.
     std::weak_ptr<IPALogBatcher> output = batcher;
-    auto phase = [self, jobID, output, android = steps.isAndroid, task = steps.task,
+    auto phase = [this, guard, jobID, output, android = steps.isAndroid, task = steps.task,
                   jvm = steps.jvmMajor](IPABuildPhase p) {
         if (const auto log = output.lock())
-            log->afterDelivery([=] {
-                if (self) self->applyPhase(jobID, p, android, task, jvm);
+            log->afterDelivery([=, this] {
+                if (guard.stillCurrent()) applyPhase(jobID, p, android, task, jvm);
             });
     };
-    auto holder = [self, jobID](std::shared_ptr<ProcessRunner::RunControl> control) {
-        QMetaObject::invokeMethod(
-            self,
-            [self, jobID, control] {
-                if (self) self->setProcess(jobID, control);
-            },
-            Qt::QueuedConnection);
+    auto holder = [this, guard, jobID](std::shared_ptr<ProcessRunner::RunControl> control) {
+        guard.post([this, jobID, control] { setProcess(jobID, control); });
     };
     FinishResult result;
     try {
@@ -279,8 +267,8 @@ QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobI
         const QString path = std::holds_alternative<IPAArchiveExporter::ExportResult>(output)
                                  ? std::get<IPAArchiveExporter::ExportResult>(output).ipaPath
                                  : std::get<APKArchiveExporter::ExportResult>(output).artifactPath;
-        auto measuring = QtConcurrent::run([path] { return ArtifactFingerprint::ofFile(path); });
-        auto fingerprint = co_await measuring;
+        auto measuring = runOffThread([path] { return ArtifactFingerprint::ofFile(path); });
+        auto fingerprint = (co_await measuring).value();
         if (auto *ipa = std::get_if<IPAArchiveExporter::ExportResult>(&output)) {
             result.kind = FinishResult::Kind::ipa;
             result.ipa = std::move(*ipa);
@@ -293,21 +281,16 @@ QCoro::Task<void> JobBuildRunner::body(QPointer<JobBuildRunner> self, QUuid jobI
         if (steps.cleanUp) steps.cleanUp(batcher);
         batcher->flush();
         const bool cancelled = dynamic_cast<const CancellationError *>(&error) || token->isCancelled();
-        if (steps.keptArchive && self) {
+        if (steps.keptArchive && guard.stillCurrent()) {
             const std::optional<QString> archive = steps.keptArchive();
-            QMetaObject::invokeMethod(
-                self,
-                [self, jobID, archive] {
-                    if (self) self->recordArchive(jobID, archive);
-                },
-                Qt::QueuedConnection);
+            guard.post([this, jobID, archive] { recordArchive(jobID, archive); });
         }
         result = FinishResult::endedBy(error, cancelled);
     }
     // Behind the batcher's last delivery, so the build's last lines precede the closing ones.
-    if (self)
-        batcher->afterDelivery([self, jobID, result = std::move(result)] {
-            if (self) self->finish(jobID, result);
+    if (guard.stillCurrent())
+        batcher->afterDelivery([this, guard, jobID, result = std::move(result)] {
+            if (guard.stillCurrent()) finish(jobID, result);
         });
 }
 

@@ -3,9 +3,9 @@
 #include "base/DovenrikError.h"
 #include "jobs/JobEngineServices.h"
 #include "jobspec/ArtifactFingerprint.h"
+#include "platform/ResultGuard.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUuid>
 
@@ -85,8 +85,8 @@ private:
 
     std::optional<Steps> startIOS(const QUuid &jobID, const IPAJobSpec &spec);
     std::optional<Steps> startAndroid(const QUuid &jobID, const APKJobSpec &spec);
-    static QCoro::Task<void> body(QPointer<JobBuildRunner> self, QUuid jobID, Steps steps,
-                                  std::shared_ptr<IPALogBatcher> batcher, std::shared_ptr<CancellationToken> token);
+    QCoro::Task<void> body(ResultGuard guard, QUuid jobID, Steps steps, std::shared_ptr<IPALogBatcher> batcher,
+                           std::shared_ptr<CancellationToken> token);
     void finishLater(const QUuid &jobID, FinishResult result);
     void refuse(const QUuid &jobID, const QString &message);
     void recordArchive(const QUuid &jobID, const std::optional<QString> &path);

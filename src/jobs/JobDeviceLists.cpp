@@ -3,11 +3,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
-
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
+#include "platform/ResultGuard.h"
 
 JobDeviceLists::JobDeviceLists(JobQueueContext &context) : m_context(context) {}
 
@@ -17,10 +13,11 @@ std::optional<QString> JobDeviceLists::error(AppPlatform platform) const {
 }
 
 QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
-    if (m_running.contains(platform)) {
-        // Every caller shares the listing that already runs.
-        auto running = m_running.value(platform);
-        co_return co_await running;
+    if (const auto running = m_running.constFind(platform); running != m_running.cend()) {
+        // Every caller shares the listing that already runs; the one that started it applies it.
+        const OffThreadTask<Listing> shared = *running;
+        const Outcome<Listing> listed = co_await shared;
+        co_return listed.valueOr(Listing{}).devices;
     }
     m_listing.insert(platform);
     Q_EMIT changed();
@@ -29,41 +26,34 @@ QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
     auto locator = m_context.services.sdkLocator;
     auto control = std::make_shared<ProcessRunner::RunControl>();
     const auto timeout = m_context.services.deviceListTimeout;
-    struct Listing {
-        QList<DeviceInfo> devices;
-        std::optional<QString> error;
-    };
-    auto listing =
-        QtConcurrent::run(&m_context.pool, [platform, hint, installer, locator, control, timeout]() -> Listing {
-            try {
-                if (!installer) return {{}, tr("기기 설치 도구를 쓸 수 없습니다")};
-                if (platform == AppPlatform::ios) return {installer->listIOSDevices(control), std::nullopt};
-                QString sdk = hint;
-                if (sdk.isEmpty() && locator) sdk = locator->discoverSDK(QString());
-                if (sdk.isEmpty()) return {{}, JobPostProcessing::sdkMissingText()};
-                return {installer->listAndroidDevices(sdk, control), std::nullopt};
-            } catch (const DovenrikError &e) {
-                if (control->isCancelled())
-                    return {{},
-                            tr("기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.")
-                                .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count())};
-                return {{}, e.message()};
-            } catch (const std::exception &e) {
-                return {{}, QString::fromUtf8(e.what())};
-            }
-        });
+    auto listing = runOffThread(m_context.workers, [platform, hint, installer, locator, control, timeout]() -> Listing {
+        try {
+            if (!installer) return {{}, tr("기기 설치 도구를 쓸 수 없습니다")};
+            if (platform == AppPlatform::ios) return {installer->listIOSDevices(control), std::nullopt};
+            QString sdk = hint;
+            if (sdk.isEmpty() && locator) sdk = locator->discoverSDK(QString());
+            if (sdk.isEmpty()) return {{}, JobPostProcessing::sdkMissingText()};
+            return {installer->listAndroidDevices(sdk, control), std::nullopt};
+        } catch (const DovenrikError &e) {
+            if (control->isCancelled())
+                return {{},
+                        tr("기기 목록을 %1초 안에 받지 못했습니다. 연결을 확인하고 다시 시도하세요.")
+                            .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count())};
+            return {{}, e.message()};
+        }
+    });
     // A hung device tool must not leave the popover listing forever.
     auto limit = m_context.watchWorkerTool(control, timeout);
-    QPointer<JobDeviceLists> self(this);
-    QFuture<QList<DeviceInfo>> shared = listing.then(this, [self, platform, limit](const Listing &result) {
-        limit->cancel();
-        if (self) self->apply(platform, result.devices, result.error);
-        return result.devices;
-    });
-    // A listing that already ended published itself while the continuation was attached; it
-    // must not be left behind as the running one.
-    if (m_listing.contains(platform)) m_running.insert(platform, shared);
-    co_return co_await shared;
+    const ResultGuard guard(this);
+    m_running.insert(platform, listing);
+    // The listing's own task is awaited, never a continuation tied to this object: that one
+    // would be left cancelled and pending once this object goes, and waiting on it would block
+    // the GUI thread for good. When this object is gone by the end, the guard drops the result.
+    const Outcome<Listing> listed = co_await listing;
+    limit->cancel();
+    const Listing result = listed ? *listed : Listing{{}, listed.errorText()};
+    if (guard.stillCurrent()) apply(platform, result.devices, result.error);
+    co_return result.devices;
 }
 
 void JobDeviceLists::apply(AppPlatform platform, const QList<DeviceInfo> &devices,

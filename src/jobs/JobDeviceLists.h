@@ -2,8 +2,8 @@
 
 #include "base/AppPlatform.h"
 #include "jobs/JobEngineServices.h"
+#include "platform/OffThreadTask.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -31,11 +31,15 @@ signals:
     void changed();
 
 private:
+    struct Listing {
+        QList<DeviceInfo> devices;
+        std::optional<QString> error;
+    };
     void apply(AppPlatform platform, const QList<DeviceInfo> &devices, const std::optional<QString> &error);
 
     JobQueueContext &m_context;
     QHash<AppPlatform, QList<DeviceInfo>> m_lists;
     QSet<AppPlatform> m_listing;
     QHash<AppPlatform, QString> m_errors;
-    QHash<AppPlatform, QFuture<QList<DeviceInfo>>> m_running;
+    QHash<AppPlatform, OffThreadTask<Listing>> m_running;
 };

@@ -5,6 +5,7 @@
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
 #include "jobs/JobRecordMapping.h"
+#include "platform/ResultGuard.h"
 
 JobHistoryWriter::JobHistoryWriter(JobQueueContext &context) : m_context(context) {}
 
@@ -83,14 +84,8 @@ void JobHistoryWriter::appendToLog(const QUuid &jobID, const QString &chunk) {
 }
 
 std::function<void(const QString &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {
-    QPointer<JobHistoryWriter> self(this);
-    return [self, jobID](const QString &message) {
-        QMetaObject::invokeMethod(
-            self,
-            [self, jobID, message] {
-                if (self) self->reportLogFailure(jobID, message);
-            },
-            Qt::QueuedConnection);
+    return [this, guard = ResultGuard(this), jobID](const QString &message) {
+        guard.post([this, jobID, message] { reportLogFailure(jobID, message); });
     };
 }
 

@@ -7,10 +7,9 @@
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 
 #include <QFileInfo>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 JobInspectionRunner::JobInspectionRunner(JobQueueContext &context, JobHistoryWriter &history, JobArtifactFacts &facts)
     : m_context(context), m_history(history), m_facts(facts) {}
@@ -49,10 +48,10 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
             .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
     };
 
-    auto work = [=]() -> Outcome {
-        Outcome outcome;
+    auto work = [=]() -> Result {
+        Result outcome;
         if (fingerprint && ArtifactFingerprint::hasChanged(fingerprint, ArtifactFingerprint::ofFile(path)) == true) {
-            outcome.kind = Outcome::Kind::replaced;
+            outcome.kind = Result::Kind::replaced;
             outcome.message = previousError;
             return outcome;
         }
@@ -79,7 +78,7 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
                 outcome.message = timedOutText();
                 return outcome;
             }
-            outcome.kind = Outcome::Kind::inspected;
+            outcome.kind = Result::Kind::inspected;
             outcome.inspection = inspection;
             try {
                 outcome.jsonPath = inspection->writeJSON(path);
@@ -94,25 +93,26 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
         return outcome;
     };
     auto limit = m_context.watchWorkerTool(control, timeout);
-    QPointer<JobInspectionRunner> self(this);
-    QtConcurrent::run(&m_context.pool, work).then(this, [self, jobID, limit](const Outcome &outcome) {
+    runOffThread(m_context.workers, work).then(this, [this, jobID, limit](const Outcome<Result> &outcome) {
         limit->cancel();
-        if (self) self->apply(jobID, outcome);
+        Result failed;
+        failed.message = outcome.errorText();
+        apply(jobID, outcome.valueOr(failed));
     });
 }
 
-void JobInspectionRunner::apply(const QUuid &jobID, const Outcome &outcome) {
+void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
     IPAJobQueue &queue = m_context.queue;
     if (JobRun *run = m_context.runs.find(jobID)) run->postProcesses.remove(JobPostKind::inspection);
     if (!queue.hasJob(jobID)) {
-        if (outcome.kind == Outcome::Kind::inspected) {
+        if (outcome.kind == Result::Kind::inspected) {
             m_history.updateRecord(jobID, [&](BuildRecord &record) {
                 record.inspectionSummary = outcome.inspection->summaryLine;
                 if (outcome.jsonPath && !outcome.jsonPath->isEmpty())
                     record.extraArtifactPaths =
                         JobPostProcessing::appendUnique(record.extraArtifactPaths, *outcome.jsonPath);
             });
-        } else if (outcome.kind == Outcome::Kind::failed) {
+        } else if (outcome.kind == Result::Kind::failed) {
             m_history.recordInspectionFailure(jobID, outcome.message);
         }
         m_history.releaseRecord(jobID);
@@ -120,7 +120,7 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Outcome &outcome) {
         return;
     }
     switch (outcome.kind) {
-    case Outcome::Kind::replaced: {
+    case Result::Kind::replaced: {
         queue.updateJob(jobID, [&](IPAJob &job) {
             job.isInspecting = false;
             job.inspectionError = outcome.message;
@@ -131,7 +131,7 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Outcome &outcome) {
         m_facts.markArtifactReplaced(jobID, current ? current->artifactFingerprint : std::nullopt, true);
         break;
     }
-    case Outcome::Kind::failed:
+    case Result::Kind::failed:
         queue.updateJob(jobID, [&](IPAJob &job) {
             job.isInspecting = false;
             job.inspectionError = outcome.message;
@@ -141,7 +141,7 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Outcome &outcome) {
         m_history.syncRecord(jobID);
         m_facts.measureArtifactSizes(jobID);
         break;
-    case Outcome::Kind::inspected: {
+    case Result::Kind::inspected: {
         queue.updateJob(jobID, [&](IPAJob &job) {
             job.inspection = outcome.inspection;
             job.inspectionError.clear();

@@ -25,7 +25,7 @@ public:
     void inspect(const QUuid &jobID);
 
 private:
-    struct Outcome {
+    struct Result {
         enum class Kind { inspected, failed, replaced };
         Kind kind = Kind::failed;
         std::optional<ArtifactInspection> inspection;
@@ -33,7 +33,7 @@ private:
         std::optional<QString> writeError;
         QString message;
     };
-    void apply(const QUuid &jobID, const Outcome &outcome);
+    void apply(const QUuid &jobID, const Result &outcome);
     int playMinTargetSdk() const;
 
     JobQueueContext &m_context;

@@ -5,11 +5,8 @@
 #include "jobs/JobHistoryWriter.h"
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
+#include "platform/OffThreadTask.h"
 
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -34,7 +31,7 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
         std::optional<QString> jar;
     };
     // The fingerprint, the SDK lookup and the jar lookup all read the file system.
-    auto preparing = QtConcurrent::run([path, recorded, kind, fits, copy, locator, inspector] {
+    auto preparing = runOffThread([path, recorded, kind, fits, copy, locator, inspector] {
         Preparation p;
         p.changed = ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
         if (!p.changed && fits && copy.isAndroid()) {
@@ -44,7 +41,7 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
         }
         return p;
     });
-    const Preparation prepared = co_await preparing;
+    const Preparation prepared = (co_await preparing).value();
     // A device the listing knows only by its hardware UDID is addressed by that.
     if (device.id.isEmpty()) device.id = device.udid;
     if (prepared.changed) co_return Ended{Outcome::artifactReplaced, {}};
@@ -103,8 +100,7 @@ void JobInstallRunner::start(const QUuid &jobID, const DeviceInfo &device) {
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::install, found->artifactPath, true);
     const auto &services = m_context.services;
     JobQueueContext::finishWhenDone(
-        QPointer<JobInstallRunner>(this),
-        install(*found, device, services.installer, services.sdkLocator, services.inspector, run), run.batcher,
+        this, install(*found, device, services.installer, services.sdkLocator, services.inspector, run), run.batcher,
         [jobID](JobInstallRunner &runner, const Ended &ended) { runner.finish(jobID, ended.outcome, ended.message); });
 }
 

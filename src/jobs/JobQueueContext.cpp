@@ -4,16 +4,13 @@
 #include "jobs/IPAJobQueue.h"
 
 #include <QLocale>
-#include <QPointer>
 #include <QTime>
 
 #include <algorithm>
 
 JobQueueContext::JobQueueContext(IPAJobQueue &queue, JobEngineServices services, Defaults *defaults)
     : queue(queue), services(std::move(services)), defaults(defaults),
-      timers(this->services.timers ? this->services.timers : Timers::system()) {
-    pool.setMaxThreadCount(8);
-}
+      timers(this->services.timers ? this->services.timers : Timers::system()) {}
 
 void JobQueueContext::shutDown() {
     runs.cancelBuilds();
@@ -21,14 +18,13 @@ void JobQueueContext::shutDown() {
     // inspection or device tool would keep the program from quitting.
     for (const auto &tool : std::as_const(m_workerTools))
         if (const auto control = tool.lock()) control->cancel();
-    pool.waitForDone();
+    workers.waitForDone();
 }
 
 std::shared_ptr<IPALogBatcher> JobQueueContext::logBatcher(const QUuid &jobID, bool installOutput) {
     auto batcher = IPALogBatcher::create(timers);
-    QPointer<IPAJobQueue> owner(&queue);
-    batcher->onFlush = [owner, jobID, installOutput](const QString &batch) {
-        if (owner) owner->appendLog(jobID, batch, installOutput, true);
+    batcher->onFlush = [owner = &queue, guard = ResultGuard(&queue), jobID, installOutput](const QString &batch) {
+        if (guard.stillCurrent()) owner->appendLog(jobID, batch, installOutput, true);
     };
     return batcher;
 }

@@ -3,8 +3,9 @@
 #include "jobs/JobEngineServices.h"
 #include "jobs/JobRun.h"
 
-#include <QPointer>
-#include <QThreadPool>
+#include "platform/ResultGuard.h"
+#include "platform/WorkQueue.h"
+
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ class Defaults;
 class IPAJobQueue;
 
 // What the queue and the parts it is made of share: the queue itself (its list and the changes
-// to it), the run record of each job, the neighbours that do the work, the timers, and the pool
+// to it), the run record of each job, the neighbours that do the work, the timers, and the queue
 // that file reads and blocking tools run on. The queue owns it; every part keeps a reference.
 // Lives on the GUI thread, as the queue does.
 class JobQueueContext {
@@ -22,7 +23,7 @@ public:
     ~JobQueueContext() { shutDown(); }
 
     // Stops every build and every tool still running for inspections and device lists, and
-    // waits for the pool; the queue is going away.
+    // waits for the workers; the queue is going away.
     void shutDown();
 
     IPAJobQueue &queue;
@@ -30,7 +31,9 @@ public:
     Defaults *const defaults;
     const std::shared_ptr<Timers> timers;
     JobRuns runs;
-    QThreadPool pool;
+    // Inspections and device listings hold a worker for as long as their tools run: on workers of
+    // their own, they never keep the rest of the program's background work waiting.
+    WorkQueue workers{QStringLiteral("jobs"), 8};
 
     // A batcher whose batches reach the job's log and its history file.
     std::shared_ptr<IPALogBatcher> logBatcher(const QUuid &jobID, bool installOutput);
@@ -49,13 +52,14 @@ public:
     // Awaits a post-process's work, sends its last output lines, and then hands its result to
     // finish on the receiver's thread as an event of its own; nothing once the receiver is gone.
     template <typename Receiver, typename Result, typename Finish>
-    static QCoro::Task<void> finishWhenDone(QPointer<Receiver> receiver, QCoro::Task<Result> work,
+    static QCoro::Task<void> finishWhenDone(Receiver *receiver, QCoro::Task<Result> work,
                                             std::shared_ptr<IPALogBatcher> batcher, Finish finish) {
+        const ResultGuard guard(receiver);
         const Result result = co_await std::move(work);
         batcher->flush();
-        if (receiver)
-            batcher->afterDelivery([receiver, result, finish] {
-                if (receiver) finish(*receiver, result);
+        if (guard.stillCurrent())
+            batcher->afterDelivery([receiver, guard, result, finish] {
+                if (guard.stillCurrent()) finish(*receiver, result);
             });
     }
 

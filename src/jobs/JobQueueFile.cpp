@@ -6,6 +6,7 @@
 #include "jobs/JobQueueContext.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
+#include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
@@ -37,13 +36,9 @@ std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(c
 }
 
 JobQueueFile::JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history)
-    : m_context(context), m_history(history) {
-    m_writes.setMaxThreadCount(1); // queue.json writes reach the disk in order
-}
+    : m_context(context), m_history(history) {}
 
-JobQueueFile::~JobQueueFile() {
-    m_writes.waitForDone();
-}
+JobQueueFile::~JobQueueFile() = default;
 
 QString JobQueueFile::path() const {
     const BuildHistoryStore *history = m_history.history();
@@ -97,18 +92,15 @@ void JobQueueFile::write(const QList<PersistedJob> &list, bool wait) {
     for (const PersistedJob &j : list)
         array.append(j.toJson());
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
-    auto future = QtConcurrent::run(&m_writes, [file, bytes] {
+    auto writing = runOffThread(m_writes, [file, bytes] {
         QDir().mkpath(QFileInfo(file).absolutePath());
         return AtomicFile::write(file, bytes);
     });
     if (wait) {
-        future.waitForFinished();
+        (void)writing.waitForOutcome();
         return;
     }
-    QPointer<JobQueueFile> self(this);
-    future.then(this, [self](bool) {
-        if (self) Q_EMIT self->persisted();
-    });
+    writing.then(this, [this](const Outcome<bool> &) { Q_EMIT persisted(); });
 }
 
 void JobQueueFile::flush() {

@@ -2,12 +2,12 @@
 
 #include "jobs/IPAJob.h"
 #include "platform/Timers.h"
+#include "platform/WorkQueue.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 #include <QUuid>
 
 #include <memory>
@@ -60,5 +60,6 @@ private:
     const JobHistoryWriter &m_history;
     QList<PersistedJob> m_lastPersisted;
     std::shared_ptr<Timers::Call> m_debounce;
-    QThreadPool m_writes;
+    // queue.json writes reach the disk in order; the last one ends before the file object goes.
+    WorkQueue m_writes{QStringLiteral("jobs.queueFile")};
 };

@@ -8,13 +8,10 @@
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
 #include "platform/AppPaths.h"
+#include "platform/OffThreadTask.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -31,8 +28,8 @@ QCoro::Task<JobResignRunner::Outcome> exportAgain(std::shared_ptr<IOSBuildPipeli
         IPAArchiveExporter::ExportResult result = co_await std::move(exporting);
         run.batcher->flush();
         const QString ipa = result.ipaPath;
-        auto measuring = QtConcurrent::run([ipa] { return ArtifactFingerprint::ofFile(ipa); });
-        outcome.fingerprint = co_await measuring;
+        auto measuring = runOffThread([ipa] { return ArtifactFingerprint::ofFile(ipa); });
+        outcome.fingerprint = (co_await measuring).value();
         outcome.kind = Kind::succeeded;
         outcome.result = std::move(result);
     } catch (const std::exception &error) {
@@ -108,17 +105,16 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     }
     const auto run =
         m_context.beginPostProcess(jobID, JobPostKind::resign, ArchiveJobSpec(spec).expectedArtifactPath(), false);
-    QPointer<JobResignRunner> self(this);
     // A phase's progress line follows the output lines taken before it, as in the log.
     std::weak_ptr<IPALogBatcher> output = run.batcher;
-    auto phase = [self, jobID, output](IPABuildPhase phase) {
+    auto phase = [this, guard = ResultGuard(this), jobID, output](IPABuildPhase phase) {
         if (const auto log = output.lock())
-            log->afterDelivery([self, jobID, phase] {
-                if (self) self->applyPhase(jobID, phase);
+            log->afterDelivery([this, guard, jobID, phase] {
+                if (guard.stillCurrent()) applyPhase(jobID, phase);
             });
     };
     JobQueueContext::finishWhenDone(
-        self, exportAgain(pipeline, JobBuildRunner::makeExportRequest(spec, workDir), archivePath, phase, run),
+        this, exportAgain(pipeline, JobBuildRunner::makeExportRequest(spec, workDir), archivePath, phase, run),
         run.batcher, [jobID](JobResignRunner &runner, const Outcome &outcome) { runner.finish(jobID, outcome); });
 }
 

@@ -28,8 +28,9 @@ bool PostProcessHandle::isCancelled() const {
 
 bool JobRun::isEmpty() const {
     return !buildToken && !buildProcess && !buildBatcher && postProcesses.isEmpty() && !historyRecord &&
-           !unwrittenLog && !logState && !logWrite && !logCut && toastGeneration == 0 && logCopyGeneration == 0 &&
-           installabilityGeneration == 0 && sizeGeneration == 0 && sizeMeasurementsInFlight == 0;
+           !unwrittenLog && !logState && !logWrite && !logCut && toastGeneration.current() == 0 &&
+           logCopyGeneration.current() == 0 && installabilityGeneration.current() == 0 &&
+           sizeGeneration.current() == 0 && sizeMeasurementsInFlight == 0;
 }
 
 const JobRun *JobRuns::find(const QUuid &jobID) const {

@@ -4,6 +4,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/IPALogBatcher.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ResultGuard.h"
 #include "platform/Timers.h"
 
 #include <QHash>
@@ -65,10 +66,10 @@ struct JobRun {
     // logText lost its beginning to the length limit: a copy takes the whole log from elsewhere.
     bool logCut = false;
 
-    int toastGeneration = 0;
-    int logCopyGeneration = 0;
-    int installabilityGeneration = 0;
-    int sizeGeneration = 0;
+    Generation toastGeneration;
+    Generation logCopyGeneration;
+    Generation installabilityGeneration;
+    Generation sizeGeneration;
     int sizeMeasurementsInFlight = 0;
 
     bool isInspecting() const { return postProcesses.contains(JobPostKind::inspection); }

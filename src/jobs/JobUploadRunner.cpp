@@ -4,11 +4,8 @@
 #include "jobs/JobArtifactFacts.h"
 #include "jobs/JobHistoryWriter.h"
 #include "jobs/JobQueueContext.h"
+#include "platform/OffThreadTask.h"
 
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoro/QCoroFuture>
 
 namespace {
 
@@ -16,10 +13,10 @@ QCoro::Task<JobPostProcessing::RetryUploadOutcome> upload(IPAJob copy, std::shar
                                                           JobQueueContext::PostProcessStart run) {
     const QString path = copy.artifactPath;
     const auto recorded = copy.artifactFingerprint;
-    auto checking = QtConcurrent::run([path, recorded] {
+    auto checking = runOffThread([path, recorded] {
         return ArtifactFingerprint::hasChanged(recorded, ArtifactFingerprint::ofFile(path)) == true;
     });
-    const bool changed = co_await checking;
+    const bool changed = (co_await checking).value();
     if (changed) {
         JobPostProcessing::RetryUploadOutcome outcome;
         outcome.kind = JobPostProcessing::RetryUploadOutcome::Kind::artifactChanged;
@@ -53,7 +50,7 @@ void JobUploadRunner::start(const QUuid &jobID) {
                                                                        : JobPostProcessing::playUploadProgressLine());
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::upload, found->artifactPath, false);
     JobQueueContext::finishWhenDone(
-        QPointer<JobUploadRunner>(this), upload(*found, m_context.services.uploader, run), run.batcher,
+        this, upload(*found, m_context.services.uploader, run), run.batcher,
         [jobID](JobUploadRunner &runner, const JobPostProcessing::RetryUploadOutcome &outcome) {
             runner.finish(jobID, outcome);
         });

@@ -12,27 +12,27 @@
 
 namespace {
 
-using Outcome = JobPostProcessingUploadOutcome;
-using Kind = Outcome::Kind;
+using StoreOutcome = JobPostProcessingUploadOutcome;
+using Kind = StoreOutcome::Kind;
 
 struct StoreUploadTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreUpload)
 };
 
-Outcome outcomeOf(Kind kind) {
-    Outcome outcome;
+StoreOutcome outcomeOf(Kind kind) {
+    StoreOutcome outcome;
     outcome.kind = kind;
     return outcome;
 }
 
-Outcome appStoreOutcome(AppStoreUploader::Result result) {
-    Outcome outcome = outcomeOf(Kind::appStore);
+StoreOutcome appStoreOutcome(AppStoreUploader::Result result) {
+    StoreOutcome outcome = outcomeOf(Kind::appStore);
     outcome.appStoreResult = std::move(result);
     return outcome;
 }
 
-Outcome playFailedOutcome(QString detail) {
-    Outcome outcome = outcomeOf(Kind::playFailed);
+StoreOutcome playFailedOutcome(QString detail) {
+    StoreOutcome outcome = outcomeOf(Kind::playFailed);
     outcome.detail = std::move(detail);
     return outcome;
 }
@@ -56,7 +56,7 @@ public:
 
 // How an App Store upload that threw ends: a cancellation with the exporter's cancel line, an
 // error after a cancel silently, any other error as a failed result naming it.
-Outcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
+StoreOutcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
                         const std::function<void(const QString &)> &log) {
     QString description;
     try {
@@ -227,7 +227,7 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     try {
         auto publishing = m_play->publishToPlay(arguments, cancellation);
         PlayPublisher::UploadResult result = co_await std::move(publishing);
-        Outcome outcome = outcomeOf(Kind::play);
+        StoreOutcome outcome = outcomeOf(Kind::play);
         outcome.playResult = std::move(result);
         co_return outcome;
     } catch (...) {

@@ -6,13 +6,13 @@
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
 #include "platform/IsoDate.h"
+#include "platform/ResultGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ QCoro::Task<void> NewsStore::refresh() {
     if (m_state == LoadState::loading)
         co_return;
     setState(LoadState::loading);
-    const QPointer<NewsStore> self(this);
+    const ResultGuard guard(this);
     const QUrl url = m_feedURL;
     const Fetch fetch = m_fetch;
     QByteArray bytes;
@@ -98,7 +98,7 @@ QCoro::Task<void> NewsStore::refresh() {
     } catch (...) {
         // The reason is not kept: the page only tells a failed download from a good one.
     }
-    if (!self)
+    if (!guard.stillCurrent())
         co_return;
     if (!fetched) {
         setState(LoadState::failed);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ota/OTABackground.h"
 #include "ota/OTAGeneratorCore.h"
 #include "ota/OTAPageActions.h"
 #include "platform/Defaults.h"
@@ -56,17 +55,16 @@ public:
     }
 
     void generate() override {
-        const std::optional<qint64> generation = beginWrite();
-        if (!generation)
+        const std::optional<ResultGuard> guard = beginWrite();
+        if (!guard)
             return;
         Request request;
         static_cast<OTAWriteDetails &>(request) = writeDetails();
         request.config = m_config;
-        OTABackground::run<Output>(
-            m_writePool, this, [write = m_write, request] { return write(request); },
-            [this, generation = *generation](const OTABackground::Outcome<Output> &outcome) {
-                if (OTABackground::applyWriteOutcome(generation, m_writeGeneration, outcome, m_isGenerating, m_output,
-                                                     m_generateError, writeFailureText()))
+        runOffThread(m_writes, [write = m_write, request] { return write(request); })
+            .then(this, [this, guard = *guard](const Outcome<Output> &outcome) {
+                if (OTAPageActions::applyWriteOutcome(guard, outcome, m_isGenerating, m_output, m_generateError,
+                                                      writeFailureText()))
                     emit changed();
             });
     }

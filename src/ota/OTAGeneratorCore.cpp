@@ -18,21 +18,18 @@ QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::T
 } // namespace
 
 OTAGeneratorCore::OTAGeneratorCore(Reader reader, QObject *parent) : QObject(parent), m_reader(std::move(reader)) {
-    m_writePool.setMaxThreadCount(1);
     connect(&m_toast, &OTAToast::changed, this, &OTAGeneratorCore::changed);
 }
 
-OTAGeneratorCore::~OTAGeneratorCore() {
-    // A write in progress finishes its files; its result is no longer applied.
-    m_writePool.waitForDone();
-    m_readPool.waitForDone();
-}
+// A write in progress finishes its files (the write queue waits for it); its result is no longer
+// applied.
+OTAGeneratorCore::~OTAGeneratorCore() = default;
 
 void OTAGeneratorCore::waitForBackgroundWork() {
-    m_readPool.waitForDone();
-    m_writePool.waitForDone();
-    // The finished work has posted its results to this object; deliver them now.
-    QCoreApplication::sendPostedEvents(this);
+    WorkQueue::shared().waitForDone();
+    m_writes.waitForDone();
+    // The finished work has posted its results to this thread; deliver them now.
+    QCoreApplication::sendPostedEvents();
 }
 
 void OTAGeneratorCore::setIdentifier(const QString &value) {
@@ -74,8 +71,8 @@ void OTAGeneratorCore::accept(const QString &path) {
         emit changed();
         return;
     }
-    const qint64 generation = ++m_readGeneration;
-    ++m_writeGeneration;
+    const ResultGuard guard(this, m_readGeneration);
+    m_writeGeneration.invalidate();
     m_artifactPath = path;
     forgetOutput();
     m_generateError.clear();
@@ -86,31 +83,29 @@ void OTAGeneratorCore::accept(const QString &path) {
     m_isReading = true;
     m_isGenerating = false;
     emit changed();
-    OTABackground::run<ArtifactInspection>(
-        m_readPool, this, [reader = m_reader, path] { return reader(path); },
-        [this, generation](const OTABackground::Outcome<ArtifactInspection> &outcome) {
-            applyReadResult(generation, outcome);
+    runOffThread([reader = m_reader, path] { return reader(path); })
+        .then(this, [this, guard](const Outcome<ArtifactInspection> &outcome) {
+            if (guard.stillCurrent())
+                applyReadResult(outcome);
         });
 }
 
-void OTAGeneratorCore::applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome) {
-    if (generation != m_readGeneration)
-        return;
+void OTAGeneratorCore::applyReadResult(const Outcome<ArtifactInspection> &outcome) {
     m_isReading = false;
-    if (!outcome.value) {
+    if (!outcome) {
         // The details stay for the user to correct.
-        m_readError = texts().readFailed.arg(outcome.error);
+        m_readError = texts().readFailed.arg(outcome.errorText());
         emit changed();
         return;
     }
-    OTAArtifactFacts read = facts(*outcome.value);
+    OTAArtifactFacts read = facts(*outcome);
     m_identifier = read.identifier;
     m_version = read.version;
     m_build = read.build;
     m_appName = read.appName;
     m_minSdk = read.minSdk;
     m_profileKind = read.profileKind;
-    m_iconPNG = OTAPageActions::storeIcon(*outcome.value);
+    m_iconPNG = OTAPageActions::storeIcon(*outcome);
     m_readWarnings = read.warnings;
     if (read.problem)
         m_readError = *read.problem;
@@ -129,16 +124,16 @@ std::optional<QString> OTAGeneratorCore::blockingReason() const {
     return settingsProblem();
 }
 
-std::optional<qint64> OTAGeneratorCore::beginWrite() {
+std::optional<ResultGuard> OTAGeneratorCore::beginWrite() {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (blockingReason())
         return std::nullopt;
-    const qint64 generation = ++m_writeGeneration;
+    const ResultGuard guard(this, m_writeGeneration);
     m_isGenerating = true;
     m_generateError.clear();
     forgetOutput();
     emit changed();
-    return generation;
+    return guard;
 }
 
 OTAWriteDetails OTAGeneratorCore::writeDetails() const {

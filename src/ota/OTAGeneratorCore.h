@@ -1,14 +1,14 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
-#include "ota/OTABackground.h"
 #include "ota/OTAToast.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <functional>
 #include <optional>
@@ -60,7 +60,7 @@ struct OTAWriteRequest : OTAWriteDetails {
 // The model both pages of the OTA tab share: the chosen artifact, its details read in the
 // background (and corrected by the user), the write of the install set beside it and the toast.
 // Reads and writes run on background threads; a result that arrives after a newer read or write
-// started is dropped by its generation number, never applied to the newer artifact. What differs
+// started is dropped by its guard, never applied to the newer artifact. What differs
 // by platform (the settings, the write, the texts) comes from the writer of OTAGenerator.
 class OTAGeneratorCore : public QObject {
     Q_OBJECT
@@ -85,8 +85,8 @@ public:
     bool isGenerating() const { return m_isGenerating; }
     const QString &generateError() const { return m_generateError; }
     const QString &toastMessage() const { return m_toast.message(); }
-    qint64 readGeneration() const { return m_readGeneration; }
-    qint64 writeGeneration() const { return m_writeGeneration; }
+    qint64 readGeneration() const { return qint64(m_readGeneration.current()); }
+    qint64 writeGeneration() const { return qint64(m_writeGeneration.current()); }
 
     void setIdentifier(const QString &value);
     void setVersion(const QString &value);
@@ -124,22 +124,23 @@ protected:
     virtual std::optional<QString> settingsProblem() const = 0;
     virtual void forgetOutput() = 0;
 
-    // Enters the making state for a new write and returns its generation; none while blocked.
-    std::optional<qint64> beginWrite();
+    // Enters the making state for a new write and returns its guard; none while blocked.
+    std::optional<ResultGuard> beginWrite();
     OTAWriteDetails writeDetails() const;
     static QString writeFailureText();
     // Copies the page address when there is one, else the direct address, with its toast.
     void copyAddress(const std::optional<QString> &pageURL, const QString &directAddress);
 
-    // Reads may overlap (a stale one is dropped by its generation); writes run one at a time on
-    // one worker, so a second write waits for the first.
-    QThreadPool m_writePool;
-    qint64 m_writeGeneration = 0;
+    // Reads may overlap on the shared workers (a stale one is dropped by its guard); writes run
+    // one at a time on a queue of their own, so a second write waits for the first, and the
+    // queue finishes a write in progress before the page goes.
+    WorkQueue m_writes{QStringLiteral("ota.write")};
+    Generation m_writeGeneration;
     bool m_isGenerating = false;
     QString m_generateError;
 
 private:
-    void applyReadResult(qint64 generation, const OTABackground::Outcome<ArtifactInspection> &outcome);
+    void applyReadResult(const Outcome<ArtifactInspection> &outcome);
 
     Reader m_reader;
     QString m_artifactPath;
@@ -155,6 +156,5 @@ private:
     QString m_minSdk;
     QString m_notes;
     OTAToast m_toast;
-    qint64 m_readGeneration = 0;
-    QThreadPool m_readPool;
+    Generation m_readGeneration;
 };

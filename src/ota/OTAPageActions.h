@@ -1,6 +1,8 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
+#include "platform/Outcome.h"
+#include "platform/ResultGuard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,5 +27,20 @@ void copyToPasteboard(const QString &text);
 void revealIfExists(const QString &path);
 // The app icon of the inspection's store-listing preview ("iconPNG", Base64), or none.
 std::optional<QByteArray> storeIcon(const ArtifactInspection &inspection);
+
+// Applies a write's outcome unless a newer write or file superseded it: ends the making state
+// and sets the output, or the failure text ("…: %1" with the error). False when it is stale.
+template <typename T>
+bool applyWriteOutcome(const ResultGuard &guard, const Outcome<T> &outcome, bool &isGenerating,
+                       std::optional<T> &output, QString &generateError, const QString &failureText) {
+    if (!guard.stillCurrent())
+        return false;
+    isGenerating = false;
+    if (outcome)
+        output = *outcome;
+    else
+        generateError = failureText.arg(outcome.errorText());
+    return true;
+}
 
 } // namespace OTAPageActions

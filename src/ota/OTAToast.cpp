@@ -1,6 +1,7 @@
 #include "ota/OTAToast.h"
 
-#include <QPointer>
+#include "platform/ResultGuard.h"
+
 #include <QTimer>
 
 OTAToast::OTAToast(QObject *parent)
@@ -11,11 +12,11 @@ OTAToast::OTAToast(QObject *parent)
 void OTAToast::show(const QString &text) {
     m_message = text;
     emit changed();
-    m_scheduler(durationMs, this, [self = QPointer<OTAToast>(this), text] {
+    m_scheduler(durationMs, this, [this, guard = ResultGuard(this), text] {
         // The same text set twice counts as still showing: the first timer clears it.
-        if (!self || self->m_message != text)
+        if (!guard.stillCurrent() || m_message != text)
             return;
-        self->m_message.clear();
-        emit self->changed();
+        m_message.clear();
+        emit changed();
     });
 }

@@ -77,16 +77,17 @@ void FreedesktopNotifications::post(const QString &title, const QString &body, c
     call << QCoreApplication::applicationName() << uint(0) << QString() << title << escaped << actions << hints
          << int(-1);
     QDBusPendingCallWatcher *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    QPointer<FreedesktopNotifications> self(this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [self, userInfo](QDBusPendingCallWatcher *w) {
+    // The watcher is this object's child and the connection ends with this object: the reply is
+    // only ever handled while it exists.
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, userInfo](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         QDBusPendingReply<uint> reply = *w;
-        if (!self || reply.isError())
+        if (reply.isError())
             return;  // No notification server: the notification is simply not shown.
-        if (self->m_pending.size() >= maximumPending)
-            self->m_pending.erase(self->m_pending.begin());
-        self->m_pending.insert(reply.value(), userInfo);
-        emit self->delivered(reply.value());
+        if (m_pending.size() >= maximumPending)
+            m_pending.erase(m_pending.begin());
+        m_pending.insert(reply.value(), userInfo);
+        emit delivered(reply.value());
     });
 }
 

@@ -1,15 +1,13 @@
 #include "platform/ProcessRunner.h"
 
+#include "platform/OffThreadTask.h"
 
-#include <QCoro/QCoroFuture>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <csignal>
@@ -553,22 +551,13 @@ bool startDetached(const QString &executable, const QStringList &arguments) {
 
 namespace {
 
-QThreadPool *runPool() {
-    // Every run blocks one thread for the tool's whole life; a pool of its own keeps those
-    // waits off the threads that run the program's other background work.
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool();
-        p->setMaxThreadCount(256);
-        p->setExpiryTimeout(30000);
-        return p;
-    }();
-    return pool;
+WorkQueue &runQueue() {
+    // Every run blocks one thread for the tool's whole life; workers of their own keep those
+    // waits off the threads that run the program's other background work. Never destroyed, so
+    // quitting never waits for a tool.
+    static WorkQueue *queue = new WorkQueue(QStringLiteral("processes"), 256);
+    return *queue;
 }
-
-struct Outcome {
-    Result result;
-    std::exception_ptr error;
-};
 
 } // namespace
 
@@ -577,18 +566,11 @@ QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, O
     if (!control)
         control = std::make_shared<RunControl>();
     const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
-    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+    auto running = runOffThread(runQueue(), [=] {
         QThread::currentThread()->setObjectName(threadName);
-        try {
-            return Outcome{runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {}), nullptr};
-        } catch (...) {
-            return Outcome{{}, std::current_exception()};
-        }
+        return runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {});
     });
-    const Outcome outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    co_return outcome.result;
+    co_return (co_await running).value();
 }
 
 QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Options options, BlockLog blockLog,
@@ -598,18 +580,11 @@ QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Optio
     if (!blockLog)
         blockLog = [](const QString &, qsizetype) {};
     const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
-    QFuture<Outcome> future = QtConcurrent::run(runPool(), [=]() -> Outcome {
+    auto running = runOffThread(runQueue(), [=] {
         QThread::currentThread()->setObjectName(threadName);
-        try {
-            return Outcome{runBlockingImpl(executable, arguments, options, blockLog, control, holder), nullptr};
-        } catch (...) {
-            return Outcome{{}, std::current_exception()};
-        }
+        return runBlockingImpl(executable, arguments, options, blockLog, control, holder);
     });
-    const Outcome outcome = co_await future;
-    if (outcome.error)
-        std::rethrow_exception(outcome.error);
-    co_return outcome.result;
+    co_return (co_await running).value();
 }
 
 QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,

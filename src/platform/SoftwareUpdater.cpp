@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
+#include "platform/ResultGuard.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -74,20 +74,20 @@ void SoftwareUpdater::setChecking(bool checking) {
 void SoftwareUpdater::checkForUpdates() {
     if (!canCheckForUpdates())
         return;
-    [](QPointer<SoftwareUpdater> self) -> QCoro::Task<void> {
-        Result result = co_await self->check();
-        if (self)
-            emit self->checkFinished(result);
-    }(this);
+    [](SoftwareUpdater *updater, ResultGuard guard) -> QCoro::Task<void> {
+        Result result = co_await updater->check();
+        if (guard.stillCurrent())
+            emit updater->checkFinished(result);
+    }(this, ResultGuard(this));
 }
 
 QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
-    QPointer<SoftwareUpdater> self(this);
+    const ResultGuard guard(this);
     setChecking(true);
     Result result;
     QString error;
     const std::optional<QByteArray> feed = co_await fetch(m_feedUrl, maximumFeedSize, &error);
-    if (!self)
+    if (!guard.stillCurrent())
         co_return result;
     if (!feed) {
         setChecking(false);
@@ -121,7 +121,7 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
         co_return result;
     }
     const std::optional<QByteArray> archive = co_await fetch(newest->url, maximumArchiveSize, &error);
-    if (!self)
+    if (!guard.stillCurrent())
         co_return result;
     setChecking(false);
     if (!archive) {

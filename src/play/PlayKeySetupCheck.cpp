@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
+#include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
@@ -130,11 +131,10 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
         steps.insert(6, State::failed(PlayKeySetupCheckTexts::tr(
                             "패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.")));
 
-    std::optional<GoogleServiceAccount> loaded;
-    try {
-        loaded = loader();
-    } catch (const std::exception &) {
-    }
+    // The loader may read the key from the keyring, which can wait for an unlock prompt: it runs
+    // off the GUI thread.
+    auto loading = runOffThread([loader] { return loader(); });
+    const Outcome<GoogleServiceAccount> loaded = co_await loading;
     if (!loaded) {
         steps.insert(3, State::failed(PlayKeySetupCheckTexts::tr(
                             "JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 "

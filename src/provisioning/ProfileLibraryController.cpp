@@ -1,12 +1,10 @@
 #include "provisioning/ProfileLibraryController.h"
 
 #include "base/TextRules.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QMap>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 ProfileLibraryController::ProfileLibraryController(Defaults &defaults, std::unique_ptr<ProvisioningActivityLog> activityLog,
                                                    ProfileLoader loadInstalledProfiles, QObject *parent)
@@ -18,22 +16,20 @@ ProfileLibraryController::~ProfileLibraryController() = default;
 void ProfileLibraryController::reloadProfiles() {
     if (!m_loadInstalledProfiles)
         return;
-    const quint64 generation = ++m_generation;
+    const ResultGuard guard(this, m_generation);
     if (!m_loading) {
         m_loading = true;
         emit isLoadingChanged(true);
     }
-    // The watcher belongs to this controller: a read that ends after it is gone goes nowhere.
-    auto *watcher = new QFutureWatcher<QList<IPAProvisioningProfile>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        if (generation != m_generation)
+    runOffThread(m_loadInstalledProfiles).then(this, [this, guard](const Outcome<QList<IPAProvisioningProfile>> &read) {
+        if (!guard.stillCurrent())
             return;
         m_loading = false;
-        applyProfiles(watcher->result());
+        // A read that failed leaves the list as it was.
+        if (read)
+            applyProfiles(*read);
         emit isLoadingChanged(false);
     });
-    watcher->setFuture(QtConcurrent::run(m_loadInstalledProfiles));
 }
 
 void ProfileLibraryController::applyProfiles(const QList<IPAProvisioningProfile> &profiles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/IPAProvisioningProfile.h"
+#include "platform/ResultGuard.h"
 #include "provisioning/ProvisioningActivityLog.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class Defaults;
-template <typename T> class QFutureWatcher;
 
 // One team of the installed profiles: the entry with an empty id stands for all of them.
 struct TeamSummary {
@@ -57,5 +57,5 @@ private:
     ProfileLoader m_loadInstalledProfiles;
     QList<IPAProvisioningProfile> m_profiles;
     bool m_loading = false;
-    quint64 m_generation = 0;
+    Generation m_generation;
 };

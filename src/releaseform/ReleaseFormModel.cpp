@@ -1,9 +1,9 @@
 #include "releaseform/ReleaseFormModel.h"
 
 #include "base/TextRules.h"
+#include "platform/ResultGuard.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -72,9 +72,8 @@ void ReleaseFormModel::revealFirstProblem(const QString &message, std::optional<
     const qint64 nonce = focusNonce() + 1;
     setFocusNonce(nonce);
     // A later request owns the toast for its full time: only the request that set it clears it.
-    QPointer<ReleaseFormModel> self(this);
-    m_scheduler(toastDurationMs, this, [self, nonce] {
-        if (self && self->focusNonce() == nonce)
-            self->setToastMessage(QString());
+    m_scheduler(toastDurationMs, this, [this, guard = ResultGuard(this), nonce] {
+        if (guard.stillCurrent() && focusNonce() == nonce)
+            setToastMessage(QString());
     });
 }

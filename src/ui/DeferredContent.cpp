@@ -29,38 +29,37 @@ void DeferredContent::showEvent(QShowEvent *event) {
 
 void DeferredContent::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    ++m_generation;  // a pending run is cancelled
+    m_generation.invalidate(); // a pending run is cancelled
 }
 
 void DeferredContent::run() {
-    const quint64 generation = ++m_generation;
+    const ResultGuard guard(this, m_generation);
     if (m_loaded) {
         // The gap is back at once, without animation.
         m_loaded = false;
         if (m_content)
             m_content->hide();
     }
-    QPointer<DeferredContent> self(this);
-    DelayTimer::singleShot(std::chrono::milliseconds(delayMs), this, [self, generation] {
-        if (!self || self->m_generation != generation)
+    DelayTimer::singleShot(std::chrono::milliseconds(delayMs), this, [this, guard] {
+        if (!guard.stillCurrent())
             return;
-        if (!self->m_content) {
-            self->m_content = self->m_builder(self);
-            if (self->m_content)
-                self->layout()->addWidget(self->m_content);
+        if (!m_content) {
+            m_content = m_builder(this);
+            if (m_content)
+                layout()->addWidget(m_content);
         }
-        self->m_loaded = true;
-        if (!self->m_content)
+        m_loaded = true;
+        if (!m_content)
             return;
-        auto *effect = new QGraphicsOpacityEffect(self->m_content);
+        auto *effect = new QGraphicsOpacityEffect(m_content);
         effect->setOpacity(0);
-        self->m_content->setGraphicsEffect(effect);
-        self->m_content->show();
+        m_content->setGraphicsEffect(effect);
+        m_content->show();
         auto *fade = new QPropertyAnimation(effect, "opacity", effect);
         fade->setDuration(fadeMs);
         fade->setEasingCurve(QEasingCurve::OutCubic);
         fade->setEndValue(1.0);
-        QObject::connect(fade, &QPropertyAnimation::finished, self->m_content, [content = self->m_content] {
+        QObject::connect(fade, &QPropertyAnimation::finished, m_content, [content = m_content] {
             content->setGraphicsEffect(nullptr);
         });
         fade->start(QAbstractAnimation::DeleteWhenStopped);

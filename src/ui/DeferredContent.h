@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ResultGuard.h"
+
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -38,7 +40,7 @@ private:
     Builder m_builder;
     QPointer<QWidget> m_content;
     bool m_loaded = false;
-    quint64 m_generation = 0;
+    Generation m_generation;
 };
 
 // A staggered fade-in for item number index of a list or grid: 55 ms after the item before it,

@@ -194,10 +194,7 @@ ProjectGitBar::ProjectGitBar(GitStatusProviding *model, QWidget *parent) : QWidg
         if (!m_model)
             return;
         // A task the bar does not wait for: the model publishes what it reads.
-        [](QPointer<GitStatusProviding> model) -> QCoro::Task<void> {
-            if (model)
-                co_await model->refreshGit();
-        }(m_model);
+        m_model->refreshGit();
     });
     m_refresh = refreshButton;
     branch->addWidget(refreshButton);

@@ -46,3 +46,18 @@ TEST(IPAJobQueue, DeviceListsAreSharedAndReportMissingTools) {
     EXPECT_TRUE(hung->isEmpty());
     EXPECT_TRUE(f.queue->deviceListError(AppPlatform::ios)->contains("안에 받지 못했습니다"));
 }
+
+TEST(IPAJobQueue, AListingOutlivedByItsQueueEndsWithoutBlockingTheEventLoop) {
+    auto f = std::make_unique<QueueFixture>();
+    f->sdk->sdk = "/opt/sdk";
+    f->installer->listingGate.hold();
+    std::optional<QList<DeviceInfo>> devices;
+    auto listing = [&devices](IPAJobQueue &queue) -> QCoro::Task<void> {
+        devices = co_await queue.loadDevices(AppPlatform::android);
+    };
+    auto running = listing(*f->queue);
+    ASSERT_TRUE(waitFor([&] { return f->installer->listings == 1; }));
+    // The queue goes while the listing runs and the event loop goes on, as when the program quits.
+    f.reset();
+    ASSERT_TRUE(waitFor([&] { return devices.has_value(); })) << "the caller was never resumed";
+}

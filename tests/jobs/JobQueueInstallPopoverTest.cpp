@@ -325,4 +325,6 @@ TEST_F(InstallPopover, TheSuccessBoxOpensItAndHidesItsLogButtonMeanwhile) {
     ASSERT_TRUE(waitFor([&] { return find("installButton") && find("installButton")->isEnabled(); }));
     find("installButton")->click();
     EXPECT_TRUE(view.installPopover());
+    // Each opening started a device listing: the test ends only after they have.
+    ASSERT_TRUE(waitFor([&] { return !f.queue->isListingDevices(AppPlatform::android); }));
 }

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QToolTip>
 
 namespace {
@@ -78,15 +77,15 @@ void PlatformSwitcher::select(const Item &item) {
     m_hasRequested = true;
     m_requestedItem = item;
     update();
-    QPointer<PlatformSwitcher> self(this);
-    DelayTimer::singleShot(std::chrono::milliseconds(commitDelayMs), this, [self, item] {
-        if (!self || !self->m_hasRequested || self->m_requestedItem != item)
+    // The delay's context is this switcher: nothing runs once it is gone.
+    DelayTimer::singleShot(std::chrono::milliseconds(commitDelayMs), this, [this, item] {
+        if (!m_hasRequested || m_requestedItem != item)
             return;
         if (!item) {
-            if (self->m_newsSwitch && self->m_newsSwitch->toggle)
-                self->m_newsSwitch->toggle();
-        } else if (self->m_onSelect) {
-            self->m_onSelect(*item);
+            if (m_newsSwitch && m_newsSwitch->toggle)
+                m_newsSwitch->toggle();
+        } else if (m_onSelect) {
+            m_onSelect(*item);
         }
     });
 }

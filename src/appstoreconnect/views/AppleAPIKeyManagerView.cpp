@@ -9,6 +9,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
+#include "platform/ResultGuard.h"
 #include "platform/FileReveal.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDialog.h"
@@ -374,7 +375,7 @@ void AppleAPIKeyManagerView::reload() {
 }
 
 void AppleAPIKeyManagerView::resetTeamDetection() {
-    m_detectionToken = QUuid::createUuid();
+    m_teamDetection.invalidate();
     m_isDetectingTeam = false;
     m_teamError.reset();
 }
@@ -467,8 +468,7 @@ void AppleAPIKeyManagerView::readTeam(const AppleConnectCredentials &keySet) {
     m_teamReadKeyID = keyID;
     m_teamReadErrors.remove(keyID);
     rebuildDetail();
-    QPointer<AppleAPIKeyManagerView> self(this);
-    [](QPointer<AppleAPIKeyManagerView> self, AppleConnectCredentials keySet, QString keyID,
+    [](AppleAPIKeyManagerView *self, ResultGuard guard, AppleConnectCredentials keySet, QString keyID,
        AppleConnectClient::Connection connection) -> QCoro::Task<void> {
         QString error;
         try {
@@ -479,14 +479,14 @@ void AppleAPIKeyManagerView::readTeam(const AppleConnectCredentials &keySet) {
             error = isCredentialFailure(e) ? tr("이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.")
                                            : tr("팀을 읽지 못했습니다. 「편집」에서 팀을 고르세요.");
         }
-        if (!self)
+        if (!guard.stillCurrent())
             co_return;
         if (!error.isEmpty())
             self->m_teamReadErrors.insert(keyID, error);
         self->m_teamReadKeyID.reset();
         self->reload();
         emit self->teamWorkFinished();
-    }(self, keySet, keyID, m_services.connection);
+    }(this, ResultGuard(this), keySet, keyID, m_services.connection);
 }
 
 // --- The key form ---
@@ -574,15 +574,16 @@ void AppleAPIKeyManagerView::saveEditor() {
         commitEditor();
         return;
     }
-    const QUuid token = m_detectionToken;
     AppleConnectCredentials copy = m_draft;
     copy.issuerID = AppleConnectCredentials::cleanID(copy.issuerID);
     copy.keyID = AppleConnectCredentials::cleanID(copy.keyID);
     m_isDetectingTeam = true;
     m_teamError.reset();
     refreshEditorState();
-    QPointer<AppleAPIKeyManagerView> self(this);
-    [](QPointer<AppleAPIKeyManagerView> self, AppleConnectCredentials copy, QUuid token,
+    // A result for an editor that was closed or opened anew in the meantime changes nothing.
+    const ResultGuard view(this);
+    const ResultGuard sameEditor = ResultGuard::current(this, m_teamDetection);
+    [](AppleAPIKeyManagerView *self, ResultGuard view, ResultGuard sameEditor, AppleConnectCredentials copy,
        AppleConnectClient::Connection connection) -> QCoro::Task<void> {
         std::optional<DetectedTeam> team;
         QString error;
@@ -595,9 +596,8 @@ void AppleAPIKeyManagerView::saveEditor() {
                         ? tr("이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.")
                         : tr("팀을 자동으로 읽지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.");
         }
-        // A result for an editor that was closed or opened anew in the meantime changes nothing.
-        if (!self || self->m_detectionToken != token) {
-            if (self)
+        if (!sameEditor.stillCurrent()) {
+            if (view.stillCurrent())
                 emit self->teamWorkFinished();
             co_return;
         }
@@ -612,7 +612,7 @@ void AppleAPIKeyManagerView::saveEditor() {
             self->refreshEditorState();
         }
         emit self->teamWorkFinished();
-    }(self, copy, token, m_services.connection);
+    }(this, view, sameEditor, copy, m_services.connection);
 }
 
 void AppleAPIKeyManagerView::commitEditor() {

@@ -5,10 +5,10 @@
 #include "appstoreconnect/views/AppleAPIKeyGuide.h"
 #include "credentials/KeySetupCheck.h"
 #include "kit/ToastNote.h"
+#include "platform/ResultGuard.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -173,7 +173,8 @@ private:
     bool m_guideExpanded = true;
     bool m_isDetectingTeam = false;
     std::optional<QString> m_teamError;
-    QUuid m_detectionToken = QUuid::createUuid();
+    // Each opened editor is a detection of its own: a team read for an earlier one changes nothing.
+    Generation m_teamDetection;
     std::optional<QString> m_teamReadKeyID;
     QHash<QString, QString> m_teamReadErrors;
     bool m_stacked = false;

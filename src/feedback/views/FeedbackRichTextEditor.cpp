@@ -53,10 +53,8 @@ FeedbackRichTextEditor::FeedbackRichTextEditor(const FeedbackRichText &initialTe
 bool FeedbackRichTextEditor::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_view && event->type() == QEvent::Show && !m_fitted) {
         m_fitted = true;
-        QTimer::singleShot(0, m_view, [view = QPointer<FeedbackTextView>(m_view)] {
-            if (view)
-                view->fitImagesToAvailableWidth();
-        });
+        // The view is the timer's context: nothing runs once it is gone.
+        QTimer::singleShot(0, m_view, [view = m_view] { view->fitImagesToAvailableWidth(); });
     }
     return QWidget::eventFilter(watched, event);
 }

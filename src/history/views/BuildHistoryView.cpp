@@ -16,6 +16,7 @@
 #include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 #include "platform/DelayTimer.h"
+#include "platform/OffThreadTask.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,7 +34,6 @@
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -431,33 +431,25 @@ void BuildHistoryView::startFileCheck() {
     const auto record = selectedRecord();
     if (!record)
         return;
-    const DetailFileCheck check{DetailFileKey::of(*record, m_store.logFileURL(*record)), m_fileCheckGeneration};
+    const DetailFileCheck check{DetailFileKey::of(*record, m_store.logFileURL(*record)),
+                                int(m_fileCheckGeneration.current())};
     if (m_runningCheck == check)
         return;
     m_runningCheck = check;
-    if (m_checkWatcher) {
-        // The older check runs to its end; its result is dropped.
-        m_checkWatcher->disconnect(this);
-        m_checkWatcher->deleteLater();
-    }
-    auto *watcher = new QFutureWatcher<DetailFileFlags>(this);
-    m_checkWatcher = watcher;
-    connect(watcher, &QFutureWatcher<DetailFileFlags>::finished, this, [this, watcher, check] {
-        watcher->deleteLater();
-        if (m_runningCheck != check)
-            return;
-        const DetailFileFlags flags = watcher->result();
-        if (m_detailFileFlags == flags)
-            return;
-        m_detailFileFlags = flags;
-        refreshDetail();
-        Q_EMIT stateChanged();
-    });
-    watcher->setFuture(QtConcurrent::run(&DetailFileFlags::check, check.key));
+    // An older check runs to its end; its result is dropped.
+    const ResultGuard guard = ResultGuard(this).whileSelected([this] { return m_runningCheck; }, std::optional(check));
+    runOffThread([key = check.key] { return DetailFileFlags::check(key); })
+        .then(this, [this, guard](const Outcome<DetailFileFlags> &flags) {
+            if (!guard.stillCurrent() || !flags || m_detailFileFlags == *flags)
+                return;
+            m_detailFileFlags = *flags;
+            refreshDetail();
+            Q_EMIT stateChanged();
+        });
 }
 
 void BuildHistoryView::bumpFileCheck() {
-    ++m_fileCheckGeneration;
+    m_fileCheckGeneration.advance();
     startFileCheck();
 }
 
@@ -477,11 +469,11 @@ void BuildHistoryView::copyMarkdown() {
 
 void BuildHistoryView::copyToPasteboard(const QString &text) {
     QGuiApplication::clipboard()->setText(text);
-    const int token = ++m_copyGeneration;
+    const ResultGuard mark(this, m_copyGeneration);
     m_showsCopied = true;
     refreshHeader();
-    DelayTimer::singleShot(copiedMarkDuration, this, [this, token] {
-        if (m_copyGeneration != token)
+    DelayTimer::singleShot(copiedMarkDuration, this, [this, mark] {
+        if (!mark.stillCurrent())
             return; // a later copy keeps the mark
         m_showsCopied = false;
         refreshHeader();
@@ -554,12 +546,11 @@ void BuildHistoryView::startResign() {
     m_resignTarget = jobID;
     Q_EMIT stateChanged();
     if (m_resign.presentSheet) {
-        QPointer<BuildHistoryView> self(this);
-        m_resign.presentSheet(*jobID, this, [self] {
-            if (!self)
+        m_resign.presentSheet(*jobID, this, [this, guard = ResultGuard(this)] {
+            if (!guard.stillCurrent())
                 return;
-            self->m_resignTarget.reset();
-            Q_EMIT self->stateChanged();
+            m_resignTarget.reset();
+            Q_EMIT stateChanged();
         });
     }
 }

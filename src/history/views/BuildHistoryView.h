@@ -4,9 +4,9 @@
 #include "history/DetailFileCheck.h"
 #include "history/HistoryDeletion.h"
 #include "history/HistoryListing.h"
+#include "platform/ResultGuard.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QWidget>
 
@@ -57,7 +57,7 @@ public:
     // The copied mark stays this long after the last copy.
     static constexpr std::chrono::milliseconds copiedMarkDuration{1500};
     bool showsCopied() const { return m_showsCopied; }
-    int fileCheckGeneration() const { return m_fileCheckGeneration; }
+    int fileCheckGeneration() const { return int(m_fileCheckGeneration.current()); }
     const std::optional<DetailFileFlags> &detailFileFlags() const { return m_detailFileFlags; }
     QString emptyText() const;
 
@@ -124,12 +124,11 @@ private:
     std::optional<BuildRecord::Result> m_resultFilter;
     std::optional<QString> m_projectFilter;
     bool m_showsCopied = false;
-    int m_copyGeneration = 0;
+    Generation m_copyGeneration;
     std::optional<PendingDelete> m_pendingDelete;
     std::optional<DetailFileFlags> m_detailFileFlags;
-    int m_fileCheckGeneration = 0;
+    Generation m_fileCheckGeneration;
     std::optional<DetailFileCheck> m_runningCheck;
-    QPointer<QFutureWatcher<DetailFileFlags>> m_checkWatcher;
 
     HistoryListing m_listing;
 

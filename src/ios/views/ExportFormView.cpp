@@ -219,9 +219,8 @@ ExportFormView::ExportFormView(IPAFormController &form, QueuePort queue, QWidget
 }
 
 void ExportFormView::later(int delayMs, std::function<void()> action) {
-    QPointer<ExportFormView> self(this);
-    m_form.scheduler()(delayMs, this, [self, action = std::move(action)] {
-        if (self)
+    m_form.scheduler()(delayMs, this, [guard = ResultGuard(this), action = std::move(action)] {
+        if (guard.stillCurrent())
             action();
     });
 }
@@ -363,15 +362,15 @@ void ExportFormView::reveal(std::optional<FormFocusTarget> target) {
         m_mainScroll->ensureWidgetVisible(where, 0, margin);
     }
     m_highlighted = target;
-    const quint64 generation = ++m_highlightGeneration;
+    const ResultGuard highlight(this, m_highlightGeneration);
     refreshNow();
     if (*target == FormFocusTarget::version)
         later(focusDelayMs, [this] {
             if (auto *edit = m_panel ? m_panel->findChild<QLineEdit *>(QStringLiteral("marketingVersion")) : nullptr)
                 edit->setFocus(Qt::OtherFocusReason);
         });
-    later(highlightMs, [this, generation] {
-        if (m_highlightGeneration != generation)
+    later(highlightMs, [this, highlight] {
+        if (!highlight.stillCurrent())
             return;
         m_highlighted.reset();
         scheduleRefresh();

@@ -110,7 +110,7 @@ private:
     IPAFormController &m_form;
     QueuePort m_queue;
     std::optional<FormFocusTarget> m_highlighted;
-    quint64 m_highlightGeneration = 0;
+    Generation m_highlightGeneration;
 
     QWidget *m_sidebar = nullptr;
     QPointer<QWidget> m_panel;

@@ -6,6 +6,7 @@
 #include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
 #include "kit/VeskTextScale.h"
+#include "platform/OffThreadTask.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -130,13 +130,7 @@ void JobQueueQRThumbnail::hideEvent(QHideEvent *event) {
     cancelLoad();
 }
 
-void JobQueueQRThumbnail::cancelLoad() {
-    if (m_watcher) {
-        m_watcher->disconnect(this);
-        m_watcher->deleteLater();
-        m_watcher.clear();
-    }
-}
+void JobQueueQRThumbnail::cancelLoad() { m_reads.invalidate(); }
 
 void JobQueueQRThumbnail::load() {
     cancelLoad();
@@ -148,24 +142,19 @@ void JobQueueQRThumbnail::load() {
         return;
     }
     // The read runs off the GUI thread; a result that arrives after the path changed or the
-    // view went away was disconnected above and is dropped.
-    auto *watcher = new QFutureWatcher<QByteArray>(this);
-    m_watcher = watcher;
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, path] {
-        if (watcher != m_watcher)
+    // view went away was made stale above and is dropped.
+    const ResultGuard guard(this, m_reads);
+    runOffThread([path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }).then(this, [this, guard, path](const Outcome<QByteArray> &data) {
+        if (!guard.stillCurrent())
             return;
-        const QByteArray data = watcher->result();
-        m_image = QImage::fromData(data);
+        m_image = QImage::fromData(data.valueOr(QByteArray()));
         m_loadedPath = path;
-        m_watcher.clear();
-        watcher->deleteLater();
         update();
         emit loaded();
     });
-    watcher->setFuture(QtConcurrent::run([path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }));
 }
 
 void JobQueueQRThumbnail::paintEvent(QPaintEvent *) {

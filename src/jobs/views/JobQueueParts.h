@@ -2,10 +2,9 @@
 
 #include "jobs/IPAJob.h"
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 
-#include <QFutureWatcher>
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 class IPAJobQueue;
@@ -75,7 +74,7 @@ private:
     double m_size;
     QImage m_image;
     QString m_loadedPath;
-    QPointer<QFutureWatcher<QByteArray>> m_watcher;
+    Generation m_reads;
 };
 
 // The result box of a succeeded job: its files, OTA link and QR, store upload and device

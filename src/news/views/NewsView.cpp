@@ -127,14 +127,14 @@ void NewsView::setActive(bool active) {
     m_freshIDs.clear();
     markSeen();
     refresh();
-    [](QPointer<NewsView> self) -> QCoro::Task<void> {
-        co_await self->m_store.refreshIfDue();
+    [](NewsView *view, ResultGuard guard) -> QCoro::Task<void> {
+        co_await view->m_store.refreshIfDue();
         // Marking is for the page on screen: a download that ends after the user left marks nothing.
-        if (self && self->m_active) {
-            self->markSeen();
-            self->refresh();
+        if (guard.stillCurrent() && view->m_active) {
+            view->markSeen();
+            view->refresh();
         }
-    }(this);
+    }(this, ResultGuard(this));
 }
 
 void NewsView::markSeen() {
@@ -217,13 +217,13 @@ QWidget *NewsView::buildHeader(QWidget *parent) {
     m_refreshSpinner = new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_refresh);
     m_refreshSpinner->hide();
     connect(m_refresh, &QAbstractButton::clicked, this, [this] {
-        [](QPointer<NewsView> self) -> QCoro::Task<void> {
-            co_await self->m_store.refresh();
-            if (self) {
-                self->markSeen();
-                self->refresh();
+        [](NewsView *view, ResultGuard guard) -> QCoro::Task<void> {
+            co_await view->m_store.refresh();
+            if (guard.stillCurrent()) {
+                view->markSeen();
+                view->refresh();
             }
-        }(this);
+        }(this, ResultGuard(this));
     });
     layout->addWidget(m_refresh);
     return header;

@@ -3,6 +3,7 @@
 #include "kit/ToastNote.h"
 #include "kit/VeskTextScale.h"
 #include "platform/DelayTimer.h"
+#include "platform/OffThreadTask.h"
 #include "ui/DroppedFiles.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDisplay.h"
@@ -29,7 +30,6 @@
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 // ---- OTALabeledField
 
@@ -246,22 +246,20 @@ QRThumbnail::QRThumbnail(const QString &path, int side, QWidget *parent) : QWidg
 }
 
 void QRThumbnail::setPath(const QString &path) {
-    if (path == m_path && (isLoaded() || m_loading))
+    if (path == m_path && (isLoaded() || m_isLoading))
         return;
     m_path = path;
     m_image = QImage();
-    if (m_loading)
-        m_loading->disconnect(this);
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    m_loading = watcher;
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        if (path != m_path)
+    m_isLoading = true;
+    // Only the newest read applies; an older one runs to its end and is dropped.
+    const ResultGuard guard(this, m_reads);
+    runOffThread([path] { return QImage(path); }).then(this, [this, guard](const Outcome<QImage> &image) {
+        if (!guard.stillCurrent())
             return;
-        m_image = watcher->result();
+        m_isLoading = false;
+        m_image = image.valueOr(QImage());
         update();
     });
-    watcher->setFuture(QtConcurrent::run([path] { return QImage(path); }));
     update();
 }
 

@@ -2,14 +2,13 @@
 
 #include "base/FindingTone.h"
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 
 #include <QAbstractButton>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -140,7 +139,8 @@ private:
     QString m_path;
     int m_side;
     QImage m_image;
-    QPointer<QFutureWatcher<QImage>> m_loading;
+    bool m_isLoading = false;
+    Generation m_reads;
 };
 
 // The make row: the reason why nothing can be made yet (or the failed write's notice), and the
