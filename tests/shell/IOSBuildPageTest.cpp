@@ -3,11 +3,11 @@
 
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
-#include "app/views/BuildPage.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
+#include "ios/views/IOSBuildPage.h"
 #include "jobs/IPAJobQueue.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
@@ -36,9 +36,9 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
         RootNavigation &nav = window.rootView()->navigation();
         nav.switchPlatform(AppPlatform::ios);
         nav.selectTab(RootTab::build);
-        BuildPage *page = nullptr;
+        IOSBuildPage *page = nullptr;
         ASSERT_TRUE(TestSupport::waitUntil([&] {
-            page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
+            page = qobject_cast<IOSBuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
             return page && !nav.showsLoadingIndicator(AppPlatform::ios);
         }));
         ExportFormView *form = page->exportForm();

@@ -1,31 +1,31 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
-#include "app/views/BuildPage.h"
 #include "ui/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
-#include "app/views/HistoryPage.h"
 #include "app/views/WindowHeightGuardProbe.h"
 #include "app/views/QuitGuard.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "jobs/IPAJobQueue.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
+#include "ios/views/IOSBuildPage.h"
+#include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
-#include "app/views/PlatformSwitcher.h"
-#include "app/views/QueueStatusIcon.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
-#include "app/views/ShellPage.h"
 #include "app/views/Workspace.h"
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
+#include "ui/PlatformSwitcher.h"
+#include "ui/ShellPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,7 +175,7 @@ TEST(MainWindowShell, OnlyTheActivePageSetsTitleAndToolbar) {
     nav.switchPlatform(AppPlatform::ios);
     nav.selectTab(RootTab::build);
     ASSERT_TRUE(settle(*w, AppPlatform::ios));
-    auto *build = qobject_cast<BuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
+    auto *build = qobject_cast<IOSBuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(w->installedToolbarContent(), build->toolbarContent());
     EXPECT_TRUE(build->queueButton()->isVisible());
@@ -208,7 +208,7 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     nav.switchPlatform(AppPlatform::ios);
     nav.selectTab(RootTab::build);
     ASSERT_TRUE(settle(*w, AppPlatform::ios));
-    auto *build = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
+    auto *build = qobject_cast<IOSBuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
     f.context->ipaForm().setToastMessage(QStringLiteral("스킴을 고르세요"));
     EXPECT_TRUE(build->isToastVisible());
     EXPECT_EQ(build->toastText(), QStringLiteral("스킴을 고르세요"));
@@ -407,7 +407,9 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
 }
 
 TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {
-    EmptyPage page(QStringLiteral("앱 빌드"), AppPlatform::ios, {});
+    PageContext context;
+    context.title = QStringLiteral("앱 빌드");
+    BlankPage page(context, QString());
     EXPECT_TRUE(page.isTabActive());
     EXPECT_EQ(page.effectiveTitle(), QStringLiteral("앱 빌드"));
     page.show();

@@ -1,0 +1,131 @@
+#include "jobs/views/BuildPage.h"
+
+#include "jobs/IPAJobQueue.h"
+#include "jobs/views/JobQueueView.h"
+#include "jobs/views/QueueStatusIcon.h"
+#include "kit/VeskPalette.h"
+#include "platform/AppNotifications.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskToast.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BuildPage::BuildPage(const PageContext &context)
+    : ShellPage(context), m_queue(context.service<IPAJobQueue>()),
+      m_openResign(context.service<JobQueueView::ResignOpener>()) {
+    toolbarContent();
+    connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::refreshQueue);
+    connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::queueChanged);
+    connect(&m_queue, &IPAJobQueue::isQueuePresentedChanged, this, &BuildPage::updateSheet);
+}
+
+void BuildPage::buildToolbar(QWidget *content) {
+    auto *layout = static_cast<QHBoxLayout *>(content->layout());
+    m_queueButton = new QToolButton(content);
+    m_queueButton->setObjectName(QStringLiteral("queueButton"));
+    m_queueButton->setAutoRaise(true);
+    m_queueButton->setAccessibleName(tr("대기열"));
+    m_queueIcon = new QueueStatusIcon(m_queueButton);
+    // The button is the icon's size at the current text size, with a little room for its press.
+    VeskStyle::follow(m_queueButton, [this] {
+        const QSize icon = m_queueIcon->sizeHint();
+        m_queueButton->setFixedSize(icon + QSize(4, 2));
+        m_queueIcon->setGeometry(2, 1, icon.width(), icon.height());
+    });
+    // A button's shortcut only fires while the button is on screen, so a hidden page's is inert.
+    m_queueButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(m_queueButton, &QToolButton::clicked, this, [this] { m_queue.setQueuePresented(true); });
+    layout->addWidget(m_queueButton);
+    addDisplayMenus(content);
+    refreshQueue();
+}
+
+QString BuildPage::queueHelpText(int running, int queued) {
+    if (running != 0 || queued != 0)
+        return tr("작업 대기열 · 실행 %1 · 대기 %2").arg(running).arg(queued);
+    return tr("작업 대기열 열기");
+}
+
+QString BuildPage::queueHelpText() const { return queueHelpText(m_queue.runningJobs(), m_queue.queuedJobs()); }
+
+void BuildPage::refreshQueue() {
+    if (!m_queueIcon)
+        return;
+    m_queueIcon->setCounts(m_queue.runningJobs(), m_queue.queuedJobs());
+    m_queueButton->setToolTip(queueHelpText());
+}
+
+QString BuildPage::toastText() const { return m_toast ? m_toast->messageLabel()->text() : QString(); }
+bool BuildPage::isToastVisible() const { return m_toast != nullptr; }
+
+void BuildPage::refreshToast() {
+    // The form sets and clears the message; the toast stays exactly as long as it is set.
+    const QString message = toastMessage();
+    delete m_toast;
+    if (message.isEmpty())
+        return;
+    m_toast = new ToastView(message, VeskColor::bad, QStringLiteral("exclamationmark.circle.fill"), this);
+    m_toast->show();
+    m_toast->raise();
+    placeToast();
+}
+
+void BuildPage::placeToast() {
+    if (!m_toast)
+        return;
+    const int width = std::min(m_toast->sizeHint().width(), std::max(0, this->width() - 56));
+    m_toast->setGeometry((this->width() - width) / 2, 16, width, m_toast->sizeHint().height());
+}
+
+void BuildPage::resizeEvent(QResizeEvent *event) {
+    ShellPage::resizeEvent(event);
+    placeToast();
+}
+
+void BuildPage::activeChanged(bool) { updateSheet(); }
+
+void BuildPage::updateSheet() {
+    // Only the page on screen presents the sheet, though the flag is shared by both build pages.
+    const bool present = m_queue.isQueuePresented() && isTabActive();
+    if (present && !m_sheet) {
+        auto *sheet = new QDialog(window());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setWindowTitle(tr("작업 대기열"));
+        sheet->setMinimumSize(860, 500);
+        sheet->resize(960, 580);
+        auto *layout = new QVBoxLayout(sheet);
+        auto *bar = new QHBoxLayout;
+        auto *close = new QPushButton(tr("닫기"), sheet);
+        auto *history = new QPushButton(tr("히스토리"), sheet);
+        history->setToolTip(tr("대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다"));
+        bar->addWidget(close);
+        bar->addStretch();
+        bar->addWidget(new VeskLabel(tr("작업 대기열"), 15, QFont::DemiBold, VeskColor::ink, sheet));
+        bar->addStretch();
+        bar->addWidget(history);
+        layout->addLayout(bar);
+        auto *queueView = new JobQueueView(m_queue, sheet);
+        queueView->setResignOpener(m_openResign);
+        layout->addWidget(queueView, 1);
+        connect(close, &QPushButton::clicked, this, [this] { m_queue.setQueuePresented(false); });
+        connect(history, &QPushButton::clicked, this, &BuildPage::openHistoryFromSheet);
+        connect(sheet, &QDialog::finished, this, [this] { m_queue.setQueuePresented(false); });
+        m_sheet = sheet;
+        sheet->open();
+    } else if (!present && m_sheet) {
+        QDialog *sheet = m_sheet;
+        m_sheet.clear();
+        sheet->close();
+    }
+}
+
+void BuildPage::openHistoryFromSheet() {
+    m_queue.setQueuePresented(false);
+    AppNotifications::instance().post(QStringLiteral("Dovenrik.openHistory"));
+}
