@@ -4,12 +4,12 @@
 #include "android/APKFormController.h"
 #include "android/views/APKExportFormView.h"
 #include "android/views/APKProjectCard.h"
-#include "android/views/AndroidBuildPage.h"
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/views/BuildPage.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "platform/DelayTimer.h"
@@ -68,9 +68,9 @@ struct AndroidPage {
         RootNavigation &nav = window->rootView()->navigation();
         nav.switchPlatform(AppPlatform::android);
         nav.selectTab(RootTab::build);
-        AndroidBuildPage *page = nullptr;
+        BuildPage *page = nullptr;
         EXPECT_TRUE(TestSupport::waitUntil([&] {
-            page = qobject_cast<AndroidBuildPage *>(window->rootView()->page({AppPlatform::android, RootTab::build}));
+            page = qobject_cast<BuildPage *>(window->rootView()->page({AppPlatform::android, RootTab::build}));
             return page && !nav.showsLoadingIndicator(AppPlatform::android);
         }));
         form = page ? page->apkForm() : nullptr;

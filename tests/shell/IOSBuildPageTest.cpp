@@ -7,8 +7,8 @@
 #include "app/views/RootView.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
-#include "ios/views/IOSBuildPage.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/views/BuildPage.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"
@@ -36,9 +36,9 @@ TEST(IOSBuildPage, ANewUserOpensAProjectFolderPicksASchemeAndQueuesTheJob) {
         RootNavigation &nav = window.rootView()->navigation();
         nav.switchPlatform(AppPlatform::ios);
         nav.selectTab(RootTab::build);
-        IOSBuildPage *page = nullptr;
+        BuildPage *page = nullptr;
         ASSERT_TRUE(TestSupport::waitUntil([&] {
-            page = qobject_cast<IOSBuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
+            page = qobject_cast<BuildPage *>(window.rootView()->page({AppPlatform::ios, RootTab::build}));
             return page && !nav.showsLoadingIndicator(AppPlatform::ios);
         }));
         ExportFormView *form = page->exportForm();

@@ -9,7 +9,7 @@
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
-#include "ios/views/IOSBuildPage.h"
+#include "jobs/views/BuildPage.h"
 #include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
@@ -175,7 +175,7 @@ TEST(MainWindowShell, OnlyTheActivePageSetsTitleAndToolbar) {
     nav.switchPlatform(AppPlatform::ios);
     nav.selectTab(RootTab::build);
     ASSERT_TRUE(settle(*w, AppPlatform::ios));
-    auto *build = qobject_cast<IOSBuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
+    auto *build = qobject_cast<BuildPage *>(root.page({AppPlatform::ios, RootTab::build}));
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(w->installedToolbarContent(), build->toolbarContent());
     EXPECT_TRUE(build->queueButton()->isVisible());
@@ -208,7 +208,7 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     nav.switchPlatform(AppPlatform::ios);
     nav.selectTab(RootTab::build);
     ASSERT_TRUE(settle(*w, AppPlatform::ios));
-    auto *build = qobject_cast<IOSBuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
+    auto *build = qobject_cast<BuildPage *>(w->rootView()->page({AppPlatform::ios, RootTab::build}));
     f.context->ipaForm().setToastMessage(QStringLiteral("스킴을 고르세요"));
     EXPECT_TRUE(build->isToastVisible());
     EXPECT_EQ(build->toastText(), QStringLiteral("스킴을 고르세요"));

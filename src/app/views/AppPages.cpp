@@ -3,7 +3,6 @@
 #include "android/APKFormController.h"
 #include "android/AndroidToolsController.h"
 #include "android/views/APKExportFormView.h"
-#include "android/views/AndroidBuildPage.h"
 #include "app/AppAndroidToolsNeighbours.h"
 #include "app/AppContext.h"
 #include "app/InspectionServices.h"
@@ -21,10 +20,10 @@
 #include "inspection/views/InspectPage.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
-#include "ios/views/IOSBuildPage.h"
 #include "ios/views/ResignSheet.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/ResignQueueAdapter.h"
+#include "jobs/views/BuildPage.h"
 #include "jobs/views/JobQueueView.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "news/NewsStore.h"
@@ -66,8 +65,8 @@ const QList<PageEntry> &AppPages::table() {
     static const char *const libraryLine =
         QT_TRANSLATE_NOOP("AppPages", "프로젝트가 쓰는 라이브러리의 목록과 최신 버전 확인, 버전 올리기가 여기에 들어옵니다.");
     static const QList<PageEntry> rows{
-        {T::build, P::ios, makePage<IOSBuildPage>},
-        {T::build, P::android, makePage<AndroidBuildPage>},
+        {T::build, P::ios, makePage<BuildPage>},
+        {T::build, P::android, makePage<BuildPage>},
         {T::profiles, P::ios,
          blankPage(QT_TRANSLATE_NOOP("AppPages", "설치된 프로비저닝 프로파일의 목록과 개발자 포털의 프로파일 · 기기 관리가 여기에 들어옵니다.")),
          profileSections},

@@ -1,5 +1,11 @@
 #include "jobs/views/BuildPage.h"
 
+#include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
+#include "android/AndroidToolsPresentation.h"
+#include "android/views/APKExportFormView.h"
+#include "ios/IPAFormController.h"
+#include "ios/views/ExportFormView.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/views/JobQueueView.h"
 #include "jobs/views/QueueStatusIcon.h"
@@ -18,10 +24,34 @@
 BuildPage::BuildPage(const PageContext &context)
     : ShellPage(context), m_queue(context.service<IPAJobQueue>()),
       m_openResign(context.service<JobQueueView::ResignOpener>()) {
+    auto *layout = new QVBoxLayout(this);
+    // Each form brings its own header.
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (context.platform == AppPlatform::android) {
+        auto &form = context.service<APKFormController>();
+        m_form = &form;
+        m_apkForm = new APKExportFormView(form, context.service<AndroidToolsController>(),
+                                          context.service<AndroidToolsNeighbours>(),
+                                          context.service<APKExportFormView::QueuePort>(), this);
+        layout->addWidget(m_apkForm);
+        connect(this, &ShellPage::activated, m_apkForm, &APKExportFormView::tabActivated);
+        connect(&m_queue, &IPAJobQueue::jobsChanged, m_apkForm, &APKExportFormView::queueChanged);
+    } else {
+        auto &form = context.service<IPAFormController>();
+        m_form = &form;
+        m_exportForm = new ExportFormView(form, context.service<ExportFormView::QueuePort>(), this);
+        layout->addWidget(m_exportForm);
+        connect(&m_queue, &IPAJobQueue::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
+        connect(&form, &IPAFormController::selectedSchemeChanged, &form, &IPAFormController::handleSchemeChange);
+        connect(&form, &IPAFormController::marketingVersionChanged, &form, &IPAFormController::applyProjectVersions);
+        connect(&form, &IPAFormController::buildVersionChanged, &form, &IPAFormController::applyProjectVersions);
+    }
+
     toolbarContent();
     connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::refreshQueue);
-    connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::queueChanged);
     connect(&m_queue, &IPAJobQueue::isQueuePresentedChanged, this, &BuildPage::updateSheet);
+    connect(m_form, &ReleaseFormModel::toastMessageChanged, this, &BuildPage::refreshToast);
+    refreshToast();
 }
 
 void BuildPage::buildToolbar(QWidget *content) {
@@ -65,7 +95,7 @@ bool BuildPage::isToastVisible() const { return m_toast != nullptr; }
 
 void BuildPage::refreshToast() {
     // The form sets and clears the message; the toast stays exactly as long as it is set.
-    const QString message = toastMessage();
+    const QString message = m_form->toastMessage();
     delete m_toast;
     if (message.isEmpty())
         return;
@@ -87,7 +117,12 @@ void BuildPage::resizeEvent(QResizeEvent *event) {
     placeToast();
 }
 
-void BuildPage::activeChanged(bool) { updateSheet(); }
+void BuildPage::activeChanged(bool active) {
+    // The key may have been registered on another tab meanwhile.
+    if (active && m_exportForm)
+        m_exportForm->tabActivated();
+    updateSheet();
+}
 
 void BuildPage::updateSheet() {
     // Only the page on screen presents the sheet, though the flag is shared by both build pages.

@@ -4,16 +4,21 @@
 
 #include <QPointer>
 
+class APKExportFormView;
+class ExportFormView;
 class IPAJobQueue;
 class QDialog;
 class QToolButton;
 class QueueStatusIcon;
+class ReleaseFormModel;
 class ToastView;
 
-// The build tab's page around a platform's build form: the queue button with its status icon in
-// the toolbar (Ctrl+L) before the display menus, an error toast at the top while the form holds
-// a message, and the job-queue sheet. Both platforms' build pages share the queue's "presented"
-// flag; only the page on screen presents the sheet.
+// The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
+// the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
+// export form and ties the form's scheme and version fields to the form's actions; the Android
+// page hosts the Android build form, whose tool sections read the toolchain again each time the
+// tab becomes active. Both forms reach the queue only through their ports. The page lives with
+// the queue because it is where the forms of both platforms and the queue meet.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
@@ -26,31 +31,31 @@ public:
     QString toastText() const;
     bool isToastVisible() const;
     QDialog *queueSheet() const { return m_sheet; }
-
-signals:
-    // The queue's jobs changed: the form re-reads its counts and its busy projects.
-    void queueChanged();
+    // The Android build form (none on the iOS page).
+    APKExportFormView *apkForm() const { return m_apkForm; }
+    // The iOS export form (none on the Android page).
+    ExportFormView *exportForm() const { return m_exportForm; }
 
 protected:
-    // The form's error message; the toast shows exactly while it is not empty. The page calls
-    // refreshToast() whenever its form says the message changed.
-    virtual QString toastMessage() const = 0;
-    void refreshToast();
-
     void buildToolbar(QWidget *content) override;
     void activeChanged(bool active) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refreshQueue();
+    void refreshToast();
     void placeToast();
     void updateSheet();
     void openHistoryFromSheet();
 
     IPAJobQueue &m_queue;
     std::function<void(const QUuid &, QWidget *)> m_openResign;
+    // The form of the page's platform; it holds the error message the toast shows.
+    ReleaseFormModel *m_form = nullptr;
     QueueStatusIcon *m_queueIcon = nullptr;
     QToolButton *m_queueButton = nullptr;
     QPointer<ToastView> m_toast;
     QPointer<QDialog> m_sheet;
+    APKExportFormView *m_apkForm = nullptr;
+    ExportFormView *m_exportForm = nullptr;
 };
