@@ -475,6 +475,9 @@ QList<Screen> screens() {
         // A tab whose screen is not built yet, with its sections' sub-menu over the tab bar.
         {QStringLiteral("ios-profiles-blank"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::profiles); }},
+        // The longest blank line, on a tab without sections.
+        {QStringLiteral("android-store-blank"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},
         {QStringLiteral("ios-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
         {QStringLiteral("android-ota"),
