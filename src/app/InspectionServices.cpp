@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 namespace InspectionServices {
 
@@ -79,6 +80,27 @@ ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults) {
                                                                  Bundletool::javaExecutable(Bundletool::javaHome(QString())));
         };
     };
+}
+
+QList<BuildRecord> recentBuilds(const QList<BuildRecord> &records, AppPlatform platform) {
+    const QStringList accepted = ArtifactCheckController::extensions(platform);
+    QList<BuildRecord> result;
+    QSet<QString> seen;
+    for (const BuildRecord &record : records) {
+        if (record.platform != platform || record.result != BuildRecord::Result::succeeded || record.artifactPath.isEmpty())
+            continue;
+        if (!accepted.contains(QFileInfo(record.artifactPath).suffix().toLower()))
+            continue;
+        if (seen.contains(record.artifactPath))
+            continue;
+        seen.insert(record.artifactPath);
+        if (!QFileInfo::exists(record.artifactPath))
+            continue;
+        result << record;
+        if (result.size() == 15)
+            break;
+    }
+    return result;
 }
 
 } // namespace InspectionServices

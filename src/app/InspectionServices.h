@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/AppPlatform.h"
+#include "history/BuildRecord.h"
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/ArtifactInspector.h"
 #include "jobs/JobEngineServices.h"
+
+#include <QList>
 
 #include <memory>
 
@@ -35,5 +39,9 @@ ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<An
 // The resolved jar, downloaded (with its digest checked) when there is none, then bundletool's
 // size estimate.
 ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults);
+
+// The inspect tab's recent builds: succeeded builds of the platform whose artifact (of the tab's
+// kinds) is still there, one per path, newest first, at most 15.
+QList<BuildRecord> recentBuilds(const QList<BuildRecord> &records, AppPlatform platform);
 
 } // namespace InspectionServices

@@ -1,6 +1,7 @@
 #include "app/RootNavigation.h"
 
 #include "app/AppContext.h"
+#include "appstoreconnect/AppleKeyAddRequest.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/AppNotifications.h"
 #include "play/PlayStoreReleaseController.h"
@@ -19,10 +20,7 @@ RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(p
     connect(&context.playStoreRelease(), &PlayStoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
 }
 
-bool &RootNavigation::addRequestPending() {
-    static bool pending = false;
-    return pending;
-}
+bool &RootNavigation::addRequestPending() { return AppleKeyAddRequest::pending(); }
 
 void RootNavigation::changed() {
     emit navigationChanged();
@@ -41,19 +39,19 @@ void RootNavigation::setNewsChannel(NewsChannel channel) {
     changed();
 }
 
-void RootNavigation::setSelectedProfileSection(ProfileSection section) {
+void RootNavigation::setSubMenuSelection(RootTab tab, int index) {
     DOVENRIK_ASSERT_GUI_THREAD();
-    if (m_selectedProfileSection == section)
+    if (subMenuSelection(tab) == index)
         return;
-    m_selectedProfileSection = section;
+    m_subMenuSelection.insert(tab, index);
     changed();
 }
 
-void RootNavigation::setShownProfileSection(ProfileSection section) {
+void RootNavigation::setShownSubMenuItem(RootTab tab, int index) {
     DOVENRIK_ASSERT_GUI_THREAD();
-    if (m_shownProfileSection == section)
+    if (shownSubMenuItem(tab) == index)
         return;
-    m_shownProfileSection = section;
+    m_shownSubMenuItem.insert(tab, index);
     changed();
 }
 
@@ -223,7 +221,7 @@ bool RootNavigation::isPageActive(const PageID &page) const {
 }
 
 QString RootNavigation::windowTitle(AppPlatform platform) const {
-    return RootTabs::pageTitle(shownTab(platform), m_shownProfileSection);
+    return RootTabs::pageTitle(shownTab(platform), shownProfileSection());
 }
 
 bool RootNavigation::storeBarAvailable(AppPlatform platform) const {
@@ -240,7 +238,7 @@ QString RootNavigation::screenName() const {
         return QStringLiteral("news/") + NewsChannels::rawValue(m_newsChannel);
     return AppPlatforms::rawValue(*m_currentPlatform) + QLatin1Char('/') + RootTabs::caseName(m_selectedTab)
            + QLatin1Char('/') + RootTabs::caseName(m_shownTab) + QLatin1Char('/')
-           + ProfileSections::rawValue(m_selectedProfileSection) + QStringLiteral("/store-")
+           + ProfileSections::rawValue(selectedProfileSection()) + QStringLiteral("/store-")
            + StoreReleaseController::sectionName(m_context.storeRelease().section()) + QStringLiteral("/play-")
            + PlayStoreReleaseController::sectionName(m_context.playStoreRelease().section());
 }

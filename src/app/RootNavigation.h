@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -38,10 +39,17 @@ public:
     RootTab selectedTab() const { return m_selectedTab; }
     RootTab shownTab() const { return m_shownTab; }
     RootTab lastGroupTab() const { return m_lastGroupTab; }
-    ProfileSection selectedProfileSection() const { return m_selectedProfileSection; }
-    ProfileSection shownProfileSection() const { return m_shownProfileSection; }
-    void setSelectedProfileSection(ProfileSection section);
-    void setShownProfileSection(ProfileSection section);
+    // The section chosen in the sub-menu of a tab that has sections, by its position, and the one
+    // the tab's page reports as shown.
+    int subMenuSelection(RootTab tab) const { return m_subMenuSelection.value(tab); }
+    int shownSubMenuItem(RootTab tab) const { return m_shownSubMenuItem.value(tab); }
+    void setSubMenuSelection(RootTab tab, int index);
+    void setShownSubMenuItem(RootTab tab, int index);
+    // The profiles tab's sections, whose positions are the order of ProfileSection.
+    ProfileSection selectedProfileSection() const { return ProfileSection(subMenuSelection(RootTab::profiles)); }
+    ProfileSection shownProfileSection() const { return ProfileSection(shownSubMenuItem(RootTab::profiles)); }
+    void setSelectedProfileSection(ProfileSection section) { setSubMenuSelection(RootTab::profiles, int(section)); }
+    void setShownProfileSection(ProfileSection section) { setShownSubMenuItem(RootTab::profiles, int(section)); }
     const QList<PageID> &mountedPages() const { return m_mountedPages; }
     const QSet<AppPlatform> &mountedPlatforms() const { return m_mountedPlatforms; }
     const QSet<PageID> &settlingPages() const { return m_settlingPages; }
@@ -72,7 +80,7 @@ public:
 
     QString screenName() const;
 
-    // Set by the API-key page when it reads it; stands for the API-key manager's own flag.
+    // The API-key manager's add-key request, which requestAPIKeyAdd() sets and the manager clears.
     static bool &addRequestPending();
 
 signals:
@@ -95,8 +103,9 @@ private:
     NewsChannel m_newsChannel = NewsChannel::ios;
     RootTab m_selectedTab = RootTab::profiles;
     RootTab m_shownTab = RootTab::profiles;
-    ProfileSection m_selectedProfileSection = ProfileSection::library;
-    ProfileSection m_shownProfileSection = ProfileSection::library;
+    // Absent means the first section.
+    QMap<RootTab, int> m_subMenuSelection;
+    QMap<RootTab, int> m_shownSubMenuItem;
     RootTab m_lastGroupTab = RootTab::build;
     QList<PageID> m_mountedPages;
     QSet<AppPlatform> m_mountedPlatforms;

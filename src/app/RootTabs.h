@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "base/RootTab.h"
 #include "provisioning/ProfileSection.h"
 
 #include <QList>
@@ -10,9 +11,6 @@
 
 #include <functional>
 #include <optional>
-
-// The nine tabs of a workspace, in case order.
-enum class RootTab { build, profiles, artifactCheck, ota, store, apiKeys, library, cleanup, history };
 
 // One page of the main window: a tab of one platform's workspace.
 struct PageID {

@@ -5,7 +5,7 @@
 #include "inspection/ArtifactInspector.h"
 #include "inspection/InspectionSettings.h"
 #include "inspection/views/ArtifactCheckView.h"
-#include "app/views/InspectPage.h"
+#include "app/InspectionServices.h"
 
 #include "QtPrinters.h"
 #include "history/BuildRecord.h"
@@ -166,7 +166,7 @@ TEST(ArtifactCheckTab, RecentBuildsAndExtensions) {
     record(QStringLiteral("failed.apk"), BuildRecord::Result::failed);
     record(QStringLiteral("gone.aab"), BuildRecord::Result::succeeded, false);
     record(QStringLiteral("set.apks"));
-    const QList<BuildRecord> recent = InspectPage::recentBuilds(records, AppPlatform::android);
+    const QList<BuildRecord> recent = InspectionServices::recentBuilds(records, AppPlatform::android);
     ASSERT_EQ(recent.size(), 15);
     EXPECT_EQ(recent.first().artifactPath, dir.filePath(QStringLiteral("b3.apk")));
     EXPECT_EQ(recent.at(1).artifactPath, dir.filePath(QStringLiteral("b0.apk")));

@@ -13,20 +13,20 @@
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
 #include "app/views/AboutBox.h"
-#include "app/views/AppleAPIKeysPage.h"
-#include "app/views/HistoryPage.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
+#include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
 #include "inspection/views/InspectionGroupsLayout.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
@@ -472,6 +472,12 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::ios, world.iosSelection); }},
+        // A tab whose screen is not built yet, with its sections' sub-menu over the tab bar.
+        {QStringLiteral("ios-profiles-blank"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::profiles); }},
+        // The longest blank line, on a tab without sections.
+        {QStringLiteral("android-store-blank"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},
         {QStringLiteral("ios-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
         {QStringLiteral("android-ota"),

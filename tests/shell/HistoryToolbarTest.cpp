@@ -1,10 +1,11 @@
 #include "app/AppContext.h"
-#include "app/views/HistoryPage.h"
+#include "app/views/AppPages.h"
 #include "app/views/LanguageMenu.h"
-#include "app/views/PlatformSwitcher.h"
 #include "history/BuildHistoryStore.h"
+#include "history/views/HistoryPage.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "ui/PlatformSwitcher.h"
 #include "ui/VeskDialog.h"
 
 #include <QHBoxLayout>
@@ -21,8 +22,11 @@ TEST(HistoryPageToolbar, HoldsTheSwitcherThenTheLanguageAndAppearanceMenus) {
     VeskSettings::instance().use(&defaults);
     {
         AppContext context(defaults, dir.filePath(QStringLiteral("history")));
-        HistoryPage page(context, AppPlatform::android, [](AppPlatform) {}, {});
-        QWidget *toolbar = page.toolbarContent();
+        AppPages pages(context);
+        std::unique_ptr<ShellPage> page(
+            pages.create({AppPlatform::android, RootTab::history}, QStringLiteral("히스토리"), [](AppPlatform) {}, nullptr));
+        ASSERT_NE(qobject_cast<HistoryPage *>(page.get()), nullptr);
+        QWidget *toolbar = page->toolbarContent();
         QList<QWidget *> items;
         for (int i = 0; i < toolbar->layout()->count(); ++i)
             if (QWidget *widget = toolbar->layout()->itemAt(i)->widget())

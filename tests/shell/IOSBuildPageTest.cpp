@@ -3,12 +3,12 @@
 
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
-#include "app/views/BuildPage.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/views/BuildPage.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/TestSupport.h"

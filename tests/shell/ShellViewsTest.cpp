@@ -1,31 +1,31 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
-#include "app/views/BuildPage.h"
 #include "ui/DeferredContent.h"
 #include "app/views/DovenrikApp.h"
-#include "app/views/HistoryPage.h"
 #include "app/views/WindowHeightGuardProbe.h"
 #include "app/views/QuitGuard.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "jobs/IPAJobQueue.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
+#include "jobs/views/BuildPage.h"
+#include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
-#include "app/views/PlatformSwitcher.h"
-#include "app/views/QueueStatusIcon.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
-#include "app/views/ShellPage.h"
 #include "app/views/Workspace.h"
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
+#include "ui/PlatformSwitcher.h"
+#include "ui/ShellPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -407,7 +407,9 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
 }
 
 TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {
-    EmptyPage page(QStringLiteral("앱 빌드"), AppPlatform::ios, {});
+    PageContext context;
+    context.title = QStringLiteral("앱 빌드");
+    BlankPage page(context, QString());
     EXPECT_TRUE(page.isTabActive());
     EXPECT_EQ(page.effectiveTitle(), QStringLiteral("앱 빌드"));
     page.show();

@@ -4,11 +4,11 @@
 #include "app/AppUpdater.h"
 #include "app/TextSizeCommands.h"
 #include "app/views/RootView.h"
-#include "app/views/ShellPage.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "ui/ShellPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

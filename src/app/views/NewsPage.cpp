@@ -3,16 +3,13 @@
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
-#include "app/views/LanguageMenu.h"
 #include "news/views/NewsView.h"
-#include "ui/VeskDialog.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-NewsPage::NewsPage(AppContext &context, RootNavigation &navigation, AppPlatform platform, SwitchPlatform switchPlatform,
-                   QWidget *parent)
-    : ShellPage(tr("소식"), platform, std::move(switchPlatform), parent), m_context(context) {
+QString NewsPage::title() { return tr("소식"); }
+
+NewsPage::NewsPage(const PageContext &page, AppContext &context, RootNavigation &navigation) : ShellPage(page) {
     AppUpdater &updater = AppUpdater::shared();
     NewsView::UpdateCheck check{[&updater] { return updater.canCheckForUpdates(); },
                                 // Without a started update framework there is nothing to ask.
@@ -33,11 +30,7 @@ NewsPage::NewsPage(AppContext &context, RootNavigation &navigation, AppPlatform 
     toolbarContent();
 }
 
-void NewsPage::buildToolbar(QWidget *content) {
-    auto *layout = static_cast<QHBoxLayout *>(content->layout());
-    layout->addWidget(new LanguageMenu(m_context, content));
-    layout->addWidget(new AppearanceMenu(content));
-}
+void NewsPage::buildToolbar(QWidget *content) { addDisplayMenus(content); }
 
 void NewsPage::activeChanged(bool active) {
     if (!active)

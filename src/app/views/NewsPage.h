@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
 class AppContext;
 class NewsView;
@@ -11,8 +11,10 @@ class RootNavigation;
 class NewsPage : public ShellPage {
     Q_OBJECT
 public:
-    NewsPage(AppContext &context, RootNavigation &navigation, AppPlatform platform, SwitchPlatform switchPlatform,
-             QWidget *parent = nullptr);
+    // page carries the window's switch and menus; its title is the page's own.
+    NewsPage(const PageContext &page, AppContext &context, RootNavigation &navigation);
+
+    static QString title();
 
     NewsView *view() const { return m_view; }
 
@@ -21,6 +23,5 @@ protected:
     void activeChanged(bool active) override;
 
 private:
-    AppContext &m_context;
     NewsView *m_view;
 };

@@ -3,32 +3,23 @@
 #include "app/AppBundleInfo.h"
 #include "app/AppContext.h"
 #include "app/WindowHeightGuard.h"
-#include "app/views/BuildPage.h"
-#include "app/views/AppleAPIKeysPage.h"
-#include "app/views/GoogleAPIKeyManagerPage.h"
-#include "app/views/HistoryPage.h"
+#include "app/views/AppPages.h"
 #include "app/views/NewsPage.h"
-#include "app/views/InspectPage.h"
-#include "app/views/OTAPage.h"
 #include "app/views/PlatformPickerView.h"
-#include "app/views/PlatformSwitcher.h"
-#include "app/views/ShellPage.h"
 #include "app/views/Workspace.h"
 #include "feedback/views/FeedbackMailView.h"
-#include "history/views/BuildHistoryView.h"
-#include "ios/views/ResignSheet.h"
-#include "jobs/IPAJobQueue.h"
-#include "jobs/ResignQueueAdapter.h"
 #include "news/NewsStore.h"
-#include "platform/Defaults.h"
 #include "platform/AppNotifications.h"
+#include "platform/Defaults.h"
+#include "ui/PlatformSwitcher.h"
+#include "ui/ShellPage.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QTimer>
 
 RootView::RootView(AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_navigation(context) {
+    : QWidget(parent), m_context(context), m_navigation(context), m_pageTable(new AppPages(context, this)) {
     setMinimumSize(minimumWidth, minimumHeight);
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
@@ -60,50 +51,14 @@ NewsSwitch RootView::newsSwitch() {
 }
 
 ShellPage *RootView::makePage(const PageID &id) {
-    auto switchPlatform = [this](AppPlatform p) { m_navigation.switchPlatform(p); };
     Workspace *space = m_workspaces.value(id.platform);
-    ShellPage *page = nullptr;
-    if (id.tab == RootTab::build)
-        page = new BuildPage(m_context, id.platform, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::artifactCheck)
-        page = new InspectPage(m_context, id.platform, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::ota)
-        page = new OTAPage(m_context, id.platform, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::android)
-        page = new GoogleAPIKeyManagerPage(m_context, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::apiKeys && id.platform == AppPlatform::ios)
-        page = new AppleAPIKeysPage(m_context, switchPlatform, space->pageArea());
-    else if (id.tab == RootTab::history) {
-        auto *history = new HistoryPage(m_context, id.platform, switchPlatform,
-                                        [this](AppPlatform p) { m_context.markHistoryRead(p); }, space->pageArea());
-        history->view()->setResignServices(resignServices());
-        page = history;
-    } else
-        page = new EmptyPage(RootTabs::pageTitle(id.tab, m_navigation.shownProfileSection()), id.platform, switchPlatform,
-                             space->pageArea());
+    ShellPage *page = m_pageTable->create(id, RootTabs::pageTitle(id.tab, m_navigation.shownProfileSection()),
+                                          [this](AppPlatform p) { m_navigation.switchPlatform(p); }, space->pageArea());
     page->setObjectName(AppPlatforms::rawValue(id.platform) + QLatin1Char('/') + RootTabs::caseName(id.tab));
     page->hide();
     static_cast<QGridLayout *>(space->pageArea()->layout())->addWidget(page, 0, 0);
     connect(page, &ShellPage::chromeChanged, this, &RootView::applyChrome);
     return page;
-}
-
-BuildHistoryView::ResignServices RootView::resignServices() {
-    IPAJobQueue &queue = m_context.jobQueue();
-    Defaults &defaults = m_context.defaults();
-    return {[&queue](const BuildRecord &record) { return queue.ensureJob(record); },
-            [&queue, &defaults](const QUuid &jobID, QWidget *parent, std::function<void()> done) {
-                presentResignSheet(queue, defaults, jobID, parent, std::move(done));
-            }};
-}
-
-void RootView::presentResignSheet(IPAJobQueue &queue, Defaults &defaults, const QUuid &jobID, QWidget *parent,
-                                  std::function<void()> done) {
-    // The sheet reaches the queue through an adapter it owns; a re-sign it starts goes on in the
-    // queue after the sheet has closed.
-    auto *adapter = new ResignQueueAdapter(queue);
-    ResignSheet *sheet = ResignSheet::present(parent, jobID, *adapter, defaults, std::move(done));
-    adapter->setParent(sheet);
 }
 
 void RootView::refresh() {
@@ -143,8 +98,9 @@ void RootView::refresh() {
     }
 
     if (m_navigation.newsMounted() && !m_newsPage) {
-        m_newsPage = new NewsPage(m_context, m_navigation, current.value_or(AppPlatform::ios),
-                                  [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
+        m_newsPage = new NewsPage(m_pageTable->context(NewsPage::title(), current.value_or(AppPlatform::ios),
+                                                       [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this),
+                                  m_context, m_navigation);
         m_newsPage->setObjectName(QStringLiteral("news"));
         connect(m_newsPage, &ShellPage::chromeChanged, this, &RootView::applyChrome);
         m_newsPage->setGeometry(rect());

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "history/views/BuildHistoryView.h"
-
 #include "app/RootNavigation.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
-class AppContext;
-class Defaults;
-class IPAJobQueue;
-class PlatformPickerView;
 #include <QDialog>
+
+class AppContext;
+class AppPages;
+class PlatformPickerView;
 class ShellPage;
 class Workspace;
 struct NewsSwitch;
@@ -24,14 +22,12 @@ struct NewsSwitch;
 class RootView : public QWidget {
     Q_OBJECT
 public:
-    // Opens the re-sign sheet for a queued job over parent; done runs when it closes.
-    static void presentResignSheet(IPAJobQueue &queue, Defaults &defaults, const QUuid &jobID, QWidget *parent,
-                                   std::function<void()> done);
     explicit RootView(AppContext &context, QWidget *parent = nullptr);
     ~RootView() override;
 
     RootNavigation &navigation() { return m_navigation; }
     AppContext &context() { return m_context; }
+    const AppPages &pages() const { return *m_pageTable; }
 
     ShellPage *page(const PageID &id) const { return m_pages.value(id); }
     ShellPage *newsPage() const { return m_newsPage; }
@@ -54,14 +50,13 @@ protected:
 private:
     void refresh();
     ShellPage *makePage(const PageID &id);
-    // The history screen's re-sign: the queue finds or rebuilds the record's job, the sheet opens.
-    BuildHistoryView::ResignServices resignServices();
     void applyChrome();
     void showFeedbackMail();
     NewsSwitch newsSwitch();
 
     AppContext &m_context;
     RootNavigation m_navigation;
+    AppPages *m_pageTable;
     PlatformPickerView *m_picker = nullptr;
     QHash<AppPlatform, Workspace *> m_workspaces;
     QHash<PageID, ShellPage *> m_pages;

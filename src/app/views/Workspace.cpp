@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
+#include "app/views/AppPages.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskSubMenuStyle.h"
@@ -39,12 +40,9 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     m_stack = new QVBoxLayout(m_bottomBar);
     m_stack->setContentsMargins(12, 0, 12, 14);
     m_stack->setSpacing(8);
-    QList<VeskSubMenuBar::Item> profileItems{
-        {ProfileSections::title(ProfileSection::library), QStringLiteral("list.bullet.rectangle")},
-        {ProfileSections::title(ProfileSection::download), QStringLiteral("arrow.down.circle")}};
-    m_profilesBar = new VeskSubMenuBar(profileItems, 0, false, m_bottomBar);
+    m_tabMenuBar = new VeskSubMenuBar({}, 0, false, m_bottomBar);
     m_groupBar = new VeskSubMenuBar({}, 0, false, m_bottomBar);
-    m_stack->addWidget(m_profilesBar, 0, Qt::AlignHCenter);
+    m_stack->addWidget(m_tabMenuBar, 0, Qt::AlignHCenter);
     m_stack->addWidget(m_groupBar, 0, Qt::AlignHCenter);
 
     auto *row = new QHBoxLayout;
@@ -66,11 +64,12 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
 
     connect(m_tabBar, &FloatingTabBar::tabSelected, this,
             [this](int tab) { m_navigation.tapTab(static_cast<RootTab>(tab)); });
-    connect(m_profilesBar, &VeskSubMenuBar::selectionChanged, this, [this](int index) {
-        const auto section = index == 0 ? ProfileSection::library : ProfileSection::download;
-        m_navigation.setSelectedProfileSection(section);
-        // The profiles page reports the section it shows; until it exists the choice shows at once.
-        m_navigation.setShownProfileSection(section);
+    connect(m_tabMenuBar, &VeskSubMenuBar::selectionChanged, this, [this](int index) {
+        if (!m_tabMenuTab)
+            return;
+        m_navigation.setSubMenuSelection(*m_tabMenuTab, index);
+        // The tab's page reports the section it shows; until it can, the choice shows at once.
+        m_navigation.setShownSubMenuItem(*m_tabMenuTab, index);
     });
     connect(m_groupBar, &VeskSubMenuBar::selectionChanged, this, [this](int index) {
         if (index >= 0 && index < m_group.size())
@@ -99,7 +98,14 @@ void Workspace::refresh() {
         m_tabBar->setItems(items);
     m_tabBar->setSelected(static_cast<int>(RootTabs::selectedItemTab(sel, m_platform)));
 
-    m_profilesBar->setSelection(m_navigation.selectedProfileSection() == ProfileSection::library ? 0 : 1);
+    const PageEntry *row = AppPages::entry({m_platform, sel});
+    const bool hasTabMenu = row && row->subMenu;
+    if (hasTabMenu && m_tabMenuTab != sel) {
+        m_tabMenuBar->setItems(row->subMenu());
+        m_tabMenuTab = sel;
+    }
+    if (hasTabMenu)
+        m_tabMenuBar->setSelection(m_navigation.subMenuSelection(sel));
     QList<VeskSubMenuBar::Item> groupItems;
     for (RootTab tab : m_group)
         groupItems << VeskSubMenuBar::Item{RootTabs::pageTitle(tab, ProfileSection::library),
@@ -111,14 +117,14 @@ void Workspace::refresh() {
     // Inline, the first sub-menu that applies rides in the tab bar; stacked, they float above it.
     QWidget *accessory = nullptr;
     if (isInline)
-        accessory = inGroup ? static_cast<QWidget *>(m_groupBar) : (sel == RootTab::profiles ? m_profilesBar : nullptr);
+        accessory = inGroup ? static_cast<QWidget *>(m_groupBar) : (hasTabMenu ? m_tabMenuBar : nullptr);
     if (accessory != m_inlineAccessory) {
         if (m_inlineAccessory) {
             auto *bar = static_cast<VeskSubMenuBar *>(m_inlineAccessory.data());
             m_tabBar->setInlineAccessory(nullptr);
             bar->setParent(m_bottomBar);
             bar->setInline(false);
-            m_stack->insertWidget(bar == m_profilesBar ? 0 : 1, bar, 0, Qt::AlignHCenter);
+            m_stack->insertWidget(bar == m_tabMenuBar ? 0 : 1, bar, 0, Qt::AlignHCenter);
         }
         if (accessory) {
             auto *bar = static_cast<VeskSubMenuBar *>(accessory);
@@ -128,7 +134,7 @@ void Workspace::refresh() {
         }
         m_inlineAccessory = accessory;
     }
-    m_profilesBar->setVisible(sel == RootTab::profiles && (!isInline || accessory == m_profilesBar));
+    m_tabMenuBar->setVisible(hasTabMenu && (!isInline || accessory == m_tabMenuBar));
     m_groupBar->setVisible(inGroup && (!isInline || accessory == m_groupBar));
     m_loading->setVisible(m_navigation.showsLoadingIndicator(m_platform));
     m_loading->raise();

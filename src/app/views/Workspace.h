@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class AppContext;
 class FloatingTabBar;
 class QHBoxLayout;
@@ -16,7 +18,9 @@ class VeskSubMenuBar;
 class VeskSubMenuStyleMenu;
 
 // One platform's workspace: its pages over the bottom bar, which holds the stacked sub-menus
-// and the tab row (the floating tab bar between a filler and the sub-menu style menu).
+// and the tab row (the floating tab bar between a filler and the sub-menu style menu). The
+// sub-menus are the selected tab's own sections, as its row of the page table lists them, and
+// the build group's members.
 class Workspace : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +29,8 @@ public:
     AppPlatform platform() const { return m_platform; }
     QWidget *pageArea() const { return m_pageArea; }
     FloatingTabBar *tabBar() const { return m_tabBar; }
-    VeskSubMenuBar *profilesBar() const { return m_profilesBar; }
+    // The sub-menu of the selected tab's sections; hidden for a tab without any.
+    VeskSubMenuBar *tabMenuBar() const { return m_tabMenuBar; }
     VeskSubMenuBar *groupBar() const { return m_groupBar; }
     QWidget *loadingIndicator() const { return m_loading; }
     int bottomBarHeight() const;
@@ -46,7 +51,9 @@ private:
     QWidget *m_pageArea;
     QWidget *m_bottomBar;
     QVBoxLayout *m_stack;
-    VeskSubMenuBar *m_profilesBar;
+    VeskSubMenuBar *m_tabMenuBar;
+    // The tab whose sections the tab sub-menu holds now.
+    std::optional<RootTab> m_tabMenuTab;
     VeskSubMenuBar *m_groupBar;
     FloatingTabBar *m_tabBar;
     QWidget *m_loading;

@@ -1,19 +1,18 @@
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
-#include "app/views/LanguageMenu.h"
-#include "app/views/PlatformSwitcher.h"
-#include "app/views/ShellStyle.h"
-#include "ui/VeskDialog.h"
+#include "kit/VeskPalette.h"
+#include "ui/PlatformSwitcher.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
-ShellPage::ShellPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
-    : QWidget(parent), m_title(std::move(title)), m_platform(platform), m_switchPlatform(std::move(switchPlatform)) {
+ShellPage::ShellPage(const PageContext &context)
+    : QWidget(context.parent), m_title(context.title), m_platform(context.platform),
+      m_switchPlatform(context.switchPlatform), m_addDisplayMenus(context.addDisplayMenus) {
     setAutoFillBackground(true);
-    ShellStyle::follow(this, [this] {
+    VeskStyle::follow(this, [this] {
         QPalette p = palette();
         p.setColor(QPalette::Window, VeskPalette::canvas());
         setPalette(p);
@@ -72,16 +71,21 @@ void ShellPage::setNewsSwitch(const NewsSwitch &newsSwitch) {
 
 void ShellPage::buildToolbar(QWidget *) {}
 
-void ShellPage::addDisplayMenus(QWidget *content, AppContext &context) {
-    content->layout()->addWidget(new LanguageMenu(context, content));
-    content->layout()->addWidget(new AppearanceMenu(content));
+void ShellPage::addDisplayMenus(QWidget *content) {
+    if (m_addDisplayMenus)
+        m_addDisplayMenus(content);
 }
 
-EmptyPage::EmptyPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
-    : ShellPage(title, platform, std::move(switchPlatform), parent) {
+BlankPage::BlankPage(const PageContext &context, const QString &line) : ShellPage(context), m_line(line) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 28, 32, 28);
-    auto *heading = ShellStyle::label(title, 22, QFont::Bold, VeskColor::ink, this);
+    layout->setSpacing(10);
+    auto *heading = new VeskLabel(pageTitle(), 22, QFont::Bold, VeskColor::ink, this);
+    heading->setObjectName(QStringLiteral("blankPageHeading"));
     layout->addWidget(heading);
+    auto *text = new VeskLabel(m_line, 14, QFont::Normal, VeskColor::inkSecondary, this);
+    text->setObjectName(QStringLiteral("blankPageLine"));
+    text->setWrap(true);
+    layout->addWidget(text);
     layout->addStretch();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
-class AppContext;
 class KeyVaultManagerView;
 
 // The Android side's API-keys tab: the key vault's Google service-account keys, built the first
@@ -10,7 +9,7 @@ class KeyVaultManagerView;
 class GoogleAPIKeyManagerPage : public ShellPage {
     Q_OBJECT
 public:
-    GoogleAPIKeyManagerPage(AppContext &context, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    explicit GoogleAPIKeyManagerPage(const PageContext &context);
 
     KeyVaultManagerView *manager() const { return m_manager; }
 
@@ -18,6 +17,5 @@ protected:
     void buildToolbar(QWidget *content) override;
 
 private:
-    AppContext &m_context;
     KeyVaultManagerView *m_manager = nullptr;
 };

@@ -1,27 +1,28 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
 #include <QPointer>
 
 class APKExportFormView;
-class AppContext;
-#include <QDialog>
-class QLabel;
+class ExportFormView;
+class IPAJobQueue;
+class QDialog;
 class QToolButton;
 class QueueStatusIcon;
+class ReleaseFormModel;
 class ToastView;
-class ExportFormView;
 
 // The build page of a workspace: the build form, the queue button with its status icon (Ctrl+L),
 // the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
 // export form and ties the form's scheme and version fields to the form's actions; the Android
 // page hosts the Android build form, whose tool sections read the toolchain again each time the
-// tab becomes active.
+// tab becomes active. Both forms reach the queue only through their ports. The page lives with
+// the queue because it is where the forms of both platforms and the queue meet.
 class BuildPage : public ShellPage {
     Q_OBJECT
 public:
-    BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    explicit BuildPage(const PageContext &context);
 
     QueueStatusIcon *queueIcon() const { return m_queueIcon; }
     QToolButton *queueButton() const { return m_queueButton; }
@@ -47,7 +48,10 @@ private:
     void updateSheet();
     void openHistoryFromSheet();
 
-    AppContext &m_context;
+    IPAJobQueue &m_queue;
+    std::function<void(const QUuid &, QWidget *)> m_openResign;
+    // The form of the page's platform; it holds the error message the toast shows.
+    ReleaseFormModel *m_form = nullptr;
     QueueStatusIcon *m_queueIcon = nullptr;
     QToolButton *m_queueButton = nullptr;
     QPointer<ToastView> m_toast;

@@ -1,9 +1,10 @@
-#include "app/views/PlatformSwitcher.h"
+#include "ui/PlatformSwitcher.h"
 
-#include "app/views/ShellStyle.h"
 #include "kit/VeskPalette.h"
-#include "ui/VeskSymbol.h"
 #include "platform/DelayTimer.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -13,20 +14,20 @@
 #include <QToolTip>
 
 namespace {
-constexpr double outerPadding = 3;
-constexpr double spacing = 4;
-constexpr double hPadding = 10;
-constexpr double vPadding = 5;
-constexpr double labelSpacing = 5;
+constexpr double switcherOuterPadding = 3;
+constexpr double switcherSpacing = 4;
+constexpr double switcherHPadding = 10;
+constexpr double switcherVPadding = 5;
+constexpr double switcherLabelSpacing = 5;
 // The icon frame follows the text scale, so the symbol keeps its size next to the title.
-double iconBox() { return VeskSymbol::sideFor(14); }
+double switcherIconBox() { return VeskSymbol::sideFor(14); }
 } // namespace
 
 PlatformSwitcher::PlatformSwitcher(AppPlatform platform, std::function<void(AppPlatform)> onSelect, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    ShellStyle::follow(this, [] {});
+    VeskStyle::follow(this, [] {});
 }
 
 void PlatformSwitcher::setNewsSwitch(std::optional<NewsSwitch> newsSwitch) {
@@ -92,18 +93,18 @@ void PlatformSwitcher::select(const Item &item) {
 
 QList<PlatformSwitcher::Geometry> PlatformSwitcher::layoutItems() const {
     QList<Geometry> result;
-    double x = outerPadding;
+    double x = switcherOuterPadding;
     for (const Item &item : items()) {
         const bool shown = item == shownItem();
-        const QFontMetricsF fm(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
-        double width = hPadding * 2 + iconBox() + labelSpacing + fm.horizontalAdvance(titleFor(item));
+        const QFontMetricsF fm(VeskFont::scaled(12, shown ? QFont::DemiBold : QFont::Medium));
+        double width = switcherHPadding * 2 + switcherIconBox() + switcherLabelSpacing + fm.horizontalAdvance(titleFor(item));
         if (!item && showsNewsBadge()) {
-            const QFontMetricsF bm(ShellStyle::font(10, QFont::Bold));
-            width += labelSpacing + std::max(16.0, bm.horizontalAdvance(QString::number(m_newsSwitch->unread)) + 10);
+            const QFontMetricsF bm(VeskFont::scaled(10, QFont::Bold));
+            width += switcherLabelSpacing + std::max(16.0, bm.horizontalAdvance(QString::number(m_newsSwitch->unread)) + 10);
         }
-        const double height = std::max(iconBox(), fm.height()) + vPadding * 2;
-        result << Geometry{item, QRectF(x, outerPadding, width, height)};
-        x += width + spacing;
+        const double height = std::max(switcherIconBox(), fm.height()) + switcherVPadding * 2;
+        result << Geometry{item, QRectF(x, switcherOuterPadding, width, height)};
+        x += width + switcherSpacing;
     }
     return result;
 }
@@ -113,7 +114,7 @@ QSize PlatformSwitcher::sizeHint() const {
     if (geometry.isEmpty())
         return {};
     const QRectF last = geometry.last().rect;
-    return QSize(int(std::ceil(last.right() + outerPadding)), int(std::ceil(last.bottom() + outerPadding)));
+    return QSize(int(std::ceil(last.right() + switcherOuterPadding)), int(std::ceil(last.bottom() + switcherOuterPadding)));
 }
 
 void PlatformSwitcher::paintEvent(QPaintEvent *) {
@@ -122,37 +123,37 @@ void PlatformSwitcher::paintEvent(QPaintEvent *) {
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(VeskPalette::hairline(), 1));
     p.setBrush(VeskPalette::sunken());
-    p.drawPath(ShellStyle::capsule(bounds));
+    p.drawPath(VeskStyle::capsule(bounds));
     for (const Geometry &g : layoutItems()) {
         const bool shown = g.item == shownItem();
         if (shown) {
             p.setPen(Qt::NoPen);
             p.setBrush(VeskPalette::accent());
-            p.drawPath(ShellStyle::capsule(g.rect));
+            p.drawPath(VeskStyle::capsule(g.rect));
         }
         const QColor color = shown ? VeskPalette::onAccent() : VeskPalette::inkSecondary();
-        const QRectF icon(g.rect.left() + hPadding, g.rect.center().y() - iconBox() / 2, iconBox(), iconBox());
+        const QRectF icon(g.rect.left() + switcherHPadding, g.rect.center().y() - switcherIconBox() / 2, switcherIconBox(), switcherIconBox());
         p.setPen(color);
         // News at 11 points, the Apple mark at 12, the Android mark fitted to its frame.
         const QString symbol = !g.item ? QStringLiteral("newspaper")
                                        : (*g.item == AppPlatform::ios ? QStringLiteral("apple.logo") : QStringLiteral("AndroidIcon"));
-        const double side = !g.item ? VeskSymbol::sideFor(11) : *g.item == AppPlatform::ios ? VeskSymbol::sideFor(12) : iconBox();
+        const double side = !g.item ? VeskSymbol::sideFor(11) : *g.item == AppPlatform::ios ? VeskSymbol::sideFor(12) : switcherIconBox();
         VeskSymbol::paint(p, symbol, QRectF(icon.center().x() - side / 2, icon.center().y() - side / 2, side, side), color,
                           QFont::DemiBold);
-        p.setFont(ShellStyle::font(12, shown ? QFont::DemiBold : QFont::Medium));
+        p.setFont(VeskFont::scaled(12, shown ? QFont::DemiBold : QFont::Medium));
         const QFontMetricsF fm(p.font());
         const QString title = titleFor(g.item);
-        QRectF text(icon.right() + labelSpacing, g.rect.top(), fm.horizontalAdvance(title) + 1, g.rect.height());
+        QRectF text(icon.right() + switcherLabelSpacing, g.rect.top(), fm.horizontalAdvance(title) + 1, g.rect.height());
         p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, title);
         if (!g.item && showsNewsBadge()) {
-            p.setFont(ShellStyle::font(10, QFont::Bold));
+            p.setFont(VeskFont::scaled(10, QFont::Bold));
             const QString n = QString::number(m_newsSwitch->unread);
             const QFontMetricsF bm(p.font());
             const double w = std::max(16.0, bm.horizontalAdvance(n) + 10);
-            QRectF badge(text.right() + labelSpacing, g.rect.center().y() - 8, w, 16);
+            QRectF badge(text.right() + switcherLabelSpacing, g.rect.center().y() - 8, w, 16);
             p.setPen(Qt::NoPen);
             p.setBrush(VeskPalette::accent());
-            p.drawPath(ShellStyle::capsule(badge));
+            p.drawPath(VeskStyle::capsule(badge));
             p.setPen(VeskPalette::onAccent());
             p.drawText(badge, Qt::AlignCenter, n);
         }

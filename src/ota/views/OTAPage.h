@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
-
-class AppContext;
+#include "ui/ShellPage.h"
 
 // The OTA tab of a workspace: the iOS generator page or the Android page, by the workspace's
 // platform.
 class OTAPage : public ShellPage {
     Q_OBJECT
 public:
-    OTAPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    explicit OTAPage(const PageContext &context);
 
     QWidget *view() const { return m_view; }
 

@@ -1,87 +1,57 @@
-#include "app/views/BuildPage.h"
+#include "jobs/views/BuildPage.h"
 
-#include "app/AppContext.h"
 #include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
+#include "android/AndroidToolsPresentation.h"
 #include "android/views/APKExportFormView.h"
-#include "app/AppAndroidToolsNeighbours.h"
-#include "app/RootTabs.h"
-#include "app/views/QueueStatusIcon.h"
-#include "app/views/RootView.h"
-#include "app/views/ShellStyle.h"
 #include "ios/IPAFormController.h"
 #include "ios/views/ExportFormView.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/views/JobQueueView.h"
+#include "jobs/views/QueueStatusIcon.h"
+#include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
-#include "ui/DeferredContent.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-BuildPage::BuildPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
-    : ShellPage(RootTabs::pageTitle(RootTab::build, ProfileSection::library), platform, std::move(switchPlatform), parent),
-      m_context(context) {
+BuildPage::BuildPage(const PageContext &context)
+    : ShellPage(context), m_queue(context.service<IPAJobQueue>()),
+      m_openResign(context.service<JobQueueView::ResignOpener>()) {
     auto *layout = new QVBoxLayout(this);
-    if (platform == AppPlatform::android) {
-        // The Android form brings its own header and holds the tool pages as sections of its own;
-        // it reaches the queue only through the port.
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *neighbours = new AppAndroidToolsNeighbours(context, this);
-        APKExportFormView::QueuePort port;
-        port.enqueue = [this](const APKJobSpec &spec) { m_context.jobQueue().enqueue(ArchiveJobSpec(spec)); };
-        port.runningJobs = [this] { return m_context.runningJobs(); };
-        port.queuedJobs = [this] { return m_context.queuedJobs(); };
-        port.openQueue = [this] { m_context.setQueuePresented(true); };
-        m_apkForm = new APKExportFormView(context.apkForm(), context.androidTools(), *neighbours, std::move(port), this);
+    // Each form brings its own header.
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (context.platform == AppPlatform::android) {
+        auto &form = context.service<APKFormController>();
+        m_form = &form;
+        m_apkForm = new APKExportFormView(form, context.service<AndroidToolsController>(),
+                                          context.service<AndroidToolsNeighbours>(),
+                                          context.service<APKExportFormView::QueuePort>(), this);
         layout->addWidget(m_apkForm);
         connect(this, &ShellPage::activated, m_apkForm, &APKExportFormView::tabActivated);
-    } else if (platform == AppPlatform::ios) {
-        // The export form brings its own header; it reaches the queue only through the port.
-        layout->setContentsMargins(0, 0, 0, 0);
-        ExportFormView::QueuePort port;
-        port.enqueue = [this](const IPAJobSpec &spec) { m_context.jobQueue().enqueue(ArchiveJobSpec(spec)); };
-        port.runningJobs = [this] { return m_context.runningJobs(); };
-        port.queuedJobs = [this] { return m_context.queuedJobs(); };
-        port.isBuilding = [this](const QString &projectFile) {
-            for (const IPAJob &job : m_context.jobQueue().jobs())
-                if (job.status == IPAJobStatus::running)
-                    if (const IPAJobSpec *ipa = job.spec.ipa(); ipa && ipa->projectFilePath == projectFile)
-                        return true;
-            return false;
-        };
-        port.openQueue = [this] { m_context.setQueuePresented(true); };
-        m_exportForm = new ExportFormView(context.ipaForm(), std::move(port), this);
-        layout->addWidget(m_exportForm);
+        connect(&m_queue, &IPAJobQueue::jobsChanged, m_apkForm, &APKExportFormView::queueChanged);
     } else {
-        layout->setContentsMargins(32, 28, 32, 28);
-        layout->addWidget(ShellStyle::label(pageTitle(), 22, QFont::Bold, VeskColor::ink, this));
-        layout->addStretch();
-    }
-
-    toolbarContent();
-    connect(&context, &AppContext::jobsChanged, this, &BuildPage::refreshQueue);
-    if (m_exportForm)
-        connect(&context, &AppContext::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
-    if (m_apkForm) {
-        connect(&context, &AppContext::jobsChanged, m_apkForm, &APKExportFormView::queueChanged);
-        connect(&context.apkForm(), &ReleaseFormModel::toastMessageChanged, this, &BuildPage::refreshToast);
-        refreshToast();
-    }
-    connect(&context, &AppContext::queuePresentedChanged, this, &BuildPage::updateSheet);
-    if (platform == AppPlatform::ios) {
-        IPAFormController &form = context.ipaForm();
-        connect(&form, &IPAFormController::toastMessageChanged, this, &BuildPage::refreshToast);
+        auto &form = context.service<IPAFormController>();
+        m_form = &form;
+        m_exportForm = new ExportFormView(form, context.service<ExportFormView::QueuePort>(), this);
+        layout->addWidget(m_exportForm);
+        connect(&m_queue, &IPAJobQueue::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
         connect(&form, &IPAFormController::selectedSchemeChanged, &form, &IPAFormController::handleSchemeChange);
         connect(&form, &IPAFormController::marketingVersionChanged, &form, &IPAFormController::applyProjectVersions);
         connect(&form, &IPAFormController::buildVersionChanged, &form, &IPAFormController::applyProjectVersions);
-        refreshToast();
     }
+
+    toolbarContent();
+    connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::refreshQueue);
+    connect(&m_queue, &IPAJobQueue::isQueuePresentedChanged, this, &BuildPage::updateSheet);
+    connect(m_form, &ReleaseFormModel::toastMessageChanged, this, &BuildPage::refreshToast);
+    refreshToast();
 }
 
 void BuildPage::buildToolbar(QWidget *content) {
@@ -92,16 +62,16 @@ void BuildPage::buildToolbar(QWidget *content) {
     m_queueButton->setAccessibleName(tr("대기열"));
     m_queueIcon = new QueueStatusIcon(m_queueButton);
     // The button is the icon's size at the current text size, with a little room for its press.
-    ShellStyle::follow(m_queueButton, [this] {
+    VeskStyle::follow(m_queueButton, [this] {
         const QSize icon = m_queueIcon->sizeHint();
         m_queueButton->setFixedSize(icon + QSize(4, 2));
         m_queueIcon->setGeometry(2, 1, icon.width(), icon.height());
     });
     // A button's shortcut only fires while the button is on screen, so a hidden page's is inert.
     m_queueButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(m_queueButton, &QToolButton::clicked, this, [this] { m_context.setQueuePresented(true); });
+    connect(m_queueButton, &QToolButton::clicked, this, [this] { m_queue.setQueuePresented(true); });
     layout->addWidget(m_queueButton);
-    addDisplayMenus(content, m_context);
+    addDisplayMenus(content);
     refreshQueue();
 }
 
@@ -111,12 +81,12 @@ QString BuildPage::queueHelpText(int running, int queued) {
     return tr("작업 대기열 열기");
 }
 
-QString BuildPage::queueHelpText() const { return queueHelpText(m_context.runningJobs(), m_context.queuedJobs()); }
+QString BuildPage::queueHelpText() const { return queueHelpText(m_queue.runningJobs(), m_queue.queuedJobs()); }
 
 void BuildPage::refreshQueue() {
     if (!m_queueIcon)
         return;
-    m_queueIcon->setCounts(m_context.runningJobs(), m_context.queuedJobs());
+    m_queueIcon->setCounts(m_queue.runningJobs(), m_queue.queuedJobs());
     m_queueButton->setToolTip(queueHelpText());
 }
 
@@ -125,7 +95,7 @@ bool BuildPage::isToastVisible() const { return m_toast != nullptr; }
 
 void BuildPage::refreshToast() {
     // The form sets and clears the message; the toast stays exactly as long as it is set.
-    const QString message = m_apkForm ? m_context.apkForm().toastMessage() : m_context.ipaForm().toastMessage();
+    const QString message = m_form->toastMessage();
     delete m_toast;
     if (message.isEmpty())
         return;
@@ -156,7 +126,7 @@ void BuildPage::activeChanged(bool active) {
 
 void BuildPage::updateSheet() {
     // Only the page on screen presents the sheet, though the flag is shared by both build pages.
-    const bool present = m_context.isQueuePresented() && isTabActive();
+    const bool present = m_queue.isQueuePresented() && isTabActive();
     if (present && !m_sheet) {
         auto *sheet = new QDialog(window());
         sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -171,18 +141,16 @@ void BuildPage::updateSheet() {
         history->setToolTip(tr("대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다"));
         bar->addWidget(close);
         bar->addStretch();
-        bar->addWidget(ShellStyle::label(tr("작업 대기열"), 15, QFont::DemiBold, VeskColor::ink, sheet));
+        bar->addWidget(new VeskLabel(tr("작업 대기열"), 15, QFont::DemiBold, VeskColor::ink, sheet));
         bar->addStretch();
         bar->addWidget(history);
         layout->addLayout(bar);
-        auto *queueView = new JobQueueView(m_context.jobQueue(), sheet);
-        queueView->setResignOpener([this](const QUuid &jobID, QWidget *parent) {
-            RootView::presentResignSheet(m_context.jobQueue(), m_context.defaults(), jobID, parent, {});
-        });
+        auto *queueView = new JobQueueView(m_queue, sheet);
+        queueView->setResignOpener(m_openResign);
         layout->addWidget(queueView, 1);
-        connect(close, &QPushButton::clicked, this, [this] { m_context.setQueuePresented(false); });
+        connect(close, &QPushButton::clicked, this, [this] { m_queue.setQueuePresented(false); });
         connect(history, &QPushButton::clicked, this, &BuildPage::openHistoryFromSheet);
-        connect(sheet, &QDialog::finished, this, [this] { m_context.setQueuePresented(false); });
+        connect(sheet, &QDialog::finished, this, [this] { m_queue.setQueuePresented(false); });
         m_sheet = sheet;
         sheet->open();
     } else if (!present && m_sheet) {
@@ -193,6 +161,6 @@ void BuildPage::updateSheet() {
 }
 
 void BuildPage::openHistoryFromSheet() {
-    m_context.setQueuePresented(false);
+    m_queue.setQueuePresented(false);
     AppNotifications::instance().post(QStringLiteral("Dovenrik.openHistory"));
 }

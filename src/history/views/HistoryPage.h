@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
-class AppContext;
 class BuildHistoryView;
 
 // The history tab of a workspace: the history screen for the workspace's platform, with the
@@ -11,8 +10,7 @@ class BuildHistoryView;
 class HistoryPage : public ShellPage {
     Q_OBJECT
 public:
-    HistoryPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform,
-                std::function<void(AppPlatform)> markRead, QWidget *parent = nullptr);
+    explicit HistoryPage(const PageContext &context);
 
     BuildHistoryView *view() const { return m_view; }
 
@@ -20,6 +18,5 @@ protected:
     void buildToolbar(QWidget *content) override;
 
 private:
-    AppContext &m_context;
     BuildHistoryView *m_view;
 };

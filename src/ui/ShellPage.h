@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "ui/PageContext.h"
 
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class AppContext;
 class PlatformSwitcher;
 struct NewsSwitch;
 
@@ -21,7 +21,7 @@ class ShellPage : public QWidget {
 public:
     using SwitchPlatform = std::function<void(AppPlatform)>;
 
-    ShellPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    explicit ShellPage(const PageContext &context);
 
     const QString &pageTitle() const { return m_title; }
     AppPlatform platform() const { return m_platform; }
@@ -49,7 +49,7 @@ protected:
     // Pages add their own toolbar items after the platform switcher.
     virtual void buildToolbar(QWidget *content);
     // The display-language and appearance menus that end a page's toolbar.
-    static void addDisplayMenus(QWidget *content, AppContext &context);
+    void addDisplayMenus(QWidget *content);
     virtual void activeChanged(bool active) { Q_UNUSED(active) }
     void showEvent(QShowEvent *event) override;
 
@@ -57,6 +57,7 @@ private:
     QString m_title;
     AppPlatform m_platform;
     SwitchPlatform m_switchPlatform;
+    std::function<void(QWidget *)> m_addDisplayMenus;
     bool m_active = true;
     bool m_everShownActive = false;
     QString m_windowTitle;
@@ -66,9 +67,14 @@ private:
     PlatformSwitcher *m_switcher = nullptr;
 };
 
-// A page whose screen is not built yet: its title on the canvas.
-class EmptyPage : public ShellPage {
+// A page whose screen is not built yet: its heading and one plain line saying what will be there.
+class BlankPage : public ShellPage {
     Q_OBJECT
 public:
-    EmptyPage(QString title, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    BlankPage(const PageContext &context, const QString &line);
+
+    const QString &line() const { return m_line; }
+
+private:
+    QString m_line;
 };

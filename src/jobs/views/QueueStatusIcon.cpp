@@ -1,7 +1,8 @@
-#include "app/views/QueueStatusIcon.h"
+#include "jobs/views/QueueStatusIcon.h"
 
-#include "app/views/ShellStyle.h"
 #include "kit/VeskPalette.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@
 QueueStatusIcon::QueueStatusIcon(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setToolTip(helpText());
-    ShellStyle::follow(this, [] {});
+    VeskStyle::follow(this, [] {});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -41,14 +42,14 @@ QString QueueStatusIcon::helpText() const {
 namespace {
 // The symbol at a toolbar's size, following the text scale; the badge hangs 7 points right of
 // and 6 points above its top-trailing corner.
-double symbolSide() {
+double queueSymbolSide() {
     return std::round(VeskSymbol::sideFor(17));
 }
-constexpr double leftMargin = 3;
-constexpr double topMargin = 8;
+constexpr double queueIconLeft = 3;
+constexpr double queueIconTop = 8;
 
-QRectF badgeRect(const QRectF &symbol, const QString &text) {
-    const QFontMetricsF metrics(ShellStyle::font(8, QFont::Bold));
+QRectF queueBadgeRect(const QRectF &symbol, const QString &text) {
+    const QFontMetricsF metrics(VeskFont::scaled(8, QFont::Bold));
     const double width = std::max(14.0, metrics.horizontalAdvance(text) + 6);
     const double height = std::max(14.0, std::ceil(metrics.height()));
     return {symbol.right() + 7 - width, symbol.top() - 6, width, height};
@@ -56,24 +57,24 @@ QRectF badgeRect(const QRectF &symbol, const QString &text) {
 } // namespace
 
 QSize QueueStatusIcon::sizeHint() const {
-    const QRectF symbol(leftMargin, topMargin, symbolSide(), symbolSide());
-    const QRectF badge = badgeRect(symbol, QStringLiteral("9+"));
+    const QRectF symbol(queueIconLeft, queueIconTop, queueSymbolSide(), queueSymbolSide());
+    const QRectF badge = queueBadgeRect(symbol, QStringLiteral("9+"));
     return {int(std::ceil(std::max(symbol.right(), badge.right()) + 2)), int(std::ceil(symbol.bottom() + 3))};
 }
 
 void QueueStatusIcon::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF symbol(leftMargin, topMargin, symbolSide(), symbolSide());
+    const QRectF symbol(queueIconLeft, queueIconTop, queueSymbolSide(), queueSymbolSide());
     VeskSymbol::paint(p, symbolName(), symbol, m_running > 0 ? VeskPalette::accent() : VeskPalette::ink(), QFont::Medium);
     const QString badge = badgeText();
     if (badge.isEmpty())
         return;
-    const QRectF box = badgeRect(symbol, badge);
+    const QRectF box = queueBadgeRect(symbol, badge);
     p.setPen(Qt::NoPen);
     p.setBrush(badgeOnAccent() ? VeskPalette::accent() : VeskPalette::warn());
-    p.drawPath(ShellStyle::capsule(box));
-    p.setFont(ShellStyle::font(8, QFont::Bold));
+    p.drawPath(VeskStyle::capsule(box));
+    p.setFont(VeskFont::scaled(8, QFont::Bold));
     p.setPen(VeskPalette::onAccent());
     p.drawText(box, Qt::AlignCenter, badge);
 }

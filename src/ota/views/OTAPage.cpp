@@ -1,7 +1,7 @@
-#include "app/views/OTAPage.h"
+#include "ota/views/OTAPage.h"
 
-#include "app/AppContext.h"
-#include "app/RootTabs.h"
+#include "ota/AndroidOTAController.h"
+#include "ota/OTAGeneratorController.h"
 #include "ota/views/AndroidOTAView.h"
 #include "ota/views/OTAGeneratorView.h"
 #include "ota/views/OTAPageWidgets.h"
@@ -9,17 +9,16 @@
 
 #include <QVBoxLayout>
 
-OTAPage::OTAPage(AppContext &context, AppPlatform platform, SwitchPlatform switchPlatform, QWidget *parent)
-    : ShellPage(RootTabs::pageTitle(RootTab::ota, ProfileSection::library), platform, std::move(switchPlatform), parent) {
+OTAPage::OTAPage(const PageContext &context) : ShellPage(context) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     OTAPageFrame *frame = nullptr;
-    if (platform == AppPlatform::ios) {
-        auto *view = new OTAGeneratorView(context.otaGenerator(), this);
+    if (context.platform == AppPlatform::ios) {
+        auto *view = new OTAGeneratorView(context.service<OTAGeneratorController>(), this);
         frame = view->frame();
         m_view = view;
     } else {
-        auto *view = new AndroidOTAView(context.androidOTA(), this);
+        auto *view = new AndroidOTAView(context.service<AndroidOTAController>(), this);
         frame = view->frame();
         m_view = view;
     }

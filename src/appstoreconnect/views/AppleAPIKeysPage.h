@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/views/ShellPage.h"
+#include "ui/ShellPage.h"
 
-class AppContext;
 class AppleAPIKeyManagerView;
 
 // The iOS side's API-keys tab: the App Store Connect key sets, built the first time the tab is
@@ -10,7 +9,7 @@ class AppleAPIKeyManagerView;
 class AppleAPIKeysPage : public ShellPage {
     Q_OBJECT
 public:
-    AppleAPIKeysPage(AppContext &context, SwitchPlatform switchPlatform, QWidget *parent = nullptr);
+    explicit AppleAPIKeysPage(const PageContext &context);
 
     AppleAPIKeyManagerView *manager() const { return m_manager; }
 
@@ -18,6 +17,5 @@ protected:
     void buildToolbar(QWidget *content) override;
 
 private:
-    AppContext &m_context;
     AppleAPIKeyManagerView *m_manager = nullptr;
 };

@@ -1,0 +1,202 @@
+#include "app/views/AppPages.h"
+
+#include "android/APKFormController.h"
+#include "android/AndroidToolsController.h"
+#include "android/views/APKExportFormView.h"
+#include "app/AppAndroidToolsNeighbours.h"
+#include "app/AppContext.h"
+#include "app/InspectionServices.h"
+#include "app/KeyCheckProbes.h"
+#include "app/views/LanguageMenu.h"
+#include "appstoreconnect/views/AppleAPIKeysPage.h"
+#include "cleanup/IPACleanupController.h"
+#include "credentials/views/GoogleAPIKeyManagerPage.h"
+#include "dependencies/DependencyController.h"
+#include "dependencies/LibraryProjectController.h"
+#include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryPage.h"
+#include "inspection/ArtifactCheckController.h"
+#include "inspection/views/InspectPage.h"
+#include "ios/IPAFormController.h"
+#include "ios/views/ExportFormView.h"
+#include "ios/views/ResignSheet.h"
+#include "jobs/IPAJobQueue.h"
+#include "jobs/ResignQueueAdapter.h"
+#include "jobs/views/BuildPage.h"
+#include "jobs/views/JobQueueView.h"
+#include "jobspec/ArchiveJobSpec.h"
+#include "news/NewsStore.h"
+#include "ota/AndroidOTAController.h"
+#include "ota/OTAGeneratorController.h"
+#include "ota/views/OTAPage.h"
+#include "platform/Defaults.h"
+#include "play/PlayStoreReleaseController.h"
+#include "provisioning/ProfileLibraryController.h"
+#include "provisioning/ProfileSection.h"
+#include "store/StoreReleaseController.h"
+#include "ui/VeskDialog.h"
+
+#include <QLayout>
+
+namespace {
+
+// The page of a tab whose screen is not built yet; the line says what will be there. Rows name
+// the line with QT_TRANSLATE_NOOP under this class's context, so it is translated when the page
+// is built.
+PageEntry::Factory blankPage(const char *line) {
+    return [line](const PageContext &context) -> ShellPage * {
+        return new BlankPage(context, QCoreApplication::translate("AppPages", line));
+    };
+}
+
+// The profiles tab's two sections, in the order of ProfileSection: the navigation keeps the
+// chosen one by its position.
+QList<VeskSubMenuBar::Item> profileSections() {
+    return {{ProfileSections::title(ProfileSection::library), QStringLiteral("list.bullet.rectangle")},
+            {ProfileSections::title(ProfileSection::download), QStringLiteral("arrow.down.circle")}};
+}
+
+} // namespace
+
+const QList<PageEntry> &AppPages::table() {
+    using P = AppPlatform;
+    using T = RootTab;
+    static const char *const libraryLine =
+        QT_TRANSLATE_NOOP("AppPages", "프로젝트가 쓰는 라이브러리의 목록과 최신 버전 확인, 버전 올리기가 여기에 들어옵니다.");
+    static const QList<PageEntry> rows{
+        {T::build, P::ios, makePage<BuildPage>},
+        {T::build, P::android, makePage<BuildPage>},
+        {T::profiles, P::ios,
+         blankPage(QT_TRANSLATE_NOOP("AppPages", "설치된 프로비저닝 프로파일의 목록과 개발자 포털의 프로파일 · 기기 관리가 여기에 들어옵니다.")),
+         profileSections},
+        {T::artifactCheck, P::ios, makePage<InspectPage>},
+        {T::artifactCheck, P::android, makePage<InspectPage>},
+        {T::ota, P::ios, makePage<OTAPage>},
+        {T::ota, P::android, makePage<OTAPage>},
+        {T::store, P::ios,
+         blankPage(QT_TRANSLATE_NOOP("AppPages", "App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."))},
+        {T::store, P::android,
+         blankPage(QT_TRANSLATE_NOOP("AppPages", "Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."))},
+        {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
+        {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
+        {T::library, P::ios, blankPage(libraryLine)},
+        {T::library, P::android, blankPage(libraryLine)},
+        {T::cleanup, P::ios,
+         blankPage(QT_TRANSLATE_NOOP("AppPages", "빌드 산출물과 캐시, 아카이브의 크기를 재어 휴지통으로 옮기는 정리가 여기에 들어옵니다."))},
+        {T::history, P::ios, makePage<HistoryPage>},
+        {T::history, P::android, makePage<HistoryPage>},
+    };
+    return rows;
+}
+
+const PageEntry *AppPages::entry(const PageID &page) {
+    for (const PageEntry &row : table())
+        if (row.tab == page.tab && row.platform == page.platform)
+            return &row;
+    return nullptr;
+}
+
+AppPages::AppPages(AppContext &context, QObject *parent) : QObject(parent), m_context(context) { registerServices(); }
+
+void AppPages::registerServices() {
+    AppContext &c = m_context;
+    m_services.add(c.defaults());
+    m_services.add(c.ipaForm());
+    m_services.add(c.apkForm());
+    m_services.add(c.androidTools());
+    m_services.add(c.dependencies());
+    m_services.add(c.libraryProject());
+    m_services.add(c.cleanup());
+    m_services.add(c.jobQueue());
+    m_services.add(c.history());
+    m_services.add(c.profileLibrary());
+    m_services.add(c.artifactCheck());
+    m_services.add(c.storeRelease());
+    m_services.add(c.playStoreRelease());
+    m_services.add(c.otaGenerator());
+    m_services.add(c.androidOTA());
+    m_services.add(c.news());
+
+    // The ports the screens reach the layers above them through.
+    m_services.add<AndroidToolsNeighbours>(*new AppAndroidToolsNeighbours(c, this));
+    m_services.keep(KeyCheckProbes::make(c.defaults()));
+
+    IPAJobQueue *queue = &c.jobQueue();
+    ExportFormView::QueuePort iosPort;
+    iosPort.enqueue = [queue](const IPAJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
+    iosPort.runningJobs = [queue] { return queue->runningJobs(); };
+    iosPort.queuedJobs = [queue] { return queue->queuedJobs(); };
+    iosPort.isBuilding = [queue](const QString &projectFile) {
+        for (const IPAJob &job : queue->jobs())
+            if (job.status == IPAJobStatus::running)
+                if (const IPAJobSpec *ipa = job.spec.ipa(); ipa && ipa->projectFilePath == projectFile)
+                    return true;
+        return false;
+    };
+    iosPort.openQueue = [queue] { queue->setQueuePresented(true); };
+    m_services.keep(std::move(iosPort));
+
+    APKExportFormView::QueuePort androidPort;
+    androidPort.enqueue = [queue](const APKJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
+    androidPort.runningJobs = [queue] { return queue->runningJobs(); };
+    androidPort.queuedJobs = [queue] { return queue->queuedJobs(); };
+    androidPort.openQueue = [queue] { queue->setQueuePresented(true); };
+    m_services.keep(std::move(androidPort));
+
+    Defaults *defaults = &c.defaults();
+    m_services.keep(JobQueueView::ResignOpener([queue, defaults](const QUuid &jobID, QWidget *parent) {
+        presentResignSheet(*queue, *defaults, jobID, parent, {});
+    }));
+    // The history screen's re-sign: the queue finds or rebuilds the record's job, the sheet opens.
+    m_services.keep(BuildHistoryView::ResignServices{
+        [queue](const BuildRecord &record) { return queue->ensureJob(record); },
+        [queue, defaults](const QUuid &jobID, QWidget *parent, std::function<void()> done) {
+            presentResignSheet(*queue, *defaults, jobID, parent, std::move(done));
+        }});
+
+    BuildHistoryStore *history = &c.history();
+    m_services.keep(InspectPage::RecentBuildSource{[history](AppPlatform platform) {
+        // The history is read the first time the menu is asked for.
+        if (!history->hasLoaded() && !history->isLoading())
+            history->reload();
+        QList<ArtifactCheckView::RecentBuild> builds;
+        for (const BuildRecord &record : InspectionServices::recentBuilds(history->records(platform), platform))
+            builds.append({record.artifactPath, record.artifactFileName() + QStringLiteral(" \u00b7 ") + record.versionText()
+                                                    + QStringLiteral(" \u00b7 ") + BuildHistoryStore::dateText(record.finishedAt)});
+        return builds;
+    }});
+}
+
+PageContext AppPages::context(const QString &title, AppPlatform platform, ShellPage::SwitchPlatform switchPlatform,
+                              QWidget *parent) const {
+    PageContext context;
+    context.title = title;
+    context.platform = platform;
+    context.switchPlatform = std::move(switchPlatform);
+    context.parent = parent;
+    context.addDisplayMenus = [app = &m_context](QWidget *toolbar) {
+        toolbar->layout()->addWidget(new LanguageMenu(*app, toolbar));
+        toolbar->layout()->addWidget(new AppearanceMenu(toolbar));
+    };
+    context.services = &m_services;
+    return context;
+}
+
+ShellPage *AppPages::create(const PageID &page, const QString &title, ShellPage::SwitchPlatform switchPlatform,
+                            QWidget *parent) const {
+    const PageEntry *row = entry(page);
+    if (!row)
+        qFatal("The page table has no row for the %s tab of %s", qPrintable(RootTabs::caseName(page.tab)),
+               qPrintable(AppPlatforms::rawValue(page.platform)));
+    return row->create(context(title, page.platform, std::move(switchPlatform), parent));
+}
+
+void AppPages::presentResignSheet(IPAJobQueue &queue, Defaults &defaults, const QUuid &jobID, QWidget *parent,
+                                  std::function<void()> done) {
+    // The sheet reaches the queue through an adapter it owns; a re-sign it starts goes on in the
+    // queue after the sheet has closed.
+    auto *adapter = new ResignQueueAdapter(queue);
+    ResignSheet *sheet = ResignSheet::present(parent, jobID, *adapter, defaults, std::move(done));
+    adapter->setParent(sheet);
+}

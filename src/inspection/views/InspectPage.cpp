@@ -1,0 +1,20 @@
+#include "inspection/views/InspectPage.h"
+
+#include "platform/Defaults.h"
+#include "ui/DeferredContent.h"
+
+#include <QVBoxLayout>
+
+InspectPage::InspectPage(const PageContext &context) : ShellPage(context) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const RecentBuildSource &source = context.service<RecentBuildSource>();
+    m_view = new ArtifactCheckView(
+        context.service<ArtifactCheckController>(),
+        [list = source.recentBuilds, platform = context.platform] { return list(platform); }, context.platform,
+        context.service<Defaults>(), this);
+    layout->addWidget(m_view);
+    // The scrolling content stays clear of the tab bar row.
+    connect(this, &ShellPage::activated, this,
+            [this] { VeskBottomBarClearance::apply(m_view->scrollArea(), bottomBarInset()); });
+}

@@ -1,0 +1,156 @@
+// The main window's page table: one row for every page the navigation can show, each row's page
+// built from the window's own services, and the blank pages of the tabs whose screen is not
+// built yet.
+
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/RootTabs.h"
+#include "app/views/AppPages.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "app/views/Workspace.h"
+#include "history/BuildHistoryStore.h"
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+#include "ui/ShellPage.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskSelection.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString pageName(const PageID &page) {
+    return AppPlatforms::rawValue(page.platform) + QLatin1Char('/') + RootTabs::caseName(page.tab);
+}
+
+struct PageTableWorld {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
+    std::unique_ptr<AppContext> context;
+    PageTableWorld() {
+        VeskSettings::instance().use(&defaults);
+        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
+    }
+    ~PageTableWorld() {
+        context->history().finishPendingWrites();
+        context.reset();
+        VeskSettings::instance().use(nullptr);
+    }
+};
+
+const QList<PageID> blankPages{{AppPlatform::ios, RootTab::profiles},   {AppPlatform::ios, RootTab::store},
+                               {AppPlatform::android, RootTab::store},  {AppPlatform::ios, RootTab::library},
+                               {AppPlatform::android, RootTab::library}, {AppPlatform::ios, RootTab::cleanup}};
+
+} // namespace
+
+TEST(PageTable, HasExactlyOneRowForEveryPageTheNavigationCanShow) {
+    int shown = 0;
+    for (AppPlatform platform : AppPlatforms::allCases()) {
+        const QList<RootTab> visible = RootTabs::visibleTabs(platform);
+        shown += int(visible.size());
+        for (RootTab tab : visible) {
+            int rows = 0;
+            for (const PageEntry &row : AppPages::table())
+                rows += row.tab == tab && row.platform == platform;
+            EXPECT_EQ(rows, 1) << pageName({platform, tab}).toStdString();
+            const PageEntry *row = AppPages::entry({platform, tab});
+            ASSERT_NE(row, nullptr) << pageName({platform, tab}).toStdString();
+            EXPECT_TRUE(bool(row->create)) << pageName({platform, tab}).toStdString();
+        }
+    }
+    // No row for a tab its platform does not have (Android has no profiles and no cleanup).
+    EXPECT_EQ(AppPages::table().size(), shown);
+    EXPECT_EQ(AppPages::entry({AppPlatform::android, RootTab::profiles}), nullptr);
+    EXPECT_EQ(AppPages::entry({AppPlatform::android, RootTab::cleanup}), nullptr);
+}
+
+// Every screen finds what it asks the window for, and only the profiles tab has sections.
+TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
+    PageTableWorld world;
+    AppPages pages(*world.context);
+    QWidget host;
+    for (const PageEntry &row : AppPages::table()) {
+        const PageID id{row.platform, row.tab};
+        const QString title = RootTabs::pageTitle(row.tab, ProfileSection::library);
+        std::unique_ptr<ShellPage> page(pages.create(id, title, [](AppPlatform) {}, &host));
+        ASSERT_NE(page, nullptr) << pageName(id).toStdString();
+        EXPECT_EQ(page->platform(), row.platform) << pageName(id).toStdString();
+        EXPECT_EQ(page->pageTitle(), title) << pageName(id).toStdString();
+        EXPECT_EQ(page->parentWidget(), &host) << pageName(id).toStdString();
+        EXPECT_EQ(qobject_cast<BlankPage *>(page.get()) != nullptr, blankPages.contains(id)) << pageName(id).toStdString();
+        EXPECT_EQ(bool(row.subMenu), (id == PageID{AppPlatform::ios, RootTab::profiles})) << pageName(id).toStdString();
+    }
+}
+
+TEST(BlankPage, KeepsItsHeadingAndSaysInOneLineWhatWillBeThere) {
+    PageTableWorld world;
+    AppPages pages(*world.context);
+    QStringList lines;
+    for (const PageID &id : blankPages) {
+        const QString title = RootTabs::pageTitle(id.tab, ProfileSection::library);
+        std::unique_ptr<ShellPage> page(pages.create(id, title, [](AppPlatform) {}, nullptr));
+        auto *blank = qobject_cast<BlankPage *>(page.get());
+        ASSERT_NE(blank, nullptr) << pageName(id).toStdString();
+        auto *heading = blank->findChild<VeskLabel *>(QStringLiteral("blankPageHeading"));
+        auto *line = blank->findChild<VeskLabel *>(QStringLiteral("blankPageLine"));
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(heading->text(), title);
+        EXPECT_EQ(line->text(), blank->line());
+        EXPECT_FALSE(line->text().isEmpty()) << pageName(id).toStdString();
+        EXPECT_FALSE(line->text().contains(QLatin1Char('\n'))) << pageName(id).toStdString();
+        EXPECT_TRUE(line->text().endsWith(QStringLiteral("여기에 들어옵니다."))) << line->text().toStdString();
+        // Below the heading, on one line in the main window's width.
+        blank->resize(1280, 700);
+        blank->show();
+        EXPECT_GT(line->geometry().top(), heading->geometry().bottom()) << pageName(id).toStdString();
+        EXPECT_LE(line->heightForWidth(line->width()), heading->height()) << pageName(id).toStdString();
+        lines << line->text();
+    }
+    EXPECT_EQ(lines.at(1), QStringLiteral("App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."));
+    // Both platforms' dependency tabs will hold the same screen; every other line is its own.
+    EXPECT_EQ(lines.at(3), lines.at(4));
+    EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size() - 1);
+}
+
+// The profiles tab's sub-menu comes from its row: choosing a section shows it in the window
+// title at once, and another tab hides the sub-menu.
+TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
+    PageTableWorld world;
+    MainWindow window(*world.context);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &nav = window.rootView()->navigation();
+    nav.setTimings({40, 10});
+    window.show();
+    nav.switchPlatform(AppPlatform::ios);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
+    Workspace *space = window.rootView()->workspace(AppPlatform::ios);
+    VeskSubMenuBar *bar = space->tabMenuBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->items().size(), 2);
+    EXPECT_EQ(bar->items().at(0).title, QStringLiteral("프로파일 관리"));
+    EXPECT_EQ(bar->items().at(1).systemImage, QStringLiteral("arrow.down.circle"));
+    EXPECT_EQ(bar->selection(), 0);
+
+    emit bar->selectionChanged(1);
+    EXPECT_EQ(nav.selectedProfileSection(), ProfileSection::download);
+    EXPECT_EQ(nav.shownProfileSection(), ProfileSection::download);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("프로파일 다운로드"));
+    EXPECT_TRUE(nav.screenName().startsWith(QStringLiteral("ios/profiles/profiles/download/")));
+
+    nav.selectTab(RootTab::store);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
+    EXPECT_FALSE(bar->isVisible());
+    nav.selectTab(RootTab::profiles);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->selection(), 1);
+}
