@@ -48,9 +48,13 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     credentials.keyBookmark = key.keyBookmark;
     credentials.label = key.label;
 
-    QString token;
+    std::shared_ptr<AppleConnectClient::Session> session;
     try {
-        token = AppleConnectClient::makeToken(credentials, *context.backend, *context.defaults);
+        AppleConnectClient::Connection connection;
+        connection.baseURL = context.baseURL;
+        connection.defaults = context.defaults;
+        connection.backend = context.backend;
+        session = AppleConnectClient::openSession(credentials, connection);
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::missingCredentials) {
             if (blanksTrimmed(key.keyPath).isEmpty())
@@ -70,7 +74,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
 
     AppleConnectClient::Page apps;
     try {
-        apps = co_await AppleConnectClient::get(appsProbeURL(context.baseURL), token);
+        apps = co_await AppleConnectClient::get(appsProbeURL(context.baseURL), session);
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403) {
             setAll({1, 2, 5}, State::ok(), steps);
@@ -105,7 +109,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
         steps.insert(2, State::ok(AppleKeySetupCheckTexts::tr("인증은 됐지만 이 팀에 앱이 아직 없습니다.")));
 
     try {
-        co_await AppleConnectClient::get(profilesProbeURL(context.baseURL), token);
+        co_await AppleConnectClient::get(profilesProbeURL(context.baseURL), session);
         steps.insert(3, State::ok(AppleKeySetupCheckTexts::tr("프로파일 조회 · 업로드 모두 됩니다.")));
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403)
