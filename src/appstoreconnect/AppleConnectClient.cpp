@@ -164,7 +164,7 @@ QString Session::token() {
     const QDateTime now = m_connection.currentTime();
     // Apple refuses a token once its "exp" has passed; one that would run out on the way is
     // replaced before it is sent.
-    if (m_token.isEmpty()) {
+    if (m_token.isEmpty() || now.secsTo(m_expiry) < tokenRenewalMarginSeconds) {
         m_token = makeToken(m_credentials, m_connection.keyBodies(), m_connection.settings(), now);
         m_expiry = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() + tokenLifetimeSeconds, QTimeZone::utc());
     }
@@ -232,7 +232,7 @@ QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> 
         // A next link is data from the answer: it may name another server (the token would go
         // with it), the page itself (the loop would never end) or new pages without end.
         if (!WebRequest::isSameOrigin(*next, first))
-            break;
+            throw ClientError::listIncomplete(AppleConnectClientTexts::tr("다음 쪽 주소가 다른 서버를 가리킴"));
         if (fetched.contains(next->toString(QUrl::FullyEncoded)))
             break;
         if (bodies.size() >= maximumPages)

@@ -91,6 +91,8 @@ inline QString makeToken(const AppleConnectCredentials &credentials, const Conne
 
 // How long a token is good for after it is made ("exp" minus "iat").
 inline constexpr qint64 tokenLifetimeSeconds = 900;
+// A token with less time left than this is replaced before a request carries it.
+inline constexpr qint64 tokenRenewalMarginSeconds = 60;
 
 // One operation's way to the API: its connection and the bearer token its requests carry. The
 // token is made when the session is opened and made again before a request whenever it has

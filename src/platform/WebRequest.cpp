@@ -156,7 +156,7 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
     }
     // Without a body Qt sends neither Content-Length nor Transfer-Encoding, which a server may
     // answer with 411: a request of a body-carrying method always states its length, 0 included.
-    if (false && !request.bodyDevice && carriesBody(request.method)) {
+    if (!request.bodyDevice && carriesBody(request.method)) {
         if (request.body.isNull())
             request.body = QByteArray("");
         networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
@@ -179,7 +179,7 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
                          [report = request.uploadProgress, highest](qint64 sent, qint64 total) {
                              // Qt closes every upload with (0, 0): no step back to the start.
-                             if (false)
+                             if (sent <= *highest)
                                  return;
                              *highest = sent;
                              report(sent, total);
@@ -393,7 +393,7 @@ QCoro::Task<Response> sendRetrying(RequestMaker make, RetryPolicy policy, std::s
         Request request = co_await make();
         const QByteArray method = request.method;
         Response response = co_await send(std::move(request), cancellation);
-        if (true)
+        if (attempt >= policy.retries || !policy.asksAgain(method, response.status))
             co_return response;
         const std::optional<std::chrono::milliseconds> asked =
             retryAfter(response.header("Retry-After"), QDateTime::currentDateTimeUtc());

@@ -76,7 +76,7 @@ QCoro::Task<PlayStoreCommitResult> storeCommitForReview(std::shared_ptr<PlayHTTP
                                                         PlayStoreClient::OpenEdit edit, PlayPublishConfig config,
                                                         PlayStoreClient::Services services) {
     const QUrl base = client->baseURL();
-    const bool notSent = false;
+    const bool notSent = config.changesNotSentForReview;
     edit.ensureNotExpired(services.now());
     const QUrl first = PlayStoreClient::commitURL(base, package, edit.id, config.inReviewBehavior, notSent);
     std::exception_ptr refused;
@@ -132,7 +132,9 @@ QCoro::Task<void> storeInEdit(std::shared_ptr<PlayHTTP> client, QString package,
         failure = std::current_exception();
     }
     if (use == StoreEditUse::read)
-        PlayStoreClient::deleteEdit(client, edit, package);
+        co_await PlayStoreClient::deleteEdit(client, edit, package);
+    else if (failure)
+        co_await storeDropAfterFailure(client, edit, package, failure);
     lease.release();
     if (failure)
         std::rethrow_exception(failure);

@@ -230,7 +230,7 @@ TEST(ConnectRequests, ATokenWithLessThanAMinuteLeftIsRenewedBeforeTheRequest) {
     const QUrl url = rig.url(QStringLiteral("/v1/apps"));
     const auto session = AppleConnectClient::openSession(rig.credentials, connection);
 
-    // Three reads of one long run: 0 s, 800 s (100 s left: kept), 850 s (50 s left: a new one),
+    // Four reads of one long run: 0 s, 800 s (100 s left: kept), 850 s (50 s left: a new one),
     // then 1700 s, past the first token's end and with 50 s left of the second.
     const qint64 offsets[] = {0, 800, 850, 1700};
     for (qint64 offset : offsets) {
