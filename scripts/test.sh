@@ -13,6 +13,8 @@ mkdir -p "$sandbox/home" "$sandbox/runtime"
 chmod 700 "$sandbox/runtime"
 
 export QT_QPA_PLATFORM=offscreen
+# One locale for the tests and the tools they start, whatever the machine is set to.
+export LC_ALL=C.UTF-8
 export HOME="$sandbox/home"
 export XDG_RUNTIME_DIR="$sandbox/runtime"
 export XDG_CONFIG_HOME="$sandbox/home/.config"

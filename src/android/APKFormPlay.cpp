@@ -312,7 +312,10 @@ QString APKFormController::playTrackLoadErrorText(const std::exception &error) {
     if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
         if (web->kind() == WebRequest::WebError::Kind::cancelled)
             return cancelled;
-        return apkPlayText("네트워크 오류: %1").arg(DovenrikError::describe(error));
+        // The request layer's own sentence already opens with "네트워크 오류: " for a transport
+        // failure: the network layer's words alone go after the form's prefix.
+        const bool plain = web->kind() == WebRequest::WebError::Kind::transport && !web->isNotConnected();
+        return apkPlayText("네트워크 오류: %1").arg(plain ? web->detail() : web->message());
     }
     return DovenrikError::describe(error);
 }

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTimeZone>
 
 namespace AppleConnectClient {
 namespace {
@@ -43,6 +44,7 @@ QUrl defaultBaseURL() { return QUrl(QStringLiteral("https://api.appstoreconnect.
 QUrl Connection::base() const { return baseURL.isEmpty() ? defaultBaseURL() : baseURL; }
 Defaults &Connection::settings() const { return defaults ? *defaults : Defaults::standard(); }
 KeyVaultBackend &Connection::keyBodies() const { return backend ? *backend : KeyVault::sharedBackend(); }
+QDateTime Connection::currentTime() const { return now ? now() : QDateTime::currentDateTimeUtc(); }
 
 QUrl apiURL(const Connection &connection, const QString &path, const QList<std::pair<QString, QString>> &query) {
     QUrl url = connection.base();
@@ -72,6 +74,10 @@ ClientError ClientError::keyUnreadable() {
 }
 ClientError ClientError::emptyProfileData() {
     return {Kind::emptyProfileData, 0, AppleConnectClientTexts::tr("프로파일 데이터가 비어 있습니다.")};
+}
+ClientError ClientError::listIncomplete(const QString &reason) {
+    return {Kind::listIncomplete, 0,
+            AppleConnectClientTexts::tr("목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.").arg(reason)};
 }
 
 bool ClientError::isAuthenticationFailure() const {
@@ -122,7 +128,7 @@ QString signJWT(const QString &issuerID, const QString &keyID, const QString &ke
                                   .toJson(QJsonDocument::Compact);
     const QByteArray claims = QJsonDocument(QJsonObject{{QStringLiteral("iss"), issuerID},
                                                         {QStringLiteral("iat"), iat},
-                                                        {QStringLiteral("exp"), iat + 900},
+                                                        {QStringLiteral("exp"), iat + tokenLifetimeSeconds},
                                                         {QStringLiteral("aud"), QStringLiteral("appstoreconnect-v1")}})
                                   .toJson(QJsonDocument::Compact);
     const QString signingInput = base64URL(header) + QLatin1Char('.') + base64URL(claims);
@@ -156,7 +162,30 @@ QString makeToken(const AppleConnectCredentials &credentials, const KeyVaultEntr
     }
 }
 
+Session::Session(AppleConnectCredentials credentials, Connection connection)
+    : m_credentials(std::move(credentials)), m_connection(std::move(connection)) {
+    token();
+}
+
+Session::Session(AppleConnectCredentials credentials, Connection connection, QString token, const QDateTime &madeAt)
+    : m_credentials(std::move(credentials)), m_connection(std::move(connection)), m_token(std::move(token)),
+      m_expiry(QDateTime::fromSecsSinceEpoch(madeAt.toSecsSinceEpoch() + tokenLifetimeSeconds, QTimeZone::utc())) {}
+
+QString Session::token() {
+    const QDateTime now = m_connection.currentTime();
+    // Apple refuses a token once its "exp" has passed; one that would run out on the way is
+    // replaced before it is sent.
+    if (m_token.isEmpty() || now.secsTo(m_expiry) < tokenRenewalMarginSeconds) {
+        m_token = makeToken(m_credentials, m_connection.keyBodies(), m_connection.settings(), now);
+        m_expiry = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() + tokenLifetimeSeconds, QTimeZone::utc());
+    }
+    return m_token;
+}
+
 namespace {
+
+// Profile pages carry every profile's content: far more than a plain answer.
+constexpr qint64 connectMaxBodySize = 32LL * 1024 * 1024;
 
 WebRequest::Request apiRequest(const QByteArray &method, const QUrl &url, const QString &token) {
     WebRequest::Request request;
@@ -166,45 +195,61 @@ WebRequest::Request apiRequest(const QByteArray &method, const QUrl &url, const 
     if (method != "DELETE")
         request.headers.append(qMakePair(QByteArray("Accept"), QByteArray("application/json")));
     request.timeout = std::chrono::seconds(30);
+    request.maxBodySize = connectMaxBodySize;
     return request;
+}
+
+// One request with the session's current token, asked again after a 429 with a token that is
+// still good for the wait.
+QCoro::Task<WebRequest::Response> connectExchange(QByteArray method, QUrl url, std::optional<QByteArray> body,
+                                                  std::shared_ptr<Session> session) {
+    WebRequest::RetryPolicy policy;
+    policy.timers = session->connection().timers;
+    WebRequest::RequestMaker make = [method, url, body, session]() -> QCoro::Task<WebRequest::Request> {
+        WebRequest::Request request = apiRequest(method, url, session->token());
+        if (body) {
+            request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            request.body = body->isNull() ? QByteArray("") : *body;
+        }
+        co_return request;
+    };
+    const WebRequest::Response response = co_await WebRequest::sendRetrying(make, policy, session->connection().cancellation);
+    if (!response.isSuccess() && !(method == "DELETE" && response.status == 404))
+        throw ClientError::http(response.status, apiErrorMessage(response.body));
+    co_return response;
 }
 
 } // namespace
 
-QCoro::Task<Page> get(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation) {
-    const WebRequest::Response response = co_await WebRequest::send(apiRequest("GET", url, token), cancellation);
-    if (!response.isSuccess())
-        throw ClientError::http(response.status, apiErrorMessage(response.body));
+QCoro::Task<Page> get(QUrl url, std::shared_ptr<Session> session) {
+    const WebRequest::Response response = co_await connectExchange("GET", url, std::nullopt, session);
     co_return Page{response.body, nextPageURL(response.body)};
 }
 
-QCoro::Task<QByteArray> post(QUrl url, QString token, QByteArray body, std::shared_ptr<CancellationToken> cancellation) {
-    WebRequest::Request request = apiRequest("POST", url, token);
-    request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-    request.body = body.isNull() ? QByteArray("") : body;
-    const WebRequest::Response response = co_await WebRequest::send(request, cancellation);
-    if (!response.isSuccess())
-        throw ClientError::http(response.status, apiErrorMessage(response.body));
+QCoro::Task<QByteArray> post(QUrl url, std::shared_ptr<Session> session, QByteArray body) {
+    const WebRequest::Response response = co_await connectExchange("POST", url, body, session);
     co_return response.body;
 }
 
-QCoro::Task<void> deleteResource(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation) {
-    const WebRequest::Response response = co_await WebRequest::send(apiRequest("DELETE", url, token), cancellation);
-    if (!response.isSuccess() && response.status != 404)
-        throw ClientError::http(response.status, apiErrorMessage(response.body));
+QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session) {
+    co_await connectExchange("DELETE", url, std::nullopt, session);
 }
 
-QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, QString token, std::shared_ptr<CancellationToken> cancellation) {
+QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session) {
     QList<QByteArray> bodies;
     QSet<QString> fetched;
     std::optional<QUrl> next = first;
     while (next) {
         // A next link is data from the answer: it may name another server (the token would go
-        // with it) or the page itself (the loop would never end).
-        if (!WebRequest::isSameOrigin(*next, first) || fetched.contains(next->toString(QUrl::FullyEncoded)))
+        // with it), the page itself (the loop would never end) or new pages without end.
+        if (!WebRequest::isSameOrigin(*next, first))
+            throw ClientError::listIncomplete(AppleConnectClientTexts::tr("다음 쪽 주소가 다른 서버를 가리킴"));
+        if (fetched.contains(next->toString(QUrl::FullyEncoded)))
             break;
+        if (bodies.size() >= maximumPages)
+            throw ClientError::listIncomplete(AppleConnectClientTexts::tr("%1쪽을 넘음").arg(maximumPages));
         fetched.insert(next->toString(QUrl::FullyEncoded));
-        Page page = co_await get(*next, token, cancellation);
+        Page page = co_await get(*next, session);
         bodies << page.body;
         next = page.next;
     }
@@ -265,8 +310,14 @@ QString userMessage(const std::exception &error) {
         case Kind::timedOut:
             return AppleConnectClientTexts::tr(
                 "Apple 서버가 응답하지 않습니다 (시간 초과). 네트워크 상태를 확인하거나 잠시 뒤 다시 불러오세요.");
-        default: break;
+        case Kind::transport: break;
+        case Kind::insecureURL:
+        case Kind::redirectRefused:
+        case Kind::tooLarge: return web->message();
         }
+        if (web->isNotConnected())
+            return AppleConnectClientTexts::tr(
+                "인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.");
         switch (web->networkError()) {
         case QNetworkReply::HostNotFoundError:
             return AppleConnectClientTexts::tr(
@@ -287,7 +338,7 @@ QString userMessage(const std::exception &error) {
                 "Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
                 "확인하세요.");
         default:
-            return AppleConnectClientTexts::tr("네트워크 오류: ") + web->message();
+            return AppleConnectClientTexts::tr("네트워크 오류: ") + web->detail();
         }
     }
     if (const auto *client = dynamic_cast<const ClientError *>(&error); client && client->kind() == ClientError::Kind::http) {

@@ -4,6 +4,7 @@
 #include "base/DovenrikError.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultEntry.h"
+#include "platform/Timers.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,8 +23,9 @@
 class CancellationToken;
 class Defaults;
 
-// The App Store Connect request core as far as the key check needs it: ES256 bearer tokens from
-// a key set, GET with the status and error-body rules, and one Korean sentence for any error.
+// The App Store Connect request core: ES256 bearer tokens from a key set, renewed before one
+// runs out; GET, POST and DELETE with the status and error-body rules, a 429 asked again after
+// the wait Apple names; lists read whole or not at all; and one Korean sentence for any error.
 namespace AppleConnectClient {
 
 // The API host; tests pass a local fake instead.
@@ -35,10 +38,15 @@ struct Connection {
     Defaults *defaults = nullptr;
     std::shared_ptr<KeyVaultBackend> backend;
     std::shared_ptr<CancellationToken> cancellation;
+    // The clock tokens are made and judged by, and the timers the waits after a 429 run on; the
+    // system's when not set (tests drive both).
+    std::function<QDateTime()> now;
+    std::shared_ptr<Timers> timers;
 
     QUrl base() const;
     Defaults &settings() const;
     KeyVaultBackend &keyBodies() const;
+    QDateTime currentTime() const;
 };
 
 // The base's origin with path (under "/v1/") and query items in the order given.
@@ -49,12 +57,14 @@ QString pathSegment(const QString &id);
 
 class ClientError : public DovenrikError {
 public:
-    enum class Kind { tokenFailed, http, missingCredentials, keyUnreadable, emptyProfileData };
+    enum class Kind { tokenFailed, http, missingCredentials, keyUnreadable, emptyProfileData, listIncomplete };
     static ClientError tokenFailed(const QString &detail);
     static ClientError http(int status, const QString &message);
     static ClientError missingCredentials();
     static ClientError keyUnreadable();
     static ClientError emptyProfileData();
+    // A list whose paging had to stop before its end: never shown as if it were whole.
+    static ClientError listIncomplete(const QString &reason);
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }
@@ -80,24 +90,58 @@ QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &b
 QString makeToken(const AppleConnectCredentials &credentials, const KeyVaultEntry &entry, KeyVaultBackend &backend,
                   const QDateTime &now = QDateTime::currentDateTimeUtc());
 inline QString makeToken(const AppleConnectCredentials &credentials, const Connection &connection) {
-    return makeToken(credentials, connection.keyBodies(), connection.settings());
+    return makeToken(credentials, connection.keyBodies(), connection.settings(), connection.currentTime());
+}
+
+// How long a token is good for after it is made ("exp" minus "iat").
+inline constexpr qint64 tokenLifetimeSeconds = 900;
+// A token with less time left than this is replaced before a request carries it.
+inline constexpr qint64 tokenRenewalMarginSeconds = 60;
+
+// One operation's way to the API: its connection and the bearer token its requests carry. The
+// token is made when the session is opened and made again before a request whenever it has
+// less than a minute left, so a paging run or an apply that outlasts one token is never
+// refused halfway. One operation, one thread.
+class Session {
+public:
+    // Makes the first token at once: throws ClientError as makeToken does.
+    Session(AppleConnectCredentials credentials, Connection connection);
+    // Starts from a token made elsewhere at madeAt: on a worker, where reading the key body may
+    // wait for an unlock prompt without holding up the window.
+    Session(AppleConnectCredentials credentials, Connection connection, QString token, const QDateTime &madeAt);
+
+    QString token();
+    const Connection &connection() const { return m_connection; }
+
+private:
+    AppleConnectCredentials m_credentials;
+    Connection m_connection;
+    QString m_token;
+    QDateTime m_expiry;
+};
+inline std::shared_ptr<Session> openSession(const AppleConnectCredentials &credentials, const Connection &connection) {
+    return std::make_shared<Session>(credentials, connection);
 }
 
 struct Page {
     QByteArray body;
     std::optional<QUrl> next;
 };
-// GET with the bearer token; a status outside 2xx throws ClientError::http, transport failures
-// throw WebRequest::WebError.
-QCoro::Task<Page> get(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation = {});
+// GET with the session's token; a status outside 2xx throws ClientError::http, transport
+// failures throw WebRequest::WebError. A 429 is sent again (at most twice) after the wait Apple
+// names, capped; only then does it fail.
+QCoro::Task<Page> get(QUrl url, std::shared_ptr<Session> session);
 // POST of a JSON body the caller built; the answer's body on 2xx, else as get.
-QCoro::Task<QByteArray> post(QUrl url, QString token, QByteArray body, std::shared_ptr<CancellationToken> cancellation = {});
+QCoro::Task<QByteArray> post(QUrl url, std::shared_ptr<Session> session, QByteArray body);
 // DELETE without a body; a 404 counts as done (the resource is gone either way).
-QCoro::Task<void> deleteResource(QUrl url, QString token, std::shared_ptr<CancellationToken> cancellation = {});
+QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session);
 
+// Beyond this many pages a list is refused rather than followed on.
+inline constexpr int maximumPages = 100;
 // Every page of a list, the first URL's body first. The token is sent only to the first URL's
-// scheme, host and port: a next link elsewhere, or one already fetched, ends the paging.
-QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, QString token, std::shared_ptr<CancellationToken> cancellation = {});
+// scheme, host and port: a next link elsewhere, or more than maximumPages pages, fails with
+// ClientError::listIncomplete; a next link already fetched ends the paging.
+QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session);
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
 QList<QJsonObject> dataArray(const QByteArray &body);

@@ -136,7 +136,7 @@ QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body) {
 }
 
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection) {
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl first = apiURL(connection, QStringLiteral("/v1/profiles"),
                               {{QStringLiteral("limit"), QStringLiteral("200")},
                                {QStringLiteral("fields[profiles]"),
@@ -145,7 +145,7 @@ QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentia
                                {QStringLiteral("include"), QStringLiteral("bundleId")},
                                {QStringLiteral("fields[bundleIds]"), QStringLiteral("identifier,name")},
                                {QStringLiteral("sort"), QStringLiteral("name")}});
-    const QList<QByteArray> pages = co_await getAllPages(first, token, connection.cancellation);
+    const QList<QByteArray> pages = co_await getAllPages(first, session);
     QList<RemoteProvisioningProfile> result;
     QSet<QString> seen;
     for (const QByteArray &page : pages)
@@ -168,10 +168,10 @@ QCoro::Task<QByteArray> fetchProfileDetail(AppleConnectCredentials credentials, 
         co_return *bytes;
     if (profile.id.isEmpty())
         throw ClientError::emptyProfileData();
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl url = apiURL(connection, QStringLiteral("/v1/profiles/") + pathSegment(profile.id),
                             {{QStringLiteral("fields[profiles]"), QStringLiteral("profileContent,name,uuid")}});
-    const Page page = co_await get(url, token, connection.cancellation);
+    const Page page = co_await get(url, session);
     const QList<RemoteProvisioningProfile> fetched = parseProfilesPage(page.body);
     if (!fetched.isEmpty())
         if (auto bytes = contentBytes(fetched.first().profileContent))
@@ -212,7 +212,7 @@ std::optional<DetectedTeam> teamFromCertificate(const QByteArray &der) {
 }
 
 QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials credentials, Connection connection) {
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     // The URLs are built outside the awaiting expressions: g++ 12 cannot keep a string
     // literal's array alive across a suspension.
     const QUrl profilesURL = apiURL(connection, QStringLiteral("/v1/profiles"),
@@ -221,7 +221,7 @@ QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials cred
     const QUrl certificatesURL = apiURL(connection, QStringLiteral("/v1/certificates"),
                                         {{QStringLiteral("limit"), QStringLiteral("5")},
                                          {QStringLiteral("fields[certificates]"), QStringLiteral("certificateContent")}});
-    const Page profiles = co_await get(profilesURL, token, connection.cancellation);
+    const Page profiles = co_await get(profilesURL, session);
     if (const QList<QJsonObject> data = dataArray(profiles.body); !data.isEmpty()) {
         const QJsonValue content = data.first().value(QLatin1String("attributes")).toObject().value(QLatin1String("profileContent"));
         if (content.isString())
@@ -229,7 +229,7 @@ QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials cred
                 if (auto team = teamFromProfileData(*bytes))
                     co_return team;
     }
-    const Page certificates = co_await get(certificatesURL, token, connection.cancellation);
+    const Page certificates = co_await get(certificatesURL, session);
     for (const QJsonObject &certificate : dataArray(certificates.body)) {
         const QJsonValue content =
             certificate.value(QLatin1String("attributes")).toObject().value(QLatin1String("certificateContent"));

@@ -49,16 +49,21 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     credentials.keyBookmark = key.keyBookmark;
     credentials.label = key.label;
 
+    AppleConnectClient::Connection connection;
+    connection.baseURL = context.baseURL;
+    connection.defaults = context.defaults;
+    connection.backend = context.backend;
     // The settings are read here; the key body (a keyring read that can wait for an unlock
     // prompt) and the signing off the GUI thread.
     const KeyVaultEntry entry = AppleConnectClient::vaultEntry(credentials, *context.defaults);
-    auto signing = runOffThread([credentials, entry, backend = context.backend] {
-        return AppleConnectClient::makeToken(credentials, entry, *backend);
+    const QDateTime madeAt = connection.currentTime();
+    auto signing = runOffThread([credentials, entry, backend = context.backend, madeAt] {
+        return AppleConnectClient::makeToken(credentials, entry, *backend, madeAt);
     });
     const Outcome<QString> made = co_await signing;
-    QString token;
+    std::shared_ptr<AppleConnectClient::Session> session;
     try {
-        token = made.value();
+        session = std::make_shared<AppleConnectClient::Session>(credentials, connection, made.value(), madeAt);
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::missingCredentials) {
             if (blanksTrimmed(key.keyPath).isEmpty())
@@ -78,7 +83,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
 
     AppleConnectClient::Page apps;
     try {
-        apps = co_await AppleConnectClient::get(appsProbeURL(context.baseURL), token);
+        apps = co_await AppleConnectClient::get(appsProbeURL(context.baseURL), session);
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403) {
             setAll({1, 2, 5}, State::ok(), steps);
@@ -113,7 +118,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
         steps.insert(2, State::ok(AppleKeySetupCheckTexts::tr("인증은 됐지만 이 팀에 앱이 아직 없습니다.")));
 
     try {
-        co_await AppleConnectClient::get(profilesProbeURL(context.baseURL), token);
+        co_await AppleConnectClient::get(profilesProbeURL(context.baseURL), session);
         steps.insert(3, State::ok(AppleKeySetupCheckTexts::tr("프로파일 조회 · 업로드 모두 됩니다.")));
     } catch (const AppleConnectClient::ClientError &error) {
         if (error.kind() == AppleConnectClient::ClientError::Kind::http && error.status() == 403)

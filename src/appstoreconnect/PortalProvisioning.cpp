@@ -186,36 +186,36 @@ QStringList parseResourceIDs(const QByteArray &body) {
 }
 
 QCoro::Task<QList<RemoteProfileCertificate>> listCertificates(AppleConnectCredentials credentials, Connection connection) {
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl url = apiURL(connection, QStringLiteral("/v1/certificates"),
                             {{QStringLiteral("limit"), QStringLiteral("200")}, {QStringLiteral("fields[certificates]"), certificateFields()}});
     QList<RemoteProfileCertificate> result;
-    for (const QByteArray &page : co_await getAllPages(url, token, connection.cancellation))
+    for (const QByteArray &page : co_await getAllPages(url, session))
         result << parseCertificates(page);
     co_return result;
 }
 
 QCoro::Task<QList<RemoteBundleID>> listBundleIDs(AppleConnectCredentials credentials, Connection connection) {
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl url = apiURL(connection, QStringLiteral("/v1/bundleIds"),
                             {{QStringLiteral("limit"), QStringLiteral("200")},
                              {QStringLiteral("fields[bundleIds]"), QStringLiteral("identifier,name,platform")},
                              {QStringLiteral("sort"), QStringLiteral("identifier")}});
     QList<RemoteBundleID> result;
-    for (const QByteArray &page : co_await getAllPages(url, token, connection.cancellation))
+    for (const QByteArray &page : co_await getAllPages(url, session))
         result << parseBundleIDs(page);
     co_return result;
 }
 
 QCoro::Task<QList<RemoteDevice>> listDevices(AppleConnectCredentials credentials, Connection connection) {
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     const QUrl url = apiURL(connection, QStringLiteral("/v1/devices"),
                             {{QStringLiteral("limit"), QStringLiteral("200")},
                              {QStringLiteral("fields[devices]"), QStringLiteral("name,udid,platform,deviceClass,status,addedDate")},
                              {QStringLiteral("sort"), QStringLiteral("name")}});
     QList<RemoteDevice> result;
     QSet<QString> seen;
-    for (const QByteArray &page : co_await getAllPages(url, token, connection.cancellation))
+    for (const QByteArray &page : co_await getAllPages(url, session))
         for (const RemoteDevice &device : parseDevices(page))
             if (!seen.contains(device.id)) {
                 seen.insert(device.id);
@@ -227,19 +227,19 @@ QCoro::Task<QList<RemoteDevice>> listDevices(AppleConnectCredentials credentials
 QCoro::Task<ProfileSpec> fetchProfileSpec(RemoteProvisioningProfile profile, AppleConnectCredentials credentials,
                                           Connection connection) {
     const QString bundlePath = profilePath(profile.id, QStringLiteral("/relationships/bundleId"));
-    const QString token = makeToken(credentials, connection);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
     ProfileSpec spec{profile.id, profile.name, profile.profileType, profile.platform, profile.uuid, {}, profile.bundleIdentifier, {}, {}};
-    const Page bundle = co_await get(apiURL(connection, bundlePath), token, connection.cancellation);
+    const Page bundle = co_await get(apiURL(connection, bundlePath), session);
     if (const QStringList ids = parseResourceIDs(bundle.body); !ids.isEmpty())
         spec.bundleIDResourceID = ids.first();
     const QUrl certificates = apiURL(connection, profilePath(profile.id, QStringLiteral("/certificates")),
                                      {{QStringLiteral("limit"), QStringLiteral("50")}, {QStringLiteral("fields[certificates]"), certificateFields()}});
-    for (const QByteArray &page : co_await getAllPages(certificates, token, connection.cancellation))
+    for (const QByteArray &page : co_await getAllPages(certificates, session))
         spec.certificates << parseCertificates(page);
     if (ProvisioningKinds::profileTypeNeedsDevices(profile.profileType)) {
         const QUrl devices = apiURL(connection, profilePath(profile.id, QStringLiteral("/relationships/devices")),
                                     {{QStringLiteral("limit"), QStringLiteral("200")}});
-        for (const QByteArray &page : co_await getAllPages(devices, token, connection.cancellation))
+        for (const QByteArray &page : co_await getAllPages(devices, session))
             spec.deviceIDs << parseResourceIDs(page);
     }
     co_return spec;
@@ -247,8 +247,8 @@ QCoro::Task<ProfileSpec> fetchProfileSpec(RemoteProvisioningProfile profile, App
 
 QCoro::Task<void> deleteProfile(QString profileID, AppleConnectCredentials credentials, Connection connection) {
     const QString path = profilePath(profileID);
-    const QString token = makeToken(credentials, connection);
-    co_await deleteResource(apiURL(connection, path), token, connection.cancellation);
+    const std::shared_ptr<Session> session = openSession(credentials, connection);
+    co_await deleteResource(apiURL(connection, path), session);
 }
 
 QByteArray makeRegisterDeviceBody(const QString &name, const QString &udid, const QString &platform) {

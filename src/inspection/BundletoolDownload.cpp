@@ -41,6 +41,8 @@ QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<Cancella
     request.stateless = true;
     request.timeout = options.transferLimit;
     request.stallTimeout = options.silenceLimit;
+    // The jar is about 30 MB; a server that keeps sending is cut off long before the disk fills.
+    request.maxBodySize = 256LL * 1024 * 1024;
     const auto failWith = [](const QString &detail) {
         return BundletoolError(BundletoolError::Kind::downloadFailed, detail);
     };
@@ -62,6 +64,7 @@ QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<Cancella
             throw failWith(QCoreApplication::translate("Bundletool", "%1초 동안 받은 것이 없어 멈췄습니다")
                                .arg(std::chrono::duration_cast<std::chrono::seconds>(options.silenceLimit).count()));
         case WebRequest::WebError::Kind::redirectRefused:
+        case WebRequest::WebError::Kind::tooLarge:
         case WebRequest::WebError::Kind::transport: throw failWith(error.message());
         }
         throw failWith(error.message());

@@ -38,6 +38,7 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
     request.headers = {{"Accept", "application/json"}};
     request.timeout = std::chrono::milliseconds(timeout);
     request.stateless = true;
+    request.maxBodySize = maximumBodySize;
 
     WebRequest::Response response;
     try {
@@ -50,6 +51,8 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
             throw Error(Kind::refusedAddress, tr("소식 서버가 다른 서버로 넘겨 따라가지 않았습니다."));
         case WebRequest::WebError::Kind::timedOut:
             throw Error(Kind::timedOut, tr("소식 서버가 %1초 안에 답하지 않았습니다.").arg(timeout / 1000));
+        case WebRequest::WebError::Kind::tooLarge:
+            throw Error(Kind::tooLarge, tr("소식 문서가 너무 큽니다."));
         case WebRequest::WebError::Kind::cancelled:
         case WebRequest::WebError::Kind::transport:
             break;
@@ -58,7 +61,5 @@ QCoro::Task<QByteArray> NewsDownload::fetch(QUrl url, int timeout) {
     }
     if (response.status != 200)
         throw Error(Kind::badServerResponse, tr("소식 서버의 응답이 올바르지 않습니다 (HTTP %1).").arg(response.status));
-    if (response.body.size() > maximumBodySize)
-        throw Error(Kind::tooLarge, tr("소식 문서가 너무 큽니다."));
     co_return response.body;
 }

@@ -130,6 +130,26 @@ public:
         });
     }
 
+    // An array of objects from another service, read entry by entry with
+    // decode(JsonReader &entry) -> std::optional<T>: an entry that is no object or does not
+    // decode is skipped, so one odd entry never hides the rest nor turns into made-up values;
+    // a member that is present but no array is an error. Missing or null reads as empty.
+    template <typename T, typename Decode>
+    QList<T> decodableEntries(QStringView key, Decode decode) {
+        const std::optional<QJsonArray> array = arrayValue(key, false);
+        if (!array)
+            return {};
+        QList<T> result;
+        for (const QJsonValue &element : *array) {
+            if (!element.isObject())
+                continue;
+            JsonReader entry(element.toObject());
+            if (std::optional<T> item = decode(entry))
+                result.append(std::move(*item));
+        }
+        return result;
+    }
+
     // An array whose every entry must be an object, the objects kept as they are.
     QList<QJsonObject> objectList(QStringView key, bool required) {
         return objectList<QJsonObject>(key, required, [](const QJsonObject &o, QString *) { return std::optional<QJsonObject>(o); });
@@ -175,22 +195,29 @@ private:
     template <typename T, typename Convert>
     std::optional<T> typedMember(QStringView key, bool required, bool (QJsonValue::*isType)() const, Convert convert);
     QStringList stringListMember(QStringView key, bool required);
+    // The member as an array; nullopt when it is missing or null (an error when required) or of
+    // another type (always an error).
+    std::optional<QJsonArray> arrayValue(QStringView key, bool required) {
+        const std::optional<QJsonValue> v = member(key, required);
+        if (!v)
+            return std::nullopt;
+        if (!v->isArray()) {
+            fail(wrongTypeText(key));
+            return std::nullopt;
+        }
+        return v->toArray();
+    }
     // An array member read entry by entry with take(element, index) -> std::optional<T>, which
     // keeps its own error; the first entry it refuses empties the whole list.
     template <typename T, typename Take>
     QList<T> arrayMember(QStringView key, bool required, Take take) {
-        const std::optional<QJsonValue> v = member(key, required);
-        if (!v)
+        const std::optional<QJsonArray> array = arrayValue(key, required);
+        if (!array)
             return {};
-        if (!v->isArray()) {
-            fail(wrongTypeText(key));
-            return {};
-        }
         QList<T> result;
-        const QJsonArray array = v->toArray();
-        result.reserve(array.size());
-        for (qsizetype index = 0; index < array.size(); ++index) {
-            std::optional<T> item = take(array.at(index), index);
+        result.reserve(array->size());
+        for (qsizetype index = 0; index < array->size(); ++index) {
+            std::optional<T> item = take(array->at(index), index);
             if (!item)
                 return {};
             result.append(std::move(*item));

@@ -3,24 +3,27 @@
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
+#include "platform/WebRequest.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
+#include <QUuid>
 #include <QXmlStreamReader>
 
 #include <openssl/evp.h>
+
+#include <cstdio>
 
 namespace {
 const QString automaticChecksKey = QStringLiteral("SUEnableAutomaticChecks");
 const QString sparkleNamespace = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
 constexpr int scheduledCheckIntervalMs = 24 * 60 * 60 * 1000;
-constexpr int transferTimeoutMs = 120 * 1000;
+// No byte for this long ends a transfer; a slow but moving download of the archive may take
+// as long as it needs.
+constexpr std::chrono::seconds silenceLimit{120};
 
 QString safeFileName(const QUrl &url) {
     QString name = url.fileName();
@@ -35,10 +38,7 @@ QString safeFileName(const QUrl &url) {
 SoftwareUpdater::SoftwareUpdater(QUrl feedUrl, QByteArray publicKey, QString currentVersion, Defaults &defaults,
                                  QObject *parent)
     : QObject(parent), m_feedUrl(std::move(feedUrl)), m_publicKey(std::move(publicKey)),
-      m_currentVersion(std::move(currentVersion)), m_defaults(defaults), m_network(new QNetworkAccessManager(this)) {
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_network->setTransferTimeout(transferTimeoutMs);
-}
+      m_currentVersion(std::move(currentVersion)), m_defaults(defaults) {}
 
 SoftwareUpdater::~SoftwareUpdater() = default;
 
@@ -86,7 +86,7 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
     setChecking(true);
     Result result;
     QString error;
-    const std::optional<QByteArray> feed = co_await fetch(m_feedUrl, maximumFeedSize, &error);
+    const std::optional<QByteArray> feed = co_await fetchFeed(&error);
     if (!guard.stillCurrent())
         co_return result;
     if (!feed) {
@@ -115,74 +115,119 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
         result.outcome = Outcome::upToDate;
         co_return result;
     }
-    if (!isAllowedUrl(newest->url) || newest->signature.size() != 64 || newest->length > maximumArchiveSize) {
+    if (!isAllowedUrl(newest->url) || newest->signature.size() != 64 || newest->length > m_archiveLimit) {
         setChecking(false);
         result.message = tr("업데이트 정보가 올바르지 않아 받지 않았습니다.");
-        co_return result;
-    }
-    const std::optional<QByteArray> archive = co_await fetch(newest->url, maximumArchiveSize, &error);
-    if (!guard.stillCurrent())
-        co_return result;
-    setChecking(false);
-    if (!archive) {
-        result.message = tr("새 버전을 받지 못했습니다. %1").arg(error);
-        co_return result;
-    }
-    if ((newest->length >= 0 && archive->size() != newest->length)
-        || !verifySignature(*archive, newest->signature, m_publicKey)) {
-        result.message = tr("새 버전의 서명이 맞지 않아 버렸습니다.");
         co_return result;
     }
     QString folder = m_downloadFolder;
     if (folder.isEmpty())
         folder = QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("updates"));
     if (!AppPaths::makePrivateFolder(folder)) {
+        setChecking(false);
         result.message = tr("새 버전을 저장할 폴더를 만들지 못했습니다.");
         co_return result;
     }
+    // The archive lands under a hidden name and takes its own only once it has proved itself.
+    const QString landing =
+        QDir(folder).filePath(QStringLiteral(".download-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const bool fetched = co_await fetchArchive(newest->url, landing, &error);
+    if (!guard.stillCurrent())
+        co_return result;
+    setChecking(false);
+    if (!fetched) {
+        result.message = tr("새 버전을 받지 못했습니다. %1").arg(error);
+        co_return result;
+    }
+    if ((newest->length >= 0 && QFileInfo(landing).size() != newest->length) ||
+        !verifyFileSignature(landing, newest->signature, m_publicKey)) {
+        QFile::remove(landing);
+        result.message = tr("새 버전의 서명이 맞지 않아 버렸습니다.");
+        co_return result;
+    }
     const QString path = QDir(folder).filePath(safeFileName(newest->url));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*archive) != archive->size() || !file.commit()) {
+    // Downloads are data, never programs: no execute bit, whatever the server sent.
+    QFile::setPermissions(landing, QFile::ReadOwner | QFile::WriteOwner);
+    if (std::rename(QFile::encodeName(landing).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(landing);
         result.message = tr("새 버전을 저장하지 못했습니다.");
         co_return result;
     }
-    // Downloads are data, never programs: no execute bit, whatever the server sent.
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     result.outcome = Outcome::offered;
     result.offer = Offer{newest->version, newest->shortVersion.isEmpty() ? newest->version : newest->shortVersion, path};
     co_return result;
 }
 
-QCoro::Task<std::optional<QByteArray>> SoftwareUpdater::fetch(QUrl url, qint64 limit, QString *error) {
+namespace {
+
+// The updater's own wording of a transfer that failed.
+QString updaterTransferError(const std::exception &failure) {
+    const auto *web = dynamic_cast<const WebRequest::WebError *>(&failure);
+    if (!web)
+        return DovenrikError::describe(failure);
+    switch (web->kind()) {
+    case WebRequest::WebError::Kind::tooLarge: return SoftwareUpdater::tr("받을 파일이 너무 큽니다.");
+    case WebRequest::WebError::Kind::timedOut: return SoftwareUpdater::tr("시간이 초과되었습니다.");
+    case WebRequest::WebError::Kind::insecureURL:
+    case WebRequest::WebError::Kind::redirectRefused: return SoftwareUpdater::tr("주소가 https 가 아닙니다.");
+    case WebRequest::WebError::Kind::cancelled:
+    case WebRequest::WebError::Kind::transport: break;
+    }
+    return web->message();
+}
+
+WebRequest::Request updaterRequest(const QUrl &url, qint64 limit) {
+    WebRequest::Request request;
+    request.url = url;
+    // A release may be served from another https host than the feed names.
+    request.crossOriginRedirects = true;
+    request.stateless = true;
+    request.timeout = std::chrono::milliseconds(0);
+    request.stallTimeout = silenceLimit;
+    request.maxBodySize = limit;
+    return request;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QByteArray>> SoftwareUpdater::fetchFeed(QString *error) {
+    if (!isAllowedUrl(m_feedUrl)) {
+        *error = tr("주소가 https 가 아닙니다.");
+        co_return std::nullopt;
+    }
+    std::optional<WebRequest::Response> response;
+    try {
+        response = co_await WebRequest::send(updaterRequest(m_feedUrl, maximumFeedSize));
+    } catch (const std::exception &failure) {
+        *error = updaterTransferError(failure);
+    }
+    if (!response)
+        co_return std::nullopt;
+    if (!response->isSuccess()) {
+        *error = QStringLiteral("HTTP %1").arg(response->status);
+        co_return std::nullopt;
+    }
+    co_return response->body;
+}
+
+QCoro::Task<bool> SoftwareUpdater::fetchArchive(QUrl url, QString path, QString *error) {
     if (!isAllowedUrl(url)) {
         *error = tr("주소가 https 가 아닙니다.");
-        co_return std::nullopt;
+        co_return false;
     }
-    QNetworkRequest request(url);
-    QNetworkReply *reply = m_network->get(request);
-    bool tooLarge = false;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, &tooLarge](qint64 received, qint64 total) {
-        if (received > limit || total > limit) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
-    co_await reply;
-    reply->deleteLater();
-    if (tooLarge) {
-        *error = tr("받을 파일이 너무 큽니다.");
-        co_return std::nullopt;
+    std::optional<WebRequest::Response> response;
+    try {
+        response = co_await WebRequest::download(updaterRequest(url, m_archiveLimit), path, {});
+    } catch (const std::exception &failure) {
+        *error = updaterTransferError(failure);
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        *error = reply->error() == QNetworkReply::OperationCanceledError ? tr("시간이 초과되었습니다.") : reply->errorString();
-        co_return std::nullopt;
+    if (!response)
+        co_return false;
+    if (!response->isSuccess()) {
+        *error = QStringLiteral("HTTP %1").arg(response->status);
+        co_return false;
     }
-    // A redirect may only have led to another allowed address.
-    if (!isAllowedUrl(reply->url())) {
-        *error = tr("주소가 https 가 아닙니다.");
-        co_return std::nullopt;
-    }
-    co_return reply->readAll();
+    co_return true;
 }
 
 QList<SoftwareUpdater::FeedItem> SoftwareUpdater::parseFeed(const QByteArray &xml) {
@@ -261,6 +306,21 @@ bool SoftwareUpdater::verifySignature(const QByteArray &data, const QByteArray &
                                   static_cast<size_t>(data.size())) == 1;
     EVP_MD_CTX_free(ctx);
     EVP_PKEY_free(key);
+    return ok;
+}
+
+bool SoftwareUpdater::verifyFileSignature(const QString &path, const QByteArray &signature, const QByteArray &publicKey) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size == 0)
+        return verifySignature(QByteArray(), signature, publicKey);
+    const uchar *bytes = file.map(0, size);
+    if (!bytes)
+        return false;
+    const bool ok = verifySignature(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size), signature, publicKey);
+    file.unmap(const_cast<uchar *>(bytes));
     return ok;
 }
 

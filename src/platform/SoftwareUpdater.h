@@ -10,7 +10,6 @@
 #include <optional>
 
 class Defaults;
-class QNetworkAccessManager;
 
 // The program's own update checker. It reads an appcast feed, checks the feed's own Ed25519
 // signature, picks the newest item that is newer than the running version, downloads its archive
@@ -61,11 +60,15 @@ public:
 
     // Where verified archives are kept; tests point it at a temporary folder.
     void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
+    // The largest archive taken; tests lower it to prove the cap without sending half a gigabyte.
+    void setArchiveSizeLimit(qint64 bytes) { m_archiveLimit = bytes; }
 
     // Parsing and comparison, exposed for tests.
     static QList<FeedItem> parseFeed(const QByteArray &xml);
     static int compareVersions(const QString &a, const QString &b);
     static bool verifySignature(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
+    // The same for the bytes of a file, read through a mapping rather than into memory.
+    static bool verifyFileSignature(const QString &path, const QByteArray &signature, const QByteArray &publicKey);
     // The part of the feed its closing signature block covers, when that signature verifies;
     // nothing for a feed without a block, with a wrong signature or length, or with bytes after it.
     static std::optional<QByteArray> signedFeedContent(const QByteArray &feed, const QByteArray &publicKey);
@@ -81,14 +84,17 @@ signals:
 
 private:
     void setChecking(bool checking);
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64 limit, QString *error);
+    QCoro::Task<std::optional<QByteArray>> fetchFeed(QString *error);
+    // Streams the archive into a new file at path, never whole into memory; false with *error set
+    // when it could not be had (nothing is left at path then).
+    QCoro::Task<bool> fetchArchive(QUrl url, QString path, QString *error);
 
     QUrl m_feedUrl;
     QByteArray m_publicKey;
     QString m_currentVersion;
     Defaults &m_defaults;
-    QNetworkAccessManager *m_network;
     QString m_downloadFolder;
+    qint64 m_archiveLimit = maximumArchiveSize;
     bool m_started = false;
     bool m_checking = false;
     class QTimer *m_schedule = nullptr;

@@ -1,27 +1,39 @@
 #include "platform/WebRequest.h"
 
+#include "platform/TimerWait.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <QCoro/QCoroNetworkReply>
+
+#include <algorithm>
+#include <limits>
 
 namespace WebRequest {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("WebRequest", text); }
 
-QString messageFor(WebError::Kind kind, const QString &detail) {
+QString messageFor(WebError::Kind kind, const QString &detail, bool notConnected) {
     switch (kind) {
     case WebError::Kind::timedOut: return tr("서버가 응답하지 않습니다 (시간 초과).");
     case WebError::Kind::cancelled: return tr("요청을 취소했습니다.");
     case WebError::Kind::insecureURL: return tr("안전한 주소(https)가 아니라 보내지 않았습니다: %1").arg(detail);
     case WebError::Kind::redirectRefused: return tr("다른 서버로 넘기는 응답이라 따라가지 않았습니다.");
-    case WebError::Kind::transport: return tr("네트워크 오류: %1").arg(detail);
+    case WebError::Kind::tooLarge: return tr("서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).").arg(detail);
+    case WebError::Kind::transport:
+        if (notConnected)
+            return tr("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.");
+        return tr("네트워크 오류: %1").arg(detail);
     }
     return detail;
 }
@@ -33,6 +45,18 @@ bool isLoopbackHost(const QString &host) {
     return address.setAddress(host) && address.isLoopback();
 }
 
+// The methods whose request has a body in HTTP's eyes: without one, Google's front end answers
+// 411 unless the length is given as 0.
+bool carriesBody(const QByteArray &method) { return method == "POST" || method == "PUT" || method == "PATCH"; }
+
+// What the network thread may hold before this thread has taken it.
+constexpr qint64 readBufferSize = 1024 * 1024;
+
+bool webReplySucceeded(const QNetworkReply *reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status <= 299;
+}
+
 } // namespace
 
 QByteArray Response::header(const QByteArray &name) const {
@@ -42,8 +66,42 @@ QByteArray Response::header(const QByteArray &name) const {
     return {};
 }
 
-WebError::WebError(Kind kind, QNetworkReply::NetworkError networkError, const QString &detail)
-    : DovenrikError(messageFor(kind, detail)), m_kind(kind), m_networkError(networkError) {}
+WebError::WebError(Kind kind, QNetworkReply::NetworkError networkError, const QString &detail, bool notConnected)
+    : DovenrikError(messageFor(kind, detail, notConnected && kind == Kind::transport)), m_kind(kind),
+      m_networkError(networkError), m_detail(detail), m_notConnected(notConnected && kind == Kind::transport) {}
+
+bool meansNotConnected(QNetworkReply::NetworkError error, const QString &errorString, bool anyInterfaceUp) {
+    switch (error) {
+    case QNetworkReply::NetworkSessionFailedError:
+        return true;
+    case QNetworkReply::HostNotFoundError:
+        return !anyInterfaceUp;
+    case QNetworkReply::UnknownNetworkError: {
+        if (!anyInterfaceUp)
+            return true;
+        // The socket engine's own words, in English or in the display language Qt was given.
+        for (const char *text : {"Network unreachable", "Host unreachable"})
+            if (errorString == QLatin1String(text) ||
+                errorString == QCoreApplication::translate("QNativeSocketEngine", text))
+                return true;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool anyNetworkInterfaceUp() {
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning))
+            continue;
+        if (!interface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
 
 bool isPermittedURL(const QUrl &url) {
     if (!url.isValid() || url.host().isEmpty())
@@ -72,15 +130,10 @@ QNetworkAccessManager &threadManager() {
 
 namespace {
 
-bool webReplySucceeded(const QNetworkReply *reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status <= 299;
-}
-
 // One request from start to answer; with a file, a successful answer's body is written there as
 // it arrives instead of being kept.
 QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationToken> cancellation, QFile *file,
-                               DownloadProgress progress) {
+                                  DownloadProgress progress) {
     if (!isPermittedURL(request.url))
         throw WebError(WebError::Kind::insecureURL, QNetworkReply::ProtocolUnknownError,
                        request.url.toDisplayString(QUrl::RemoveUserInfo));
@@ -101,6 +154,13 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
         networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     }
+    // Without a body Qt sends neither Content-Length nor Transfer-Encoding, which a server may
+    // answer with 411: a request of a body-carrying method always states its length, 0 included.
+    if (!request.bodyDevice && carriesBody(request.method)) {
+        if (request.body.isNull())
+            request.body = QByteArray("");
+        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+    }
     // Our own timer aborts the request, so the time-out is told apart from a cancel below.
     networkRequest.setTransferTimeout(0);
 
@@ -114,8 +174,17 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
     // The network layer may still touch the body's device until the reply itself is gone.
     if (request.bodyDevice)
         QObject::connect(reply, &QObject::destroyed, [keep = request.bodyDevice] {});
-    if (request.uploadProgress)
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, request.uploadProgress);
+    if (request.uploadProgress) {
+        auto highest = std::make_shared<qint64>(-1);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                         [report = request.uploadProgress, highest](qint64 sent, qint64 total) {
+                             // Qt closes every upload with (0, 0): no step back to the start.
+                             if (sent <= *highest)
+                                 return;
+                             *highest = sent;
+                             report(sent, total);
+                         });
+    }
     // Another server, but never one a request could not have been sent to in the first place.
     bool redirectRefused = false;
     if (request.followRedirects && request.crossOriginRedirects)
@@ -130,15 +199,15 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
 
     bool timedOut = false;
     bool cancelled = false;
+    bool tooLarge = false;
     QString writeError;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, [&timedOut, reply] {
-        timedOut = true;
-        reply->abort();
-    });
+    const std::shared_ptr<Timers> timers = request.timers ? request.timers : Timers::system();
+    std::shared_ptr<Timers::Call> deadline;
     if (request.timeout.count() > 0)
-        timer.start(request.timeout);
+        deadline = timers->after(request.timeout, reply, [&timedOut, reply] {
+            timedOut = true;
+            reply->abort();
+        });
     QTimer stall;
     stall.setSingleShot(true);
     QObject::connect(&stall, &QTimer::timeout, reply, [&timedOut, reply] {
@@ -151,26 +220,51 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
             stall.start(request.stallTimeout);
         });
     }
-    if (file) {
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [&writeError, file, reply] {
-            if (!webReplySucceeded(reply) || !writeError.isEmpty())
-                return;
-            const QByteArray chunk = reply->readAll();
-            if (file->write(chunk) != chunk.size()) {
+
+    // The body is taken as it arrives and counted after Qt's own decompression, so neither an
+    // endless stream nor a small compressed answer that unpacks to gigabytes gets past the limit.
+    // Qt's own buffer is bounded too: its network thread stops reading while this thread is busy,
+    // instead of holding whatever the server sends meanwhile.
+    const qint64 limit = request.maxBodySize;
+    reply->setReadBufferSize(readBufferSize);
+    qint64 received = 0;
+    QByteArray kept;
+    const auto take = [&](const QByteArray &chunk) {
+        received += chunk.size();
+        if (received > limit) {
+            tooLarge = true;
+            return;
+        }
+        if (file && webReplySucceeded(reply)) {
+            if (file->write(chunk) != chunk.size())
                 writeError = file->errorString();
-                reply->abort();
-            }
+        } else {
+            kept += chunk;
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&tooLarge, limit, reply] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > limit && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&take, &tooLarge, &writeError, reply] {
+        if (tooLarge || !writeError.isEmpty())
+            return;
+        take(reply->readAll());
+        if (tooLarge || !writeError.isEmpty())
+            reply->abort();
+    });
+    if (file && progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&progress, reply](qint64 bytes, qint64 total) {
+            if (!webReplySucceeded(reply))
+                return;
+            // Qt gives the received count as the total once a body without a length has
+            // ended; only an announced length is a total.
+            const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+            progress(bytes, announced && total > 0 ? std::optional<qint64>(total) : std::nullopt);
         });
-        if (progress)
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&progress, reply](qint64 received, qint64 total) {
-                if (!webReplySucceeded(reply))
-                    return;
-                // Qt gives the received count as the total once a body without a length has
-                // ended; only an announced length is a total.
-                const bool announced = reply->header(QNetworkRequest::ContentLengthHeader).isValid();
-                progress(received, announced && total > 0 ? std::optional<qint64>(total) : std::nullopt);
-            });
-    }
     auto cancelFlag = std::make_shared<std::atomic<bool>>(false);
     CancellationRegistration registration(cancellation, [guard, cancelFlag] {
         cancelFlag->store(true);
@@ -180,10 +274,14 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
 
     if (reply->isRunning())
         co_await qCoro(reply).waitForFinished(std::chrono::milliseconds(-1));
-    timer.stop();
+    if (deadline)
+        deadline->cancel();
     stall.stop();
     cancelled = cancelFlag->load();
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
+    // An aborted reply is closed and holds nothing more.
+    if (!tooLarge && writeError.isEmpty() && reply->isOpen())
+        take(reply->readAll());
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -191,25 +289,25 @@ QCoro::Task<Response> webExchange(Request request, std::shared_ptr<CancellationT
         throw WebError(WebError::Kind::timedOut, QNetworkReply::TimeoutError, {});
     if (cancelled || (cancellation && cancellation->isCancelled()))
         throw WebError(WebError::Kind::cancelled, QNetworkReply::OperationCanceledError, {});
+    if (tooLarge)
+        throw WebError(WebError::Kind::tooLarge, error, QString::number(limit));
     if (!writeError.isEmpty())
         throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(writeError));
     if (redirectRefused || error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError)
         throw WebError(WebError::Kind::redirectRefused, error, reply->errorString());
-    if (!status.isValid())
-        throw WebError(WebError::Kind::transport, error, reply->errorString());
+    if (!status.isValid()) {
+        const bool unclear = error == QNetworkReply::HostNotFoundError || error == QNetworkReply::UnknownNetworkError;
+        throw WebError(WebError::Kind::transport, error, reply->errorString(),
+                       meansNotConnected(error, reply->errorString(), !unclear || anyNetworkInterfaceUp()));
+    }
     // A transfer broken off after its status line is no answer, even when that status was 2xx.
     if (file && webReplySucceeded(reply) && error != QNetworkReply::NoError)
         throw WebError(WebError::Kind::transport, error, reply->errorString());
 
     Response response;
     response.status = status.toInt();
-    if (file && response.isSuccess()) {
-        const QByteArray rest = reply->readAll();
-        if (file->write(rest) != rest.size())
-            throw DovenrikError(tr("받은 내용을 파일에 쓰지 못했습니다: %1").arg(file->errorString()));
-    } else {
-        response.body = reply->readAll();
-    }
+    if (!(file && response.isSuccess()))
+        response.body = std::move(kept);
     response.headers = reply->rawHeaderPairs();
     response.url = reply->url();
     co_return response;
@@ -245,6 +343,71 @@ QCoro::Task<Response> download(Request request, QString filePath, DownloadProgre
     }
     file.close();
     co_return response;
+}
+
+bool RetryPolicy::asksAgain(const QByteArray &method, int status) const {
+    if (status == 429)
+        return true;
+    return serverErrorsOnReads && status >= 500 && status <= 599 && (method == "GET" || method == "HEAD");
+}
+
+std::optional<QDateTime> parseHTTPDate(const QString &text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    QString trimmed = text.mid(start, end - start);
+    // The zone is always "GMT" in this format; the parser is told the zone instead of reading it.
+    if (!trimmed.endsWith(QLatin1String(" GMT")))
+        return std::nullopt;
+    trimmed.chop(4);
+    QDateTime date = QLocale::c().toDateTime(trimmed, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
+    if (!date.isValid())
+        return std::nullopt;
+    date.setTimeZone(QTimeZone::utc());
+    return date;
+}
+
+std::optional<std::chrono::milliseconds> retryAfter(const QByteArray &value, const QDateTime &now) {
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        // Anything beyond a day is a day: the caller caps it far lower anyway.
+        constexpr qint64 aDay = 24 * 60 * 60;
+        bool ok = false;
+        const qint64 seconds = text.size() > 9 ? aDay : text.toLongLong(&ok);
+        return std::chrono::seconds(std::min(ok ? seconds : aDay, aDay));
+    }
+    const std::optional<QDateTime> date = parseHTTPDate(QString::fromLatin1(text));
+    if (!date)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::max<qint64>(0, now.msecsTo(*date)));
+}
+
+QCoro::Task<Response> sendRetrying(RequestMaker make, RetryPolicy policy, std::shared_ptr<CancellationToken> cancellation) {
+    for (int attempt = 0;; ++attempt) {
+        Request request = co_await make();
+        const QByteArray method = request.method;
+        Response response = co_await send(std::move(request), cancellation);
+        if (attempt >= policy.retries || !policy.asksAgain(method, response.status))
+            co_return response;
+        const std::optional<std::chrono::milliseconds> asked =
+            retryAfter(response.header("Retry-After"), QDateTime::currentDateTimeUtc());
+        const std::chrono::milliseconds wait =
+            std::min(asked ? *asked : policy.firstWaitWithoutHeader * (1 << std::min(attempt, 10)), policy.longestWait);
+        bool waitCancelled = false;
+        try {
+            co_await waitOnTimers(policy.timers, wait, cancellation);
+        } catch (const CancellationError &) {
+            waitCancelled = true;
+        }
+        if (waitCancelled)
+            throw WebError(WebError::Kind::cancelled, QNetworkReply::OperationCanceledError, {});
+    }
 }
 
 } // namespace WebRequest

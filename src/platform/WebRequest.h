@@ -2,8 +2,10 @@
 
 #include "base/DovenrikError.h"
 #include "platform/CancellationToken.h"
+#include "platform/Timers.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QNetworkReply>
 #include <QPair>
@@ -21,10 +23,16 @@ class QNetworkAccessManager;
 
 // The one way the program talks to web APIs. It refuses plain http except to this machine, lets
 // a redirect lead only to the same scheme, host and port (so a bearer token never travels to
-// another server), tells a time-out from the user's cancel, and hands back every HTTP answer,
-// whatever its status, for the caller's own error rules. Store clients take their base URL as a
-// value, so tests point them at a local fake.
+// another server), tells a time-out from the user's cancel, gives every POST, PUT and PATCH a
+// Content-Length (Google's front end refuses a body-less POST without one), stops an answer
+// larger than the request allows while it arrives, and hands back every HTTP answer, whatever
+// its status, for the caller's own error rules. Store clients take their base URL as a value,
+// so tests point them at a local fake.
 namespace WebRequest {
+
+// What an answer may hold unless the request says otherwise: far above any API answer, far
+// below what would hurt the machine.
+inline constexpr qint64 defaultMaxBodySize = 4LL * 1024 * 1024;
 
 struct Request {
     QByteArray method = "GET";
@@ -47,8 +55,14 @@ struct Request {
     // Streamed as the body instead of `body` when set: an open, random-access device, so a
     // large file never has to sit in memory. Read from its current position to its end.
     std::shared_ptr<QIODevice> bodyDevice;
-    // Bytes of the body sent so far and the body's size; called on the sending thread.
+    // Bytes of the body sent so far and the body's size; called on the sending thread, never
+    // with fewer bytes than an earlier call of the same request.
     std::function<void(qint64 sent, qint64 total)> uploadProgress;
+    // The most bytes the answer's body may have (after the transfer's own decompression),
+    // counted as they arrive: past it the request ends with the tooLarge kind.
+    qint64 maxBodySize = defaultMaxBodySize;
+    // The time-out runs on these; Qt's own when not set.
+    std::shared_ptr<Timers> timers;
 };
 
 struct Response {
@@ -65,18 +79,33 @@ struct Response {
 // Why a request got no HTTP answer.
 class WebError : public DovenrikError {
 public:
-    enum class Kind { timedOut, cancelled, insecureURL, redirectRefused, transport };
+    enum class Kind { timedOut, cancelled, insecureURL, redirectRefused, transport, tooLarge };
 
-    WebError(Kind kind, QNetworkReply::NetworkError networkError, const QString &detail);
+    // notConnected: the transport failed because this machine has no network at all.
+    WebError(Kind kind, QNetworkReply::NetworkError networkError, const QString &detail, bool notConnected = false);
 
     Kind kind() const { return m_kind; }
     // The network layer's own code, for messages that tell "no route" from "refused".
     QNetworkReply::NetworkError networkError() const { return m_networkError; }
+    // The network layer's own words (or the refused address, or the size limit), without the
+    // sentence message() puts around them: for callers that word the failure themselves.
+    const QString &detail() const { return m_detail; }
+    // No network to reach anything: every interface down, no route, no name server.
+    bool isNotConnected() const { return m_notConnected; }
 
 private:
     Kind m_kind;
     QNetworkReply::NetworkError m_networkError;
+    QString m_detail;
+    bool m_notConnected;
 };
+
+// Whether a transport failure means this machine is off the network. Qt on Linux reports a
+// missing network as "Network unreachable" or "Host unreachable" under UnknownNetworkError (it
+// has no code of its own), and a name lookup without any interface up as HostNotFoundError.
+bool meansNotConnected(QNetworkReply::NetworkError error, const QString &errorString, bool anyInterfaceUp);
+// Some interface other than the loopback is up, running and has an address.
+bool anyNetworkInterfaceUp();
 
 // https anywhere; http only to a loopback address ("localhost", 127.0.0.0/8, ::1).
 bool isPermittedURL(const QUrl &url);
@@ -96,6 +125,33 @@ using DownloadProgress = std::function<void(qint64 received, std::optional<qint6
 // written.
 QCoro::Task<Response> download(Request request, QString filePath, DownloadProgress progress,
                                std::shared_ptr<CancellationToken> cancellation = {});
+
+// When an answer is worth asking for again: a 429 (the request was not taken in) at any method,
+// and, when asked for, a 5xx to a read, which changes nothing on the server.
+struct RetryPolicy {
+    int retries = 2;             // sends after the first, at most
+    bool serverErrorsOnReads = false;
+    // A Retry-After beyond this is cut to it; without the header the waits grow 1 s, 2 s, 4 s….
+    std::chrono::milliseconds longestWait{std::chrono::seconds(60)};
+    std::chrono::milliseconds firstWaitWithoutHeader{std::chrono::seconds(1)};
+    // The waits run on these; Qt's own when not set.
+    std::shared_ptr<Timers> timers;
+
+    bool asksAgain(const QByteArray &method, int status) const;
+};
+// An HTTP date ("Tue, 15 Dec 2026 11:43:38 GMT", RFC 1123) after trimming blanks and tabs;
+// nothing for anything else.
+std::optional<QDateTime> parseHTTPDate(const QString &text);
+// The wait a Retry-After value asks for: whole seconds, or an HTTP date after now. Nothing for
+// anything else.
+std::optional<std::chrono::milliseconds> retryAfter(const QByteArray &value, const QDateTime &now);
+// Makes a request (again before every send, so a credential that ran out can be renewed), sends
+// it and, while the answer is one the policy asks again for and retries remain, waits as the
+// answer's Retry-After says (capped) and sends once more. The last answer comes back whatever
+// its status. Throws as send and as make; a cancel during a wait throws the cancelled kind.
+using RequestMaker = std::function<QCoro::Task<Request>()>;
+QCoro::Task<Response> sendRetrying(RequestMaker make, RetryPolicy policy,
+                                   std::shared_ptr<CancellationToken> cancellation = {});
 
 // The calling thread's manager, created on first use and kept for the thread's life.
 QNetworkAccessManager &threadManager();

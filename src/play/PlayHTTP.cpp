@@ -19,16 +19,8 @@ QJsonObject parseObject(const QByteArray &body) {
     return doc.isObject() ? doc.object() : QJsonObject{};
 }
 
-QString trimmedHorizontally(const QString &text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto horizontal = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && horizontal(text.at(start)))
-        ++start;
-    while (end > start && horizontal(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
+// The last second any date of the program can hold: 9999-12-31 23:59:59 UTC.
+constexpr double latestEpochSecond = 253402300799.0;
 
 } // namespace
 
@@ -38,6 +30,7 @@ QList<QPair<QByteArray, QByteArray>> PlayHTTP::standardHeaders(const QString &to
 
 QCoro::Task<WebRequest::Response> PlayHTTP::perform(WebRequest::Request request, bool cancellable) {
     request.followRedirects = false;
+    request.timers = m_timeoutTimers;
     // A named value: g++ 12 destroys a ?: temporary inside a co_await twice.
     std::shared_ptr<CancellationToken> cancellation;
     if (cancellable)
@@ -45,19 +38,32 @@ QCoro::Task<WebRequest::Response> PlayHTTP::perform(WebRequest::Request request,
     co_return co_await WebRequest::send(std::move(request), std::move(cancellation));
 }
 
+WebRequest::RetryPolicy PlayHTTP::retryPolicy() const {
+    WebRequest::RetryPolicy policy;
+    policy.serverErrorsOnReads = true;
+    policy.timers = m_retryTimers;
+    return policy;
+}
+
 QCoro::Task<PlayHTTP::JSONReply> PlayHTTP::sendJSON(QByteArray method, QUrl url, std::optional<QByteArray> body,
                                                     std::chrono::milliseconds timeout) {
-    const QString token = co_await m_tokens->accessToken();
-    WebRequest::Request request;
-    request.method = method;
-    request.url = url;
-    request.headers = standardHeaders(token);
-    if (body) {
-        request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-        request.body = body->isNull() ? QByteArray("") : *body;
-    }
-    request.timeout = timeout;
-    WebRequest::Response response = co_await perform(std::move(request));
+    // Made again for every try: the provider hands out its cached token until that runs low.
+    WebRequest::RequestMaker make = [this, method, url, body, timeout]() -> QCoro::Task<WebRequest::Request> {
+        const QString token = co_await m_tokens->accessToken();
+        WebRequest::Request request;
+        request.method = method;
+        request.url = url;
+        request.headers = standardHeaders(token);
+        if (body) {
+            request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+            request.body = body->isNull() ? QByteArray("") : *body;
+        }
+        request.timeout = timeout;
+        request.followRedirects = false;
+        request.timers = m_timeoutTimers;
+        co_return request;
+    };
+    WebRequest::Response response = co_await WebRequest::sendRetrying(make, retryPolicy(), m_cancellation);
     if (!response.isSuccess())
         throw PlayAPIError::fromBody(response.status, response.body);
     JSONReply reply;
@@ -68,22 +74,29 @@ QCoro::Task<PlayHTTP::JSONReply> PlayHTTP::sendJSON(QByteArray method, QUrl url,
 
 QCoro::Task<QJsonObject> PlayHTTP::uploadFile(QUrl url, QString path, QByteArray contentType, Progress progress,
                                               std::chrono::milliseconds timeout) {
-    const QString token = co_await m_tokens->accessToken();
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    auto file = std::make_shared<QFile>(resolved.isEmpty() ? path : resolved);
-    if (!file->open(QIODevice::ReadOnly))
-        throw PlayPublisher::InputError::fileUnreadable(path);
     const qint64 total = fileSize(path);
-    WebRequest::Request request;
-    request.method = "POST";
-    request.url = url;
-    request.headers = standardHeaders(token);
-    request.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
-    request.bodyDevice = file;
-    request.timeout = timeout;
-    if (progress && total > 0)
-        request.uploadProgress = [progress, total](qint64 sent, qint64) { progress(std::min(sent, total), total); };
-    const WebRequest::Response response = co_await perform(std::move(request));
+    // Each try streams the file from its start.
+    WebRequest::RequestMaker make = [this, url, path, contentType, progress, timeout,
+                                     total]() -> QCoro::Task<WebRequest::Request> {
+        const QString token = co_await m_tokens->accessToken();
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        auto file = std::make_shared<QFile>(resolved.isEmpty() ? path : resolved);
+        if (!file->open(QIODevice::ReadOnly))
+            throw PlayPublisher::InputError::fileUnreadable(path);
+        WebRequest::Request request;
+        request.method = "POST";
+        request.url = url;
+        request.headers = standardHeaders(token);
+        request.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
+        request.bodyDevice = file;
+        request.timeout = timeout;
+        request.followRedirects = false;
+        request.timers = m_timeoutTimers;
+        if (progress && total > 0)
+            request.uploadProgress = [progress, total](qint64 sent, qint64) { progress(std::min(sent, total), total); };
+        co_return request;
+    };
+    const WebRequest::Response response = co_await WebRequest::sendRetrying(make, retryPolicy(), m_cancellation);
     if (!response.isSuccess())
         throw PlayAPIError::fromBody(response.status, response.body);
     // The last network event may fall short of the size; a finished upload always ends whole.
@@ -124,18 +137,7 @@ namespace PlayAPI {
 std::optional<QDateTime> parseHTTPDate(const std::optional<QString> &text) {
     if (!text)
         return std::nullopt;
-    QString trimmed = trimmedHorizontally(*text);
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    // The zone is always "GMT" in this format; the parser is told the zone instead of reading it.
-    if (!trimmed.endsWith(QLatin1String(" GMT")))
-        return std::nullopt;
-    trimmed.chop(4);
-    QDateTime date = QLocale::c().toDateTime(trimmed, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"));
-    if (!date.isValid())
-        return std::nullopt;
-    date.setTimeZone(QTimeZone::utc());
-    return date;
+    return WebRequest::parseHTTPDate(*text);
 }
 
 std::optional<QDateTime> editExpiryDate(const QJsonValue &value, const std::optional<QDateTime> &serverDate,
@@ -145,13 +147,15 @@ std::optional<QDateTime> editExpiryDate(const QJsonValue &value, const std::opti
         seconds = value.toDouble();
     } else if (value.isString()) {
         bool ok = false;
-        seconds = trimmedHorizontally(value.toString()).toDouble(&ok);
+        seconds = TextRules::trimmed(value.toString(), TextRules::TrimSet::spacesAndTabs).toDouble(&ok);
         if (!ok)
             return std::nullopt;
     } else {
         return std::nullopt;
     }
-    if (!std::isfinite(seconds) || seconds <= 0)
+    // Checked before any conversion: 1e17 seconds does not fit the milliseconds of a 64-bit
+    // count, and such an edit is better unknown than expired at once.
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds > latestEpochSecond)
         return std::nullopt;
     const qint64 ms = static_cast<qint64>(seconds * 1000.0);
     if (!serverDate)

@@ -4,23 +4,18 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/ByteCountText.h"
+#include "platform/TimerWait.h"
 #include "platform/WebRequest.h"
 #include "play/PlayStoreClient.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPromise>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
-#include <QTimer>
 
-#include <QCoro/QCoroFuture>
-
-#include <atomic>
 #include <cmath>
 
 namespace PlayPublisher {
@@ -142,23 +137,7 @@ QString rawValue(DeobfuscationType type) {
 }
 
 QCoro::Task<void> sleepCancellable(std::chrono::milliseconds delay, std::shared_ptr<CancellationToken> cancellation) {
-    if (cancellation && cancellation->isCancelled())
-        throw CancellationError();
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    auto finish = [promise, done] {
-        if (!done->exchange(true))
-            promise->finish();
-    };
-    QFuture<void> future = promise->future();
-    QTimer::singleShot(delay, finish);
-    {
-        CancellationRegistration registration(cancellation, finish);
-        co_await future;
-    }
-    if (cancellation && cancellation->isCancelled())
-        throw CancellationError();
+    return waitOnTimers(Timers::system(), delay, std::move(cancellation));
 }
 
 QUrl editsURL(const QUrl &base, const QString &packageName) {
@@ -305,8 +284,12 @@ bool isRetryable(const std::exception &error) {
 }
 
 QString retryReason(const std::exception &error) {
+    // The network layer's own words go inside the parentheses, once.
     if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error))
-        return tr("네트워크 오류 (%1)").arg(withoutAddresses(web->message()));
+        return tr("네트워크 오류 (%1)")
+            .arg(withoutAddresses(web->kind() == WebRequest::WebError::Kind::transport && !web->isNotConnected()
+                                      ? web->detail()
+                                      : web->message()));
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error))
         return tr("토큰 갱신 실패 (%1)").arg(token->shortMessage());
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error); api && api->kind() == PlayAPIError::Kind::api)
@@ -506,6 +489,8 @@ bool isNotSentError(const std::exception &error) {
         return true;
     if (web->kind() != WebRequest::WebError::Kind::transport)
         return false;
+    if (web->isNotConnected())
+        return true;
     switch (web->networkError()) {
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
@@ -575,6 +560,15 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
     const QString track = TextRules::trimmed(config.track, TextRules::TrimSet::whitespace);
     const LogSink &sink = env.log;
     auto say = [&sink](const QString &text) { PlayPublisher::log(text, sink); };
+    // The bar only moves on: a retried chunk or a status query that reports less is not news.
+    if (env.progress)
+        env.progress = [report = env.progress, highest = std::make_shared<std::pair<qint64, qint64>>(-1, -1)](
+                           qint64 sent, qint64 total) {
+            if (total == highest->second && sent <= highest->first)
+                return;
+            *highest = {sent, total};
+            report(sent, total);
+        };
 
     // Inputs: nothing touches the gate or the network until they hold.
     std::optional<PlayEditGate::Lease> lease;
@@ -719,10 +713,17 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
             try {
                 std::rethrow_exception(commitFailure);
             } catch (const PlayAPIError &e) {
+                const bool aboutReview = e.kind() == PlayAPIError::Kind::api && e.status() == 400 &&
+                                         e.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview"));
                 // Only from false to true: a user's explicit true is never turned into a review.
-                if (!flag && e.kind() == PlayAPIError::Kind::api && e.status() == 400 &&
-                    e.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview")))
+                if (aboutReview && !flag)
                     retryMessage = e.message();
+                // Nothing was retried: the advice must not say that both values were tried.
+                else if (aboutReview)
+                    commitFailure = std::make_exception_ptr(e.withHint(
+                        tr("설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 "
+                           "동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 "
+                           "사항)를 확인하세요.")));
             } catch (...) {
             }
             if (!retryMessage)

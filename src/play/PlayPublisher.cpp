@@ -162,7 +162,7 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
             raw << head;
             if (!api->apiMessage().isEmpty())
                 raw << note + api->apiMessage();
-            if (const auto hint = PlayAPI::googleErrorHint(api->status(), api->statusText(), api->apiMessage()))
+            if (const auto &hint = api->hint())
                 raw << note + *hint;
             break;
         }
@@ -211,10 +211,8 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
                                               "시간에서 자동 설정 확인) 서비스 계정 "
                                               "키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
     } else if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
-        // The transport kind already reads "네트워크 오류: …".
-        raw << (web->kind() == WebRequest::WebError::Kind::transport
-                    ? QStringLiteral("❌ ") + web->message()
-                    : PlayPublisherTexts::tr("❌ 네트워크 오류: %1").arg(web->message()));
+        // The request layer words its failure once, "네트워크 오류: …" included.
+        raw << QStringLiteral("❌ ") + web->message();
     } else {
         raw << QStringLiteral("❌ ") + DovenrikError::describe(error);
     }
@@ -250,17 +248,38 @@ PlayAPIError PlayAPIError::cancelled() {
     return PlayAPIError(Kind::cancelled, QCoreApplication::translate("PlayAPIError", "Google Play 업로드가 취소되었습니다."));
 }
 
-PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
+namespace {
+
+QString playAPIErrorText(int status, const QString &statusText, const QString &message, const std::optional<QString> &hint) {
     const QString code = statusText.isEmpty() ? QString::number(status) : QString::number(status) + QLatin1Char(' ') + statusText;
     QString text = QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1)").arg(code);
     if (!message.isEmpty())
         text += QStringLiteral(": ") + message;
-    if (const auto hint = PlayAPI::googleErrorHint(status, statusText, message))
+    if (hint)
         text += QStringLiteral(" ※ ") + *hint;
-    PlayAPIError error(Kind::api, text);
+    return text;
+}
+
+} // namespace
+
+PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
+    const std::optional<QString> hint = PlayAPI::googleErrorHint(status, statusText, message);
+    PlayAPIError error(Kind::api, playAPIErrorText(status, statusText, message, hint));
     error.m_status = status;
     error.m_statusText = statusText;
     error.m_apiMessage = message;
+    error.m_hint = hint;
+    return error;
+}
+
+PlayAPIError PlayAPIError::withHint(const QString &hint) const {
+    if (m_kind != Kind::api)
+        return *this;
+    PlayAPIError error(Kind::api, playAPIErrorText(m_status, m_statusText, m_apiMessage, hint));
+    error.m_status = m_status;
+    error.m_statusText = m_statusText;
+    error.m_apiMessage = m_apiMessage;
+    error.m_hint = hint;
     return error;
 }
 

@@ -87,12 +87,17 @@ public:
     // Google's error body {"error":{"code","status","message"}}; without one, the HTTP status and
     // the body's first 300 characters as the message.
     static PlayAPIError fromBody(int status, const QByteArray &body);
+    // The same error with the advice its request knows better than the message's phrases do
+    // (what a 409 means for this request; what was really tried before a refusal).
+    PlayAPIError withHint(const QString &hint) const;
 
     Kind kind() const { return m_kind; }
     const QStringList &available() const { return m_available; }
     int status() const { return m_status; }
     const QString &statusText() const { return m_statusText; }
     const QString &apiMessage() const { return m_apiMessage; }
+    // The advice after "※": the request's own, else the hint table's for the message and status.
+    const std::optional<QString> &hint() const { return m_hint; }
     // The text after "Google Play API 응답을 해석하지 못했습니다: " of a decoding error.
     const QString &detail() const { return m_detail; }
 
@@ -105,6 +110,7 @@ private:
     QString m_statusText;
     QString m_apiMessage;
     QString m_detail;
+    std::optional<QString> m_hint;
 };
 
 namespace PlayAPI {

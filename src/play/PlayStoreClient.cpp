@@ -155,7 +155,10 @@ std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Servic
     }
     const GoogleServiceAccount account = serviceAccountKey(config, services.keys);
     auto tokens = std::make_shared<GoogleOAuthTokenProvider>(account, GoogleOAuthTokenProvider::androidPublisherScope());
-    return std::make_shared<PlayHTTP>(std::move(tokens), services.apiBase, services.cancellation);
+    auto client = std::make_shared<PlayHTTP>(std::move(tokens), services.apiBase, services.cancellation);
+    client->setTimeoutTimers(services.timers);
+    client->setRetryTimers(services.retryTimers);
+    return client;
 }
 
 QCoro::Task<OpenEdit> openEdit(PlayHTTP &client, QString packageName, std::function<QDateTime()> now) {
@@ -238,6 +241,26 @@ int visibleLength(const QString &text) {
     return count;
 }
 
+std::optional<QString> listingTextProblem(const QString &language, PlayStoreField field, const QString &text) {
+    const std::optional<int> limit = playStoreFieldLimit(field);
+    if (!limit)
+        return std::nullopt;
+    const int length = TextRules::graphemeCount(text);
+    if (length <= *limit)
+        return std::nullopt;
+    return PlayStoreClientTexts::tr("%1 · %2: %3 / %4 자로 한도를 넘었습니다.")
+        .arg(language, playStoreFieldTitle(field))
+        .arg(length)
+        .arg(*limit);
+}
+
+std::optional<QString> replyTextProblem(const QString &text) {
+    const int length = visibleLength(text);
+    if (length <= replyLimit)
+        return std::nullopt;
+    return PlayStoreClientTexts::tr("답변은 %1자까지 쓸 수 있습니다 (지금 %2자).").arg(replyLimit).arg(length);
+}
+
 std::function<bool(const PlayStoreListing &, const PlayStoreListing &)> listingOrder(const QString &preferredLanguage) {
     return [preferredLanguage](const PlayStoreListing &a, const PlayStoreListing &b) {
         if (a.language == preferredLanguage)
@@ -314,9 +337,14 @@ QString playStoreApplyUserMessage(bool failedAtImage, const QString &failedItem,
 
 QString playStoreApplyDescription(const QStringList &applied, const QString &failedItem, std::exception_ptr underlying,
                                   bool failedAtImage) {
-    const QString first = applied.isEmpty() ? PlayStoreClientTexts::tr("%1 에서 적용하지 못했습니다.").arg(failedItem)
-                                            : PlayStoreClientTexts::tr("적용한 언어: %1 · 실패: %2")
-                                                  .arg(applied.join(QStringLiteral(" · ")), failedItem);
+    // Nothing of a failed apply is committed: what went into the edit is named as sent, never as
+    // applied, and the sentence says that none of it reached the store.
+    const QString first =
+        applied.isEmpty()
+            ? PlayStoreClientTexts::tr("%1 에서 적용하지 못했습니다.").arg(failedItem)
+            : PlayStoreClientTexts::tr("편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 "
+                                       "반영되지 않았습니다.")
+                  .arg(applied.join(QStringLiteral(" · ")), failedItem);
     return first + QLatin1Char('\n') + playStoreApplyUserMessage(failedAtImage, failedItem, std::move(underlying));
 }
 
@@ -383,7 +411,9 @@ QString apiErrorMessage(const PlayAPIError &error) {
             "Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 "
             "「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
-    if (const auto hint = googleErrorHint(code, error.statusText(), error.apiMessage()))
+    // The request's own advice when it gave one (a 409 means something else for each), else the
+    // hint table's.
+    if (const auto &hint = error.hint())
         return *hint;
     if (const auto concurrency = concurrencyMessage(code, error.statusText(), error.apiMessage()))
         return *concurrency;
@@ -427,6 +457,8 @@ QString networkErrorMessage(const WebRequest::WebError &error) {
     if (error.kind() == Kind::cancelled) return PlayStoreClientTexts::tr("Google Play 작업을 취소했습니다.");
     if (error.kind() == Kind::timedOut)
         return PlayStoreClientTexts::tr("Google Play 응답이 늦습니다. 잠시 뒤 다시 시도하세요.");
+    if (error.isNotConnected())
+        return PlayStoreClientTexts::tr("인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요.");
     if (error.kind() == Kind::transport) {
         switch (error.networkError()) {
         case QNetworkReply::NetworkSessionFailedError:

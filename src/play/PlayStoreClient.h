@@ -36,6 +36,9 @@ struct Services {
     std::shared_ptr<CancellationToken> cancellation;
     PlayEditGate *gate = nullptr; // the process's gate when not set
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    // The requests' time-outs and the waits before a retry run on these; Qt's own when not set.
+    std::shared_ptr<Timers> timers;
+    std::shared_ptr<Timers> retryTimers;
 
     PlayEditGate &editGate() const { return gate ? *gate : PlayEditGate::shared(); }
     bool isCancelled() const { return cancellation && cancellation->isCancelled(); }
@@ -93,6 +96,12 @@ QByteArray jsonBytes(const QJsonObject &object);
 QByteArray imageContentType(const QString &path);
 // Characters a reader sees with markup hidden: nothing between "<" and ">" counts.
 int visibleLength(const QString &text);
+// The longest review reply Google takes, counted as visibleLength counts.
+inline constexpr int replyLimit = 350;
+// Why Google would refuse the text before it is sent: a listing field over its limit (counted
+// in user-perceived characters, markup included), a reply over replyLimit. Nothing when it fits.
+std::optional<QString> listingTextProblem(const QString &language, PlayStoreField field, const QString &text);
+std::optional<QString> replyTextProblem(const QString &text);
 // The preferred language first, the rest in plain string order.
 std::function<bool(const PlayStoreListing &, const PlayStoreListing &)> listingOrder(const QString &preferredLanguage);
 

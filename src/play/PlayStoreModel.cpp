@@ -1,5 +1,7 @@
 #include "play/PlayStoreModel.h"
 
+#include "base/TextRules.h"
+#include "platform/JsonReader.h"
 #include "play/PlayStoreClient.h"
 
 #include <QCoreApplication>
@@ -7,6 +9,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,18 +18,101 @@ struct PlayStoreModelTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreModel)
 };
 
-QJsonArray playStoreArray(const QJsonObject &object, const char *key) { return object.value(QLatin1String(key)).toArray(); }
+// The last second any date of the program can hold: 9999-12-31 23:59:59 UTC.
+constexpr double playStoreLatestSecond = 253402300799.0;
 
-// A Google Timestamp object {"seconds": "…", "nanos": n}; seconds may come as text or number.
+// A Google Timestamp object {"seconds": "…", "nanos": n}; seconds come as text or number. Zero,
+// negative, unreadable or out-of-range seconds give no date.
 std::optional<QDateTime> playStoreTimestamp(const QJsonValue &value) {
     if (!value.isObject())
         return std::nullopt;
-    const QJsonValue seconds = value.toObject().value(QLatin1String("seconds"));
-    bool ok = seconds.isDouble();
-    qint64 s = ok ? static_cast<qint64>(seconds.toDouble()) : seconds.toString().toLongLong(&ok);
-    if (!ok)
+    const JsonReader r(value.toObject());
+    const QJsonValue secondsValue = r.value(u"seconds");
+    double seconds = 0;
+    if (secondsValue.isDouble()) {
+        seconds = secondsValue.toDouble();
+    } else if (secondsValue.isString()) {
+        const QString text = secondsValue.toString();
+        bool ok = false;
+        seconds = text.toDouble(&ok);
+        if (!ok || text.isEmpty() || text.front().isSpace())
+            return std::nullopt;
+    } else {
         return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(s, QTimeZone::utc());
+    }
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds > playStoreLatestSecond)
+        return std::nullopt;
+    const double nanos = std::clamp(r.lenientNumber(u"nanos").value_or(0), 0.0, 999999999.0);
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000.0 + nanos / 1e6), QTimeZone::utc());
+}
+
+// The entries of the list member key that decode; an answer whose member is no list is one
+// this program cannot read, and is reported as such.
+template <typename T, typename Decode>
+QList<T> playStoreEntries(const QJsonObject &answer, QStringView key, Decode decode) {
+    JsonReader r(answer);
+    QList<T> entries = r.decodableEntries<T>(key, decode);
+    if (!r.ok())
+        throw PlayAPIError::decoding(r.error());
+    return entries;
+}
+
+// A version code as Android has them: a whole positive number below 2^31, given as a number or
+// as its decimal text.
+std::optional<QString> playStoreVersionCode(const QJsonValue &value) {
+    if (value.isString())
+        return value.toString();
+    const std::optional<qint64> whole = JsonReader::wholeNumber(value);
+    if (!whole || *whole < 1 || *whole > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return QString::number(*whole);
+}
+
+std::optional<PlayStoreRelease> playStoreRelease(JsonReader &e) {
+    PlayStoreRelease release;
+    release.name = e.optionalString(u"name").value_or(QString());
+    // A code that is no version code is left out; it never becomes "0".
+    const QJsonValue codes = e.value(u"versionCodes");
+    if (!JsonReader::isAbsent(codes) && !codes.isArray())
+        return std::nullopt;
+    for (const QJsonValue &code : codes.toArray())
+        if (const std::optional<QString> text = playStoreVersionCode(code))
+            release.versionCodes << *text;
+    release.status = PlayStoreTrackStatus::fromRawValue(e.optionalString(u"status").value_or(QString()));
+    if (const std::optional<double> fraction = e.optionalNumber(u"userFraction"); fraction && *fraction >= 0 && *fraction <= 1)
+        release.userFraction = fraction;
+    if (!e.ok())
+        return std::nullopt;
+    return release;
+}
+
+std::optional<PlayStoreReview> playStoreReview(JsonReader &e) {
+    PlayStoreReview review;
+    review.id = e.optionalString(u"reviewId").value_or(QString());
+    review.author = e.optionalString(u"authorName").value_or(QString());
+    const QList<QJsonObject> comments =
+        e.decodableEntries<QJsonObject>(u"comments", [](JsonReader &c) { return std::optional<QJsonObject>(c.object()); });
+    if (!e.ok() || review.id.isEmpty())
+        return std::nullopt;
+    for (const QJsonObject &comment : comments) {
+        const QJsonValue user = comment.value(QLatin1String("userComment"));
+        if (user.isObject()) {
+            const JsonReader userComment(user.toObject());
+            review.text = TextRules::trimmed(userComment.text(u"text"));
+            const std::optional<qint64> stars = JsonReader::wholeNumber(userComment.value(u"starRating"));
+            review.starRating = stars && *stars >= 1 && *stars <= 5 ? static_cast<int>(*stars) : 0;
+            review.lastModified = playStoreTimestamp(userComment.value(u"lastModified"));
+        }
+        // Only a developer comment that holds a text is a reply: anything else would show the
+        // review as answered when it is not.
+        const QJsonValue developer = comment.value(QLatin1String("developerComment"));
+        if (developer.isObject() && developer.toObject().value(QLatin1String("text")).isString()) {
+            const QJsonObject reply = developer.toObject();
+            review.reply = PlayStoreReviewReply{reply.value(QLatin1String("text")).toString(),
+                                                playStoreTimestamp(reply.value(QLatin1String("lastModified")))};
+        }
+    }
+    return review;
 }
 
 } // namespace
@@ -46,6 +133,34 @@ QString playStoreFieldKey(PlayStoreField field) {
 
 QList<PlayStoreField> allPlayStoreFields() {
     return {PlayStoreField::title, PlayStoreField::shortDescription, PlayStoreField::fullDescription, PlayStoreField::video};
+}
+
+QString playStoreFieldTitle(PlayStoreField field) {
+    switch (field) {
+    case PlayStoreField::title:
+        return PlayStoreModelTexts::tr("앱 이름");
+    case PlayStoreField::shortDescription:
+        return PlayStoreModelTexts::tr("짧은 설명");
+    case PlayStoreField::fullDescription:
+        return PlayStoreModelTexts::tr("긴 설명");
+    case PlayStoreField::video:
+        return PlayStoreModelTexts::tr("홍보 영상");
+    }
+    return {};
+}
+
+std::optional<int> playStoreFieldLimit(PlayStoreField field) {
+    switch (field) {
+    case PlayStoreField::title:
+        return 30;
+    case PlayStoreField::shortDescription:
+        return 80;
+    case PlayStoreField::fullDescription:
+        return 4000;
+    case PlayStoreField::video:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString playStoreImageTypeKey(PlayStoreImageType type) {
@@ -107,117 +222,106 @@ PlayStoreTrackStatus PlayStoreTrackStatus::fromRawValue(const QString &raw) {
 
 QList<PlayStoreListing> PlayStoreSnapshot::parseListings(const QJsonObject &object,
                                                          const std::optional<QString> &preferredLanguage) {
-    QList<PlayStoreListing> listings;
-    for (const QJsonValue &value : playStoreArray(object, "listings")) {
-        const QJsonObject entry = value.toObject();
-        PlayStoreListing listing;
-        listing.language = entry.value(QLatin1String("language")).toString();
-        if (listing.language.isEmpty())
-            continue;
-        for (PlayStoreField field : allPlayStoreFields())
-            listing.texts.insert(field, entry.value(playStoreFieldKey(field)).toString());
-        listings << listing;
-    }
+    QList<PlayStoreListing> listings =
+        playStoreEntries<PlayStoreListing>(object, u"listings", [](JsonReader &e) -> std::optional<PlayStoreListing> {
+            PlayStoreListing listing;
+            listing.language = e.optionalString(u"language").value_or(QString());
+            for (PlayStoreField field : allPlayStoreFields())
+                listing.texts.insert(field, e.optionalString(playStoreFieldKey(field)).value_or(QString()));
+            if (!e.ok() || listing.language.isEmpty())
+                return std::nullopt;
+            return listing;
+        });
     if (preferredLanguage && !listings.isEmpty() && listings.first().language != *preferredLanguage)
         std::stable_sort(listings.begin(), listings.end(), PlayStoreClient::listingOrder(*preferredLanguage));
     return listings;
 }
 
 QList<PlayStoreImage> PlayStoreSnapshot::parseImages(const QJsonObject &object) {
-    QList<PlayStoreImage> images;
-    for (const QJsonValue &value : playStoreArray(object, "images")) {
-        const QJsonObject entry = value.toObject();
+    return playStoreEntries<PlayStoreImage>(object, u"images", [](JsonReader &e) -> std::optional<PlayStoreImage> {
         PlayStoreImage image;
-        image.id = entry.value(QLatin1String("id")).toString();
-        if (image.id.isEmpty())
-            continue;
-        const QString url = entry.value(QLatin1String("url")).toString();
-        if (!url.isEmpty())
-            image.url = QUrl(url);
-        image.sha1 = entry.value(QLatin1String("sha1")).toString();
-        image.sha256 = entry.value(QLatin1String("sha256")).toString();
-        images << image;
-    }
-    return images;
+        image.id = e.optionalString(u"id").value_or(QString());
+        const QString url = e.optionalString(u"url").value_or(QString());
+        if (const QUrl parsed(url, QUrl::StrictMode); !url.isEmpty() && parsed.isValid())
+            image.url = parsed;
+        image.sha1 = e.optionalString(u"sha1").value_or(QString());
+        image.sha256 = e.optionalString(u"sha256").value_or(QString());
+        if (!e.ok() || image.id.isEmpty())
+            return std::nullopt;
+        return image;
+    });
 }
 
 QList<PlayStoreTrack> PlayStoreSnapshot::parseTracks(const QJsonObject &object) {
-    QList<PlayStoreTrack> tracks;
-    for (const QJsonValue &value : playStoreArray(object, "tracks")) {
-        const QJsonObject entry = value.toObject();
+    return playStoreEntries<PlayStoreTrack>(object, u"tracks", [](JsonReader &e) -> std::optional<PlayStoreTrack> {
         PlayStoreTrack track;
-        track.track = entry.value(QLatin1String("track")).toString();
-        for (const QJsonValue &r : entry.value(QLatin1String("releases")).toArray()) {
-            const QJsonObject o = r.toObject();
-            PlayStoreRelease release;
-            release.name = o.value(QLatin1String("name")).toString();
-            for (const QJsonValue &code : o.value(QLatin1String("versionCodes")).toArray())
-                release.versionCodes << (code.isString() ? code.toString() : QString::number(code.toInteger()));
-            release.status = PlayStoreTrackStatus::fromRawValue(o.value(QLatin1String("status")).toString());
-            if (o.value(QLatin1String("userFraction")).isDouble())
-                release.userFraction = o.value(QLatin1String("userFraction")).toDouble();
-            track.releases << release;
-        }
-        tracks << track;
-    }
-    return tracks;
+        // A name that is no text (a number) is no track: never one called "".
+        track.track = e.optionalString(u"track").value_or(QString());
+        track.releases = e.decodableEntries<PlayStoreRelease>(u"releases", playStoreRelease);
+        if (!e.ok() || track.track.isEmpty())
+            return std::nullopt;
+        return track;
+    });
 }
 
 QList<PlayStoreBundle> PlayStoreSnapshot::parseBundles(const QJsonObject &object) {
-    QList<PlayStoreBundle> bundles;
-    for (const QJsonValue &value : playStoreArray(object, "bundles")) {
-        const QJsonObject entry = value.toObject();
-        const QJsonValue code = entry.value(QLatin1String("versionCode"));
-        if (!code.isDouble())
-            continue;
-        bundles << PlayStoreBundle{code.toInteger(), entry.value(QLatin1String("sha1")).toString(),
-                                   entry.value(QLatin1String("sha256")).toString()};
-    }
+    QList<PlayStoreBundle> bundles =
+        playStoreEntries<PlayStoreBundle>(object, u"bundles", [](JsonReader &e) -> std::optional<PlayStoreBundle> {
+            const std::optional<qint64> code = JsonReader::wholeNumber(e.value(u"versionCode"));
+            PlayStoreBundle bundle;
+            bundle.sha1 = e.optionalString(u"sha1").value_or(QString());
+            bundle.sha256 = e.optionalString(u"sha256").value_or(QString());
+            if (!e.ok() || !code || *code < 1 || *code > std::numeric_limits<qint32>::max())
+                return std::nullopt;
+            bundle.versionCode = *code;
+            return bundle;
+        });
     std::stable_sort(bundles.begin(), bundles.end(),
                      [](const PlayStoreBundle &a, const PlayStoreBundle &b) { return a.versionCode > b.versionCode; });
     return bundles;
 }
 
 std::optional<PlayStoreReviewReply> PlayStoreReviewReply::parse(const QJsonObject &object) {
-    const QJsonObject result = object.value(QLatin1String("result")).toObject();
-    const QJsonValue text = result.value(QLatin1String("replyText"));
-    if (!text.isString())
+    const std::optional<QJsonObject> result = JsonReader(object).lenientObject(u"result");
+    if (!result)
         return std::nullopt;
-    return PlayStoreReviewReply{text.toString(), playStoreTimestamp(result.value(QLatin1String("lastEdited")))};
+    const JsonReader r(*result);
+    const std::optional<QString> text = r.lenientString(u"replyText");
+    if (!text)
+        return std::nullopt;
+    return PlayStoreReviewReply{*text, playStoreTimestamp(r.value(u"lastEdited"))};
 }
 
 QList<PlayStoreReview> PlayStoreReview::parseList(const QJsonObject &object) {
-    QList<PlayStoreReview> reviews;
-    for (const QJsonValue &value : playStoreArray(object, "reviews")) {
-        const QJsonObject entry = value.toObject();
-        PlayStoreReview review;
-        review.id = entry.value(QLatin1String("reviewId")).toString();
-        if (review.id.isEmpty())
-            continue;
-        review.author = entry.value(QLatin1String("authorName")).toString();
-        for (const QJsonValue &c : entry.value(QLatin1String("comments")).toArray()) {
-            const QJsonObject comment = c.toObject();
-            if (comment.contains(QLatin1String("userComment"))) {
-                const QJsonObject user = comment.value(QLatin1String("userComment")).toObject();
-                review.text = user.value(QLatin1String("text")).toString().trimmed();
-                review.starRating = user.value(QLatin1String("starRating")).toInt();
-                review.lastModified = playStoreTimestamp(user.value(QLatin1String("lastModified")));
-            } else if (comment.contains(QLatin1String("developerComment"))) {
-                const QJsonObject developer = comment.value(QLatin1String("developerComment")).toObject();
-                review.reply = PlayStoreReviewReply{developer.value(QLatin1String("text")).toString(),
-                                                    playStoreTimestamp(developer.value(QLatin1String("lastModified")))};
-            }
-        }
-        reviews << review;
-    }
-    return reviews;
+    return playStoreEntries<PlayStoreReview>(object, u"reviews", playStoreReview);
 }
 
 std::optional<QString> PlayStoreReview::parseNextPageToken(const QJsonObject &object) {
-    const QJsonValue token = object.value(QLatin1String("tokenPagination")).toObject().value(QLatin1String("nextPageToken"));
-    if (!token.isString())
+    return JsonReader(object).nested(u"tokenPagination").lenientString(u"nextPageToken");
+}
+
+PlayStoreAppDetails PlayStoreAppDetails::parse(const QJsonObject &object) {
+    const JsonReader r(object);
+    return PlayStoreAppDetails{r.text(u"defaultLanguage"), r.text(u"contactEmail"), r.text(u"contactPhone"),
+                               r.text(u"contactWebsite")};
+}
+
+QJsonObject PlayStoreAppDetails::patchBody() const {
+    return QJsonObject{{QStringLiteral("contactEmail"), TextRules::trimmed(contactEmail)},
+                       {QStringLiteral("contactPhone"), TextRules::trimmed(contactPhone)},
+                       {QStringLiteral("contactWebsite"), TextRules::trimmed(contactWebsite)}};
+}
+
+std::optional<QString> PlayStoreAppDetails::problem() const {
+    const QString email = TextRules::trimmed(contactEmail);
+    if (email.isEmpty())
+        return PlayStoreModelTexts::tr("연락처 이메일은 꼭 있어야 합니다.");
+    if (!email.contains(QLatin1Char('@')) || email.startsWith(QLatin1Char('@')) || email.endsWith(QLatin1Char('@')))
+        return PlayStoreModelTexts::tr("이메일 주소 형식이 아닙니다.");
+    const QString website = TextRules::trimmed(contactWebsite);
+    if (website.isEmpty() || website.startsWith(QLatin1String("https://")) || website.startsWith(QLatin1String("http://")))
         return std::nullopt;
-    return token.toString();
+    return PlayStoreModelTexts::tr("웹사이트는 https:// 로 시작하는 주소로 적어 주세요.");
 }
 
 namespace PlayStoreSync {

@@ -11,11 +11,18 @@
 #include <optional>
 
 // What Google Play holds for one app, as the store console reads and writes it: listings,
-// images, tracks, bundles and reviews, and the changes a listing plan sends back.
+// images, tracks, bundles, reviews and the app details, and the changes a listing plan sends
+// back. The readers take Google's answers entry by entry: an entry that does not decode is left
+// out, never filled with made-up values, and an answer whose list is no list throws
+// PlayAPIError::decoding.
 
 enum class PlayStoreField { title, shortDescription, fullDescription, video };
 QString playStoreFieldKey(PlayStoreField field);
 QList<PlayStoreField> allPlayStoreFields();
+// "앱 이름", "짧은 설명", "긴 설명", "홍보 영상".
+QString playStoreFieldTitle(PlayStoreField field);
+// Google's limit in user-perceived characters: 30, 80 and 4000; none for the video.
+std::optional<int> playStoreFieldLimit(PlayStoreField field);
 
 enum class PlayStoreImageType {
     phoneScreenshots,
@@ -114,6 +121,32 @@ struct PlayStoreReview {
 
     static QList<PlayStoreReview> parseList(const QJsonObject &object);
     static std::optional<QString> parseNextPageToken(const QJsonObject &object);
+};
+
+// The reviews read so far; more is set when Google offered a further page that the read did not
+// follow, so the list is the newest ones, not all of them.
+struct PlayStoreReviewList {
+    QList<PlayStoreReview> reviews;
+    bool more = false;
+};
+
+// The app details resource of an edit: the default language (read, never sent) and the public
+// contact details.
+struct PlayStoreAppDetails {
+    QString defaultLanguage;
+    QString contactEmail;
+    QString contactPhone;
+    QString contactWebsite;
+    friend bool operator==(const PlayStoreAppDetails &, const PlayStoreAppDetails &) = default;
+
+    // Each member that is text; any other value or none is empty.
+    static PlayStoreAppDetails parse(const QJsonObject &object);
+    // The three contact members, each trimmed of blanks and line breaks; the default language
+    // is never sent.
+    QJsonObject patchBody() const;
+    // The first problem of the contact details, or none: the e-mail is required and must look
+    // like an address; a website must start with https:// (or http://).
+    std::optional<QString> problem() const;
 };
 
 struct PlayStoreReleaseDraft {

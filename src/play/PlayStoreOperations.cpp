@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "platform/CancellationToken.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <set>
@@ -10,6 +11,10 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+struct PlayStoreOperationTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayAPI)
+};
 
 constexpr std::chrono::milliseconds storeJSONTimeout = 60s;
 constexpr std::chrono::milliseconds storeUploadTimeout = 600s;
@@ -22,10 +27,20 @@ QString storePackage(const QString &packageName) {
 }
 
 // Every request names its values first: g++ 12 mishandles temporaries built inside a co_await.
+// A 409 means something else for each request; conflict words it for this one when Google's
+// message has no advice of its own (without it, the edit was changed by another operation).
 QCoro::Task<QJsonObject> storeRequest(std::shared_ptr<PlayHTTP> client, QByteArray method, QUrl url,
-                                      std::optional<QByteArray> body) {
-    const PlayHTTP::JSONReply reply = co_await client->sendJSON(method, url, body, storeJSONTimeout);
-    co_return reply.object;
+                                      std::optional<QByteArray> body, std::optional<QString> conflict = std::nullopt) {
+    std::optional<PlayAPIError> refused;
+    try {
+        const PlayHTTP::JSONReply reply = co_await client->sendJSON(method, url, body, storeJSONTimeout);
+        co_return reply.object;
+    } catch (const PlayAPIError &error) {
+        if (!conflict || error.kind() != PlayAPIError::Kind::api || error.status() != 409 || error.hint())
+            throw;
+        refused = error.withHint(*conflict);
+    }
+    throw *refused;
 }
 
 // The publisher's commit rule: sent whatever the caller's cancel, and an answer that never came
@@ -54,27 +69,119 @@ bool playStoreHeldReview(std::exception_ptr error) {
     return false;
 }
 
+// The commit of a change the user asked to be sent for review, or not: the setting is honoured
+// on the first try; only a commit the user let go to review is repeated without sending it, when
+// Google refuses to send it itself.
+QCoro::Task<PlayStoreCommitResult> storeCommitForReview(std::shared_ptr<PlayHTTP> client, QString package,
+                                                        PlayStoreClient::OpenEdit edit, PlayPublishConfig config,
+                                                        PlayStoreClient::Services services) {
+    const QUrl base = client->baseURL();
+    const bool notSent = config.changesNotSentForReview;
+    edit.ensureNotExpired(services.now());
+    const QUrl first = PlayStoreClient::commitURL(base, package, edit.id, config.inReviewBehavior, notSent);
+    std::exception_ptr refused;
+    try {
+        co_await storeCommit(client, first);
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    if (!refused)
+        co_return notSent ? PlayStoreCommitResult::notSentForReview : PlayStoreCommitResult::sentForReview;
+    if (notSent || !playStoreHeldReview(refused))
+        std::rethrow_exception(refused);
+    // Google holds this app's changes back from review: save them without sending, once.
+    edit.ensureNotExpired(services.now());
+    const QUrl held = PlayStoreClient::commitURL(base, package, edit.id, config.inReviewBehavior, true);
+    co_await storeCommit(client, held);
+    co_return PlayStoreCommitResult::playHeldReview;
+}
+
+// After a failed step: the edit is deleted, so it does not stay open on Google Play until it
+// expires, unless a commit that may have landed was part of the failure.
+QCoro::Task<void> storeDropAfterFailure(std::shared_ptr<PlayHTTP> client, PlayStoreClient::OpenEdit edit,
+                                        QString package, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlayAPI::SessionError &session) {
+        if (session.kind() == PlayAPI::SessionError::Kind::commitUnknown)
+            co_return;
+    } catch (...) {
+    }
+    co_await PlayStoreClient::deleteEdit(client, edit, package);
+}
+
 void playStoreAppendOnce(QStringList &applied, const QString &language) {
     if (!applied.contains(language))
         applied << language;
 }
 
+// Work inside one edit under the gate. A read's edit is thrown away whatever the read did; a
+// change's edit is deleted when the change fails, so it does not stay open on Google Play until
+// it expires (unless a commit that may have landed was part of the failure). Either way the gate
+// is given back only once the edit is gone: the next holder must not open its edit while this
+// one is still open.
+enum class StoreEditUse { read, change };
+QCoro::Task<void> storeInEdit(std::shared_ptr<PlayHTTP> client, QString package, PlayStoreClient::Services services,
+                              StoreEditUse use, std::function<QCoro::Task<void>(PlayStoreClient::OpenEdit)> work) {
+    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
+    const PlayStoreClient::OpenEdit edit = co_await PlayStoreClient::openEdit(*client, package, services.now);
+    std::exception_ptr failure;
+    try {
+        co_await work(edit);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (use == StoreEditUse::read)
+        co_await PlayStoreClient::deleteEdit(client, edit, package);
+    else if (failure)
+        co_await storeDropAfterFailure(client, edit, package, failure);
+    lease.release();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // The track writes: one edit, the change, the commit with the configuration's review choices.
 QCoro::Task<void> storeTrackWrite(QString packageName, PlayPublishConfig config, PlayStoreClient::Services services,
-                                  QByteArray method, QString suffix, std::optional<QString> item, QJsonObject body) {
+                                  QByteArray method, QString suffix, std::optional<QString> item, QJsonObject body,
+                                  std::optional<QString> conflict) {
     std::shared_ptr<PlayHTTP> client = PlayStoreClient::makeHTTP(config, services);
-    PlayEditGate::Lease lease =
-        co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
-    const PlayStoreClient::OpenEdit edit = co_await PlayStoreClient::openEdit(*client, packageName, services.now);
-    edit.ensureNotExpired(services.now());
-    const QUrl url = item ? PlayStoreClient::editItemURL(client->baseURL(), packageName, edit.id, suffix, *item)
-                          : PlayStoreClient::editResourceURL(client->baseURL(), packageName, edit.id, suffix);
-    const QByteArray bytes = PlayStoreClient::jsonBytes(body);
-    co_await storeRequest(client, method, url, bytes);
-    edit.ensureNotExpired(services.now());
-    const QUrl commit = PlayStoreClient::commitURL(client->baseURL(), packageName, edit.id, config.inReviewBehavior,
-                                                   config.changesNotSentForReview);
-    co_await storeCommit(client, commit);
+    co_await storeInEdit(client, packageName, services, StoreEditUse::change, [&](PlayStoreClient::OpenEdit edit) -> QCoro::Task<void> {
+        edit.ensureNotExpired(services.now());
+        const QUrl url = item ? PlayStoreClient::editItemURL(client->baseURL(), packageName, edit.id, suffix, *item)
+                              : PlayStoreClient::editResourceURL(client->baseURL(), packageName, edit.id, suffix);
+        const QByteArray bytes = PlayStoreClient::jsonBytes(body);
+        co_await storeRequest(client, method, url, bytes, conflict);
+        edit.ensureNotExpired(services.now());
+        const QUrl commit = PlayStoreClient::commitURL(client->baseURL(), packageName, edit.id, config.inReviewBehavior,
+                                                       config.changesNotSentForReview);
+        co_await storeCommit(client, commit);
+    });
+}
+
+// What Google would refuse in a plan, found before anything is sent: texts over their limits,
+// and a rebuilt image type whose new order holds images that only Google Play has. Those are
+// deleted with the type and never uploaded again, so the plan would lose them.
+void checkPlanBeforeSending(const QList<PlayStoreSync::TextChange> &textChanges,
+                            const QList<PlayStoreSync::ImageChange> &imageChanges,
+                            const QList<PlayStoreSync::NewListing> &newListings) {
+    for (const PlayStoreSync::NewListing &listing : newListings)
+        for (auto it = listing.texts.begin(); it != listing.texts.end(); ++it)
+            if (const auto problem = PlayStoreClient::listingTextProblem(listing.language, it.key(), it.value()))
+                throw PlayAPI::InputError::message(*problem);
+    for (const PlayStoreSync::TextChange &change : textChanges)
+        if (const auto problem = PlayStoreClient::listingTextProblem(change.language, change.field, change.newText))
+            throw PlayAPI::InputError::message(*problem);
+    for (const PlayStoreSync::ImageChange &change : imageChanges) {
+        if (!change.deleteIDs.isEmpty() || !change.replaceAll)
+            continue;
+        for (const PlayStoreImageItem &item : change.newItems)
+            if (!item.isStaged())
+                throw PlayAPI::InputError::message(
+                    PlayStoreOperationTexts::tr("%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. "
+                                                "순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 "
+                                                "사라집니다. 이미지를 다시 담은 뒤 적용하세요.")
+                        .arg(change.language, playStoreImageTypeTitle(change.type)));
+    }
 }
 
 } // namespace
@@ -84,13 +191,10 @@ namespace PlayStoreClient {
 QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConfig config, Services services) {
     const QString package = storePackage(packageName);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
-    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
-    const OpenEdit edit = co_await openEdit(*client, package, services.now);
-    const QUrl base = client->baseURL();
     PlayStoreSnapshot snapshot;
     snapshot.packageName = package;
-    std::exception_ptr failure;
-    try {
+    const QUrl base = client->baseURL();
+    co_await storeInEdit(client, package, services, StoreEditUse::read, [&](OpenEdit edit) -> QCoro::Task<void> {
         const QUrl listingsURL = editResourceURL(base, package, edit.id, QStringLiteral("/listings"));
         const QJsonObject listings = co_await storeRequest(client, "GET", listingsURL, std::nullopt);
         snapshot.listings = PlayStoreSnapshot::parseListings(listings);
@@ -114,40 +218,35 @@ QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConf
         const QJsonObject bundleList = co_await storeRequest(client, "GET", bundles, std::nullopt);
         snapshot.bundles = PlayStoreSnapshot::parseBundles(bundleList);
         snapshot.fetchedAt = services.now();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The read-only edit is dropped in the background; the gate does not wait for it.
-    deleteEdit(client, edit, package);
-    lease.release();
-    if (failure)
-        std::rethrow_exception(failure);
+    });
     co_return snapshot;
 }
 
-QCoro::Task<QList<PlayStoreReview>> readReviews(QString packageName, PlayPublishConfig config, Services services,
-                                               int pageLimit) {
+QCoro::Task<PlayStoreReviewList> readReviews(QString packageName, PlayPublishConfig config, Services services,
+                                             int pageLimit) {
     const QString package = storePackage(packageName);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
-    QList<PlayStoreReview> reviews;
+    PlayStoreReviewList list;
     std::set<QString> seen;
     std::optional<QString> token;
     for (int page = 1; page <= pageLimit; ++page) {
         services.checkCancellation();
         const QUrl url = reviewsURL(client->baseURL(), package, 100, token);
         const QJsonObject answer = co_await storeRequest(client, "GET", url, std::nullopt);
-        reviews += PlayStoreReview::parseList(answer);
+        list.reviews += PlayStoreReview::parseList(answer);
         token = PlayStoreReview::parseNextPageToken(answer);
         if (!token || token->isEmpty() || !seen.insert(*token).second)
             break;
+        // The limit keeps a read short; the list says that older reviews were left on Google.
+        list.more = page == pageLimit;
     }
-    co_return reviews;
+    co_return list;
 }
 
 QCoro::Task<void> release(PlayStoreReleaseDraft draft, PlayPublishConfig config, Services services) {
     const QString package = storePackage(draft.packageName);
     const QJsonObject body = releaseBody(draft);
-    co_await storeTrackWrite(package, config, services, "PUT", QStringLiteral("/tracks/"), draft.track, body);
+    co_await storeTrackWrite(package, config, services, "PUT", QStringLiteral("/tracks/"), draft.track, body, std::nullopt);
 }
 
 QCoro::Task<void> createTrack(QString packageName, QString trackName, PlayPublishConfig config, Services services) {
@@ -156,16 +255,20 @@ QCoro::Task<void> createTrack(QString packageName, QString trackName, PlayPublis
     if (track.isEmpty())
         throw PlayAPI::InputError::missingTrackName();
     const QJsonObject body = trackConfigBody(track, QStringLiteral("CLOSED_TESTING"), QStringLiteral("DEFAULT"));
-    co_await storeTrackWrite(package, config, services, "POST", QStringLiteral("/tracks"), std::nullopt, body);
+    const QString exists = PlayStoreOperationTexts::tr("같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.");
+    co_await storeTrackWrite(package, config, services, "POST", QStringLiteral("/tracks"), std::nullopt, body, exists);
 }
 
 QCoro::Task<PlayStoreReviewReply> reply(QString packageName, QString reviewID, QString text, PlayPublishConfig config,
                                         Services services) {
     const QString package = storePackage(packageName);
+    if (const auto problem = replyTextProblem(text))
+        throw PlayAPI::InputError::message(*problem);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
     const QUrl url = replyURL(client->baseURL(), package, reviewID);
     const QByteArray body = jsonBytes(QJsonObject{{QStringLiteral("replyText"), text}});
-    const QJsonObject answer = co_await storeRequest(client, "POST", url, body);
+    const QString changed = PlayStoreOperationTexts::tr("이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.");
+    const QJsonObject answer = co_await storeRequest(client, "POST", url, body, changed);
     if (const auto parsed = PlayStoreReviewReply::parse(answer))
         co_return *parsed;
     co_return PlayStoreReviewReply{text, services.now()};
@@ -174,9 +277,38 @@ QCoro::Task<PlayStoreReviewReply> reply(QString packageName, QString reviewID, Q
 QCoro::Task<void> uploadDataSafety(QString packageName, QString csv, PlayPublishConfig config, Services services) {
     const QString package = storePackage(packageName);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
+    // No edit, but the gate all the same: the declaration is one more change to the app.
+    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
     const QUrl url = dataSafetyURL(client->baseURL(), package);
     const QByteArray body = jsonBytes(QJsonObject{{QStringLiteral("safetyLabels"), csv}});
-    co_await storeRequest(client, "POST", url, body);
+    const QString busy = PlayStoreOperationTexts::tr("데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.");
+    co_await storeRequest(client, "POST", url, body, busy);
+}
+
+QCoro::Task<PlayStoreAppDetails> fetchDetails(QString packageName, PlayPublishConfig config, Services services) {
+    const QString package = storePackage(packageName);
+    std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
+    QJsonObject answer;
+    co_await storeInEdit(client, package, services, StoreEditUse::read, [&](OpenEdit edit) -> QCoro::Task<void> {
+        const QUrl url = detailsURL(client->baseURL(), package, edit.id);
+        answer = co_await storeRequest(client, "GET", url, std::nullopt);
+    });
+    co_return PlayStoreAppDetails::parse(answer);
+}
+
+QCoro::Task<bool> updateDetails(QString packageName, PlayStoreAppDetails details, PlayPublishConfig config,
+                                Services services) {
+    const QString package = storePackage(packageName);
+    std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
+    PlayStoreCommitResult result = PlayStoreCommitResult::sentForReview;
+    co_await storeInEdit(client, package, services, StoreEditUse::change, [&](OpenEdit edit) -> QCoro::Task<void> {
+        edit.ensureNotExpired(services.now());
+        const QUrl url = detailsURL(client->baseURL(), package, edit.id);
+        const QByteArray body = jsonBytes(details.patchBody());
+        co_await storeRequest(client, "PATCH", url, body);
+        result = co_await storeCommitForReview(client, package, edit, config, services);
+    });
+    co_return result == PlayStoreCommitResult::sentForReview;
 }
 
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
@@ -211,6 +343,7 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
                                              QList<PlayStoreSync::NewListing> newListings, PlayStoreSnapshot snapshot,
                                              PlayPublishConfig config, ProgressReport progress, Services services) {
     const QString package = snapshot.packageName;
+    checkPlanBeforeSending(textChanges, imageChanges, newListings);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
     std::shared_ptr<PlayStoreUploadTracker> tracker;
     if (progress) {
@@ -219,77 +352,60 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             paths += change.uploadItems();
         tracker = std::make_shared<PlayStoreUploadTracker>(paths, progress);
     }
-    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
-    const OpenEdit edit = co_await openEdit(*client, package, services.now);
     const QUrl base = client->baseURL();
-    QStringList applied;
-
-    // A step's own failure is wrapped with what was already applied; the checks before it are not.
-    auto before = [&] {
-        services.checkCancellation();
-        edit.ensureNotExpired(services.now());
-    };
-
-    for (const PlayStoreSync::NewListing &listing : std::as_const(newListings)) {
-        before();
-        std::exception_ptr failure;
-        try {
-            const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), listing.language);
-            const QByteArray body = jsonBytes(listingBody(listing.language, listing.texts));
-            co_await storeRequest(client, "PUT", url, body);
-        } catch (...) {
-            failure = std::current_exception();
+    PlayStoreCommitResult result = PlayStoreCommitResult::sentForReview;
+    co_await storeInEdit(client, package, services, StoreEditUse::change, [&](OpenEdit edit) -> QCoro::Task<void> {
+        QStringList applied;
+        // A step's own failure is wrapped with what was already sent; the checks before it are not.
+        auto before = [&] {
+            services.checkCancellation();
+            edit.ensureNotExpired(services.now());
+        };
+        for (const PlayStoreSync::NewListing &listing : std::as_const(newListings)) {
+            before();
+            std::exception_ptr stepFailure;
+            try {
+                const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), listing.language);
+                const QByteArray body = jsonBytes(listingBody(listing.language, listing.texts));
+                co_await storeRequest(client, "PUT", url, body);
+            } catch (...) {
+                stepFailure = std::current_exception();
+            }
+            if (stepFailure)
+                throw PlayStoreApplyError(applied, listing.language, stepFailure, false);
+            applied << listing.language;
         }
-        if (failure)
-            throw PlayStoreApplyError(applied, listing.language, failure, false);
-        applied << listing.language;
-    }
-    for (const PlayStoreSync::TextChange &change : std::as_const(textChanges)) {
-        before();
-        std::exception_ptr failure;
-        try {
-            const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), change.language);
-            const QByteArray body = jsonBytes(listingBody(change.language, {{change.field, change.newText}}));
-            co_await storeRequest(client, "PATCH", url, body);
-        } catch (...) {
-            failure = std::current_exception();
+        for (const PlayStoreSync::TextChange &change : std::as_const(textChanges)) {
+            before();
+            std::exception_ptr stepFailure;
+            try {
+                const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), change.language);
+                const QByteArray body = jsonBytes(listingBody(change.language, {{change.field, change.newText}}));
+                co_await storeRequest(client, "PATCH", url, body);
+            } catch (...) {
+                stepFailure = std::current_exception();
+            }
+            if (stepFailure)
+                throw PlayStoreApplyError(applied, change.language, stepFailure, false);
+            playStoreAppendOnce(applied, change.language);
         }
-        if (failure)
-            throw PlayStoreApplyError(applied, change.language, failure, false);
-        playStoreAppendOnce(applied, change.language);
-    }
-    for (const PlayStoreSync::ImageChange &change : std::as_const(imageChanges)) {
-        before();
-        std::exception_ptr failure;
-        try {
-            co_await applyImageChange(change, edit.id, package, client, tracker, services);
-        } catch (...) {
-            failure = std::current_exception();
+        for (const PlayStoreSync::ImageChange &change : std::as_const(imageChanges)) {
+            before();
+            std::exception_ptr stepFailure;
+            try {
+                co_await applyImageChange(change, edit.id, package, client, tracker, services);
+            } catch (...) {
+                stepFailure = std::current_exception();
+            }
+            if (stepFailure)
+                throw PlayStoreApplyError(applied,
+                                          change.language + QStringLiteral(" · ") + playStoreImageTypeTitle(change.type),
+                                          stepFailure, true);
+            playStoreAppendOnce(applied, change.language);
         }
-        if (failure)
-            throw PlayStoreApplyError(applied,
-                                      change.language + QStringLiteral(" · ") + playStoreImageTypeTitle(change.type),
-                                      failure, true);
-        playStoreAppendOnce(applied, change.language);
-    }
-
-    edit.ensureNotExpired(services.now());
-    const QUrl first = commitURL(base, package, edit.id, config.inReviewBehavior, false);
-    std::exception_ptr refused;
-    try {
-        co_await storeCommit(client, first);
-    } catch (...) {
-        refused = std::current_exception();
-    }
-    if (!refused)
-        co_return PlayStoreCommitResult::sentForReview;
-    if (!playStoreHeldReview(refused))
-        std::rethrow_exception(refused);
-    // Google holds this app's changes back from review: save them without sending, once.
-    edit.ensureNotExpired(services.now());
-    const QUrl held = commitURL(base, package, edit.id, config.inReviewBehavior, true);
-    co_await storeCommit(client, held);
-    co_return PlayStoreCommitResult::playHeldReview;
+        result = co_await storeCommitForReview(client, package, edit, config, services);
+    });
+    co_return result;
 }
 
 } // namespace PlayStoreClient
@@ -318,6 +434,12 @@ PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
     api.reply = [services](QString packageName, QString reviewID, QString text, PlayPublishConfig config) {
         return PlayStoreClient::reply(std::move(packageName), std::move(reviewID), std::move(text), std::move(config),
                                       services);
+    };
+    api.details = [services](QString packageName, PlayPublishConfig config) {
+        return PlayStoreClient::fetchDetails(std::move(packageName), std::move(config), services);
+    };
+    api.updateDetails = [services](QString packageName, PlayStoreAppDetails details, PlayPublishConfig config) {
+        return PlayStoreClient::updateDetails(std::move(packageName), std::move(details), std::move(config), services);
     };
     api.uploadDataSafety = [services](QString packageName, QString csv, PlayPublishConfig config) {
         return PlayStoreClient::uploadDataSafety(std::move(packageName), std::move(csv), std::move(config), services);

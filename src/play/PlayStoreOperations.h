@@ -7,13 +7,21 @@
 #include <functional>
 
 // What the Play store window does on Google Play: read an app through a throw-away edit, read
-// reviews, write a release or a closed track, reply to a review, and apply a listing plan in one
-// committed edit. Each call builds its own client; the edit users wait for the process's gate.
+// reviews, write a release or a closed track, reply to a review, read and change the app details,
+// and apply a listing plan in one committed edit. Each call builds its own client; the edit
+// users wait for the process's gate and give it back only once their edit is committed or gone:
+// a step that fails deletes its edit (unless a commit may already have landed).
 namespace PlayStoreClient {
 
 QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConfig config, Services services);
-QCoro::Task<QList<PlayStoreReview>> readReviews(QString packageName, PlayPublishConfig config, Services services,
-                                               int pageLimit = 3);
+// At most pageLimit pages of 100; more is set when Google offered yet another page.
+QCoro::Task<PlayStoreReviewList> readReviews(QString packageName, PlayPublishConfig config, Services services,
+                                             int pageLimit = 3);
+QCoro::Task<PlayStoreAppDetails> fetchDetails(QString packageName, PlayPublishConfig config, Services services);
+// True when the change was committed and sent for review, false when it was committed without
+// being sent (the setting asked so, or Google only took it that way).
+QCoro::Task<bool> updateDetails(QString packageName, PlayStoreAppDetails details, PlayPublishConfig config,
+                                Services services);
 
 QCoro::Task<void> release(PlayStoreReleaseDraft draft, PlayPublishConfig config, Services services);
 QCoro::Task<void> createTrack(QString packageName, QString trackName, PlayPublishConfig config, Services services);
@@ -42,8 +50,10 @@ struct PlayStoreAPI {
         apply;
     std::function<QCoro::Task<void>(PlayStoreReleaseDraft, PlayPublishConfig)> release;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> createTrack;
-    std::function<QCoro::Task<QList<PlayStoreReview>>(QString, PlayPublishConfig)> reviews;
+    std::function<QCoro::Task<PlayStoreReviewList>(QString, PlayPublishConfig)> reviews;
     std::function<QCoro::Task<PlayStoreReviewReply>(QString, QString, QString, PlayPublishConfig)> reply;
+    std::function<QCoro::Task<PlayStoreAppDetails>(QString, PlayPublishConfig)> details;
+    std::function<QCoro::Task<bool>(QString, PlayStoreAppDetails, PlayPublishConfig)> updateDetails;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> uploadDataSafety;
 
     // Wired to the PlayStoreClient operations with these services.

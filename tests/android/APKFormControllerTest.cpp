@@ -619,6 +619,10 @@ TEST(APKFormHelpers, BuildOrderVariantNamesAndRollout) {
               qs("트랙 목록 불러오기를 취소했습니다."));
     const WebRequest::WebError timeout(WebRequest::WebError::Kind::timedOut, QNetworkReply::TimeoutError, QStringLiteral("timed out"));
     EXPECT_EQ(APKFormController::playTrackLoadErrorText(timeout), qs("네트워크 오류: ") + DovenrikError::describe(timeout));
+    // The network layer's words follow the prefix once.
+    const WebRequest::WebError closed(WebRequest::WebError::Kind::transport, QNetworkReply::RemoteHostClosedError,
+                                      QStringLiteral("Connection closed"));
+    EXPECT_EQ(APKFormController::playTrackLoadErrorText(closed), qs("네트워크 오류: Connection closed"));
     const PlayAPIError notFound = PlayAPIError::trackNotFound({QStringLiteral("qa")});
     EXPECT_EQ(APKFormController::playTrackLoadErrorText(notFound), DovenrikError::describe(notFound));
 }

@@ -86,7 +86,7 @@ protected:
     AppleKeyScreenServices services() {
         AppleKeyScreenServices s;
         s.defaults = &defaults;
-        s.connection = {api.baseURL(), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}};
+        s.connection = {api.baseURL(), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
         s.probes.apple = [](KeySetupCheck::AppleKey, QDateTime date) -> QCoro::Task<KeySetupCheck::Report> {
             co_return KeySetupCheck::Report{{{1, KeySetupCheck::State::ok()}, {2, KeySetupCheck::State::warning(QStringLiteral("w"))},
                                              {3, KeySetupCheck::State::failed(QStringLiteral("f"))}},

@@ -4,15 +4,18 @@
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "platform/WebRequest.h"
+#include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "support/ios/ProfileFixtures.h"
+#include "support/web/LoopbackPeers.h"
 
 #include <QJsonDocument>
 #include <QProcess>
 #include <QUrlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +39,9 @@ struct ClientRig {
         credentials.keyPath = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(keyID));
         TestSupport::writeFile(credentials.keyPath, TestKeys::p256().pkcs8Pem);
     }
-    AppleConnectClient::Connection connection() { return {api.baseURL(), &defaults, backend, {}}; }
+    AppleConnectClient::Connection connection() { return {api.baseURL(), &defaults, backend, {}, {}, {}}; }
     QString token() { return AppleConnectClient::makeToken(credentials, connection()); }
+    std::shared_ptr<AppleConnectClient::Session> session() { return AppleConnectClient::openSession(credentials, connection()); }
     QUrl url(const QString &path) { return AppleConnectClient::apiURL(connection(), path); }
 
     template <typename T>
@@ -135,7 +139,7 @@ TEST(ConnectRequests, ErrorAnswersBecomeHttpErrorsWithTheServicesWords) {
     };
     for (const Case &c : cases) {
         rig.api.scripted.insert(QLatin1String(c.path), c.reply);
-        const auto error = rig.clientError(AppleConnectClient::get(rig.url(QLatin1String(c.path)), rig.token()));
+        const auto error = rig.clientError(AppleConnectClient::get(rig.url(QLatin1String(c.path)), rig.session()));
         ASSERT_TRUE(error) << c.path;
         EXPECT_EQ(error->status(), c.status) << c.path;
         EXPECT_EQ(error->message(), c.message) << c.path;
@@ -144,7 +148,7 @@ TEST(ConnectRequests, ErrorAnswersBecomeHttpErrorsWithTheServicesWords) {
 
     // A token Apple refuses: the checklist follows the service's words.
     rig.credentials.issuerID = QStringLiteral("another-issuer");
-    const auto refused = rig.clientError(AppleConnectClient::get(rig.url(QStringLiteral("/v1/devices")), rig.token()));
+    const auto refused = rig.clientError(AppleConnectClient::get(rig.url(QStringLiteral("/v1/devices")), rig.session()));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status(), 401);
     EXPECT_TRUE(refused->message().endsWith(QStringLiteral("③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지")));
@@ -154,7 +158,7 @@ TEST(ConnectRequests, ErrorAnswersBecomeHttpErrorsWithTheServicesWords) {
     // An empty 2xx body is no error and has no next page.
     rig.credentials.issuerID = issuer;
     rig.api.scripted.insert(QStringLiteral("/v1/empty"), FakeWebServer::Reply::json(200, QByteArray()));
-    const auto page = SyncWait::run(AppleConnectClient::get(rig.url(QStringLiteral("/v1/empty")), rig.token()));
+    const auto page = SyncWait::run(AppleConnectClient::get(rig.url(QStringLiteral("/v1/empty")), rig.session()));
     EXPECT_TRUE(page.body.isEmpty());
     EXPECT_FALSE(page.next);
     EXPECT_EQ(AppleConnectClient::userMessage(AppleConnectClient::ClientError::missingCredentials()),
@@ -168,20 +172,14 @@ TEST(ConnectRequests, PagingStaysOnTheApiAndStopsOnARepeatedPage) {
         items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("devices")}, {QStringLiteral("id"), QString::number(i)}});
     rig.api.lists.insert(QStringLiteral("/v1/devices"), items);
     const QUrl first = AppleConnectClient::apiURL(rig.connection(), QStringLiteral("/v1/devices"), {{QStringLiteral("limit"), QStringLiteral("2")}});
-    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, rig.token())).size(), 3);
+    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, rig.session())).size(), 3);
     EXPECT_TRUE(rig.api.problems.isEmpty()) << rig.api.problems.join(QLatin1Char(',')).toStdString();
 
     // A page that names itself as the next one is read once.
     rig.api.server().clearRequests();
     rig.api.firstPageNext = first.toString();
-    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, rig.token())).size(), 1);
+    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, rig.session())).size(), 1);
     EXPECT_EQ(rig.api.server().requests().size(), 1);
-
-    // A next link on another server gets neither a request nor the token.
-    FakeWebServer elsewhere([](const FakeWebServer::Request &) { return FakeWebServer::Reply::json(200, R"({"data":[]})"); });
-    rig.api.firstPageNext = elsewhere.url(QStringLiteral("/v1/devices?cursor=2"));
-    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, rig.token())).size(), 1);
-    EXPECT_TRUE(elsewhere.requests().isEmpty());
 
     // A next link that is no URL ends the paging too.
     EXPECT_EQ(AppleConnectClient::nextPageURL(R"({"links":{"next":"ht tp://bad url"}})"), std::nullopt);
@@ -189,34 +187,135 @@ TEST(ConnectRequests, PagingStaysOnTheApiAndStopsOnARepeatedPage) {
     EXPECT_TRUE(AppleConnectClient::dataArray(R"({"links":{}})").isEmpty());
 }
 
-TEST(ConnectRequests, TransportFailuresAreWordedForTheUser) {
-    FakeWebServer closed;
-    const QUrl url(closed.url(QStringLiteral("/v1/apps")));
+TEST(ConnectRequests, AListCutShortIsAnErrorNeverAWholeList) {
     ClientRig rig;
-    const QString token = rig.token();
-    // A port nobody listens on any more.
-    const quint16 port = closed.port();
-    QUrl refusedURL = url;
-    {
-        FakeWebServer other;
-        refusedURL.setPort(other.port());
+    QJsonArray items;
+    for (int i = 0; i < 3; ++i)
+        items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("devices")}, {QStringLiteral("id"), QString::number(i)}});
+    rig.api.lists.insert(QStringLiteral("/v1/devices"), items);
+    const QUrl first = AppleConnectClient::apiURL(rig.connection(), QStringLiteral("/v1/devices"), {{QStringLiteral("limit"), QStringLiteral("1")}});
+
+    // A next link on another server gets neither a request nor the token, and the pages so far
+    // are not handed out as the list.
+    FakeWebServer elsewhere([](const FakeWebServer::Request &) { return FakeWebServer::Reply::json(200, R"({"data":[]})"); });
+    rig.api.firstPageNext = elsewhere.url(QStringLiteral("/v1/devices?cursor=2"));
+    const auto foreign = rig.clientError(AppleConnectClient::getAllPages(first, rig.session()));
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(foreign->kind(), AppleConnectClient::ClientError::Kind::listIncomplete);
+    EXPECT_EQ(AppleConnectClient::userMessage(*foreign),
+              QStringLiteral("목록을 끝까지 받지 못해 보여 주지 않습니다 (다음 쪽 주소가 다른 서버를 가리킴). 잠시 뒤 다시 불러오세요."));
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+
+    // A server that never stops offering new pages is followed up to the cap, then refused.
+    rig.api.firstPageNext.reset();
+    rig.api.endlessPaging = true;
+    rig.api.server().clearRequests();
+    const auto endless = rig.clientError(AppleConnectClient::getAllPages(first, rig.session()));
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->kind(), AppleConnectClient::ClientError::Kind::listIncomplete);
+    EXPECT_TRUE(endless->message().contains(QStringLiteral("100쪽을 넘음")));
+    EXPECT_EQ(rig.api.server().requests().size(), AppleConnectClient::maximumPages);
+    // A listing on top of it fails the same way rather than showing a part.
+    rig.api.lists.insert(QStringLiteral("/v1/profiles"), QJsonArray{});
+    EXPECT_TRUE(rig.clientError(AppleConnectClient::listProfiles(rig.credentials, rig.connection())));
+}
+
+TEST(ConnectRequests, ATokenWithLessThanAMinuteLeftIsRenewedBeforeTheRequest) {
+    ClientRig rig;
+    QDateTime clock = QDateTime::fromSecsSinceEpoch(1900000000, QTimeZone::utc());
+    rig.api.clock = [&clock] { return clock.toSecsSinceEpoch(); };
+    AppleConnectClient::Connection connection = rig.connection();
+    connection.now = [&clock] { return clock; };
+    rig.api.documents.insert(QStringLiteral("/v1/apps"), QJsonObject{{QStringLiteral("data"), QJsonArray{}}});
+    const QUrl url = rig.url(QStringLiteral("/v1/apps"));
+    const auto session = AppleConnectClient::openSession(rig.credentials, connection);
+
+    // Four reads of one long run: 0 s, 800 s (100 s left: kept), 850 s (50 s left: a new one),
+    // then 1700 s, past the first token's end and with 50 s left of the second.
+    const qint64 offsets[] = {0, 800, 850, 1700};
+    for (qint64 offset : offsets) {
+        clock = QDateTime::fromSecsSinceEpoch(1900000000 + offset, QTimeZone::utc());
+        SyncWait::run(AppleConnectClient::get(url, session));
     }
+    ASSERT_EQ(rig.api.tokensSeen.size(), 4);
+    EXPECT_EQ(rig.api.tokensSeen[0], rig.api.tokensSeen[1]) << "100 s left: still good";
+    EXPECT_NE(rig.api.tokensSeen[1], rig.api.tokensSeen[2]) << "50 s left: renewed";
+    EXPECT_NE(rig.api.tokensSeen[2], rig.api.tokensSeen[3]);
+    EXPECT_TRUE(rig.api.problems.isEmpty()) << rig.api.problems.join(QLatin1Char(',')).toStdString();
+}
+
+TEST(ConnectRequests, ThrottlingIsWaitedOutTwiceThenReportedWithItsText) {
+    ClientRig rig;
+    const auto waits = std::make_shared<InstantTimers>();
+    AppleConnectClient::Connection connection = rig.connection();
+    connection.timers = waits;
+    QJsonArray items;
+    for (int i = 0; i < 2; ++i)
+        items.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("devices")}, {QStringLiteral("id"), QString::number(i)}});
+    rig.api.lists.insert(QStringLiteral("/v1/devices"), items);
+    const QUrl first = AppleConnectClient::apiURL(connection, QStringLiteral("/v1/devices"), {{QStringLiteral("limit"), QStringLiteral("1")}});
+    const auto throttled = [] {
+        FakeWebServer::Reply reply = FakeConnectAPI::error(429, QStringLiteral("RATE_LIMIT_EXCEEDED"), QStringLiteral("Rate"));
+        reply.headers = {{"Retry-After", "5"}};
+        return reply;
+    };
+
+    // The first page comes, the second is throttled once: nothing of the first page is lost.
+    int throttles = 1;
+    rig.api.intercept = [&](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+        if (QUrlQuery(request.url).hasQueryItem(QStringLiteral("cursor")) && throttles-- > 0)
+            return throttled();
+        return std::nullopt;
+    };
+    auto session = AppleConnectClient::openSession(rig.credentials, connection);
+    EXPECT_EQ(SyncWait::run(AppleConnectClient::getAllPages(first, session)).size(), 2);
+    EXPECT_EQ(rig.api.server().requests().size(), 3);
+    EXPECT_EQ(waits->delays().back(), std::chrono::milliseconds(5000));
+
+    // Throttled three times: the existing text, after two waits.
+    throttles = 3;
+    rig.api.intercept = [&](const FakeWebServer::Request &) -> std::optional<FakeWebServer::Reply> {
+        return throttles-- > 0 ? std::optional<FakeWebServer::Reply>(throttled()) : std::nullopt;
+    };
+    const auto error = rig.clientError(AppleConnectClient::get(first, session));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->status(), 429);
+    EXPECT_EQ(AppleConnectClient::userMessage(*error),
+              QStringLiteral("요청이 너무 많아 Apple 이 잠시 막았습니다 (429). 몇 분 뒤 다시 불러오세요."));
+    EXPECT_EQ(waits->delays().size(), 3u);
+}
+
+TEST(ConnectRequests, TransportFailuresAreWordedForTheUser) {
+    ClientRig rig;
+    // A port that refuses by design.
+    RefusingPort refusing;
     try {
-        SyncWait::run(AppleConnectClient::get(refusedURL, token));
-        ADD_FAILURE() << "answered on a closed port";
+        SyncWait::run(AppleConnectClient::get(refusing.url(QStringLiteral("/v1/apps")), rig.session()));
+        ADD_FAILURE() << "answered on a refusing port";
     } catch (const WebRequest::WebError &e) {
         EXPECT_EQ(AppleConnectClient::userMessage(e),
                   QStringLiteral("Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요."));
     }
-    auto cancel = std::make_shared<CancellationToken>();
-    cancel->cancel();
+    AppleConnectClient::Connection cancelled = rig.connection();
+    cancelled.cancellation = std::make_shared<CancellationToken>();
+    cancelled.cancellation->cancel();
     try {
-        SyncWait::run(AppleConnectClient::get(url, token, cancel));
+        SyncWait::run(AppleConnectClient::get(rig.url(QStringLiteral("/v1/apps")), AppleConnectClient::openSession(rig.credentials, cancelled)));
         ADD_FAILURE() << "a cancelled request answered";
     } catch (const std::exception &e) {
         EXPECT_EQ(AppleConnectClient::userMessage(e), QStringLiteral("불러오기를 취소했습니다."));
     }
-    EXPECT_NE(port, 0);
+    // The network layer's words follow the prefix once; no network at all has its own sentence.
+    using E = QNetworkReply::NetworkError;
+    EXPECT_EQ(AppleConnectClient::userMessage(WebRequest::WebError(WebRequest::WebError::Kind::transport, E::UnknownNetworkError,
+                                                                   QStringLiteral("Socket resource error"))),
+              QStringLiteral("네트워크 오류: Socket resource error"));
+    EXPECT_EQ(AppleConnectClient::userMessage(WebRequest::WebError(WebRequest::WebError::Kind::transport, E::UnknownNetworkError,
+                                                                   QStringLiteral("Network unreachable"), true)),
+              QStringLiteral("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요."));
+    EXPECT_EQ(AppleConnectClient::userMessage(WebRequest::WebError(WebRequest::WebError::Kind::transport, E::HostNotFoundError,
+                                                                   QStringLiteral("Host not found"), true)),
+              QStringLiteral("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요."));
 }
 
 TEST(ConnectProfiles, ListingReadsEveryPageOnceAndSortsByName) {

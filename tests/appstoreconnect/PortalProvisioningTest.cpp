@@ -30,7 +30,7 @@ struct PortalRig {
         TestSupport::writeFile(credentials.keyPath, TestKeys::p256().pkcs8Pem);
     }
     AppleConnectClient::Connection connection() {
-        return {api.baseURL(), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}};
+        return {api.baseURL(), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
     }
 };
 
@@ -226,8 +226,8 @@ TEST(PortalRequests, DeletesAndPostsAsTheServiceExpects) {
     const QByteArray body = AppleConnectClient::makeRegisterDeviceBody(QStringLiteral(" \tMy iPhone\n"), QStringLiteral(" 00008101-000A1B2C3D4E5F60 "),
                                                                       QStringLiteral("ios"));
     EXPECT_EQ(body, QByteArray(R"({"data":{"attributes":{"name":"My iPhone","platform":"ios","udid":"00008101-000A1B2C3D4E5F60"},"type":"devices"}})"));
-    const QString token = AppleConnectClient::makeToken(rig.credentials, rig.connection());
-    const QByteArray created = SyncWait::run(AppleConnectClient::post(AppleConnectClient::apiURL(rig.connection(), QStringLiteral("/v1/devices")), token, body));
+    const auto session = AppleConnectClient::openSession(rig.credentials, rig.connection());
+    const QByteArray created = SyncWait::run(AppleConnectClient::post(AppleConnectClient::apiURL(rig.connection(), QStringLiteral("/v1/devices")), session, body));
     const auto registered = AppleConnectClient::parseDevices(created);
     ASSERT_EQ(registered.size(), 1);
     EXPECT_EQ(registered[0].name, QStringLiteral("My iPhone"));

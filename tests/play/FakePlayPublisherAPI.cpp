@@ -39,11 +39,20 @@ FakeWebServer::Reply FakePlayPublisherAPI::bundleReply() {
 }
 
 FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &request) {
+    // Google's front end, before anything else: a request with a body must say how long it is.
+    if ((request.method == "POST" || request.method == "PUT" || request.method == "PATCH") &&
+        request.header("Content-Length").isEmpty() && request.header("Transfer-Encoding").isEmpty()) {
+        problems << QStringLiteral("no Content-Length: ") + QString::fromLatin1(request.method) + QLatin1Char(' ') + request.url.path();
+        return FakeWebServer::Reply{411, "POST requests require a Content-length header.", "text/html", {}, false};
+    }
     static const QRegularExpression bearer(QStringLiteral("^Bearer ya29\\.token-\\d+$"));
     if (!bearer.match(QString::fromLatin1(request.header("Authorization"))).hasMatch())
         return reject(401, "UNAUTHENTICATED", QStringLiteral("Request had invalid authentication credentials."));
     if (request.header("Accept") != "application/json" || request.header("Accept-Language") != "en-US")
         return reject(400, "INVALID_ARGUMENT", QStringLiteral("accept headers"));
+    if (intercept)
+        if (std::optional<FakeWebServer::Reply> reply = intercept(request))
+            return *reply;
     const QString path = request.url.path(QUrl::FullyEncoded);
     if (!m_sessionPath.isEmpty() && path.toLatin1() == m_sessionPath)
         return handleSession(request);
@@ -84,6 +93,8 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
     if (tail.isEmpty()) {
         if (request.method != "DELETE" || !uploadKind.isEmpty())
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("edit"));
+        if (deleteReply)
+            return *deleteReply;
         m_openEdits.removeAll(edit);
         deletedEdits << edit;
         return FakeWebServer::Reply{204, {}, "application/json", {}, false};
@@ -273,7 +284,7 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
     }
 
     static const QRegularExpression editRoute(QStringLiteral(
-        "^(/upload)?/androidpublisher/v3/applications/([^/]+)/edits/([^/:]+)/(listings(?:/([^/]+)(?:/([A-Za-z]+)(?:/([^/]+))?)?)?|tracks|bundles)$"));
+        "^(/upload)?/androidpublisher/v3/applications/([^/]+)/edits/([^/:]+)/(listings(?:/([^/]+)(?:/([A-Za-z]+)(?:/([^/]+))?)?)?|tracks|bundles|details)$"));
     const QRegularExpressionMatch m = editRoute.match(path);
     if (!m.hasMatch())
         return std::nullopt;
@@ -301,6 +312,23 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
     if (!type.isEmpty() && !imageTypes.contains(type))
         return reject(400, "INVALID_ARGUMENT", QStringLiteral("image type ") + type);
 
+    if (resource == QLatin1String("details")) {
+        if (isUpload || (request.method != "GET" && request.method != "PATCH"))
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("details"));
+        if (request.method == "GET")
+            return FakeWebServer::Reply::json(200, QJsonDocument(details).toJson());
+        const auto body = jsonBody();
+        const QStringList keys{QStringLiteral("contactEmail"), QStringLiteral("contactPhone"), QStringLiteral("contactWebsite")};
+        bool known = body && body->keys() == keys;
+        for (const QString &key : keys)
+            known = known && body->value(key).isString();
+        if (!known)
+            return reject(400, "INVALID_ARGUMENT", QStringLiteral("details.patch"));
+        detailsBodies << *body;
+        for (const QString &key : keys)
+            details.insert(key, body->value(key));
+        return FakeWebServer::Reply::json(200, QJsonDocument(details).toJson());
+    }
     if (resource == QLatin1String("bundles")) {
         if (request.method != "GET" || isUpload)
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("bundles.list"));
@@ -315,6 +343,8 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
             body->value(QLatin1String("type")) != QLatin1String("CLOSED_TESTING") ||
             !factors.contains(body->value(QLatin1String("formFactor")).toString()))
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("tracks.create"));
+        if (tracks.contains(body->value(QLatin1String("track")).toString()))
+            return googleError(409, "ALREADY_EXISTS", QStringLiteral("Track already exists."));
         createdTracks << *body;
         tracks << body->value(QLatin1String("track")).toString();
         return FakeWebServer::Reply::json(
@@ -341,6 +371,11 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
         if (body->value(QLatin1String("shortDescription")).toString().size() > 80)
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("shortDescription is too long"));
         listingBodies << *body;
+        if (!listingReplies.empty()) {
+            FakeWebServer::Reply reply = listingReplies.front();
+            listingReplies.pop_front();
+            return reply;
+        }
         return FakeWebServer::Reply::json(200, request.body);
     }
     QJsonArray &held = images[language][type];

@@ -11,13 +11,15 @@
 #include <QUrlQuery>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 // The publishing side of the Google Play Developer API on 127.0.0.1, checking each request as
-// the real API does: a bearer token the fake OAuth endpoint issued, edits that exist, the
-// resumable protocol (X-Upload-Content-Length, then PUTs whose Content-Range starts where the
-// server's bytes end, status queries "bytes */N"), track bodies and commit queries. Anything it
-// rejects is answered with Google's error JSON and kept in problems.
+// the real API does: a Content-Length on every request with a body, as Google's front end asks,
+// a bearer token the fake OAuth endpoint issued, edits that exist, the resumable protocol
+// (X-Upload-Content-Length, then PUTs whose Content-Range starts where the server's bytes end,
+// status queries "bytes */N"), track bodies and commit queries. Anything it rejects is answered
+// with Google's error JSON and kept in problems.
 class FakePlayPublisherAPI {
 public:
     enum class ChunkFault { none, serverError503, storeNothing, storeHalf, badRequest400 };
@@ -41,6 +43,9 @@ public:
     std::deque<FakeWebServer::Reply> commitReplies;
     std::optional<FakeWebServer::Reply> trackUpdateReply;
     std::optional<FakeWebServer::Reply> insertReply; // answers edits.insert instead of a new edit
+    std::optional<FakeWebServer::Reply> deleteReply; // answers edits.delete (hang: never answered)
+    // Asked first about every request with a good token: an answer it gives is sent instead.
+    std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> intercept;
 
     // What the fake saw.
     QByteArray uploaded;               // the bundle's bytes as the server holds them
@@ -56,8 +61,12 @@ public:
     QList<QJsonObject> reviewPages;               // reviews.list answers, one per page
     std::optional<FakeWebServer::Reply> replyAnswer; // instead of echoing the reply
     std::optional<FakeWebServer::Reply> bundlesListReply;
-    // Answers for the next image uploads, instead of success.
+    // Answers for the next image uploads and listing writes, instead of success.
     std::deque<FakeWebServer::Reply> imageUploadReplies;
+    std::deque<FakeWebServer::Reply> listingReplies;
+    // The app details resource of every edit, and the PATCH bodies it was sent.
+    QJsonObject details;
+    QList<QJsonObject> detailsBodies;
     QStringList storeLog;              // "METHOD path-after-edit" for every store-console request
     QList<QJsonObject> listingBodies;  // PUT and PATCH bodies, in order
     QList<QJsonObject> createdTracks;  // tracks.create bodies

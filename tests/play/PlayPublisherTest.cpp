@@ -7,14 +7,17 @@
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
 #include "play/PlayPublishFlow.h"
+#include "support/ManualTimers.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
+#include "support/web/LoopbackPeers.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTcpServer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -83,7 +86,6 @@ struct Rig {
                 throw CancellationError();
             co_return;
         };
-        e.commitTimeout = 400ms;
         return e;
     }
 
@@ -194,6 +196,10 @@ TEST(PlayPublish, ResumableUploadFollowsTheServersRange) {
         EXPECT_TRUE(rig.log().contains(QStringLiteral("재개 가능 업로드"))) << c.name;
         EXPECT_TRUE(rig.api.problems.isEmpty()) << c.name << rig.api.problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(rig.progress.last(), std::make_pair(qint64(600000), qint64(600000))) << c.name;
+        // Neither the network layer's closing report nor a chunk the server did not keep pulls
+        // the bar back.
+        for (qsizetype i = 1; i < rig.progress.size(); ++i)
+            EXPECT_GE(rig.progress[i].first, rig.progress[i - 1].first) << c.name << " report " << i;
         // The session URL's secret never reaches the log.
         EXPECT_FALSE(rig.log().contains(QStringLiteral("secret-upload-id"))) << c.name;
     }
@@ -247,16 +253,48 @@ TEST(PlayPublish, CommitRetriesOnceFromFalseToTrueOnly) {
         ASSERT_TRUE(as(rig.publishFailure(in), e));
         EXPECT_EQ(rig.api.commitQueries.size(), 1);
         EXPECT_EQ(rig.api.deletedEdits, QStringList{QStringLiteral("edit-1")});
+        // Only true was tried: the advice says so, and not that both values were.
+        ASSERT_TRUE(e->hint());
+        EXPECT_TRUE(e->hint()->startsWith(QStringLiteral("설정대로 changesNotSentForReview=true 로 커밋했지만")));
+        EXPECT_FALSE(rig.log().contains(QStringLiteral("true·false 로 모두"))) << rig.log().toStdString();
+        EXPECT_FALSE(e->message().contains(QStringLiteral("true·false 로 모두")));
     }
 }
 
 TEST(PlayPublish, ACommitWhoseAnswerNeverCameIsUnknownAndKeepsItsEdit) {
-    for (const FakeWebServer::Reply &reply :
-         {FakeWebServer::Reply{200, {}, "application/json", {}, true}, FakeWebServer::Reply::json(504, "<html>Gateway Timeout</html>")}) {
+    for (const bool hang : {true, false}) {
         Rig rig;
-        rig.api.commitReplies = {reply};
+        // The commit's time-out runs on the test's clock: it ends when the test says so.
+        auto timeouts = std::make_shared<ManualTimers>();
+        rig.client->setTimeoutTimers(timeouts);
+        rig.api.commitReplies = {hang ? FakeWebServer::Reply{200, {}, "application/json", {}, true}
+                                      : FakeWebServer::Reply::json(504, "<html>Gateway Timeout</html>")};
+        std::exception_ptr failure;
+        bool finished = false;
+        PlayPublisher::Environment env = rig.env();
+        env.commitTimeout = 400ms;
+        auto run = [&]() -> QCoro::Task<void> {
+            try {
+                co_await PlayPublisher::publish(rig.input(), *rig.client, rig.gate, env);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            finished = true;
+        };
+        auto task = run();
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && rig.api.commitQueries.isEmpty() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(rig.api.commitQueries.isEmpty()) << rig.log().toStdString();
+        if (hang) {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(finished) << "no answer, and the time-out has not come yet";
+            timeouts->advance(400ms);
+        }
+        QCoro::waitFor(std::move(task));
         std::optional<PlayPublisher::SessionError> e;
-        ASSERT_TRUE(as(rig.publishFailure(rig.input()), e)) << rig.log().toStdString();
+        ASSERT_TRUE(as(failure, e)) << rig.log().toStdString();
         EXPECT_EQ(e->kind(), PlayPublisher::SessionError::Kind::commitUnknown);
         EXPECT_TRUE(rig.api.deletedEdits.isEmpty());
         EXPECT_FALSE(rig.log().contains(QStringLiteral("편집 세션 삭제 중")));
@@ -464,13 +502,8 @@ TEST(PlayPublisherStep, PublishesWithTheConfiguredKeyFileOrSaysWhyNot) {
 
 TEST(PlayPublish, ACommitThatNeverLeftTheMachineIsAPlainError) {
     Rig rig;
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        closedPort = probe.serverPort();
-    }
-    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1/androidpublisher/v3/applications/com.demo.app/edits/e:commit").arg(closedPort));
+    const RefusingPort refusing;
+    const QUrl nowhere = refusing.url(QStringLiteral("/androidpublisher/v3/applications/com.demo.app/edits/e:commit"));
     std::optional<WebRequest::WebError> e;
     try {
         SyncWait::run(PlayPublisher::commitEdit(*rig.client, nowhere, 5s));

@@ -3,6 +3,8 @@
 #include "play/PlayHTTP.h"
 #include "play/PlayPublishFlow.h"
 #include "play/PlayPublishSettings.h"
+#include "play/PlayStoreClient.h"
+#include "support/ManualTimers.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 #include "support/web/FakeWebServer.h"
@@ -24,6 +26,7 @@ struct HttpRig {
     FakeWebServer server;
     std::shared_ptr<GoogleOAuthTokenProvider> tokens;
     std::unique_ptr<PlayHTTP> client;
+    std::shared_ptr<InstantTimers> waits = std::make_shared<InstantTimers>();
     HttpRig() {
         GoogleServiceAccount a;
         a.clientEmail = QStringLiteral("p@x.iam.gserviceaccount.com");
@@ -31,6 +34,7 @@ struct HttpRig {
         a.tokenURI = google.tokenURI();
         tokens = std::make_shared<GoogleOAuthTokenProvider>(a, GoogleOAuthTokenProvider::androidPublisherScope());
         client = std::make_unique<PlayHTTP>(tokens, QUrl(server.url()));
+        client->setRetryTimers(waits);
     }
 };
 
@@ -76,8 +80,53 @@ TEST(PlayHTTP, AnswersBecomeObjectsOrGoogleErrors) {
             EXPECT_EQ(e.statusText(), c.status) << c.name;
             EXPECT_EQ(e.apiMessage(), c.message) << c.name;
         }
-        EXPECT_EQ(rig.server.requests().size(), 1) << c.name;
+        // A read that met a server error is asked twice more before it fails.
+        EXPECT_EQ(rig.server.requests().size(), c.code >= 500 ? 3 : 1) << c.name;
     }
+}
+
+TEST(PlayHTTP, ThrottlingAndServerErrorsOfReadsAreAskedAgainBeforeTheyFail) {
+    HttpRig rig;
+    std::deque<FakeWebServer::Reply> replies;
+    rig.server.setHandler([&replies](const FakeWebServer::Request &) {
+        if (replies.empty())
+            return FakeWebServer::Reply::json(200, R"({"id":"e1"})");
+        FakeWebServer::Reply reply = replies.front();
+        replies.pop_front();
+        return reply;
+    });
+    FakeWebServer::Reply throttled = FakeWebServer::Reply::json(
+        429, R"({"error":{"code":429,"status":"RESOURCE_EXHAUSTED","message":"Quota exceeded."}})");
+    throttled.headers = {{"Retry-After", "4"}};
+    const FakeWebServer::Reply unavailable =
+        FakeWebServer::Reply::json(503, R"({"error":{"code":503,"status":"UNAVAILABLE","message":"Try again."}})");
+
+    // A 429 at an edit insert: sent again after the wait Google named.
+    replies = {throttled};
+    EXPECT_EQ(SyncWait::run(rig.client->sendJSON("POST", QUrl(rig.server.url("/edits")), QByteArray("{}"), 5s)).object.value(
+                  QLatin1String("id")),
+              QStringLiteral("e1"));
+    EXPECT_EQ(rig.server.requests().size(), 2);
+    EXPECT_EQ(rig.waits->delays(), std::vector<std::chrono::milliseconds>{4s});
+
+    // A 503 to a read is asked again; to a write it is the answer, and nothing is sent twice.
+    replies = {unavailable, unavailable};
+    EXPECT_NO_THROW(SyncWait::run(rig.client->sendJSON("GET", QUrl(rig.server.url("/tracks")), std::nullopt, 5s)));
+    EXPECT_EQ(rig.server.requests().size(), 5);
+    replies = {unavailable};
+    EXPECT_THROW(SyncWait::run(rig.client->sendJSON("PUT", QUrl(rig.server.url("/tracks/qa")), QByteArray("{}"), 5s)),
+                 PlayAPIError);
+    EXPECT_EQ(rig.server.requests().size(), 6);
+
+    // Three 429s in a row: the third is the answer.
+    replies = {throttled, throttled, throttled};
+    try {
+        SyncWait::run(rig.client->sendJSON("GET", QUrl(rig.server.url("/listings")), std::nullopt, 5s));
+        ADD_FAILURE() << "three refusals were taken for an answer";
+    } catch (const PlayAPIError &e) {
+        EXPECT_EQ(e.status(), 429);
+    }
+    EXPECT_EQ(rig.server.requests().size(), 9);
 }
 
 TEST(PlayHTTP, UploadStreamsTheFileAndEndsAtItsFullSize) {
@@ -105,6 +154,9 @@ TEST(PlayHTTP, UploadStreamsTheFileAndEndsAtItsFullSize) {
     EXPECT_EQ(reports.last(), std::make_pair(qint64(300000), qint64(300000)));
     for (const auto &[sent, total] : reports)
         EXPECT_LE(sent, total);
+    // The network layer's closing (0, 0) never pulls the bar back.
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i].first, reports[i - 1].first) << "report " << i;
 }
 
 TEST(PlayHTTP, DeletionNeedsACachedTokenAndNeverThrows) {
@@ -131,8 +183,10 @@ TEST(PlayAPI, DatesAndEditExpiry) {
     EXPECT_EQ(PlayAPI::editExpiryDate(QJsonValue(QStringLiteral("1800000000")), server, now), now.addSecs(100));
     EXPECT_EQ(PlayAPI::editExpiryDate(QJsonValue(1800000000.0), std::nullopt, now),
               QDateTime::fromSecsSinceEpoch(1800000000, QTimeZone::utc()));
-    for (const QJsonValue &bad : {QJsonValue(0), QJsonValue(-5), QJsonValue(QStringLiteral("soon")), QJsonValue()})
-        EXPECT_FALSE(PlayAPI::editExpiryDate(bad, server, now));
+    // Out of range counts as unknown: never an overflow that makes the edit expired at once.
+    for (const QJsonValue &bad : {QJsonValue(0), QJsonValue(-5), QJsonValue(QStringLiteral("soon")), QJsonValue(),
+                                  QJsonValue(1e17), QJsonValue(QStringLiteral("1e17")), QJsonValue(1e300)})
+        EXPECT_FALSE(PlayAPI::editExpiryDate(bad, server, now)) << bad.toVariant().toString().toStdString();
 }
 
 TEST(PlayAPI, HintsFollowTheMessageFirstThenTheStatus) {
@@ -280,4 +334,15 @@ TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
     EXPECT_TRUE(api.value(2).startsWith(QStringLiteral("※ 서비스 계정을 Play Console")));
     for (const QString &line : api)
         EXPECT_LE(line.size(), 90);
+
+    // A network failure is worded once, in the log line and in the retry line alike.
+    const WebRequest::WebError closed(WebRequest::WebError::Kind::transport, QNetworkReply::RemoteHostClosedError,
+                                      QStringLiteral("Connection closed"));
+    EXPECT_EQ(PlayPublisher::failureLines(closed, QStringLiteral("qa"), FailureMode::publish),
+              QStringList{QStringLiteral("❌ 네트워크 오류: Connection closed")});
+    EXPECT_EQ(PlayPublisher::retryReason(closed), QStringLiteral("네트워크 오류 (Connection closed)"));
+    const WebRequest::WebError offline(WebRequest::WebError::Kind::transport, QNetworkReply::UnknownNetworkError,
+                                       QStringLiteral("Network unreachable"), true);
+    EXPECT_TRUE(PlayPublisher::isNotSentError(offline));
+    EXPECT_EQ(PlayAPI::networkErrorMessage(offline), QStringLiteral("인터넷에 연결할 수 없습니다. 연결을 확인한 뒤 다시 시도하세요."));
 }

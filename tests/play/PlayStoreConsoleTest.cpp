@@ -1,141 +1,8 @@
-#include "play/FakePlayPublisherAPI.h"
-
-#include "credentials/KeyVault.h"
-#include "credentials/KeyVaultBackend.h"
-#include "platform/Defaults.h"
-#include "platform/SyncWait.h"
-#include "play/PlayStoreOperations.h"
-#include "support/credentials/FakeGoogleOAuth.h"
-#include "support/credentials/TestKeys.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryDir>
-#include <QTimeZone>
+#include "play/PlayStoreConsoleRig.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-const QString consoleEmail = QStringLiteral("console@demo.iam.gserviceaccount.com");
-
-// The fake OAuth endpoint and Publisher API, a key file that names the fake's token endpoint, a
-// gate of its own and a clock the test moves.
-struct ConsoleRig {
-    FakeGoogleOAuth google{TestKeys::rsa().publicPem, consoleEmail, GoogleOAuthTokenProvider::androidPublisherScope()};
-    FakePlayPublisherAPI api;
-    PlayEditGate gate;
-    QTemporaryDir dir;
-    PlayPublishConfig config;
-    QDateTime clock = QDateTime(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
-    std::shared_ptr<CancellationToken> cancel = CancellationToken::create();
-    std::function<QDateTime()> now = [this] { return clock; };
-
-    ConsoleRig() {
-        const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
-                              {QStringLiteral("client_email"), consoleEmail},
-                              {QStringLiteral("private_key"), QString::fromLatin1(TestKeys::rsa().pkcs8Pem)},
-                              {QStringLiteral("private_key_id"), QStringLiteral("kid")},
-                              {QStringLiteral("token_uri"), google.tokenURI()}};
-        config.serviceAccountPath = file(QStringLiteral("key.json"), QJsonDocument(key).toJson());
-        config.packageName = api.package;
-    }
-
-    QString file(const QString &name, const QByteArray &bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-
-    PlayStoreClient::Services services() {
-        PlayStoreClient::Services s;
-        s.apiBase = api.baseURL();
-        s.cancellation = cancel;
-        s.gate = &gate;
-        s.now = [this] { return now(); };
-        return s;
-    }
-
-    // Method and path of every request after the edit insert, query left off.
-    QStringList requestsAfterInsert() {
-        QStringList out;
-        bool seenInsert = false;
-        for (const auto &r : api.server().requests()) {
-            const QString path = r.url.path(QUrl::FullyEncoded);
-            if (!seenInsert) {
-                seenInsert = path.endsWith(QLatin1String("/edits")) && r.method == "POST";
-                continue;
-            }
-            out << QString::fromLatin1(r.method) + QLatin1Char(' ') + path.section(QStringLiteral("/edits/"), 1);
-        }
-        return out;
-    }
-};
-
-template <typename T> std::exception_ptr consoleFailureOf(QCoro::Task<T> task) {
-    try {
-        SyncWait::run(std::move(task));
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-QString consoleMessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return PlayAPI::userMessage(e);
-    }
-    return {};
-}
-
-QString consoleDescribeOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return DovenrikError::describe(e);
-    }
-    return {};
-}
-
-// Waits for a background request to land, driving the event loop; fails after a generous bound.
-bool consoleWaitFor(const std::function<bool()> &done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-QJsonObject consoleImagesOf(std::initializer_list<const char *> ids) {
-    QJsonArray list;
-    for (const char *id : ids)
-        list.append(QJsonObject{{QStringLiteral("id"), QLatin1String(id)}, {QStringLiteral("sha256"), QStringLiteral("s")}});
-    return QJsonObject{{QStringLiteral("images"), list}};
-}
-
-QJsonObject consoleReviewPage(const QString &id, const std::optional<QString> &next) {
-    QJsonObject page{{QStringLiteral("reviews"),
-                      QJsonArray{QJsonObject{{QStringLiteral("reviewId"), id},
-                                             {QStringLiteral("authorName"), QStringLiteral("민지")},
-                                             {QStringLiteral("comments"),
-                                              QJsonArray{QJsonObject{{QStringLiteral("userComment"),
-                                                                      QJsonObject{{QStringLiteral("text"), QStringLiteral("좋아요")},
-                                                                                  {QStringLiteral("starRating"), 5}}}}}}}}}};
-    if (next)
-        page.insert(QStringLiteral("tokenPagination"), QJsonObject{{QStringLiteral("nextPageToken"), *next}});
-    return page;
-}
-
-} // namespace
 
 TEST(PlayStoreURLs, EveryVariableComponentIsOneSegmentAndQueriesAreSorted) {
     const QUrl base(QStringLiteral("https://androidpublisher.googleapis.com"));
@@ -424,18 +291,21 @@ TEST(PlayStoreRead, ReviewsPageByTokenAndStopAtARepeatedTokenOrTheThirdPage) {
     ConsoleRig rig;
     rig.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), QStringLiteral("page:1")),
                            consoleReviewPage(QStringLiteral("r2"), QStringLiteral("page:1"))};
-    QList<PlayStoreReview> reviews = SyncWait::run(PlayStoreClient::readReviews(rig.api.package, rig.config, rig.services()));
+    PlayStoreReviewList read = SyncWait::run(PlayStoreClient::readReviews(rig.api.package, rig.config, rig.services()));
+    QList<PlayStoreReview> reviews = read.reviews;
     ASSERT_EQ(reviews.size(), 2);
     EXPECT_EQ(reviews[0].text, QStringLiteral("좋아요"));
     EXPECT_EQ(reviews[1].id, QStringLiteral("r2"));
     EXPECT_EQ(rig.api.reviewQueries.size(), 2);
+    EXPECT_FALSE(read.more) << "a repeated token is the end, not more";
 
     rig.api.reviewQueries.clear();
     rig.api.reviewPages = {consoleReviewPage(QStringLiteral("a"), QStringLiteral("page:1")),
                            consoleReviewPage(QStringLiteral("b"), QStringLiteral("page:2")),
                            consoleReviewPage(QStringLiteral("c"), QStringLiteral("page:3")), consoleReviewPage(QStringLiteral("d"), {})};
-    reviews = SyncWait::run(PlayStoreClient::readReviews(rig.api.package, rig.config, rig.services()));
-    EXPECT_EQ(reviews.size(), 3);
+    read = SyncWait::run(PlayStoreClient::readReviews(rig.api.package, rig.config, rig.services()));
+    EXPECT_EQ(read.reviews.size(), 3);
+    EXPECT_TRUE(read.more) << "Google offered a fourth page: the list says there is more";
     ASSERT_EQ(rig.api.reviewQueries.size(), 3);
     EXPECT_FALSE(rig.api.reviewQueries[0].hasQueryItem(QStringLiteral("token")));
     for (const QUrlQuery &q : rig.api.reviewQueries)
@@ -504,25 +374,6 @@ TEST(PlayStoreWrite, CreateTrackTrimsTheNameAndTheReplyFallsBackToTheTextSent) {
     EXPECT_TRUE(rig.api.problems.isEmpty()) << rig.api.problems.join(QLatin1Char('\n')).toStdString();
 }
 
-namespace {
-
-PlayStoreSync::ImageChange consoleImageChange(const QString &language, PlayStoreImageType type, QStringList deleteIDs,
-                                              bool replaceAll, const QStringList &added) {
-    PlayStoreSync::ImageChange change;
-    change.language = language;
-    change.type = type;
-    change.deleteIDs = std::move(deleteIDs);
-    change.replaceAll = replaceAll;
-    for (const QString &path : added)
-        change.addedItems << PlayStoreImageItem{PlayStoreImageItem::Source::local, {}, path};
-    return change;
-}
-
-PlayStoreSync::TextChange consoleTextChange(const QString &language, PlayStoreField field, const QString &text) {
-    return PlayStoreSync::TextChange{language, field, QString(), text};
-}
-
-} // namespace
 
 TEST(PlayStoreApply, APlanRunsListingsTextsAndImagesInOrderInOneCommittedEdit) {
     ConsoleRig rig;
@@ -606,11 +457,17 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
     const QList<PlayStoreSync::TextChange> texts{
         consoleTextChange(QStringLiteral("ko-KR"), PlayStoreField::title, QStringLiteral("가")),
         consoleTextChange(QStringLiteral("en-US"), PlayStoreField::title, QStringLiteral("A")),
-        consoleTextChange(QStringLiteral("ja-JP"), PlayStoreField::shortDescription, QString(81, QLatin1Char('x')))};
+        consoleTextChange(QStringLiteral("ja-JP"), PlayStoreField::shortDescription, QStringLiteral("説明"))};
+    const FakeWebServer::Reply refused =
+        FakeWebServer::Reply::json(400, R"({"error":{"code":400,"status":"INVALID_ARGUMENT","message":"Bad value."}})");
+    rig.api.listingReplies = {FakeWebServer::Reply::json(200, "{}"), FakeWebServer::Reply::json(200, "{}"), refused};
     const auto third = consoleFailureOf(PlayStoreClient::applyPlan(texts, {}, {}, snapshot, rig.config, {}, rig.services()));
+    // Nothing was committed: the languages are named as sent, never as applied.
     EXPECT_EQ(consoleDescribeOf(third),
-              QStringLiteral("적용한 언어: ko-KR · en-US · 실패: ja-JP\nGoogle Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 "
-                             "확인하세요."));
+              QStringLiteral("편집에 보낸 언어: ko-KR · en-US · 실패: ja-JP · 커밋하지 않아 Google Play 에는 아무것도 반영되지 "
+                             "않았습니다.\nGoogle Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요."));
+    EXPECT_EQ(rig.api.deletedEdits, QStringList{QStringLiteral("edit-1")}) << "the failed plan's edit is deleted";
+    rig.api.listingReplies = {refused};
     const auto first = consoleFailureOf(PlayStoreClient::applyPlan(texts.mid(2), {}, {}, snapshot, rig.config, {}, rig.services()));
     EXPECT_TRUE(consoleDescribeOf(first).startsWith(QStringLiteral("ja-JP 에서 적용하지 못했습니다.\n")));
 
@@ -622,7 +479,7 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
         snapshot, rig.config, {}, rig.services()));
     EXPECT_EQ(consoleMessageOf(image), QStringLiteral("ko-KR · 앱 아이콘: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · "
                                                "비율 · 형식 · 용량)을 확인하세요."));
-    EXPECT_TRUE(consoleDescribeOf(image).startsWith(QStringLiteral("적용한 언어: ko-KR · 실패: ko-KR · 앱 아이콘\n")));
+    EXPECT_TRUE(consoleDescribeOf(image).startsWith(QStringLiteral("편집에 보낸 언어: ko-KR · 실패: ko-KR · 앱 아이콘 · ")));
 
     // Expired before the commit: no commit is sent.
     int calls = 0;
@@ -631,6 +488,7 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
     EXPECT_TRUE(consoleMessageOf(expired).startsWith(QStringLiteral("Play 편집 세션이 만료되었습니다")));
     EXPECT_TRUE(rig.api.commitQueries.isEmpty());
     EXPECT_TRUE(rig.api.committedEdits.isEmpty());
+    EXPECT_EQ(rig.api.deletedEdits.size(), 4) << "every failed plan deleted its edit";
     EXPECT_FALSE(rig.gate.holder());
 }
 
@@ -645,6 +503,14 @@ TEST(PlayStoreApply, ReplaceAllWithoutIdsDeletesTheTypeAndRebuildsItInTheNewOrde
                        PlayStoreImageItem{PlayStoreImageItem::Source::local, {}, a}};
     PlayStoreSnapshot snapshot;
     snapshot.packageName = rig.api.package;
+    // The new order still holds an image only Google Play has: the delete-all would lose it, so
+    // the plan is refused before anything is sent.
+    const auto lost = consoleFailureOf(PlayStoreClient::applyPlan({}, {change}, {}, snapshot, rig.config, {}, rig.services()));
+    EXPECT_TRUE(consoleMessageOf(lost).startsWith(QStringLiteral("en-US · TV 배너: 새 순서에 Google Play 에만 있는 이미지가 있어")))
+        << consoleMessageOf(lost).toStdString();
+    EXPECT_TRUE(rig.api.server().requests().isEmpty());
+
+    change.newItems.removeFirst();
     SyncWait::run(PlayStoreClient::applyPlan({}, {change}, {}, snapshot, rig.config, {}, rig.services()));
     EXPECT_EQ(rig.api.storeLog, (QStringList{QStringLiteral("DELETE listings/en-US/tvBanner"), QStringLiteral("POST listings/en-US/tvBanner"),
                                              QStringLiteral("POST listings/en-US/tvBanner")}));
@@ -681,12 +547,12 @@ TEST(PlayStoreKey, TheVaultsGoogleEntryComesFirstAnotherKindFallsBackToTheKeyFil
     PlayPublishConfig fromVault = rig.config;
     fromVault.serviceAccountPath.clear();
     fromVault.serviceAccountEntryID = google.id;
-    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, fromVault, services)).size(), 1);
+    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, fromVault, services)).reviews.size(), 1);
 
     // An App Store Connect entry is no Play key: the key file is used.
     PlayPublishConfig appleEntry = rig.config;
     appleEntry.serviceAccountEntryID = apple.id;
-    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, appleEntry, services)).size(), 1);
+    EXPECT_EQ(SyncWait::run(PlayStoreClient::readReviews(rig.api.package, appleEntry, services)).reviews.size(), 1);
 
     // Neither: the settings' own sentence, and nothing is sent.
     const int sent = int(rig.api.server().requests().size());

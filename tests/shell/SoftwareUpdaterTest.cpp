@@ -1,6 +1,7 @@
 #include "platform/Defaults.h"
 #include "platform/SoftwareUpdater.h"
 #include "platform/SyncWait.h"
+#include "support/web/LoopbackPeers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,8 @@ void expectRefused(const FakeUpdateServer &server, const TestKey &key, Defaults 
     EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::failed) << name;
     EXPECT_FALSE(result.offer) << name;
     EXPECT_FALSE(result.message.isEmpty()) << name;
-    EXPECT_TRUE(QDir(folder).isEmpty()) << name;
+    // Nothing is kept, not even a hidden part of a download.
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty()) << name;
 }
 
 } // namespace
@@ -185,6 +187,27 @@ TEST(SoftwareUpdater, AnOldSignedArchiveRelabelledAsNewIsNeverOffered) {
     SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
     updater.start();
     EXPECT_EQ(SyncWait::run(updater.check()).outcome, SoftwareUpdater::Outcome::upToDate);
+}
+
+TEST(SoftwareUpdater, AnArchiveThatNeverEndsIsCutOffAtTheCapAndLeavesNothing) {
+    TestKey key;
+    FakeUpdateServer server;
+    EndlessServer endless;
+    const QString base = endless.url(QString()).toString();
+    // The feed is signed and names a small archive; the server streams on without end.
+    server.feed = signedFeedFor(key, unsignedAppcast(base, key.sign(server.archive)));
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    const QString folder = dir.filePath(QStringLiteral("updates"));
+    SoftwareUpdater updater(server.feedUrl(), key.publicKey(), QStringLiteral("1.0.0"), defaults);
+    updater.setDownloadFolder(folder);
+    updater.setArchiveSizeLimit(2 * 1024 * 1024);
+    updater.start();
+    const SoftwareUpdater::Result result = SyncWait::run(updater.check());
+    EXPECT_EQ(result.outcome, SoftwareUpdater::Outcome::failed);
+    EXPECT_EQ(result.message, QStringLiteral("새 버전을 받지 못했습니다. 받을 파일이 너무 큽니다."));
+    EXPECT_LT(endless.bytesSent(), 64LL * 1024 * 1024) << "the transfer stopped near the cap, not at the server's end";
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(SoftwareUpdater, ReportsUpToDateWhenNothingIsNewer) {

@@ -63,6 +63,23 @@ void ManualTimers::dropAll() {
     m_entries.clear();
 }
 
+std::shared_ptr<Timers::Call> InstantTimers::after(std::chrono::milliseconds delay, QObject *context,
+                                                   std::function<void()> fn) {
+    auto call = std::make_shared<Call>();
+    {
+        std::lock_guard lock(m_lock);
+        m_delays.push_back(delay);
+    }
+    QMetaObject::invokeMethod(
+        context, [call, fn = std::move(fn)] { if (call->take()) fn(); }, Qt::QueuedConnection);
+    return call;
+}
+
+std::vector<std::chrono::milliseconds> InstantTimers::delays() const {
+    std::lock_guard lock(m_lock);
+    return m_delays;
+}
+
 ManualTime::ManualTime() { DelayTimer::useTimers(m_timers); }
 
 ManualTime::~ManualTime() {

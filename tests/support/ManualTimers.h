@@ -41,6 +41,20 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// Timers for waits a test does not mean to sit through (a retry's back-off): every call runs on
+// the next pass of its context's event loop, whatever its delay, and the delays asked for are
+// kept for the test to check. Never for time-outs, which would then end every request at once.
+class InstantTimers : public Timers {
+public:
+    std::shared_ptr<Call> after(std::chrono::milliseconds delay, QObject *context, std::function<void()> fn) override;
+    // The delays asked for, in order.
+    std::vector<std::chrono::milliseconds> delays() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<std::chrono::milliseconds> m_delays;
+};
+
 // The tests' hold on the delays of widgets (DelayTimer): while an instance exists, every delay
 // they start waits on its manual timers, which a test may also hand to code that takes a Timers,
 // so one clock drives both. One at a time; the delays still waiting when it goes are dropped.

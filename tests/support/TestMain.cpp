@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-// Every test executable runs with this main: offscreen unless a display is asked for, the
-// program's own names (so paths match the application's), and the standard paths redirected
-// into a test location so no test touches the user's files.
+// Every test executable runs with this main: offscreen unless a display is asked for, one locale
+// whatever the machine's, the program's own names (so paths match the application's), and the
+// standard paths redirected into a test location so no test touches the user's files.
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Sizes and numbers in the texts the tests compare come out as the system locale writes
+    // them ("524.3 kB" here, "524,3 kB" under de_DE): the tests pin it, as CI runs them.
+    qputenv("LC_ALL", "C.UTF-8");
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

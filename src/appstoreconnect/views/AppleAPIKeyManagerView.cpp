@@ -75,7 +75,8 @@ bool isCredentialFailure(const std::exception &error) {
     case Kind::missingCredentials:
     case Kind::keyUnreadable: return true;
     case Kind::http: return client->status() == 401 || client->status() == 403;
-    case Kind::emptyProfileData: break;
+    case Kind::emptyProfileData:
+    case Kind::listIncomplete: break;
     }
     return false;
 }

@@ -26,12 +26,17 @@ FakeWebServer::Reply FakeConnectAPI::error(int status, const QString &code, cons
 }
 
 FakeWebServer::Reply FakeConnectAPI::handle(const FakeWebServer::Request &request) {
-    if (const QString problem = appStoreConnectTokenProblem(request.header("Authorization"), m_publicKey, m_issuerID, m_keyID);
+    tokensSeen << request.header("Authorization");
+    const std::optional<qint64> now = clock ? std::optional<qint64>(clock()) : std::nullopt;
+    if (const QString problem = appStoreConnectTokenProblem(request.header("Authorization"), m_publicKey, m_issuerID, m_keyID, now);
         !problem.isEmpty()) {
         problems << problem;
         return error(401, QStringLiteral("NOT_AUTHORIZED"), QStringLiteral("Authentication credentials are missing or invalid."),
                      QStringLiteral("Provide a properly configured and signed bearer token, and make sure that it has not expired."));
     }
+    if (intercept)
+        if (std::optional<FakeWebServer::Reply> reply = intercept(request))
+            return *reply;
     const QString path = request.url.path(QUrl::FullyEncoded);
     if (scripted.contains(path))
         return scripted.value(path);
@@ -85,7 +90,7 @@ FakeWebServer::Reply FakeConnectAPI::page(const FakeWebServer::Request &request,
     QJsonObject links{{QStringLiteral("self"), request.url.toString()}};
     if (cursor == 0 && firstPageNext) {
         links.insert(QStringLiteral("next"), *firstPageNext);
-    } else if (cursor + limit < all.size()) {
+    } else if (endlessPaging || cursor + limit < all.size()) {
         QUrl next = request.url;
         QUrlQuery nextQuery(query);
         nextQuery.removeAllQueryItems(QStringLiteral("cursor"));

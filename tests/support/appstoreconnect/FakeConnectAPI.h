@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The App Store Connect REST API as the portal requests meet it: every request must carry a
@@ -35,6 +36,15 @@ public:
     std::optional<QString> firstPageNext;
     // Profiles that DELETE finds; others answer 404.
     QSet<QString> deletableProfiles;
+    // Asked first about every request that carries a good token: an answer it gives is sent
+    // instead of the API's own (throttling, a failure at one page).
+    std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> intercept;
+    // Every page of a list names a further one, past the end of the list too.
+    bool endlessPaging = false;
+    // Apple's clock for the token check, in seconds since 1970; the real one when not set.
+    std::function<qint64()> clock;
+    // The token of every request, in order.
+    QList<QByteArray> tokensSeen;
 
     // Why requests were refused (token, headers, bodies); a passing test leaves it empty.
     QStringList problems;

@@ -91,7 +91,7 @@ FakeAppStoreConnect::FakeAppStoreConnect(QByteArray publicKeyPem, QString issuer
 }
 
 QString appStoreConnectTokenProblem(const QByteArray &authorization, const QByteArray &publicKeyPem, const QString &issuerID,
-                                    const QString &keyID) {
+                                    const QString &keyID, std::optional<qint64> clock) {
     if (!authorization.startsWith("Bearer "))
         return QStringLiteral("no bearer");
     const QList<QByteArray> parts = authorization.mid(7).split('.');
@@ -104,7 +104,7 @@ QString appStoreConnectTokenProblem(const QByteArray &authorization, const QByte
     if (headerText != QStringLiteral(R"({"alg":"ES256","kid":"%1","typ":"JWT"})").arg(keyID).toUtf8())
         return QStringLiteral("header ") + QString::fromUtf8(headerText);
     const QJsonObject claims = QJsonDocument::fromJson(decode(parts.at(1))).object();
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = clock.value_or(QDateTime::currentSecsSinceEpoch());
     const qint64 exp = claims.value(QLatin1String("exp")).toInteger();
     if (claims.value(QLatin1String("aud")).toString() != QLatin1String("appstoreconnect-v1") ||
         claims.value(QLatin1String("iss")).toString() != issuerID || exp - claims.value(QLatin1String("iat")).toInteger() != 900)

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+
 // The Android Publisher API as the key check meets it: edits of known packages with their
 // bundles and APKs, a bearer token that must be one the fake OAuth endpoint issued, and the
 // failures Google answers with (API disabled, no rights, unknown package).
@@ -37,9 +39,10 @@ private:
 
 // What App Store Connect checks of a bearer token: an ES256 JWT whose header names the key,
 // whose claims name the issuer and the audience and expire within 20 minutes, and whose
-// signature the key's public key verifies. Empty when the token passes, else the reason.
+// signature the key's public key verifies. Empty when the token passes, else the reason. now is
+// Apple's clock, in seconds since 1970 (the real one unless a test drives it).
 QString appStoreConnectTokenProblem(const QByteArray &authorization, const QByteArray &publicKeyPem, const QString &issuerID,
-                                    const QString &keyID);
+                                    const QString &keyID, std::optional<qint64> now = std::nullopt);
 
 // App Store Connect as the key check meets it: an ES256 bearer token checked as Apple checks it
 // (header, claims, signature with the key's public key), and a key role that decides what it
