@@ -25,7 +25,9 @@ function(dovenrik_compile_in_batches target)
     set(folders)
     foreach(file IN LISTS sources)
         cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${source_dir})
-        if(NOT file MATCHES "\\.cpp$" OR NOT file MATCHES "^${CMAKE_SOURCE_DIR}/")
+        # Generated sources (resources, moc) stay out: a build folder may sit inside the source
+        # tree, and two resource files in one batch define the same names.
+        if(NOT file MATCHES "\\.cpp$" OR NOT file MATCHES "^${CMAKE_SOURCE_DIR}/" OR file MATCHES "^${CMAKE_BINARY_DIR}/")
             continue()
         endif()
         cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
