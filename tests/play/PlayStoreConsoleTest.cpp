@@ -7,9 +7,9 @@
 #include "play/PlayStoreOperations.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,13 +107,7 @@ QString consoleDescribeOf(std::exception_ptr error) {
 }
 
 // Waits for a background request to land, driving the event loop; fails after a generous bound.
-bool consoleWaitFor(const std::function<bool()> &done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+bool consoleWaitFor(const std::function<bool()> &done) { return TestSupport::waitUntil(done, 20000); }
 
 QJsonObject consoleImagesOf(std::initializer_list<const char *> ids) {
     QJsonArray list;
