@@ -2,7 +2,7 @@
 
 #include "android/APKExportTypes.h"
 #include "android/PlayPublishStep.h"
-#include "ios/IPABuildPhase.h"
+#include "jobspec/IPABuildPhase.h"
 #include "platform/CancellationToken.h"
 #include "platform/IPALogBatcher.h"
 #include "platform/ProcessRunner.h"

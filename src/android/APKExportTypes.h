@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/APKBuildProduct.h"
-#include "play/PlayPublishConfig.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "play/PlayUploadResult.h"
 
 #include <QDateTime>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "android/APKFormState.h"
-#include "android/APKJobSpec.h"
 #include "android/GradleProjectDiscovery.h"
 #include "android/ModuleInspection.h"
 #include "credentials/KeyVault.h"
-#include "ios/IPABuildPhase.h"
-#include "ios/IPAFileNameContext.h"
-#include "ios/IPAJobStatus.h"
-#include "kit/GitService.h"
-#include "kit/ProjectGitState.h"
+#include "git/GitService.h"
+#include "git/ProjectGitState.h"
+#include "jobspec/APKJobSpec.h"
+#include "jobspec/IPABuildPhase.h"
+#include "jobspec/IPAFileNameContext.h"
+#include "jobspec/IPAJobStatus.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/ProjectGitState.h"
+#include "git/ProjectGitState.h"
 
 class APKFormController;
 

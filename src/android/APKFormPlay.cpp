@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
 #include "platform/WebRequest.h"
+#include "play/PlayPublishSettings.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ void APKFormController::setPlay(const PlayPublishConfig &play) {
     const PlayPublishConfig previous = m_state.play;
     change([&](APKFormState &s) { s.play = play; });
     playConfigDidChange(previous);
-    PlayPublishConfig::save(m_state.play, m_defaults);
+    PlayPublishSettings::save(m_state.play, m_defaults);
 }
 
 void APKFormController::playConfigDidChange(const PlayPublishConfig &previous) {
@@ -176,7 +177,7 @@ void APKFormController::useServiceAccountFile(const QString &path) {
     // The same file again: the change reaction saw no new path, so the key is checked here.
     if (playTrimmed(path) == remembered && !remembered.isEmpty())
         checkServiceAccount();
-    PlayPublishConfig::save(m_state.play, m_defaults);
+    PlayPublishSettings::save(m_state.play, m_defaults);
 }
 
 void APKFormController::clearServiceAccount() {

@@ -5,7 +5,7 @@
 #include "base/APKBuildProduct.h"
 #include "base/InstalledJVM.h"
 #include "base/IPAReleaseMetadata.h"
-#include "play/PlayPublishConfig.h"
+#include "jobspec/PlayPublishConfig.h"
 
 #include <QHash>
 #include <QList>

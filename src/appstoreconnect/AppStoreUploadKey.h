@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appstoreconnect/AppStoreUploader.h"
 #include "base/DovenrikError.h"
+#include "jobspec/AppStoreUploader.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/IPAProvisioningProfile.h"
-#include "ios/IPAExportMethod.h"
+#include "jobspec/IPAExportMethod.h"
 
 #include <QMap>
 #include <QString>

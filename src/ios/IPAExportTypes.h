@@ -1,12 +1,12 @@
 #pragma once
 
-#include "appstoreconnect/AppStoreUploadOptions.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "appstoreconnect/AppStoreUploadRuns.h"
-#include "ios/IPABuildPhase.h"
-#include "ios/IPAExportMethod.h"
-#include "ios/IPASigningStyle.h"
-#include "ota/OTAConfig.h"
+#include "jobspec/AppStoreUploadOptions.h"
+#include "jobspec/IPABuildPhase.h"
+#include "jobspec/IPAExportMethod.h"
+#include "jobspec/IPASigningStyle.h"
+#include "jobspec/OTAConfig.h"
 #include "ota/OTAOutput.h"
 #include "platform/CancellationToken.h"
 

@@ -3,8 +3,8 @@
 #include "base/CodeSignIdentity.h"
 #include "base/DovenrikError.h"
 #include "base/IPAProvisioningProfile.h"
-#include "ios/IPAExportMethod.h"
 #include "ios/IPAToolPaths.h"
+#include "jobspec/IPAExportMethod.h"
 
 #include <QByteArray>
 #include <QDateTime>

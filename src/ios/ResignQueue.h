@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ios/IPAExportMethod.h"
-#include "ios/IPAJobStatus.h"
+#include "jobspec/IPAExportMethod.h"
+#include "jobspec/IPAJobStatus.h"
 
 #include <QMap>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "platform/IsoDate.h"
 #include "inspection/ArtifactInspection.h"
-#include "ios/IPABuildPhase.h"
-#include "ios/IPAJobStatus.h"
+#include "jobspec/IPABuildPhase.h"
+#include "jobspec/IPAJobStatus.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "jobspec/ArtifactFingerprint.h"
 #include "jobs/InstallAvailability.h"

@@ -3,7 +3,7 @@
 #include "base/AppPlatform.h"
 #include "devices/DeviceInstallerDevice.h"
 #include "inspection/ArtifactInspection.h"
-#include "ios/IPABuildPhase.h"
+#include "jobspec/IPABuildPhase.h"
 #include "ios/IPAExportTypes.h"
 #include "android/APKExportTypes.h"
 #include "jobspec/ArchiveJobSpec.h"

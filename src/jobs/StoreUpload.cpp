@@ -4,6 +4,7 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "jobs/JobPostProcessing.h"
 #include "base/TextRules.h"
+#include "play/PlayPublishSettings.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -202,7 +203,7 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const auto symbols = JobPostProcessing::firstPath(QStringLiteral(".native-debug-symbols.zip"), extraArtifactPaths);
 
     // A key from the vault needs no key file; the other settings are judged all the same.
-    const bool keyInVault = play.serviceAccountEntry(m_defaults).has_value();
+    const bool keyInVault = PlayPublishSettings::serviceAccountEntry(play, m_defaults).has_value();
     const auto problem = keyInVault ? play.validate([](const QString &) { return true; }) : play.validate();
     if (problem) {
         logWrapped(StoreUploadTexts::tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "android/APKJobSpec.h"
-#include "ios/IPAJobSpec.h"
+#include "jobspec/APKJobSpec.h"
+#include "jobspec/IPAJobSpec.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DovenrikError.h"
-#include "ota/OTAConfig.h"
+#include "jobspec/OTAConfig.h"
 #include "ota/OTAOutput.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "inspection/ArtifactInspection.h"
+#include "jobspec/OTAConfig.h"
 #include "ota/OTABackground.h"
-#include "ota/OTAConfig.h"
 #include "ota/OTAOutput.h"
 #include "ota/OTAToast.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "credentials/GoogleServiceAccount.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "platform/CancellationToken.h"
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
-#include "play/PlayPublishConfig.h"
 #include "play/PlayPublisher.h"
 #include "play/PlayUploadResult.h"
 

@@ -8,6 +8,7 @@
 #include "credentials/RS256.h"
 #include "platform/CancellationToken.h"
 #include "platform/WebRequest.h"
+#include "play/PlayPublishSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,7 +148,7 @@ GoogleServiceAccount serviceAccountKey(const PlayPublishConfig &config, const Pl
 }
 
 std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Services &services) {
-    const bool hasEntry = services.keys.defaults && config.serviceAccountEntry(*services.keys.defaults).has_value();
+    const bool hasEntry = services.keys.defaults && PlayPublishSettings::serviceAccountEntry(config, *services.keys.defaults).has_value();
     if (!hasEntry) {
         if (const auto problem = config.serviceAccountFileProblem())
             throw PlayAPI::InputError::message(*problem);

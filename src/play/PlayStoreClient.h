@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/DovenrikError.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
-#include "play/PlayPublishConfig.h"
 #include "play/PlayPublishFlow.h"
 #include "play/PlayStoreModel.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ProjectGitBar.h"
 
-#include "kit/ProjectGitState.h"
+#include "git/ProjectGitState.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"

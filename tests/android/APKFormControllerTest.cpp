@@ -4,6 +4,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/WebRequest.h"
+#include "play/PlayPublishSettings.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -754,7 +755,7 @@ TEST_F(APKFormTest, AVaultKeyConfigurationCanBeQueued) {
     EXPECT_EQ(form->playSettingsIssue(), APKFormController::PlayField::serviceAccount);
     form->clearServiceAccount();
     EXPECT_TRUE(form->play().serviceAccountEntryID.isEmpty() && form->play().serviceAccountPath.isEmpty());
-    EXPECT_EQ(PlayPublishConfig::load(defaults()).serviceAccountEntryID, "") << "the cleared key was saved";
+    EXPECT_EQ(PlayPublishSettings::load(defaults()).serviceAccountEntryID, "") << "the cleared key was saved";
 }
 
 TEST_F(APKFormTest, TheKeyFileIsCheckedAgainOnlyWhenItsPathOrTheSwitchChanges) {

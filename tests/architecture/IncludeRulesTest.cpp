@@ -11,13 +11,24 @@
 #include <functional>
 
 // Keeps the areas of src/ layered as docs/layers.md says: every quoted include of a file in src/
-// must be an edge the table allows, every area must have a row, and the table must have no cycle.
+// must be an edge the table allows, every area must have a row, every area a row names must sit
+// on a lower step than the row's own, and the table must have no cycle.
 namespace {
 
-struct Row {
+// A layer and its step within it: "3.2" is layer 3, step 2; a plain "4" is step 0.
+struct Rank {
     int layer = 0;
+    int step = 0;
+
+    auto operator<=>(const Rank &) const = default;
+    QString text() const { return step ? QStringLiteral("%1.%2").arg(layer).arg(step) : QString::number(layer); }
+};
+
+struct Row {
+    Rank rank;
+    QStringList named; // in the table's order, for messages that read like the table
     QSet<QString> allowed;
-    bool anyLower = false; // "*": every area of a lower layer
+    bool anyLower = false; // "*": every area below the row's own step
 };
 
 struct Table {
@@ -27,20 +38,23 @@ struct Table {
 
 Table readTable(const QString &markdown) {
     Table table;
-    static const QRegularExpression rowPattern(QStringLiteral("^\\|\\s*`([^`]+)`\\s*\\|\\s*(\\d+)\\s*\\|([^|]*)\\|\\s*$"));
+    static const QRegularExpression rowPattern(
+        QStringLiteral("^\\|\\s*`([^`]+)`\\s*\\|\\s*(\\d+)(?:\\.(\\d+))?\\s*\\|([^|]*)\\|\\s*$"));
     static const QRegularExpression name(QStringLiteral("`([^`]+)`"));
     for (const QString &line : markdown.split(QLatin1Char('\n'))) {
         const auto m = rowPattern.match(line.trimmed());
         if (!m.hasMatch())
             continue;
         Row row;
-        row.layer = m.captured(2).toInt();
-        for (auto it = name.globalMatch(m.captured(3)); it.hasNext();) {
+        row.rank = {m.captured(2).toInt(), m.captured(3).toInt()};
+        for (auto it = name.globalMatch(m.captured(4)); it.hasNext();) {
             const QString target = it.next().captured(1);
-            if (target == QLatin1String("*"))
+            if (target == QLatin1String("*")) {
                 row.anyLower = true;
-            else
+            } else {
+                row.named << target;
                 row.allowed.insert(target);
+            }
         }
         if (table.rows.contains(m.captured(1)))
             table.error = QStringLiteral("two rows for %1").arg(m.captured(1));
@@ -79,7 +93,7 @@ bool allows(const Table &table, const QString &from, const QString &to) {
     if (from.endsWith(QLatin1String("/views")) && from.chopped(6) == to)
         return true;
     if (row->anyLower)
-        if (const Row *target = rowFor(table, to); target && target->layer < row->layer)
+        if (const Row *target = rowFor(table, to); target && target->rank < row->rank)
             return true;
     return false;
 }
@@ -119,6 +133,24 @@ QStringList violations(const QString &srcRoot, const Table &table) {
     for (const QString &node : missingRows)
         found << QStringLiteral("%1 has no row in the table").arg(node);
     found.sort();
+    return found;
+}
+
+// Every name in a row that is not strictly below the row's own step: an edge sideways or upward
+// would let two areas of one step lean on each other, and the table is what keeps them apart.
+QStringList namesNotBelow(const Table &table) {
+    QStringList found;
+    for (auto it = table.rows.cbegin(); it != table.rows.cend(); ++it) {
+        const Row &row = it.value();
+        for (const QString &target : row.named) {
+            const Row *below = rowFor(table, target);
+            if (!below)
+                found << QStringLiteral("%1 names %2, which has no row").arg(it.key(), target);
+            else if (!(below->rank < row.rank))
+                found << QStringLiteral("%1 (layer %2) names %3 (layer %4): a row may name only areas of a lower layer or step")
+                             .arg(it.key(), row.rank.text(), target, below->rank.text());
+        }
+    }
     return found;
 }
 
@@ -168,11 +200,12 @@ const char *smallTable = R"(
 |---|---|---|
 | `base` | 1 | |
 | `platform` | 2 | `base` |
-| `history` | 3 | `base` `platform` |
+| `jobspec` | 3.1 | `base` `platform` |
+| `history` | 3.2 | `base` `platform` `jobspec` |
 | `jobs` | 4 | `base` `platform` `history` |
 | `*/views` | 6 | `base` |
-| `app` | 7 | `*` |
-| `main` | 7 | `app` |
+| `app` | 7.1 | `*` |
+| `main` | 7.2 | `app` |
 )";
 
 } // namespace
@@ -180,7 +213,10 @@ const char *smallTable = R"(
 TEST(IncludeRules, TheSourceTreeFollowsTheLayerTable) {
     const Table table = readTable(readText(QStringLiteral(DOVENRIK_SOURCE_DIR "/docs/layers.md")));
     ASSERT_TRUE(table.error.isEmpty()) << table.error.toStdString();
-    EXPECT_EQ(cycleIn(table), QString());
+    const QStringList misnamed = namesNotBelow(table);
+    EXPECT_TRUE(misnamed.isEmpty()) << misnamed.join(QLatin1Char('\n')).toStdString();
+    const QString cycle = cycleIn(table);
+    EXPECT_TRUE(cycle.isEmpty()) << cycle.toStdString();
     const QStringList found = violations(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"), table);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
@@ -191,7 +227,9 @@ TEST(IncludeRules, CatchesBackEdgesUnknownAreasAndCycles) {
     const QString src = dir.filePath(QStringLiteral("src"));
     writeText(src + "/base/Value.h", "#pragma once\n#include <QString>\n");
     writeText(src + "/platform/Runner.h", "#include \"base/Value.h\"\n");
-    writeText(src + "/history/Store.h", "#include \"platform/Runner.h\"\n#include \"Local.h\"\n#include \"QtCore/QString\"\n");
+    writeText(src + "/jobspec/Spec.h", "#include \"base/Value.h\"\n");
+    writeText(src + "/history/Store.h",
+              "#include \"platform/Runner.h\"\n#include \"jobspec/Spec.h\"\n#include \"Local.h\"\n#include \"QtCore/QString\"\n");
     writeText(src + "/history/views/StoreView.h", "#include \"history/Store.h\"\n#include \"base/Value.h\"\n");
     writeText(src + "/jobs/Queue.h", "#include \"history/Store.h\"\n");
     writeText(src + "/app/Context.h", "#include \"jobs/Queue.h\"\n#include \"history/views/StoreView.h\"\n");
@@ -199,6 +237,7 @@ TEST(IncludeRules, CatchesBackEdgesUnknownAreasAndCycles) {
     const Table table = readTable(QString::fromUtf8(smallTable));
     ASSERT_TRUE(table.error.isEmpty());
     EXPECT_EQ(violations(src, table), QStringList());
+    EXPECT_EQ(namesNotBelow(table), QStringList());
     EXPECT_EQ(cycleIn(table), QString());
 
     // A value type reaching up into the engine, a store reaching the root, an area with no row.
@@ -215,6 +254,37 @@ TEST(IncludeRules, CatchesBackEdgesUnknownAreasAndCycles) {
                                       }));
 
     const Table cyclic = readTable(QString::fromUtf8(smallTable).replace(
-        QStringLiteral("| `history` | 3 | `base` `platform` |"), QStringLiteral("| `history` | 3 | `base` `jobs` |")));
+        QStringLiteral("| `history` | 3.2 | `base` `platform` `jobspec` |"), QStringLiteral("| `history` | 3.2 | `base` `jobs` |")));
     EXPECT_EQ(cycleIn(cyclic), QStringLiteral("history -> jobs -> history"));
+}
+
+TEST(IncludeRules, RejectsANamedEdgeToItsOwnStepOrAbove) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    writeText(src + "/history/Store.h", "#pragma once\n");
+    writeText(src + "/jobspec/Spec.h", "#include \"history/Store.h\"\n");
+
+    // A shared value reaching up into the history that stores it, the history leaning on an area
+    // of its own step, the engine naming the root, and a name that has no row.
+    QString text = QString::fromUtf8(smallTable);
+    text.replace(QStringLiteral("| `jobspec` | 3.1 | `base` `platform` |"),
+                 QStringLiteral("| `jobspec` | 3.1 | `base` `platform` `history` |"));
+    text.replace(QStringLiteral("| `history` | 3.2 | `base` `platform` `jobspec` |"),
+                 QStringLiteral("| `history` | 3.2 | `base` `platform` `jobspec` `news` `builds` |\n"
+                                "| `news` | 3.2 | `base` `platform` |"));
+    text.replace(QStringLiteral("| `jobs` | 4 | `base` `platform` `history` |"),
+                 QStringLiteral("| `jobs` | 4 | `base` `platform` `history` `app` |"));
+    const Table planted = readTable(text);
+    ASSERT_TRUE(planted.error.isEmpty()) << planted.error.toStdString();
+
+    // The named upward edge lets the include through on its own: the table itself must fail.
+    EXPECT_EQ(violations(src, planted), QStringList());
+    EXPECT_EQ(namesNotBelow(planted),
+              QStringList({
+                  "history (layer 3.2) names news (layer 3.2): a row may name only areas of a lower layer or step",
+                  "history names builds, which has no row",
+                  "jobs (layer 4) names app (layer 7.1): a row may name only areas of a lower layer or step",
+                  "jobspec (layer 3.1) names history (layer 3.2): a row may name only areas of a lower layer or step",
+              }));
 }

@@ -4,7 +4,7 @@
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/FileBookmark.h"
 #include "platform/Keychain.h"
-#include "play/PlayPublishConfig.h"
+#include "play/PlayPublishSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -170,12 +170,12 @@ TEST(FileBookmarkResolver, ThePlayConfigurationFollowsItsMovedKeyFile) {
     const QString file = dir.filePath(QStringLiteral("play.json"));
     TestSupport::writeFile(file, "{}");
     PlayPublishConfig config;
-    EXPECT_FALSE(config.refreshServiceAccountBookmark()) << "no bookmark: nothing to follow";
+    EXPECT_FALSE(PlayPublishSettings::refreshServiceAccountBookmark(config)) << "no bookmark: nothing to follow";
     config.serviceAccountPath = file;
     config.serviceAccountBookmark = FileBookmark::make(file);
     const QString moved = dir.filePath(QStringLiteral("play-moved.json"));
     ASSERT_TRUE(QFile::rename(file, moved));
-    EXPECT_TRUE(config.refreshServiceAccountBookmark());
+    EXPECT_TRUE(PlayPublishSettings::refreshServiceAccountBookmark(config));
     EXPECT_EQ(config.serviceAccountPath, moved);
 }
 

@@ -1,6 +1,6 @@
+#include "jobspec/OTAConfig.h"
 #include "ota/AndroidOTAConfig.h"
 #include "ota/AndroidOTADistribution.h"
-#include "ota/OTAConfig.h"
 #include "ota/OTADistribution.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "platform/SyncWait.h"
 #include "play/PlayHTTP.h"
 #include "play/PlayPublishFlow.h"
+#include "play/PlayPublishSettings.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 #include "support/web/FakeWebServer.h"
@@ -215,8 +216,8 @@ TEST(PlayPublisherPieces, ChunksRangesAndValues) {
 TEST(PlayPublishConfig, LoadSaveMigrationAndBackup) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
-    EXPECT_EQ(PlayPublishConfig::load(defaults), PlayPublishConfig{});
-    EXPECT_FALSE(defaults.contains(PlayPublishConfig::defaultsKey)) << "nothing is written";
+    EXPECT_EQ(PlayPublishSettings::load(defaults), PlayPublishConfig{});
+    EXPECT_FALSE(defaults.contains(PlayPublishSettings::defaultsKey)) << "nothing is written";
 
     const struct {
         const char *stored;
@@ -233,23 +234,23 @@ TEST(PlayPublishConfig, LoadSaveMigrationAndBackup) {
         {R"({"track":" internal "})", [](PlayPublishConfig &) {}},
     };
     for (const auto &c : cases) {
-        defaults.setData(PlayPublishConfig::defaultsKey, QByteArray(c.stored));
+        defaults.setData(PlayPublishSettings::defaultsKey, QByteArray(c.stored));
         PlayPublishConfig expected;
         c.expected(expected);
-        EXPECT_EQ(PlayPublishConfig::load(defaults), expected) << c.stored;
+        EXPECT_EQ(PlayPublishSettings::load(defaults), expected) << c.stored;
     }
     // The migrated track was written back at once.
-    EXPECT_EQ(QJsonDocument::fromJson(*defaults.data(PlayPublishConfig::defaultsKey)).object().value(QLatin1String("track")),
+    EXPECT_EQ(QJsonDocument::fromJson(*defaults.data(PlayPublishSettings::defaultsKey)).object().value(QLatin1String("track")),
               QJsonValue(QStringLiteral("qa")));
 
-    defaults.setData(PlayPublishConfig::defaultsKey, QByteArray(R"({"enabled":"yes"})"));
-    EXPECT_EQ(PlayPublishConfig::load(defaults), PlayPublishConfig{});
-    EXPECT_EQ(defaults.data(PlayPublishConfig::backupKey), QByteArray(R"({"enabled":"yes"})")) << "kept aside";
+    defaults.setData(PlayPublishSettings::defaultsKey, QByteArray(R"({"enabled":"yes"})"));
+    EXPECT_EQ(PlayPublishSettings::load(defaults), PlayPublishConfig{});
+    EXPECT_EQ(defaults.data(PlayPublishSettings::backupKey), QByteArray(R"({"enabled":"yes"})")) << "kept aside";
 
     PlayPublishConfig odd;
     odd.userFraction = std::nan("");
-    PlayPublishConfig::save(odd, defaults);
-    EXPECT_EQ(defaults.data(PlayPublishConfig::defaultsKey), QByteArray(R"({"enabled":"yes"})")) << "nothing non-finite is stored";
+    PlayPublishSettings::save(odd, defaults);
+    EXPECT_EQ(defaults.data(PlayPublishSettings::defaultsKey), QByteArray(R"({"enabled":"yes"})")) << "nothing non-finite is stored";
 
     PlayPublishConfig kinds;
     kinds.userFraction = 0.3;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/ProjectGitState.h"
+#include "git/ProjectGitState.h"
 
 // A form model for the project bar: state set by the test, calls recorded.
 class FakeGitModel : public GitStatusProviding {

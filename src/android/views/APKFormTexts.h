@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/APKBuildProduct.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
-#include "play/PlayPublishConfig.h"
 #include "play/PlayStoreTrackChoice.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/PlayPublishConfig.h"
+#include "jobspec/PlayPublishConfig.h"
 
 #include <QWidget>
 

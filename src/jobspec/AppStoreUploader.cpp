@@ -1,4 +1,4 @@
-#include "appstoreconnect/AppStoreUploader.h"
+#include "jobspec/AppStoreUploader.h"
 
 #include "platform/AppPaths.h"
 #include "base/TextRules.h"

@@ -1,7 +1,7 @@
-#include "android/APKJobSpec.h"
+#include "jobspec/APKJobSpec.h"
 
-#include "ios/IPAFileNameContext.h"
 #include "base/TextRules.h"
+#include "jobspec/IPAFileNameContext.h"
 #include "platform/JsonReader.h"
 
 #include <QCoreApplication>

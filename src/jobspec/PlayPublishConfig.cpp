@@ -1,18 +1,11 @@
-#include "play/PlayPublishConfig.h"
-
-#include "credentials/BookmarkResolver.h"
-#include "credentials/KeyVault.h"
-#include "platform/Defaults.h"
+#include "jobspec/PlayPublishConfig.h"
 
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QStringList>
-
-#include <cmath>
 
 using ReleaseStatus = PlayPublishConfig::ReleaseStatus;
 
@@ -189,19 +182,6 @@ size_t qHash(const PlayPublishConfig &c, size_t seed) {
                       c.inReviewBehavior);
 }
 
-bool PlayPublishConfig::refreshServiceAccountBookmark() {
-    return BookmarkResolver::refresh(serviceAccountPath, serviceAccountBookmark);
-}
-
-std::optional<KeyVaultEntry> PlayPublishConfig::serviceAccountEntry(const Defaults &defaults) const {
-    if (serviceAccountEntryID.isEmpty())
-        return std::nullopt;
-    auto entry = KeyVault::entry(serviceAccountEntryID, defaults);
-    if (!entry || entry->kind != KeyVaultEntry::Kind::googleServiceAccount)
-        return std::nullopt;
-    return entry;
-}
-
 void PlayPublishConfig::setReleaseKind(ReleaseStatus::Kind kind) {
     releaseStatus = kind == ReleaseStatus::Kind::inProgress ? ReleaseStatus::inProgress(userFraction) : ReleaseStatus{kind, 0.1};
     syncValue();
@@ -210,33 +190,4 @@ void PlayPublishConfig::setReleaseKind(ReleaseStatus::Kind kind) {
 void PlayPublishConfig::syncValue() {
     if (releaseStatus.kind == ReleaseStatus::Kind::inProgress && userFraction != releaseStatus.userFraction)
         userFraction = releaseStatus.userFraction;
-}
-
-void PlayPublishConfig::save(const PlayPublishConfig &config, Defaults &defaults) {
-    // JSON has no NaN or infinity; such a value would be written as null and read back as a failure.
-    if (!std::isfinite(config.userFraction) || !std::isfinite(config.releaseStatus.userFraction))
-        return;
-    defaults.setData(defaultsKey, QJsonDocument(config.toJson()).toJson(QJsonDocument::Compact));
-}
-
-PlayPublishConfig PlayPublishConfig::load(Defaults &defaults) {
-    const auto stored = defaults.data(defaultsKey);
-    if (!stored)
-        return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(*stored);
-    auto decoded = doc.isObject() ? fromJson(doc.object()) : std::nullopt;
-    if (!decoded) {
-        // Kept aside, so the next save cannot wipe settings a newer version wrote.
-        defaults.setData(backupKey, *stored);
-        return {};
-    }
-    PlayPublishConfig config = *decoded;
-    bool changed = config.refreshServiceAccountBookmark();
-    if (TextRules::trimmed(config.track) == QLatin1String("internal")) {
-        config.track = QStringLiteral("qa");
-        changed = true;
-    }
-    if (changed)
-        save(config, defaults);
-    return config;
 }

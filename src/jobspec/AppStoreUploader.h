@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// Upload of a built app to App Store Connect. Only the value types that job specifications
-// carry live here for now.
+// Upload of a built app to App Store Connect: the values an iOS job specification carries. The
+// uploads themselves run in the App Store Connect area.
 namespace AppStoreUploader {
 
 // "xcodebuild" uploads from the archive with its symbols; "altool" uploads the built IPA.

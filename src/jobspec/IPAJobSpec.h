@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ios/IPAExportMethod.h"
 #include "base/IPAReleaseMetadata.h"
-#include "ios/IPASigningStyle.h"
-#include "appstoreconnect/AppStoreUploadOptions.h"
-#include "ota/OTAConfig.h"
+#include "jobspec/AppStoreUploadOptions.h"
+#include "jobspec/IPAExportMethod.h"
+#include "jobspec/IPASigningStyle.h"
+#include "jobspec/OTAConfig.h"
 
 #include <QJsonObject>
 #include <QMap>

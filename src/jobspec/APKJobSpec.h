@@ -2,7 +2,7 @@
 
 #include "base/APKBuildProduct.h"
 #include "base/IPAReleaseMetadata.h"
-#include "play/PlayPublishConfig.h"
+#include "jobspec/PlayPublishConfig.h"
 
 #include <QJsonObject>
 #include <QString>

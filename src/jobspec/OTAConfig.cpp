@@ -1,4 +1,4 @@
-#include "ota/OTAConfig.h"
+#include "jobspec/OTAConfig.h"
 
 #include "platform/JsonReader.h"
 

@@ -1,4 +1,4 @@
-#include "kit/GitService.h"
+#include "git/GitService.h"
 
 #include "base/TextRules.h"
 #include "platform/ProcessRunner.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "credentials/KeyVaultEntry.h"
-
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QJsonObject>
@@ -11,15 +9,9 @@
 #include <functional>
 #include <optional>
 
-class Defaults;
-
-
-// Google Play publishing settings: copied by value into every Android job specification.
+// Google Play publishing settings: copied by value into every Android job specification. Where
+// the settings are stored and the key they name are the Play area's (PlayPublishSettings).
 struct PlayPublishConfig {
-    static inline const QString defaultsKey = QStringLiteral("Dovenrik.play.config");
-    // Where a stored value that no longer decodes is kept before anything replaces it.
-    static inline const QString backupKey = QStringLiteral("Dovenrik.play.config.unreadable");
-
     // The status of the track release; only an in-progress (staged) release carries a fraction.
     struct ReleaseStatus {
         enum class Kind { draft, completed, inProgress, halted };
@@ -71,9 +63,6 @@ struct PlayPublishConfig {
     std::optional<QString> validate(const FileCheck &fileCheck = isExistingFile) const;
     std::optional<QString> serviceAccountFileProblem(const FileCheck &fileCheck = isExistingFile) const;
 
-    // The Google service-account entry of the key vault this configuration names, if it exists.
-    std::optional<KeyVaultEntry> serviceAccountEntry(const Defaults &defaults) const;
-
     ReleaseStatus::Kind releaseKind() const { return releaseStatus.kind; }
     // Sets the status to the kind; a staged release takes the configuration's userFraction.
     void setReleaseKind(ReleaseStatus::Kind kind);
@@ -84,20 +73,10 @@ struct PlayPublishConfig {
     QString resolvedPackageName(const QString &fallbackApplicationId) const;
     static bool isValidPackageName(const QString &text);
 
-    // Follows the key file's bookmark to where the file is now (the key vault's resolver); true
-    // when the path or the bookmark changed, so the loader saves the configuration.
-    bool refreshServiceAccountBookmark();
-
     // The bookmark as Base64 and only when present.
     QJsonObject toJson() const;
     // Starts from the defaults; a present key of the wrong type fails the whole value.
     static std::optional<PlayPublishConfig> fromJson(const QJsonValue &json);
-
-    // Sorted keys, compact. Nothing is stored when a fraction is not a finite number.
-    static void save(const PlayPublishConfig &config, Defaults &defaults);
-    // The defaults when nothing usable is stored; migrates the old "internal" track to "qa" and
-    // follows the key file's bookmark, saving at once when either changed something.
-    static PlayPublishConfig load(Defaults &defaults);
 
     friend bool operator==(const PlayPublishConfig &, const PlayPublishConfig &) = default;
 };

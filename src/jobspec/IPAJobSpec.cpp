@@ -1,6 +1,6 @@
-#include "ios/IPAJobSpec.h"
+#include "jobspec/IPAJobSpec.h"
 
-#include "ios/IPAFileNameContext.h"
+#include "jobspec/IPAFileNameContext.h"
 #include "platform/JsonReader.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "kit/GitService.h"
+#include "git/GitService.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 

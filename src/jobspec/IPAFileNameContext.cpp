@@ -1,4 +1,4 @@
-#include "ios/IPAFileNameContext.h"
+#include "jobspec/IPAFileNameContext.h"
 
 #include "base/TextRules.h"
 

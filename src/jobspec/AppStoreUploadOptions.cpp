@@ -1,4 +1,4 @@
-#include "appstoreconnect/AppStoreUploadOptions.h"
+#include "jobspec/AppStoreUploadOptions.h"
 
 #include "platform/JsonReader.h"
 

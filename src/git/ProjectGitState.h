@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/GitService.h"
+#include "git/GitService.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appstoreconnect/AppStoreUploader.h"
+#include "jobspec/AppStoreUploader.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
