@@ -2,30 +2,33 @@
 # into one generated file, so the headers, template instantiations and inline code they share
 # are compiled once per batch instead of once per file.
 #
-# A batch holds sources of one folder only (an area, or an area's views), at most
-# DOVENRIK_BATCH_SIZE of them (the SIZE given), spread evenly. Adding a file therefore reshuffles only its
-# own folder's batches, and two files can only meet if they live side by side.
+# A batch holds sources of one folder only (an area, an area's views or an area's tests), at most
+# DOVENRIK_FOLDER_BATCH_SIZE of them (the SIZE given), spread evenly. Adding a file therefore
+# reshuffles only its own folder's batches, and two files can only meet if they live side by side.
 #
 # Files of one batch share one translation unit: helpers in an anonymous namespace must not
 # have the same name as one in a neighbouring file of the same folder. A file that must stay
 # alone is listed in `alone`.
-set(DOVENRIK_BATCH_SIZE 8 CACHE STRING "Most sources of one folder compiled together")
-# Tests spend most of their compile time instantiating the same test-framework and Qt templates
-# in every file, so a test batch saves far more than a batch of the program's own sources: one
-# batch for a whole test folder costs about half of what three smaller ones do.
-set(DOVENRIK_TEST_BATCH_SIZE 24 CACHE STRING "Most test sources of one folder compiled together")
+#
+# Each batch loads its precompiled header and instantiates the same Qt and test-framework
+# templates again: a whole folder in one batch cost about half of what four batches of eight did
+# (CPU time), and rebuilding it after a change to one of its files cost little more than
+# rebuilding one batch of eight. The default therefore holds every folder in one batch.
+set(DOVENRIK_FOLDER_BATCH_SIZE 64 CACHE STRING "Most sources of one folder compiled together")
 
 function(dovenrik_compile_in_batches target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "SIZE" "ALONE")
     if(NOT arg_SIZE)
-        set(arg_SIZE ${DOVENRIK_BATCH_SIZE})
+        set(arg_SIZE ${DOVENRIK_FOLDER_BATCH_SIZE})
     endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(folders)
     foreach(file IN LISTS sources)
         cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${source_dir})
-        if(NOT file MATCHES "\\.cpp$" OR NOT file MATCHES "^${CMAKE_SOURCE_DIR}/")
+        # Generated sources (resources, moc) stay out: a build folder may sit inside the source
+        # tree, and two resource files in one batch define the same names.
+        if(NOT file MATCHES "\\.cpp$" OR NOT file MATCHES "^${CMAKE_SOURCE_DIR}/" OR file MATCHES "^${CMAKE_BINARY_DIR}/")
             continue()
         endif()
         cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)

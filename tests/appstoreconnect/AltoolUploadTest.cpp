@@ -6,7 +6,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -227,10 +226,8 @@ TEST(AltoolUpload, ACancelStopsTheRunningToolAndRemovesTheKey) {
             f.token->cancel();
     });
     poll.start(20);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_THROW(f.upload(true), CancellationError);
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(QFileInfo::exists(f.record + ".woke")) << "the cancel, not the end of its sleep, ended the upload";
     const QList<XcrunRun> runs = f.runs();
     ASSERT_EQ(runs.size(), 2); // validated, then cancelled during the upload
     const pid_t pid = runs.last().seen.value("pid").toInt();

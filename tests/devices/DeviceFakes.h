@@ -54,6 +54,8 @@ protected:
         }
         return out;
     }
+    // Whether a fake tool slept to the end of its .sleep answer, rather than being stopped.
+    bool woke(const QString &tool) const { return QFile::exists(control() + "/" + tool + ".woke"); }
     QStringList leftovers() const { return QDir(temp()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
     QTemporaryDir dir;

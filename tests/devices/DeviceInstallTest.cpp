@@ -4,7 +4,6 @@
 #include "platform/SyncWait.h"
 #include "support/inspection/TestZipWriter.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -262,13 +261,10 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
         }
     });
     started.start(10);
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_THROW(SyncWait::run(installAAB(aab, "S", sdk(), jdk(), jar, std::nullopt, sink.log(), sink.holder(), token,
                                           tools)),
                  CancellationError);
-    // Far below the 30 s the hung tool would take: the cancel ended it.
-    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_FALSE(woke("java")) << "the cancel, not the end of its sleep, ended bundletool";
     EXPECT_EQ(calls("java").size(), 1);
     EXPECT_TRUE(calls("adb").isEmpty());
     EXPECT_EQ(sink.attached, sink.released);
@@ -280,6 +276,7 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
     tools.installToolLimit = std::chrono::milliseconds(500);
     EXPECT_EQ(failureOf(installAPK(apk, "S", sdk(), sink.log(), {}, nullptr, tools)),
               "adb 이(가) 1초 동안 응답하지 않아 중단했습니다");
+    EXPECT_FALSE(woke("adb"));
 }
 
 TEST_F(DeviceInstall, serviceChoosesTheFlowByArtifactKind) {

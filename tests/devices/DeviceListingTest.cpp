@@ -4,7 +4,6 @@
 #include "jobs/IPAJobQueue.h"
 #include "platform/SyncWait.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 using namespace DeviceInstaller;
@@ -250,27 +249,27 @@ TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
 TEST_F(DeviceListingTools, hungListingStopsOnCancelAndOnItsLimit) {
     answer("xcrun.sleep", "30");
     auto control = std::make_shared<ProcessRunner::RunControl>();
-    QElapsedTimer timer;
-    timer.start();
-    std::thread canceller([control] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        control->cancel();
-    });
-    EXPECT_THROW(listIOSDevices(control, tools), CancellationError);
-    canceller.join();
-    EXPECT_LT(timer.elapsed(), 5000);
+    // The cancel comes once devicectl is running (the fake has written down its call).
+    const std::exception_ptr thrown = TestSupport::cancelOnceStarted(
+        [&] { listIOSDevices(control, tools); }, [&] { return !calls("xcrun").isEmpty(); }, [&] { control->cancel(); });
+    ASSERT_TRUE(thrown);
+    EXPECT_THROW(std::rethrow_exception(thrown), CancellationError);
+    EXPECT_FALSE(woke("xcrun")) << "the cancel, not the end of its sleep, ended the listing";
     EXPECT_TRUE(leftovers().isEmpty());
 
     // The blocking runner's own limit: SIGTERM, then the error names the tool and whole seconds.
-    timer.restart();
+    // The tool is a sleep that leaves a mark when it ran to its end.
+    const QString sleeper = dir.filePath("bin/sleep");
+    TestSupport::writeFile(sleeper, "#!/bin/sh\n/bin/sleep \"$1\" && : > \"$0.woke\"\n");
+    ASSERT_TRUE(QFile::setPermissions(sleeper, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     try {
-        run("/bin/sleep", {"30"}, std::nullopt, 0.6, nullptr, std::chrono::milliseconds(500));
+        run(sleeper, {"30"}, std::nullopt, 0.6, nullptr, std::chrono::milliseconds(500));
         ADD_FAILURE();
     } catch (const InstallError &e) {
         EXPECT_EQ(e.kind(), InstallError::Kind::timedOut);
         EXPECT_EQ(e.message(), "sleep 이(가) 1초 동안 응답하지 않아 중단했습니다");
     }
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(QFileInfo::exists(sleeper + ".woke")) << "the limit, not the end of its sleep, ended the run";
     // A limit on one run does not cancel the caller's control for the runs after it.
     auto shared = std::make_shared<ProcessRunner::RunControl>();
     EXPECT_THROW(run("/bin/sleep", {"5"}, std::nullopt, 0.2, shared, std::chrono::milliseconds(200)), InstallError);

@@ -8,6 +8,7 @@
 #include "feedback/views/FeedbackRichTextEditor.h"
 #include "feedback/views/FeedbackTextView.h"
 #include "platform/Defaults.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDialog.h"
@@ -101,12 +102,7 @@ protected:
         settle();
     }
 
-    QString shot(const char *name) {
-        QTest::qWait(250);
-        const QString path = QDir::temp().filePath(QString::fromLatin1(name));
-        EXPECT_TRUE(view->grab().save(path)) << path.toStdString();
-        return path;
-    }
+    void shot(const char *name) { TestSupport::keepScreenshot(*view, QString::fromLatin1(name)); }
 
     QString draftFile(Kind kind) const { return QDir(folder).filePath(rawValue(kind) + QStringLiteral(".rtfd")); }
 };
@@ -123,7 +119,7 @@ TEST_F(FeedbackWindowTest, AFirstOpeningStartsEmptyOnTheIssueTab) {
     EXPECT_FALSE(view->sendButton()->isEnabled());
     EXPECT_TRUE(view->bodyPlaceholder()->isVisible());
     EXPECT_EQ(view->bodyPlaceholder()->text(), bodyPrompt(Kind::issue));
-    shot("dovenrik-feedback-empty.png");
+    shot("feedback-empty");
 }
 
 TEST_F(FeedbackWindowTest, StoredKindAndClientAreRestored) {
@@ -177,7 +173,7 @@ TEST_F(FeedbackWindowTest, DraftsAreSavedAfterAPauseAndWhenTheWindowCloses) {
     EXPECT_TRUE(view->showsRestoredNotice());
     EXPECT_EQ(view->titleField()->text(), QStringLiteral("멈춤"));
     EXPECT_EQ(textView()->toPlainText(), QStringLiteral("빌드 중 멈춥니다!"));
-    shot("dovenrik-feedback-restored.png");
+    shot("feedback-restored");
 
     // Erased, the notice goes; typed again, it comes back; after "새로 쓰기" it stays away.
     view->setTitle(QString());
@@ -242,7 +238,7 @@ TEST_F(FeedbackWindowTest, TheMailAppPathClosesTheWindowUnlessImagesStayBehind) 
     ASSERT_TRUE(view->clientChooser()->isVisible());
     EXPECT_TRUE(view->clientChooser()->row(MailClient::mailApp)->isCurrent());
     EXPECT_FALSE(view->clientChooser()->row(MailClient::gmail)->isCurrent());
-    EXPECT_TRUE(view->clientChooser()->grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-feedback-chooser.png"))));
+    TestSupport::keepScreenshot(*view->clientChooser(), QStringLiteral("feedback-chooser"));
     view->clientChooser()->row(MailClient::mailApp)->click();
     settle();
     EXPECT_FALSE(view->isVisible()) << "a mailto: link without images sends everything";
@@ -264,7 +260,7 @@ TEST_F(FeedbackWindowTest, TheMailAppPathClosesTheWindowUnlessImagesStayBehind) 
     view->openMail(MailClient::mailApp);
     EXPECT_EQ(view->openResult(), OpenResult::failure());
     EXPECT_TRUE(view->statusText().startsWith(QStringLiteral("메일 앱을 열지 못했습니다.")));
-    shot("dovenrik-feedback-failed.png");
+    shot("feedback-failed");
 }
 
 TEST_F(FeedbackWindowTest, AWebClientAsksFirstThenCopiesTheBodyAndOpensTheComposePage) {
@@ -305,7 +301,7 @@ TEST_F(FeedbackWindowTest, AWebClientAsksFirstThenCopiesTheBodyAndOpensTheCompos
     EXPECT_EQ(view->openResult(), OpenResult::webCompose(MailClient::gmail));
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->statusText().startsWith(QStringLiteral("Gmail 새 메일 창을 열었습니다.")));
-    shot("dovenrik-feedback-gmail.png");
+    shot("feedback-gmail");
 
     opens = false;
     view->openMail(MailClient::outlook);
@@ -327,7 +323,7 @@ TEST_F(FeedbackWindowTest, ToolbarFollowsTheSelectionAndTheImageSizeBarAppearsFo
     ASSERT_TRUE(view->toolbar()->imageSizeBar()->isVisible());
     const double width = *view->editor().selectedImageWidth();
     EXPECT_EQ(view->toolbar()->widthLabel()->text(), FeedbackFormattingToolbar::widthText(width));
-    shot("dovenrik-feedback-image-selected.png");
+    shot("feedback-image-selected");
 
     cursor.setPosition(0);
     cursor.setPosition(2, QTextCursor::KeepAnchor);
@@ -348,7 +344,7 @@ TEST_F(FeedbackWindowTest, LargestTextScaleStaysLegible) {
     pasteImages(1);
     view->openMail(MailClient::mailApp);
     settle();
-    shot("dovenrik-feedback-150.png");
+    shot("feedback-150");
     for (QWidget *button : {static_cast<QWidget *>(view->copyButton()), static_cast<QWidget *>(view->sendButton())})
         EXPECT_LE(button->mapTo(view.get(), QPoint(button->width(), 0)).x(), view->width());
 }

@@ -5,7 +5,6 @@
 #include "support/ios/XcodeProjectBuilder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -196,8 +195,6 @@ TEST(ProjectObjects, PathFilters) {
 
 TEST(BuildConfigurationFiles, IncludeChainsCommentsConditionsAndCycles) {
     AcmeWorkspace w;
-    QElapsedTimer clock;
-    clock.start();
     const auto settings = IPI::readXcconfig(w.root.filePath("App/Config/App.xcconfig"));
     EXPECT_EQ(settings.value("BUNDLE_PREFIX"), "com.acme") << "a comment after the value and the blanks before it go";
     EXPECT_EQ(settings.value("SUPPORT_URL"), "https:") << "a URL is cut at its //, as Xcode reads it";
@@ -210,12 +207,12 @@ TEST(BuildConfigurationFiles, IncludeChainsCommentsConditionsAndCycles) {
     IPI::XcconfigCache cache;
     EXPECT_EQ(IPI::readXcconfig(w.root.filePath("self.xcconfig"), 0, &cache).value("A"), "1");
     EXPECT_EQ(cache.files.size(), 1);
-    // Only regular files are read: a pipe would block the reader for ever.
+    // Only regular files are read: opening the pipe, which has no writer, would block the reader
+    // for ever, so coming back at all shows it was left alone.
     const QString fifo = w.root.filePath("pipe.xcconfig");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     write(w.root.filePath("reads-pipe.xcconfig"), "#include \"pipe.xcconfig\"\nB = 2\n");
     EXPECT_EQ(IPI::readXcconfig(w.root.filePath("reads-pipe.xcconfig")).value("B"), "2");
-    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(BuildConfigurationFiles, ExpansionAndAcceptance) {
@@ -276,10 +273,8 @@ TEST(ProjectLocation, FindsWorkspacesBeforeProjectsAndStopsOnLoops) {
     QTemporaryDir loop;
     QDir().mkpath(loop.filePath("a/b"));
     ASSERT_EQ(::symlink(QFile::encodeName(loop.path()).constData(), QFile::encodeName(loop.filePath("a/b/up")).constData()), 0);
-    QElapsedTimer clock;
-    clock.start();
+    // The link leads back to the top, which the search has already seen: it ends with nothing.
     EXPECT_FALSE(IPI::findProjectInFolder(loop.path()));
-    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(ProjectLocation, WorkspaceMembersFollowTheirGroupsAndLeaveCheckoutsOut) {

@@ -239,36 +239,61 @@ TEST(ProcessRunner, CancelBeforeLaunchNeverStartsTheTool) {
     EXPECT_FALSE(QFile::exists(marker));
 }
 
+namespace {
+
+// Calls action once the file exists and is not empty: the moment a tool under test reached a
+// point of its script, however long a busy machine took to get it there.
+void onceWritten(QTimer &poll, const QString &file, std::function<void()> action) {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, file, action = std::move(action)] {
+        if (QFileInfo(file).size() > 0) {
+            poll.stop();
+            action();
+        }
+    });
+    poll.start(10);
+}
+
+} // namespace
+
 TEST(ProcessRunner, CancelWhileRunningTerminatesTheWholeGroup) {
     QTemporaryDir dir;
     const QString childPid = dir.filePath("child.pid");
     auto token = CancellationToken::create();
     LogSink sink;
-    QTimer::singleShot(300, [token] { token->cancel(); });
-    QElapsedTimer clock;
-    clock.start();
-    // The tool starts a child of its own; the cancel must reach it too.
-    EXPECT_THROW(run(QStringLiteral("sleep 30 & echo $! > '%1'; echo started; wait").arg(childPid), sink, {}, token),
+    QTimer poll;
+    onceWritten(poll, childPid, [token] { token->cancel(); });
+    // The tool starts a child of its own; the cancel must reach it too. Had the cancel missed
+    // them, the child would end its sleep and the tool would print its last line.
+    EXPECT_THROW(run(QStringLiteral("echo started; sleep 30 & echo $! > '%1'; wait; echo finished").arg(childPid), sink, {},
+                     token),
                  CancellationError);
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_TRUE(sink.drain().contains("started"));
+    const QStringList lines = sink.drain();
+    EXPECT_TRUE(lines.contains("started"));
+    EXPECT_FALSE(lines.contains("finished"));
     const pid_t child = QString::fromLatin1(TestSupport::readFile(childPid)).trimmed().toInt();
     ASSERT_GT(child, 0);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return ::kill(child, 0) != 0; }, 3000));
 }
 
 TEST(ProcessRunner, ToolIgnoringSigtermIsKilledAfterTheGrace) {
+    QTemporaryDir dir;
+    const QString ready = dir.filePath("ready");
     auto token = CancellationToken::create();
     LogSink sink;
     Options options;
     options.killGrace = std::chrono::milliseconds(500);
-    QTimer::singleShot(300, [token] { token->cancel(); });
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(run(QStringLiteral("trap '' TERM; echo ready; while :; do sleep 0.1; done"), sink, options, token),
+    QElapsedTimer sinceCancel;
+    QTimer poll;
+    onceWritten(poll, ready, [&] {
+        sinceCancel.start();
+        token->cancel();
+    });
+    // The tool never ends by itself: only the kill after the grace ends the run.
+    EXPECT_THROW(run(QStringLiteral("trap '' TERM; echo ready > '%1'; while :; do sleep 0.1; done").arg(ready), sink,
+                     options, token),
                  CancellationError);
-    EXPECT_GE(clock.elapsed(), 700);
-    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_GE(sinceCancel.elapsed(), 500) << "SIGKILL only once the grace has passed";
 }
 
 TEST(ProcessRunner, GrandchildHoldingThePipeEndsTheWaitWithANote) {
@@ -284,10 +309,9 @@ TEST(ProcessRunner, GrandchildHoldingThePipeEndsTheWaitWithANote) {
                                   if (c)
                                       group = c->pid();
                               });
-    const qint64 elapsed = clock.elapsed();
     EXPECT_EQ(result.status, 0);
-    EXPECT_GE(elapsed, 1100);
-    EXPECT_LT(elapsed, 4000);
+    EXPECT_GE(clock.elapsed(), 1100);
+    // The note says the run stopped waiting while the grandchild still held the pipe.
     const QStringList lines = sink.drain();
     EXPECT_TRUE(lines.contains("parent done"));
     EXPECT_EQ(lines.last(), QStringLiteral("※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
@@ -339,8 +363,12 @@ TEST(ProcessRunner, TimeoutStopsAHungTool) {
     Options options;
     options.timeout = std::chrono::milliseconds(300);
     options.killGrace = std::chrono::milliseconds(300);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(run(QStringLiteral("sleep 30"), sink, options), ProcessTimeoutError);
-    EXPECT_LT(clock.elapsed(), 4000);
+    options.captureStdout = true;
+    // Stopped at its limit, the tool never gets past its sleep to its last line.
+    try {
+        run(QStringLiteral("echo started; sleep 30; echo finished"), sink, options);
+        ADD_FAILURE() << "the hung tool was not stopped";
+    } catch (const ProcessTimeoutError &e) {
+        EXPECT_EQ(e.capturedOutput(), QStringLiteral("started\n"));
+    }
 }

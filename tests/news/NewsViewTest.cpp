@@ -2,6 +2,7 @@
 
 #include "news/NewsStore.h"
 #include "news/views/NewsView.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDisplay.h"
@@ -12,7 +13,6 @@
 #include "ui/VeskTextSelection.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -81,12 +81,7 @@ protected:
         return row && row->findChild<QWidget *>(QStringLiteral("freshDot")) != nullptr;
     }
 
-    QString shot(const char *name) {
-        QTest::qWait(500); // past the staggered fade-in
-        const QString path = QDir::temp().filePath(QString::fromLatin1(name));
-        EXPECT_TRUE(view->grab().save(path)) << path.toStdString();
-        return path;
-    }
+    void shot(const char *name) { TestSupport::keepScreenshot(*view, QString::fromLatin1(name)); }
 };
 
 QByteArray mixedFeed() {
@@ -118,7 +113,7 @@ TEST_F(NewsViewTest, TabsCountTheOtherChannelsAndDotsStayUntilThePageIsShownAnew
     EXPECT_TRUE(hasDot(QStringLiteral("ios-deadline")));
     EXPECT_TRUE(hasDot(QStringLiteral("both")));
     EXPECT_EQ(store->unreadCount(NewsChannel::ios), 0);
-    shot("dovenrik-news-ios.png");
+    shot("news-ios");
     view->setChannel(NewsChannel::android);
     settle();
     EXPECT_EQ(view->channelTabs()->titles(), (QStringList{QStringLiteral("iOS"), QStringLiteral("Android"), QStringLiteral("Dovenrik 1")}));
@@ -205,7 +200,7 @@ TEST_F(NewsViewTest, ReleaseNotesCompareWithTheRunningVersion) {
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->findChildren<VeskSelectableText *>().size(), 3);
     EXPECT_EQ(view->row(QStringLiteral("r230"))->findChild<QWidget *>(QStringLiteral("newsLines")), nullptr);
-    shot("dovenrik-news-dovenrik.png");
+    shot("news-dovenrik");
 }
 
 TEST_F(NewsViewTest, EmptyChannelsShowLoadingFailureOrNothingYet) {
@@ -223,7 +218,7 @@ TEST_F(NewsViewTest, EmptyChannelsShowLoadingFailureOrNothingYet) {
     EXPECT_TRUE(view->refreshButton()->isEnabled());
     EXPECT_TRUE(visibleTexts(view.get()).contains(
         QStringLiteral("소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요.")));
-    shot("dovenrik-news-failed.png");
+    shot("news-failed");
 
     view->refreshButton()->click();
     fetch.succeed(document({}));
@@ -250,10 +245,10 @@ TEST_F(NewsViewTest, LargestTextScaleStaysLegible) {
     defaults().setNumber(QStringLiteral("Dovenrik.textScale"), 1.5);
     makeView();
     activateWith(mixedFeed());
-    shot("dovenrik-news-ios-150.png");
+    shot("news-ios-150");
     view->setChannel(NewsChannel::dovenrik);
     settle();
-    shot("dovenrik-news-dovenrik-150.png");
+    shot("news-dovenrik-150");
     // Every row fits the page's width: nothing is pushed past the right edge.
     for (QWidget *row : view->rows())
         EXPECT_LE(row->mapTo(view.get(), QPoint(row->width(), 0)).x(), view->width()) << row->property("newsItemID").toString().toStdString();

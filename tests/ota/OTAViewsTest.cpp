@@ -5,6 +5,7 @@
 #include "ota/views/OTAPageWidgets.h"
 #include "platform/Defaults.h"
 #include "OTATestSupport.h"
+#include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@
 #include <QFontDatabase>
 #include <QTest>
 
-// The two OTA screens offscreen at the window's default size, grabbed to PNG files in the
-// temporary folder so a person can look at them.
+// The two OTA screens offscreen at the window's default size, kept as pictures for a person to
+// look at when DOVENRIK_SCREENSHOT_DIR is set.
 namespace {
 
 ArtifactInspection iosInspection() {
@@ -37,13 +38,6 @@ ArtifactInspection apkInspection() {
     a.minSdk = QStringLiteral("26");
     a.rows = {{QStringLiteral("서명 키"), QStringLiteral("디버그 키 (CN=Android Debug)"), FindingTone::warn, false}};
     return a;
-}
-
-QString shot(QWidget &view, const char *name) {
-    QTest::qWait(700); // past the staggered fade-in
-    const QString path = QDir::temp().filePath(QString::fromLatin1(name));
-    EXPECT_TRUE(view.grab().save(path)) << path.toStdString();
-    return path;
 }
 
 class OTAScreens : public ::testing::Test {
@@ -71,7 +65,7 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
     EXPECT_TRUE(view.artifactRow()->showsFilledButton());
     EXPECT_FALSE(view.dropZone()->hasFile());
     EXPECT_FALSE(view.resolvedAddress()->isVisible());
-    shot(view, "dovenrik-ota-ios-empty.png");
+    TestSupport::keepScreenshot(view, QStringLiteral("ota-ios-empty"));
 
     const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic 2.4.ipa")));
     controller.accept(ipa);
@@ -97,7 +91,7 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
     EXPECT_EQ(view.resultPanel()->content()->fileNames,
               (QStringList{"Mosaic 2.4.ipa", "Mosaic 2.4.manifest.plist", "Mosaic 2.4.install.html", "Mosaic 2.4.qr.png"}));
     EXPECT_EQ(view.resultPanel()->content()->uploadHeading, QStringLiteral("서버에 올릴 파일 · https://files.example.com/mosaic/"));
-    shot(view, "dovenrik-ota-ios-result.png");
+    TestSupport::keepScreenshot(view, QStringLiteral("ota-ios-result"));
 
     // A bundle ID cleared by hand flags its field and blocks the button.
     controller.setIdentifier(QStringLiteral("  "));
@@ -115,7 +109,7 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     QApplication::processEvents();
     EXPECT_FALSE(view.apkURLField()->note().has_value()) << "nothing to check before an APK or an address";
     EXPECT_EQ(view.makeRow()->messageText(), QStringLiteral("reason:APK 파일을 선택하세요."));
-    shot(view, "dovenrik-ota-android-empty.png");
+    TestSupport::keepScreenshot(view, QStringLiteral("ota-android-empty"));
 
     controller.accept(temp.filePath(QStringLiteral("app-release.aab")));
     QApplication::processEvents();
@@ -140,7 +134,7 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     ASSERT_TRUE(controller.output().has_value()) << controller.generateError().toStdString();
     EXPECT_EQ(view.resultPanel()->content()->fileNames,
               (QStringList{"가계부-3.1.0.apk", "가계부-3.1.0.install.html", "가계부-3.1.0.qr.png"}));
-    shot(view, "dovenrik-ota-android-result.png");
+    TestSupport::keepScreenshot(view, QStringLiteral("ota-android-result"));
 
     config.writeHTML = config.writeQR = false;
     controller.setConfig(config);
@@ -162,7 +156,7 @@ TEST(OTAPageWidgets, MakeRowMessagesAndBusyState) {
     row.refresh(QStringLiteral("설치 파일을 만드는 중입니다."), true, QString());
     EXPECT_TRUE(row.messageText().isEmpty());
     EXPECT_TRUE(row.button()->text().isEmpty());
-    row.grab().save(QDir::temp().filePath(QStringLiteral("dovenrik-ota-make-busy.png")));
+    TestSupport::keepScreenshot(row, QStringLiteral("ota-make-busy"));
     // A failed write shows in place of a reason, and the button comes back.
     row.refresh(std::nullopt, false, QStringLiteral("설치 파일을 만들지 못했습니다: x"));
     EXPECT_EQ(row.messageText(), QStringLiteral("bad:설치 파일을 만들지 못했습니다: x"));

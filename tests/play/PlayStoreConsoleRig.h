@@ -10,11 +10,11 @@
 #include "platform/SyncWait.h"
 #include "play/PlayStoreOperations.h"
 #include "support/ManualTimers.h"
+#include "support/TestSupport.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,13 +110,7 @@ inline QString consoleDescribeOf(std::exception_ptr error) {
 }
 
 // Waits for a background request to land, driving the event loop; fails after a generous bound.
-inline bool consoleWaitFor(const std::function<bool()> &done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+inline bool consoleWaitFor(const std::function<bool()> &done) { return TestSupport::waitUntil(done, 20000); }
 
 inline QJsonObject consoleImagesOf(std::initializer_list<const char *> ids) {
     QJsonArray list;

@@ -3,15 +3,14 @@
 #include "appstoreconnect/AppleConnectProfiles.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyGuide.h"
-#include "base/TextRules.h"
+#include "appstoreconnect/views/AppleAPIKeyManagerParts.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
-#include "platform/ResultGuard.h"
 #include "platform/FileReveal.h"
-#include "ui/FlowLayout.h"
+#include "platform/ResultGuard.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -21,13 +20,9 @@
 #include "ui/VeskToast.h"
 #include "ui/WidthCap.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -39,47 +34,17 @@
 
 #include <QCoro/QCoroTask>
 
+// The API-keys tab: its panes, the list of key sets and what the buttons do. The detail's key
+// card and introduction are built in AppleAPIKeyManagerCards.cpp, the key form in
+// AppleAPIKeyManagerEditor.cpp.
+
 namespace {
+
+using namespace AppleAPIKeyManagerParts;
 
 struct AppleAPIKeyManagerViewTexts {
     Q_DECLARE_TR_FUNCTIONS(AppleAPIKeyManagerView)
 };
-
-using TextRules::TrimSet;
-
-bool keyFileMissing(const AppleConnectCredentials &set) { return set.keyPath.isEmpty() || !QFileInfo::exists(set.keyPath); }
-
-QString shownName(const AppleConnectCredentials &set) { return set.label.isEmpty() ? set.keyID : set.label; }
-
-QString teamLine(const AppleConnectCredentials &set) {
-    return set.teamName.isEmpty() ? set.teamID : set.teamName + QStringLiteral(" \u00B7 ") + set.teamID;
-}
-
-QString homeAbbreviated(const QString &path) {
-    const QString home = QDir::homePath();
-    if (path == home)
-        return QStringLiteral("~");
-    if (path.startsWith(home + QLatin1Char('/')))
-        return QStringLiteral("~") + path.mid(home.size());
-    return path;
-}
-
-// Whether an App Store Connect failure means the key itself was not accepted.
-bool isCredentialFailure(const std::exception &error) {
-    const auto *client = dynamic_cast<const AppleConnectClient::ClientError *>(&error);
-    if (!client)
-        return false;
-    using Kind = AppleConnectClient::ClientError::Kind;
-    switch (client->kind()) {
-    case Kind::tokenFailed:
-    case Kind::missingCredentials:
-    case Kind::keyUnreadable: return true;
-    case Kind::http: return client->status() == 401 || client->status() == 403;
-    case Kind::emptyProfileData:
-    case Kind::listIncomplete: break;
-    }
-    return false;
-}
 
 void clearScrollBackground(QScrollArea *scroll) {
     scroll->setFrameShape(QFrame::NoFrame);
@@ -89,31 +54,6 @@ void clearScrollBackground(QScrollArea *scroll) {
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent}"));
 }
-
-VeskLabel *wrapped(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
-    auto *label = new VeskLabel(text, points, weight, color, parent);
-    label->setWrap(true);
-    return label;
-}
-
-// A rounded panel in the card colour holding a column, as the detail's three cards sit.
-class Panel : public QWidget {
-public:
-    explicit Panel(QWidget *parent) : QWidget(parent) {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(20, 20, 20, 20);
-        column->setSpacing(16);
-    }
-    QVBoxLayout *column() const { return static_cast<QVBoxLayout *>(layout()); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        VeskStyle::fillAndStroke(p, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14), VeskPalette::surface(),
-                                 VeskPalette::hairline());
-    }
-};
 
 // One key set in the list: a clickable rounded row whose colours tell its file's state.
 class KeyRow : public QWidget {
@@ -490,165 +430,6 @@ void AppleAPIKeyManagerView::readTeam(const AppleConnectCredentials &keySet) {
     }(this, ResultGuard(this), keySet, keyID, m_services.connection);
 }
 
-// --- The key form ---
-
-void AppleAPIKeyManagerView::setDraftField(const QString &field, const QString &value) {
-    if (field == QLatin1String("label")) {
-        m_draft.label = value;
-    } else if (field == QLatin1String("issuerID")) {
-        m_draft.issuerID = AppleConnectCredentials::cleanID(value, true);
-        if (m_form.issuerID && m_form.issuerID->text() != m_draft.issuerID)
-            m_form.issuerID->setText(m_draft.issuerID);
-    } else if (field == QLatin1String("keyID")) {
-        m_draft.keyID = AppleConnectCredentials::cleanID(value, true);
-        if (m_form.keyID && m_form.keyID->text() != m_draft.keyID)
-            m_form.keyID->setText(m_draft.keyID);
-    } else if (field == QLatin1String("teamID")) {
-        if (m_draft.teamID != value)
-            m_teamError.reset();
-        m_draft.teamID = value;
-    } else if (field == QLatin1String("teamName")) {
-        m_draft.teamName = value;
-    }
-    refreshEditorState();
-}
-
-void AppleAPIKeyManagerView::chooseKeyFile() {
-    if (!m_services.pickKeyFile)
-        return;
-    const QString path = m_services.pickKeyFile(this);
-    if (path.isEmpty())
-        return;
-    m_draft.keyPath = path;
-    m_draft.keyBookmark = m_services.makeBookmark ? m_services.makeBookmark(path) : std::nullopt;
-    if (const auto fromName = AppleConnectCredentials::keyIDFromFileName(QFileInfo(path).fileName()))
-        setDraftField(QStringLiteral("keyID"), *fromName);
-    if (m_form.keyPath)
-        m_form.keyPath->setText(path, false);
-    refreshEditorState();
-}
-
-QList<AppleAPIKeyManagerView::TeamOption> AppleAPIKeyManagerView::teamOptions() const {
-    QList<TeamOption> options;
-    const QList<KnownTeam> teams = m_services.knownTeams ? m_services.knownTeams() : QList<KnownTeam>();
-    for (const KnownTeam &team : teams) {
-        if (team.teamID.isEmpty())
-            continue;
-        options << TeamOption{team.teamID, team.teamName.isEmpty() ? team.teamID : team.teamName + QStringLiteral(" (") + team.teamID + QLatin1Char(')')};
-    }
-    const QString typed = TextRules::trimmed(m_draft.teamID, TrimSet::whitespace);
-    if (!typed.isEmpty() && std::none_of(options.cbegin(), options.cend(), [&](const TeamOption &o) { return o.id == typed; }))
-        options << TeamOption{typed, m_draft.teamName.isEmpty() ? typed : m_draft.teamName + QStringLiteral(" (") + typed + QLatin1Char(')')};
-    return options;
-}
-
-QString AppleAPIKeyManagerView::teamSelection() const {
-    const QString typed = TextRules::trimmed(m_draft.teamID, TrimSet::whitespace);
-    for (const TeamOption &o : teamOptions())
-        if (o.id == typed)
-            return typed;
-    return {};
-}
-
-void AppleAPIKeyManagerView::setTeamSelection(const QString &teamID) {
-    if (teamID.isEmpty()) {
-        m_draft.teamName.clear();
-        setDraftField(QStringLiteral("teamID"), QString());
-    } else {
-        const QList<KnownTeam> teams = m_services.knownTeams ? m_services.knownTeams() : QList<KnownTeam>();
-        for (const KnownTeam &team : teams)
-            if (team.teamID == teamID) {
-                if (!team.teamName.isEmpty())
-                    m_draft.teamName = team.teamName;
-                break;
-            }
-        setDraftField(QStringLiteral("teamID"), teamID);
-    }
-    if (m_form.teamID && m_form.teamID->text() != m_draft.teamID)
-        m_form.teamID->setText(m_draft.teamID);
-    if (m_form.teamName && m_form.teamName->text() != m_draft.teamName)
-        m_form.teamName->setText(m_draft.teamName);
-}
-
-void AppleAPIKeyManagerView::saveEditor() {
-    if (!TextRules::trimmed(m_draft.teamID, TrimSet::whitespace).isEmpty()) {
-        commitEditor();
-        return;
-    }
-    AppleConnectCredentials copy = m_draft;
-    copy.issuerID = AppleConnectCredentials::cleanID(copy.issuerID);
-    copy.keyID = AppleConnectCredentials::cleanID(copy.keyID);
-    m_isDetectingTeam = true;
-    m_teamError.reset();
-    refreshEditorState();
-    // A result for an editor that was closed or opened anew in the meantime changes nothing.
-    const ResultGuard view(this);
-    const ResultGuard sameEditor = ResultGuard::current(this, m_teamDetection);
-    [](AppleAPIKeyManagerView *self, ResultGuard view, ResultGuard sameEditor, AppleConnectCredentials copy,
-       AppleConnectClient::Connection connection) -> QCoro::Task<void> {
-        std::optional<DetectedTeam> team;
-        QString error;
-        try {
-            team = co_await AppleConnectClient::detectTeam(copy, connection);
-            if (!team)
-                error = tr("이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.");
-        } catch (const std::exception &e) {
-            error = isCredentialFailure(e)
-                        ? tr("이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.")
-                        : tr("팀을 자동으로 읽지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.");
-        }
-        if (!sameEditor.stillCurrent()) {
-            if (view.stillCurrent())
-                emit self->teamWorkFinished();
-            co_return;
-        }
-        self->m_isDetectingTeam = false;
-        if (team) {
-            self->m_draft.teamID = team->teamID;
-            if (TextRules::trimmed(self->m_draft.teamName, TrimSet::whitespace).isEmpty())
-                self->m_draft.teamName = team->teamName;
-            self->commitEditor();
-        } else {
-            self->m_teamError = error;
-            self->refreshEditorState();
-        }
-        emit self->teamWorkFinished();
-    }(this, view, sameEditor, copy, m_services.connection);
-}
-
-void AppleAPIKeyManagerView::commitEditor() {
-    AppleConnectCredentials saved;
-    saved.issuerID = AppleConnectCredentials::cleanID(m_draft.issuerID);
-    saved.keyID = AppleConnectCredentials::cleanID(m_draft.keyID);
-    saved.keyPath = m_draft.keyPath;
-    saved.label = TextRules::trimmed(m_draft.label, TrimSet::whitespace);
-    saved.teamID = TextRules::trimmed(m_draft.teamID, TrimSet::whitespace);
-    saved.teamName = TextRules::trimmed(m_draft.teamName, TrimSet::whitespace);
-    saved.keyBookmark = m_draft.keyBookmark;
-    const std::optional<Editor> editor = m_editor;
-    bool wasActive = false;
-    if (editor && editor->kind == Editor::Kind::edit) {
-        wasActive = editor->keyID == m_activeKey.keyID;
-        // A changed Key ID is a new identity: the old entry must not survive beside it.
-        if (AppleConnectCredentials::cleanID(editor->keyID) != saved.keyID)
-            AppleConnectStore::remove(editor->keyID, *m_services.defaults);
-    }
-    const bool select = !editor || editor->kind == Editor::Kind::add || wasActive || !m_activeKey.isComplete();
-    resetTeamDetection();
-    m_editor.reset();
-    m_draft = AppleConnectCredentials{};
-    m_focusedKeyID = saved.keyID;
-    m_statusText.clear();
-    if (select)
-        AppleConnectStore::saveAndSelect(saved, *m_services.defaults);
-    else
-        AppleConnectStore::upsert(saved, *m_services.defaults);
-    reload();
-    showToast(ToastNote::make(tr("키를 저장했습니다 · ") + saved.displayName(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
-}
-
-// --- Building the panes ---
-
 void AppleAPIKeyManagerView::setStatus(const QString &text) {
     m_statusText = text;
     const bool show = !text.isEmpty();
@@ -774,315 +555,6 @@ bool AppleAPIKeyManagerView::eventFilter(QObject *watched, QEvent *event) {
     if (paneChanged || (watched == m_detailArea && event->type() == QEvent::LayoutRequest))
         arrangeDetail();
     return QWidget::eventFilter(watched, event);
-}
-
-QWidget *AppleAPIKeyManagerView::buildCard(const AppleConnectCredentials &set) {
-    const bool active = set.keyID == m_activeKey.keyID;
-    const bool missing = keyFileMissing(set);
-    const bool mismatch = set.keyFileNameMismatch();
-    const bool reading = m_teamReadKeyID == set.keyID;
-    auto *card = new Panel(m_detailArea);
-    auto *column = card->column();
-
-    auto *header = new QVBoxLayout;
-    header->setSpacing(6);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    auto *title = new VeskLabel(shownName(set), 18, QFont::DemiBold, VeskColor::ink, card);
-    title->setElide(Qt::ElideRight);
-    titleRow->addWidget(title);
-    if (active)
-        titleRow->addWidget(new VeskBadge(tr("사용 중"), VeskBadge::Tone::ok, card));
-    titleRow->addStretch(1);
-    header->addLayout(titleRow);
-    header->addWidget(wrapped(active ? tr("지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.")
-                                     : tr("저장만 해 둔 키입니다. 「이 키 사용」을 누르면 아래 기능이 이 키로 바뀝니다."),
-                              12.5, QFont::Normal, VeskColor::inkSecondary, card));
-    column->addLayout(header);
-
-    auto *facts = new QVBoxLayout;
-    facts->setSpacing(0);
-    const QString team = !set.teamID.isEmpty() ? teamLine(set) : reading ? tr("Apple 에서 팀을 읽는 중…") : tr("아직 모름");
-    facts->addWidget(new VeskKeyValueRow(tr("이름"), set.label.isEmpty() ? QStringLiteral("\u2014") : set.label, std::nullopt, false, 110, nullptr, card));
-    facts->addWidget(new VeskKeyValueRow(QStringLiteral("Issuer ID"), set.issuerID, std::nullopt, true, 110, nullptr, card));
-    facts->addWidget(new VeskKeyValueRow(QStringLiteral("Key ID"), set.keyID, mismatch ? std::optional(VeskTone::warn) : std::nullopt, true, 110,
-                                         nullptr, card));
-    facts->addWidget(new VeskKeyValueRow(tr(".p8 키 파일"), set.keyPath.isEmpty() ? QStringLiteral("\u2014") : homeAbbreviated(set.keyPath),
-                                         missing ? VeskTone::bad : VeskTone::ok, false, 110, nullptr, card));
-    facts->addWidget(new VeskKeyValueRow(tr("팀"), team, set.teamID.isEmpty() ? std::optional(VeskTone::warn) : std::nullopt, false, 110,
-                                         nullptr, card));
-    column->addLayout(facts);
-
-    if (missing)
-        column->addWidget(new VeskNotice(tr(".p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요."),
-                                         VeskTone::bad, card));
-    else if (mismatch)
-        column->addWidget(new VeskNotice(tr("Key ID 와 .p8 파일 이름(AuthKey_<Key ID>.p8)이 다릅니다. 「편집」에서 맞춰 주세요."), VeskTone::warn, card));
-
-    const QString trimmedTeam = set.teamID.trimmed();
-    if (trimmedTeam.isEmpty() && !missing) {
-        auto *prompt = new QVBoxLayout;
-        prompt->setSpacing(8);
-        const QString error = m_teamReadErrors.value(set.keyID);
-        prompt->addWidget(new VeskNotice(error.isEmpty() ? tr("팀이 비어 있습니다. 「팀 읽기」로 Apple 에서 읽거나, 「편집」에서 팀을 고르세요.") : error,
-                                         VeskTone::warn, card));
-        auto *read = new VeskOutlineButton(reading ? tr("Apple 에서 팀을 읽는 중…") : tr("팀 읽기"), false, 28, card);
-        read->setObjectName(QStringLiteral("readTeam"));
-        read->setSymbol(QStringLiteral("person.2.badge.gearshape"));
-        read->setEnabled(!m_teamReadKeyID);
-        connect(read, &QAbstractButton::clicked, this, [this, set] { readTeam(set); });
-        prompt->addWidget(read, 0, Qt::AlignLeft);
-        column->addLayout(prompt);
-    }
-
-    auto *uses = new QVBoxLayout;
-    uses->setSpacing(8);
-    uses->addWidget(new VeskOverline(tr("이 키를 쓰는 기능"), card));
-    // The tags wrap onto further lines rather than squeeze when the card is narrow.
-    auto *tagsHost = new QWidget(card);
-    auto *tags = new FlowLayout(6, tagsHost);
-    for (const KeyUse &use : keyUses())
-        tags->addWidget(new VeskTag(use.title, VeskColor::inkSecondary, std::nullopt, tagsHost));
-    uses->addWidget(tagsHost);
-    column->addLayout(uses);
-
-    // The leading buttons wrap too, before any of them loses its title; "삭제" keeps the far end.
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(0);
-    auto *leadingHost = new QWidget(card);
-    auto *leading = new FlowLayout(8, leadingHost);
-    if (!active) {
-        auto *use = new VeskFilledButton(tr("이 키 사용"), 32, leadingHost);
-        use->setObjectName(QStringLiteral("useKey"));
-        use->setEnabled(!missing);
-        if (missing)
-            use->setToolTip(tr(".p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다."));
-        connect(use, &QAbstractButton::clicked, this, [this, set] { useKey(set); });
-        leading->addWidget(use);
-    }
-    auto *edit = new VeskOutlineButton(tr("편집"), false, 32, leadingHost);
-    edit->setSymbol(QStringLiteral("pencil"));
-    connect(edit, &QAbstractButton::clicked, this, [this, set] { startEdit(set); });
-    leading->addWidget(edit);
-    if (!missing) {
-        auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 32, leadingHost);
-        reveal->setObjectName(QStringLiteral("reveal"));
-        reveal->setSymbol(QStringLiteral("folder"));
-        const QString path = set.keyPath;
-        connect(reveal, &QAbstractButton::clicked, this, [this, path] {
-            if (m_services.revealFile)
-                m_services.revealFile(path);
-        });
-        leading->addWidget(reveal);
-    }
-    actions->addWidget(leadingHost, 1);
-    actions->addSpacing(8);
-    auto *remove = new VeskOutlineButton(tr("삭제"), true, 32, card);
-    const QString id = set.keyID;
-    connect(remove, &QAbstractButton::clicked, this, [this, id] { requestDelete(id); });
-    actions->addWidget(remove, 0, Qt::AlignTop);
-    column->addLayout(actions);
-    return card;
-}
-
-QWidget *AppleAPIKeyManagerView::buildIntro() {
-    auto *card = new Panel(m_detailArea);
-    auto *column = card->column();
-    auto *header = new QHBoxLayout;
-    header->setSpacing(10);
-    header->addWidget(new VeskSymbolView(QStringLiteral("key"), 18, QFont::DemiBold, VeskColor::accent, true, 1.0, card));
-    header->addWidget(wrapped(tr("App Store Connect API 키를 추가하세요"), 17, QFont::DemiBold, VeskColor::ink, card), 1);
-    column->addLayout(header);
-    column->addWidget(wrapped(tr("Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 "
-                                 "있습니다."),
-                              12.5, QFont::Normal, VeskColor::inkSecondary, card));
-    auto *features = new VeskSurface(QMargins(14, 14, 14, 14), 12, card);
-    // Unaligned, the box's column gives each row the height its wrapped detail needs at the
-    // row's real width; aligned to the top, it would keep the heights of its one-line ideal.
-    features->contentLayout()->setAlignment(Qt::Alignment());
-    for (const KeyUse &use : keyUses()) {
-        // Each use is a widget of its own, so its wrapped detail asks for its height at the
-        // width the row really has.
-        auto *line = new QWidget(features);
-        auto *row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(10);
-        auto *symbol = new VeskSymbolView(use.symbol, 13, QFont::DemiBold, VeskColor::accent, true, 1.0, line);
-        symbol->setFixedWidth(20);
-        row->addWidget(symbol, 0, Qt::AlignTop);
-        auto *textBox = new QWidget(line);
-        auto *text = new QVBoxLayout(textBox);
-        text->setContentsMargins(0, 0, 0, 0);
-        text->setSpacing(2);
-        text->addWidget(new VeskLabel(use.title, 12.5, QFont::DemiBold, VeskColor::ink, textBox));
-        text->addWidget(wrapped(use.detail, 11.5, QFont::Normal, VeskColor::inkSecondary, textBox));
-        row->addWidget(textBox, 1);
-        features->contentLayout()->addWidget(line);
-    }
-    column->addWidget(features);
-    column->addWidget(wrapped(tr("키 정보는 이 Mac 에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
-                                 "폐기할 수 있습니다."),
-                              11.5, QFont::Normal, VeskColor::inkTertiary, card));
-    auto *add = new VeskFilledButton(tr("새 키 추가"), 32, card);
-    add->setSymbol(QStringLiteral("plus"));
-    connect(add, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::startAdd);
-    column->addWidget(add, 0, Qt::AlignLeft);
-    return card;
-}
-
-QWidget *AppleAPIKeyManagerView::buildEditor() {
-    auto *card = new Panel(m_detailArea);
-    auto *column = card->column();
-    m_form = {};
-    column->addWidget(new VeskOverline(m_editor->kind == Editor::Kind::add ? tr("키 추가") : tr("키 편집"), card));
-    column->addWidget(wrapped(tr("App Store Connect API 키로 개발자 계정의 프로파일을 받아 설치합니다."), 12.5, QFont::Normal, VeskColor::inkTertiary, card));
-
-    const auto fieldGroup = [&](const QString &caption, const QString &placeholder, const QString &value, const QString &field,
-                                const QString &hint) {
-        auto *group = new QVBoxLayout;
-        group->setSpacing(4);
-        group->addWidget(new VeskLabel(caption, 11, QFont::Medium, VeskColor::inkSecondary, card));
-        auto *edit = new QLineEdit(value, card);
-        edit->setPlaceholderText(placeholder);
-        edit->setObjectName(field);
-        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) { setDraftField(field, text); });
-        group->addWidget(new VeskFieldChrome(edit, false, card));
-        if (!hint.isEmpty())
-            group->addWidget(wrapped(hint, 11, QFont::Normal, VeskColor::inkTertiary, card));
-        column->addLayout(group);
-        return edit;
-    };
-    fieldGroup(tr("이름"), tr("예: 회사 계정 · 개인 계정 (선택)"), m_draft.label, QStringLiteral("label"), QString());
-    m_form.issuerID = fieldGroup(QStringLiteral("Issuer ID"), QStringLiteral("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"), m_draft.issuerID,
-                                 QStringLiteral("issuerID"), tr("통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)"));
-    m_form.keyID = fieldGroup(QStringLiteral("Key ID"), QStringLiteral("ABCDE12345"), m_draft.keyID, QStringLiteral("keyID"),
-                              tr("팀 키 목록의 「키 ID」 열 (10자). .p8 파일을 고르면 파일 이름에서 자동으로 채웁니다."));
-
-    auto *keyGroup = new QVBoxLayout;
-    keyGroup->setSpacing(4);
-    keyGroup->addWidget(new VeskLabel(tr(".p8 키 파일"), 11, QFont::Medium, VeskColor::inkSecondary, card));
-    m_form.keyPath = new FileInputField(m_draft.keyPath.isEmpty() ? tr("AuthKey_….p8 파일을 선택하세요") : m_draft.keyPath, m_draft.keyPath.isEmpty(), card);
-    connect(m_form.keyPath, &FileInputField::activated, this, &AppleAPIKeyManagerView::chooseKeyFile);
-    keyGroup->addWidget(m_form.keyPath);
-    keyGroup->addWidget(wrapped(tr("키를 만들 때 한 번만 받을 수 있는 AuthKey_<Key ID>.p8 파일. 보통 「다운로드」 폴더에 있습니다."), 11, QFont::Normal,
-                                VeskColor::inkTertiary, card));
-    m_form.mismatchHost = new QWidget(card);
-    auto *mismatch = new QVBoxLayout(m_form.mismatchHost);
-    mismatch->setContentsMargins(0, 0, 0, 0);
-    keyGroup->addWidget(m_form.mismatchHost);
-    column->addLayout(keyGroup);
-
-    auto *teamGroup = new QVBoxLayout;
-    teamGroup->setSpacing(4);
-    m_form.teamCaption = new VeskLabel(tr("팀 (선택)"), 11, QFont::Medium, VeskColor::inkSecondary, card);
-    teamGroup->addWidget(m_form.teamCaption);
-    auto *teamRow = new QHBoxLayout;
-    teamRow->setSpacing(8);
-    m_form.teamPickerHost = new QWidget(card);
-    auto *pickerHost = new QHBoxLayout(m_form.teamPickerHost);
-    pickerHost->setContentsMargins(0, 0, 0, 0);
-    // The card may be only 420 wide: the picker gives way so both fields stay usable.
-    m_form.teamPickerHost->setMaximumWidth(200);
-    teamRow->addWidget(m_form.teamPickerHost, 1);
-    m_form.teamID = new QLineEdit(m_draft.teamID, card);
-    m_form.teamID->setPlaceholderText(QStringLiteral("Team ID"));
-    m_form.teamID->setObjectName(QStringLiteral("teamID"));
-    connect(m_form.teamID, &QLineEdit::textEdited, this, [this](const QString &t) { setDraftField(QStringLiteral("teamID"), t); });
-    auto *teamIDChrome = new VeskFieldChrome(m_form.teamID, false, card);
-    teamIDChrome->setMaximumWidth(180);
-    teamIDChrome->setMinimumWidth(96);
-    teamRow->addWidget(teamIDChrome);
-    m_form.teamName = new QLineEdit(m_draft.teamName, card);
-    m_form.teamName->setPlaceholderText(tr("팀 이름"));
-    m_form.teamName->setObjectName(QStringLiteral("teamName"));
-    connect(m_form.teamName, &QLineEdit::textEdited, this, [this](const QString &t) { setDraftField(QStringLiteral("teamName"), t); });
-    auto *teamNameChrome = new VeskFieldChrome(m_form.teamName, false, card);
-    teamNameChrome->setMinimumWidth(96);
-    teamRow->addWidget(teamNameChrome, 1);
-    teamGroup->addLayout(teamRow);
-    m_form.teamNoteHost = new QWidget(card);
-    auto *teamNote = new QVBoxLayout(m_form.teamNoteHost);
-    teamNote->setContentsMargins(0, 0, 0, 0);
-    teamGroup->addWidget(m_form.teamNoteHost);
-    column->addLayout(teamGroup);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    if (m_editor->kind == Editor::Kind::edit) {
-        auto *remove = new VeskOutlineButton(tr("이 키 삭제"), true, 32, card);
-        const QString stored = m_editor->keyID;
-        connect(remove, &QAbstractButton::clicked, this, [this, stored] { requestDelete(stored); });
-        buttons->addWidget(remove);
-    }
-    buttons->addStretch(1);
-    auto *cancel = new VeskOutlineButton(tr("취소"), false, 32, card);
-    connect(cancel, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::closeEditor);
-    buttons->addWidget(cancel);
-    m_form.save = new VeskFilledButton(tr("저장"), 32, card);
-    m_form.save->setObjectName(QStringLiteral("save"));
-    connect(m_form.save, &QAbstractButton::clicked, this, &AppleAPIKeyManagerView::saveEditor);
-    buttons->addWidget(m_form.save);
-    column->addLayout(buttons);
-    refreshEditorState();
-    return card;
-}
-
-void AppleAPIKeyManagerView::refreshEditorState() {
-    if (!m_editor || !m_form.save)
-        return;
-    // The mismatch notice.
-    auto *mismatchLayout = m_form.mismatchHost->layout();
-    while (QLayoutItem *item = mismatchLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_draft.keyFileNameMismatch()) {
-        const QString fromName = AppleConnectCredentials::keyIDFromFileName(QFileInfo(m_draft.keyPath).fileName()).value_or(QString());
-        mismatchLayout->addWidget(new VeskNotice(tr("Key ID(") + TextRules::trimmed(m_draft.keyID, TrimSet::whitespace) + tr(")와 .p8 파일(") +
-                                                     fromName + tr(")이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다."),
-                                                 VeskTone::warn, m_form.mismatchHost));
-    }
-    m_form.mismatchHost->setVisible(m_draft.keyFileNameMismatch());
-
-    // The team picker follows the known teams and the typed team.
-    auto *pickerLayout = m_form.teamPickerHost->layout();
-    while (QLayoutItem *item = pickerLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    auto *picker = new QComboBox;
-    picker->setObjectName(QStringLiteral("teamPicker"));
-    picker->addItem(tr("직접 입력 / 자동 감지"), QString());
-    for (const TeamOption &option : teamOptions())
-        picker->addItem(option.label, option.id);
-    picker->setCurrentIndex(std::max(0, picker->findData(teamSelection())));
-    connect(picker, &QComboBox::activated, this, [this, picker](int index) {
-        const QString id = picker->itemData(index).toString();
-        QMetaObject::invokeMethod(this, [this, id] { setTeamSelection(id); }, Qt::QueuedConnection);
-    });
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    picker->setMinimumContentsLength(8);
-    pickerLayout->addWidget(new PickerChrome(picker, 320, std::nullopt, m_form.teamPickerHost));
-
-    m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
-    auto *noteLayout = m_form.teamNoteHost->layout();
-    while (QLayoutItem *item = noteLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_teamError)
-        noteLayout->addWidget(new VeskNotice(*m_teamError, VeskTone::warn, m_form.teamNoteHost));
-    else
-        noteLayout->addWidget(wrapped(tr("비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 "
-                                         "자동으로 선택됩니다."),
-                                      11, QFont::Normal, VeskColor::inkTertiary, m_form.teamNoteHost));
-
-    const bool complete = m_draft.isComplete();
-    m_form.save->setText(m_isDetectingTeam ? tr("팀 확인 중…") : tr("저장"));
-    m_form.save->setEnabled(complete && !m_isDetectingTeam);
-    m_form.save->setToolTip(complete ? QString() : tr("Issuer ID, Key ID, .p8 파일을 모두 지정하세요"));
-    if (m_guide)
-        m_guide->setCredentials(guideCredentials());
 }
 
 void AppleAPIKeyManagerView::paintEvent(QPaintEvent *) {
