@@ -7,6 +7,7 @@
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -27,6 +28,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(text());
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        VeskStyle::follow(this);
     }
     const QString &code() const { return m_code; }
     QSize sizeHint() const override {
@@ -99,8 +101,6 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     : QDialog(parent), m_available(std::move(available)), m_sources(std::move(sources)), m_onAdd(std::move(onAdd)) {
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("언어 추가"));
-    // The sheet's size at the neutral text scale; larger text lets it grow rather than clip.
-    setMinimumSize(460, 560);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
@@ -143,6 +143,9 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     sourceRow->setSpacing(8);
     sourceRow->addWidget(new VeskLabel(tr("처음 문구"), 12, QFont::DemiBold, VeskColor::ink, this));
     m_source = new QComboBox(this);
+    // Long language names are cut inside the picker rather than widening it past its cap.
+    m_source->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_source->setMinimumContentsLength(12);
     m_source->addItem(tr("빈 칸으로 시작"), QString());
     for (const QString &code : m_sources)
         m_source->addItem(tr("%1 문구 복사").arg(LanguageChoice::displayName(code)), code);
@@ -161,6 +164,8 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     buttons->addWidget(m_add);
     column->addLayout(buttons);
     rebuildRows();
+    // The sheet's size at the neutral text scale; larger text lets it grow rather than clip.
+    resize(QSize(460, 560).expandedTo(sizeHint()));
 }
 
 QStringList StoreAddLanguageSheet::filtered() const {
