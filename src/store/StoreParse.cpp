@@ -58,6 +58,22 @@ std::optional<qint64> integral(const QJsonValue &value) {
     return static_cast<qint64>(d);
 }
 
+// One value per "data" resource, in order.
+template <typename T, typename Read> QList<T> eachData(const QByteArray &body, Read read) {
+    QList<T> list;
+    for (const StoreResource &r : StoreParse::parseDocument(body).data)
+        list << read(r);
+    return list;
+}
+
+// The included resources of one type by id; the first of a repeated id wins.
+QMap<QString, StoreResource> includedByID(const QList<StoreResource> &included, QLatin1String type) {
+    QMap<QString, StoreResource> index;
+    for (const StoreResource &r : included)
+        if (r.type == type && !index.contains(r.id)) index.insert(r.id, r);
+    return index;
+}
+
 qint64 roundHalfAway(double value) {
     return static_cast<qint64>(std::round(value));
 }
@@ -190,25 +206,19 @@ std::optional<QUrl> fittedImageURL(const std::optional<QJsonObject> &asset, int 
 }
 
 QList<StoreApp> apps(const QByteArray &body) {
-    QList<StoreApp> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << StoreApp{r.id, r.text(QStringLiteral("name")), r.text(QStringLiteral("bundleId")),
-                         r.text(QStringLiteral("primaryLocale"))};
-    return list;
+    return eachData<StoreApp>(body, [](const StoreResource &r) {
+        return StoreApp{r.id, r.text(QStringLiteral("name")), r.text(QStringLiteral("bundleId")),
+                        r.text(QStringLiteral("primaryLocale"))};
+    });
 }
 
 QList<StoreVersion> versions(const QByteArray &body) {
-    QList<StoreVersion> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << version(r);
-    return list;
+    return eachData<StoreVersion>(body, [](const StoreResource &r) { return version(r); });
 }
 
 QList<StoreBuild> builds(const QByteArray &body) {
     const Document doc = parseDocument(body);
-    QMap<QString, StoreResource> pre;
-    for (const StoreResource &r : doc.included)
-        if (r.type == QLatin1String("preReleaseVersions") && !pre.contains(r.id)) pre.insert(r.id, r);
+    const QMap<QString, StoreResource> pre = includedByID(doc.included, QLatin1String("preReleaseVersions"));
     QList<StoreBuild> list;
     for (const StoreResource &r : doc.data)
         list << build(r, pre);
@@ -216,24 +226,18 @@ QList<StoreBuild> builds(const QByteArray &body) {
 }
 
 QList<VersionLocalization> versionLocalizations(const QByteArray &body) {
-    QList<VersionLocalization> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << localization(r);
-    return list;
+    return eachData<VersionLocalization>(body, [](const StoreResource &r) { return localization(r); });
 }
 
 QList<InfoLocalization> infoLocalizations(const QByteArray &body) {
-    QList<InfoLocalization> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << InfoLocalization{r.id, r.text(QStringLiteral("locale")), r.text(QStringLiteral("subtitle"))};
-    return list;
+    return eachData<InfoLocalization>(body, [](const StoreResource &r) {
+        return InfoLocalization{r.id, r.text(QStringLiteral("locale")), r.text(QStringLiteral("subtitle"))};
+    });
 }
 
 QList<StoreScreenshot> screenshots(const QByteArray &body) {
     const Document doc = parseDocument(body);
-    QMap<QString, StoreResource> shots;
-    for (const StoreResource &r : doc.included)
-        if (r.type == QLatin1String("appScreenshots") && !shots.contains(r.id)) shots.insert(r.id, r);
+    const QMap<QString, StoreResource> shots = includedByID(doc.included, QLatin1String("appScreenshots"));
     QList<StoreScreenshot> list;
     for (const StoreResource &set : doc.data) {
         const QString displayType = set.text(QStringLiteral("screenshotDisplayType"));
@@ -278,22 +282,20 @@ std::optional<StoreReviewDetail> reviewDetail(const QByteArray &body) {
 }
 
 QList<StoreSubmission> submissions(const QByteArray &body) {
-    QList<StoreSubmission> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << StoreSubmission{r.id,
-                                r.text(QStringLiteral("state")),
-                                r.date(QStringLiteral("submittedDate")),
-                                r.text(QStringLiteral("platform")),
-                                {}};
-    return list;
+    return eachData<StoreSubmission>(body, [](const StoreResource &r) {
+        return StoreSubmission{r.id,
+                               r.text(QStringLiteral("state")),
+                               r.date(QStringLiteral("submittedDate")),
+                               r.text(QStringLiteral("platform")),
+                               {}};
+    });
 }
 
 QList<StoreSubmission::Item> submissionItems(const QByteArray &body) {
-    QList<StoreSubmission::Item> list;
-    for (const StoreResource &r : parseDocument(body).data)
-        list << StoreSubmission::Item{r.id, r.text(QStringLiteral("state")),
-                                      relationshipID(QStringLiteral("appStoreVersion"), r.relationships)};
-    return list;
+    return eachData<StoreSubmission::Item>(body, [](const StoreResource &r) {
+        return StoreSubmission::Item{r.id, r.text(QStringLiteral("state")),
+                                     relationshipID(QStringLiteral("appStoreVersion"), r.relationships)};
+    });
 }
 
 UploadSlot uploadSlot(const QByteArray &body) {

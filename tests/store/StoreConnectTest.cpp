@@ -5,6 +5,7 @@
 #include "store/StoreDraft.h"
 #include "store/StoreSync.h"
 #include "support/TestSupport.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "support/web/FakeWebServer.h"
@@ -17,25 +18,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString issuer = QStringLiteral("69a6de70-03db-47e3-e053-5b8c7c11a4d1");
-const QString keyID = QStringLiteral("2X9R4HXF34");
+// A key set the listing fake knows, the fake seeded with a typical listing.
+struct ListingRig : ConnectKeySet {
+    FakeListingAPI fake{TestKeys::p256().publicPem, issuer(), keyID()};
 
-// A key set with a real .p8, the listing fake that knows its public key, private settings.
-struct ListingRig {
-    QTemporaryDir dir;
-    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
-    std::shared_ptr<InMemoryKeyVaultBackend> backend = std::make_shared<InMemoryKeyVaultBackend>();
-    FakeListingAPI fake{TestKeys::p256().publicPem, issuer, keyID};
-    AppleConnectCredentials credentials;
-
-    ListingRig() {
-        credentials.issuerID = issuer;
-        credentials.keyID = keyID;
-        credentials.keyPath = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(keyID));
-        TestSupport::writeFile(credentials.keyPath, TestKeys::p256().pkcs8Pem);
-        fake.seedListing();
-    }
-    AppleConnectClient::Connection connection() { return {fake.baseURL(), &defaults, backend, {}, {}, {}}; }
+    ListingRig() { fake.seedListing(); }
+    AppleConnectClient::Connection connection() { return connectionTo(fake.baseURL()); }
     StoreApp app() { return SyncWait::run(StoreConnect::apps(credentials, connection())).first(); }
     StoreSnapshot snapshot() {
         const QList<StoreVersion> versions =
