@@ -112,6 +112,7 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("언어 이름 또는 코드로 찾기"));
     m_search->setClearButtonEnabled(true);
+    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(13)); });
     connect(m_search, &QLineEdit::textChanged, this, [this] { rebuildRows(); });
     column->addWidget(m_search);
 
@@ -146,6 +147,7 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     // Long language names are cut inside the picker rather than widening it past its cap.
     m_source->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_source->setMinimumContentsLength(12);
+    VeskStyle::follow(m_source, [this] { m_source->setFont(VeskFont::scaled(12)); });
     m_source->addItem(tr("빈 칸으로 시작"), QString());
     for (const QString &code : m_sources)
         m_source->addItem(tr("%1 문구 복사").arg(LanguageChoice::displayName(code)), code);
