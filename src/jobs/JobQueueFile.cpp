@@ -13,8 +13,11 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+Q_LOGGING_CATEGORY(lcQueueFile, "dovenrik.queue")
 
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
@@ -99,14 +102,17 @@ void JobQueueFile::write(const QList<PersistedJob> &list, bool wait) {
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
     auto future = QtConcurrent::run(&m_writes, [file, bytes] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        return AtomicFile::write(file, bytes);
+        QString error;
+        // The file keeps its last good list; the next change of the queue tries again.
+        if (!AtomicFile::write(file, bytes, &error))
+            qCWarning(lcQueueFile) << "cannot write" << file << error;
     });
     if (wait) {
         future.waitForFinished();
         return;
     }
     QPointer<JobQueueFile> self(this);
-    future.then(this, [self](bool) {
+    future.then(this, [self] {
         if (self) Q_EMIT self->persisted();
     });
 }
