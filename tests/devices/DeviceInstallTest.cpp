@@ -1,6 +1,7 @@
 #include "DeviceFakes.h"
 
 #include "jobs/DeviceInstallerService.h"
+#include "platform/AppPaths.h"
 #include "platform/SyncWait.h"
 #include "support/inspection/TestZipWriter.h"
 
@@ -74,7 +75,7 @@ TEST_F(DeviceInstall, ipaUnpacksAndInstallsTheFirstAppBundle) {
     ASSERT_EQ(ditto.size(), 1);
     EXPECT_EQ(ditto[0].mid(0, 3), (QStringList{"-x", "-k", ipa}));
     const QString unpacked = ditto[0][3];
-    EXPECT_TRUE(QFileInfo(QFileInfo(unpacked).path()).fileName().startsWith("quorvane-install-"));
+    EXPECT_TRUE(QFileInfo(QFileInfo(unpacked).path()).fileName().startsWith("Dovenrik-install-"));
     const auto xcrun = calls("xcrun");
     ASSERT_EQ(xcrun.size(), 1);
     EXPECT_EQ(xcrun[0], devicectlInstallArguments("DEV-1", unpacked + "/Payload/A.app",
@@ -280,6 +281,42 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
     tools.installToolLimit = std::chrono::milliseconds(500);
     EXPECT_EQ(failureOf(installAPK(apk, "S", sdk(), sink.log(), {}, nullptr, tools)),
               "adb 이(가) 1초 동안 응답하지 않아 중단했습니다");
+}
+
+TEST_F(DeviceInstall, keystorePasswordsSitInAFolderTheStartUpSweepRemovesAfterAKill) {
+    const QString aab = artifact("app.aab");
+    const QString jar = dir.filePath("bt.jar");
+    TestSupport::writeFile(jar, "jar");
+    const QString keystore = dir.filePath("keys/release.jks");
+    TestSupport::writeFile(keystore, "jks");
+    answer("java.sleep", "30");
+    auto token = CancellationToken::create();
+    // While bundletool runs, the password files are on disk: this is what a kill would leave,
+    // and what the next start's sweep finds.
+    QStringList swept;
+    QTimer started;
+    QObject::connect(&started, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(control() + "/java.env")) {
+            started.stop();
+            swept = AppPaths::sweepLeftoverTemporaryFolders(temp());
+            token->cancel();
+        }
+    });
+    started.start(10);
+    const Bundletool::KeystoreConfig config{keystore, "upload", "s3cret pass", "k3y"};
+    EXPECT_THROW(SyncWait::run(installAAB(aab, "S", sdk(), jdk(), jar, config, sink.log(), sink.holder(), token, tools)),
+                 CancellationError);
+    ASSERT_EQ(calls("java").size(), 1);
+    QString passwordFile;
+    for (const QString &argument : calls("java").first())
+        if (argument.startsWith("--ks-pass=file:"))
+            passwordFile = argument.mid(15);
+    ASSERT_FALSE(passwordFile.isEmpty());
+    const QString work = QFileInfo(passwordFile).absolutePath();
+    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("Dovenrik-aab-install-")) << work.toStdString();
+    EXPECT_EQ(swept, QStringList{work});
+    EXPECT_FALSE(QFileInfo::exists(passwordFile));
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(DeviceInstall, serviceChoosesTheFlowByArtifactKind) {
