@@ -64,7 +64,8 @@ std::optional<QString> folder() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const Run probe = run(inNamespace(mountPoint.path(), {QStringLiteral("true")}), environment);
     if (probe.status != 0) {
-        GTEST_SKIP() << "this system makes no private mount namespace (unshare -rm): " << probe.output.toStdString();
+        // GTEST_SKIP returns from the function it is in, which here returns a value.
+        [&] { GTEST_SKIP() << "this system makes no private mount namespace (unshare -rm): " << probe.output.toStdString(); }();
         return std::nullopt;
     }
     environment.insert(QString::fromLatin1(folderVariable), mountPoint.path());
