@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "HeldTool.h"
 #include "platform/AppPaths.h"
+#include "platform/ProcessRunner.h"
 #include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/AndroidFixtures.h"
