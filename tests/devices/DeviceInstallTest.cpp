@@ -158,7 +158,7 @@ TEST_F(DeviceInstall, aabBuildsAUniversalApkSignedWithTheGivenKeystore) {
     const auto java = calls("java");
     ASSERT_EQ(java.size(), 1);
     const QString work = QFileInfo(java[0][4].mid(QStringLiteral("--output=").size())).path();
-    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("quorvane-aab-"));
+    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("Dovenrik-aab-install-"));
     EXPECT_EQ(java[0].mid(0, 9), (QStringList{"-jar", jar, "build-apks", "--bundle=" + aab, "--output=" + work + "/app.apks",
                                               "--mode=universal", "--overwrite", "--ks=" + keystore,
                                               "--ks-key-alias=upload"}));

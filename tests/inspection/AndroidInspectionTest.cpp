@@ -213,7 +213,7 @@ TEST(AndroidInspection, TheAABFallbackChecksTheManifestsSizeBeforeUnpackingIt) {
         EXPECT_EQ(error.message(),
                   QStringLiteral("AAB 안의 base/manifest/AndroidManifest.xml 이 너무 큽니다 (3000000000 바이트)"));
     }
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-*")}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-aab-*")}, QDir::Dirs).isEmpty());
 }
 
 TEST(AndroidInspection, AABWithNeitherBundletoolNorBuildToolsStillReportsSignatureAndArchive) {
