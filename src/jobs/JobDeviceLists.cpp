@@ -5,6 +5,7 @@
 #include "jobs/JobQueueContext.h"
 
 #include <QPointer>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -18,9 +19,11 @@ std::optional<QString> JobDeviceLists::error(AppPlatform platform) const {
 
 QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
     if (m_running.contains(platform)) {
-        // Every caller shares the listing that already runs.
-        auto running = m_running.value(platform);
-        co_return co_await running;
+        // Every caller shares the listing that already runs. A listing whose coroutine was torn
+        // down (the program ending) leaves its future cancelled without a result.
+        const QFuture<QList<DeviceInfo>> running = m_running.value(platform);
+        co_await QFuture<void>(running);
+        co_return running.resultCount() > 0 ? running.result() : QList<DeviceInfo>();
     }
     m_listing.insert(platform);
     Q_EMIT changed();
@@ -54,16 +57,21 @@ QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
         });
     // A hung device tool must not leave the popover listing forever.
     auto limit = m_context.watchWorkerTool(control, timeout);
+    // The other callers wait on a promise this coroutine keeps, not on a continuation bound to
+    // this object: Qt 6.4 leaves such a continuation's future "finished" yet still pending when
+    // its object goes before it runs, and a waiter on it would block for ever.
+    auto promise = std::make_shared<QPromise<QList<DeviceInfo>>>();
+    promise->start();
+    m_running.insert(platform, promise->future());
     QPointer<JobDeviceLists> self(this);
-    QFuture<QList<DeviceInfo>> shared = listing.then(this, [self, platform, limit](const Listing &result) {
+    const Listing result = co_await listing;
+    if (self) {
         limit->cancel();
-        if (self) self->apply(platform, result.devices, result.error);
-        return result.devices;
-    });
-    // A listing that already ended published itself while the continuation was attached; it
-    // must not be left behind as the running one.
-    if (m_listing.contains(platform)) m_running.insert(platform, shared);
-    co_return co_await shared;
+        self->apply(platform, result.devices, result.error);
+    }
+    promise->addResult(result.devices);
+    promise->finish();
+    co_return result.devices;
 }
 
 void JobDeviceLists::apply(AppPlatform platform, const QList<DeviceInfo> &devices,

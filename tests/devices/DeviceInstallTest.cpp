@@ -306,9 +306,11 @@ TEST_F(DeviceInstall, keystorePasswordsSitInAFolderTheStartUpSweepRemovesAfterAK
     const Bundletool::KeystoreConfig config{keystore, "upload", "s3cret pass", "k3y"};
     EXPECT_THROW(SyncWait::run(installAAB(aab, "S", sdk(), jdk(), jar, config, sink.log(), sink.holder(), token, tools)),
                  CancellationError);
-    ASSERT_EQ(calls("java").size(), 1);
+    // Kept in a variable: a loop over calls("java").first() would walk a list already destroyed.
+    const QList<QStringList> javaCalls = calls("java");
+    ASSERT_EQ(javaCalls.size(), 1);
     QString passwordFile;
-    for (const QString &argument : calls("java").first())
+    for (const QString &argument : javaCalls.first())
         if (argument.startsWith("--ks-pass=file:"))
             passwordFile = argument.mid(15);
     ASSERT_FALSE(passwordFile.isEmpty());
