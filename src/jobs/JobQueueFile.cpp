@@ -106,7 +106,7 @@ void JobQueueFile::write(const QList<PersistedJob> &list, bool wait) {
         (void)writing.waitForOutcome();
         return;
     }
-    writing.then(this, [this](const Outcome<bool> &) { Q_EMIT persisted(); });
+    writing.then(this, [this](const Outcome<void> &) { Q_EMIT persisted(); });
 }
 
 void JobQueueFile::flush() {
