@@ -55,5 +55,5 @@ function(dovenrik_compile_in_batches target)
     # (coroutine frames and test fixtures among them); in a batch every source is an
     # included file, so the warning says nothing about headers any more.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()

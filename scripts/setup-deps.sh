@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # toolchain
     cmake g++ ninja-build ccache pkg-config git lld
+    # the fuzz targets (fuzz/): clang with libFuzzer and the sanitizers
+    clang libclang-rt-14-dev
     # Qt 6 and friends
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
     qt6-httpserver-dev qt6-websockets-dev qt6-image-formats-plugins libqt6svg6

@@ -6,6 +6,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup-deps.sh"
 build="$root/build/test"
 bash "$root/scripts/build.sh" "$build" Debug -DDOVENRIK_WERROR=ON -DDOVENRIK_TESTS=ON -DDOVENRIK_BENCH=ON
+# The fuzz targets are compiled, not run (fuzz/run.sh runs them): a reader they no longer build
+# against shows here.
+if command -v clang++ >/dev/null; then
+    bash "$root/scripts/build-fuzz.sh" "$root/build/fuzz"
+fi
 
 sandbox="$(mktemp -d /tmp/dovenrik-test-XXXXXX)"
 trap 'rm -rf "$sandbox"' EXIT

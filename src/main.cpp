@@ -1,7 +1,6 @@
 #include "app/AppLanguage.h"
 #include "app/ProgramEntry.h"
 #include "app/views/DovenrikApp.h"
-#include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessMemory.h"
 
@@ -29,8 +28,8 @@ int main(int argc, char *argv[]) {
     if (instance->claim() == ProgramEntry::SingleInstance::Claim::alreadyRunning)
         return 0;
     // Key and password folders a crashed or killed run left behind; no build of this run has
-    // started yet, and no other instance runs.
-    AppPaths::sweepLeftoverTemporaryFolders();
+    // started yet, and (when this run holds the lock) no other instance runs.
+    instance->sweepLeftoverTemporaryFolders();
 
     // The display language is read once, at start-up; a change takes effect at the next start.
     QTranslator translator;

@@ -53,6 +53,12 @@ SingleInstance::Claim SingleInstance::claim() {
     return Claim::alreadyRunning;
 }
 
+QStringList SingleInstance::sweepLeftoverTemporaryFolders(const QString &folder) const {
+    if (!m_lock.isLocked())
+        return {};
+    return AppPaths::sweepLeftoverTemporaryFolders(folder);
+}
+
 void SingleInstance::listen() {
     // A socket file left by a run that crashed would stop listen(); holding the lock, it is ours.
     QLocalServer::removeServer(m_serverName);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,12 @@ public:
     // cannot be made at all, it runs unguarded and says first as well). alreadyRunning: another
     // process holds the lock and has been asked to come to the front.
     Claim claim();
+
+    // Removes the private temporary folders that crashed or killed runs left in folder (the
+    // system's temporary folder by default), key and password files inside included; returns
+    // them. Only while this process holds the lock: without it (a read-only data folder, say)
+    // another instance may be running, and the folders may be its own.
+    QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString()) const;
 
 signals:
     // A later launch asked this one to show its window.

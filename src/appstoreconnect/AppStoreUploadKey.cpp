@@ -1,13 +1,13 @@
 #include "appstoreconnect/AppStoreUploadKey.h"
 
 #include "platform/AppPaths.h"
+#include "platform/PrivateFile.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -23,23 +23,14 @@ struct AppStoreUploadKeyTexts {
     Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
 };
 
-// A .p8 key is a few hundred bytes; a file far larger than that is not a key, and reading it
-// whole would only waste memory.
-constexpr qint64 maxKeyFileSize = 1024 * 1024;
-
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// The whole file, or nothing when it cannot be read, is empty or is too large for a key.
+// The whole file, or nothing when it cannot be read, is empty, is no regular file or is too
+// large for a key (a .p8 key is a few hundred bytes).
 std::optional<QByteArray> readKeyFile(const QString &path) {
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxKeyFileSize)
-        return std::nullopt;
-    const QByteArray bytes = file.read(maxKeyFileSize + 1);
-    if (bytes.isEmpty() || bytes.size() > maxKeyFileSize)
-        return std::nullopt;
-    return bytes;
+    return PrivateFile::readKey(path);
 }
 
 // Something is at the key path: a moved or deleted key file leaves nothing there.
@@ -59,29 +50,6 @@ QByteArray keyBody(const Credentials &credentials, const KeyBodySource &vault) {
     if (!stored || stored->isEmpty())
         throw UploaderError::unreadableKeyFile(credentials.keyPath);
     return *stored;
-}
-
-void writeNewFile(const QString &path, const QByteArray &bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        throw UploaderError::keyCopyFailed(path);
-    qsizetype written = 0;
-    bool ok = true;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n > 0)
-            written += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(name.constData());
-        throw UploaderError::keyCopyFailed(path);
-    }
 }
 
 } // namespace
@@ -140,15 +108,8 @@ QString prepareKey(const Credentials &credentials, const QString &keyFolder, con
         ensurePermissions(0600, filePath);
         return keyFolder;
     }
-    const QString temporary = QDir(keyFolder).filePath(
-        QStringLiteral(".") + fileName + QLatin1Char('.') +
-        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".tmp"));
-    writeNewFile(temporary, body);
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(filePath).constData()) != 0) {
-        const QString reason = systemErrorText(errno);
-        ::unlink(QFile::encodeName(temporary).constData());
+    if (QString reason; !PrivateFile::write(filePath, body, &reason))
         throw UploaderError::keyCopyFailed(reason);
-    }
     ensurePermissions(0600, filePath);
     return keyFolder;
 }

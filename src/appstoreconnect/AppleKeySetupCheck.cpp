@@ -57,8 +57,12 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     // prompt) and the signing off the GUI thread.
     const KeyVaultEntry entry = AppleConnectClient::vaultEntry(credentials, *context.defaults);
     const QDateTime madeAt = connection.currentTime();
-    auto signing = runOffThread([credentials, entry, backend = context.backend, madeAt] {
-        return AppleConnectClient::makeToken(credentials, entry, *backend, madeAt);
+    auto makeToken = context.makeToken ? context.makeToken : [](const AppleConnectCredentials &c, const KeyVaultEntry &e,
+                                                                 KeyVaultBackend &b, const QDateTime &at) {
+        return AppleConnectClient::makeToken(c, e, b, at);
+    };
+    auto signing = runOffThread([credentials, entry, backend = context.backend, madeAt, makeToken] {
+        return makeToken(credentials, entry, *backend, madeAt);
     });
     const Outcome<QString> made = co_await signing;
     std::shared_ptr<AppleConnectClient::Session> session;

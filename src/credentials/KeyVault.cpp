@@ -53,13 +53,6 @@ bool isOtherCredentialType(const QJsonObject &o) {
     return type && *type != QLatin1String("service_account");
 }
 
-std::optional<QByteArray> readKeyFile(const QString &path) {
-    PrivateFile::ReadResult file = PrivateFile::read(path);
-    if (file.status != PrivateFile::ReadStatus::ok || file.bytes.isEmpty())
-        return std::nullopt;
-    return file.bytes;
-}
-
 KeyVaultEntry newEntry(const QString &id, KeyVaultEntry::Kind kind, const QString &label, const QString &path) {
     KeyVaultEntry e;
     e.id = id;
@@ -71,12 +64,19 @@ KeyVaultEntry newEntry(const QString &id, KeyVaultEntry::Kind kind, const QStrin
     return e;
 }
 
-Outcome storeAndSave(KeyVaultEntry entry, const QByteArray &bytes, Defaults &defaults, KeyVaultBackend &backend) {
-    entry.storedInVault = backend.store(bytes, entry.id);
-    if (!entry.storedInVault)
+Outcome storeAndSave(KeyVaultEntry newValue, const QByteArray &bytes, Defaults &defaults, KeyVaultBackend &backend) {
+    const bool replacing = entry(newValue.id, defaults).has_value();
+    newValue.storedInVault = backend.store(bytes, newValue.id);
+    if (!newValue.storedInVault)
         return Outcome::failed(Reason::keychainStoreFailed);
-    upsert(entry, defaults);
-    return Outcome::added(entry);
+    if (!upsert(newValue, defaults)) {
+        // No list names the key: its body would stay in the keyring with nothing pointing at it.
+        // A replaced key keeps its entry, and the body under its id is a copy of the same key.
+        if (!replacing)
+            backend.remove(newValue.id);
+        return Outcome::failed(Reason::listNotSaved);
+    }
+    return Outcome::added(newValue);
 }
 
 } // namespace
@@ -90,16 +90,19 @@ QList<KeyVaultEntry> loadEntries(const Defaults &defaults) {
     return KeyVaultEntry::decodeList(*bytes).value_or(QList<KeyVaultEntry>{});
 }
 
-void saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) {
+bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) {
     // The list reads as empty when it cannot be decoded; its bytes (perhaps a newer program's)
     // are kept aside before this save replaces them.
     if (defaults.contains(entriesKey)) {
         const auto stored = defaults.data(entriesKey);
         if (!stored || !KeyVaultEntry::decodeList(*stored))
-            defaults.preserveUnreadable(entriesKey);
+            if (!defaults.preserveUnreadable(entriesKey))
+                return false;
     }
-    defaults.setData(entriesKey, KeyVaultEntry::encodeList(entries));
+    if (!defaults.setData(entriesKey, KeyVaultEntry::encodeList(entries)))
+        return false;
     announceChange(defaults);
+    return true;
 }
 
 std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults) {
@@ -109,7 +112,7 @@ std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults) 
     return std::nullopt;
 }
 
-void upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
+bool upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
     QList<KeyVaultEntry> entries = loadEntries(defaults);
     bool replaced = false;
     for (KeyVaultEntry &e : entries) {
@@ -121,7 +124,7 @@ void upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
     }
     if (!replaced)
         entries << newValue;
-    saveEntries(entries, defaults);
+    return saveEntries(entries, defaults);
 }
 
 bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
@@ -151,6 +154,8 @@ QString message(Reason reason) {
     case Reason::keychainStoreFailed:
         return KeyVaultTexts::tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.")
             .arg(Keychain::storeName());
+    case Reason::listNotSaved:
+        return KeyVaultTexts::tr("키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.");
     }
     return {};
 }
@@ -196,7 +201,7 @@ std::optional<GooglePreview> googlePreview(const QByteArray &bytes) {
 
 Outcome parseServiceAccount(const QString &path, const QString &label, bool replaceExisting, Defaults &defaults,
                             KeyVaultBackend &backend) {
-    const auto bytes = readKeyFile(path);
+    const auto bytes = PrivateFile::readKey(path);
     if (!bytes)
         return Outcome::failed(Reason::unreadableFile);
     const auto o = jsonObject(*bytes);
@@ -223,7 +228,7 @@ Outcome importP8(const QString &path, const QString &issuerID, bool replaceExist
     const QString key = keyID(QFileInfo(path).fileName());
     if (key.isEmpty())
         return Outcome::failed(Reason::missingKeyID);
-    const auto bytes = readKeyFile(path);
+    const auto bytes = PrivateFile::readKey(path);
     if (!bytes)
         return Outcome::failed(Reason::unreadableFile);
     const QString id = QStringLiteral("apple.") + key;
@@ -257,7 +262,7 @@ QList<Found> scanFolder(const QString &folder, const Defaults &defaults) {
         } else if (extension == QLatin1String("json")) {
             // A service-account key is a few kilobytes; a large JSON file is something else and
             // is not read whole.
-            const auto bytes = readKeyFile(item.absoluteFilePath());
+            const auto bytes = PrivateFile::readKey(item.absoluteFilePath());
             const auto preview = bytes ? googlePreview(*bytes) : std::nullopt;
             if (!preview)
                 continue;
@@ -340,12 +345,11 @@ bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &ba
     auto e = entry(id, defaults);
     if (!e || e->storedInVault || !originalFileExists(*e))
         return false;
-    const auto bytes = readKeyFile(e->originPath);
+    const auto bytes = PrivateFile::readKey(e->originPath);
     if (!bytes || !backend.store(*bytes, id))
         return false;
     e->storedInVault = true;
-    upsert(*e, defaults);
-    return true;
+    return upsert(*e, defaults);
 }
 
 // --- Backup ---
@@ -399,7 +403,7 @@ MigrationResult migrateIfNeeded(Defaults &defaults, KeyVaultBackend &backend) {
     for (KeyVaultEntry &e : entries) {
         if (e.storedInVault)
             continue;
-        const auto bytes = originalFileExists(e) ? readKeyFile(e.originPath) : std::nullopt;
+        const auto bytes = originalFileExists(e) ? PrivateFile::readKey(e.originPath) : std::nullopt;
         if (!bytes) {
             result.withoutSource << e.id;
             continue;

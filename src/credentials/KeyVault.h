@@ -28,10 +28,11 @@ inline const QString migratedKey = QStringLiteral("Dovenrik.keyVault.migrated");
 QList<KeyVaultEntry> loadEntries(const Defaults &defaults);
 // Stores the list; a stored value that did not decode is first kept under entriesKey +
 // ".unreadable". Announces the change (after returning) only for the program's own store.
-void saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults);
+// False when the settings file could not be written: the stored list stays as it was.
+bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults);
 std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults);
-// Replaces the first entry with the same id in place, or appends.
-void upsert(const KeyVaultEntry &entry, Defaults &defaults);
+// Replaces the first entry with the same id in place, or appends. False as saveEntries.
+bool upsert(const KeyVaultEntry &entry, Defaults &defaults);
 // Deletes the body from the backend, drops every entry with the id, clears the stored selection
 // when it names it. The source file is never touched. Returns whether the backend's delete
 // succeeded: the entry goes either way, but a body left in the keyring must be reported.
@@ -39,7 +40,15 @@ bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults);
 
 // --- Import ---
 
-enum class Reason { notServiceAccount, missingClientEmail, missingPrivateKey, missingKeyID, unreadableFile, keychainStoreFailed };
+enum class Reason {
+    notServiceAccount,
+    missingClientEmail,
+    missingPrivateKey,
+    missingKeyID,
+    unreadableFile,
+    keychainStoreFailed,
+    listNotSaved, // the settings file could not be written (a full disk); the body was taken back
+};
 QString message(Reason reason);
 
 struct Outcome {

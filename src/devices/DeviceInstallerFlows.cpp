@@ -1,5 +1,7 @@
 #include "devices/DeviceInstaller.h"
 
+#include "platform/AppPaths.h"
+#include "platform/SafePath.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
@@ -9,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -33,14 +34,14 @@ void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
         throw CancellationError();
 }
 
-QString makeWorkFolder(const ToolPaths &tools, const QString &prefix) {
-    const QString path =
-        QDir(tools.temporary()).filePath(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces));
+QString makeWorkFolder(const ToolPaths &tools, const QString &purpose) {
     QDir().mkpath(tools.temporary());
-    // Only the user may look inside: the folder may hold keystore password files.
-    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw InstallError::failed(
-            QCoreApplication::translate("DeviceInstaller", "작업 폴더를 만들지 못했습니다: %1").arg(path));
+    // Private to the user, and known to the start-up sweep should this run be killed: the
+    // folder may hold keystore password files.
+    const QString path = AppPaths::makePrivateTemporaryFolder(purpose, tools.temporary());
+    if (path.isEmpty())
+        throw InstallError::failed(QCoreApplication::translate("DeviceInstaller", "작업 폴더를 만들지 못했습니다: %1")
+                                       .arg(tools.temporary()));
     return path;
 }
 
@@ -269,7 +270,7 @@ QCoro::Task<void> installIPA(QString ipaPath, QString device, LogSink log, Proce
         log = [](const QString &) {};
     if (!QFileInfo::exists(ipaPath))
         throw InstallError::fileNotFound(ipaPath);
-    const QString work = makeWorkFolder(tools, QStringLiteral("quorvane-install-"));
+    const QString work = makeWorkFolder(tools, QStringLiteral("install"));
     std::exception_ptr error;
     try {
         co_await ipaSteps(ipaPath, device, work, log, holder, cancellation, tools);
@@ -320,7 +321,7 @@ QCoro::Task<void> installAAB(QString aabPath, QString serial, QString sdkPath, Q
     if (keystore)
         if (const auto problem = validateKeystore(*keystore))
             throw InstallError::failed(*problem);
-    const QString work = makeWorkFolder(tools, QStringLiteral("quorvane-aab-"));
+    const QString work = makeWorkFolder(tools, QStringLiteral("aab-install"));
     std::exception_ptr error;
     try {
         co_await aabSteps(aabPath, serial, adb, java, javaHome, jarPath, keystore, work, log, holder, cancellation,

@@ -87,6 +87,16 @@ QList<Run> runsOf(const QTextDocument &document) {
     return runs;
 }
 
+// Only web and mail links reach the clipboard: a javascript:, data: or file: link pasted into a
+// mail program or a web page would run or open something on the reader's side. The text of any
+// other link stays, without the link.
+bool isSafeLink(const QString &link) {
+    for (const char *scheme : {"http://", "https://", "mailto:"})
+        if (link.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 QString escaped(QString text) {
     text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
@@ -238,7 +248,7 @@ void htmlFragment(const QTextCharFormat &attributes, const QString &text, const 
     if (attributes.fontStrikeOut())
         html = QStringLiteral("<s>") + html + QStringLiteral("</s>");
     const QString link = attributes.anchorHref();
-    if (!link.isEmpty()) {
+    if (isSafeLink(link)) {
         QString href = link;
         href.replace(QLatin1Char('"'), QLatin1String("&quot;"));
         html = QStringLiteral("<a href=\"") + href + QStringLiteral("\">") + html + QStringLiteral("</a>");

@@ -232,6 +232,11 @@ bool BuildHistoryStore::appendLine(const BuildRecord &record, const QString &his
     ok = ok && ::lseek(fd, 0, SEEK_END) >= 0 && writeAll(fd, bytes);
     if (!ok && error)
         *error = errnoText();
+    // A write cut short (a full disk) leaves no piece of the line behind; were that to fail
+    // too, the reader skips a torn last line.
+    if (!ok && size >= 0) {
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, size);
+    }
     ::close(fd);
     return ok;
 }

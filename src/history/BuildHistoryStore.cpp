@@ -56,6 +56,12 @@ void BuildHistoryStore::reportFileError(const QString &message) {
     QMetaObject::invokeMethod(this, [this, message] { Q_EMIT fileWorkFailed(message); }, Qt::QueuedConnection);
 }
 
+void BuildHistoryStore::reportWriteError(const QString &file, const QString &reason) {
+    reportFileError(QCoreApplication::translate("BuildHistoryStore",
+                                                "히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2")
+                        .arg(file, reason));
+}
+
 // ---- Loading ------------------------------------------------------------------------------------
 
 void BuildHistoryStore::setLoading(bool loading) {
@@ -153,7 +159,8 @@ void BuildHistoryStore::add(BuildRecord record) {
         HistoryFileLock lock(folder);
         if (lock.failed())
             return reportFileError(lock.errorMessage());
-        appendLine(record, file);
+        if (QString error; !appendLine(record, file, &error))
+            return reportWriteError(file, error);
         if (!settled) {
             trimFileIfNeeded(file, recordLimit);
         } else if (count > recordLimit) {
@@ -209,8 +216,10 @@ void BuildHistoryStore::update(BuildRecord record) {
         else
             content.records.append(record);
         auto [kept, dropped] = splitNewest(content.records, recordLimit);
-        if (rewrite(kept, content.keptLines, file))
+        if (QString error; rewrite(kept, content.keptLines, file, &error))
             removeDroppedFiles(dropped, file);
+        else
+            reportWriteError(file, error);
     });
 }
 
@@ -256,8 +265,8 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
         for (const BuildRecord &r : content.records)
             (ids.contains(r.id) ? fileRemoved : others).append(r);
         auto [kept, dropped] = splitNewest(others, recordLimit);
-        if (!rewrite(kept, content.keptLines, file))
-            return; // nothing was removed from the file, so nothing of theirs is deleted
+        if (QString error; !rewrite(kept, content.keptLines, file, &error))
+            return reportWriteError(file, error); // nothing removed from the file, nothing of theirs deleted
         removeDroppedFiles(dropped, file);
 
         if (removeArchives) {

@@ -144,7 +144,8 @@ signals:
     void unreadChanged();
     // A load has published (or failed to read); hasLoaded() and lastLoadFailed() tell which.
     void loadFinished();
-    // File work was left undone (the history's lock could not be taken); message is for the user.
+    // File work was left undone (the history's lock could not be taken, or the file could not be
+    // written, as on a full disk); message is for the user.
     void fileWorkFailed(const QString &message);
 
 private:
@@ -153,6 +154,7 @@ private:
     void finishLoad(quint64 generation, std::optional<QList<BuildRecord>> result, std::shared_ptr<QPromise<void>> done);
     void setLoading(bool loading);
     void reportFileError(const QString &message);
+    void reportWriteError(const QString &file, const QString &reason);
 
     QString m_directory;
     QStringList m_archivesFolders;

@@ -11,16 +11,22 @@
 #include "inspection/Bundletool.h"
 #include "inspection/ManifestTree.h"
 #include "inspection/SigningCertificateParser.h"
+#include "platform/ZipArchive.h"
+#include "platform/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QUuid>
 
 namespace {
 
 QString androidInspectionText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+
+// A bundle's proto manifest is some kilobytes and its resource table some megabytes even in
+// the largest apps; what claims more is not unpacked for aapt2.
+constexpr quint64 aabManifestLimit = 16 * 1024 * 1024;
+constexpr quint64 aabResourcesLimit = 512 * 1024 * 1024;
 
 bool isExecutableFile(const QString &path) {
     const QFileInfo info(path);
@@ -224,33 +230,44 @@ QString dumpProtoManifest(const QStringList &files, const QString &archiveName, 
 
 ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
     const QString &aab, const QString &aapt2, std::shared_ptr<ProcessRunner::RunControl> control) {
-    const QString folder =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik-aab-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (!QDir().mkpath(folder))
-        throw DovenrikError(androidInspectionText("임시 폴더를 만들지 못했습니다: ") + folder);
+    const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("aab"));
+    if (folder.isEmpty())
+        throw DovenrikError(androidInspectionText("임시 폴더를 만들지 못했습니다: ") + QDir::tempPath());
     const ArtifactInspector::RemovedOnExit cleanup{folder};
 
-    const QString unzip = InspectionToolPaths::current().unzip;
-    const QString manifestEntry = QStringLiteral("base/manifest/AndroidManifest.xml");
-    const QString resourcesEntry = QStringLiteral("base/resources.pb");
-    const auto manifestRun = runCapturingOutput(
-        unzip, {QStringLiteral("-o"), QStringLiteral("-q"), aab, manifestEntry, QStringLiteral("-d"), folder}, folder, {}, control);
-    // unzip fails for a name the archive lacks; that is the missing manifest, said plainly.
-    if (!manifestRun.ok && !manifestRun.text.contains(QStringLiteral("filename not matched")))
-        throw APKBuildError::failed(manifestRun.text);
-    runCapturingOutput(unzip, {QStringLiteral("-o"), QStringLiteral("-q"), aab, resourcesEntry, QStringLiteral("-d"), folder},
-                       folder, {}, control);
-    const QString manifest = QDir(folder).filePath(manifestEntry);
-    const QString resources = QDir(folder).filePath(resourcesEntry);
-    // unzip follows what the archive says; only plain files inside the folder are read.
-    const QFileInfo manifestInfo(manifest);
-    if (!manifestInfo.isFile() || manifestInfo.isSymLink())
-        throw APKBuildError::failed(androidInspectionText("base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다"));
+    // The program's own reader takes out the two entries, each only after its size was checked:
+    // a bundle whose manifest claims gigabytes is refused, not unpacked.
+    const QString manifest = QDir(folder).filePath(QStringLiteral("AndroidManifest.xml"));
+    const QString resources = QDir(folder).filePath(QStringLiteral("resources.pb"));
+    bool hasResources = false;
+    try {
+        using namespace AndroidArtifactAnalyzer;
+        const QList<ZipEntry> entries = listEntries(aab);
+        QFile archive(aab);
+        openArchive(archive);
+        const auto take = [&](const QString &name, const QString &path, quint64 limit) {
+            const ZipEntry *entry = findEntry(entries, name);
+            if (!entry)
+                return false;
+            if (entry->uncompressedSize > limit)
+                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 이 너무 큽니다 (%2 바이트)")
+                                                .arg(name, QString::number(entry->uncompressedSize)));
+            if (!extractEntry(archive, *entry, qint64(entry->uncompressedSize), path))
+                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 을 읽을 수 없습니다").arg(name));
+            return true;
+        };
+        if (!take(QStringLiteral("base/manifest/AndroidManifest.xml"), manifest, aabManifestLimit))
+            throw APKBuildError::failed(androidInspectionText("base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다"));
+        hasResources = take(QStringLiteral("base/resources.pb"), resources, aabResourcesLimit);
+    } catch (const APKBuildError &) {
+        throw;
+    } catch (const DovenrikError &error) {
+        throw APKBuildError::failed(error.message());
+    }
 
     ManifestTextHolder holder;
     ManifestFallback result;
-    const QFileInfo resourcesInfo(resources);
-    if (resourcesInfo.isFile() && !resourcesInfo.isSymLink()) {
+    if (hasResources) {
         try {
             result.badging = dumpProtoManifest({manifest, resources}, QStringLiteral("m.zip"), folder, holder, aapt2, control);
         } catch (const DovenrikError &first) {

@@ -45,6 +45,19 @@ struct InspectionToolPaths {
     static void setCurrent(const InspectionToolPaths &paths);
 };
 
+// How large an unpacked IPA may be. An App Store app is at most 4 GB unpacked and a single file
+// near 2 GB is already rare. App files shrink a few times under DEFLATE at most, so an entry
+// or an archive that would unpack to a hundred times its size, beyond a few megabytes, is a
+// bomb, not an app.
+struct IPAUnpackLimits {
+    qint64 entryBytes = qint64(2) << 30;
+    qint64 totalBytes = qint64(4) << 30;
+    // Beyond looseBytes, an entry unpacks to less than ratio times its compressed size, and the
+    // whole archive to at most ratio times the archive's size.
+    qint64 ratio = 100;
+    qint64 looseBytes = qint64(16) << 20;
+};
+
 // The error that ends an inspection before it produced a result.
 class InspectError : public DovenrikError {
 public:
@@ -308,7 +321,8 @@ public:
     static void iosChecks(ArtifactInspection &inspection, const Expectation &expectation, const IOSExtras &extras,
                           const QDateTime &now = QDateTime::currentDateTime());
     // Unpacks a ZIP into folder with the program's own reader: entries that are absolute, climb
-    // out with "..", or would pass through a link are refused, and no link is ever created.
-    // Throws InspectError (unzipFailed).
-    static void unpackArchive(const QString &archive, const QString &folder);
+    // out with "..", or would pass through a link are refused, and no link is ever created. An
+    // archive past the limits is refused before anything is written. Throws InspectError
+    // (unzipFailed).
+    static void unpackArchive(const QString &archive, const QString &folder, const IPAUnpackLimits &limits = {});
 };

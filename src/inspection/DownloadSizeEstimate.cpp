@@ -2,12 +2,12 @@
 
 #include "base/APKBuildError.h"
 #include "inspection/ArchiveComposition.h"
+#include "platform/AppPaths.h"
 #include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
 
 namespace AndroidArtifactAnalyzer {
 
@@ -58,11 +58,10 @@ Output runJava(const QString &java, const QStringList &arguments, const QString 
 AndroidArtifactDetails::DownloadSize estimateDownloadSize(const QString &aabPath, const QString &bundletoolJar,
                                                           const QString &javaExecutable,
                                                           std::shared_ptr<CancellationToken> cancellation) {
-    const QString folder =
-        QDir::temp().filePath(QStringLiteral("Dovenrik-size-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    if (!QDir().mkpath(folder))
+    const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("size"));
+    if (folder.isEmpty())
         throw APKBuildError::failed(
-            QCoreApplication::translate("DownloadSizeEstimate", "임시 폴더를 만들지 못했습니다: %1").arg(folder));
+            QCoreApplication::translate("DownloadSizeEstimate", "임시 폴더를 만들지 못했습니다: %1").arg(QDir::tempPath()));
     struct Cleanup {
         QString folder;
         ~Cleanup() { QDir(folder).removeRecursively(); }

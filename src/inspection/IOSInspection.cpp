@@ -5,6 +5,7 @@
 #include "inspection/ArtifactInspector.h"
 
 #include "base/TextRules.h"
+#include "platform/AppPaths.h"
 #include "platform/ZipArchive.h"
 #include "platform/PropertyList.h"
 #include "platform/ProvisioningProfileReader.h"
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -326,11 +326,8 @@ QString ArtifactInspector::countedListText(const QStringList &items) {
 
 // ---- unpacking -------------------------------------------------------------------------------
 
-void ArtifactInspector::unpackArchive(const QString &archive, const QString &folder) {
+void ArtifactInspector::unpackArchive(const QString &archive, const QString &folder, const IPAUnpackLimits &limits) {
     using namespace AndroidArtifactAnalyzer;
-    // Apps are large, but nothing in one comes near this; a bomb stops here.
-    constexpr qint64 entryLimit = qint64(1) << 31;
-    constexpr qint64 totalLimit = qint64(8) << 30;
     QList<ZipEntry> entries;
     QFile file(archive);
     try {
@@ -339,8 +336,28 @@ void ArtifactInspector::unpackArchive(const QString &archive, const QString &fol
     } catch (const DovenrikError &error) {
         throw InspectError::unzipFailed(error.message());
     }
+    const auto tooLarge = [](const QString &name) {
+        return InspectError::unzipFailed(iOSInspectionText("압축을 풀면 너무 큽니다: ") + name);
+    };
+    // Sizes first, from the directory, so that nothing of a bomb is written. The reads below
+    // stop at these sizes whatever the compressed data would give.
+    const quint64 ratio = quint64(std::max<qint64>(limits.ratio, 1));
+    const quint64 loose = quint64(std::max<qint64>(limits.looseBytes, 0));
+    const quint64 archiveBudget = std::max(loose, quint64(std::max<qint64>(file.size(), 0)) * ratio);
+    quint64 total = 0;
+    for (const ZipEntry &entry : entries) {
+        if (entry.name.endsWith(QLatin1Char('/')))
+            continue;
+        const quint64 size = entry.uncompressedSize;
+        const bool overRatio = size > loose && (entry.compressedSize == 0 || size / entry.compressedSize >= ratio);
+        if (size > quint64(limits.entryBytes) || overRatio)
+            throw tooLarge(entry.name);
+        total += size;
+        if (total > quint64(limits.totalBytes) || total > archiveBudget)
+            throw tooLarge(entry.name);
+    }
+
     const QString root = QDir(folder).canonicalPath();
-    qint64 total = 0;
     for (const ZipEntry &entry : entries) {
         const QString name = entry.name;
         const QStringList parts = name.split(QLatin1Char('/'));
@@ -362,18 +379,18 @@ void ArtifactInspector::unpackArchive(const QString &archive, const QString &fol
         }
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        if (entry.uncompressedSize > quint64(entryLimit) || (total += qint64(entry.uncompressedSize)) > totalLimit)
-            throw InspectError::unzipFailed(iOSInspectionText("압축을 풀면 너무 큽니다: ") + name);
-        const auto bytes = readEntry(file, entry, qint64(entry.uncompressedSize));
-        if (!bytes)
-            throw InspectError::unzipFailed(iOSInspectionText("읽을 수 없는 항목입니다: ") + name);
         if (QFileInfo(target).isSymLink())
             throw InspectError::unzipFailed(iOSInspectionText("압축 안의 경로가 폴더 밖을 가리킵니다: ") + name);
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(*bytes) != bytes->size())
-            throw InspectError::unzipFailed(iOSInspectionText("파일을 쓰지 못했습니다: ") + name);
+        bool known = false;
+        try {
+            known = extractEntry(file, entry, qint64(entry.uncompressedSize), target);
+        } catch (const DovenrikError &error) {
+            throw InspectError::unzipFailed(error.message() + QStringLiteral(": ") + name);
+        }
+        if (!known)
+            throw InspectError::unzipFailed(iOSInspectionText("읽을 수 없는 항목입니다: ") + name);
         // Executables must stay executable for lipo and file; nothing else needs a mode.
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 
@@ -387,10 +404,9 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
     ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::ios, ipa, sizeOfFile(ipa));
     IOSExtras extras;
 
-    const QString temporary =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik-inspect-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!QDir().mkpath(temporary))
-        throw DovenrikError(iOSInspectionText("임시 폴더를 만들지 못했습니다: ") + temporary);
+    const QString temporary = AppPaths::makePrivateTemporaryFolder(QStringLiteral("inspect"));
+    if (temporary.isEmpty())
+        throw DovenrikError(iOSInspectionText("임시 폴더를 만들지 못했습니다: ") + QDir::tempPath());
     const RemovedOnExit cleanup{temporary};
 
     if (!tools.ditto.isEmpty()) {

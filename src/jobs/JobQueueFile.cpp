@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcQueueFile, "dovenrik.queue")
 
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
@@ -94,13 +97,16 @@ void JobQueueFile::write(const QList<PersistedJob> &list, bool wait) {
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
     auto writing = runOffThread(m_writes, [file, bytes] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        return AtomicFile::write(file, bytes);
+        QString error;
+        // The file keeps its last good list; the next change of the queue tries again.
+        if (!AtomicFile::write(file, bytes, &error))
+            qCWarning(lcQueueFile) << "cannot write" << file << error;
     });
     if (wait) {
         (void)writing.waitForOutcome();
         return;
     }
-    writing.then(this, [this](const Outcome<bool> &) { Q_EMIT persisted(); });
+    writing.then(this, [this](const Outcome<void> &) { Q_EMIT persisted(); });
 }
 
 void JobQueueFile::flush() {

@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <condition_variable>
 #include <mutex>
@@ -85,17 +90,38 @@ std::optional<QByteArray> renderQR(bool wanted, const QString &content, std::opt
 }
 
 void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
-    QStringList written;
-    for (const auto &[path, bytes] : files) {
-        QString reason;
-        if (AtomicFile::write(path, bytes, &reason)) {
-            written << path;
-            continue;
-        }
-        for (const QString &done : written)
-            QFile::remove(done);
+    // Every file is first written in full beside its target; only then do renames put the new
+    // set in place. A failure on the way leaves the old set as it was, manifest included.
+    struct Staged {
+        QString temporary;
+        QString target;
+    };
+    QList<Staged> staged;
+    const auto fail = [&](const QString &path, const QString &reason) {
+        for (const Staged &file : staged)
+            QFile::remove(file.temporary);
         throw OTADistribution::OTAFileError(
             QCoreApplication::translate("OTADistribution", "파일을 쓰지 못했습니다: %1 (%2)").arg(path, reason));
+    };
+    for (const auto &[path, bytes] : files) {
+        const QFileInfo target(path);
+        if (target.isDir())
+            fail(path, QCoreApplication::translate("OTADistribution", "같은 이름의 폴더가 있습니다"));
+        const QString temporary = target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + QLatin1Char('.')
+                                                                + QUuid::createUuid().toString(QUuid::Id128)
+                                                                + QStringLiteral(".tmp"));
+        QString reason;
+        if (!AtomicFile::write(temporary, bytes, &reason))
+            fail(path, reason);
+        staged.append({temporary, target.absoluteFilePath()});
+    }
+    while (!staged.isEmpty()) {
+        const Staged file = staged.takeFirst();
+        if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(file.temporary);
+            fail(file.target, reason);
+        }
     }
 }
 

@@ -32,8 +32,9 @@ private:
 std::optional<QByteArray> renderQR(bool wanted, const QString &content, std::optional<QString> &renderedContent,
                                    QStringList &warnings);
 
-// Writes each file atomically, in order, replacing older files. On a failure the files this
-// call already wrote are removed and OTAFileError is thrown.
+// Writes every file in full beside its target, then renames them into place, replacing older
+// files. On a failure no file of the set is replaced and OTAFileError names the file and the
+// cause.
 void writeFiles(const QList<QPair<QString, QByteArray>> &files);
 
 // Writes the set's files in this order: the leading ones (the manifest), the QR image, the page;

@@ -31,7 +31,7 @@ namespace {
 bool isPurposeCharacter(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_'; }
 } // namespace
 
-QString makePrivateTemporaryFolder(const QString &purpose) {
+QString makePrivateTemporaryFolder(const QString &purpose, const QString &folder) {
     QString clean;
     for (const QChar c : purpose)
         if (isPurposeCharacter(c))
@@ -40,7 +40,8 @@ QString makePrivateTemporaryFolder(const QString &purpose) {
     if (clean.isEmpty())
         clean = QStringLiteral("work");
     const QString name = QLatin1String(productName) + u'-' + clean;
-    QByteArray templ = QFile::encodeName(QDir::tempPath() + u'/' + name + QStringLiteral("-XXXXXX"));
+    const QString base = folder.isEmpty() ? QDir::tempPath() : folder;
+    QByteArray templ = QFile::encodeName(QDir(base).filePath(name + QStringLiteral("-XXXXXX")));
     // mkdtemp creates the folder with mode 0700 and a name nobody else can have taken.
     if (!::mkdtemp(templ.data()))
         return {};

@@ -14,11 +14,12 @@ inline constexpr const char *productName = "Dovenrik";
 // created private to the user (0700) when missing.
 QString applicationSupport();
 
-// A new, empty, uniquely named folder in the system's temporary folder, private to the user
-// (0700), named "Dovenrik-<purpose>-XXXXXX" ("work" when purpose has nothing usable). The caller
-// removes it; sweepLeftoverTemporaryFolders removes it at the next start when the caller could not.
-// Empty on failure.
-QString makePrivateTemporaryFolder(const QString &purpose);
+// A new, empty, uniquely named folder in folder (the system's temporary folder by default),
+// private to the user (0700), named "Dovenrik-<purpose>-XXXXXX" ("work" when purpose has nothing
+// usable). Every temporary folder of the program is made here: the caller removes it, and
+// sweepLeftoverTemporaryFolders removes it at the next start when the caller could not (a crash,
+// a kill). Empty on failure.
+QString makePrivateTemporaryFolder(const QString &purpose, const QString &folder = QString());
 
 // Removes the folders makePrivateTemporaryFolder made in folder (the system's temporary folder by
 // default) that a crash or a kill left behind, key and password files inside included. Only

@@ -59,12 +59,14 @@ void Defaults::reload() {
     load();
 }
 
-void Defaults::save() {
+bool Defaults::save() {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
     QString error;
-    if (!AtomicFile::write(m_filePath, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        qCWarning(lcDefaults) << "cannot write settings" << m_filePath << error;
+    if (AtomicFile::write(m_filePath, bytes, &error, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    qCWarning(lcDefaults) << "cannot write settings" << m_filePath << error;
+    return false;
 }
 
 QString Defaults::string(const QString &key, const QString &fallback) const {
@@ -95,30 +97,38 @@ std::optional<QString> Defaults::optionalString(const QString &key) const {
     return JsonReader(m_values).lenientString(key);
 }
 
-void Defaults::setValue(const QString &key, const QJsonValue &value) {
+bool Defaults::setValue(const QString &key, const QJsonValue &value) {
     DOVENRIK_ASSERT_GUI_THREAD();
-    if (value.isUndefined() || value.isNull()) {
-        remove(key);
-        return;
-    }
+    if (value.isUndefined() || value.isNull())
+        return remove(key);
     if (m_values.contains(key) && m_values.value(key) == value)
-        return;
+        return true;
+    const QJsonObject before = m_values;
     m_values.insert(key, value);
-    save();
+    if (!save()) {
+        m_values = before;
+        return false;
+    }
     emit changed(key);
+    return true;
 }
 
-void Defaults::setStringList(const QString &key, const QStringList &value) {
-    setValue(key, QJsonArray::fromStringList(value));
+bool Defaults::setStringList(const QString &key, const QStringList &value) {
+    return setValue(key, QJsonArray::fromStringList(value));
 }
 
-void Defaults::remove(const QString &key) {
+bool Defaults::remove(const QString &key) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (!m_values.contains(key))
-        return;
+        return true;
+    const QJsonObject before = m_values;
     m_values.remove(key);
-    save();
+    if (!save()) {
+        m_values = before;
+        return false;
+    }
     emit changed(key);
+    return true;
 }
 
 std::optional<QJsonValue> Defaults::jsonText(const QString &key) const {
@@ -134,10 +144,10 @@ std::optional<QJsonValue> Defaults::jsonText(const QString &key) const {
     return doc.array().first();
 }
 
-void Defaults::setJsonText(const QString &key, const QJsonValue &value) {
+bool Defaults::setJsonText(const QString &key, const QJsonValue &value) {
     QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     text = text.mid(1, text.size() - 2); // strip the wrapping array
-    setString(key, QString::fromUtf8(text));
+    return setString(key, QString::fromUtf8(text));
 }
 
 std::optional<QByteArray> Defaults::data(const QString &key) const {
@@ -154,12 +164,12 @@ std::optional<QByteArray> Defaults::data(const QString &key) const {
     return *decoded;
 }
 
-void Defaults::setData(const QString &key, const QByteArray &bytes) {
-    setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}});
+bool Defaults::setData(const QString &key, const QByteArray &bytes) {
+    return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}});
 }
 
-void Defaults::preserveUnreadable(const QString &key) {
+bool Defaults::preserveUnreadable(const QString &key) {
     if (!m_values.contains(key))
-        return;
-    setValue(key + QStringLiteral(".unreadable"), m_values.value(key));
+        return true;
+    return setValue(key + QStringLiteral(".unreadable"), m_values.value(key));
 }

@@ -37,25 +37,28 @@ public:
     std::optional<double> optionalNumber(const QString &key) const;
     std::optional<QString> optionalString(const QString &key) const;
 
-    void setValue(const QString &key, const QJsonValue &value);
-    void setString(const QString &key, const QString &value) { setValue(key, value); }
-    void setNumber(const QString &key, double value) { setValue(key, value); }
-    void setInteger(const QString &key, qint64 value) { setValue(key, value); }
-    void setBoolean(const QString &key, bool value) { setValue(key, value); }
-    void setStringList(const QString &key, const QStringList &value);
-    void remove(const QString &key);
+    // Each change is written to the file at once. When that fails (a full disk), the change is
+    // taken back, the file keeps what it held and the call returns false: the store never holds
+    // a value the next start would not read.
+    bool setValue(const QString &key, const QJsonValue &value);
+    bool setString(const QString &key, const QString &value) { return setValue(key, value); }
+    bool setNumber(const QString &key, double value) { return setValue(key, value); }
+    bool setInteger(const QString &key, qint64 value) { return setValue(key, value); }
+    bool setBoolean(const QString &key, bool value) { return setValue(key, value); }
+    bool setStringList(const QString &key, const QStringList &value);
+    bool remove(const QString &key);
 
     // Structured values are stored as JSON text, as the settings they replace were.
     std::optional<QJsonValue> jsonText(const QString &key) const;
-    void setJsonText(const QString &key, const QJsonValue &value);
+    bool setJsonText(const QString &key, const QJsonValue &value);
 
     // Bytes, kept apart from text: a stored string is not data. Stored as {"$data": Base64}.
     std::optional<QByteArray> data(const QString &key) const;
-    void setData(const QString &key, const QByteArray &bytes);
+    bool setData(const QString &key, const QByteArray &bytes);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
     // before anything overwrites it, so a newer program's data is never lost to an older one.
-    void preserveUnreadable(const QString &key);
+    bool preserveUnreadable(const QString &key);
 
     // Re-reads the file (tests simulate a restart with a second instance instead).
     void reload();
@@ -65,7 +68,7 @@ signals:
 
 private:
     void load();
-    void save();
+    bool save();
 
     QString m_filePath;
     QJsonObject m_values;

@@ -14,7 +14,7 @@ namespace PrivateFile {
 inline constexpr qint64 maxSecretFileSize = 1024 * 1024;
 
 // Replaces (or creates) path with bytes. On failure nothing is left behind and *error, when
-// given, says why.
+// given, says why. Copies of the same file that a killed write left beside it go first.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Creates the folder with its missing parents and gives it mode 0700, narrowing a folder that
@@ -26,7 +26,10 @@ struct ReadResult {
     ReadStatus status = ReadStatus::missing;
     QByteArray bytes;
 };
-// The whole file when it is at most maxBytes long.
+// The whole file when it is a regular file (after links) of at most maxBytes. Never blocks: a
+// FIFO, a socket or a device reads as unreadable.
 ReadResult read(const QString &path, qint64 maxBytes = maxSecretFileSize);
+// A key file's bytes: read() gave ok and at least one byte.
+std::optional<QByteArray> readKey(const QString &path);
 
 } // namespace PrivateFile

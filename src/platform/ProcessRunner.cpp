@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -199,16 +201,48 @@ bool isPropertyOption(const QString &arg) {
 }
 
 // "name=value" with the value masked when the name says it is a password, secret or token
-// ("android.injected.signing.store.password", "storePassword", "KEYSTORE_PASS"); anything else
-// as it is.
+// ("android.injected.signing.store.password", "storePassword", "KEYSTORE_PASS",
+// "signing.pwd"); anything else as it is.
 QString maskPropertyAssignment(const QString &assignment) {
     const qsizetype eq = assignment.indexOf(QLatin1Char('='));
     if (eq <= 0)
         return assignment;
     const QString name = assignment.left(eq).toLower();
     const bool secret = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("secret"))
-                        || name.contains(QLatin1String("token"));
+                        || name.contains(QLatin1String("token")) || name.contains(QLatin1String("pwd"));
     return secret ? assignment.left(eq + 1) + maskValue(assignment.mid(eq + 1)) : assignment;
+}
+
+// A long option whose name ends in what names a secret: "--token", "--api-key", "--auth-token",
+// "--client-secret", "--db-password". altool's "--apiKey" names a key's ID, not the key, and a
+// name that only contains such a word ("--password-file", "--no-token-cache") is no secret.
+bool isSecretLongOption(const QString &option) {
+    if (!option.startsWith(QLatin1String("--")) || option.size() < 3)
+        return false;
+    const QString name = option.mid(2).toLower();
+    for (const char *word : {"password", "passwd", "pwd", "secret", "token", "api-key", "api_key"}) {
+        const QLatin1String secret(word);
+        if (name == secret || name.endsWith(QStringLiteral("-") + secret) || name.endsWith(QStringLiteral("_") + secret))
+            return true;
+    }
+    return false;
+}
+
+// "store.pwd=…" standing alone, as build settings and properties are passed to some tools.
+bool isBareAssignment(const QString &arg, qsizetype eq) {
+    if (eq <= 0 || arg.startsWith(QLatin1Char('-')))
+        return false;
+    return std::all_of(arg.cbegin(), arg.cbegin() + eq, [](QChar c) {
+        return c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-';
+    });
+}
+
+// "scheme://user:password@host…": the password goes, the rest of the address stays readable.
+QString maskAddressPasswords(const QString &text) {
+    static const QRegularExpression userInfo(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:\\s]*:)[^/?#@\\s]*@"));
+    QString out = text;
+    out.replace(userInfo, QStringLiteral("\\1") + secretMask + QLatin1Char('@'));
+    return out;
 }
 
 } // namespace
@@ -227,22 +261,25 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
         } else if (nextIsProperty) {
             shown = maskPropertyAssignment(arg);
             nextIsProperty = false;
-        } else if (isPasswordOption(arg)) {
+        } else if (isPasswordOption(arg) || isSecretLongOption(arg)) {
             nextIsSecret = true;
         } else if (isPropertyOption(arg)) {
             nextIsProperty = true;
-        } else if (eq > 0 && isPasswordOption(arg.left(eq))) {
+        } else if (eq > 0 && (isPasswordOption(arg.left(eq)) || isSecretLongOption(arg.left(eq)))) {
             shown = arg.left(eq + 1) + maskValue(arg.mid(eq + 1));
         } else if (eq > 0 && isPropertyOption(arg.left(eq))) {
             shown = arg.left(eq + 1) + maskPropertyAssignment(arg.mid(eq + 1));
         } else if (arg.size() > 2 && (arg.startsWith(QLatin1String("-P")) || arg.startsWith(QLatin1String("-D")))) {
             // Gradle's "-Pname=value" and Java's "-Dname=value", the signing passwords among them.
             shown = arg.left(2) + maskPropertyAssignment(arg.mid(2));
+        } else if (isBareAssignment(arg, eq)) {
+            shown = maskPropertyAssignment(arg);
         } else if (arg.startsWith(QLatin1String("pass:"))) {
             shown = maskValue(arg);
         } else if (arg.contains(QLatin1String("PRIVATE KEY-----"))) {
             shown = secretMask;
         }
+        shown = maskAddressPasswords(shown);
         for (const QString &secret : secrets)
             if (!secret.isEmpty())
                 shown.replace(secret, secretMask);

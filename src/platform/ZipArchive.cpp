@@ -182,7 +182,11 @@ uint64_t localDataOffset(uint64_t localHeaderOffset, QFile &file) {
     return localHeaderOffset + localHeaderSize + lengths;
 }
 
-QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
+namespace {
+
+// Raw DEFLATE from the file's current position, reading at most compressedSize bytes and
+// handing at most maxOutput bytes to sink, a chunk at a time.
+void inflateInChunks(QFile &file, uint64_t compressedSize, qint64 maxOutput, const ChunkSink &sink) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         throw ZipException(ZipError::notZip);
@@ -193,11 +197,11 @@ QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
 
     QByteArray input(inflateChunk, Qt::Uninitialized);
     QByteArray output(inflateChunk, Qt::Uninitialized);
-    QByteArray result;
+    qint64 delivered = 0;
     uint64_t remaining = compressedSize;
     maxOutput = std::max<qint64>(maxOutput, 0);
     for (;;) {
-        if (result.size() >= maxOutput)
+        if (delivered >= maxOutput)
             break;
         if (stream.avail_in == 0 && remaining > 0) {
             const qint64 want = static_cast<qint64>(std::min<uint64_t>(remaining, inflateChunk));
@@ -214,7 +218,10 @@ QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
         stream.avail_out = static_cast<uInt>(output.size());
         const int status = ::inflate(&stream, remaining == 0 ? Z_FINISH : Z_NO_FLUSH);
         const qint64 produced = output.size() - stream.avail_out;
-        result.append(output.constData(), produced);
+        const qint64 kept = std::min(produced, maxOutput - delivered);
+        if (kept > 0)
+            sink(QByteArrayView(output.constData(), kept));
+        delivered += kept;
         // Z_BUF_ERROR only says no progress was possible; the end test below handles that.
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
             throw ZipException(ZipError::truncated);
@@ -223,27 +230,85 @@ QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
         if (remaining == 0 && produced == 0 && stream.avail_in == 0)
             break;
     }
-    if (result.size() > maxOutput)
-        result.truncate(maxOutput);
+}
+
+// The offset of the entry's data, once its local header is known to name the same file as
+// the directory: a local header that names another file would hand this entry someone else's
+// data.
+uint64_t checkedDataOffset(QFile &file, const ZipEntry &entry) {
+    const uint64_t dataOffset = localDataOffset(entry.localHeaderOffset, file);
+    const QByteArray header = readExact(entry.localHeaderOffset, localHeaderSize, file);
+    const uint16_t nameLength = ByteOrder::readUInt16LE(header, 26);
+    if (QString::fromUtf8(readExact(entry.localHeaderOffset + localHeaderSize, nameLength, file)) != entry.name)
+        throw ZipException(ZipError::inconsistent);
+    return dataOffset;
+}
+
+} // namespace
+
+QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
+    QByteArray result;
+    inflateInChunks(file, compressedSize, maxOutput, [&result](QByteArrayView chunk) { result.append(chunk); });
     return result;
 }
 
 std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes) {
     if (entry.method != 0 && entry.method != 8)
         return std::nullopt;
-    const uint64_t dataOffset = localDataOffset(entry.localHeaderOffset, file);
-    // The bytes must be the ones the directory means: a local header that names another file
-    // would hand this entry someone else's data.
-    const QByteArray header = readExact(entry.localHeaderOffset, localHeaderSize, file);
-    const uint16_t nameLength = ByteOrder::readUInt16LE(header, 26);
-    if (QString::fromUtf8(readExact(entry.localHeaderOffset + localHeaderSize, nameLength, file)) != entry.name)
-        throw ZipException(ZipError::inconsistent);
+    const uint64_t dataOffset = checkedDataOffset(file, entry);
     if (entry.method == 0) {
         const uint64_t want = std::min<uint64_t>(entry.uncompressedSize, static_cast<uint64_t>(std::max<qint64>(maxBytes, 0)));
         return readExact(dataOffset, want, file);
     }
     seekOrThrow(file, dataOffset);
     return inflate(file, entry.compressedSize, maxBytes);
+}
+
+bool streamEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes, const ChunkSink &sink) {
+    if (entry.method != 0 && entry.method != 8)
+        return false;
+    const uint64_t dataOffset = checkedDataOffset(file, entry);
+    // The stored or compressed bytes lie inside the file: a size beyond it is a truncated
+    // archive, and an entry cannot borrow bytes it does not have to pass a ratio check.
+    const uint64_t fileSize = static_cast<uint64_t>(std::max<qint64>(file.size(), 0));
+    const uint64_t dataSize = entry.method == 0 ? entry.uncompressedSize : entry.compressedSize;
+    if (dataOffset > fileSize || fileSize - dataOffset < dataSize)
+        throw ZipException(ZipError::truncated);
+    seekOrThrow(file, dataOffset);
+    if (entry.method == 8) {
+        inflateInChunks(file, entry.compressedSize, maxBytes, sink);
+        return true;
+    }
+    uint64_t remaining = std::min<uint64_t>(entry.uncompressedSize, static_cast<uint64_t>(std::max<qint64>(maxBytes, 0)));
+    QByteArray chunk(inflateChunk, Qt::Uninitialized);
+    while (remaining > 0) {
+        const qint64 want = static_cast<qint64>(std::min<uint64_t>(remaining, inflateChunk));
+        if (file.read(chunk.data(), want) != want)
+            throw ZipException(ZipError::truncated);
+        sink(QByteArrayView(chunk.constData(), want));
+        remaining -= static_cast<uint64_t>(want);
+    }
+    return true;
+}
+
+bool extractEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes, const QString &path) {
+    if (entry.method != 0 && entry.method != 8)
+        return false;
+    QFile out(path);
+    const auto writeFailed = [&out] {
+        return ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 쓰지 못했습니다: %1 (%2)")
+                                    .arg(out.fileName(), out.errorString()));
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw writeFailed();
+    streamEntry(file, entry, maxBytes, [&](QByteArrayView chunk) {
+        if (out.write(chunk.data(), chunk.size()) != chunk.size())
+            throw writeFailed();
+    });
+    // A buffered write that failed for lack of space shows only here.
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        throw writeFailed();
+    return true;
 }
 
 const ZipEntry *findEntry(const QList<ZipEntry> &entries, const QString &name) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The program's own read-only ZIP reader for APK, AAB, AAR and JAR files: lists the central
@@ -61,6 +62,15 @@ QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput);
 // An entry's first maxBytes bytes, stored or deflated; nullopt for any other method. Throws
 // ZipException (inconsistent) when the local header names another file than the directory.
 std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes);
+// Hands an entry's first maxBytes bytes, stored or deflated, to sink in chunks of at most 64 KB,
+// so that no entry is ever held whole; false (and nothing read) for any other method. Throws as
+// readEntry does, and ZipException (truncated) when the entry's bytes reach past the file.
+using ChunkSink = std::function<void(QByteArrayView chunk)>;
+bool streamEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes, const ChunkSink &sink);
+// Writes an entry's first maxBytes bytes into the file at path (replacing it) a chunk at a time;
+// false for a method streamEntry does not read. Throws as streamEntry does, and
+// ArchiveFileError naming the file and the cause when it cannot be written.
+bool extractEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes, const QString &path);
 // The first entry with exactly this name, or nullptr.
 const ZipEntry *findEntry(const QList<ZipEntry> &entries, const QString &name);
 

@@ -5,6 +5,7 @@
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/ByteCountText.h"
 #include "platform/TimerWait.h"
+#include "platform/PrivateFile.h"
 #include "platform/WebRequest.h"
 #include "play/PlayStoreClient.h"
 
@@ -822,10 +823,11 @@ GoogleServiceAccount loadServiceAccountQuietly(const PlayPublishConfig &config, 
     if (problem)
         throw InputError::message(*problem);
     const QString path = TextRules::trimmed(config.serviceAccountPath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A key file is read without blocking and only when it is a regular file of key size.
+    const std::optional<QByteArray> bytes = PrivateFile::readKey(path);
+    if (!bytes)
         throw GoogleServiceAccount::LoadError::unreadable(path);
-    return GoogleServiceAccount::load(file.readAll());
+    return GoogleServiceAccount::load(*bytes);
 }
 
 QCoro::Task<QStringList> loadTrackNames(QString fallbackPackageName, PlayPublishConfig config, KeySource keys, QUrl apiBase,

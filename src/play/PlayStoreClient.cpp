@@ -7,11 +7,11 @@
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/RS256.h"
 #include "platform/CancellationToken.h"
+#include "platform/PrivateFile.h"
 #include "platform/WebRequest.h"
 #include "play/PlayPublishSettings.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,10 +141,11 @@ GoogleServiceAccount serviceAccountKey(const PlayPublishConfig &config, const Pl
             return GoogleServiceAccount::load(KeyVaultMaterial::keyData(*entry, *keys.backend));
     }
     const QString path = TextRules::trimmed(config.serviceAccountPath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A key file is read without blocking and only when it is a regular file of key size.
+    const std::optional<QByteArray> bytes = PrivateFile::readKey(path);
+    if (!bytes)
         throw GoogleServiceAccount::LoadError::unreadable(path);
-    return GoogleServiceAccount::load(file.readAll());
+    return GoogleServiceAccount::load(*bytes);
 }
 
 std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Services &services) {

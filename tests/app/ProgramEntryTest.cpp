@@ -1,8 +1,10 @@
 #include "app/ProgramEntry.h"
 #include "app/views/MainWindow.h"
+#include "platform/AppPaths.h"
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
@@ -137,4 +139,26 @@ TEST(SingleInstance, AKilledInstanceLeavesNothingInTheWayOfTheNextLaunch) {
     ProgramEntry::SingleInstance next(lockIn(dir.path()), socketIn(dir.path()));
     ASSERT_EQ(next.claim(), ProgramEntry::SingleInstance::Claim::first);
     expectSecondLaunchActivates(next, dir.path());
+}
+
+TEST(SingleInstance, TheStartUpSweepRunsOnlyUnderTheLock) {
+    QTemporaryDir dir;
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QString keyFolder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("altool-key"), temporary);
+    ASSERT_FALSE(keyFolder.isEmpty());
+    TestSupport::writeFile(keyFolder + QStringLiteral("/AuthKey_ABC123.p8"), "-----BEGIN PRIVATE KEY-----");
+
+    // The data folder cannot hold a lock file (here a file stands where the folder should be):
+    // the program runs, but another instance may be running and using the folder.
+    TestSupport::writeFile(dir.filePath(QStringLiteral("data")), "not a folder");
+    ProgramEntry::SingleInstance unguarded(lockIn(dir.filePath(QStringLiteral("data"))), socketIn(dir.path()));
+    ASSERT_EQ(unguarded.claim(), ProgramEntry::SingleInstance::Claim::first);
+    EXPECT_TRUE(unguarded.sweepLeftoverTemporaryFolders(temporary).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(keyFolder + QStringLiteral("/AuthKey_ABC123.p8")));
+
+    ProgramEntry::SingleInstance locked(lockIn(dir.path()), socketIn(dir.path()) + QStringLiteral("-2"));
+    ASSERT_EQ(locked.claim(), ProgramEntry::SingleInstance::Claim::first);
+    EXPECT_EQ(locked.sweepLeftoverTemporaryFolders(temporary), QStringList{keyFolder});
+    EXPECT_FALSE(QFileInfo::exists(keyFolder));
 }

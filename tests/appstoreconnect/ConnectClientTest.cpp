@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString issuer = QStringLiteral("69a6de70-03db-47e3-e053-5b8c7c11a4d1");
@@ -102,6 +104,23 @@ TEST(ConnectToken, AnIndependentVerifierAcceptsTheTokenAndItsClaims) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("API 토큰을 만들지 못했습니다. ")));
         }
     }
+}
+
+TEST(ConnectToken, AKeyFileSwappedForALinkToAPipeFailsWithoutWaiting) {
+    ClientRig rig;
+    const QString fifo = rig.dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(rig.credentials.keyPath));
+    ASSERT_TRUE(QFile::link(fifo, rig.credentials.keyPath));
+    std::optional<QString> failure;
+    EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] {
+        try {
+            rig.token();
+        } catch (const DovenrikError &e) {
+            failure = e.message();
+        }
+    }));
+    EXPECT_EQ(failure, QStringLiteral(".p8 키 파일을 읽지 못했습니다."));
 }
 
 TEST(ConnectRequests, ErrorAnswersBecomeHttpErrorsWithTheServicesWords) {

@@ -17,11 +17,6 @@
 #include <QCoro/QCoroTimer>
 
 #include <atomic>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using KeySetupCheck::State;
 using Kind = KeySetupCheck::State::Kind;
@@ -244,46 +239,18 @@ TEST(AppleKeyCheck, MissingOrRejectedKeysStopEarly) {
 
 TEST(AppleKeyCheck, TheKeyIsReadOffTheGUIThread) {
     AppleRig rig;
-    KeySetupCheck::AppleKey key = rig.key();
-    // A key file that gives its bytes only once a writer comes: a read on the GUI thread would
-    // keep the check from handing control back before the test writes.
-    QFile::remove(key.keyPath);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(key.keyPath).constData(), 0600), 0);
-    std::atomic<bool> handedBack = false;
-    std::atomic<bool> handedBackBeforeTheWrite = false;
-    std::atomic<bool> ended = false;
-    std::thread writer([&] {
-        // Only a check that reads on the GUI thread lets this wait run out.
-        for (int i = 0; i < 3000 && !handedBack; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        handedBackBeforeTheWrite = handedBack.load();
-        // Writes once the reader has the file open; a check that ended without opening it (a
-        // fault of its own) leaves nothing to wait for.
-        const QByteArray pem = TestKeys::p256().pkcs8Pem;
-        while (!ended) {
-            const int fd = ::open(QFile::encodeName(key.keyPath).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                EXPECT_EQ(::write(fd, pem.constData(), size_t(pem.size())), pem.size());
-                ::close(fd);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    std::optional<KeySetupCheck::Report> report;
-    auto checking = [&]() -> QCoro::Task<void> {
-        auto check = AppleKeySetupCheck::checkApple(
-            key, QDateTime::currentDateTime(), AppleKeySetupCheck::Context{rig.apple.baseURL(), &rig.defaults, rig.keys});
-        report = co_await std::move(check);
+    std::atomic<QThread *> readOn = nullptr;
+    AppleKeySetupCheck::Context context{rig.apple.baseURL(), &rig.defaults, rig.keys};
+    context.makeToken = [&](const AppleConnectCredentials &credentials, const KeyVaultEntry &entry,
+                            KeyVaultBackend &backend, const QDateTime &at) {
+        readOn = QThread::currentThread();
+        return AppleConnectClient::makeToken(credentials, entry, backend, at);
     };
-    auto running = checking();
-    handedBack = true;
-    const bool reported = TestSupport::waitUntil([&] { return report.has_value(); }, 60000);
-    ended = true;
-    writer.join();
-    EXPECT_TRUE(handedBackBeforeTheWrite);
-    ASSERT_TRUE(reported);
-    EXPECT_EQ(report->steps.value(4), State::ok()) << describe(*report).toStdString();
+    const auto report =
+        SyncWait::run(AppleKeySetupCheck::checkApple(rig.key(), QDateTime::currentDateTime(), std::move(context)));
+    ASSERT_NE(readOn.load(), nullptr);
+    EXPECT_NE(readOn.load(), QCoreApplication::instance()->thread()) << "a keyring read may wait for an unlock prompt";
+    EXPECT_EQ(report.steps.value(4), State::ok()) << describe(report).toStdString();
 }
 
 TEST(AppleKeyCheck, TokenCarriesTrimmedIdsAndABareBodyKeySigns) {

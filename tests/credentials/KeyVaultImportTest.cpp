@@ -1,6 +1,7 @@
 #include "VaultFixture.h"
 
 #include "credentials/KeyVaultMaterial.h"
+#include "support/FullDisk.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +85,33 @@ TEST_F(KeyVaultImport, ARefusedKeychainStoreKeepsNoEntry) {
     EXPECT_EQ(backend.storeCalls(), 1);
 }
 
+TEST_F(KeyVaultImport, AnImportTheSettingsCannotHoldOnAFullDiskFailsAndTakesTheBodyBack) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk)
+        return;
+    const QString settings = QDir(*disk).filePath(QStringLiteral("defaults.json"));
+    Defaults onDisk(settings);
+    const QString kept = writeServiceAccount(QStringLiteral("kept.json"), QStringLiteral("kept@p.iam"));
+    ASSERT_EQ(KeyVault::parseServiceAccount(kept, {}, false, onDisk, backend).kind, KeyVault::Outcome::Kind::added);
+    FullDisk::fill(*disk);
+
+    const QString p8 = writeKey(QStringLiteral("AuthKey_FULL1.p8"), "-----BEGIN PRIVATE KEY-----\nAAAA\n");
+    const KeyVault::Outcome outcome = KeyVault::importP8(p8, QStringLiteral("issuer"), false, onDisk, backend);
+    EXPECT_EQ(outcome.kind, KeyVault::Outcome::Kind::failed);
+    EXPECT_EQ(outcome.reason, KeyVault::Reason::listNotSaved);
+    EXPECT_EQ(backend.items().keys(), QStringList{QStringLiteral("google.kept@p.iam")}) << "an orphaned body stayed";
+    const QString batch = KeyVault::importFound({{p8, KeyVaultEntry::Kind::appleP8, QStringLiteral("FULL1"), {}, false}},
+                                                QStringLiteral("issuer"), onDisk, backend)
+                              .failed.value(QStringLiteral("AuthKey_FULL1.p8"));
+    EXPECT_EQ(batch, KeyVault::message(KeyVault::Reason::listNotSaved));
+
+    // After a restart the list is the one that was saved.
+    const Defaults restarted(settings);
+    const QList<KeyVaultEntry> entries = KeyVault::loadEntries(restarted);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().id, QStringLiteral("google.kept@p.iam"));
+}
+
 TEST_F(KeyVaultImport, KeyIDComesOnlyFromAnExactAuthKeyName) {
     const struct {
         const char *name;
@@ -121,6 +149,20 @@ TEST_F(KeyVaultImport, ScanListsKeysDirectlyInTheFolderByName) {
     EXPECT_EQ(found.at(1).google->clientEmail, QStringLiteral("z@p.iam"));
     EXPECT_TRUE(found.at(1).alreadyRegistered);
     EXPECT_TRUE(KeyVault::scanFolder(path(QStringLiteral("missing")), defaults).isEmpty());
+}
+
+TEST_F(KeyVaultImport, ScanPassesOverPipesWithoutWaitingOnThem) {
+    const QString scan = path(QStringLiteral("scan"));
+    QDir().mkpath(scan);
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, scan + QStringLiteral("/y.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scan + QStringLiteral("/z.json")).constData(), 0600), 0);
+    TestSupport::writeFile(scan + QStringLiteral("/a.json"), serviceAccountJson(QStringLiteral("a@p.iam")));
+    QList<KeyVault::Found> found;
+    EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { found = KeyVault::scanFolder(scan, defaults); }));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().google->clientEmail, QStringLiteral("a@p.iam"));
 }
 
 TEST_F(KeyVaultImport, BatchImportSkipsADuplicateAndReplacesARegisteredKey) {

@@ -1,6 +1,7 @@
 #include "DeviceFakes.h"
 
 #include "jobs/DeviceInstallerService.h"
+#include "platform/AppPaths.h"
 #include "platform/SyncWait.h"
 #include "support/inspection/TestZipWriter.h"
 
@@ -73,7 +74,7 @@ TEST_F(DeviceInstall, ipaUnpacksAndInstallsTheFirstAppBundle) {
     ASSERT_EQ(ditto.size(), 1);
     EXPECT_EQ(ditto[0].mid(0, 3), (QStringList{"-x", "-k", ipa}));
     const QString unpacked = ditto[0][3];
-    EXPECT_TRUE(QFileInfo(QFileInfo(unpacked).path()).fileName().startsWith("quorvane-install-"));
+    EXPECT_TRUE(QFileInfo(QFileInfo(unpacked).path()).fileName().startsWith("Dovenrik-install-"));
     const auto xcrun = calls("xcrun");
     ASSERT_EQ(xcrun.size(), 1);
     EXPECT_EQ(xcrun[0], devicectlInstallArguments("DEV-1", unpacked + "/Payload/A.app",
@@ -156,7 +157,7 @@ TEST_F(DeviceInstall, aabBuildsAUniversalApkSignedWithTheGivenKeystore) {
     const auto java = calls("java");
     ASSERT_EQ(java.size(), 1);
     const QString work = QFileInfo(java[0][4].mid(QStringLiteral("--output=").size())).path();
-    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("quorvane-aab-"));
+    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("Dovenrik-aab-install-"));
     EXPECT_EQ(java[0].mid(0, 9), (QStringList{"-jar", jar, "build-apks", "--bundle=" + aab, "--output=" + work + "/app.apks",
                                               "--mode=universal", "--overwrite", "--ks=" + keystore,
                                               "--ks-key-alias=upload"}));
@@ -277,6 +278,44 @@ TEST_F(DeviceInstall, cancellingAHungBundletoolEndsTheFlowWithoutInstalling) {
     EXPECT_EQ(failureOf(installAPK(apk, "S", sdk(), sink.log(), {}, nullptr, tools)),
               "adb 이(가) 1초 동안 응답하지 않아 중단했습니다");
     EXPECT_FALSE(woke("adb"));
+}
+
+TEST_F(DeviceInstall, keystorePasswordsSitInAFolderTheStartUpSweepRemovesAfterAKill) {
+    const QString aab = artifact("app.aab");
+    const QString jar = dir.filePath("bt.jar");
+    TestSupport::writeFile(jar, "jar");
+    const QString keystore = dir.filePath("keys/release.jks");
+    TestSupport::writeFile(keystore, "jks");
+    answer("java.sleep", "30");
+    auto token = CancellationToken::create();
+    // While bundletool runs, the password files are on disk: this is what a kill would leave,
+    // and what the next start's sweep finds.
+    QStringList swept;
+    QTimer started;
+    QObject::connect(&started, &QTimer::timeout, [&] {
+        if (QFileInfo::exists(control() + "/java.env")) {
+            started.stop();
+            swept = AppPaths::sweepLeftoverTemporaryFolders(temp());
+            token->cancel();
+        }
+    });
+    started.start(10);
+    const Bundletool::KeystoreConfig config{keystore, "upload", "s3cret pass", "k3y"};
+    EXPECT_THROW(SyncWait::run(installAAB(aab, "S", sdk(), jdk(), jar, config, sink.log(), sink.holder(), token, tools)),
+                 CancellationError);
+    // Kept in a variable: a loop over calls("java").first() would walk a list already destroyed.
+    const QList<QStringList> javaCalls = calls("java");
+    ASSERT_EQ(javaCalls.size(), 1);
+    QString passwordFile;
+    for (const QString &argument : javaCalls.first())
+        if (argument.startsWith("--ks-pass=file:"))
+            passwordFile = argument.mid(15);
+    ASSERT_FALSE(passwordFile.isEmpty());
+    const QString work = QFileInfo(passwordFile).absolutePath();
+    EXPECT_TRUE(QFileInfo(work).fileName().startsWith("Dovenrik-aab-install-")) << work.toStdString();
+    EXPECT_EQ(swept, QStringList{work});
+    EXPECT_FALSE(QFileInfo::exists(passwordFile));
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(DeviceInstall, serviceChoosesTheFlowByArtifactKind) {

@@ -75,6 +75,25 @@ TEST(FeedbackHTML, TextIsEscapedAndWrappedRunByRun) {
         EXPECT_EQ(inner(html(c.text)), QString::fromUtf8(c.expected)) << c.name;
 }
 
+TEST(FeedbackHTML, OnlyWebAndMailLinksStayLinks) {
+    const struct {
+        const char *href;
+        bool kept;
+    } cases[] = {
+        {"https://x.example/a", true},     {"HTTP://x.example/", true},  {"mailto:help@example.com", true},
+        {"javascript:alert(1)", false},    {"JavaScript:alert(1)", false}, {" javascript:alert(1)", false},
+        {"java\tscript:alert(1)", false}, {"file:///etc/passwd", false}, {"data:text/html,<script>x</script>", false},
+        {"vbscript:x", false},             {"//x.example/", false},       {"relative/page.html", false},
+    };
+    for (const auto &c : cases) {
+        const QTextCharFormat link =
+            format({{QTextFormat::IsAnchor, true}, {QTextFormat::AnchorHref, QString::fromLatin1(c.href)}});
+        const QString out = inner(html(Body().text(QStringLiteral("here"), link).make()));
+        EXPECT_EQ(out, c.kept ? QStringLiteral("<a href=\"%1\">here</a>").arg(QString::fromLatin1(c.href)) : QStringLiteral("here"))
+            << c.href;
+    }
+}
+
 TEST(FeedbackHTML, ImagesBecomeJPEGsOnWhiteWithTheirWidth) {
     const FeedbackRichText text = Body().image(png(400, 200, QColor(200, 0, 0), true), 1, 600, 312.7).make();
     // The width the editor shows is kept whole; a fractional one is cut, not rounded.

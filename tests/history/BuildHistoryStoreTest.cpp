@@ -4,6 +4,7 @@
 #include "platform/ForcedRemoval.h"
 #include "history/HistoryFileLock.h"
 #include "platform/SyncWait.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,40 @@ TEST_F(HistoryStoreTest, ALockFileThatCannotBeTakenStopsTheFileWorkWithAnError) 
         EXPECT_EQ(fileBytes(), before) << c.name; // nothing written unlocked
     }
     EXPECT_EQ(TestSupport::readFile(elsewhere), QByteArray("not a lock"));
+}
+
+TEST_F(HistoryStoreTest, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk)
+        return;
+    const QString onDisk = QDir(*disk).filePath(QStringLiteral("Dovenrik"));
+    const QString file = onDisk + QStringLiteral("/history.jsonl");
+    const BuildRecord first = record(1, QStringLiteral("first"));
+    const BuildRecord second = record(2, QStringLiteral("second"));
+    BuildHistoryStore store(onDisk);
+    load(store);
+    store.add(first);
+    store.add(second);
+    settle(store);
+    const QByteArray before = TestSupport::readFile(file);
+    ASSERT_EQ(BuildHistoryStore::decodeLines(before).size(), 2);
+    FullDisk::fill(*disk);
+
+    QSignalSpy failures(&store, &BuildHistoryStore::fileWorkFailed);
+    // Longer than a block: a part fits into the file's last block, the rest finds no room.
+    store.add(record(3, QString(6000, u'x')));
+    store.remove({first.id}, false, false);
+    settle(store);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return failures.count() == 2; }));
+    for (const QList<QVariant> &failure : failures)
+        EXPECT_TRUE(failure.first().toString().contains(file)) << failure.first().toString().toStdString();
+    EXPECT_EQ(TestSupport::readFile(file), before);
+
+    BuildHistoryStore restarted(onDisk);
+    load(restarted);
+    ASSERT_EQ(restarted.records().size(), 2);
+    EXPECT_EQ(restarted.records().at(0).id, second.id);
+    EXPECT_EQ(restarted.records().at(1).id, first.id);
 }
 
 TEST_F(HistoryStoreTest, PreviousBuildIsTheLatestEarlierOfTheSeries) {

@@ -4,9 +4,13 @@
 #include "inspection/ArtifactInspector.h"
 
 #include "QtPrinters.h"
+#include "HeldTool.h"
+#include "platform/AppPaths.h"
+#include "platform/ProcessRunner.h"
 #include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/AndroidFixtures.h"
+#include "support/inspection/TestZipWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +173,46 @@ TEST(AndroidInspection, AABWithoutBundletoolReadsTheManifestThroughAapt2) {
     EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("keytool")));
     EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("jarsigner")));
     // No temporary folder of the fallback stays behind.
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-aab-*")}, QDir::Dirs).isEmpty());
+}
+
+TEST(AndroidInspection, TheAABFallbackFolderIsOneTheStartUpSweepRemovesAfterAKill) {
+    const PrivateTemporaryFolder temporaryFolder;
+    const auto &a = fixtures();
+    FakeSDK sdk;
+    const InspectionToolPaths saved = InspectionToolPaths::current();
+    HeldTool held(saved.zip);
+    InspectionToolPaths paths = saved;
+    paths.zip = HeldTool::path();
+    InspectionToolPaths::setCurrent(paths);
+    QStringList swept;
+    TestSupport::cancelOnceStarted([&] { AI::inspectAAB(a.aab, sdk.path(), {}, std::nullopt, {}); },
+                                   [&] { return held.reached(); },
+                                   [&] {
+                                       swept = AppPaths::sweepLeftoverTemporaryFolders();
+                                       held.release();
+                                   });
+    InspectionToolPaths::setCurrent(saved);
+    ASSERT_EQ(swept.size(), 1);
+    EXPECT_TRUE(QFileInfo(swept.first()).fileName().startsWith(QStringLiteral("Dovenrik-aab-")));
+}
+
+TEST(AndroidInspection, TheAABFallbackChecksTheManifestsSizeBeforeUnpackingIt) {
+    const PrivateTemporaryFolder temporaryFolder;
+    QTemporaryDir dir;
+    // 2.9 MB that would unpack to 3 GB, as a manifest.
+    TestZipWriter zip;
+    zip.add(TestZipWriter::zeros("base/manifest/AndroidManifest.xml", 3000000000u));
+    zip.add(QStringLiteral("base/resources.pb"), "table");
+    const QString aab = dir.filePath(QStringLiteral("bomb.aab"));
+    TestSupport::writeFile(aab, zip.finish());
+    try {
+        AI::readAABManifestFallback(aab, QStringLiteral("/usr/bin/aapt2"), std::make_shared<ProcessRunner::RunControl>());
+        ADD_FAILURE() << "read";
+    } catch (const DovenrikError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("AAB 안의 base/manifest/AndroidManifest.xml 이 너무 큽니다 (3000000000 바이트)"));
+    }
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-aab-*")}, QDir::Dirs).isEmpty());
 }
 

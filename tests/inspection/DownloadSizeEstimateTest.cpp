@@ -1,6 +1,9 @@
 #include "base/APKBuildError.h"
 #include "inspection/DownloadSizeEstimate.h"
 
+#include "platform/AppPaths.h"
+#include "platform/CancellationToken.h"
+#include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -47,7 +50,7 @@ TEST(DownloadSizeEstimate, RunsBothStepsReadsTheSizeAndCleansUp) {
     const QStringList folders = QString::fromUtf8(TestSupport::readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(folders.size(), 4);
     for (const QString &folder : folders) {
-        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Dovenrik-size-")));
+        EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Dovenrik-size-"))) << folder.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
     }
 }
@@ -75,4 +78,29 @@ TEST(DownloadSizeEstimate, ACancelStopsBundletoolWithItsChildrenAndCleansUp) {
     const QString folder = QString::fromUtf8(TestSupport::readFile(log)).trimmed();
     EXPECT_FALSE(folder.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+}
+
+TEST(DownloadSizeEstimate, ItsWorkingFolderIsOneTheStartUpSweepRemovesAfterAKill) {
+    const PrivateTemporaryFolder temporaryFolder;
+    QTemporaryDir dir;
+    const QString jar = dir.filePath(QStringLiteral("bundletool.jar"));
+    TestSupport::writeFile(jar, "PK");
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QString childPid = dir.filePath(QStringLiteral("child.pid"));
+    const TestSupport::ScopedEnv logTo("FAKE_JAVA_LOG", log.toUtf8());
+    const TestSupport::ScopedEnv hang("FAKE_JAVA_HANG", childPid.toUtf8());
+    const QString java = TestSupport::supportPath(QStringLiteral("inspection/fake-java"));
+
+    auto token = CancellationToken::create();
+    QStringList swept;
+    TestSupport::cancelOnceStarted(
+        [&] { estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java, token); },
+        [&] { return QFileInfo::exists(childPid); },
+        [&] {
+            swept = AppPaths::sweepLeftoverTemporaryFolders();
+            token->cancel();
+        });
+    const QString folder = QString::fromUtf8(TestSupport::readFile(log)).trimmed();
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(swept, QStringList{folder});
 }

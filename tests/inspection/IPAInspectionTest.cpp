@@ -5,12 +5,15 @@
 
 #include "QtPrinters.h"
 #include "platform/PropertyList.h"
+#include "HeldTool.h"
+#include "platform/AppPaths.h"
 #include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/ios/ProfileFixtures.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -187,6 +190,26 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
     }
 }
 
+TEST(IPAInspection, ItsUnpackFolderIsOneTheStartUpSweepRemovesAfterAKill) {
+    const PrivateTemporaryFolder temporaryFolder;
+    FakeCodesign codesign("signed");
+    HeldTool held(InspectionToolPaths::current().codesign);
+    InspectionToolPaths paths = InspectionToolPaths::current();
+    paths.codesign = HeldTool::path();
+    InspectionToolPaths::setCurrent(paths);
+    QTemporaryDir dir;
+    const QString ipa = IPA().write(dir.path());
+    QStringList swept;
+    TestSupport::cancelOnceStarted([&] { AI::inspectIPA(ipa, {}); }, [&] { return held.reached(); },
+                                   [&] {
+                                       swept = AppPaths::sweepLeftoverTemporaryFolders();
+                                       held.release();
+                                   });
+    ASSERT_EQ(swept.size(), 1);
+    EXPECT_TRUE(QFileInfo(swept.first()).fileName().startsWith(QStringLiteral("Dovenrik-inspect-")));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST(IPAInspection, BrokenBundles) {
     const PrivateTemporaryFolder temporaryFolder;
     FakeCodesign codesign("signed");
@@ -234,6 +257,62 @@ TEST(IPAInspection, BrokenBundles) {
         EXPECT_FALSE(QFileInfo::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("escaped.txt"))));
     }
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST(IPAInspection, AnArchiveThatWouldUnpackFarPastItsSizeIsRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    QByteArray noise(2 << 20, '\0');
+    QRandomGenerator random(5);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    const auto archive = [&](const QString &name, const QList<TestZipWriter::Entry> &entries) {
+        TestZipWriter zip;
+        zip.add(QStringLiteral("Payload/App.app/Info.plist"), ProfileFixtures::xmlPlist({{"CFBundleIdentifier", "x"}}));
+        for (const TestZipWriter::Entry &entry : entries)
+            zip.add(entry);
+        const QString path = dir.filePath(name);
+        TestSupport::writeFile(path, zip.finish());
+        return path;
+    };
+    QList<TestZipWriter::Entry> many;
+    for (int i = 0; i < 20; ++i)
+        many << TestZipWriter::zeros("Payload/App.app/part" + QByteArray::number(i), 8 << 20);
+    IPAUnpackLimits small;
+    small.entryBytes = 1 << 20;
+    small.totalBytes = 3 << 20;
+    const struct {
+        const char *name;
+        QString ipa;
+        IPAUnpackLimits limits;
+    } cases[] = {
+        // 1.85 MB that unpack to 1.9 GB: one honest entry, far past any ratio of real files.
+        {"one huge entry", archive(QStringLiteral("huge.ipa"), {TestZipWriter::zeros("Payload/App.app/blob", 1900000000)}), {}},
+        {"many entries, each below the loose size",  archive(QStringLiteral("many.ipa"), many), {}},
+        {"an entry past its cap", archive(QStringLiteral("entry.ipa"), {{"Payload/App.app/noise", noise}}), small},
+        {"a total past its cap",
+         archive(QStringLiteral("total.ipa"), {{"Payload/App.app/a", noise.left(1 << 20)}, {"Payload/App.app/b", noise.left(1 << 20)},
+                                               {"Payload/App.app/c", noise.left(1 << 20)}, {"Payload/App.app/d", "x"}}),
+         small},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir into;
+        try {
+            AI::unpackArchive(c.ipa, into.path(), c.limits);
+            ADD_FAILURE() << c.name << ": unpacked";
+        } catch (const InspectError &error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("압축을 풀면 너무 큽니다"))) << c.name << ": "
+                                                                                       << error.message().toStdString();
+        }
+        EXPECT_TRUE(QDir(into.path()).isEmpty()) << c.name;
+    }
+
+    // Within the limits, large entries unpack whole.
+    QTemporaryDir into;
+    AI::unpackArchive(archive(QStringLiteral("fine.ipa"), {{"Payload/App.app/noise", noise, true},
+                                                           TestZipWriter::zeros("Payload/App.app/zeros", 12 << 20)}),
+                      into.path());
+    EXPECT_EQ(TestSupport::readFile(into.filePath(QStringLiteral("Payload/App.app/noise"))), noise);
+    EXPECT_EQ(QFileInfo(into.filePath(QStringLiteral("Payload/App.app/zeros"))).size(), 12 << 20);
 }
 
 TEST(IPAInspection, Readers) {

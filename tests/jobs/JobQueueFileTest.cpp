@@ -1,6 +1,7 @@
 // queue.json: what is saved, when, and what a restart brings back.
 #include "JobQueueFixture.h"
 #include "platform/SyncWait.h"
+#include "support/FullDisk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,6 +60,42 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     const QJsonDocument rewritten = QJsonDocument::fromJson(TestSupport::readFile(f.queue->queueFilePath()));
     ASSERT_EQ(rewritten.array().size(), 1);
     EXPECT_EQ(rewritten.array().first().toObject().value("recordID").toString(), BuildRecord::idText(id));
+}
+
+TEST(IPAJobQueue, AFullDiskKeepsTheLastQueueFileThatWasSaved) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk)
+        return;
+    const QString historyFolder = QDir(*disk).filePath(QStringLiteral("history"));
+    QueueFixture f(false);
+    f.history = std::make_unique<BuildHistoryStore>(historyFolder);
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    QSignalSpy saves(f.queue.get(), &IPAJobQueue::persisted);
+    const QUuid kept = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
+    ASSERT_TRUE(f.waitIdle(kept));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return saves.count() == 1; }));
+    f.queue->flushPendingWrites();
+    const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
+    ASSERT_TRUE(saved.contains(BuildRecord::idText(kept).toUtf8())) << saved.constData();
+    FullDisk::fill(*disk);
+
+    const QUuid later = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Later")));
+    ASSERT_TRUE(f.waitIdle(later));
+    f.passSaveDebounce();
+    ASSERT_TRUE(waitFor([&] { return saves.count() == 2; }));
+    f.queue->flushPendingWrites();
+    EXPECT_EQ(TestSupport::readFile(f.queue->queueFilePath()), saved);
+
+    // A restart brings back the job the file held.
+    f.queue.reset();
+    f.history->finishPendingWrites();
+    f.history = std::make_unique<BuildHistoryStore>(historyFolder);
+    f.makeQueue();
+    SyncWait::run(f.queue->attachHistory());
+    ASSERT_EQ(f.queue->jobs().size(), 1);
+    EXPECT_EQ(f.queue->jobs().first().id, kept);
 }
 
 TEST(IPAJobQueue, SavesTheLastFiftyFinishedJobsThatHaveARecord) {

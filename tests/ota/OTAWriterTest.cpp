@@ -201,6 +201,29 @@ TEST_F(OTAWriter, FailuresWriteNothingOrTakeBackWhatWasWritten) {
     EXPECT_EQ(filesInOut(), QStringList{"My App.ipa"});
 }
 
+TEST_F(OTAWriter, ALaterFileThatCannotBeWrittenLeavesTheEarlierSetWhole) {
+    const OTAOutput first = write(request(QStringLiteral("https://host/dl/")));
+    const QByteArray manifest = TestSupport::readFile(first.manifestPath);
+    const QByteArray qr = TestSupport::readFile(*first.qrPath);
+    ASSERT_FALSE(manifest.isEmpty());
+    // The next set's page cannot be written: a folder has taken its name.
+    ASSERT_TRUE(QFile::remove(*first.htmlPath));
+    ASSERT_TRUE(QDir().mkpath(*first.htmlPath));
+    SetRequest next = request(QStringLiteral("https://other/dl/"));
+    next.build = QStringLiteral("43");
+    try {
+        write(next);
+        FAIL() << "the set was written";
+    } catch (const OTAFileError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("파일을 쓰지 못했습니다: %1 (같은 이름의 폴더가 있습니다)").arg(*first.htmlPath));
+    }
+    EXPECT_EQ(TestSupport::readFile(first.manifestPath), manifest);
+    EXPECT_EQ(TestSupport::readFile(*first.qrPath), qr);
+    EXPECT_EQ(QDir(temp.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"My App.ipa", "MyApp.manifest.plist", "MyApp.qr.png"}))
+        << "a temporary file stayed behind";
+}
+
 TEST_F(OTAWriter, AnUnrenderableQRCodeIsAWarning) {
     // Far too long for a QR code at any level: the set is written without it.
     SetRequest r = request(QStringLiteral("https://host/") + QString(3200, u'a') + QStringLiteral("/app.ipa"));

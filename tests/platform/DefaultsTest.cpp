@@ -1,7 +1,10 @@
 #include "platform/Defaults.h"
 
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,4 +77,32 @@ TEST(Defaults, PreserveUnreadableKeepsTheRawValue) {
     defaults.preserveUnreadable(QStringLiteral("Dovenrik.draft"));
     defaults.remove(QStringLiteral("Dovenrik.draft"));
     EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.draft.unreadable")), QStringLiteral("{\"newer\":"));
+}
+
+TEST(Defaults, AFullDiskKeepsTheSettingsFileAndTakesTheChangeBack) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk)
+        return;
+    const QString path = QDir(*disk).filePath(QStringLiteral("defaults.json"));
+    Defaults defaults(path);
+    ASSERT_TRUE(defaults.setString(QStringLiteral("appearanceMode"), QStringLiteral("dark")));
+    ASSERT_TRUE(defaults.setNumber(QStringLiteral("Dovenrik.textScale"), 1.2));
+    const QByteArray before = TestSupport::readFile(path);
+    FullDisk::fill(*disk);
+
+    QSignalSpy changes(&defaults, &Defaults::changed);
+    EXPECT_FALSE(defaults.setString(QStringLiteral("Dovenrik.note"), QString(8192, u'x')));
+    EXPECT_FALSE(defaults.remove(QStringLiteral("appearanceMode")));
+    EXPECT_EQ(TestSupport::readFile(path), before);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("Dovenrik.note")));
+    EXPECT_EQ(defaults.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(QDir(*disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"defaults.json", "filler"}))
+        << "a temporary file stayed behind";
+
+    // The next start reads the settings as they were, and nothing is put aside as unreadable.
+    Defaults restarted(path);
+    EXPECT_EQ(restarted.string(QStringLiteral("appearanceMode")), QStringLiteral("dark"));
+    EXPECT_DOUBLE_EQ(restarted.number(QStringLiteral("Dovenrik.textScale")), 1.2);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unreadable")));
 }

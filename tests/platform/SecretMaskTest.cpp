@@ -38,6 +38,18 @@ TEST(ProcessRunnerMask, EveryPasswordFormIsMaskedAndEverythingElseKept) {
         {"-P with a separate value", {"-P", "zipsecret", "out.zip"}, {"-P", m, "out.zip"}},
         {"a password as the last argument's option leaves nothing to mask", {"assembleRelease", "-p"},
          {"assembleRelease", "-p"}},
+        {"long secret options, joined", {"--token=ghp_abc", "--api-key=k1", "--client-secret=s", "--db-password=p"},
+         {"--token=" + m, "--api-key=" + m, "--client-secret=" + m, "--db-password=" + m}},
+        {"long secret options, separate", {"--api-key", "k1", "--auth-token", "t", "--TOKEN", "T"},
+         {"--api-key", m, "--auth-token", m, "--TOKEN", m}},
+        {"long options that only mention a secret stay", {"--apiKey", "2X9R4HXF34", "--password-file", "/p", "--no-token-cache", "x"},
+         {"--apiKey", "2X9R4HXF34", "--password-file", "/p", "--no-token-cache", "x"}},
+        {"pwd properties", {"-Dkeystore.pwd=a", "-Psigning.pwd=b", "store.pwd=c", "KEYCHAIN_PWD=d", "CONFIGURATION=Release"},
+         {"-Dkeystore.pwd=" + m, "-Psigning.pwd=" + m, "store.pwd=" + m, "KEYCHAIN_PWD=" + m, "CONFIGURATION=Release"}},
+        {"passwords in addresses", {"https://user:pw@host/repo.git", "--url=http://u:p%40ss@h:8080/x", "https://user@host/x",
+                                    "https://host:8443/a@b"},
+         {"https://user:" + m + "@host/repo.git", "--url=http://u:" + m + "@h:8080/x", "https://user@host/x",
+          "https://host:8443/a@b"}},
     };
     // Compared as one text each, so a failure shows the arguments readably.
     for (const auto &c : cases)

@@ -217,3 +217,45 @@ TEST(ZipArchive, LocalHeaderDecidesTheDataOffset) {
     EXPECT_EQ(localDataOffset(entries[0].localHeaderOffset, file), 30u + 6u + 16u);
     EXPECT_EQ(readEntry(file, entries[0], 10), QByteArray("data"));
 }
+
+TEST(ZipArchive, EntriesStreamInChunksUpToTheirSize) {
+    QTemporaryDir dir;
+    QByteArray data(3 << 20, '\0');
+    QRandomGenerator random(11);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(random.bounded(16)); // compresses, but not to nothing
+    W w;
+    w.add(QStringLiteral("stored.bin"), data);
+    w.add(QStringLiteral("deflated.bin"), data, true);
+    W::Entry lying{"lying.bin", data, true};
+    w.add(lying);
+    QByteArray bytes = w.finish();
+    // The directory says 1000 bytes for the last entry; its data holds three megabytes.
+    const qsizetype last = bytes.lastIndexOf(QByteArray("PK\x01\x02", 4));
+    bytes.replace(last + 24, 4, W::u32(1000));
+    const QString path = writeArchive(dir, bytes);
+    const QList<ZipEntry> entries = listEntries(path);
+    QFile file(path);
+    openArchive(file);
+    for (const ZipEntry &entry : entries) {
+        QByteArray joined;
+        qsizetype largest = 0;
+        ASSERT_TRUE(streamEntry(file, entry, qint64(entry.uncompressedSize), [&](QByteArrayView chunk) {
+            largest = std::max(largest, chunk.size());
+            joined.append(chunk);
+        }));
+        EXPECT_EQ(joined, data.left(qsizetype(entry.uncompressedSize))) << entry.name.toStdString();
+        EXPECT_LE(largest, 65536) << entry.name.toStdString();
+    }
+
+    // Written to a file the same way; an entry whose bytes would reach past the file is
+    // truncated, whatever it claims.
+    const QString out = dir.filePath(QStringLiteral("out.bin"));
+    ASSERT_TRUE(extractEntry(file, entries[1], 1 << 30, out));
+    EXPECT_EQ(TestSupport::readFile(out), data);
+    ZipEntry beyond = entries[1];
+    beyond.compressedSize = uint64_t(file.size());
+    EXPECT_THROW(streamEntry(file, beyond, 1 << 30, [](QByteArrayView) {}), ZipException);
+    EXPECT_THROW(extractEntry(file, entries[1], 1 << 30, dir.filePath(QStringLiteral("missing/out.bin"))),
+                 ArchiveFileError);
+}

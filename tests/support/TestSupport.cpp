@@ -11,8 +11,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -68,6 +72,27 @@ std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const st
     cancel();
     worker.join();
     return thrown;
+}
+
+bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &work, int timeoutMs) {
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+        }
+        done = true;
+    });
+    const bool ended = waitUntil([&] { return done.load(); }, timeoutMs);
+    while (!done) {
+        // Opening without blocking succeeds only while a reader waits in its own open().
+        const int fd = ::open(QFile::encodeName(fifoPath).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        QThread::msleep(10);
+    }
+    worker.join();
+    return ended;
 }
 
 bool processEnded(const QString &pidFile, int timeoutMs) {

@@ -55,6 +55,11 @@ void deliverLog(const std::shared_ptr<IPALogBatcher> &batcher);
 std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const std::function<bool()> &started,
                                      const std::function<void()> &cancel, int timeoutMs = 20000);
 
+// Runs work on a thread of its own while the FIFO at fifoPath has no writer; true when the work
+// ended by itself. Work that still runs after timeoutMs is taken to wait on the FIFO: a writer
+// opens and closes it so that the work ends and the test fails instead of hanging.
+bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &work, int timeoutMs = 20000);
+
 // Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
 bool processEnded(const QString &pidFile, int timeoutMs = 10000);
 

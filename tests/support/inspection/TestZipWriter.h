@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Writes small ZIP archives byte by byte for reader tests, including shapes real tools rarely
 // make: ZIP64 records, per-entry ZIP64 extra fields, data descriptors, padding and comments.
@@ -21,7 +22,15 @@ public:
         QByteArray centralExtra;     // raw extra field of the central record
         bool zip64Fields = false;    // 0xFFFFFFFF in the central record, real values in a 0x0001 block
         bool dataDescriptor = false; // sizes follow the data, local header holds zeros
+        // Set by zeros(): the deflated bytes, size and CRC-32 of data that is never held whole.
+        std::optional<QByteArray> deflated;
+        uint64_t size = 0;
+        uint32_t crc = 0;
     };
+
+    // A deflated entry of `size` zero bytes, made in milliseconds from one compressed megabyte
+    // repeated: an archive of a few megabytes that really unpacks to gigabytes.
+    static Entry zeros(const QByteArray &name, uint64_t size);
 
     void setPrefix(const QByteArray &prefix) { m_prefix = prefix; }
     void add(const Entry &entry) { m_entries.append(entry); }

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures and builds the fuzz targets only (clang; see fuzz/CMakeLists.txt), nothing else of
+# the program but its core library. Usage: build-fuzz.sh [folder, default build/fuzz]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+folder="${1:-$root/build/fuzz}"
+cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DDOVENRIK_FUZZ=ON \
+    -DDOVENRIK_TESTS=OFF -DDOVENRIK_BENCH=OFF >/dev/null
+cmake --build "$folder" -j "${DOVENRIK_JOBS:-$(nproc)}" --target fuzz_targets
