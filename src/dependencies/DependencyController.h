@@ -199,6 +199,15 @@ public:
     std::optional<QString> updateDisabledReason(const ProjectDependency &dependency, bool buildRunning) const;
     void startUpdate(const ProjectDependency &dependency, const LibraryTarget &target, AppPlatform platform);
 
+    // --- README vendor notes -----------------------------------------------------------------
+    // Opens the folder's README, or a new one from the template; an existing README that is not
+    // UTF-8 is not opened, so that saving can never replace it with a template.
+    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies);
+    // Writes the text; on success the editor closes and readmeSaved() follows.
+    void saveReadme(const QString &text);
+    void closeReadme();
+    static const QStringList &readmeNames();
+
     // --- Visible list and copy ----------------------------------------------------------------
     QList<ProjectDependency> visibleDependencies(AppPlatform platform) const;
     bool matchesListFilter(const ProjectDependency &dependency, const QString &query) const;
@@ -209,6 +218,8 @@ public:
 Q_SIGNALS:
     // Any published state changed; the views redraw from the accessors.
     void changed();
+    // A README was written; the screen scans its project again to show the note.
+    void readmeSaved();
 
 private:
     DependencyPlatformState &stateRef(AppPlatform platform) { return platform == AppPlatform::ios ? m_ios : m_android; }
@@ -267,6 +278,7 @@ private:
     std::optional<QString> m_updateError;
     QString m_updateMessage;
 
+    Generation m_readmeGeneration;
     Generation m_iosGeneration;
     Generation m_androidGeneration;
     std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;

@@ -463,3 +463,54 @@ TEST(DependencyControllerList, FiltersSearchesAndCopies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
+    QTemporaryDir dir;
+    DependencyController controller(DependencyController::Services{});
+    const QString vendor = dir.filePath(qs("Vendor"));
+    TestSupport::writeFile(vendor + qs("/readme.md"), "# Vendor\n\n## 업체\n- Acme\n");
+    controller.openReadmeEditor(vendor, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    EXPECT_FALSE(controller.readmeEditor()->isNew);
+    EXPECT_EQ(controller.readmeEditor()->path, vendor + qs("/readme.md"));
+    controller.closeReadme();
+
+    const QString sdk = dir.filePath(qs("AdSDK"));
+    QDir().mkpath(sdk);
+    ProjectDependency framework;
+    framework.name = qs("AdKit");
+    framework.kind = Kind::framework;
+    framework.detail = qs("AdSDK/AdKit.xcframework");
+    ProjectDependency library = framework;
+    library.detail = qs("AdSDK/libAds.a");
+    library.version = qs("7.1.0");
+    controller.openReadmeEditor(sdk, {framework, library});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    const DependencyController::ReadmeEditor editor = *controller.readmeEditor();
+    EXPECT_TRUE(editor.isNew);
+    EXPECT_EQ(editor.path, sdk + qs("/README.md"));
+    EXPECT_TRUE(editor.text.startsWith(qs("# AdSDK\n")));
+    EXPECT_TRUE(editor.text.contains(qs("## 사용 Framework\n- AdKit.xcframework\n- libAds.a\n")));
+    EXPECT_TRUE(editor.text.contains(qs(" : 7.1.0\n")));
+
+    int saved = 0;
+    QObject::connect(&controller, &DependencyController::readmeSaved, [&] { ++saved; });
+    controller.saveReadme(editor.text + qs("- 메모\n"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return saved == 1; }));
+    EXPECT_FALSE(controller.readmeEditor());
+    EXPECT_EQ(controller.readmeMessage(), qs("생성: ") + sdk + qs("/README.md"));
+    QFile written(sdk + qs("/README.md"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).endsWith(qs("- 메모\n")));
+
+    // A README in another encoding is left alone rather than replaced by a template.
+    const QString latin = dir.filePath(qs("Latin"));
+    TestSupport::writeFile(latin + qs("/README.md"), "# Caf\xe9\n");
+    controller.openReadmeEditor(latin, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage().startsWith(qs("README 를 열지 않았습니다")); }));
+    EXPECT_FALSE(controller.readmeEditor());
+}
+
+} // namespace
