@@ -1,10 +1,291 @@
 #pragma once
 
-#include <QObject>
+#include "android/AndroidNativeScan.h"
+#include "android/AndroidNativeScanState.h"
+#include "base/AppPlatform.h"
+#include "dependencies/LibraryTarget.h"
+#include "dependencies/graph/DependencyGraph.h"
+#include "dependencies/lookup/DependencyVersionService.h"
+#include "dependencies/update/DependencyUpdate.h"
+#include "dependencymodel/ProjectDependency.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ResultGuard.h"
+#include "platform/Timers.h"
 
-// The model of the dependency screen; scanning comes with the dependency screen.
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+// What the dependency library knows about one platform's project.
+struct DependencyPlatformState {
+    QList<ProjectDependency> dependencies; // as the project files declare them
+    bool isLoading = false;
+    QString projectLabel;
+    QString errorText;
+    // Android only: the last successful Gradle dependencies run.
+    QList<ProjectDependency> resolvedEntries;
+    QString resolvedConfiguration;
+    bool isResolving = false;
+    QString resolveMessage;
+    bool hasResolved = false; // the list shows the Gradle run instead of the declarations
+    DependencyGraph graph;
+    bool operator==(const DependencyPlatformState &) const = default;
+};
+
+// The model of the dependency library tab: both platforms' scans, the Android module's Gradle
+// tree and its graph, latest versions looked up in batches, the 16 KB native-library results,
+// one update at a time, and the list's search, filter and grouping. Lives on the GUI thread for
+// the life of the program; slow work runs off it and its results apply only while no newer
+// request of the same kind has started.
 class DependencyController : public QObject {
     Q_OBJECT
 public:
-    explicit DependencyController(QObject *parent = nullptr) : QObject(parent) {}
+    enum class GroupMode { byKind, byFolder };
+
+    // One looked-up answer: a version, nothing found, or why the lookup failed.
+    struct LatestAnswer {
+        std::optional<LatestVersionInfo> info;
+        std::optional<QString> error;
+        bool operator==(const LatestAnswer &) const = default;
+    };
+
+    struct LatestStatus {
+        enum class Kind { failed, newer, upToDate, notComparable, notApplicable, notLookedUp, lookingUp, noVersions };
+        Kind kind = Kind::notApplicable;
+        QString message;                       // failed
+        std::optional<LatestVersionInfo> info; // newer, upToDate, notComparable
+        bool operator==(const LatestStatus &) const = default;
+    };
+
+    struct Progress {
+        int done = 0;
+        int total = 0;
+        bool operator==(const Progress &) const = default;
+    };
+
+    struct ReadmeEditor {
+        QString folder;
+        QString path;
+        QString text;
+        bool isNew = false;
+        bool operator==(const ReadmeEditor &) const = default;
+    };
+
+    // The readers and tools behind the controller; tests replace them.
+    struct Services {
+        std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace)> scanIOS;
+        std::function<QList<ProjectDependency>(const QString &root, const QString &module)> scanAndroid;
+        DependencyLookupSettings lookup;
+        std::shared_ptr<Timers> timers;
+        // The Gradle module cache the native scan looks in; Gradle's own when empty.
+        QString gradleModulesCache;
+        // The Gradle to run for a project root; the project's gradlew or an installed gradle.
+        std::function<QString(const QString &root)> gradleExecutable;
+        // Swift package and Gradle rewrites; run off the GUI thread.
+        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &,
+                                             const LibraryTarget &)>
+            updateSwiftPackage;
+        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &)> updateGradle;
+        std::chrono::milliseconds gradleTimeLimit{std::chrono::minutes(30)};
+        static Services standard();
+    };
+
+    static constexpr int lookupConcurrency = 4;
+    static constexpr std::chrono::milliseconds flushDelay{300};
+    static constexpr std::chrono::milliseconds copiedNoticeTime{1500};
+    static constexpr qsizetype pathLimit = 30;
+    static constexpr qsizetype subtreeLimit = 500;
+
+    explicit DependencyController(QObject *parent = nullptr);
+    explicit DependencyController(Services services, QObject *parent = nullptr);
+    ~DependencyController() override;
+
+    static QString groupModeTitle(GroupMode mode);
+    static std::optional<GroupMode> groupModeFromRaw(const QString &raw);
+    static QString groupModeRaw(GroupMode mode);
+    // iOS for the Apple kinds, Android for the Gradle ones.
+    static AppPlatform platformOf(ProjectDependency::Kind kind);
+
+    // --- State -------------------------------------------------------------------------------
+    DependencyPlatformState state(AppPlatform platform) const;
+    const DependencyPlatformState &ios() const { return m_ios; }
+    const DependencyPlatformState &android() const { return m_android; }
+    // The source picker of the Gradle run panel: show the run's entries or the declarations.
+    void setShowsResolved(bool shows);
+
+    const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    std::optional<ProjectDependency::Kind> kindFilter() const { return m_kindFilter; }
+    void setKindFilter(std::optional<ProjectDependency::Kind> kind);
+    GroupMode groupMode() const { return m_groupMode; }
+    void setGroupMode(GroupMode mode);
+    bool copiedToast() const { return m_copiedToast; }
+
+    // The native scan results, shared with the native-library overview.
+    AndroidNativeScanState &nativeState() { return m_native; }
+    const AndroidNativeScanState &nativeState() const { return m_native; }
+    const QHash<QString, AndroidNativeScan::Result> &nativeScans() const { return m_native.nativeScans(); }
+    void setNativeScans(QHash<QString, AndroidNativeScan::Result> scans);
+    bool isScanningNative() const { return m_native.isScanningNative(); }
+    const std::optional<AndroidNativeScan::ProjectInfo> &androidProjectInfo() const {
+        return m_native.androidProjectInfo();
+    }
+
+    const QHash<QString, LatestAnswer> &latest() const { return m_latest; }
+    // Replaces every answer; the memos built from the old ones go with them.
+    void setLatest(QHash<QString, LatestAnswer> latest);
+    const std::map<AppPlatform, Progress> &latestProgress() const { return m_progress; }
+    std::optional<Progress> latestProgress(AppPlatform platform) const;
+
+    const std::optional<QString> &updatingKey() const { return m_updatingKey; }
+    const QString &updateLog() const { return m_updateLog; }
+    const std::optional<QString> &updateLogItemID() const { return m_updateLogItemID; }
+    const std::optional<QString> &updateError() const { return m_updateError; }
+    const QString &updateMessage() const { return m_updateMessage; }
+
+    const std::optional<ReadmeEditor> &readmeEditor() const { return m_readmeEditor; }
+    const QString &readmeMessage() const { return m_readmeMessage; }
+
+    // --- Lookup pairs -------------------------------------------------------------------------
+    // The first dependency of each lookup key not in seen, in list order; seen gains the keys.
+    static QList<QPair<QString, ProjectDependency>> lookupPairs(const QList<ProjectDependency> &dependencies,
+                                                                QSet<QString> &seen);
+    static QList<ProjectDependency> lookupDependencies(const QList<ProjectDependency> &dependencies,
+                                                       QSet<QString> &seen);
+    // Shortest first; equal lengths keep their order.
+    static void sortPathsByLength(QList<QStringList> &paths);
+
+    // --- Project scans ------------------------------------------------------------------------
+    void scanIOS(const QString &projectPath, bool isWorkspace);
+    void scanAndroid(const QString &projectPath, const QString &module);
+
+    // --- 16 KB native-library scan ------------------------------------------------------------
+    std::optional<QString> nativeScanKey(const ProjectDependency &dependency) const;
+    std::optional<NativePageSizeBadge> nativePageSizeSummary(const ProjectDependency &dependency) const;
+    void startNativeScan(const QString &projectPath, const QString &module);
+
+    // --- Gradle dependency tree ---------------------------------------------------------------
+    // The arguments of the dependencies task: ":app:dependencies --configuration … --console=plain -q".
+    static QStringList gradleDependencyArguments(const QString &module, const QString &configuration);
+    // The text of the run panel's tooltip and status line while the run is going.
+    static QString gradleCommandText(const QString &module, const QString &configuration);
+    // Starts the run for the target's module; nothing while one runs or without root or module.
+    void startGradleRun(const LibraryTarget &target);
+    // Stops the running Gradle, which then ends as a failed run.
+    void cancelGradleRun();
+    QList<QStringList> graphPaths(const QString &node);
+    QList<DependencyGraph::TreeRow> graphSubtree(const QString &node);
+    QHash<QString, QStringList> graphShared(const QString &node);
+
+    // --- Latest versions ----------------------------------------------------------------------
+    QList<ProjectDependency> lookupCandidates(AppPlatform platform) const;
+    void startLatestLookup(AppPlatform platform, bool ignoringCache);
+    void cancelLatestLookup(AppPlatform platform);
+    std::optional<LatestVersionInfo> latestInfo(const ProjectDependency &dependency) const;
+    std::optional<QString> latestError(const ProjectDependency &dependency) const;
+
+    // --- Comparison and the single update -----------------------------------------------------
+    bool hasNewerVersion(const ProjectDependency &dependency) const;
+    LatestStatus latestStatus(const ProjectDependency &dependency) const;
+    std::optional<QString> latestText(const ProjectDependency &dependency) const;
+    std::optional<QString> updateDisabledReason(const ProjectDependency &dependency, bool buildRunning) const;
+    void startUpdate(const ProjectDependency &dependency, const LibraryTarget &target, AppPlatform platform);
+
+    // --- README vendor notes -----------------------------------------------------------------
+    // Opens the folder's README, or a new one from the template; an existing README that is not
+    // UTF-8 is not opened, so that saving can never replace it with a template.
+    void openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies);
+    // Writes the text; on success the editor closes and readmeSaved() follows.
+    void saveReadme(const QString &text);
+    void closeReadme();
+    static const QStringList &readmeNames();
+
+    // --- Visible list and copy ----------------------------------------------------------------
+    QList<ProjectDependency> visibleDependencies(AppPlatform platform) const;
+    bool matchesListFilter(const ProjectDependency &dependency, const QString &query) const;
+    std::optional<DependencyGraph> shownGraph(AppPlatform platform) const;
+    QHash<QString, QString> latestTextsByID(const QList<ProjectDependency> &dependencies) const;
+    void copyList(const QList<ProjectDependency> &dependencies, const QString &title, bool markdown);
+
+Q_SIGNALS:
+    // Any published state changed; the views redraw from the accessors.
+    void changed();
+    // A README was written; the screen scans its project again to show the note.
+    void readmeSaved();
+
+private:
+    DependencyPlatformState &stateRef(AppPlatform platform) { return platform == AppPlatform::ios ? m_ios : m_android; }
+    void setState(AppPlatform platform, DependencyPlatformState state);
+    void dropStaleGraphCaches();
+
+    void receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform, quint64 generation);
+    void flushPendingLatest();
+    void finishLatestBatch(AppPlatform platform, quint64 generation);
+    Generation &latestGeneration(AppPlatform platform) { return m_latestGenerations[platform]; }
+
+    struct UpdateRequest {
+        AppPlatform platform = AppPlatform::android;
+        ProjectDependency dependency;
+        LatestVersionInfo target;
+        QString lookupKey;
+        LibraryTarget project;
+    };
+    QCoro::Task<void> runUpdate(UpdateRequest request);
+    QCoro::Task<void> runGradleDependencies(LibraryTarget target, QString configuration);
+
+    static QString memoKey(const ProjectDependency &dependency);
+
+    Services m_services;
+    std::shared_ptr<const DependencyVersionService> m_versionService;
+
+    DependencyPlatformState m_ios;
+    DependencyPlatformState m_android;
+    QString m_searchText;
+    std::optional<ProjectDependency::Kind> m_kindFilter;
+    bool m_copiedToast = false;
+    GroupMode m_groupMode = GroupMode::byKind;
+
+    AndroidNativeScanState m_native;
+    mutable QHash<QString, std::optional<NativePageSizeBadge>> m_nativeSummaryCache;
+    Generation m_nativeGeneration;
+    QHash<QString, QPair<qint64, qint64>> m_nativeStamps; // archive size and time per scanned key
+
+    std::optional<ReadmeEditor> m_readmeEditor;
+    QString m_readmeMessage;
+
+    QHash<QString, LatestAnswer> m_latest;
+    mutable QHash<QString, LatestStatus> m_statusCache;
+    mutable QHash<QString, bool> m_newerCache;
+    std::map<AppPlatform, QHash<QString, LatestAnswer>> m_pendingLatest;
+    std::shared_ptr<Timers::Call> m_pendingFlush;
+    std::map<AppPlatform, Progress> m_progress;
+    std::map<AppPlatform, Generation> m_latestGenerations;
+    std::map<AppPlatform, std::shared_ptr<CancellationToken>> m_latestTasks;
+    std::map<AppPlatform, QString> m_latestProjectKeys;
+    QString m_androidModuleKey;
+
+    std::optional<QString> m_updatingKey;
+    QString m_updateLog;
+    std::optional<QString> m_updateLogItemID;
+    std::optional<QString> m_updateError;
+    QString m_updateMessage;
+
+    Generation m_readmeGeneration;
+    Generation m_iosGeneration;
+    Generation m_androidGeneration;
+    std::shared_ptr<ProcessRunner::RunControl> m_gradleRun;
+
+    int m_graphRevision = 0;
+    int m_graphCacheRevision = -1;
+    QHash<QString, QList<QStringList>> m_pathsCache;
+    QHash<QString, QList<DependencyGraph::TreeRow>> m_subtreeCache;
+    QHash<QString, QHash<QString, QStringList>> m_sharedCache;
 };

@@ -4,6 +4,7 @@
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -120,4 +121,39 @@ QStringList VendorNote::sortChangelog(const QStringList &lines) {
     for (const auto &entry : keyed)
         result << entry.second;
     return result;
+}
+
+std::optional<QString> VendorNote::changelogVersion() const {
+    // The colon is matched and the version captured: PCRE2 takes no look-behind of varying length.
+    static const QRegularExpression version(QStringLiteral("[:：]\\s{0,3}(v?\\d+(?:\\.\\d+){1,3})\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &line : changelog) {
+        const QRegularExpressionMatch m = version.match(line);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return std::nullopt;
+}
+
+QString VendorNote::renderMarkdown(const QString &title, const QStringList &frameworks, const QString &change,
+                                   const QDate &date) {
+    const QString day = QLocale(QLocale::Korean, QLocale::SouthKorea).toString(date, VendorNoteTexts::tr("yyyy년 MM월 dd일"));
+    QStringList lines{QStringLiteral("# ") + title,
+                      QString(),
+                      QStringLiteral("## ") + VendorNoteTexts::tr("업체"),
+                      QStringLiteral("- "),
+                      QString(),
+                      QStringLiteral("## ") + VendorNoteTexts::tr("Framework 정보"),
+                      QStringLiteral("- "),
+                      QString()};
+    if (!frameworks.isEmpty()) {
+        lines << QStringLiteral("## ") + VendorNoteTexts::tr("사용 Framework");
+        for (const QString &framework : frameworks)
+            lines << QStringLiteral("- ") + framework;
+        lines << QString();
+    }
+    lines << QStringLiteral("## ") + VendorNoteTexts::tr("변경 내역") << QStringLiteral("- ") + day + QStringLiteral(" : ") + change
+          << QString();
+    // The last line is empty, so the text ends with a line feed.
+    return lines.join(QLatin1Char('\n'));
 }

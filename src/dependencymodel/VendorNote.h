@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QDate>
 #include <QStringList>
 
 #include <optional>
@@ -26,6 +27,12 @@ struct VendorNote {
 
     // nullopt when the text has no vendor, framework-information or change-history content.
     static std::optional<VendorNote> parseMarkdown(const QString &text, const QString &path);
+    // A new README.md: title, empty vendor and framework-information lines, the frameworks it
+    // lists (when any) and one change line dated `date`.
+    static QString renderMarkdown(const QString &title, const QStringList &frameworks, const QString &change,
+                                  const QDate &date);
+    // The first version written after a colon in the change history, newest line first ("v" kept).
+    std::optional<QString> changelogVersion() const;
     // Lines ordered newest date first; lines with equal or no dates keep their order.
     static QStringList sortChangelog(const QStringList &lines);
     // The first date in the line as year × 10000 + month × 100 + day, or -1.

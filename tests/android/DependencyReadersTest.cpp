@@ -281,7 +281,7 @@ TEST(DependencyDeclarations, ReadsTheFourForms) {
     const ProjectDependency &literal = found[0];
     EXPECT_EQ(literal, (ProjectDependency{qs("core-ktx"), qs("1.12.0"), Kind::gradle, qs("androidx.core:core-ktx"),
                                           qs("implementation"), std::nullopt, QString(), qs("androidx.core"), qs("core-ktx"),
-                                          Site{Site::Literal{file, qs("androidx.core:core-ktx:1.12.0")}}}));
+                                          Site{Site::Literal{file, qs("androidx.core:core-ktx:1.12.0")}}, std::nullopt}));
     EXPECT_EQ(found[1].version, qs("4.12.0"));
     EXPECT_EQ(found[1].declarationSite, (Site{Site::Property{project.path(qs("build.gradle")), qs("net_version"), qs("4.12.0")}}));
     // The site says 9.0 where the table says 9.1: not a shared reference, so the site is dropped.
@@ -346,7 +346,7 @@ TEST(PluginDeclarations, MergesAcrossScriptsWithTheFirstVersion) {
     EXPECT_EQ(found[0], (ProjectDependency{qs("com.android.application"), qs("8.5.0"), Kind::gradlePlugin,
                                            qs("com.android.application"), qs("plugins"), std::nullopt, QString(),
                                            qs("com.android.application"), qs("com.android.application.gradle.plugin"),
-                                           Site{Site::Plugin{qs("/root.kts"), qs("com.android.application"), qs("8.5.0")}}}));
+                                           Site{Site::Plugin{qs("/root.kts"), qs("com.android.application"), qs("8.5.0")}}, std::nullopt}));
     EXPECT_EQ(found[1].name, qs("libs.plugins.missing"));
     EXPECT_EQ(found[1].source, ProjectDependency::missingCatalogEntryText());
     EXPECT_EQ(found[2].version, qs("$acmeVersion"));

@@ -1,0 +1,498 @@
+#include "dependencies/DependencyController.h"
+
+#include "android/GradleLauncher.h"
+#include "android/DependencyTreeParser.h"
+#include "android/ModuleDependencyScan.h"
+#include "dependencies/ios/IOSDependencyScan.h"
+#include "dependencies/update/GradleVersionRewrite.h"
+#include "dependencies/update/SwiftPackageUpdate.h"
+#include "dependencymodel/DependencyReport.h"
+#include "hosttools/HostTools.h"
+#include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// What the native scan remembers of an archive it read (size, modification time): when the
+// file changes, its verdict no longer holds.
+QPair<qint64, qint64> stampOf(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {-1, 0};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+struct NativeScanOutcome {
+    AndroidNativeScan::ProjectInfo info;
+    QHash<QString, AndroidNativeScan::Result> results;
+};
+
+struct GradleRunOutcome {
+    QList<ProjectDependency> entries;
+    DependencyGraph graph;
+    QString output;
+};
+
+QString lastCharacters(const QString &text, qsizetype count) {
+    return text.size() > count ? text.right(count) : text;
+}
+
+} // namespace
+
+DependencyController::Services DependencyController::Services::standard() {
+    Services services;
+    services.scanIOS = [](const QString &path, bool isWorkspace) { return IOSDependencyInspector::scan(path, isWorkspace); };
+    services.scanAndroid = [](const QString &root, const QString &module) {
+        return AndroidDependencyInspector::scanModule(root, module);
+    };
+    services.timers = Timers::system();
+    services.gradleExecutable = [](const QString &root) { return APKArchiveExporter::gradleExecutable(root); };
+    services.updateSwiftPackage = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
+                                     const LibraryTarget &project) {
+        return DependencyUpdater::updateSwiftPackage(dependency, target, project.projectFilePath, project.isWorkspace,
+                                                     project.scheme, true);
+    };
+    services.updateGradle = [](const ProjectDependency &dependency, const LatestVersionInfo &target) {
+        return DependencyUpdater::updateGradleDeclaration(dependency, target);
+    };
+    return services;
+}
+
+DependencyController::DependencyController(QObject *parent) : DependencyController(Services::standard(), parent) {}
+
+DependencyController::DependencyController(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_versionService(std::make_shared<const DependencyVersionService>(m_services.lookup)) {
+    if (!m_services.timers)
+        m_services.timers = Timers::system();
+    connect(&m_native, &AndroidNativeScanState::changed, this, &DependencyController::changed);
+}
+
+DependencyController::~DependencyController() {
+    // Work still running must not outlive what it reports to.
+    for (auto &[platform, token] : m_latestTasks)
+        if (token)
+            token->cancel();
+    if (m_pendingFlush)
+        m_pendingFlush->cancel();
+    if (m_gradleRun)
+        m_gradleRun->cancel();
+}
+
+QString DependencyController::groupModeRaw(GroupMode mode) {
+    return mode == GroupMode::byKind ? QStringLiteral("종류별") : QStringLiteral("폴더별");
+}
+
+QString DependencyController::groupModeTitle(GroupMode mode) {
+    return mode == GroupMode::byKind ? tr("종류별") : tr("폴더별");
+}
+
+std::optional<DependencyController::GroupMode> DependencyController::groupModeFromRaw(const QString &raw) {
+    for (const GroupMode mode : {GroupMode::byKind, GroupMode::byFolder})
+        if (groupModeRaw(mode) == raw)
+            return mode;
+    return std::nullopt;
+}
+
+AppPlatform DependencyController::platformOf(ProjectDependency::Kind kind) {
+    using Kind = ProjectDependency::Kind;
+    switch (kind) {
+    case Kind::gradle:
+    case Kind::localArchive:
+    case Kind::gradlePlugin:
+    case Kind::internalModule:
+    case Kind::transitive:
+        return AppPlatform::android;
+    default:
+        return AppPlatform::ios;
+    }
+}
+
+DependencyPlatformState DependencyController::state(AppPlatform platform) const {
+    return platform == AppPlatform::ios ? m_ios : m_android;
+}
+
+void DependencyController::setState(AppPlatform platform, DependencyPlatformState state) {
+    stateRef(platform) = std::move(state);
+    Q_EMIT changed();
+}
+
+void DependencyController::setShowsResolved(bool shows) {
+    m_android.hasResolved = shows;
+    Q_EMIT changed();
+}
+
+void DependencyController::setSearchText(const QString &text) {
+    m_searchText = text;
+    Q_EMIT changed();
+}
+
+void DependencyController::setKindFilter(std::optional<ProjectDependency::Kind> kind) {
+    m_kindFilter = kind;
+    Q_EMIT changed();
+}
+
+void DependencyController::setGroupMode(GroupMode mode) {
+    m_groupMode = mode;
+    Q_EMIT changed();
+}
+
+void DependencyController::setNativeScans(QHash<QString, AndroidNativeScan::Result> scans) {
+    m_nativeSummaryCache.clear();
+    m_native.setNativeScans(std::move(scans));
+}
+
+QList<QPair<QString, ProjectDependency>> DependencyController::lookupPairs(const QList<ProjectDependency> &dependencies,
+                                                                           QSet<QString> &seen) {
+    QList<QPair<QString, ProjectDependency>> pairs;
+    for (const ProjectDependency &dependency : dependencies) {
+        const std::optional<QString> key = dependency.lookupKey();
+        if (!key || seen.contains(*key))
+            continue;
+        seen.insert(*key);
+        pairs.append({*key, dependency});
+    }
+    return pairs;
+}
+
+QList<ProjectDependency> DependencyController::lookupDependencies(const QList<ProjectDependency> &dependencies,
+                                                                  QSet<QString> &seen) {
+    QList<ProjectDependency> result;
+    for (const auto &pair : lookupPairs(dependencies, seen))
+        result.append(pair.second);
+    return result;
+}
+
+void DependencyController::sortPathsByLength(QList<QStringList> &paths) {
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
+}
+
+// --- Project scans ---------------------------------------------------------------------------
+
+void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const ResultGuard guard(this, m_iosGeneration);
+    if (m_latestProjectKeys.find(AppPlatform::ios) == m_latestProjectKeys.end() ||
+        m_latestProjectKeys[AppPlatform::ios] != projectPath) {
+        m_latestProjectKeys[AppPlatform::ios] = projectPath;
+        cancelLatestLookup(AppPlatform::ios);
+    }
+    if (projectPath.isEmpty()) {
+        setState(AppPlatform::ios, {});
+        return;
+    }
+    m_ios.isLoading = true;
+    m_ios.errorText.clear();
+    Q_EMIT changed();
+    runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] { return scan(projectPath, isWorkspace); })
+        .then(this, [this, guard, projectPath](const Outcome<QList<ProjectDependency>> &outcome) {
+            if (!guard.stillCurrent())
+                return;
+            m_ios.dependencies = outcome.valueOr({});
+            m_ios.projectLabel = QFileInfo(projectPath).fileName();
+            m_ios.isLoading = false;
+            Q_EMIT changed();
+        });
+}
+
+void DependencyController::scanAndroid(const QString &projectPath, const QString &module) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const ResultGuard guard(this, m_androidGeneration);
+    if (m_latestProjectKeys.find(AppPlatform::android) == m_latestProjectKeys.end() ||
+        m_latestProjectKeys[AppPlatform::android] != projectPath) {
+        m_latestProjectKeys[AppPlatform::android] = projectPath;
+        cancelLatestLookup(AppPlatform::android);
+    }
+    m_androidModuleKey = module;
+    if (projectPath.isEmpty() || module.isEmpty()) {
+        // A Gradle run still going keeps its flag; its end is reported as usual.
+        DependencyPlatformState empty;
+        empty.isResolving = m_android.isResolving;
+        empty.resolveMessage = m_android.isResolving ? m_android.resolveMessage : QString();
+        setState(AppPlatform::android, std::move(empty));
+        return;
+    }
+    m_android.isLoading = true;
+    m_android.errorText.clear();
+    Q_EMIT changed();
+    runOffThread([scan = m_services.scanAndroid, projectPath, module] { return scan(projectPath, module); })
+        .then(this, [this, guard, projectPath, module](const Outcome<QList<ProjectDependency>> &outcome) {
+            if (!guard.stillCurrent())
+                return;
+            m_android.dependencies = outcome.valueOr({});
+            m_android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
+            m_android.isLoading = false;
+            m_android.resolvedEntries.clear();
+            m_android.resolvedConfiguration.clear();
+            m_android.hasResolved = false;
+            m_android.graph = {};
+            ++m_graphRevision;
+            Q_EMIT changed();
+            startNativeScan(projectPath, module);
+        });
+}
+
+// --- 16 KB native-library scan ---------------------------------------------------------------
+
+std::optional<QString> DependencyController::nativeScanKey(const ProjectDependency &dependency) const {
+    return m_native.nativeScanKey(dependency);
+}
+
+std::optional<NativePageSizeBadge> DependencyController::nativePageSizeSummary(const ProjectDependency &dependency) const {
+    const std::optional<QString> key = nativeScanKey(dependency);
+    if (!key)
+        return std::nullopt;
+    const auto result = m_native.nativeScans().constFind(*key);
+    if (result == m_native.nativeScans().cend())
+        return std::nullopt;
+    if (auto cached = m_nativeSummaryCache.constFind(*key); cached != m_nativeSummaryCache.cend())
+        return cached.value();
+    const std::optional<NativePageSizeBadge> badge = nativePageSizeBadge(result->libraries);
+    m_nativeSummaryCache.insert(*key, badge);
+    return badge;
+}
+
+void DependencyController::startNativeScan(const QString &projectPath, const QString &module) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    const ResultGuard guard(this, m_nativeGeneration);
+    if (projectPath.isEmpty() || module.isEmpty()) {
+        m_native.setAndroidProjectInfo(std::nullopt);
+        return;
+    }
+    QSet<QString> keys;
+    for (const QList<ProjectDependency> *list : {&m_android.dependencies, &m_android.resolvedEntries})
+        for (const ProjectDependency &dependency : *list)
+            if (const std::optional<QString> key = nativeScanKey(dependency))
+                keys.insert(*key);
+    QStringList toScan;
+    // Archives read before are checked again only for a change of size or time.
+    QHash<QString, QString> toCheck;
+    for (const QString &key : keys) {
+        const auto stored = m_native.nativeScans().constFind(key);
+        if (stored == m_native.nativeScans().cend() || stored->missing || stored->error)
+            toScan.append(key);
+        else
+            toCheck.insert(key, stored->archivePath);
+    }
+    m_native.setScanningNative(true);
+    const QString cacheFolder = m_services.gradleModulesCache;
+    runOffThread([projectPath, module, toScan, toCheck, cacheFolder, stamps = m_nativeStamps]() mutable {
+        NativeScanOutcome outcome;
+        outcome.info = AndroidNativeScan::projectInfo(projectPath, module);
+        for (auto it = toCheck.cbegin(); it != toCheck.cend(); ++it)
+            if (stampOf(it.value()) != stamps.value(it.key()))
+                toScan.append(it.key());
+        const QString cache = cacheFolder.isEmpty() ? AndroidNativeScan::gradleModulesCache() : cacheFolder;
+        outcome.results = AndroidNativeScan::scanKeys(toScan, cache);
+        return outcome;
+    }).then(this, [this, guard](const Outcome<NativeScanOutcome> &outcome) {
+        if (!guard.stillCurrent())
+            return;
+        if (outcome) {
+            for (auto it = outcome->results.cbegin(); it != outcome->results.cend(); ++it)
+                m_nativeStamps.insert(it.key(), stampOf(it->archivePath));
+            m_native.setAndroidProjectInfo(outcome->info);
+            m_nativeSummaryCache.clear();
+            m_native.mergeNativeScans(outcome->results);
+        }
+        m_native.setScanningNative(false);
+    });
+}
+
+// --- Gradle dependency tree ------------------------------------------------------------------
+
+QStringList DependencyController::gradleDependencyArguments(const QString &module, const QString &configuration) {
+    const QString path = module.startsWith(QLatin1Char(':')) ? module : QLatin1Char(':') + module;
+    return {path + QStringLiteral(":dependencies"), QStringLiteral("--configuration"), configuration,
+            QStringLiteral("--console=plain"), QStringLiteral("-q")};
+}
+
+QString DependencyController::gradleCommandText(const QString &module, const QString &configuration) {
+    return QStringLiteral("gradlew :%1:dependencies --configuration %2").arg(module, configuration);
+}
+
+void DependencyController::startGradleRun(const LibraryTarget &target) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    if (target.gradleRootPath.isEmpty() || target.module.isEmpty() || m_android.isResolving)
+        return;
+    const QString configuration =
+        AndroidDependencyInspector::runtimeClasspathConfiguration(target.flavor, target.buildType);
+    m_android.isResolving = true;
+    m_android.resolveMessage = tr("gradlew :%1:dependencies --configuration %2 실행 중…").arg(target.module, configuration);
+    m_android.errorText.clear();
+    Q_EMIT changed();
+    runGradleDependencies(target, configuration);
+}
+
+void DependencyController::cancelGradleRun() {
+    if (m_gradleRun)
+        m_gradleRun->cancel();
+}
+
+QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget target, QString configuration) {
+    QPointer<DependencyController> self(this);
+    auto control = std::make_shared<ProcessRunner::RunControl>();
+    m_gradleRun = control;
+    auto running = runOffThread([target, configuration, control, launcher = m_services.gradleExecutable,
+                                 limit = m_services.gradleTimeLimit] {
+        const QString executable = launcher(target.gradleRootPath);
+        ProcessRunner::Options options;
+        options.environment = HostToolRun::environment(target.javaHome);
+        options.workingDirectory = target.gradleRootPath;
+        options.captureStdout = true;
+        options.mergeStandardError = true;
+        // Gradle waits for nobody: a run that hangs (a lock held by another build, a network
+        // that never answers) ends at the limit instead of leaving the panel busy for good.
+        options.timeout = limit;
+        options.pipeWait = std::chrono::seconds(2);
+        const ProcessRunner::Result result = ProcessRunner::runBlocking(
+            executable, gradleDependencyArguments(target.module, configuration), options, {}, control);
+        if (result.status != 0)
+            throw DovenrikError(QStringLiteral("exit %1\n").arg(result.status) + result.standardOutput);
+        GradleRunOutcome outcome;
+        outcome.output = result.standardOutput;
+        outcome.entries = AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration);
+        outcome.graph = DependencyGraph::parse(outcome.output, configuration);
+        return outcome;
+    });
+    const Outcome<GradleRunOutcome> outcome = co_await running;
+    if (!self)
+        co_return;
+    if (m_gradleRun == control)
+        m_gradleRun.reset();
+    if (!outcome) {
+        const QString description = outcome.errorText();
+        m_android.errorText = tr("Gradle 실행 실패: %1").arg(description);
+        m_android.resolveMessage = lastCharacters(description, 2000);
+        m_android.isResolving = false;
+        Q_EMIT changed();
+        co_return;
+    }
+    m_android.resolvedEntries = outcome->entries;
+    m_android.graph = outcome->graph;
+    ++m_graphRevision;
+    m_android.resolvedConfiguration = configuration;
+    m_android.hasResolved = true;
+    startNativeScan(target.gradleRootPath, target.module);
+    const auto direct = std::count_if(outcome->entries.cbegin(), outcome->entries.cend(), [](const ProjectDependency &entry) {
+        return entry.kind != ProjectDependency::Kind::transitive;
+    });
+    const auto transitive = outcome->entries.size() - direct;
+    QString message = tr("완료 · %1 · 직접 %2 · 전이 %3").arg(configuration).arg(direct).arg(transitive);
+    if (outcome->entries.isEmpty())
+        message += tr(" · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.\n") + lastCharacters(outcome->output, 1200);
+    m_android.resolveMessage = message;
+    m_android.isResolving = false;
+    Q_EMIT changed();
+}
+
+void DependencyController::dropStaleGraphCaches() {
+    if (m_graphRevision == m_graphCacheRevision)
+        return;
+    m_graphCacheRevision = m_graphRevision;
+    m_pathsCache.clear();
+    m_subtreeCache.clear();
+    m_sharedCache.clear();
+}
+
+QList<QStringList> DependencyController::graphPaths(const QString &node) {
+    dropStaleGraphCaches();
+    if (auto it = m_pathsCache.constFind(node); it != m_pathsCache.cend())
+        return it.value();
+    QList<QStringList> paths = m_android.graph.paths(node, pathLimit);
+    sortPathsByLength(paths);
+    m_pathsCache.insert(node, paths);
+    return paths;
+}
+
+QList<DependencyGraph::TreeRow> DependencyController::graphSubtree(const QString &node) {
+    dropStaleGraphCaches();
+    if (auto it = m_subtreeCache.constFind(node); it != m_subtreeCache.cend())
+        return it.value();
+    return m_subtreeCache.insert(node, m_android.graph.subtree(node, subtreeLimit)).value();
+}
+
+QHash<QString, QStringList> DependencyController::graphShared(const QString &node) {
+    dropStaleGraphCaches();
+    if (auto it = m_sharedCache.constFind(node); it != m_sharedCache.cend())
+        return it.value();
+    return m_sharedCache.insert(node, m_android.graph.sharedDependencies(node)).value();
+}
+
+// --- Visible list and copy -------------------------------------------------------------------
+
+QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform platform) const {
+    const DependencyPlatformState &current = platform == AppPlatform::ios ? m_ios : m_android;
+    const QList<ProjectDependency> &source =
+        platform == AppPlatform::android && current.hasResolved ? current.resolvedEntries : current.dependencies;
+    qsizetype start = 0;
+    qsizetype end = m_searchText.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(m_searchText.at(start)))
+        ++start;
+    while (end > start && blank(m_searchText.at(end - 1)))
+        --end;
+    const QString query = m_searchText.mid(start, end - start).toLower();
+    QList<ProjectDependency> visible;
+    for (const ProjectDependency &dependency : source)
+        if (matchesListFilter(dependency, query))
+            visible.append(dependency);
+    return visible;
+}
+
+bool DependencyController::matchesListFilter(const ProjectDependency &dependency, const QString &query) const {
+    if (m_kindFilter && ProjectDependency::title(*m_kindFilter) != ProjectDependency::title(dependency.kind))
+        return false;
+    if (query.isEmpty())
+        return true;
+    for (const QString *text : {&dependency.name, &dependency.detail, &dependency.version, &dependency.source})
+        if (text->toLower().contains(query))
+            return true;
+    const std::optional<QString> latest = latestText(dependency);
+    return latest && latest->toLower().contains(query);
+}
+
+std::optional<DependencyGraph> DependencyController::shownGraph(AppPlatform platform) const {
+    if (platform == AppPlatform::ios || !m_android.hasResolved || m_android.graph.children.isEmpty())
+        return std::nullopt;
+    return m_android.graph;
+}
+
+QHash<QString, QString> DependencyController::latestTextsByID(const QList<ProjectDependency> &dependencies) const {
+    QHash<QString, QString> texts;
+    for (const ProjectDependency &dependency : dependencies) {
+        const std::optional<QString> key = dependency.lookupKey();
+        if (!key)
+            continue;
+        const auto answer = m_latest.constFind(*key);
+        if (answer == m_latest.cend() || answer->error || !answer->info)
+            continue;
+        if (const std::optional<QString> text = latestText(dependency))
+            texts.insert(dependency.id(), *text);
+    }
+    return texts;
+}
+
+void DependencyController::copyList(const QList<ProjectDependency> &dependencies, const QString &title, bool markdown) {
+    const QString text = markdown ? DependencyReport::markdownTable(dependencies, title, latestTextsByID(dependencies))
+                                  : DependencyReport::plainText(dependencies);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    m_copiedToast = true;
+    Q_EMIT changed();
+    m_services.timers->after(copiedNoticeTime, this, [this] {
+        m_copiedToast = false;
+        Q_EMIT changed();
+    });
+}

@@ -1,0 +1,224 @@
+#include "dependencies/DependencySidebar.h"
+
+#include "dependencymodel/DependencyReport.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+struct SidebarTexts {
+    Q_DECLARE_TR_FUNCTIONS(DependencySidebar)
+};
+
+bool isProblem(const AndroidNativeScan::Result &result) { return result.pageSizeVerdict() == false; }
+
+QCollator nameCollator() {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+QString DependencySidebarSelection::id() const {
+    switch (which) {
+    case Case::native:
+        return QStringLiteral("native");
+    case Case::all:
+        return QStringLiteral("all");
+    case Case::kind:
+        return QStringLiteral("kind:") + ProjectDependency::title(kind);
+    case Case::folder:
+        return QStringLiteral("folder:") + text;
+    case Case::direct:
+        return QStringLiteral("direct:") + text;
+    }
+    return {};
+}
+
+namespace DependencySidebar {
+
+QString kindSymbol(ProjectDependency::Kind kind) {
+    using Kind = ProjectDependency::Kind;
+    switch (kind) {
+    case Kind::swiftPackage:
+        return QStringLiteral("swift");
+    case Kind::cocoaPods:
+        return QStringLiteral("cube");
+    case Kind::carthage:
+        return QStringLiteral("shippingbox");
+    case Kind::framework:
+        return QStringLiteral("square.stack.3d.down.right");
+    case Kind::staticLibrary:
+        return QStringLiteral("doc.zipper");
+    case Kind::gradle:
+        return QStringLiteral("puzzlepiece.extension");
+    case Kind::localArchive:
+        return QStringLiteral("externaldrive");
+    case Kind::gradlePlugin:
+        return QStringLiteral("powerplug");
+    case Kind::internalModule:
+        return QStringLiteral("square.grid.2x2");
+    case Kind::transitive:
+        return QStringLiteral("arrow.triangle.branch");
+    }
+    return {};
+}
+
+DependencySidebarEntry groupEntry(const DependencySidebarSelection &selection, const QString &title,
+                                  const QString &icon, const QList<ProjectDependency> &group, AppPlatform platform,
+                                  const NewerVersion &hasNewer, const NativeScan &nativeScan) {
+    QStringList parts;
+    const auto newer = std::count_if(group.cbegin(), group.cend(), [&](const ProjectDependency &d) { return hasNewer(d); });
+    if (newer > 0)
+        parts.append(SidebarTexts::tr("새 버전 %1").arg(newer));
+    qint64 native = 0;
+    qint64 problems = 0;
+    if (platform == AppPlatform::android) {
+        for (const ProjectDependency &dependency : group) {
+            const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency);
+            if (!result || result->libraries.isEmpty())
+                continue;
+            ++native;
+            if (isProblem(*result))
+                ++problems;
+        }
+    }
+    if (native > 0) {
+        QString part = SidebarTexts::tr("네이티브 %1").arg(native);
+        if (problems > 0)
+            part += SidebarTexts::tr(" · 16KB 미지원 %1").arg(problems);
+        parts.append(part);
+    }
+    return {selection,
+            title,
+            icon,
+            group.size(),
+            parts.join(QStringLiteral(" · ")),
+            problems > 0 ? FindingTone::warn : FindingTone::neutral,
+            problems,
+            std::nullopt};
+}
+
+DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies, const NativeScan &nativeScan,
+                                   const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo) {
+    qint64 native = 0;
+    qint64 problems = 0;
+    for (const ProjectDependency &dependency : dependencies) {
+        const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency);
+        if (!result || result->libraries.isEmpty())
+            continue;
+        ++native;
+        if (isProblem(*result))
+            ++problems;
+    }
+    QStringList parts{native > 0 ? SidebarTexts::tr("네이티브 %1").arg(native) : SidebarTexts::tr("네이티브 라이브러리 없음")};
+    if (problems > 0)
+        parts.append(SidebarTexts::tr("16KB 미지원 %1").arg(problems));
+    if (projectInfo)
+        parts.append(projectInfo->ndkVersion.isEmpty() ? SidebarTexts::tr("ndkVersion 선언 없음")
+                                                       : QStringLiteral("NDK ") + projectInfo->ndkVersion);
+    const FindingTone tone = problems > 0 ? FindingTone::warn : (native > 0 ? FindingTone::ok : FindingTone::neutral);
+    return {DependencySidebarSelection::native(), QStringLiteral("NDK · 16KB"), QStringLiteral("memorychip"), native,
+            parts.join(QStringLiteral(" · ")), tone, problems, std::nullopt};
+}
+
+QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
+                                       bool byFolder, const FolderTitle &folderTitle, const NewerVersion &hasNewer,
+                                       const NativeScan &nativeScan,
+                                       const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
+                                       const std::optional<DependencyGraph> &graph) {
+    QList<DependencySidebarEntry> entries;
+    if (platform == AppPlatform::android)
+        entries.append(nativeEntry(dependencies, nativeScan, projectInfo));
+    entries.append(groupEntry(DependencySidebarSelection::all(), SidebarTexts::tr("전체"),
+                              QStringLiteral("square.stack.3d.up"), dependencies, platform, hasNewer, nativeScan));
+    const QCollator collator = nameCollator();
+    if (byFolder) {
+        QStringList folders;
+        QHash<QString, QList<ProjectDependency>> byPath;
+        for (const ProjectDependency &dependency : dependencies) {
+            if (!byPath.contains(dependency.folder))
+                folders.append(dependency.folder);
+            byPath[dependency.folder].append(dependency);
+        }
+        std::stable_sort(folders.begin(), folders.end(), [&](const QString &a, const QString &b) {
+            if (a.isEmpty() != b.isEmpty())
+                return b.isEmpty();
+            return !a.isEmpty() && collator.compare(folderTitle(a), folderTitle(b)) < 0;
+        });
+        for (const QString &folder : folders)
+            entries.append(groupEntry(DependencySidebarSelection::folder(folder), folderTitle(folder),
+                                      folder.isEmpty() ? QStringLiteral("cloud") : QStringLiteral("folder"),
+                                      byPath.value(folder), platform, hasNewer, nativeScan));
+    } else {
+        for (const ProjectDependency::Kind kind : DependencyReport::allKinds()) {
+            QList<ProjectDependency> group;
+            for (const ProjectDependency &dependency : dependencies)
+                if (dependency.kind == kind)
+                    group.append(dependency);
+            if (!group.isEmpty())
+                entries.append(groupEntry(DependencySidebarSelection::ofKind(kind), ProjectDependency::localizedTitle(kind),
+                                          kindSymbol(kind), group, platform, hasNewer, nativeScan));
+        }
+    }
+    if (!graph || graph->children.isEmpty() || graph->children.value(QString()).isEmpty())
+        return entries;
+    QSet<QString> problems;
+    for (const ProjectDependency &dependency : dependencies)
+        if (const std::optional<AndroidNativeScan::Result> result = nativeScan(dependency); result && isProblem(*result))
+            problems.insert(dependency.detail);
+    QStringList direct;
+    for (const QString &key : graph->children.value(QString()))
+        if (!key.startsWith(QLatin1Char(':')))
+            direct.append(key);
+    std::stable_sort(direct.begin(), direct.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(DependencyGraph::shortName(a), DependencyGraph::shortName(b)) < 0;
+    });
+    for (qsizetype index = 0; index < direct.size(); ++index) {
+        const QString &key = direct.at(index);
+        const QSet<QString> pulled = graph->descendants.value(key);
+        qint64 warnings = 0;
+        for (const QString &problem : problems)
+            if (problem == key || pulled.contains(problem))
+                ++warnings;
+        const QStringList children = graph->children.value(key);
+        QStringList preview;
+        for (const QString &child : children.mid(0, 3))
+            preview.append(DependencyGraph::shortName(child));
+        QString subtitle = preview.join(QStringLiteral(" · "));
+        if (children.size() > 3)
+            subtitle += SidebarTexts::tr(" 외");
+        if (pulled.isEmpty())
+            subtitle = SidebarTexts::tr("딸려오는 라이브러리 없음");
+        entries.append({DependencySidebarSelection::direct(key), DependencyGraph::shortName(key),
+                        QStringLiteral("puzzlepiece.extension"), pulled.size(), subtitle,
+                        warnings > 0 ? FindingTone::warn : FindingTone::neutral, warnings,
+                        index == 0 ? std::optional<QString>(SidebarTexts::tr("직접 의존성별")) : std::nullopt});
+    }
+    return entries;
+}
+
+DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
+                                    const QList<DependencySidebarEntry> &entries) {
+    for (const DependencySidebarEntry &entry : entries)
+        if (entry.selection == selection)
+            return selection;
+    return DependencySidebarSelection::all();
+}
+
+QList<ProjectDependency> filter(const QList<ProjectDependency> &dependencies, const DependencySidebarSelection &selection) {
+    QList<ProjectDependency> kept;
+    for (const ProjectDependency &dependency : dependencies) {
+        if (selection.which == DependencySidebarSelection::Case::kind && dependency.kind != selection.kind)
+            continue;
+        if (selection.which == DependencySidebarSelection::Case::folder && dependency.folder != selection.text)
+            continue;
+        kept.append(dependency);
+    }
+    return DependencyReport::sortedByName(std::move(kept));
+}
+
+} // namespace DependencySidebar

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "android/AndroidNativeScan.h"
+#include "base/AppPlatform.h"
+#include "base/FindingTone.h"
+#include "dependencies/graph/DependencyGraph.h"
+#include "dependencymodel/ProjectDependency.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the dependency screen's sidebar chooses: a kind, a folder ("" for remote packages), a
+// direct dependency of the Android module, the native-library entry or everything.
+struct DependencySidebarSelection {
+    enum class Case { native, all, kind, folder, direct };
+    Case which = Case::all;
+    ProjectDependency::Kind kind = ProjectDependency::Kind::gradle; // kind
+    QString text;                                                  // folder path or graph key
+
+    static DependencySidebarSelection all() { return {}; }
+    static DependencySidebarSelection native() { return {Case::native, {}, {}}; }
+    static DependencySidebarSelection ofKind(ProjectDependency::Kind kind) { return {Case::kind, kind, {}}; }
+    static DependencySidebarSelection folder(const QString &path) { return {Case::folder, {}, path}; }
+    static DependencySidebarSelection direct(const QString &key) { return {Case::direct, {}, key}; }
+
+    QString id() const;
+    bool operator==(const DependencySidebarSelection &other) const { return id() == other.id(); }
+};
+
+// One sidebar row with its counts.
+struct DependencySidebarEntry {
+    DependencySidebarSelection selection;
+    QString title;
+    QString icon; // symbol name of the kit's icon table
+    qint64 count = 0;
+    QString subtitle;
+    FindingTone tone = FindingTone::neutral;
+    qint64 warningCount = 0; // 16 KB page-size problems behind the row
+    std::optional<QString> sectionTitle;
+    bool operator==(const DependencySidebarEntry &) const = default;
+};
+
+// The sidebar's model: pure functions the screen calls whenever it rebuilds its view.
+namespace DependencySidebar {
+
+using NewerVersion = std::function<bool(const ProjectDependency &)>;
+using NativeScan = std::function<std::optional<AndroidNativeScan::Result>(const ProjectDependency &)>;
+using FolderTitle = std::function<QString(const QString &)>;
+
+QString kindSymbol(ProjectDependency::Kind kind);
+
+QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<ProjectDependency> &dependencies,
+                                       bool byFolder, const FolderTitle &folderTitle, const NewerVersion &hasNewer,
+                                       const NativeScan &nativeScan,
+                                       const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
+                                       const std::optional<DependencyGraph> &graph);
+DependencySidebarEntry groupEntry(const DependencySidebarSelection &selection, const QString &title,
+                                  const QString &icon, const QList<ProjectDependency> &group, AppPlatform platform,
+                                  const NewerVersion &hasNewer, const NativeScan &nativeScan);
+DependencySidebarEntry nativeEntry(const QList<ProjectDependency> &dependencies, const NativeScan &nativeScan,
+                                   const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo);
+// The stored selection while an entry still offers it, else everything.
+DependencySidebarSelection resolved(const DependencySidebarSelection &selection,
+                                    const QList<DependencySidebarEntry> &entries);
+// The rows the selection lists, sorted by name.
+QList<ProjectDependency> filter(const QList<ProjectDependency> &dependencies, const DependencySidebarSelection &selection);
+
+} // namespace DependencySidebar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dependencymodel/ProjectDependency.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The prebuilt frameworks, XCFrameworks and static libraries a project file lists, found in the
+// project's tree with their version (Info.plist or file name) and the vendor note of the nearest
+// README above them.
+namespace IOSDependencyInspector {
+
+QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &projectFolder);
+QString bundleVersion(const std::optional<QString> &library, const QString &fileName);
+std::optional<VendorNote> nearestVendorNote(const QString &library, const QString &projectFolder);
+QString binaryFolder(const std::optional<QString> &library, const std::optional<VendorNote> &note);
+// Forgets the READMEs read so far; each scan starts with this, so edited notes are read again.
+void clearVendorNoteCache();
+
+} // namespace IOSDependencyInspector

@@ -1,0 +1,184 @@
+#include "dependencies/lookup/VersionSources.h"
+
+#include "dependencymodel/ProjectDependency.h"
+#include "platform/TextLines.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace VersionSources {
+
+namespace {
+
+std::optional<QString> firstCapture(const QRegularExpression &pattern, const QString &text) {
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+QString qualifier(const SemanticVersion &version) { return version.preRelease().join(QLatin1Char('.')).toLower(); }
+
+struct Candidate {
+    QString text;
+    SemanticVersion version;
+};
+
+} // namespace
+
+MavenMetadata parseMavenMetadata(const QString &text) {
+    static const QRegularExpression release(QStringLiteral("<release>\\s*([^<\\s]+)\\s*</release>"));
+    static const QRegularExpression latest(QStringLiteral("<latest>\\s*([^<\\s]+)\\s*</latest>"));
+    static const QRegularExpression version(QStringLiteral("<version>\\s*([^<\\s]+)\\s*</version>"));
+    MavenMetadata metadata;
+    metadata.release = firstCapture(release, text);
+    metadata.latest = firstCapture(latest, text);
+    for (auto it = version.globalMatch(text); it.hasNext();)
+        metadata.versions << it.next().captured(1);
+    return metadata;
+}
+
+bool prefersGoogleMaven(const QString &group) {
+    for (const char *prefix : {"androidx.", "com.android.", "com.google.android.", "com.google.firebase",
+                               "com.google.gms", "com.google.mlkit", "com.google.ar"})
+        if (group.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QString groupPath(const QString &group) {
+    return group.split(QLatin1Char('.'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+std::optional<LatestVersionInfo> pickLatest(const MavenMetadata &metadata, const std::optional<SemanticVersion> &current,
+                                            const QString &source) {
+    const bool allowPreRelease = current && current->isPreRelease();
+    QList<Candidate> candidates;
+    QStringList texts;
+    if (metadata.release)
+        texts << *metadata.release;
+    if (metadata.latest)
+        texts << *metadata.latest;
+    texts << metadata.versions;
+    for (const QString &text : texts) {
+        // A repository's text ends up in a build script: only plain version characters pass.
+        if (!isSafeVersionText(text))
+            continue;
+        if (std::optional<SemanticVersion> parsed = SemanticVersion::parse(text))
+            candidates.append({text, *parsed});
+    }
+
+    const auto greatest = [&](auto accept) -> std::optional<Candidate> {
+        std::optional<Candidate> best;
+        for (const Candidate &candidate : candidates)
+            if (accept(candidate) && (!best || SemanticVersion::compare(candidate.version, best->version) > 0))
+                best = candidate;
+        return best;
+    };
+
+    std::optional<Candidate> choice;
+    if (current && SemanticVersion::platformQualifiers().contains(qualifier(*current))) {
+        const QString flavour = qualifier(*current);
+        choice = greatest([&](const Candidate &candidate) { return qualifier(candidate.version) == flavour; });
+    }
+    if (!choice)
+        choice = greatest([&](const Candidate &candidate) { return allowPreRelease || !candidate.version.isPreRelease(); });
+    if (!choice)
+        return std::nullopt;
+
+    QString reported = choice->text;
+    if (metadata.release && isSafeVersionText(*metadata.release)) {
+        const std::optional<SemanticVersion> release = SemanticVersion::parse(*metadata.release);
+        if (release && SemanticVersion::compare(*release, choice->version) == 0
+            && qualifier(*release) == qualifier(choice->version))
+            reported = *metadata.release;
+    }
+    return LatestVersionInfo{reported, std::nullopt, source, choice->version.isPreRelease()};
+}
+
+QList<TagRef> parseTagRefs(const QString &output) {
+    QStringList order;
+    QHash<QString, QString> direct;
+    QHash<QString, QString> peeled;
+    static const QRegularExpression hexId(QStringLiteral("^[0-9A-Fa-f]{7,}$"));
+    for (const QString &rawLine : TextLines::split(output)) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty())
+            continue;
+        qsizetype cut = -1;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line.at(i) == QLatin1Char('\t') || line.at(i) == QLatin1Char(' ')) {
+                cut = i;
+                break;
+            }
+        }
+        if (cut < 0)
+            continue;
+        const QString id = line.left(cut);
+        const QString ref = line.mid(cut + 1).trimmed();
+        if (!hexId.match(id).hasMatch() || !ref.startsWith(QLatin1String("refs/tags/")))
+            continue;
+        QString name = ref.mid(10);
+        if (name.endsWith(QLatin1String("^{}"))) {
+            name.chop(3);
+            peeled.insert(name, id);
+            continue;
+        }
+        if (!direct.contains(name))
+            order << name;
+        direct.insert(name, id);
+    }
+    QList<TagRef> tags;
+    for (const QString &name : order)
+        tags.append({name, peeled.value(name, direct.value(name))});
+    return tags;
+}
+
+bool isReleaseTagName(const QString &name) {
+    static const QRegularExpression filter(
+        QStringLiteral("^[vV]?\\d+\\.\\d+\\.\\d+(?:[-+][0-9A-Za-z.\\-+]*)?$"));
+    return filter.match(name).hasMatch();
+}
+
+std::optional<LatestVersionInfo> pickLatestTag(const QList<TagRef> &tags, const std::optional<SemanticVersion> &current) {
+    const bool allowUnstable = current && current->isUnstableQualifier();
+    const TagRef *bestTag = nullptr;
+    std::optional<SemanticVersion> best;
+    for (const TagRef &tag : tags) {
+        const std::optional<SemanticVersion> parsed = SemanticVersion::parse(tag.name);
+        if (!parsed || !isReleaseTagName(tag.name) || (parsed->isUnstableQualifier() && !allowUnstable))
+            continue;
+        if (!best || SemanticVersion::compare(*parsed, *best, true) > 0) {
+            best = parsed;
+            bestTag = &tag;
+        }
+    }
+    if (!bestTag)
+        return std::nullopt;
+    QString version = bestTag->name;
+    if (version.startsWith(QLatin1Char('v')) || version.startsWith(QLatin1Char('V')))
+        version.remove(0, 1);
+    std::optional<QString> revision;
+    if (!bestTag->commit.isEmpty())
+        revision = bestTag->commit;
+    return LatestVersionInfo{version, revision, QString::fromLatin1(gitTagLabel), best->isUnstableQualifier()};
+}
+
+QString hostKeyHint(const QString &message, const QString &repositoryURL) {
+    if (!message.contains(QLatin1String("host key"), Qt::CaseInsensitive))
+        return message;
+    QString host = repositoryURL;
+    if (const std::optional<QString> normalized = normalizedRepositoryURL(repositoryURL)) {
+        const QUrl url(*normalized);
+        if (url.isValid() && !url.host().isEmpty())
+            host = url.host();
+    }
+    return QCoreApplication::translate("DependencyVersionService",
+                                       "SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 "
+                                       "known_hosts 에 등록한 뒤 다시 확인하세요 (%2)")
+        .arg(host, message);
+}
+
+} // namespace VersionSources

@@ -1,0 +1,61 @@
+#include "dependencies/update/DependencyUpdate.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+struct UpdateFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(DependencyUpdater)
+};
+
+} // namespace
+
+DependencyUpdateError DependencyUpdateError::notUpdatable(const QString &reason) {
+    return {Kind::notUpdatable, reason, reason};
+}
+
+DependencyUpdateError DependencyUpdateError::siteChanged(const QString &detail) {
+    return {Kind::siteChanged, UpdateFileTexts::tr("선언 위치가 바뀌어 수정하지 못했습니다 (%1)").arg(detail), detail};
+}
+
+DependencyUpdateError DependencyUpdateError::invalidVersion(const QString &version) {
+    return {Kind::invalidVersion, UpdateFileTexts::tr("버전을 해석하지 못했습니다: %1").arg(version), version};
+}
+
+DependencyUpdateError DependencyUpdateError::failed(const QString &message) {
+    return {Kind::failed, message, message};
+}
+
+QString DependencyUpdateReport::logText() const {
+    QStringList lines = logLines;
+    if (!resolveOutput.isEmpty())
+        lines << QString() << resolveOutput;
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace DependencyUpdater {
+
+QString readText(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DependencyUpdateError::failed(UpdateFileTexts::tr("읽기 실패: %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || file.error() != QFileDevice::NoError)
+        throw DependencyUpdateError::failed(UpdateFileTexts::tr("읽기 실패: %1").arg(path));
+    return text;
+}
+
+void writeText(const QString &text, const QString &path) {
+    QString error;
+    const QFileDevice::Permissions permissions = QFile::exists(path) ? QFile::permissions(path) : QFileDevice::Permissions();
+    if (!AtomicFile::write(path, text.toUtf8(), &error, permissions))
+        throw DependencyUpdateError::failed(UpdateFileTexts::tr("쓰기 실패: %1 · %2").arg(path, error));
+}
+
+} // namespace DependencyUpdater

@@ -1,0 +1,237 @@
+#include "dependencies/update/GradleVersionRewrite.h"
+
+#include "android/BuildVariables.h"
+#include "android/GradleRegex.h"
+#include "android/VersionCatalog.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace DependencyUpdater {
+
+namespace {
+
+struct GradleRewriteTexts {
+    Q_DECLARE_TR_FUNCTIONS(DependencyUpdater)
+};
+
+QString escaped(const QString &value) { return QRegularExpression::escape(value); }
+
+QRegularExpression compiled(const QString &pattern, const QString &what) {
+    QRegularExpression expression = GradleRegex::compile(pattern);
+    if (!expression.isValid())
+        throw DependencyUpdateError::failed(what.isEmpty() ? GradleRewriteTexts::tr("정규식 오류") : GradleRewriteTexts::tr("정규식 오류: %1").arg(what));
+    return expression;
+}
+
+struct Span {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+QList<QRegularExpressionMatch> matchesIn(const QRegularExpression &pattern, const QString &text, qsizetype start = 0,
+                                         qsizetype end = -1) {
+    if (end < 0)
+        end = text.size();
+    QList<QRegularExpressionMatch> found;
+    // Matching the slice keeps "^" and "$" at the range's own line starts and ends.
+    const QString slice = text.mid(start, end - start);
+    for (auto it = pattern.globalMatch(slice); it.hasNext();)
+        found << it.next();
+    return found;
+}
+
+Span groupSpan(const QRegularExpressionMatch &match, int group, qsizetype offset) {
+    return {offset + match.capturedStart(group), match.capturedLength(group)};
+}
+
+QString replaced(QString text, QList<Span> spans, const QString &version) {
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.start > b.start; });
+    for (const Span &span : spans)
+        text.replace(span.start, span.length, version);
+    return text;
+}
+
+QString countText(const QString &what, qsizetype count) {
+    return GradleRewriteTexts::tr("%1 · %2곳").arg(what).arg(count);
+}
+
+QString rewriteLiteral(const QString &text, const GradleDeclarationSite::Literal &site, const QString &version) {
+    const QStringList pieces = site.coordinate.split(QLatin1Char(':'));
+    if (pieces.size() < 3)
+        throw DependencyUpdateError::siteChanged(site.coordinate);
+    const QString prefix = pieces.mid(0, 2).join(QLatin1Char(':')) + QLatin1Char(':');
+    // Only the version piece changes: a classifier after it ("…:1.0:arm64") and an artifact
+    // type ("…:1.0@aar") name which file of that version is used and are kept.
+    const QString written = pieces.mid(2).join(QLatin1Char(':'));
+    qsizetype versionEnd = 0;
+    while (versionEnd < written.size() && written.at(versionEnd) != QLatin1Char(':') && written.at(versionEnd) != QLatin1Char('@'))
+        ++versionEnd;
+    const QString current = written.left(versionEnd);
+    const QString classifier = written.mid(versionEnd);
+    const QRegularExpression pattern =
+        compiled(QStringLiteral("([\"']") + escaped(prefix) + QStringLiteral(")(") + escaped(current) +
+                     QStringLiteral(")(") + escaped(classifier) + QStringLiteral("(?:[\"']|@))"),
+                 site.coordinate);
+    QList<Span> spans;
+    for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
+        spans << groupSpan(match, 2, 0);
+    if (spans.isEmpty())
+        throw DependencyUpdateError::siteChanged(countText(site.coordinate, 0));
+    return replaced(text, spans, version);
+}
+
+QString rewriteCatalogVersion(const QString &text, const GradleDeclarationSite::CatalogVersion &site,
+                              const QString &version) {
+    const std::optional<AndroidDependencyInspector::TextRange> section =
+        AndroidDependencyInspector::tomlSectionRange(text, QStringLiteral("versions"));
+    const QString label = QStringLiteral("[versions] ") + site.key;
+    if (!section)
+        throw DependencyUpdateError::siteChanged(QStringLiteral("[versions]"));
+    const QRegularExpression pattern =
+        compiled(QStringLiteral("(?m)^([ \\t]*\"?") + escaped(site.key) + QStringLiteral("\"?[ \\t]*=[ \\t]*[\"'])(") +
+                     escaped(site.current) + QStringLiteral(")([\"'])"),
+                 label);
+    const auto found = matchesIn(pattern, text, section->start, section->start + section->length);
+    if (found.size() != 1)
+        throw DependencyUpdateError::siteChanged(countText(label, found.size()));
+    return replaced(text, {groupSpan(found.first(), 2, section->start)}, version);
+}
+
+QString rewriteCatalogAlias(const QString &text, const GradleDeclarationSite::CatalogAlias &site,
+                            const QString &version) {
+    QList<AndroidDependencyInspector::TextRange> ranges;
+    for (const QString &name : {QStringLiteral("libraries"), QStringLiteral("plugins")})
+        if (auto range = AndroidDependencyInspector::tomlSectionRange(text, name))
+            ranges << *range;
+    if (ranges.isEmpty())
+        ranges << AndroidDependencyInspector::TextRange{0, text.size()};
+    const QRegularExpression line = compiled(
+        QStringLiteral("(?m)^[ \\t]*\"?") + escaped(site.alias) + QStringLiteral("\"?[ \\t]*=[^\\r\\n]*$"), site.alias);
+    const QString current = escaped(site.current);
+    QList<QRegularExpression> values;
+    for (const QString &pattern :
+         {QStringLiteral("(version[ \\t]*=[ \\t]*[\"'])(") + current + QStringLiteral(")([\"'])"),
+          QStringLiteral("((?:strictly|require|prefer)[ \\t]*=[ \\t]*[\"'])(") + current + QStringLiteral(")([\"'])"),
+          QStringLiteral("([\"'][^\"'\\r\\n]*:)(") + current + QStringLiteral(")([\"'])")}) {
+        QRegularExpression value = GradleRegex::compile(pattern);
+        if (value.isValid())
+            values << value;
+    }
+    QList<Span> spans;
+    for (const auto &range : ranges) {
+        for (const QRegularExpressionMatch &lineMatch : matchesIn(line, text, range.start, range.start + range.length)) {
+            const qsizetype lineStart = range.start + lineMatch.capturedStart(0);
+            const QString lineText = lineMatch.captured(0);
+            for (const QRegularExpression &value : values) {
+                const auto inLine = matchesIn(value, lineText);
+                if (inLine.size() == 1) {
+                    spans << groupSpan(inLine.first(), 2, lineStart);
+                    break;
+                }
+            }
+        }
+    }
+    if (spans.size() != 1)
+        throw DependencyUpdateError::siteChanged(countText(site.alias, spans.size()));
+    return replaced(text, spans, version);
+}
+
+QString rewriteProperty(const QString &text, const GradleDeclarationSite::Property &site, const QString &version) {
+    QList<Span> spans;
+    if (site.file.endsWith(QLatin1String(".properties"))) {
+        const QRegularExpression pattern =
+            compiled(QStringLiteral("(?m)^([ \\t]*") + escaped(site.key) + QStringLiteral("[ \\t]*[=:][ \\t]*[\"']?)(") +
+                         escaped(site.current) + QStringLiteral(")([\"']?[ \\t]*)$"),
+                     site.key);
+        for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
+            spans << groupSpan(match, 2, 0);
+    } else {
+        const QRegularExpression pattern = compiled(AndroidDependencyInspector::assignmentPattern(site.key), QString());
+        for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
+            if (match.captured(3) == site.current)
+                spans << groupSpan(match, 3, 0);
+    }
+    if (spans.size() != 1)
+        throw DependencyUpdateError::siteChanged(countText(site.key, spans.size()));
+    return replaced(text, spans, version);
+}
+
+QString rewritePlugin(const QString &text, const GradleDeclarationSite::Plugin &site, const QString &version) {
+    const QRegularExpression pattern = compiled(
+        QStringLiteral("(id[ \\t]*\\(?[ \\t]*[\"']") + escaped(site.id) +
+            QStringLiteral("[\"'][ \\t]*\\)?[ \\t]*version[ \\t]*\\(?[ \\t]*[\"'])(") + escaped(site.current) +
+            QStringLiteral(")([\"'])"),
+        site.id);
+    QList<Span> spans;
+    for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
+        spans << groupSpan(match, 2, 0);
+    if (spans.size() != 1)
+        throw DependencyUpdateError::siteChanged(countText(site.id, spans.size()));
+    return replaced(text, spans, version);
+}
+
+QString siteFile(const GradleDeclarationSite &site) {
+    return std::visit(
+        [](const auto &value) -> QString {
+            if constexpr (requires { value.toml; })
+                return value.toml;
+            else
+                return value.file;
+        },
+        site.value);
+}
+
+} // namespace
+
+QString rewriteGradleVersion(const QString &text, const GradleDeclarationSite &site, const QString &version) {
+    return std::visit(
+        [&](const auto &value) -> QString {
+            using Site = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Site, GradleDeclarationSite::Literal>)
+                return rewriteLiteral(text, value, version);
+            else if constexpr (std::is_same_v<Site, GradleDeclarationSite::CatalogVersion>)
+                return rewriteCatalogVersion(text, value, version);
+            else if constexpr (std::is_same_v<Site, GradleDeclarationSite::CatalogAlias>)
+                return rewriteCatalogAlias(text, value, version);
+            else if constexpr (std::is_same_v<Site, GradleDeclarationSite::Property>)
+                return rewriteProperty(text, value, version);
+            else
+                return rewritePlugin(text, value, version);
+        },
+        site.value);
+}
+
+DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependency, const LatestVersionInfo &target) {
+    if (const std::optional<QString> reason = dependency.updateBlockReason())
+        throw DependencyUpdateError::notUpdatable(*reason);
+    if (!dependency.declarationSite)
+        throw DependencyUpdateError::notUpdatable(GradleRewriteTexts::tr("선언 위치를 찾지 못했습니다"));
+    // The target comes from a registry and goes into a build script: plain version characters only.
+    if (!isSafeVersionText(target.version))
+        throw DependencyUpdateError::invalidVersion(target.version);
+    const GradleDeclarationSite &site = *dependency.declarationSite;
+    const QString path = siteFile(site);
+    const QString text = readText(path);
+    const QString rewritten = rewriteGradleVersion(text, site, target.version);
+    writeText(rewritten, path);
+
+    qsizetype places = 1;
+    if (const auto *literal = std::get_if<GradleDeclarationSite::Literal>(&site.value)) {
+        const QRegularExpression pattern = GradleRegex::compile(QStringLiteral("[\"']") + escaped(literal->coordinate) +
+                                                                QStringLiteral("[\"']"));
+        places = pattern.isValid() ? matchesIn(pattern, text).size() : 0;
+    }
+    QString siteLine = GradleRewriteTexts::tr("%1 수정").arg(declarationSiteDisplayText(site));
+    if (places >= 2)
+        siteLine += GradleRewriteTexts::tr(" (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)").arg(places);
+    DependencyUpdateReport report;
+    report.logLines << dependency.name + QStringLiteral(": ") + dependency.version + QStringLiteral(" → ") + target.version
+                    << siteLine;
+    report.changedFiles << path;
+    return report;
+}
+
+} // namespace DependencyUpdater

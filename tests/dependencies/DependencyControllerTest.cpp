@@ -1,0 +1,516 @@
+#include "dependencies/DependencyController.h"
+
+#include "dependencies/DependencyTestText.h"
+#include "dependencymodel/DependencyReport.h"
+#include "support/ManualTimers.h"
+#include "support/TestSupport.h"
+#include "support/inspection/TestZipWriter.h"
+#include "support/web/FakeWebServer.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include "support/ios/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using DependencyTestText::qs;
+using Kind = ProjectDependency::Kind;
+using Status = DependencyController::LatestStatus::Kind;
+
+ProjectDependency gradle(const QString &coordinate, const QString &version) {
+    ProjectDependency dependency;
+    dependency.name = coordinate.section(QLatin1Char(':'), 1);
+    dependency.version = version;
+    dependency.kind = Kind::gradle;
+    dependency.detail = coordinate;
+    dependency.group = coordinate.section(QLatin1Char(':'), 0, 0);
+    dependency.artifact = coordinate.section(QLatin1Char(':'), 1);
+    dependency.declarationSite =
+        GradleDeclarationSite{GradleDeclarationSite::Literal{qs("/p/app/build.gradle"), coordinate + QLatin1Char(':') + version}};
+    return dependency;
+}
+
+ProjectDependency pod(const QString &name) {
+    ProjectDependency dependency;
+    dependency.name = name;
+    dependency.version = qs("1.0");
+    dependency.kind = Kind::cocoaPods;
+    dependency.detail = qs("Podfile.lock");
+    return dependency;
+}
+
+QByteArray metadata(const QByteArray &release) {
+    return "<metadata><versioning><release>" + release + "</release><versions><version>" + release +
+           "</version></versions></versioning></metadata>";
+}
+
+// A Maven repository on loopback: metadata files by path, paths that never answer, 404 otherwise.
+struct MavenServer {
+    MavenServer() {
+        server.setHandler([this](const FakeWebServer::Request &request) {
+            const QString path = request.url.path();
+            if (hanging.contains(path))
+                return FakeWebServer::Reply{200, {}, "text/xml", {}, true};
+            if (files.contains(path))
+                return FakeWebServer::Reply{200, files.value(path), "text/xml", {}, false};
+            return FakeWebServer::Reply{404, "Not Found", "text/plain", {}, false};
+        });
+    }
+    void publish(const QString &group, const QString &artifact, const QByteArray &release) {
+        files.insert(qs("/maven2/") + QString(group).replace(QLatin1Char('.'), QLatin1Char('/')) + QLatin1Char('/') +
+                         artifact + qs("/maven-metadata.xml"),
+                     metadata(release));
+    }
+    DependencyLookupSettings settings() const {
+        DependencyLookupSettings settings;
+        settings.googleMaven = QUrl(server.url(qs("/google/")));
+        settings.mavenCentral = QUrl(server.url(qs("/maven2/")));
+        settings.pluginPortal = QUrl(server.url(qs("/m2/")));
+        settings.gitExecutable = QString();
+        return settings;
+    }
+    FakeWebServer server;
+    QMap<QString, QByteArray> files;
+    QSet<QString> hanging;
+};
+
+struct Fixture {
+    Fixture() {
+        services = DependencyController::Services::standard();
+        services.timers = timers;
+        services.gradleModulesCache = cache.path();
+        services.lookup = maven.settings();
+    }
+    std::unique_ptr<DependencyController> make() { return std::make_unique<DependencyController>(services); }
+
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+    QTemporaryDir cache;
+    MavenServer maven;
+    DependencyController::Services services;
+};
+
+TEST(DependencyControllerState, StartsEmptyAndSharesSmallRules) {
+    DependencyController controller(DependencyController::Services{});
+    EXPECT_EQ(controller.state(AppPlatform::ios), DependencyPlatformState{});
+    EXPECT_EQ(controller.state(AppPlatform::android), DependencyPlatformState{});
+    EXPECT_TRUE(controller.searchText().isEmpty());
+    EXPECT_FALSE(controller.kindFilter());
+    EXPECT_EQ(controller.groupMode(), DependencyController::GroupMode::byKind);
+    EXPECT_TRUE(controller.latest().isEmpty());
+    EXPECT_TRUE(controller.latestProgress().empty());
+    EXPECT_TRUE(controller.nativeScans().isEmpty());
+
+    EXPECT_EQ(DependencyController::groupModeFromRaw(qs("종류별")), DependencyController::GroupMode::byKind);
+    EXPECT_EQ(DependencyController::groupModeFromRaw(qs("폴더별")), DependencyController::GroupMode::byFolder);
+    EXPECT_FALSE(DependencyController::groupModeFromRaw(qs("이름순")));
+
+    QList<QStringList> paths{{qs("a"), qs("b"), qs("c")}, {qs("d")}, {qs("e"), qs("f"), qs("g")}, {qs("h"), qs("i")}};
+    DependencyController::sortPathsByLength(paths);
+    EXPECT_EQ(paths, (QList<QStringList>{{qs("d")}, {qs("h"), qs("i")}, {qs("a"), qs("b"), qs("c")}, {qs("e"), qs("f"), qs("g")}}));
+
+    QSet<QString> seen;
+    const auto pairs = DependencyController::lookupPairs(
+        {pod(qs("Alamofire")), gradle(qs("com.a:lib"), qs("1.0")), gradle(qs("com.a:lib"), qs("2.0"))}, seen);
+    ASSERT_EQ(pairs.size(), 1);
+    EXPECT_EQ(pairs.first().second.version, qs("1.0"));
+    EXPECT_TRUE(seen.contains(qs("com.a:lib")));
+    EXPECT_TRUE(DependencyController::lookupPairs({gradle(qs("com.a:lib"), qs("3.0"))}, seen).isEmpty());
+
+    EXPECT_EQ(DependencyController::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
+              DependencyController::gradleDependencyArguments(qs(":app"), qs("releaseRuntimeClasspath")));
+    EXPECT_EQ(DependencyController::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
+              (QStringList{qs(":app:dependencies"), qs("--configuration"), qs("releaseRuntimeClasspath"),
+                           qs("--console=plain"), qs("-q")}));
+}
+
+TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
+    Fixture fixture;
+    QSemaphore firstMayEnd;
+    std::atomic<int> scans{0};
+    fixture.services.scanIOS = [&](const QString &path, bool) {
+        ++scans;
+        if (path.endsWith(qs("Old.xcodeproj")))
+            firstMayEnd.acquire();
+        return QList<ProjectDependency>{pod(QFileInfo(path).completeBaseName())};
+    };
+    auto controller = fixture.make();
+    controller->scanIOS(qs("/p/Old.xcodeproj"), false);
+    controller->scanIOS(qs("/p/New.xcworkspace"), true);
+    EXPECT_TRUE(controller->ios().isLoading);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
+    firstMayEnd.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return scans == 2; }));
+    TestSupport::waitUntil([] { return false; }, 100);
+    ASSERT_EQ(controller->ios().dependencies.size(), 1);
+    EXPECT_EQ(controller->ios().dependencies.first().name, qs("New"));
+    EXPECT_EQ(controller->ios().projectLabel, qs("New.xcworkspace"));
+    EXPECT_TRUE(controller->android().dependencies.isEmpty());
+
+    controller->scanIOS(QString(), false);
+    EXPECT_EQ(controller->ios(), DependencyPlatformState{});
+}
+
+// A Gradle project with one module, a local jar and a fake gradlew that prints a recorded report.
+struct GradleProject {
+    GradleProject() {
+        TestSupport::writeFile(root() + qs("/settings.gradle"), "include ':app'\n");
+        TestSupport::writeFile(root() + qs("/app/build.gradle"),
+                               "plugins { id 'com.android.application' }\n"
+                               "android { compileSdk 34\n defaultConfig { minSdk 24 } }\n"
+                               "dependencies {\n"
+                               "    implementation 'com.squareup.okhttp3:okhttp:4.11.0'\n"
+                               "    implementation files('libs/vendor-sdk-2.1.0.jar')\n"
+                               "}\n");
+        TestZipWriter jar;
+        jar.add(qs("META-INF/MANIFEST.MF"), "Manifest-Version: 1.0\n");
+        TestSupport::writeFile(root() + qs("/app/libs/vendor-sdk-2.1.0.jar"), jar.finish());
+    }
+    QString root() const { return dir.path(); }
+    QString jar() const { return root() + qs("/app/libs/vendor-sdk-2.1.0.jar"); }
+    // gradlew records its arguments and JAVA_HOME, then prints report and exits with status.
+    void gradlew(const QByteArray &report, int status = 0) {
+        TestSupport::writeFile(root() + qs("/report.txt"), report);
+        TestSupport::writeFile(root() + qs("/gradlew"),
+                               "#!/bin/sh\n"
+                               "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
+                               "printf '%s' \"$JAVA_HOME\" > \"$(dirname \"$0\")/javahome.txt\"\n"
+                               "cat \"$(dirname \"$0\")/report.txt\"\n"
+                               "exit " + QByteArray::number(status) + "\n");
+        QFile::setPermissions(root() + qs("/gradlew"), QFile::permissions(root() + qs("/gradlew")) | QFile::ExeOwner);
+    }
+    QString read(const char *name) const {
+        QFile file(root() + QLatin1Char('/') + qs(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    LibraryTarget target() const {
+        LibraryTarget target;
+        target.gradleRootPath = root();
+        target.module = qs(":app");
+        target.buildType = qs("release");
+        target.javaHome = qs("/opt/jdk-17");
+        target.hasJDK = true;
+        return target;
+    }
+    QTemporaryDir dir;
+};
+
+const QByteArray recordedReport = "\n"
+                          "------------------------------------------------------------\n"
+                          "Project ':app'\n"
+                          "------------------------------------------------------------\n"
+                          "\n"
+                          "releaseRuntimeClasspath - Resolved configuration for runtime for variant: release\n"
+                          "+--- com.squareup.okhttp3:okhttp:4.11.0\n"
+                          "|    +--- com.squareup.okio:okio:3.2.0\n"
+                          "|    |    \\--- com.squareup.okio:okio-jvm:3.2.0\n"
+                          "|    \\--- org.jetbrains.kotlin:kotlin-stdlib:1.6.20 -> 1.9.0\n"
+                          "\\--- org.jetbrains.kotlin:kotlin-stdlib:1.9.0\n"
+                          "\n"
+                          "(*) - Indicates repeated occurrences of a transitive dependency subtree.\n";
+
+TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibraries) {
+    Fixture fixture;
+    GradleProject project;
+    project.gradlew(recordedReport);
+    auto controller = fixture.make();
+    controller->scanAndroid(project.root(), qs("app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
+    QStringList names;
+    for (const ProjectDependency &dependency : controller->android().dependencies)
+        names << dependency.name;
+    EXPECT_TRUE(names.contains(qs("okhttp"))) << names.join(qs(", ")).toStdString();
+    ASSERT_TRUE(controller->nativeScans().contains(project.jar()));
+    EXPECT_FALSE(controller->nativeScans().value(project.jar()).error);
+    // Not in the (empty) module cache yet: looked for again by the next scan.
+    EXPECT_TRUE(controller->nativeScans().value(qs("com.squareup.okhttp3:okhttp:4.11.0")).missing);
+    ASSERT_TRUE(controller->androidProjectInfo());
+
+    controller->startGradleRun(project.target());
+    EXPECT_TRUE(controller->android().isResolving);
+    EXPECT_TRUE(controller->android().resolveMessage.endsWith(qs("실행 중…")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
+    EXPECT_EQ(project.read("arguments.txt"),
+              qs(":app:dependencies\n--configuration\nreleaseRuntimeClasspath\n--console=plain\n-q\n"));
+    EXPECT_EQ(project.read("javahome.txt"), qs("/opt/jdk-17"));
+    EXPECT_TRUE(controller->android().errorText.isEmpty());
+    EXPECT_TRUE(controller->android().hasResolved);
+    EXPECT_EQ(controller->android().resolvedConfiguration, qs("releaseRuntimeClasspath"));
+    EXPECT_EQ(controller->android().resolveMessage, qs("완료 · releaseRuntimeClasspath · 직접 2 · 전이 3"));
+    EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
+    EXPECT_EQ(controller->graphSubtree(qs("com.squareup.okhttp3:okhttp")).size(), 3);
+    EXPECT_EQ(controller->graphShared(qs("com.squareup.okhttp3:okhttp")).value(qs("org.jetbrains.kotlin:kotlin-stdlib")),
+              QStringList{qs("org.jetbrains.kotlin:kotlin-stdlib")});
+    EXPECT_TRUE(controller->shownGraph(AppPlatform::android));
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().resolvedEntries);
+
+    // A failed run keeps the earlier entries and graph.
+    project.gradlew("FAILURE: Build failed with an exception.\n", 1);
+    controller->startGradleRun(project.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
+    EXPECT_EQ(controller->android().errorText,
+              qs("Gradle 실행 실패: exit 1\nFAILURE: Build failed with an exception.\n"));
+    EXPECT_TRUE(controller->android().hasResolved);
+    EXPECT_FALSE(controller->android().resolvedEntries.isEmpty());
+
+    // A new scan empties the Gradle result, and a changed archive is read again.
+    TestSupport::writeFile(project.jar(), "no longer a zip archive");
+    controller->scanAndroid(project.root(), qs("app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    EXPECT_FALSE(controller->android().hasResolved);
+    EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
+    EXPECT_TRUE(controller->android().graph.isEmpty());
+    EXPECT_TRUE(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).isEmpty());
+    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
+
+    controller->scanAndroid(project.root(), QString());
+    EXPECT_TRUE(controller->android().dependencies.isEmpty());
+    EXPECT_TRUE(controller->androidProjectInfo());
+}
+
+TEST(DependencyControllerLatest, BatchesShareKeysAndPublishTogether) {
+    Fixture fixture;
+    fixture.maven.publish(qs("com.a"), qs("one"), "1.5.0");
+    fixture.maven.hanging.insert(qs("/maven2/com/b/two/maven-metadata.xml"));
+    fixture.services.scanAndroid = [](const QString &, const QString &) {
+        return QList<ProjectDependency>{gradle(qs("com.a:one"), qs("1.0.0")), gradle(qs("com.b:two"), qs("2.0.0")),
+                                        gradle(qs("com.a:one"), qs("1.1.0"))};
+    };
+    auto controller = fixture.make();
+    controller->scanAndroid(qs("/p"), qs("app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    EXPECT_EQ(controller->lookupCandidates(AppPlatform::android).size(), 2);
+    controller->startLatestLookup(AppPlatform::android, false);
+    ASSERT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{0, 2}));
+    const ProjectDependency one = controller->android().dependencies.at(0);
+    EXPECT_EQ(controller->latestStatus(one).kind, Status::lookingUp);
+    EXPECT_FALSE(controller->latestProgress(AppPlatform::ios));
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return fixture.timers->pending() > 0; }));
+    EXPECT_TRUE(controller->latest().isEmpty());
+    fixture.timers->advance(DependencyController::flushDelay);
+    ASSERT_EQ(controller->latest().size(), 1);
+    EXPECT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{1, 2}));
+    EXPECT_EQ(controller->latestStatus(one).kind, Status::newer);
+    EXPECT_EQ(controller->latestText(controller->android().dependencies.at(2)), qs("1.5.0 (새 버전)"));
+
+    // Cancelling keeps what was shown and ends the batch.
+    controller->cancelLatestLookup(AppPlatform::android);
+    EXPECT_FALSE(controller->latestProgress(AppPlatform::android));
+    EXPECT_EQ(controller->latest().size(), 1);
+    EXPECT_EQ(controller->latestStatus(controller->android().dependencies.at(1)).kind, Status::notLookedUp);
+
+    // Only the unanswered key is asked again; ignoring the cache drops the old answers at once.
+    fixture.maven.hanging.clear();
+    fixture.maven.publish(qs("com.b"), qs("two"), "2.0.0");
+    fixture.maven.server.clearRequests();
+    controller->startLatestLookup(AppPlatform::android, false);
+    EXPECT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{0, 1}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
+    EXPECT_EQ(fixture.maven.server.requests().size(), 1);
+    EXPECT_EQ(controller->latestStatus(controller->android().dependencies.at(1)).kind, Status::upToDate);
+
+    controller->startLatestLookup(AppPlatform::android, false);
+    EXPECT_FALSE(controller->latestProgress(AppPlatform::android));
+    controller->startLatestLookup(AppPlatform::android, true);
+    EXPECT_TRUE(controller->latest().isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
+    EXPECT_EQ(controller->latest().size(), 2);
+}
+
+TEST(DependencyControllerLatest, StatusTextsAndUpdateReasons) {
+    DependencyController controller(DependencyController::Services{});
+    const ProjectDependency current = gradle(qs("com.x:lib"), qs("1.2.3"));
+    ProjectDependency noSite = gradle(qs("com.y:lib"), qs("1.0.0"));
+    noSite.declarationSite.reset();
+    const ProjectDependency failing = gradle(qs("com.z:lib"), qs("1.0.0"));
+    const ProjectDependency empty = gradle(qs("com.w:lib"), qs("1.0.0"));
+    const ProjectDependency variable = gradle(qs("com.v:lib"), qs("$libVersion"));
+    EXPECT_FALSE(controller.hasNewerVersion(current));
+    EXPECT_EQ(controller.latestStatus(pod(qs("Pod"))).kind, Status::notApplicable);
+    EXPECT_EQ(controller.latestText(pod(qs("Pod"))), std::nullopt);
+    EXPECT_EQ(controller.updateDisabledReason(current, false), qs("최신 버전을 먼저 확인하세요"));
+
+    const auto found = [](const char *version) {
+        return DependencyController::LatestAnswer{LatestVersionInfo{qs(version), {}, qs("Maven Central"), false}, {}};
+    };
+    controller.setLatest({{qs("com.x:lib"), found("1.2.4")},
+                          {qs("com.y:lib"), found("2.0.0")},
+                          {qs("com.z:lib"), {std::nullopt, qs("HTTP 500")}},
+                          {qs("com.w:lib"), {}},
+                          {qs("com.v:lib"), found("3.0.0")}});
+    EXPECT_EQ(controller.latestStatus(current).kind, Status::newer);
+    EXPECT_EQ(controller.latestText(current), qs("1.2.4 (새 버전)"));
+    EXPECT_EQ(controller.updateDisabledReason(current, false), std::nullopt);
+    EXPECT_EQ(controller.updateDisabledReason(current, true), qs("빌드 중"));
+    EXPECT_EQ(controller.updateDisabledReason(noSite, false), qs("선언 위치를 찾지 못했습니다"));
+    EXPECT_EQ(controller.latestStatus(failing), (DependencyController::LatestStatus{Status::failed, qs("HTTP 500"), {}}));
+    EXPECT_EQ(controller.latestText(failing), qs("조회 실패"));
+    EXPECT_EQ(controller.updateDisabledReason(failing, false), qs("최신 버전 조회에 실패했습니다"));
+    EXPECT_EQ(controller.latestStatus(empty).kind, Status::noVersions);
+    EXPECT_EQ(controller.latestText(empty), qs("없음"));
+    EXPECT_EQ(controller.updateDisabledReason(empty, false), qs("최신 버전을 먼저 확인하세요"));
+    EXPECT_EQ(controller.latestStatus(variable).kind, Status::notComparable);
+    EXPECT_EQ(controller.latestText(variable), qs("3.0.0 (비교 불가)"));
+
+    controller.setLatest({{qs("com.x:lib"), found("1.2.3")}});
+    EXPECT_EQ(controller.latestStatus(current).kind, Status::upToDate);
+    EXPECT_EQ(controller.latestText(current), qs("1.2.3"));
+    EXPECT_EQ(controller.updateDisabledReason(current, false), qs("이미 최신 버전입니다"));
+
+    // The export carries found versions only.
+    controller.setLatest({{qs("com.x:lib"), found("1.2.4")}, {qs("com.z:lib"), {std::nullopt, qs("HTTP 500")}}});
+    EXPECT_EQ(controller.latestTextsByID({current, failing}), (QHash<QString, QString>{{current.id(), qs("1.2.4 (새 버전)")}}));
+}
+
+TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
+    Fixture fixture;
+    GradleProject project;
+    fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
+    auto controller = fixture.make();
+    controller->scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    controller->startLatestLookup(AppPlatform::android, false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
+    const QList<ProjectDependency> listed = controller->android().dependencies;
+    const auto okhttp = std::find_if(listed.cbegin(), listed.cend(),
+                                     [](const ProjectDependency &d) { return d.name == qs("okhttp"); });
+    ASSERT_NE(okhttp, listed.cend());
+    ASSERT_EQ(controller->updateDisabledReason(*okhttp, false), std::nullopt);
+
+    controller->startUpdate(*okhttp, project.target(), AppPlatform::android);
+    EXPECT_EQ(controller->updatingKey(), okhttp->id());
+    EXPECT_EQ(controller->updateDisabledReason(*okhttp, false), qs("업데이트 중"));
+    EXPECT_EQ(controller->updateDisabledReason(listed.last(), false), qs("다른 항목을 업데이트하는 중입니다"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey(); }));
+    EXPECT_EQ(controller->updateMessage(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
+    EXPECT_FALSE(controller->updateError());
+    EXPECT_EQ(controller->updateLogItemID(), okhttp->id());
+    EXPECT_TRUE(project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
+    EXPECT_FALSE(controller->latest().contains(qs("com.squareup.okhttp3:okhttp")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QList<ProjectDependency> now = controller->android().dependencies;
+        return std::any_of(now.cbegin(), now.cend(), [](const ProjectDependency &d) { return d.version == qs("4.12.0"); });
+    }));
+}
+
+TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotRescanned) {
+    Fixture fixture;
+    std::atomic<int> scans{0};
+    fixture.services.scanAndroid = [&](const QString &, const QString &) {
+        ++scans;
+        return QList<ProjectDependency>{gradle(qs("com.x:lib"), qs("1.0.0"))};
+    };
+    fixture.services.updateGradle = [](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+        throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
+    };
+    auto controller = fixture.make();
+    controller->scanAndroid(qs("/p"), qs("app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    const ProjectDependency dependency = controller->android().dependencies.first();
+    controller->setLatest({{qs("com.x:lib"), {LatestVersionInfo{qs("1.1.0"), {}, qs("Maven Central"), false}, {}}}});
+    LibraryTarget target;
+    target.gradleRootPath = qs("/p");
+    target.module = qs("app");
+    controller->startUpdate(dependency, target, AppPlatform::android);
+    // The user moves to another module while the update runs.
+    controller->scanAndroid(qs("/p"), qs("lib"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey() && !controller->android().isLoading; }));
+    EXPECT_EQ(controller->updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
+    EXPECT_EQ(controller->updateError(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
+    EXPECT_EQ(controller->updateMessage(), qs("업데이트 실패: lib · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다"));
+    EXPECT_EQ(scans, 2);
+    EXPECT_TRUE(controller->latest().isEmpty());
+}
+
+TEST(DependencyControllerList, FiltersSearchesAndCopies) {
+    Fixture fixture;
+    fixture.services.scanIOS = [](const QString &, bool) {
+        ProjectDependency package;
+        package.name = qs("Alamofire");
+        package.version = qs("5.8.0");
+        package.kind = Kind::swiftPackage;
+        package.detail = qs("https://github.com/Alamofire/Alamofire.git");
+        return QList<ProjectDependency>{package, pod(qs("Firebase")), pod(qs("GoogleUtilities"))};
+    };
+    auto controller = fixture.make();
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
+    controller->setSearchText(qs("  FIRE\t"));
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 2);
+    controller->setKindFilter(Kind::cocoaPods);
+    ASSERT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 1);
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).first().name, qs("Firebase"));
+    controller->setSearchText(qs("lock"));
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 2);
+    EXPECT_FALSE(controller->shownGraph(AppPlatform::ios));
+
+    const QList<ProjectDependency> shown = controller->visibleDependencies(AppPlatform::ios);
+    controller->copyList(shown, qs("App"), false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), DependencyReport::plainText(shown));
+    EXPECT_TRUE(controller->copiedToast());
+    fixture.timers->advance(DependencyController::copiedNoticeTime);
+    EXPECT_FALSE(controller->copiedToast());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
+    QTemporaryDir dir;
+    DependencyController controller(DependencyController::Services{});
+    const QString vendor = dir.filePath(qs("Vendor"));
+    TestSupport::writeFile(vendor + qs("/readme.md"), "# Vendor\n\n## 업체\n- Acme\n");
+    controller.openReadmeEditor(vendor, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    EXPECT_FALSE(controller.readmeEditor()->isNew);
+    EXPECT_EQ(controller.readmeEditor()->path, vendor + qs("/readme.md"));
+    controller.closeReadme();
+
+    const QString sdk = dir.filePath(qs("AdSDK"));
+    QDir().mkpath(sdk);
+    ProjectDependency framework;
+    framework.name = qs("AdKit");
+    framework.kind = Kind::framework;
+    framework.detail = qs("AdSDK/AdKit.xcframework");
+    ProjectDependency library = framework;
+    library.detail = qs("AdSDK/libAds.a");
+    library.version = qs("7.1.0");
+    controller.openReadmeEditor(sdk, {framework, library});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    const DependencyController::ReadmeEditor editor = *controller.readmeEditor();
+    EXPECT_TRUE(editor.isNew);
+    EXPECT_EQ(editor.path, sdk + qs("/README.md"));
+    EXPECT_TRUE(editor.text.startsWith(qs("# AdSDK\n")));
+    EXPECT_TRUE(editor.text.contains(qs("## 사용 Framework\n- AdKit.xcframework\n- libAds.a\n")));
+    EXPECT_TRUE(editor.text.contains(qs(" : 7.1.0\n")));
+
+    int saved = 0;
+    QObject::connect(&controller, &DependencyController::readmeSaved, [&] { ++saved; });
+    controller.saveReadme(editor.text + qs("- 메모\n"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return saved == 1; }));
+    EXPECT_FALSE(controller.readmeEditor());
+    EXPECT_EQ(controller.readmeMessage(), qs("생성: ") + sdk + qs("/README.md"));
+    QFile written(sdk + qs("/README.md"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(written.readAll()).endsWith(qs("- 메모\n")));
+
+    // A README in another encoding is left alone rather than replaced by a template.
+    const QString latin = dir.filePath(qs("Latin"));
+    TestSupport::writeFile(latin + qs("/README.md"), "# Caf\xe9\n");
+    controller.openReadmeEditor(latin, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage().startsWith(qs("README 를 열지 않았습니다")); }));
+    EXPECT_FALSE(controller.readmeEditor());
+}
+
+} // namespace

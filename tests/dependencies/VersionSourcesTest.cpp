@@ -1,0 +1,125 @@
+#include "dependencies/lookup/VersionSources.h"
+
+#include "dependencies/DependencyTestText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace VersionSources;
+
+using DependencyTestText::qs;
+
+std::optional<SemanticVersion> version(const char *text) { return SemanticVersion::parse(qs(text)); }
+
+MavenMetadata metadata(std::optional<QString> release, QStringList versions) {
+    return MavenMetadata{std::move(release), std::nullopt, std::move(versions)};
+}
+
+TEST(MavenMetadataTest, ReadsReleaseLatestAndVersions) {
+    const MavenMetadata read = parseMavenMetadata(qs(
+        "<?xml version=\"1.0\"?><metadata><groupId>a</groupId><versioning><latest>2.0.0-beta1</latest>"
+        "<release> 1.9.0 </release><versions><version>1.0.0</version><version>\n 1.2.3 \n</version>"
+        "<version>1<2</version><version>1.9.0</version></versions></versioning></metadata>"));
+    EXPECT_EQ(read.release, qs("1.9.0"));
+    EXPECT_EQ(read.latest, qs("2.0.0-beta1"));
+    EXPECT_EQ(read.versions, (QStringList{qs("1.0.0"), qs("1.2.3"), qs("1.9.0")}));
+    EXPECT_EQ(parseMavenMetadata(qs("not xml")), MavenMetadata{});
+}
+
+TEST(MavenMetadataTest, RepositoryOrderByGroup) {
+    EXPECT_TRUE(prefersGoogleMaven(qs("com.google.firebase")));
+    EXPECT_TRUE(prefersGoogleMaven(qs("com.google.firebaseui")));
+    EXPECT_TRUE(prefersGoogleMaven(qs("androidx.core")));
+    EXPECT_FALSE(prefersGoogleMaven(qs("com.squareup.retrofit2")));
+    EXPECT_FALSE(prefersGoogleMaven(qs("androidx")));
+    EXPECT_EQ(groupPath(qs("androidx..core")), qs("androidx/core"));
+}
+
+TEST(PickLatestTest, Table) {
+    struct Case {
+        const char *name;
+        MavenMetadata metadata;
+        const char *current;
+        std::optional<QString> expected;
+        bool prerelease;
+    };
+    const QStringList flavours{qs("32.0.0-jre"), qs("32.0.0-android"), qs("33.0.0-jre")};
+    const Case cases[] = {
+        {"numbers compare as numbers", metadata(qs("2.11.0"), {qs("2.9.0"), qs("2.10.0"), qs("2.11.0")}), nullptr,
+         qs("2.11.0"), false},
+        {"stable project skips betas", metadata({}, {qs("1.0.0"), qs("1.1.0-beta01")}), "1.0.0", qs("1.0.0"), false},
+        {"beta project takes betas", metadata({}, {qs("1.0.0"), qs("1.1.0-beta01")}), "1.1.0-alpha01",
+         qs("1.1.0-beta01"), true},
+        {"android flavour kept", metadata({}, flavours), "31.1-android", qs("32.0.0-android"), false},
+        {"jre flavour kept", metadata({}, flavours), "31.1-jre", qs("33.0.0-jre"), false},
+        {"no flavour: both compete", metadata({}, flavours), nullptr, qs("33.0.0-jre"), false},
+        {"only pre-releases", metadata({}, {qs("2.0.0-rc1")}), "1.0.0", std::nullopt, false},
+        {"unsafe text never offered", metadata({}, {qs("1.0.0"), qs("9.9.9\");evil(\"")}), nullptr, qs("1.0.0"), false},
+        {"release text reported", metadata(qs("v3.0"), {qs("3.0.0"), qs("2.0")}), nullptr, qs("v3.0"), false},
+    };
+    for (const Case &c : cases) {
+        const auto current = c.current ? version(c.current) : std::nullopt;
+        const auto chosen = pickLatest(c.metadata, current, qs("Maven Central"));
+        if (!c.expected) {
+            EXPECT_EQ(chosen, std::nullopt) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(chosen) << c.name;
+        EXPECT_EQ(chosen->version, *c.expected) << c.name;
+        EXPECT_EQ(chosen->isPrerelease, c.prerelease) << c.name;
+        EXPECT_EQ(chosen->source, qs("Maven Central"));
+        EXPECT_EQ(chosen->revision, std::nullopt);
+    }
+}
+
+TEST(TagRefsTest, PeeledLightweightAndJunk) {
+    const QString a(40, QLatin1Char('a'));
+    const QString b(40, QLatin1Char('b'));
+    const QString c(40, QLatin1Char('c'));
+    const QString output = a + qs("\trefs/tags/V2.0.0\n") + b + qs("\trefs/tags/V2.0.0^{}\n") + c +
+                           qs("\trefs/tags/1.4.2\n") + c + qs("\trefs/heads/main\n\nabc12\trefs/tags/9.9.9\n") +
+                           qs("zzzzzzzz\trefs/tags/8.8.8\n") + a + qs(" refs/tags/only^{}\n");
+    const QList<TagRef> tags = parseTagRefs(output);
+    EXPECT_EQ(tags, (QList<TagRef>{{qs("V2.0.0"), b}, {qs("1.4.2"), c}}));
+}
+
+QList<TagRef> tags(std::initializer_list<const char *> names) {
+    QList<TagRef> list;
+    int i = 0;
+    for (const char *name : names)
+        list.append({qs(name), QString(40, QLatin1Char('0' + i++))});
+    return list;
+}
+
+TEST(PickLatestTagTest, Table) {
+    const auto mixed = tags({"V1.2.3", "1.3.0-beta.1", "1.2.4", "1.5", "release-2"});
+    const auto none = pickLatestTag(mixed, std::nullopt);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->version, qs("1.2.4"));
+    EXPECT_FALSE(none->isPrerelease);
+    EXPECT_EQ(none->source, qs("git tag"));
+    EXPECT_EQ(none->revision, QString(40, QLatin1Char('2')));
+
+    const auto unstable = pickLatestTag(mixed, version("1.3.0-rc1"));
+    ASSERT_TRUE(unstable);
+    EXPECT_EQ(unstable->version, qs("1.3.0-beta.1"));
+    EXPECT_TRUE(unstable->isPrerelease);
+
+    EXPECT_EQ(pickLatestTag(tags({"2.0.0-final", "1.0.0"}), std::nullopt)->version, qs("2.0.0-final"));
+    EXPECT_EQ(pickLatestTag(tags({"2.0.0-1", "1.0.0"}), std::nullopt)->version, qs("1.0.0"));
+
+    const auto twice = pickLatestTag(tags({"V1.2.3", "1.2.3"}), std::nullopt);
+    EXPECT_EQ(twice->version, qs("1.2.3"));
+    EXPECT_EQ(twice->revision, QString(40, QLatin1Char('0')));
+    EXPECT_EQ(pickLatestTag(tags({"nightly"}), std::nullopt), std::nullopt);
+}
+
+TEST(HostKeyHintTest, NamesTheHost) {
+    EXPECT_EQ(hostKeyHint(qs("fatal: not found"), qs("git@host:a/b.git")), qs("fatal: not found"));
+    const QString hint = hostKeyHint(qs("Host key verification failed."), qs("git@example.org:a/b.git"));
+    EXPECT_TRUE(hint.contains(qs("example.org 에 한 번 접속해"))) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(qs("(Host key verification failed.)")));
+}
+
+} // namespace
