@@ -10,16 +10,6 @@
 namespace CleanupPaths {
 namespace {
 
-bool sameOrInside(const QString &a, const QString &b) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == b)
-        return true;
-    const QString aSlash = a.endsWith(QLatin1Char('/')) ? a : a + QLatin1Char('/');
-    const QString bSlash = b.endsWith(QLatin1Char('/')) ? b : b + QLatin1Char('/');
-    return a.startsWith(bSlash) || b.startsWith(aSlash);
-}
-
 bool contains(const QString &folder, const QString &path) {
     if (folder.isEmpty() || path.isEmpty())
         return false;
@@ -28,6 +18,8 @@ bool contains(const QString &folder, const QString &path) {
     const QString slash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     return path.startsWith(slash);
 }
+
+bool sameOrInside(const QString &a, const QString &b) { return contains(a, b) || contains(b, a); }
 
 } // namespace
 

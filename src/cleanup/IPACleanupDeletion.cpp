@@ -54,6 +54,22 @@ QString runTool(const QString &executable, const QStringList &arguments, std::ch
     }
 }
 
+// How many of the items went, and their sizes as listed.
+template <typename Item>
+std::pair<int, qint64> removedCountAndBytes(const QList<Item> &items, const QSet<QString> &removed, QStringList *titles = nullptr) {
+    int count = 0;
+    qint64 bytes = 0;
+    for (const Item &item : items)
+        if (removed.contains(item.path)) {
+            ++count;
+            bytes += item.size;
+            if constexpr (requires { item.title; })
+                if (titles)
+                    *titles << item.title;
+        }
+    return {count, bytes};
+}
+
 } // namespace
 
 IPACleanupController::BusyFolders IPACleanupController::busy() const {
@@ -185,13 +201,7 @@ void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, c
         paths, {}, {},
         [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
-            int count = 0;
-            qint64 bytes = 0;
-            for (const BuildLeftover &folder : folders)
-                if (removed.contains(folder.path)) {
-                    ++count;
-                    bytes += folder.size;
-                }
+            const auto [count, bytes] = removedCountAndBytes(folders, removed);
             reportDeletion(outcome, messageFormat.arg(count).arg(outcome.result.summary(), ByteCountText::file(bytes)));
             removeDeleted(removed);
         },
@@ -245,16 +255,8 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
     startTrash(
         paths, {}, {},
         [this, targets](const TrashOutcome &outcome) {
-            const QSet<QString> removed = removedPaths(outcome.result);
-            int count = 0;
-            qint64 bytes = 0;
             QStringList titles;
-            for (const XcodeFolder &folder : targets)
-                if (removed.contains(folder.path)) {
-                    ++count;
-                    bytes += folder.size;
-                    titles << folder.title;
-                }
+            const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
             reportDeletion(outcome, CleanupTr::tr("✅ Xcode 폴더 %1개를 %2 (%3): ")
                                             .arg(count)
                                             .arg(outcome.result.summary(), ByteCountText::file(bytes))

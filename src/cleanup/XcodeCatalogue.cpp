@@ -1,5 +1,6 @@
 #include "cleanup/XcodeCatalogue.h"
 
+#include "base/TextRules.h"
 #include "cleanup/CleanupTr.h"
 
 #include "platform/FolderSize.h"
@@ -18,40 +19,6 @@ struct StudioName {
     QString channel;
     QString version;
 };
-
-// Runs of digits compare by their value, everything else character by character: 2024.10 comes
-// after 2024.9.
-int compareNumeric(const QString &a, const QString &b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a.at(i).isDigit() && b.at(j).isDigit()) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && a.at(ei).isDigit())
-                ++ei;
-            while (ej < b.size() && b.at(ej).isDigit())
-                ++ej;
-            QStringView x = QStringView(a).mid(i, ei - i), y = QStringView(b).mid(j, ej - j);
-            while (x.size() > 1 && x.front() == QLatin1Char('0'))
-                x = x.mid(1);
-            while (y.size() > 1 && y.front() == QLatin1Char('0'))
-                y = y.mid(1);
-            if (x.size() != y.size())
-                return x.size() < y.size() ? -1 : 1;
-            if (const int order = x.compare(y); order != 0)
-                return order < 0 ? -1 : 1;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        if (a.at(i) != b.at(j))
-            return a.at(i) < b.at(j) ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size())
-        return 1;
-    return j < b.size() ? -1 : 0;
-}
 
 } // namespace
 
@@ -112,7 +79,7 @@ QString newestAndroidStudioCacheFolder(const QString &googleCaches) {
     if (names.isEmpty())
         return dir.filePath(prefix);
     std::stable_sort(names.begin(), names.end(), [&](const StudioName &a, const StudioName &b) {
-        const int byVersion = compareNumeric(a.version, b.version);
+        const int byVersion = TextRules::numericCompare(a.version, b.version);
         if (byVersion != 0)
             return byVersion > 0;
         if (a.channel.isEmpty() != b.channel.isEmpty())
