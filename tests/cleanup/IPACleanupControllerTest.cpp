@@ -17,6 +17,7 @@ struct CleanupFixture {
     IPACleanupController::BusyFolders busy;
     QString archives;
     bool noTrash = false;
+    bool denied = false;
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
     std::unique_ptr<IPACleanupController> controller;
 
@@ -34,6 +35,8 @@ struct CleanupFixture {
         environment.trashMover = [this, places](const QString &path) {
             if (noTrash)
                 throw TrashError(TrashError::Kind::noTrash, path, 0);
+            if (denied)
+                throw TrashError(TrashError::Kind::failed, path, EACCES);
             return Trash::moveToTrash(path, places);
         };
         controller = std::make_unique<IPACleanupController>(defaults, environment);
@@ -193,4 +196,32 @@ TEST(IPACleanupController, KeepsTheRootsAndTheLast200LogLines) {
         f.controller->appendLog(QString::number(i));
     EXPECT_EQ(f.controller->log().size(), 200);
     EXPECT_EQ(f.logTexts().first(), QStringLiteral("1"));
+}
+
+TEST(IPACleanupController, OnlyTheNewestScanPublishes) {
+    CleanupFixture f;
+    f.tree.file("home/first/old.ipa", 1);
+    f.tree.file("home/out/new.ipa", 1);
+    IPACleanupController::ScanRequest first = f.request();
+    first.iosOutputFolderPath = f.tree.path("home/first");
+    f.controller->scan(first);
+    f.controller->scan(f.request());
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->artifacts().size(), 1);
+    EXPECT_EQ(f.controller->artifacts().first().path, f.tree.path("home/out/new.ipa"));
+}
+
+TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
+    CleanupFixture f;
+    f.tree.folder("home/proj/Pods");
+    f.scanAndWait();
+    f.controller->selectAllCaches();
+    f.denied = true;
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    EXPECT_TRUE(f.controller->isWorking());
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(f.logTexts().last().startsWith(QStringLiteral("❌ 삭제 실패: "))) << f.logTexts().last().toStdString();
+    EXPECT_TRUE(f.controller->selectedCacheIDs().isEmpty());
+    EXPECT_FALSE(f.controller->daysSinceLastCleanup());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
 }
