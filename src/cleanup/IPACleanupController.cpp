@@ -61,6 +61,7 @@ struct IPACleanupController::Phase1 {
     QList<BuildLeftover> leftovers;
     QList<BuildLeftover> derivedData;
     QList<XcodeFolder> xcodeFolders;
+    Inputs inputs; // with the folders read in the background
 };
 
 namespace {
@@ -161,17 +162,24 @@ void IPACleanupController::selectAllXcodeFolders() {
     setSelectedXcodeIDs(std::move(ids));
 }
 
-QString IPACleanupController::archivesDirectory() const {
-    const QString fallback = QDir(m_environment.home).filePath(QStringLiteral("Library/Developer/Xcode/Archives"));
-    const QString chosen = m_environment.archivesDirectory ? m_environment.archivesDirectory() : QString();
-    // Xcode's setting belongs to another app: a value that is not an absolute folder, or that
-    // names the home folder, a project or a cache root (or a folder holding one), is not used,
-    // since its row and its archives could be moved to the Trash from here.
-    if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen))
-        return fallback;
-    if (CleanupPaths::holdsAny(chosen, protectedFolders()) || CleanupPaths::standardized(chosen) == QLatin1String("/"))
+namespace {
+
+// Xcode's setting belongs to another app: a value that is not an absolute folder, or that names
+// the home folder, a project or a cache root (or a folder holding one), is not used, since its
+// row and its archives could be moved to the Trash from here.
+QString checkedArchivesDirectory(const QString &chosen, const QString &home, const QStringList &protectedFolders) {
+    const QString fallback = QDir(home).filePath(QStringLiteral("Library/Developer/Xcode/Archives"));
+    if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen) || CleanupPaths::standardized(chosen) == QLatin1String("/")
+        || CleanupPaths::holdsAny(chosen, protectedFolders))
         return fallback;
     return chosen;
+}
+
+} // namespace
+
+QString IPACleanupController::archivesDirectory() const {
+    return checkedArchivesDirectory(m_environment.archivesDirectory ? m_environment.archivesDirectory() : QString(),
+                                    m_environment.home, protectedFolders());
 }
 
 QStringList IPACleanupController::protectedFolders() const {
@@ -211,14 +219,18 @@ void IPACleanupController::scan(const ScanRequest &request) {
     }
     m_cacheRoots = inputs.cacheRoots;
     inputs.home = m_environment.home;
-    inputs.archivesFolder = archivesDirectory();
-    inputs.gradleCaches = m_environment.gradleCaches ? m_environment.gradleCaches() : QString();
     inputs.protectedFolders = protectedFolders();
     emit changed();
     recountSimulators(false);
 
-    runOffThread([inputs, cancel] {
+    // Xcode's settings file and the Gradle home are read off the GUI thread too.
+    runOffThread([inputs, cancel, archivesSetting = m_environment.archivesDirectory,
+                  gradleCaches = m_environment.gradleCaches]() mutable {
+        inputs.archivesFolder = checkedArchivesDirectory(archivesSetting ? archivesSetting() : QString(), inputs.home,
+                                                         inputs.protectedFolders);
+        inputs.gradleCaches = gradleCaches ? gradleCaches() : QString();
         Phase1 phase1;
+        phase1.inputs = inputs;
         QList<QList<Artifact>> lists;
         for (const QString &folder : inputs.outputFolders)
             lists << CleanupArtifacts::scanArtifacts(folder);
@@ -236,10 +248,11 @@ void IPACleanupController::scan(const ScanRequest &request) {
             phase1.xcodeFolders << folder;
         }
         return phase1;
-    }).then(this, [this, guard, cancel, inputs](const Outcome<Phase1> &outcome) {
+    }).then(this, [this, guard, cancel](const Outcome<Phase1> &outcome) {
         if (!guard.stillCurrent() || cancel->isCancelled() || !outcome.ok())
             return;
         publishPhase1(outcome.value());
+        const Inputs inputs = outcome.value().inputs;
         const QList<XcodeFolder> unmeasured = m_xcodeFolders;
         auto cachesAndArchives = runOffThread([inputs, cancel] {
             Phase2A found;
