@@ -34,4 +34,31 @@ std::optional<QString> lastCleanupText(int days, bool neverCleaned, qint64 recla
     return CleanupTr::tr("정리한 지 %1일 지났습니다 · Xcode 폴더 %2").arg(days).arg(size);
 }
 
+QString abbreviatedPath(const QString &path, const QString &home) {
+    if (home.isEmpty() || home == QLatin1String("/"))
+        return path;
+    if (path == home)
+        return QStringLiteral("~");
+    if (path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
+QString sectionSummary(qsizetype count, qint64 totalBytes) {
+    if (count == 0)
+        return {};
+    return CleanupTr::tr("%1개 · %2").arg(count).arg(ByteCountText::file(totalBytes));
+}
+
+QString outputFolderLine(const QString &iosFolder, const QString &androidFolder, const QString &home) {
+    QStringList parts;
+    if (!iosFolder.isEmpty())
+        parts << QStringLiteral("iOS ") + abbreviatedPath(iosFolder, home);
+    if (!androidFolder.isEmpty() && androidFolder != iosFolder)
+        parts << QStringLiteral("Android ") + abbreviatedPath(androidFolder, home);
+    if (parts.isEmpty())
+        return CleanupTr::tr("앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.");
+    return CleanupTr::tr("저장 폴더: ") + parts.join(QStringLiteral("  ·  "));
+}
+
 } // namespace CleanupTexts

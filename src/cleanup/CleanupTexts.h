@@ -16,4 +16,12 @@ QString lastCleanupLabel(int days);
 // 30 days or more ago (or never happened); none otherwise.
 std::optional<QString> lastCleanupText(int days, bool neverCleaned, qint64 reclaimableBytes);
 
+// The path with the home folder shown as "~" (only the folder itself or what lies below it).
+QString abbreviatedPath(const QString &path, const QString &home);
+// A panel header: "N개 · size", or empty for an empty list.
+QString sectionSummary(qsizetype count, qint64 totalBytes);
+// The header's output-folder line: "저장 폴더: iOS ~/out  ·  Android ~/apk", or the hint to set
+// one. androidFolder equal to iosFolder is left out.
+QString outputFolderLine(const QString &iosFolder, const QString &androidFolder, const QString &home);
+
 } // namespace CleanupTexts

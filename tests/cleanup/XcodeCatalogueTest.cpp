@@ -90,6 +90,19 @@ TEST(CleanupTexts, DaysLabelsAndReminder) {
     EXPECT_TRUE(CleanupTexts::lastCleanupText(30, false, 20'000'000'000LL)->startsWith("정리한 지 30일 지났습니다 · Xcode 폴더 "));
 }
 
+TEST(CleanupTexts, HeaderTexts) {
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/dev", "/home/dev"), QStringLiteral("~"));
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/dev/out", "/home/dev"), QStringLiteral("~/out"));
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/developer/out", "/home/dev"), QStringLiteral("/home/developer/out"));
+    EXPECT_EQ(CleanupTexts::sectionSummary(0, 0), QString());
+    EXPECT_TRUE(CleanupTexts::sectionSummary(3, 1500).startsWith(QStringLiteral("3개 · ")));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("", "", "/home/dev"),
+              QStringLiteral("앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다."));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("/home/dev/out", "/home/dev/out", "/home/dev"), QStringLiteral("저장 폴더: iOS ~/out"));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("/home/dev/out", "/w/apk", "/home/dev"),
+              QStringLiteral("저장 폴더: iOS ~/out  ·  Android /w/apk"));
+}
+
 TEST(CleanupPaths, OverlapIgnoresSpellingAndEmptyPaths) {
     CleanupTree tree;
     tree.folder("w/out");
