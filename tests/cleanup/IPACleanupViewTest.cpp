@@ -230,42 +230,34 @@ TEST(IPACleanupView, RunningWorkLocksTheDeletionsItWouldCollideWith) {
 }
 
 TEST(IPACleanupView, ItemsOnAVolumeWithoutTrashGoOnlyAfterASecondQuestionThatNamesThem) {
-    Screen s;
-    s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
-    IPACleanupView &view = s.open();
-    s.f.noTrash = true;
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "removed for good" : "kept");
+        Screen s;
+        s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
+        IPACleanupView &view = s.open();
+        s.f.noTrash = true;
 
-    s.named("leftoversTrash")->click();
-    ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::leftovers);
-    EXPECT_TRUE(dialogText(view.openDialog()).contains(QStringLiteral("build/Dovenrik/a1b2")));
-    view.openDialog()->otherButtons().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() != nullptr && !view.openConfirmation(); }));
-    EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2/x")));
-    const QString question = dialogText(view.openDialog());
-    EXPECT_TRUE(question.contains(QStringLiteral("휴지통이 없는 볼륨입니다"))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("a1b2"))) << question.toStdString();
+        s.named("leftoversTrash")->click();
+        ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::leftovers);
+        EXPECT_TRUE(dialogText(view.openDialog()).contains(QStringLiteral("build/Dovenrik/a1b2")));
+        view.openDialog()->otherButtons().first()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() != nullptr && !view.openConfirmation(); }));
+        EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2/x")));
+        const QString question = dialogText(view.openDialog());
+        EXPECT_TRUE(question.contains(QStringLiteral("휴지통이 없는 볼륨입니다"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("a1b2"))) << question.toStdString();
 
-    view.openDialog()->otherButtons().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr; }));
-    s.settle();
-    EXPECT_FALSE(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2")));
-    EXPECT_TRUE(s.f.trashed().isEmpty());
-}
-
-TEST(IPACleanupView, KeepingHeldItemsLeavesThemInPlace) {
-    Screen s;
-    s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
-    IPACleanupView &view = s.open();
-    s.f.noTrash = true;
-    s.named("leftoversTrash")->click();
-    view.openDialog()->otherButtons().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() != nullptr && !view.openConfirmation(); }));
-    view.openDialog()->cancelButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr; }));
-    s.settle();
-    EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2/x")));
-    EXPECT_TRUE(s.f.controller->heldWithoutTrash().isEmpty());
-    EXPECT_EQ(view.openDialog(), nullptr);
+        if (agree)
+            view.openDialog()->otherButtons().first()->click();
+        else
+            view.openDialog()->cancelButton()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr; }));
+        s.settle();
+        EXPECT_EQ(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2")), !agree);
+        EXPECT_TRUE(s.f.trashed().isEmpty());
+        EXPECT_TRUE(s.f.controller->heldWithoutTrash().isEmpty());
+        EXPECT_EQ(view.openDialog(), nullptr);
+    }
 }
 
 TEST(IPACleanupView, RootsAreAddedThroughThePickerAndRemovedWithoutTouchingTheFolder) {

@@ -10,6 +10,7 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
 
 #include <QFileInfo>
@@ -99,6 +100,12 @@ void IPACleanupView::setUpArtifactTable() {
     }
     table->setMinimumWidth(240 + 44 + 160 + 80 + 130 + 28);
     connect(table, &QTableWidget::itemSelectionChanged, this, &IPACleanupView::tableSelectionChanged);
+    // The cells hold fonts and colours as they were when filled: a new text size, theme or
+    // appearance fills them again.
+    VeskStyle::follow(table, [this] {
+        m_shownArtifacts.clear();
+        fillArtifactTable();
+    });
 }
 
 void IPACleanupView::fillArtifactTable() {
