@@ -2,6 +2,7 @@
 
 #include "android/APKFormController.h"
 #include "android/AndroidToolsController.h"
+#include "android/GradleInstalls.h"
 #include "cleanup/IPACleanupController.h"
 #include "credentials/KeyVault.h"
 #include "dependencies/DependencyController.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -61,6 +63,15 @@ AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorServi
 }
 } // namespace
 
+IPACleanupController::Environment AppContext::cleanupEnvironment() {
+    IPACleanupController::Environment environment;
+    environment.home = QDir::homePath();
+    environment.archivesDirectory = [] { return IPAArchiveExporter::archivesDirectory(); };
+    environment.gradleCaches = [] { return QDir(AndroidToolchain::gradleUserHome()).filePath(QStringLiteral("caches")); };
+    environment.busyFolders = [this] { return m_cleanupBusy ? m_cleanupBusy() : IPACleanupController::BusyFolders{}; };
+    return environment;
+}
+
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
     : QObject(parent), m_defaults(defaults) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
@@ -74,13 +85,32 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("DependencyController");
     m_libraryProject = std::make_unique<LibraryProjectController>(defaults);
     made("LibraryProjectController");
-    m_cleanup = std::make_unique<IPACleanupController>(defaults);
+    m_cleanup = std::make_unique<IPACleanupController>(defaults, cleanupEnvironment());
     made("IPACleanupController");
     JobEngineServices services = ShellJobServices::make(defaults);
     const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
     const std::shared_ptr<AndroidSDKLocator> sdkLocator = services.sdkLocator;
     m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
+    // The cleanup never removes what a running build, upload, install, inspection or re-signing
+    // still writes or reads; it asks again when each deletion starts.
+    m_cleanupBusy = [queue = m_jobQueue.get()] {
+        IPACleanupController::BusyFolders busy;
+        for (const IPAJob &job : queue->jobs()) {
+            const bool working = job.status == IPAJobStatus::running || job.status == IPAJobStatus::queued || job.isUploading
+                                 || job.isInspecting || job.isInstalling || job.isResigning;
+            if (!working)
+                continue;
+            if (const APKJobSpec *apk = job.spec.apk()) {
+                busy.outputFolders << apk->outputFolderPath;
+                busy.projectFolders << apk->gradleRootPath;
+            } else if (const IPAJobSpec *ipa = job.spec.ipa()) {
+                busy.outputFolders << ipa->outputFolderPath;
+                busy.projectFolders << ipa->projectFolderPath;
+            }
+        }
+        return busy;
+    };
     connect(m_jobQueue.get(), &IPAJobQueue::jobsChanged, this, &AppContext::jobsChanged);
     // The Android form checks a branch switch and the Play edit session against the queue's jobs.
     m_apkForm->setQueueJobs([queue = m_jobQueue.get()] {

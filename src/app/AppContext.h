@@ -1,12 +1,14 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "cleanup/IPACleanupController.h"
 #include "ota/OTAGenerators.h"
 
 #include <QHash>
 #include <QObject>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +18,6 @@ class APKFormController;
 class AndroidToolsController;
 class DependencyController;
 class LibraryProjectController;
-class IPACleanupController;
 class ProfileLibraryController;
 class ArtifactCheckController;
 class StoreReleaseController;
@@ -80,6 +81,7 @@ signals:
     void unreadChanged();
 
 private:
+    IPACleanupController::Environment cleanupEnvironment();
     Defaults &m_defaults;
     QStringList m_creationOrder;
     std::unique_ptr<IPAFormController> m_ipaForm;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<DependencyController> m_dependencies;
     std::unique_ptr<LibraryProjectController> m_libraryProject;
     std::unique_ptr<IPACleanupController> m_cleanup;
+    std::function<IPACleanupController::BusyFolders()> m_cleanupBusy;
     std::unique_ptr<IPAJobQueue> m_jobQueue;
     std::unique_ptr<BuildHistoryStore> m_history;
     std::unique_ptr<ProfileLibraryController> m_profileLibrary;

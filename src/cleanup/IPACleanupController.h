@@ -1,18 +1,209 @@
 #pragma once
 
+#include "cleanup/CleanupArtifacts.h"
+#include "cleanup/ProjectLeftovers.h"
+#include "cleanup/XcodeCatalogue.h"
+#include "platform/CancellationToken.h"
+#include "platform/ResultGuard.h"
+#include "platform/Trash.h"
+
+#include <QDateTime>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class Defaults;
 
-// The model of the build-cleanup screen.
+// The model of the build-cleanup screen: it finds what builds and tools leave behind (artifacts
+// with their companion files, work folders, DerivedData, caches, this app's archives, the Xcode
+// and tool folders, unavailable simulators), measures it off the GUI thread, keeps the choices
+// and moves what the user picks to the Trash. One deletion runs at a time; every one ends with
+// a rescan.
 class IPACleanupController : public QObject {
     Q_OBJECT
 public:
-    explicit IPACleanupController(Defaults &defaults, QObject *parent = nullptr)
-        : QObject(parent), m_defaults(defaults) {}
+    using Artifact = CleanupArtifacts::Artifact;
+    using BuildLeftover = ProjectLeftovers::BuildLeftover;
+    using XcodeFolder = XcodeCatalogue::XcodeFolder;
+
+    struct ScanRequest {
+        QString iosOutputFolderPath;
+        QString androidOutputFolderPath; // empty when it is the iOS one
+        QString projectFolderPath;
+        QString projectFilePath;
+        QString bundleIdentifier;
+        QString scheme;
+        bool operator==(const ScanRequest &) const = default;
+    };
+
+    // The folders that running work (builds, uploads, post-processing) writes into or reads.
+    struct BusyFolders {
+        QStringList outputFolders;
+        QStringList projectFolders;
+    };
+
+    // Where the controller looks and what it runs; the app gives the real ones, tests their own.
+    struct Environment {
+        QString home;
+        std::function<QString()> archivesDirectory; // Xcode's archives folder
+        std::function<QString()> gradleCaches;      // the caches folder of the Gradle user home
+        std::function<BusyFolders()> busyFolders;   // asked again when a deletion starts
+        QString xcrun = QStringLiteral("/usr/bin/xcrun");
+        Trash::Mover trashMover;                    // empty: the real Trash
+        std::chrono::milliseconds countLimit{20000};
+        std::chrono::milliseconds deleteLimit{120000};
+    };
+
+    static constexpr int logLimit = 200;
+
+    IPACleanupController(Defaults &defaults, Environment environment, QObject *parent = nullptr);
+    ~IPACleanupController() override;
 
     Defaults &defaults() const { return m_defaults; }
 
+    // Published state; every change emits changed().
+    const QList<XcodeFolder> &xcodeFolders() const { return m_xcodeFolders; }
+    bool xcodeSizesKnown() const { return m_xcodeSizesKnown; }
+    const QList<Artifact> &artifacts() const { return m_artifacts; }
+    const QList<BuildLeftover> &leftovers() const { return m_leftovers; }
+    const QList<BuildLeftover> &derivedData() const { return m_derivedData; }
+    const QList<BuildLeftover> &projectCaches() const { return m_projectCaches; }
+    const QList<BuildLeftover> &archives() const { return m_archives; }
+    const QStringList &extraRoots() const { return m_extraRoots; }
+    std::optional<int> unavailableSimulatorCount() const { return m_unavailableSimulatorCount; }
+    bool isCountingSimulators() const { return m_isCountingSimulators; }
+    bool isDeletingSimulators() const { return m_isDeletingSimulators; }
+    std::optional<QDateTime> lastCleanupDate() const { return m_lastCleanupDate; }
+    bool isScanning() const { return m_isScanning; }
+    bool isScanningCaches() const { return m_isScanningCaches; }
+    bool isWorking() const { return m_isWorking; }
+    const QStringList &log() const { return m_log; }
+    const QString &scannedFolder() const { return m_scannedFolder; }
+    const QStringList &scannedOutputFolders() const { return m_scannedOutputFolders; }
+    const std::optional<ScanRequest> &lastRequest() const { return m_lastRequest; }
+    // Items a deletion left in place because their volume has no Trash; they go only after a
+    // second confirmation that names them (removeHeldItems) or stay (keepHeldItems).
+    const QStringList &heldWithoutTrash() const { return m_heldWithoutTrash; }
+
+    // Choices, as sets of paths.
+    const QSet<QString> &selectedArtifactIDs() const { return m_selectedArtifactIDs; }
+    const QSet<QString> &selectedCacheIDs() const { return m_selectedCacheIDs; }
+    const QSet<QString> &selectedArchiveIDs() const { return m_selectedArchiveIDs; }
+    const QSet<QString> &selectedXcodeIDs() const { return m_selectedXcodeIDs; }
+    void setSelectedArtifactIDs(QSet<QString> ids);
+    void setSelectedCacheIDs(QSet<QString> ids);
+    void setSelectedArchiveIDs(QSet<QString> ids);
+    void setSelectedXcodeIDs(QSet<QString> ids);
+
+    QList<Artifact> selectedArtifacts() const;
+    QList<BuildLeftover> selectedCaches() const;
+    QList<BuildLeftover> selectedArchives() const;
+    QList<XcodeFolder> selectedXcodeFolders() const;
+    qint64 artifactsTotalBytes() const;
+    qint64 cachesTotalSize() const { return ProjectLeftovers::totalSize(m_projectCaches); }
+    qint64 archivesTotalSize() const { return ProjectLeftovers::totalSize(m_archives); }
+    qint64 xcodeReclaimableSize() const { return XcodeCatalogue::reclaimableSize(m_xcodeFolders); }
+    qint64 xcodeTotalSize() const { return XcodeCatalogue::totalSize(m_xcodeFolders); }
+    std::optional<int> daysSinceLastCleanup() const;
+
+    void selectAllArtifacts();
+    void selectArtifactsOlderThanDays(int days);
+    void selectAllCaches();
+    void selectAllArchives();
+    void selectAllXcodeFolders();
+
+    void scan(const ScanRequest &request);
+    void appendLog(const QString &text);
+
+    // The extra cache roots; every change is saved at once.
+    void addRoots(const QStringList &folders);
+    void removeRoot(const QString &path);
+
+    // The in-use tests the screen asks before it offers a deletion; each deletion asks them
+    // again when it starts.
+    bool outputFoldersInUse() const;
+    bool cachesInUse() const;
+    bool projectInUse() const;
+    bool anyWorkRunning() const;
+
+    // Folder of Xcode's archives, as the reveal falls back to it.
+    QString archivesDirectory() const;
+
+    // Deletions (after the screen's confirmation). Each does nothing while another runs.
+    void deleteSelectedArtifacts();
+    void deleteBuildFolders(const QList<BuildLeftover> &folders);
+    void deleteProjectCaches(const QList<BuildLeftover> &caches);
+    void deleteArchives(const QList<BuildLeftover> &archives);
+    void deleteSelectedXcodeFolders();
+    void deleteUnavailableSimulators();
+    void removeHeldItems();
+    void keepHeldItems();
+
+    void recountSimulators(bool queueIfRunning);
+
+signals:
+    void changed();
+    void logChanged();
+
 private:
+    struct Inputs;
+    struct Phase1;
+    // What one deletion's background step did.
+    struct TrashOutcome {
+        Trash::Result result;
+        QStringList held;    // left in place: no Trash on their volume
+        QStringList refused; // not offered any more (protected, or a link out of place)
+        int emptiedFolders = 0;
+    };
+
+    void publishPhase1(const Phase1 &phase1);
+    void markCleanedNow();
+    void reportDeletion(const TrashOutcome &outcome, const QString &message);
+    void rescan();
+    bool refuseWhileBusy(bool busy);
+    void startTrash(const QStringList &paths, const QStringList &emptiedRoots, const QStringList &emptiedFolders,
+                    std::function<void(const TrashOutcome &)> done, std::function<void()> finish);
+    void trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+                        std::function<void(const QSet<QString> &)> removeDeleted, std::function<void()> finish);
+    QStringList protectedFolders() const;
+    QStringList offerableOnly(const QStringList &paths) const;
+    void saveRoots();
+    BusyFolders busy() const;
+
     Defaults &m_defaults;
+    Environment m_environment;
+
+    QList<XcodeFolder> m_xcodeFolders;
+    QSet<QString> m_selectedXcodeIDs;
+    bool m_xcodeSizesKnown = false;
+    QList<Artifact> m_artifacts;
+    QSet<QString> m_selectedArtifactIDs;
+    QList<BuildLeftover> m_leftovers;
+    QList<BuildLeftover> m_derivedData;
+    QList<BuildLeftover> m_projectCaches;
+    QSet<QString> m_selectedCacheIDs;
+    QStringList m_extraRoots;
+    QList<BuildLeftover> m_archives;
+    QSet<QString> m_selectedArchiveIDs;
+    std::optional<int> m_unavailableSimulatorCount;
+    bool m_isCountingSimulators = false;
+    bool m_isDeletingSimulators = false;
+    std::optional<QDateTime> m_lastCleanupDate;
+    bool m_isScanning = false;
+    bool m_isScanningCaches = false;
+    bool m_isWorking = false;
+    QStringList m_log;
+    QString m_scannedFolder;
+    QStringList m_scannedOutputFolders;
+    QStringList m_cacheRoots;
+    QStringList m_heldWithoutTrash;
+    Generation m_generation;
+    std::shared_ptr<CancellationToken> m_scanCancel;
+    std::optional<ScanRequest> m_lastRequest;
+    bool m_simulatorRecountPending = false;
 };

@@ -56,27 +56,31 @@ QStringList folderChain(const QString &outputFolder) {
     return missing;
 }
 
-QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log) {
+bool removeIfEmpty(const QString &folder) {
     static const QString junk = QStringLiteral(".DS_Store");
+    const QFileInfo info(folder);
+    // A link is never followed: what it points at is not this build's.
+    if (info.isSymLink() || !info.isDir())
+        return false;
+    QDir dir(folder);
+    if (!dir.isReadable())
+        return false;
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    if (!std::all_of(names.begin(), names.end(), [](const QString &n) { return n == junk; }))
+        return false;
+    // Only the one known junk file goes by name; the folder itself goes only while empty, so
+    // nothing that arrives in between is ever taken with it.
+    if (!names.isEmpty() && !QFile::remove(dir.filePath(junk)))
+        return false;
+    return QDir().rmdir(folder);
+}
+
+QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log) {
     QStringList removed;
     for (const QString &folder : folders) {
         if (!outputFolderEntryExists(folder))
             continue;
-        const QFileInfo info(folder);
-        // A link is never followed: what it points at is not this build's.
-        if (info.isSymLink() || !info.isDir())
-            break;
-        QDir dir(folder);
-        if (!dir.isReadable())
-            break;
-        const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        if (!std::all_of(names.begin(), names.end(), [](const QString &n) { return n == junk; }))
-            break;
-        // Only the one known junk file goes by name; the folder itself goes only while empty, so
-        // nothing that arrives in between is ever taken with it.
-        if (!names.isEmpty() && !QFile::remove(dir.filePath(junk)))
-            break;
-        if (!QDir().rmdir(folder))
+        if (!removeIfEmpty(folder))
             break;
         removed << folder;
     }

@@ -20,6 +20,10 @@ QStringList folderChain(const QString &outputFolder);
 // folder) ends the walk quietly, so every folder above it stays. When something was removed,
 // one line "빈 산출물 폴더 정리: " + the highest removed folder goes to log. Returns the folders
 // removed, in the order removed.
+// Removes folder when it is a real folder (not a link) holding nothing or only a Finder
+// ".DS_Store"; true when it was removed.
+bool removeIfEmpty(const QString &folder);
+
 QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log);
 
 } // namespace OutputFolderCleanup

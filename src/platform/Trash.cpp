@@ -253,7 +253,7 @@ QString Result::summary() const {
                                          : QCoreApplication::translate("AndroidToolchain", "정리했습니다");
 }
 
-Result trashItems(const QStringList &paths, const Mover &mover) {
+Result trashItems(const QStringList &paths, const Mover &mover, QStringList *held) {
     Result result;
     for (const QString &path : paths) {
         // Follows links: a link to nothing counts as nothing and stays where it is.
@@ -270,6 +270,10 @@ Result trashItems(const QStringList &paths, const Mover &mover) {
         } catch (const std::exception &error) {
             if (!isTrashUnavailable(error))
                 throw;
+            if (held) {
+                *held << path;
+                continue;
+            }
             removeNow(path);
             result.deletedWithoutTrash << path;
         }

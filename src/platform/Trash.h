@@ -70,8 +70,10 @@ struct Result {
 using Mover = std::function<QString(const QString &path)>;
 
 // Each item in order: missing, trashed, or removed at once when its volume has no Trash. Stops
-// at the first other failure and throws it; what was done before stays done.
-Result trashItems(const QStringList &paths, const Mover &mover = {});
+// at the first other failure and throws it; what was done before stays done. With held given,
+// an item whose volume has no Trash is left in place and appended there instead, so the caller
+// can ask the user before anything is deleted for good.
+Result trashItems(const QStringList &paths, const Mover &mover = {}, QStringList *held = nullptr);
 
 // texts joined by separator; beyond limit, the first limit texts and "외 N개".
 QString listPreview(const QStringList &texts, int limit, const QString &separator);

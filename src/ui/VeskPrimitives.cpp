@@ -266,6 +266,16 @@ void VeskFilledButton::paintEvent(QPaintEvent *) {
 VeskOutlineButton::VeskOutlineButton(const QString &text, bool destructive, double height, QWidget *parent)
     : VeskButtonBase(text, height, 14, QFont::Medium, parent), m_destructive(destructive) {}
 
+VeskOutlineButton *VeskOutlineButton::make(const QString &title, const QString &symbol, bool destructive, double height,
+                                           bool enabled, const QString &help, std::function<void()> action) {
+    auto *b = new VeskOutlineButton(title, destructive, height);
+    if (!symbol.isEmpty()) b->setSymbol(symbol);
+    b->setEnabled(enabled);
+    if (!help.isEmpty()) b->setToolTip(help.toHtmlEscaped());
+    QObject::connect(b, &QAbstractButton::clicked, b, std::move(action));
+    return b;
+}
+
 void VeskOutlineButton::setDestructive(bool destructive) {
     m_destructive = destructive;
     update();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <functional>
 #include <optional>
 
 // The overline caption: 11 pt semibold, letter-spaced, tertiary ink.
@@ -136,6 +137,10 @@ class VeskOutlineButton : public VeskButtonBase {
     Q_OBJECT
 public:
     VeskOutlineButton(const QString &text, bool destructive = false, double height = 32, QWidget *parent = nullptr);
+    // A button with its symbol (none when empty), state, tooltip (escaped, none when empty) and
+    // action set in one go.
+    static VeskOutlineButton *make(const QString &title, const QString &symbol, bool destructive, double height,
+                                   bool enabled, const QString &help, std::function<void()> action);
     bool isDestructive() const { return m_destructive; }
     void setDestructive(bool destructive);
 

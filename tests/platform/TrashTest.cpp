@@ -222,6 +222,26 @@ TEST(Trash, TrashesItemsInOrder) {
     EXPECT_TRUE(QFileInfo::exists(c)) << "the third is not touched";
 }
 
+// Asked to hold them, the items of a volume without a Trash stay where they are, listed apart,
+// until the user has agreed to lose them for good.
+TEST(Trash, HoldsItemsWithoutATrashWhenAsked) {
+    QTemporaryDir work;
+    const QString first = work.filePath(QStringLiteral("first")), second = work.filePath(QStringLiteral("second"));
+    for (const QString &path : {first, second})
+        TestSupport::writeFile(path + QStringLiteral("/f"), QByteArray("f"));
+    const Trash::Mover noTrashForSecond = [&](const QString &path) {
+        if (path == second)
+            throw TrashError(TrashError::Kind::noTrash, path, 0);
+        return path;
+    };
+    QStringList held;
+    const Trash::Result result = Trash::trashItems({first, second}, noTrashForSecond, &held);
+    EXPECT_EQ(result.trashed, QStringList{first});
+    EXPECT_TRUE(result.deletedWithoutTrash.isEmpty());
+    EXPECT_EQ(held, QStringList{second});
+    EXPECT_TRUE(QFileInfo::exists(second + QStringLiteral("/f")));
+}
+
 // Deleting at once removes a link as a link and a tree without following links inside it.
 TEST(Trash, RemovesNowWithoutFollowingLinks) {
     QTemporaryDir work;

@@ -493,6 +493,8 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
+        {QStringLiteral("ios-cleanup"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::cleanup); }},
         {QStringLiteral("ios-api-keys"), [](ScreenWorld &world) { return appleKeys(world, appleKeySets(world)); }},
         {QStringLiteral("ios-api-keys-empty"), [](ScreenWorld &world) { return appleKeys(world, {}); }},
         {QStringLiteral("ios-api-keys-form"), [](ScreenWorld &world) {

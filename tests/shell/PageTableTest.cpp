@@ -47,7 +47,7 @@ struct PageTableWorld {
 
 const QList<PageID> blankPages{{AppPlatform::ios, RootTab::profiles},   {AppPlatform::ios, RootTab::store},
                                {AppPlatform::android, RootTab::store},  {AppPlatform::ios, RootTab::library},
-                               {AppPlatform::android, RootTab::library}, {AppPlatform::ios, RootTab::cleanup}};
+                               {AppPlatform::android, RootTab::library}};
 
 } // namespace
 

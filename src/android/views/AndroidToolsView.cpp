@@ -17,6 +17,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/VeskSymbolButton.h"
 #include "ui/VeskTextSelection.h"
 
 #include <QAbstractButton>
@@ -177,58 +178,6 @@ QWidget *column(const QList<QWidget *> &children, int spacing, Qt::Alignment ali
             layout->addWidget(child, 0, align);
     }
     return widget;
-}
-
-// A symbol on its own; a plain button when it has an action, faded when disabled.
-class IconButton : public QAbstractButton {
-public:
-    IconButton(QString symbol, double points, QFont::Weight weight, VeskTint color, QWidget *parent = nullptr)
-        : QAbstractButton(parent), m_symbol(std::move(symbol)), m_points(points), m_weight(weight), m_color(color) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-        VeskStyle::follow(this);
-    }
-    QSize sizeHint() const override {
-        const int side = static_cast<int>(std::ceil(m_points * VeskTextScale::factor() * 1.6));
-        return {side, side};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setOpacity(isEnabled() ? (isDown() ? 0.6 : 1.0) : 0.4);
-        const double side = m_points * VeskTextScale::factor() * 1.1;
-        VeskSymbol::paint(painter, m_symbol, QRectF((width() - side) / 2, (height() - side) / 2, side, side), m_color.resolve(),
-                          m_weight);
-    }
-
-private:
-    QString m_symbol;
-    double m_points;
-    QFont::Weight m_weight;
-    VeskTint m_color;
-};
-
-VeskOutlineButton *button(const QString &title, const QString &symbol, bool destructive, double height, bool enabled,
-                          const QString &help, std::function<void()> action) {
-    auto *b = new VeskOutlineButton(title, destructive, height);
-    if (!symbol.isEmpty())
-        b->setSymbol(symbol);
-    b->setEnabled(enabled);
-    if (!help.isEmpty())
-        b->setToolTip(help.toHtmlEscaped());
-    QObject::connect(b, &QAbstractButton::clicked, b, std::move(action));
-    return b;
-}
-
-IconButton *iconButton(const QString &symbol, double points, QFont::Weight weight, bool enabled, const QString &help,
-                       std::function<void()> action) {
-    auto *b = new IconButton(symbol, points, weight, VeskColor::inkSecondary);
-    b->setEnabled(enabled);
-    b->setToolTip(help.toHtmlEscaped());
-    QObject::connect(b, &QAbstractButton::clicked, b, std::move(action));
-    return b;
 }
 
 // A thin progress bar at most 320 points wide; a sliding segment while the total is unknown.
@@ -491,7 +440,8 @@ QWidget *AndroidToolsView::buildPage() {
         return desk;
     };
     const auto bundletoolPanel = [&] {
-        auto *check = new IconButton(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, VeskColor::inkSecondary);
+        auto *check =
+            new VeskSymbolButton(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, VeskColor::inkSecondary);
         check->setObjectName(QStringLiteral("bundletoolCheck"));
         connect(check, &QAbstractButton::clicked, this, [this] { m_tools.refreshBundletool(m_form.selectedJavaHome(), false); });
         m_bundletoolCheck = check;
@@ -557,8 +507,8 @@ QWidget *AndroidToolsView::header() {
     const QString root = m_form.gradleRootPath();
     auto *subtitle = pathLine(P::headerSubtitle(root), 12.5, VeskColor::inkTertiary, root, false);
     QWidget *refresh = nullptr;
-    auto *reload = button(tr("새로고침"), QStringLiteral("arrow.clockwise"), false, 32, !m_tools.isRefreshing(), {},
-                          [this] { reloadTab(); });
+    auto *reload = VeskOutlineButton::make(tr("새로고침"), QStringLiteral("arrow.clockwise"), false, 32,
+                                           !m_tools.isRefreshing(), {}, [this] { reloadTab(); });
     reload->setObjectName(QStringLiteral("refreshButton"));
     if (m_tools.isRefreshing()) {
         // The spinner takes the label's place; the button keeps its width. Its height stays the
@@ -626,11 +576,13 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
             auto *version = text(install.version, 12, VeskColor::ink, QFont::DemiBold, true);
             version->setFixedWidth(static_cast<int>(std::round(56 * VeskTextScale::factor())));
             const QString path = install.path;
-            lines << row({version, text(AndroidToolchain::GradleInstall::displayName(install.source), 11, VeskColor::inkSecondary),
-                          pathLine(path, 10.5, VeskColor::inkTertiary, path), nullptr,
-                          iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
-                                     [path] { FileReveal::instance().reveal({path}); })},
-                         8);
+            lines << row(
+                {version,
+                 text(AndroidToolchain::GradleInstall::displayName(install.source), 11, VeskColor::inkSecondary),
+                 pathLine(path, 10.5, VeskColor::inkTertiary, path), nullptr,
+                 VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+                                        [path] { FileReveal::instance().reveal({path}); })},
+                8);
         }
         installs = column(lines, 6);
     } else {
@@ -639,15 +591,17 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
     layout->addWidget(new FormRow(tr("설치된 Gradle"), installs, true));
 
     const P::Styled daemons = P::daemonCountText(m_tools.daemonCount());
-    auto *stop = button(tr("gradlew --stop"), QStringLiteral("stop.circle"), false, 26,
-                        P::canStopDaemons(root, m_tools.isWorking(), building), P::stopDaemonsHelp(building),
-                        [this] { m_tools.stopGradleDaemons(m_form.gradleRootPath(), m_form.selectedJavaHome()); });
+    auto *stop = VeskOutlineButton::make(
+        tr("gradlew --stop"), QStringLiteral("stop.circle"), false, 26,
+        P::canStopDaemons(root, m_tools.isWorking(), building), P::stopDaemonsHelp(building),
+        [this] { m_tools.stopGradleDaemons(m_form.gradleRootPath(), m_form.selectedJavaHome()); });
     stop->setObjectName(QStringLiteral("stopDaemons"));
     layout->addWidget(new FormRow(tr("데몬"), row({text(daemons.text, 12.5, tint(daemons.tone)), nullptr, stop}, 10), true));
 
     const QString caches = AndroidToolchain::gradleUserHome() + QStringLiteral("/caches");
-    auto *clean = button(tr("캐시 휴지통으로"), QStringLiteral("trash"), true, 26, !m_tools.isWorking() && !anyRunning,
-                         P::cleanCacheHelp(anyRunning, caches, home()), [this] { confirmCacheClean(); });
+    auto *clean = VeskOutlineButton::make(
+        tr("캐시 휴지통으로"), QStringLiteral("trash"), true, 26, !m_tools.isWorking() && !anyRunning,
+        P::cleanCacheHelp(anyRunning, caches, home()), [this] { confirmCacheClean(); });
     clean->setObjectName(QStringLiteral("cleanCaches"));
     auto *size = column({text(P::cacheSizeText(m_tools.cacheSizeKnown(), m_tools.cacheSize()), 12.5, VeskColor::ink, QFont::Medium),
                          pathLine(caches, 10.5, VeskColor::inkTertiary, caches)},
@@ -679,12 +633,14 @@ void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
     }
 
     const P::Styled status = P::localPropertiesStatus(root, sdk);
-    auto *write = button(tr("sdk.dir 쓰기"), QStringLiteral("doc.badge.plus"), false, 26, P::canWriteDiscoveredSDKDir(root, sdk),
-                         tr("감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다"),
-                         [this] { m_tools.writeDiscoveredSDKDir(m_form.gradleRootPath()); });
+    auto *write = VeskOutlineButton::make(tr("sdk.dir 쓰기"), QStringLiteral("doc.badge.plus"), false, 26,
+                                          P::canWriteDiscoveredSDKDir(root, sdk),
+                                          tr("감지된 SDK 경로로 local.properties 의 sdk.dir 을 씁니다"),
+                                          [this] { m_tools.writeDiscoveredSDKDir(m_form.gradleRootPath()); });
     write->setObjectName(QStringLiteral("writeSdkDir"));
-    auto *choose = button(tr("SDK 폴더 직접 지정…"), QStringLiteral("folder"), false, 26, !root.isEmpty(), {},
-                          [this] { m_tools.chooseSDKFolder(m_form.gradleRootPath()); });
+    auto *choose =
+        VeskOutlineButton::make(tr("SDK 폴더 직접 지정…"), QStringLiteral("folder"), false, 26, !root.isEmpty(), {},
+                                [this] { m_tools.chooseSDKFolder(m_form.gradleRootPath()); });
     choose->setObjectName(QStringLiteral("chooseSdkFolder"));
     layout->addWidget(new FormRow(QStringLiteral("local.properties"),
                                   column({wrapped(status.text, 12, tint(status.tone)), row({write, choose}, 8, true)}, 6), false));
@@ -740,8 +696,8 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
             line << text(view.version.isEmpty() ? tr("버전 확인 실패") : view.version, 11.5,
                          view.version.isEmpty() ? VeskColor::bad : VeskColor::inkSecondary, QFont::DemiBold, !view.version.isEmpty());
             line << nullptr;
-            line << iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
-                               [jar] { FileReveal::instance().reveal({jar}); });
+            line << VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+                                           [jar] { FileReveal::instance().reveal({jar}); });
         }
         const P::Styled explanation = P::bundletoolExplanation(view);
         state = column({row(line, 8), wrapped(explanation.text, 11, tint(explanation.tone))}, 3);
@@ -749,9 +705,10 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     layout->addWidget(new FormRow(tr("상태"), state, true));
 
     // Download
-    auto *download = button(P::downloadButtonTitle(view), view.downloading ? QString() : QStringLiteral("arrow.down.circle"), false,
-                            26, !view.downloading, P::downloadButtonHelp(view, home()),
-                            [this, javaHome] { m_tools.downloadBundletool(javaHome); });
+    auto *download = VeskOutlineButton::make(P::downloadButtonTitle(view),
+                                             view.downloading ? QString() : QStringLiteral("arrow.down.circle"), false,
+                                             26, !view.downloading, P::downloadButtonHelp(view, home()),
+                                             [this, javaHome] { m_tools.downloadBundletool(javaHome); });
     download->setObjectName(QStringLiteral("downloadBundletool"));
     if (view.downloading) {
         // The spinner stands before the title, where the symbol was.
@@ -762,8 +719,9 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     }
     QList<QWidget *> downloadLine{download};
     if (view.downloading) {
-        auto *cancel = button(tr("취소"), {}, false, 26, true, tr("내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)"),
-                              [this] { m_tools.cancelBundletoolDownload(); });
+        auto *cancel = VeskOutlineButton::make(tr("취소"), {}, false, 26, true,
+                                               tr("내려받기를 멈춥니다 (이미 받아 둔 jar 는 그대로 둡니다)"),
+                                               [this] { m_tools.cancelBundletoolDownload(); });
         cancel->setObjectName(QStringLiteral("cancelDownload"));
         downloadLine << cancel;
     }
@@ -786,18 +744,20 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     layout->addWidget(new FormRow(tr("내려받기"), column({row(downloadLine, 10, true), below}, 5), true));
 
     // Custom jar
-    auto *choose = button(tr("직접 지정…"), QStringLiteral("doc.badge.gearshape"), false, 26, !view.downloading,
-                          view.downloading ? tr("내려받는 중에는 바꿀 수 없습니다")
-                                           : tr("java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)"),
-                          [this, javaHome] { m_tools.chooseBundletoolJar(javaHome); });
+    auto *choose = VeskOutlineButton::make(
+        tr("직접 지정…"), QStringLiteral("doc.badge.gearshape"), false, 26, !view.downloading,
+        view.downloading ? tr("내려받는 중에는 바꿀 수 없습니다")
+                         : tr("java -jar 로 실행되는 bundletool-all jar 를 고릅니다 (복사하지 않습니다)"),
+        [this, javaHome] { m_tools.chooseBundletoolJar(javaHome); });
     choose->setObjectName(QStringLiteral("chooseBundletool"));
     QList<QWidget *> customLine{choose, pathLine(P::customJarText(view), 11.5,
                                                  view.customPath.isEmpty() ? VeskColor::inkTertiary : VeskColor::ink,
                                                  view.customPath, !view.customPath.isEmpty())};
     if (!view.customPath.isEmpty()) {
-        auto *clearChoice = iconButton(QStringLiteral("xmark.circle"), 12, QFont::Normal, !view.downloading,
-                                       view.downloading ? tr("내려받는 중에는 바꿀 수 없습니다") : tr("직접 지정 해제"),
-                                       [this, javaHome] { m_tools.setBundletoolCustomPath(QString(), javaHome); });
+        auto *clearChoice =
+            VeskSymbolButton::make(QStringLiteral("xmark.circle"), 12, QFont::Normal, !view.downloading,
+                                   view.downloading ? tr("내려받는 중에는 바꿀 수 없습니다") : tr("직접 지정 해제"),
+                                   [this, javaHome] { m_tools.setBundletoolCustomPath(QString(), javaHome); });
         clearChoice->setObjectName(QStringLiteral("clearBundletool"));
         customLine << clearChoice;
     }
@@ -835,8 +795,8 @@ void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
                                            m_tools.projectCleanTargetSizes());
     const P::CleanButton state = P::cleanButton(m_tools.canCleanProjectBuildFolders(root), isBuildingThisProject(),
                                                 m_tools.isRefreshing(), !targets.isEmpty() && skipped.size() == targets.size());
-    auto *clean = button(tr("빌드 폴더 휴지통으로"), QStringLiteral("trash"), true, 26, state.enabled, state.help,
-                         [this] { confirmBuildFolderClean(); });
+    auto *clean = VeskOutlineButton::make(tr("빌드 폴더 휴지통으로"), QStringLiteral("trash"), true, 26, state.enabled,
+                                          state.help, [this] { confirmBuildFolderClean(); });
     clean->setObjectName(QStringLiteral("cleanBuildFolders"));
     auto *size = text(total ? ByteCountText::file(*total) : tr("계산 중…"), 13, VeskColor::ink, QFont::DemiBold);
     size->setObjectName(QStringLiteral("cleanupSize"));

@@ -4,12 +4,14 @@
 #include "android/AndroidToolsController.h"
 #include "android/views/APKExportFormView.h"
 #include "app/AppAndroidToolsNeighbours.h"
+#include "app/AppCleanupNeighbours.h"
 #include "app/AppContext.h"
 #include "app/InspectionServices.h"
 #include "app/KeyCheckProbes.h"
 #include "app/views/LanguageMenu.h"
 #include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "cleanup/IPACleanupController.h"
+#include "cleanup/views/CleanupPage.h"
 #include "credentials/views/GoogleAPIKeyManagerPage.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
@@ -82,8 +84,7 @@ const QList<PageEntry> &AppPages::table() {
         {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
         {T::library, P::ios, blankPage(libraryLine)},
         {T::library, P::android, blankPage(libraryLine)},
-        {T::cleanup, P::ios,
-         blankPage(QT_TRANSLATE_NOOP("AppPages", "빌드 산출물과 캐시, 아카이브의 크기를 재어 휴지통으로 옮기는 정리가 여기에 들어옵니다."))},
+        {T::cleanup, P::ios, makePage<CleanupPage>},
         {T::history, P::ios, makePage<HistoryPage>},
         {T::history, P::android, makePage<HistoryPage>},
     };
@@ -120,6 +121,7 @@ void AppPages::registerServices() {
 
     // The ports the screens reach the layers above them through.
     m_services.add<AndroidToolsNeighbours>(*new AppAndroidToolsNeighbours(c, this));
+    m_services.add<CleanupNeighbours>(*new AppCleanupNeighbours(c, this));
     m_services.keep(KeyCheckProbes::make(c.defaults()));
 
     IPAJobQueue *queue = &c.jobQueue();

@@ -1,0 +1,369 @@
+// The deletion flows of the cleanup controller: every one refuses while another runs or while
+// running work uses what it would remove, moves the items to the Trash off the GUI thread, logs
+// one line, marks the cleanup date and rescans.
+#include "cleanup/IPACleanupController.h"
+
+#include "cleanup/CleanupPaths.h"
+#include "cleanup/CleanupTr.h"
+#include "cleanup/SimulatorCount.h"
+#include "platform/ByteCountText.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ProcessRunner.h"
+#include "platform/TextLines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QSet<QString> removedPaths(const Trash::Result &result) {
+    QSet<QString> paths(result.trashed.begin(), result.trashed.end());
+    for (const QString &path : result.deletedWithoutTrash)
+        paths.insert(path);
+    return paths;
+}
+
+QStringList fileNames(const QStringList &paths) {
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+
+// The tool's run as the log words it: its time limit, or its exit status with what it printed.
+QString runTool(const QString &executable, const QStringList &arguments, std::chrono::milliseconds limit, const QString &home) {
+    ProcessRunner::Options options;
+    options.captureStdout = true;
+    options.mergeStandardError = true;
+    options.timeout = limit;
+    options.label = QFileInfo(executable).fileName();
+    if (QFileInfo(home).isDir())
+        options.workingDirectory = home;
+    options.logSignal = false;
+    try {
+        const ProcessRunner::Result result = ProcessRunner::runBlocking(executable, arguments, options, {}, nullptr);
+        if (result.status != 0)
+            throw DovenrikError(QStringLiteral("exit %1\n%2").arg(result.status).arg(result.standardOutput));
+        return result.standardOutput;
+    } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
+        throw DovenrikError(CleanupTr::tr("시간 초과 (%1초) — %2 를 종료했습니다")
+                                .arg(limit.count() / 1000)
+                                .arg(QFileInfo(executable).fileName())
+                            + QLatin1Char('\n') + timeout.capturedOutput());
+    }
+}
+
+// How many of the items went, and their sizes as listed.
+template <typename Item>
+std::pair<int, qint64> removedCountAndBytes(const QList<Item> &items, const QSet<QString> &removed, QStringList *titles = nullptr) {
+    int count = 0;
+    qint64 bytes = 0;
+    for (const Item &item : items)
+        if (removed.contains(item.path)) {
+            ++count;
+            bytes += item.size;
+            if constexpr (requires { item.title; })
+                if (titles)
+                    *titles << item.title;
+        }
+    return {count, bytes};
+}
+
+} // namespace
+
+IPACleanupController::BusyFolders IPACleanupController::busy() const {
+    return m_environment.busyFolders ? m_environment.busyFolders() : BusyFolders{};
+}
+
+bool IPACleanupController::outputFoldersInUse() const {
+    return CleanupPaths::anyOverlap(m_scannedOutputFolders, busy().outputFolders);
+}
+
+bool IPACleanupController::cachesInUse() const { return ProjectLeftovers::cachesInUse(selectedCaches(), busy().projectFolders); }
+
+bool IPACleanupController::projectInUse() const {
+    const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
+    return CleanupPaths::anyOverlap({project}, busy().projectFolders);
+}
+
+bool IPACleanupController::anyWorkRunning() const {
+    const BusyFolders folders = busy();
+    return !folders.outputFolders.isEmpty() || !folders.projectFolders.isEmpty();
+}
+
+bool IPACleanupController::refuseWhileBusy(bool inUse) {
+    if (inUse)
+        appendLog(CleanupTr::tr("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요"));
+    return inUse;
+}
+
+void IPACleanupController::startTrash(const QStringList &paths, const QStringList &emptiedRoots,
+                                      const QStringList &emptiedFolders, std::function<void(const TrashOutcome &)> done,
+                                      std::function<void()> finish) {
+    const QStringList protectedPaths = protectedFolders();
+    const Trash::Mover mover = m_environment.trashMover;
+    runOffThread([paths, emptiedRoots, emptiedFolders, protectedPaths, mover] {
+        TrashOutcome outcome;
+        QStringList allowed;
+        // Checked again now, on the disk as it is: a folder swapped for a link since the scan, or
+        // one that has come to hold a protected folder, is not touched.
+        for (const QString &path : paths) {
+            const QFileInfo info(path);
+            if ((info.exists() || info.isSymLink()) && !CleanupPaths::isOfferable(path, protectedPaths))
+                outcome.refused << path;
+            else
+                allowed << path;
+        }
+        outcome.result = Trash::trashItems(allowed, mover, &outcome.held);
+        if (!emptiedFolders.isEmpty())
+            outcome.emptiedFolders = CleanupPaths::removeEmptiedFolders(emptiedRoots, emptiedFolders);
+        return outcome;
+    }).then(this, [this, done = std::move(done), finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) {
+        if (outcome.ok())
+            done(outcome.value());
+        else
+            appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
+        finish();
+        m_isWorking = false;
+        emit changed();
+        rescan();
+    });
+}
+
+void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QString &message) {
+    const Trash::Result &result = outcome.result;
+    if (!outcome.refused.isEmpty())
+        appendLog(CleanupTr::tr("⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: ").arg(outcome.refused.size())
+                  + Trash::listPreview(outcome.refused, 5, QStringLiteral(", ")));
+    if (!outcome.held.isEmpty()) {
+        m_heldWithoutTrash = outcome.held;
+        appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: ").arg(outcome.held.size())
+                  + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
+    }
+    if (result.trashed.isEmpty() && result.deletedWithoutTrash.isEmpty()) {
+        if (outcome.held.isEmpty() && outcome.refused.isEmpty())
+            appendLog(CleanupTr::tr("⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다"));
+        return;
+    }
+    appendLog(message);
+    if (!result.missing.isEmpty())
+        appendLog(CleanupTr::tr("⚠️ %1개는 이미 없어 건너뛰었습니다").arg(result.missing.size()));
+    if (const auto report = Trash::report(result.deletedWithoutTrash))
+        appendLog(*report);
+    markCleanedNow();
+}
+
+void IPACleanupController::deleteSelectedArtifacts() {
+    const QList<Artifact> chosenArtifacts = selectedArtifacts();
+    if (chosenArtifacts.isEmpty() || m_isWorking || refuseWhileBusy(outputFoldersInUse()))
+        return;
+    m_isWorking = true;
+    emit changed();
+    const CleanupArtifacts::TrashPlan plan = CleanupArtifacts::trashPlan(chosenArtifacts, m_artifacts);
+    QStringList folders;
+    QSet<QString> ids;
+    for (const Artifact &artifact : chosenArtifacts) {
+        folders << QFileInfo(artifact.path).path();
+        ids.insert(artifact.id());
+    }
+    startTrash(
+        plan.paths, m_scannedOutputFolders, folders,
+        [this, plan, ids](const TrashOutcome &outcome) {
+            const QSet<QString> removed = removedPaths(outcome.result);
+            int artifactCount = 0;
+            for (const QString &id : ids)
+                if (removed.contains(id))
+                    ++artifactCount;
+            QString message = CleanupTr::tr("✅ 산출물 %1개와 동반 파일 %2개를 %3")
+                                  .arg(artifactCount)
+                                  .arg(removed.size() - artifactCount)
+                                  .arg(outcome.result.summary());
+            if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty())
+                message += QStringLiteral(" (%1)").arg(ByteCountText::file(plan.totalBytes));
+            reportDeletion(outcome, message);
+            if (outcome.emptiedFolders > 0)
+                appendLog(CleanupTr::tr("· 빈 폴더 %1개 정리").arg(outcome.emptiedFolders));
+            m_artifacts.removeIf([&](const Artifact &artifact) { return removed.contains(artifact.id()); });
+        },
+        [this] { m_selectedArtifactIDs.clear(); });
+}
+
+void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+                                          std::function<void(const QSet<QString> &)> removeDeleted,
+                                          std::function<void()> finish) {
+    m_isWorking = true;
+    emit changed();
+    QStringList paths;
+    for (const BuildLeftover &folder : folders)
+        paths << folder.path;
+    startTrash(
+        paths, {}, {},
+        [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
+            const QSet<QString> removed = removedPaths(outcome.result);
+            const auto [count, bytes] = removedCountAndBytes(folders, removed);
+            reportDeletion(outcome, messageFormat.arg(count).arg(outcome.result.summary(), ByteCountText::file(bytes)));
+            removeDeleted(removed);
+        },
+        std::move(finish));
+}
+
+void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folders) {
+    if (folders.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
+        return;
+    trashLeftovers(
+        folders, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        [this](const QSet<QString> &removed) {
+            ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
+            ProjectLeftovers::removeDeletedItems(m_derivedData, removed);
+        },
+        [] {});
+}
+
+void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &caches) {
+    QList<BuildLeftover> deletable = caches;
+    deletable.removeIf([](const BuildLeftover &cache) { return cache.containsOutputFolder; });
+    if (deletable.isEmpty() || m_isWorking
+        || refuseWhileBusy(ProjectLeftovers::cachesInUse(deletable, busy().projectFolders)))
+        return;
+    trashLeftovers(
+        deletable, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"),
+        [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_projectCaches, removed); },
+        [this] { m_selectedCacheIDs.clear(); });
+}
+
+void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) {
+    if (archives.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
+        return;
+    trashLeftovers(
+        archives, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
+        [this] { m_selectedArchiveIDs.clear(); });
+}
+
+void IPACleanupController::deleteSelectedXcodeFolders() {
+    QList<XcodeFolder> targets = selectedXcodeFolders();
+    targets.removeIf([](const XcodeFolder &folder) { return !folder.exists || !folder.deletable; });
+    // DerivedData and the archives of every project are what running builds write into.
+    if (targets.isEmpty() || m_isWorking || refuseWhileBusy(anyWorkRunning()))
+        return;
+    m_isWorking = true;
+    emit changed();
+    QStringList paths;
+    for (const XcodeFolder &folder : targets)
+        paths << folder.path;
+    startTrash(
+        paths, {}, {},
+        [this, targets](const TrashOutcome &outcome) {
+            QStringList titles;
+            const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
+            reportDeletion(outcome, CleanupTr::tr("✅ Xcode 폴더 %1개를 %2 (%3): ")
+                                            .arg(count)
+                                            .arg(outcome.result.summary(), ByteCountText::file(bytes))
+                                        + titles.join(QStringLiteral(", ")));
+        },
+        [this] { m_selectedXcodeIDs.clear(); });
+}
+
+void IPACleanupController::removeHeldItems() {
+    if (m_heldWithoutTrash.isEmpty() || m_isWorking)
+        return;
+    const QStringList held = std::exchange(m_heldWithoutTrash, {});
+    m_isWorking = true;
+    emit changed();
+    const QStringList protectedPaths = protectedFolders();
+    runOffThread([held, protectedPaths] {
+        QStringList removed;
+        for (const QString &path : held) {
+            const QFileInfo info(path);
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            if (!CleanupPaths::isOfferable(path, protectedPaths))
+                continue;
+            Trash::removeNow(path);
+            removed << path;
+        }
+        return removed;
+    }).then(this, [this](const Outcome<QStringList> &outcome) {
+        if (!outcome.ok()) {
+            appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
+        } else if (const auto report = Trash::report(outcome.value())) {
+            appendLog(*report);
+            markCleanedNow();
+        }
+        m_isWorking = false;
+        emit changed();
+        rescan();
+    });
+}
+
+void IPACleanupController::keepHeldItems() {
+    if (m_heldWithoutTrash.isEmpty())
+        return;
+    m_heldWithoutTrash.clear();
+    emit changed();
+}
+
+void IPACleanupController::recountSimulators(bool queueIfRunning) {
+    if (m_isCountingSimulators) {
+        if (queueIfRunning)
+            m_simulatorRecountPending = true;
+        return;
+    }
+    m_isCountingSimulators = true;
+    emit changed();
+    const QString xcrun = m_environment.xcrun;
+    const auto limit = m_environment.countLimit;
+    const QString home = m_environment.home;
+    runOffThread([xcrun, limit, home]() -> std::optional<int> {
+        try {
+            const QStringList arguments{QStringLiteral("simctl"), QStringLiteral("list"), QStringLiteral("devices"),
+                                        QStringLiteral("unavailable"), QStringLiteral("--json")};
+            return SimulatorCount::parseUnavailableSimulatorCount(runTool(xcrun, arguments, limit, home).toUtf8());
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    }).then(this, [this](const Outcome<std::optional<int>> &count) {
+        m_unavailableSimulatorCount = count.ok() ? count.value() : std::nullopt;
+        m_isCountingSimulators = false;
+        emit changed();
+        if (std::exchange(m_simulatorRecountPending, false))
+            recountSimulators(false);
+    });
+}
+
+void IPACleanupController::deleteUnavailableSimulators() {
+    if (m_isWorking)
+        return;
+    m_isWorking = true;
+    m_isDeletingSimulators = true;
+    emit changed();
+    const QString xcrun = m_environment.xcrun;
+    const auto limit = m_environment.deleteLimit;
+    const QString home = m_environment.home;
+    runOffThread([xcrun, limit, home] {
+        const QStringList arguments{QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")};
+        return runTool(xcrun, arguments, limit, home);
+    }).then(this, [this](const Outcome<QString> &outcome) {
+        if (!outcome.ok()) {
+            appendLog(CleanupTr::tr("❌ 시뮬레이터 삭제 실패: ") + outcome.errorText());
+        } else {
+            appendLog(CleanupTr::tr("✅ 사용 불가 시뮬레이터 삭제 완료"));
+            int shown = 0;
+            for (const QString &line : outcome.value().split(QLatin1Char('\n'))) {
+                const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+                if (text.isEmpty())
+                    continue;
+                if (shown++ == 6)
+                    break;
+                appendLog(QStringLiteral("  ") + text);
+            }
+            markCleanedNow();
+        }
+        m_isDeletingSimulators = false;
+        m_isWorking = false;
+        emit changed();
+        recountSimulators(true);
+        rescan();
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/CancellationToken.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The fixed list of Xcode and tool folders that fill up on every developer machine.
+namespace XcodeCatalogue {
+
+struct XcodeFolderDefinition {
+    QString path;
+    QString title;
+    QString detail;
+    bool deletable = true;
+    bool operator==(const XcodeFolderDefinition &) const = default;
+};
+
+struct XcodeFolder {
+    QString path;       // the identity of the row
+    QString title;
+    QString detail;
+    qint64 size = 0;    // 0 until measured
+    bool exists = false;
+    int itemCount = 0;  // entries not beginning with "."
+    bool deletable = true;
+
+    QString id() const { return path; }
+    bool operator==(const XcodeFolder &) const = default;
+};
+
+// The nineteen rows in order. archivesFolder is Xcode's archives folder, gradleCaches the
+// caches folder of the Gradle user home.
+QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QString &archivesFolder,
+                                                  const QString &gradleCaches);
+// The newest AndroidStudio* folder in googleCaches, or googleCaches/AndroidStudio when none.
+QString newestAndroidStudioCacheFolder(const QString &googleCaches);
+// Looks at the folder once; the size stays 0.
+XcodeFolder makeXcodeFolder(const XcodeFolderDefinition &definition);
+// The same list with the sizes of the folders that exist; after a cancel the rest measure 0.
+QList<XcodeFolder> measureXcodeFolders(QList<XcodeFolder> folders, const std::shared_ptr<CancellationToken> &cancel = {});
+
+qint64 reclaimableSize(const QList<XcodeFolder> &folders);
+qint64 totalSize(const QList<XcodeFolder> &folders);
+
+} // namespace XcodeCatalogue

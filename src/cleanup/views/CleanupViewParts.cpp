@@ -1,0 +1,90 @@
+#include "cleanup/views/CleanupViewParts.h"
+
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPainter>
+
+namespace CleanupViewParts {
+namespace {
+
+// A line one point thick across the box, in the separator colour.
+class Rule : public QWidget {
+public:
+    explicit Rule(bool vertical) {
+        if (vertical)
+            setFixedWidth(1);
+        else
+            setFixedHeight(1);
+        VeskStyle::follow(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), VeskPalette::hairline()); }
+};
+
+} // namespace
+
+QString homeFolder() { return QDir::homePath(); }
+
+VeskLabel *text(const QString &content, double points, VeskTint color, QFont::Weight weight, bool monospaced) {
+    auto *label = new VeskLabel(content, points, weight, color);
+    label->setFontSpec(points, weight, monospaced);
+    return label;
+}
+
+VeskLabel *wrapped(const QString &content, double points, VeskTint color) {
+    VeskLabel *label = text(content, points, color);
+    label->setWrap(true);
+    return label;
+}
+
+VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool monospaced, const QString &help) {
+    VeskLabel *label = text(content, points, color, QFont::Normal, monospaced);
+    label->setElide(Qt::ElideMiddle);
+    // As wide as the text while there is room; cut only when the row is short.
+    label->setMinimumWidth(40);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (!help.isEmpty()) label->setToolTip(help.toHtmlEscaped());
+    return label;
+}
+
+QWidget *row(const QList<QWidget *> &children, int spacing) {
+    auto *widget = new QWidget;
+    auto *layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget *child : children) {
+        if (child)
+            layout->addWidget(child, child->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding ? 1 : 0,
+                              Qt::AlignVCenter);
+        else
+            layout->addStretch(1);
+    }
+    return widget;
+}
+
+QWidget *verticalDivider(int height) {
+    auto *rule = new Rule(true);
+    rule->setFixedHeight(height);
+    return rule;
+}
+
+QWidget *hairline() {
+    return new Rule(false);
+}
+
+void clear(QLayout *layout) {
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            delete widget;
+        else if (QLayout *inner = item->layout())
+            clear(inner);
+        delete item;
+    }
+}
+
+} // namespace CleanupViewParts

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLayout;
+class QVBoxLayout;
+class QWidget;
+class VeskLabel;
+
+// The small pieces the cleanup panels are laid out from.
+namespace CleanupViewParts {
+
+// The user's home folder, which paths are shown relative to.
+QString homeFolder();
+// A text of the given size and colour; monospaced where figures and paths should line up.
+VeskLabel *text(const QString &content, double points, VeskTint color, QFont::Weight weight = QFont::Normal,
+                bool monospaced = false);
+// A text that wraps over as many lines as it needs.
+VeskLabel *wrapped(const QString &content, double points, VeskTint color);
+// One line cut in the middle, with the whole text as its tooltip.
+VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool monospaced, const QString &help);
+// A row of widgets (centred, no margins); nullptr in the list marks the flexible gap.
+QWidget *row(const QList<QWidget *> &children, int spacing);
+// A vertical divider of the given height.
+QWidget *verticalDivider(int height);
+// A horizontal hairline in the separator colour.
+QWidget *hairline();
+// Deletes every widget of layout.
+void clear(QLayout *layout);
+
+} // namespace CleanupViewParts

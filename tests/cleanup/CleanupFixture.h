@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cleanup/IPACleanupController.h"
+#include "platform/Defaults.h"
+#include "platform/Trash.h"
+
+#include "CleanupTree.h"
+
+#include <memory>
+
+// A home folder with an output folder, a project with leftovers and caches, DerivedData, and
+// a Trash of its own; the simulator tool is the fake under tests/support.
+struct CleanupFixture {
+    CleanupTree tree;
+    Defaults defaults{tree.path("defaults.json")};
+    IPACleanupController::BusyFolders busy;
+    QString archives;
+    bool noTrash = false;
+    bool denied = false;
+    TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
+    std::unique_ptr<IPACleanupController> controller;
+
+    CleanupFixture() {
+        tree.folder("home");
+        tree.folder("trash");
+        archives = tree.path("home/Library/Developer/Xcode/Archives");
+        IPACleanupController::Environment environment;
+        environment.home = tree.path("home");
+        environment.archivesDirectory = [this] { return archives; };
+        environment.gradleCaches = [this] { return tree.path("home/.gradle/caches"); };
+        environment.busyFolders = [this] { return busy; };
+        environment.xcrun = TestSupport::supportPath("cleanup/xcrun");
+        const Trash::Places places{tree.path("trash"), {}};
+        environment.trashMover = [this, places](const QString &path) {
+            if (noTrash)
+                throw TrashError(TrashError::Kind::noTrash, path, 0);
+            if (denied)
+                throw TrashError(TrashError::Kind::failed, path, EACCES);
+            return Trash::moveToTrash(path, places);
+        };
+        controller = std::make_unique<IPACleanupController>(defaults, environment);
+    }
+
+    IPACleanupController::ScanRequest request() const {
+        return {tree.path("home/out"), {}, tree.path("home/proj"), tree.path("home/proj/MyApp.xcodeproj"), "com.x.app", ""};
+    }
+    void scanAndWait() {
+        controller->scan(request());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->isScanning() && !controller->isScanningCaches()
+                                                        && controller->xcodeSizesKnown() && !controller->isCountingSimulators(); }));
+    }
+    bool waitIdle() {
+        return TestSupport::waitUntil([&] { return !controller->isWorking() && !controller->isScanning()
+                                                   && !controller->isScanningCaches() && controller->xcodeSizesKnown()
+                                                   && !controller->isCountingSimulators(); });
+    }
+    QStringList logTexts() const {
+        QStringList texts;
+        for (const QString &line : controller->log())
+            texts << line.mid(11);
+        return texts;
+    }
+    QStringList trashed() const { return QDir(tree.path("trash/files")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+};
+

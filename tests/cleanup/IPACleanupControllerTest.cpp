@@ -1,0 +1,165 @@
+#include "cleanup/IPACleanupController.h"
+
+#include "CleanupFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(IPACleanupController, ScanFillsEveryList) {
+    CleanupFixture f;
+    f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
+    f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.txt", 5);
+    f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
+    f.tree.file("home/proj/node_modules/m", 30);
+    f.tree.file("home/Library/Developer/Xcode/DerivedData/MyApp-abc/x", 11);
+    f.scanAndWait();
+    ASSERT_EQ(f.controller->artifacts().size(), 1);
+    EXPECT_EQ(f.controller->artifacts().first().folderLabel, QStringLiteral("MyApp_1.0"));
+    EXPECT_EQ(f.controller->artifactsTotalBytes(), 105);
+    ASSERT_EQ(f.controller->leftovers().size(), 1);
+    ASSERT_EQ(f.controller->derivedData().size(), 1);
+    ASSERT_EQ(f.controller->projectCaches().size(), 2) << "node_modules, and build, which holds the work folders";
+    EXPECT_EQ(f.controller->projectCaches().first().label, QStringLiteral("proj/node_modules"));
+    EXPECT_EQ(f.controller->xcodeFolders().size(), 19);
+    EXPECT_EQ(f.controller->xcodeFolders().first().size, 11);
+    EXPECT_EQ(f.controller->unavailableSimulatorCount(), 2);
+    EXPECT_EQ(f.controller->scannedOutputFolders(), QStringList{f.tree.path("home/out")});
+}
+
+TEST(IPACleanupController, DeletesArtifactsToTheTrashAndTheirEmptiedFolder) {
+    CleanupFixture f;
+    f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
+    f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.qr.png", 5);
+    f.tree.file("home/out/MyApp_1.0/.DS_Store", 1);
+    f.scanAndWait();
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/out/MyApp_1.0")));
+    EXPECT_TRUE(QFileInfo(f.tree.path("home/out")).isDir());
+    EXPECT_EQ(f.trashed().size(), 2);
+    const QStringList log = f.logTexts();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("✅ 산출물 1개와 동반 파일 1개를 휴지통으로 옮겼습니다 ("))) << log.at(0).toStdString();
+    EXPECT_EQ(log.at(1), QStringLiteral("· 빈 폴더 1개 정리"));
+    EXPECT_EQ(f.controller->daysSinceLastCleanup(), 0);
+    EXPECT_TRUE(f.controller->artifacts().isEmpty());
+    EXPECT_TRUE(f.controller->selectedArtifactIDs().isEmpty());
+}
+
+TEST(IPACleanupController, RefusesWhatRunningWorkUses) {
+    CleanupFixture f;
+    f.tree.file("home/out/a.apk", 10);
+    f.tree.file("home/proj/build/Dovenrik/running/x", 7);
+    f.scanAndWait();
+    f.busy.outputFolders = {f.tree.path("home/out/../out/")};
+    f.busy.projectFolders = {f.tree.path("home/proj")};
+    EXPECT_TRUE(f.controller->outputFoldersInUse());
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    f.controller->deleteBuildFolders(f.controller->leftovers());
+    EXPECT_FALSE(f.controller->isWorking());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/out/a.apk")));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/build/Dovenrik/running")));
+    EXPECT_EQ(f.controller->log().size(), 2);
+}
+
+TEST(IPACleanupController, AVolumeWithoutTrashAsksBeforeDeletingForGood) {
+    CleanupFixture f;
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    f.scanAndWait();
+    f.noTrash = true;
+    f.controller->deleteBuildFolders(f.controller->leftovers());
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_EQ(f.controller->heldWithoutTrash(), QStringList{f.tree.path("home/proj/build/Dovenrik/a1")});
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/build/Dovenrik/a1/x")));
+    EXPECT_FALSE(f.controller->daysSinceLastCleanup());
+    f.controller->removeHeldItems();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/proj/build/Dovenrik/a1")));
+    EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty());
+    EXPECT_TRUE(f.logTexts().last().contains(QStringLiteral("바로 삭제했습니다 (복구 불가): a1"))) << f.logTexts().last().toStdString();
+}
+
+TEST(IPACleanupController, NeverOffersAFolderHoldingTheHome) {
+    CleanupFixture f;
+    f.archives = f.tree.path("home/..");
+    f.tree.link("home/proj/build/Dovenrik", f.tree.path("home"));
+    f.scanAndWait();
+    EXPECT_EQ(f.controller->archivesDirectory(), f.tree.path("home/Library/Developer/Xcode/Archives"));
+    EXPECT_TRUE(f.controller->leftovers().isEmpty());
+}
+
+TEST(IPACleanupController, CachesHoldingAnOutputFolderAreNeverChosen) {
+    CleanupFixture f;
+    f.tree.file("home/proj/build/outputs/a.apk", 3);
+    f.tree.folder("home/proj/Pods");
+    IPACleanupController::ScanRequest request = f.request();
+    request.iosOutputFolderPath = f.tree.path("home/proj/build/outputs");
+    f.controller->setSelectedCacheIDs({f.tree.path("home/proj/build"), f.tree.path("home/proj/Pods")});
+    f.controller->scan(request);
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_EQ(f.controller->selectedCacheIDs(), QSet<QString>{f.tree.path("home/proj/Pods")});
+    f.controller->selectAllCaches();
+    EXPECT_EQ(f.controller->selectedCaches().size(), 1);
+}
+
+TEST(IPACleanupController, DeletesUnavailableSimulatorsAndLogsSixLines) {
+    CleanupFixture f;
+    QByteArray out;
+    for (int i = 1; i <= 10; ++i)
+        out += "Deleted device " + QByteArray::number(i) + "\n\n";
+    TestSupport::writeFile(f.tree.path("simctl/delete.out"), out);
+    f.scanAndWait();
+    f.controller->deleteUnavailableSimulators();
+    ASSERT_TRUE(f.waitIdle());
+    const QStringList log = f.logTexts();
+    ASSERT_EQ(log.size(), 7);
+    EXPECT_EQ(log.at(0), QStringLiteral("✅ 사용 불가 시뮬레이터 삭제 완료"));
+    EXPECT_EQ(log.at(6), QStringLiteral("  Deleted device 6"));
+    EXPECT_TRUE(TestSupport::readFile(f.tree.path("simctl/calls")).contains("simctl delete unavailable\n"));
+
+    TestSupport::writeFile(f.tree.path("simctl/delete.exit"), "3");
+    TestSupport::writeFile(f.tree.path("simctl/delete.out"), "boom\n");
+    f.controller->deleteUnavailableSimulators();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_EQ(f.logTexts().last(), QStringLiteral("❌ 시뮬레이터 삭제 실패: exit 3\nboom\n"));
+}
+
+TEST(IPACleanupController, KeepsTheRootsAndTheLast200LogLines) {
+    CleanupFixture f;
+    f.controller->addRoots({f.tree.path("w"), f.tree.path("w/."), f.tree.path("v")});
+    f.controller->removeRoot(f.tree.path("v"));
+    EXPECT_EQ(f.defaults.stringList(QStringLiteral("Dovenrik.cleanup.roots")), QStringList{f.tree.path("w")});
+    for (int i = 0; i < 201; ++i)
+        f.controller->appendLog(QString::number(i));
+    EXPECT_EQ(f.controller->log().size(), 200);
+    EXPECT_EQ(f.logTexts().first(), QStringLiteral("1"));
+}
+
+TEST(IPACleanupController, OnlyTheNewestScanPublishes) {
+    CleanupFixture f;
+    f.tree.file("home/first/old.ipa", 1);
+    f.tree.file("home/out/new.ipa", 1);
+    IPACleanupController::ScanRequest first = f.request();
+    first.iosOutputFolderPath = f.tree.path("home/first");
+    f.controller->scan(first);
+    f.controller->scan(f.request());
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->artifacts().size(), 1);
+    EXPECT_EQ(f.controller->artifacts().first().path, f.tree.path("home/out/new.ipa"));
+}
+
+TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
+    CleanupFixture f;
+    f.tree.folder("home/proj/Pods");
+    f.scanAndWait();
+    f.controller->selectAllCaches();
+    f.denied = true;
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    EXPECT_TRUE(f.controller->isWorking());
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(f.logTexts().last().startsWith(QStringLiteral("❌ 삭제 실패: "))) << f.logTexts().last().toStdString();
+    EXPECT_TRUE(f.controller->selectedCacheIDs().isEmpty());
+    EXPECT_FALSE(f.controller->daysSinceLastCleanup());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
+}

@@ -1,0 +1,341 @@
+#include "cleanup/views/IPACleanupView.h"
+
+#include "cleanup/CleanupTexts.h"
+#include "cleanup/views/CleanupCheckRow.h"
+#include "kit/VeskSettings.h"
+#include "platform/FileReveal.h"
+#include "support/Screenshot.h"
+#include "ui/DeferredContent.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskTextSelection.h"
+
+#include "CleanupFixture.h"
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeNeighbours : public CleanupNeighbours {
+public:
+    Forms shown;
+    int running = 0;
+    Forms forms() const override { return shown; }
+    int runningJobs() const override { return running; }
+};
+
+class RecordingReveal : public FileReveal {
+public:
+    QList<QStringList> calls;
+    void reveal(const QStringList &paths) override { calls << paths; }
+};
+
+// The tab over a real controller on a temporary tree, with the forms pointing into it.
+struct Screen {
+    CleanupFixture f;
+    FakeNeighbours neighbours;
+    RecordingReveal reveal;
+    std::unique_ptr<IPACleanupView> view;
+
+    Screen() {
+        VeskSettings::instance().use(&f.defaults);
+        FileReveal::setInstance(&reveal);
+        neighbours.shown = {f.tree.path("home/out"),     {},
+                            f.tree.path("home/proj"),    f.tree.path("home/proj/MyApp.xcodeproj"),
+                            QStringLiteral("com.x.app"), {}};
+    }
+    ~Screen() {
+        view.reset();
+        FileReveal::setInstance(nullptr);
+        VeskSettings::instance().use(nullptr);
+    }
+
+    IPACleanupView &open() {
+        view = std::make_unique<IPACleanupView>(*f.controller, neighbours);
+        view->resize(1100, 1600);
+        view->show();
+        view->rescan();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return view->panels()->isLoaded(); }));
+        settle();
+        return *view;
+    }
+    void settle() {
+        EXPECT_TRUE(f.waitIdle());
+        view->redrawNow();
+    }
+    template <class T = VeskOutlineButton> T *named(const QString &name) const { return view->findChild<T *>(name); }
+    VeskOutlineButton *button(const QString &title) const {
+        for (VeskOutlineButton *b : view->findChildren<VeskOutlineButton *>())
+            if (b->text() == title) return b;
+        return nullptr;
+    }
+    QList<CleanupCheckRow *> checkRows() const { return view->findChildren<CleanupCheckRow *>(); }
+    bool showsText(const QString &text) const {
+        // Widgets added to a shown layout are shown at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        for (VeskLabel *label : view->findChildren<VeskLabel *>())
+            if (label->text() == text && label->isVisibleTo(view.get())) return true;
+        return false;
+    }
+    // Agrees to the open question and waits for the deletion and the rescan after it.
+    void agree() {
+        ASSERT_NE(view->openDialog(), nullptr);
+        ASSERT_EQ(view->openDialog()->otherButtons().size(), 1);
+        view->openDialog()->otherButtons().first()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view->openDialog() == nullptr; }));
+        settle();
+    }
+};
+
+// An archive of the app the forms build, as Xcode writes its Info.plist.
+void writeArchive(const CleanupTree &tree, const QString &relative) {
+    TestSupport::writeFile(
+        tree.path(relative + QStringLiteral("/Info.plist")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>Name</key><string>MyApp</string><key>ApplicationProperties</key><dict>"
+        "<key>CFBundleIdentifier</key><string>com.x.app</string>"
+        "<key>CFBundleShortVersionString</key><string>1.0</string><key>CFBundleVersion</key><string>1</string>"
+        "</dict></dict></plist>\n");
+}
+
+QString dialogText(const VeskDialog *dialog) {
+    QStringList texts;
+    for (const VeskLabel *label : dialog->findChildren<VeskLabel *>())
+        texts << label->text();
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST(IPACleanupView, SelectedArtifactsGoToTheTrashWithTheirCompanionFiles) {
+    Screen s;
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.txt", 5);
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.dSYMs.zip", 9);
+    IPACleanupView &view = s.open();
+
+    QTableWidget *table = view.artifactTable();
+    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_FALSE(s.named("artifactsTrash")->isEnabled());
+    table->selectRow(0);
+    EXPECT_EQ(s.f.controller->selectedArtifactIDs(),
+              QSet<QString>{s.f.tree.path("home/out/MyApp_1.0/MyApp_1.0_1.ipa")});
+    view.redrawNow();
+    ASSERT_TRUE(s.named("artifactsTrash")->isEnabled());
+    s.named("artifactsTrash")->click();
+    ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::artifacts);
+    const QString message = dialogText(view.openDialog());
+    EXPECT_TRUE(message.contains(QStringLiteral("선택한 산출물을 휴지통으로 옮길까요?"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("IPA/APK 1개와 동반 파일 2개"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("동반 파일 종류: .txt, .dSYMs.zip"))) << message.toStdString();
+
+    s.agree();
+    EXPECT_EQ(s.f.trashed(), (QStringList{QStringLiteral("MyApp_1.0_1.dSYMs.zip"), QStringLiteral("MyApp_1.0_1.ipa"),
+                                          QStringLiteral("MyApp_1.0_1.txt")}))
+        << s.f.trashed().join(u',').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(s.f.tree.path("home/out/MyApp_1.0/MyApp_1.0_1.ipa")));
+    EXPECT_EQ(table->isVisible(), false);
+    EXPECT_TRUE(s.showsText(QStringLiteral("저장 폴더에 IPA · APK · AAB 가 없습니다.")));
+    const auto log = view.findChild<VeskSelectableText *>(QStringLiteral("log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->text().contains(QStringLiteral("✅ 산출물 1개와 동반 파일 2개를 휴지통으로 옮겼습니다")))
+        << log->text().toStdString();
+}
+
+TEST(IPACleanupView, CheckedCachesAreTrashedAndAFolderHoldingTheOutputCannotBeChecked) {
+    Screen s;
+    s.f.tree.file("home/proj/node_modules/m", 30);
+    s.f.tree.file("home/proj/ios/Pods/p", 20);
+    s.f.tree.file("home/proj/dist/out/app.ipa", 3);
+    s.neighbours.shown.iosOutputFolderPath = s.f.tree.path("home/proj/dist/out");
+    IPACleanupView &view = s.open();
+
+    QList<CleanupCheckRow *> rows = s.checkRows();
+    CleanupCheckRow *holding = nullptr;
+    CleanupCheckRow *modules = nullptr;
+    for (CleanupCheckRow *row : rows) {
+        if (row->titleLabel()->text().contains(QStringLiteral("dist"))) holding = row;
+        if (row->titleLabel()->text().contains(QStringLiteral("node_modules"))) modules = row;
+    }
+    ASSERT_NE(holding, nullptr);
+    ASSERT_NE(modules, nullptr);
+    EXPECT_FALSE(holding->checkBox()->isEnabled());
+    ASSERT_NE(holding->badgeLabel(), nullptr);
+    EXPECT_EQ(holding->badgeLabel()->text(), QStringLiteral("저장 폴더 포함 · 선택 불가"));
+    EXPECT_FALSE(s.named("cachesTrash")->isEnabled());
+
+    modules->checkBox()->click();
+    EXPECT_EQ(s.f.controller->selectedCacheIDs(), QSet<QString>{s.f.tree.path("home/proj/node_modules")});
+    view.redrawNow();
+    s.named("cachesTrash")->click();
+    ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::projectCaches);
+    const QString message = dialogText(view.openDialog());
+    EXPECT_TRUE(message.contains(QStringLiteral("저장 폴더를 품은 폴더는 제외합니다: "))) << message.toStdString();
+    s.agree();
+    EXPECT_TRUE(s.f.trashed().contains(QStringLiteral("node_modules")));
+    EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/ios/Pods/p")));
+    EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/dist/out/app.ipa")));
+    EXPECT_TRUE(s.f.controller->selectedCacheIDs().isEmpty());
+}
+
+TEST(IPACleanupView, RunningWorkLocksTheDeletionsItWouldCollideWith) {
+    Screen s;
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
+    s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
+    writeArchive(s.f.tree, QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive"));
+    s.open();
+    ASSERT_EQ(s.f.controller->archives().size(), 1);
+    s.f.controller->selectAllArtifacts();
+    s.f.controller->selectAllArchives();
+
+    // A build of this project, writing into the scanned output folder.
+    s.f.busy.projectFolders = {s.f.tree.path("home/proj")};
+    s.f.busy.outputFolders = {s.f.tree.path("home/out/MyApp_1.0")};
+    s.neighbours.running = 1;
+    emit s.neighbours.changed();
+    s.settle();
+
+    const struct {
+        const char *name;
+        const char *help;
+    } locked[] = {
+        {"artifactsTrash", "빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)"},
+        {"leftoversTrash", "이 프로젝트 빌드 중에는 정리할 수 없습니다"},
+        {"xcodeTrash", "빌드 중에는 정리할 수 없습니다"},
+        {"simulatorsDelete", "빌드 중에는 실행할 수 없습니다"},
+    };
+    for (const auto &c : locked) {
+        VeskOutlineButton *b = s.named(QString::fromUtf8(c.name));
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_FALSE(b->isEnabled()) << c.name;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.help)) << c.name;
+    }
+    EXPECT_FALSE(s.named("archivesTrash")->isEnabled());
+    EXPECT_EQ(s.named("archivesTrash")->toolTip(), QStringLiteral("빌드 중에는 정리할 수 없습니다"));
+
+    // The build ends: the buttons come back.
+    s.f.busy = {};
+    s.neighbours.running = 0;
+    emit s.neighbours.changed();
+    s.settle();
+    EXPECT_TRUE(s.named("leftoversTrash")->isEnabled());
+    EXPECT_TRUE(s.named("simulatorsDelete")->isEnabled());
+    EXPECT_EQ(s.named("leftoversTrash")->toolTip(), QString());
+}
+
+TEST(IPACleanupView, ItemsOnAVolumeWithoutTrashGoOnlyAfterASecondQuestionThatNamesThem) {
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "removed for good" : "kept");
+        Screen s;
+        s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 7);
+        IPACleanupView &view = s.open();
+        s.f.noTrash = true;
+
+        s.named("leftoversTrash")->click();
+        ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::leftovers);
+        EXPECT_TRUE(dialogText(view.openDialog()).contains(QStringLiteral("build/Dovenrik/a1b2")));
+        view.openDialog()->otherButtons().first()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() != nullptr && !view.openConfirmation(); }));
+        EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2/x")));
+        const QString question = dialogText(view.openDialog());
+        EXPECT_TRUE(question.contains(QStringLiteral("휴지통이 없는 볼륨입니다"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("a1b2"))) << question.toStdString();
+
+        if (agree)
+            view.openDialog()->otherButtons().first()->click();
+        else
+            view.openDialog()->cancelButton()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr; }));
+        s.settle();
+        EXPECT_EQ(QFileInfo::exists(s.f.tree.path("home/proj/build/Dovenrik/a1b2")), !agree);
+        EXPECT_TRUE(s.f.trashed().isEmpty());
+        EXPECT_TRUE(s.f.controller->heldWithoutTrash().isEmpty());
+        EXPECT_EQ(view.openDialog(), nullptr);
+    }
+}
+
+TEST(IPACleanupView, RootsAreAddedThroughThePickerAndRemovedWithoutTouchingTheFolder) {
+    Screen s;
+    s.f.tree.file("other/app/node_modules/m", 30);
+    IPACleanupView &view = s.open();
+    view.setFolderPicker([&](QWidget *, std::function<void(const QStringList &)> chosen) {
+        chosen({s.f.tree.path("other"), s.f.tree.path("other")});
+    });
+    s.named("addRoot")->click();
+    EXPECT_EQ(s.f.controller->extraRoots(), QStringList{s.f.tree.path("other")});
+    // A new root starts a scan of its own.
+    s.settle();
+    ASSERT_EQ(s.f.controller->projectCaches().size(), 1);
+    EXPECT_EQ(s.checkRows().size(), 1);
+
+    s.named("removeRoot")->click();
+    s.settle();
+    EXPECT_TRUE(s.f.controller->extraRoots().isEmpty());
+    EXPECT_TRUE(s.f.controller->projectCaches().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("other/app/node_modules/m")));
+}
+
+TEST(IPACleanupView, UnavailableSimulatorsAreDeletedAfterTheQuestion) {
+    Screen s;
+    IPACleanupView &view = s.open();
+    EXPECT_EQ(view.findChild<VeskLabel *>(QStringLiteral("simulatorStatus"))->text(), QStringLiteral("사용 불가 2개"));
+    s.named("simulatorsDelete")->click();
+    ASSERT_EQ(view.openConfirmation(), IPACleanupView::Confirmation::simulators);
+    EXPECT_TRUE(dialogText(view.openDialog()).contains(QStringLiteral("시뮬레이터 기기 데이터 2개를 지웁니다.")));
+    s.agree();
+    EXPECT_TRUE(TestSupport::readFile(s.f.tree.path("simctl/calls")).contains("simctl delete unavailable"));
+}
+
+TEST(IPACleanupView, HeaderAndLogFollowTheFormsAndTheController) {
+    Screen s;
+    s.neighbours.shown = {};
+    IPACleanupView &view = s.open();
+    EXPECT_TRUE(s.showsText(QStringLiteral("앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.")));
+    EXPECT_TRUE(s.showsText(QStringLiteral("저장 폴더가 지정되지 않았습니다.")));
+    EXPECT_TRUE(s.showsText(QStringLiteral("프로젝트를 선택하면 확인합니다.")));
+    EXPECT_TRUE(s.showsText(QStringLiteral("프로젝트를 선택하거나 루트를 추가하면 확인합니다.")));
+    EXPECT_EQ(view.findChild<VeskSelectableText *>(QStringLiteral("log"))->text(),
+              QStringLiteral("아직 실행한 작업이 없습니다."));
+
+    for (int line = 1; line <= 25; ++line)
+        s.f.controller->appendLog(QStringLiteral("line %1").arg(line));
+    view.redrawNow();
+    const QStringList shown = view.findChild<VeskSelectableText *>(QStringLiteral("log"))->text().split(u'\n');
+    ASSERT_EQ(shown.size(), 10);
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral("line 16")));
+    EXPECT_TRUE(shown.last().endsWith(QStringLiteral("line 25")));
+
+    // A changed form value scans again; the same values do not.
+    s.neighbours.shown.androidOutputFolderPath = s.f.tree.folder("apk");
+    emit s.neighbours.changed();
+    EXPECT_TRUE(s.f.controller->isScanning());
+    s.settle();
+    EXPECT_TRUE(s.showsText(QStringLiteral("저장 폴더: Android ") +
+                            CleanupTexts::abbreviatedPath(s.f.tree.path("apk"), QDir::homePath())));
+    EXPECT_TRUE(s.showsText(QStringLiteral("저장 폴더에 IPA · APK · AAB 가 없습니다.")));
+    emit s.neighbours.changed();
+    EXPECT_FALSE(s.f.controller->isScanning());
+}
+
+TEST(IPACleanupView, FilledScreenPicture) {
+    Screen s;
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 12'000'000);
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.txt", 500);
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.manifest.plist", 800);
+    s.f.tree.file("home/out/MyApp_0.9/MyApp_0.9_3.apk", 9'000'000);
+    s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 70'000);
+    s.f.tree.file("home/proj/node_modules/m", 3'000'000);
+    s.f.tree.file("home/Library/Developer/Xcode/DerivedData/MyApp-abc/x", 11'000);
+    writeArchive(s.f.tree, QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive"));
+    IPACleanupView &view = s.open();
+    s.f.controller->selectAllCaches();
+    s.settle();
+    EXPECT_FALSE(s.checkRows().isEmpty());
+    TestSupport::keepScreenshot(view, QStringLiteral("cleanup-filled"));
+}

@@ -1,0 +1,149 @@
+#include "cleanup/CleanupPaths.h"
+#include "cleanup/CleanupTexts.h"
+#include "cleanup/SimulatorCount.h"
+#include "cleanup/XcodeCatalogue.h"
+
+#include "CleanupTree.h"
+
+#include <gtest/gtest.h>
+
+using namespace XcodeCatalogue;
+
+TEST(XcodeCatalogue, NineteenRowsOfWhichTwoAreSizeOnly) {
+    CleanupTree tree;
+    const auto rows = xcodeFolderCatalogue(tree.path("home"), tree.path("arch"), tree.path("gradle/caches"));
+    ASSERT_EQ(rows.size(), 19);
+    EXPECT_EQ(rows.at(1).path, tree.path("arch"));
+    EXPECT_EQ(rows.at(18).path, tree.path("gradle/caches"));
+    EXPECT_FALSE(rows.at(8).deletable);
+    EXPECT_FALSE(rows.at(18).deletable);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto &row) { return !row.deletable; }), 2);
+    for (const auto &row : rows) {
+        const XcodeFolder folder = makeXcodeFolder(row);
+        EXPECT_FALSE(folder.exists) << folder.title.toStdString();
+        EXPECT_EQ(folder.size, 0);
+    }
+}
+
+TEST(XcodeCatalogue, NewestAndroidStudioFolderWins) {
+    const struct { QStringList folders; const char *expected; } cases[] = {
+        {{"AndroidStudio2023.3", "AndroidStudio2024.1", "AndroidStudioPreview2024.2"}, "AndroidStudioPreview2024.2"},
+        {{"AndroidStudioPreview2024.2", "AndroidStudio2024.2"}, "AndroidStudio2024.2"},
+        {{"AndroidStudio2024.9", "AndroidStudio2024.10"}, "AndroidStudio2024.10"},
+        {{}, "AndroidStudio"},
+    };
+    for (const auto &c : cases) {
+        CleanupTree tree;
+        tree.file("Google/AndroidStudio2025.1");
+        for (const QString &name : c.folders)
+            tree.folder("Google/" + name);
+        EXPECT_EQ(newestAndroidStudioCacheFolder(tree.path("Google")), tree.path(QStringLiteral("Google/") + c.expected))
+            << c.expected;
+    }
+}
+
+TEST(XcodeCatalogue, CountsVisibleEntriesAndMeasuresHiddenOnes) {
+    CleanupTree tree;
+    tree.file("home/.npm/_cacache/.index", 40);
+    const XcodeFolderDefinition definition{tree.path("home/.npm/_cacache"), "npm", "", true};
+    const XcodeFolder folder = makeXcodeFolder(definition);
+    EXPECT_TRUE(folder.exists);
+    EXPECT_EQ(folder.itemCount, 0);
+    const QList<XcodeFolder> measured = measureXcodeFolders({folder, makeXcodeFolder({tree.path("none"), "x", "", false})});
+    EXPECT_EQ(measured.at(0).size, 40);
+    EXPECT_EQ(measured.at(1).size, 0);
+    XcodeFolder sizeOnly = measured.at(0);
+    sizeOnly.deletable = false;
+    EXPECT_EQ(XcodeCatalogue::reclaimableSize({measured.at(0), sizeOnly}), 40);
+    EXPECT_EQ(XcodeCatalogue::totalSize({measured.at(0), sizeOnly}), 80);
+    const auto cancel = CancellationToken::create();
+    cancel->cancel();
+    EXPECT_EQ(measureXcodeFolders({folder}, cancel).at(0).size, 0);
+}
+
+TEST(SimulatorCount, ReadsTheUnavailableDevices) {
+    const struct { const char *output; std::optional<int> count; } cases[] = {
+        {"warning: something\n{\"devices\":{\"r1\":[{\"isAvailable\":false},{\"isAvailable\":false}],"
+         "\"r2\":[{\"isAvailable\":false},{\"isAvailable\":false},{\"isAvailable\":false},{\"isAvailable\":true},{}]}}",
+         5},
+        {"{\"devices\":{\"r1\":[],\"r2\":[]}}", 0},
+        {"{\"devices\":{\"r1\":[{\"isAvailable\":\"false\"}],\"r2\":\"x\",\"r3\":[1,{\"isAvailable\":false}]}}", 0},
+        {"no json at all", std::nullopt},
+        {"{\"devices\":[]}", std::nullopt},
+        {"{\"other\":{}}", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SimulatorCount::parseUnavailableSimulatorCount(c.output), c.count) << c.output;
+}
+
+TEST(CleanupTexts, DaysLabelsAndReminder) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    EXPECT_EQ(CleanupTexts::daysSince(std::nullopt, now), std::nullopt);
+    EXPECT_EQ(CleanupTexts::daysSince(now.addSecs(-23 * 3600), now), 0);
+    EXPECT_EQ(CleanupTexts::daysSince(now.addSecs(-49 * 3600), now), 2);
+    EXPECT_EQ(CleanupTexts::daysSince(now.addDays(3), now), 0);
+    EXPECT_EQ(CleanupTexts::lastCleanupLabel(0), QStringLiteral("마지막 정리: 오늘"));
+    EXPECT_EQ(CleanupTexts::lastCleanupLabel(2), QStringLiteral("마지막 정리: 2일 전"));
+    EXPECT_EQ(CleanupTexts::lastCleanupText(0, true, 9'999'999'999LL), std::nullopt);
+    EXPECT_TRUE(CleanupTexts::lastCleanupText(0, true, 10'000'000'000LL)->startsWith("정리한 기록이 없습니다 · Xcode 폴더 "));
+    EXPECT_EQ(CleanupTexts::lastCleanupText(29, false, 20'000'000'000LL), std::nullopt);
+    EXPECT_TRUE(CleanupTexts::lastCleanupText(30, false, 20'000'000'000LL)->startsWith("정리한 지 30일 지났습니다 · Xcode 폴더 "));
+}
+
+TEST(CleanupTexts, HeaderTexts) {
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/dev", "/home/dev"), QStringLiteral("~"));
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/dev/out", "/home/dev"), QStringLiteral("~/out"));
+    EXPECT_EQ(CleanupTexts::abbreviatedPath("/home/developer/out", "/home/dev"), QStringLiteral("/home/developer/out"));
+    EXPECT_EQ(CleanupTexts::sectionSummary(0, 0), QString());
+    EXPECT_TRUE(CleanupTexts::sectionSummary(3, 1500).startsWith(QStringLiteral("3개 · ")));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("", "", "/home/dev"),
+              QStringLiteral("앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다."));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("/home/dev/out", "/home/dev/out", "/home/dev"), QStringLiteral("저장 폴더: iOS ~/out"));
+    EXPECT_EQ(CleanupTexts::outputFolderLine("/home/dev/out", "/w/apk", "/home/dev"),
+              QStringLiteral("저장 폴더: iOS ~/out  ·  Android /w/apk"));
+}
+
+TEST(CleanupPaths, OverlapIgnoresSpellingAndEmptyPaths) {
+    CleanupTree tree;
+    tree.folder("w/out");
+    tree.link("alias", tree.path("w"));
+    const struct { QString a, b; bool overlap; } cases[] = {
+        {"/w/out", "/w/out/", true},
+        {"/w/out", "/w/./x/../out/sub", true},
+        {"/w/out/sub", "/w/out", true},
+        {"/w/out", "/w/outer", false},
+        {"", "/w", false},
+        {tree.path("w/out"), tree.path("alias/out/build"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CleanupPaths::overlap(c.a, c.b), c.overlap) << c.a.toStdString() << " ~ " << c.b.toStdString();
+}
+
+TEST(CleanupPaths, NeverOffersTheHomeTheProjectOrSomethingMissing) {
+    CleanupTree tree;
+    tree.folder("home/proj/build");
+    tree.link("home/Library/Developer/Xcode/Archives", tree.path("home"));
+    const QStringList protectedFolders{tree.path("home"), tree.path("home/proj")};
+    EXPECT_TRUE(CleanupPaths::isOfferable(tree.path("home/proj/build"), protectedFolders));
+    EXPECT_FALSE(CleanupPaths::isOfferable(tree.path("home/proj"), protectedFolders));
+    EXPECT_FALSE(CleanupPaths::isOfferable(tree.path("home/Library/Developer/Xcode/Archives"), protectedFolders));
+    EXPECT_FALSE(CleanupPaths::isOfferable(tree.path("home/missing"), protectedFolders));
+    EXPECT_FALSE(CleanupPaths::isOfferable("/", {}));
+    EXPECT_FALSE(CleanupPaths::isStrictlyInsideAny(tree.path("home/missing"), {tree.path("home")}));
+}
+
+TEST(CleanupPaths, RemovesEmptiedFoldersInsideTheOutputFoldersOnly) {
+    CleanupTree tree;
+    tree.file("out/1.0/.DS_Store");
+    tree.folder("out/a/b");
+    tree.file("out/kept/.localized");
+    tree.folder("elsewhere/empty");
+    EXPECT_EQ(CleanupPaths::removeEmptiedFolders({tree.path("out")},
+                                                 {tree.path("out/1.0"), tree.path("out/a/b"), tree.path("out/kept"),
+                                                  tree.path("out"), tree.path("elsewhere/empty")}),
+              3);
+    EXPECT_TRUE(QFileInfo(tree.path("out")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(tree.path("out/a")));
+    EXPECT_TRUE(QFileInfo::exists(tree.path("out/kept")));
+    EXPECT_TRUE(QFileInfo::exists(tree.path("elsewhere/empty")));
+}
