@@ -182,7 +182,7 @@ uint64_t localDataOffset(uint64_t localHeaderOffset, QFile &file) {
     return localHeaderOffset + localHeaderSize + lengths;
 }
 
-QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
+QByteArray inflate(QIODevice &file, uint64_t compressedSize, qint64 maxOutput) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         throw ZipException(ZipError::notZip);
