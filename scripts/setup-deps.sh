@@ -15,7 +15,7 @@ packages=(
     # the locale data behind the Korean language names of a listing preview
     libicu-dev
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools imagemagick
     # a real browser that opens the generated install pages
     chromium
     # a display and a keyring for tests, a Korean font for every screen
