@@ -1,6 +1,6 @@
 #include "inspection/ListingLocales.h"
 
-#include <unicode/uloc.h>
+#include "platform/LocaleNames.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ QString localeIdentifier(const QString &code) {
         identifier = identifier.mid(2).replace(QLatin1Char('+'), QLatin1Char('-'));
     else if (identifier.size() == 6 && identifier.mid(2, 2) == QLatin1String("-r"))
         identifier = identifier.left(2) + QLatin1Char('-') + identifier.right(2);
-    return identifier.replace(QLatin1Char('_'), QLatin1Char('-'));
+    return identifier;
 }
 
 } // namespace
@@ -33,27 +33,7 @@ int localeRank(const QString &code) {
 }
 
 QString localeDisplayName(const QString &code) {
-    const QByteArray identifier = localeIdentifier(code).toUtf8();
-    if (identifier.isEmpty()) return code;
-    // ICU reads BCP 47 tags only through its own conversion; a tag it cannot read is no locale.
-    char icuID[ULOC_FULLNAME_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t parsed = 0;
-    uloc_forLanguageTag(identifier.constData(), icuID, sizeof icuID, &parsed, &status);
-    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || parsed != identifier.size() || icuID[0] == 0)
-        return code;
-
-    // A language the data does not know comes back as its code with a warning: no name.
-    UChar language[128] = {};
-    status = U_ZERO_ERROR;
-    uloc_getDisplayLanguage(icuID, "ko_KR", language, 128, &status);
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) return code;
-
-    UChar name[256] = {};
-    status = U_ZERO_ERROR;
-    const int32_t length = uloc_getDisplayName(icuID, "ko_KR", name, 256, &status);
-    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0 || length > 256) return code;
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
+    return LocaleNames::displayName(localeIdentifier(code), QStringLiteral("ko_KR")).value_or(code);
 }
 
 bool localeOrder(const QString &a, const QString &b) {
