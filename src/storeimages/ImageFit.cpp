@@ -350,6 +350,15 @@ std::optional<QImage> loadImage(const QString &path) {
     return image;
 }
 
+std::optional<QImage> decodeImage(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = decoded(reader);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
+    return image;
+}
+
 std::optional<QImage> render(const QImage &image, const ImageFitJob &job) {
     constexpr qint64 largestSide = 32768;
     if (image.isNull() || job.size.width < 1 || job.size.height < 1 || job.size.width > largestSide ||

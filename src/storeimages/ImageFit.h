@@ -54,6 +54,8 @@ QRectF placementRect(const ImageFitMode &mode, QSizeF picture, QSizeF canvas);
 QColor edgeColor(const QImage &image);
 // The file's first picture with its EXIF orientation applied; none when it cannot be decoded.
 std::optional<QImage> loadImage(const QString &path);
+// The same for a picture in memory; none for bytes that are no picture or have no pixels.
+std::optional<QImage> decodeImage(QByteArray bytes);
 std::optional<QImage> render(const QImage &image, const ImageFitJob &job);
 // Writes atomically: an existing file is replaced only by a complete picture.
 void write(const QImage &image, ImageFitFormat format, const QString &path);
