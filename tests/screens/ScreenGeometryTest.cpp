@@ -27,7 +27,9 @@
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
+#include "inspection/StoreListing.h"
 #include "inspection/views/InspectionGroupsLayout.h"
+#include "inspection/views/StoreListingCard.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
@@ -48,6 +50,7 @@
 #include "ui/VeskSymbol.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHttpServer>
@@ -302,6 +305,52 @@ Shown inspectionGroups(ScreenWorld &world, const ArtifactInspection &inspection)
     return shown;
 }
 
+// Both listing cards of an Android and an iOS build, and the privacy card, as the inspect tab
+// stacks them, in a scrolling window of the main window's size.
+Shown storeListingCards() {
+    QImage icon(120, 120, QImage::Format_ARGB32);
+    icon.fill(QColor(40, 140, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    StoreListing listing;
+    listing.iconPNG = png;
+    listing.provider = QStringLiteral("Sprout Labs Co., Ltd.");
+    listing.languages = {QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja")};
+    listing.hasPrivacyManifest = true;
+    listing.collectedData = {
+        {QStringLiteral("NSPrivacyCollectedDataTypeEmailAddress"), true, false,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {QStringLiteral("앱")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeDeviceID"), false, true,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeThirdPartyAdvertising"),
+          QStringLiteral("NSPrivacyCollectedDataTypePurposeAnalytics")},
+         {QStringLiteral("앱"), QStringLiteral("AdKit.framework")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeCrashData"), false, false, {}, {QStringLiteral("Crash.framework")}}};
+    ArtifactInspection apk = InspectionSamples::apk();
+    apk.store = listing.toJson();
+    ArtifactInspection ipa = InspectionSamples::ipa();
+    StoreListing unread = listing;
+    unread.iconPNG.reset();
+    ipa.store = unread.toJson();
+
+    auto window = std::make_unique<QScrollArea>();
+    window->setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(16);
+    column->addWidget(new StoreListingCard(apk));
+    column->addWidget(new StoreListingCard(ipa));
+    column->addWidget(new StoreListingPrivacyCard(listing));
+    column->addStretch(1);
+    window->setWidget(content);
+    window->resize(mainWindowSize);
+    window->show();
+    Shown shown;
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
 // The feedback window with a title, a line of text and a notice, so every row is filled.
 Shown feedback(ScreenWorld &world) {
     FeedbackMail::MailEnvironment environment;
@@ -491,6 +540,7 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::apk()); }},
         {QStringLiteral("ios-inspect-groups"),
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
+        {QStringLiteral("store-listing-cards"), [](ScreenWorld &) { return storeListingCards(); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("ios-api-keys"), [](ScreenWorld &world) { return appleKeys(world, appleKeySets(world)); }},
