@@ -46,6 +46,7 @@
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeimages/views/ImageFitSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -65,6 +66,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSlider>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -351,6 +353,36 @@ Shown storeListingCards() {
     return shown;
 }
 
+// The fit sheet for the second of three screenshots that need review, a picture too small for
+// an iPad size: notes, the size picker, the remaining checkbox, both warnings.
+Shown imageFitSheet(ScreenWorld &world) {
+    QImage picture(1290, 2796, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    ImageFitRequest request;
+    request.id = QUuid::createUuid();
+    request.name = QStringLiteral("IMG_2041 홈 화면 스크린샷.png");
+    request.path = world.dir.filePath(QStringLiteral("original-IMG_2041.png"));
+    picture.save(request.path);
+    request.originalSize = {1290, 2796};
+    request.edit.candidates = {{2048, 2732}, {2732, 2048}};
+    request.edit.suggested = {2048, 2732};
+    request.edit.notes = {QStringLiteral("1290×2796 는 iPad 13″ 에 맞지 않습니다. 크기를 골라 맞추세요.")};
+    request.edit.format = ImageFitFormat::jpeg;
+    request.rule.name = QStringLiteral("iPad 13″");
+    request.rule.isIPad = true;
+    request.position = 2;
+    request.total = 3;
+    request.remaining = 1;
+    auto sheet = std::make_unique<ImageFitSheet>(request, ImageFitSheet::FitAction(), [] {}, [] {});
+    sheet->zoomSlider()->setValue(180);
+    ImageFitSheet *shownSheet = sheet.get();
+    sheet->show();
+    Shown shown;
+    shown.settled = [shownSheet] { return shownSheet->previewLoaded(); };
+    shown.windows.push_back(std::move(sheet));
+    return shown;
+}
+
 // The feedback window with a title, a line of text and a notice, so every row is filled.
 Shown feedback(ScreenWorld &world) {
     FeedbackMail::MailEnvironment environment;
@@ -541,6 +573,7 @@ QList<Screen> screens() {
         {QStringLiteral("ios-inspect-groups"),
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
         {QStringLiteral("store-listing-cards"), [](ScreenWorld &) { return storeListingCards(); }},
+        {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("ios-api-keys"), [](ScreenWorld &world) { return appleKeys(world, appleKeySets(world)); }},
