@@ -4,6 +4,7 @@
 #include "platform/OffThreadTask.h"
 #include "storeimages/ImageFit.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -264,6 +265,11 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
     if (req.remaining >= 1) {
         m_remaining = new QCheckBox(tr("남은 %1장도 같은 설정으로").arg(req.remaining));
         connect(m_remaining, &QCheckBox::toggled, this, [this](bool on) { m_state.setApplyToRemaining(on); });
+        QCheckBox *box = m_remaining;
+        VeskStyle::follow(box, [box] {
+            box->setFont(VeskFont::scaled(12.5));
+            VeskStyle::setTextColor(box, VeskPalette::resolve(VeskColor::ink));
+        });
         buttons->addWidget(m_remaining);
     }
     buttons->addStretch(1);
