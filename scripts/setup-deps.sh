@@ -14,8 +14,10 @@ packages=(
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     # format and crypto libraries
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
+    # the locale data behind the Korean language names of a listing preview
+    libicu-dev
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools imagemagick
     # a real browser that opens the generated install pages
     chromium
     # a display and a keyring for tests, a Korean font for every screen

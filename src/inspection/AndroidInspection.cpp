@@ -8,6 +8,8 @@
 #include "base/TextRules.h"
 #include "inspection/ArchiveComposition.h"
 #include "inspection/BadgingParser.h"
+#include "inspection/ListingLocales.h"
+#include "inspection/StoreListing.h"
 #include "inspection/Bundletool.h"
 #include "inspection/ManifestTree.h"
 #include "inspection/SigningCertificateParser.h"
@@ -33,69 +35,15 @@ bool isExecutableFile(const QString &path) {
     return info.isFile() && info.isExecutable();
 }
 
-// The codes of the badging's "locales:" line, "--_--" (the default) skipped, each once.
-QStringList badgingLocales(const QString &badging) {
-    QStringList codes;
-    for (const QString &line : badging.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QStringLiteral("locales:")))
-            continue;
-        for (const QString &code : AndroidArtifactAnalyzer::splitQuoted(line.mid(8)))
-            if (code != QLatin1String("--_--") && !codes.contains(code))
-                codes << code;
-    }
-    return codes;
-}
-
-// Korean first, then English, then the rest, each group by its code.
-QStringList listingLanguageOrder(QStringList codes) {
-    auto group = [](const QString &code) {
-        const QString lower = code.toLower();
-        for (const auto &[prefix, rank] : {std::pair{QStringLiteral("ko"), 0}, std::pair{QStringLiteral("en"), 1}})
-            if (lower == prefix || lower.startsWith(prefix + QLatin1Char('-')) || lower.startsWith(prefix + QLatin1Char('_')))
-                return rank;
-        return 2;
-    };
-    std::stable_sort(codes.begin(), codes.end(), [&](const QString &a, const QString &b) {
-        if (group(a) != group(b))
-            return group(a) < group(b);
-        return a < b;
-    });
-    return codes;
-}
-
-// The developer name a certificate subject gives: O, else CN, unless it is a placeholder.
-std::optional<QString> providerFromSubject(const QString &subject) {
-    QMap<QString, QString> fields;
-    for (const QString &part : subject.split(QLatin1Char(','))) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        const QString key = TextRules::trimmed(part.left(eq));
-        if (!fields.contains(key))
-            fields.insert(key, TextRules::trimmed(part.mid(eq + 1)));
-    }
-    for (const char *key : {"O", "CN"}) {
-        const QString value = fields.value(QString::fromLatin1(key));
-        if (!value.isEmpty() && value.compare(QLatin1String("unknown"), Qt::CaseInsensitive) != 0
-            && value != QLatin1String("Android Debug"))
-            return value;
-    }
-    return std::nullopt;
-}
-
-QJsonObject androidListing(const AndroidArtifactDetails &details, const std::optional<QString> &badging) {
-    QJsonObject store;
+QJsonObject androidListing(const QString &artifact, bool isAAB, const AndroidArtifactDetails &details,
+                           const std::optional<QString> &badging) {
+    StoreListing listing;
+    listing.iconPNG = StoreListing::launcherIcon(artifact, isAAB, badging);
     if (!details.certificates.isEmpty())
-        if (const auto provider = providerFromSubject(details.certificates.first().subject))
-            store.insert(QStringLiteral("provider"), *provider);
-    QJsonArray languages;
+        listing.provider = StoreListing::providerFromCertificateSubject(details.certificates.first().subject);
     if (badging)
-        for (const QString &code : listingLanguageOrder(badgingLocales(*badging)))
-            languages.append(code);
-    store.insert(QStringLiteral("languages"), languages);
-    store.insert(QStringLiteral("hasPrivacyManifest"), false);
-    store.insert(QStringLiteral("tracking"), false);
-    return store;
+        listing.languages = ListingLocales::uniqueSortedLocales(StoreListing::parseBadgingLocales(*badging));
+    return listing.toJson();
 }
 
 // A successful badging report: kept without its per-locale lines, read into the inspection, the
@@ -190,7 +138,7 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
     if (const auto note = AndroidArtifactAnalyzer::zipFacts(details, apk, false))
         inspection.warnings << *note;
     inspection.android = details;
-    inspection.store = androidListing(details, badgingText);
+    inspection.store = androidListing(apk, false, details, badgingText);
     androidRules(inspection, expectation, extras);
     return inspection;
 }
@@ -437,7 +385,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     if (const auto note = AndroidArtifactAnalyzer::zipFacts(details, aab, true))
         inspection.warnings << *note;
     inspection.android = details;
-    inspection.store = androidListing(details, badgingText);
+    inspection.store = androidListing(aab, true, details, badgingText);
     androidRules(inspection, expectation, extras);
     return inspection;
 }

@@ -3,6 +3,7 @@
 
 #include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
+#include "inspection/StoreListing.h"
 
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
@@ -600,12 +601,9 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         }
     }
 
-    QJsonObject store;
-    store.insert(QStringLiteral("hasPrivacyManifest"), *extras.hasPrivacyManifest);
-    store.insert(QStringLiteral("tracking"), false);
-    if (profile && !profile->teamName.isEmpty())
-        store.insert(QStringLiteral("provider"), profile->teamName);
-    inspection.store = store;
+    const std::optional<QString> teamName =
+        profile && !profile->teamName.isEmpty() ? std::optional<QString>(profile->teamName) : std::nullopt;
+    inspection.store = StoreListing::fromIPA(*app, info, teamName, inspection.signingIdentity).toJson();
 
     iosChecks(inspection, expectation, extras);
     return inspection;

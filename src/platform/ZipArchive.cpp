@@ -186,7 +186,7 @@ namespace {
 
 // Raw DEFLATE from the file's current position, reading at most compressedSize bytes and
 // handing at most maxOutput bytes to sink, a chunk at a time.
-void inflateInChunks(QFile &file, uint64_t compressedSize, qint64 maxOutput, const ChunkSink &sink) {
+void inflateInChunks(QIODevice &file, uint64_t compressedSize, qint64 maxOutput, const ChunkSink &sink) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         throw ZipException(ZipError::notZip);
@@ -246,7 +246,7 @@ uint64_t checkedDataOffset(QFile &file, const ZipEntry &entry) {
 
 } // namespace
 
-QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput) {
+QByteArray inflate(QIODevice &file, uint64_t compressedSize, qint64 maxOutput) {
     QByteArray result;
     inflateInChunks(file, compressedSize, maxOutput, [&result](QByteArrayView chunk) { result.append(chunk); });
     return result;

@@ -56,9 +56,10 @@ QList<ZipEntry> readCentralDirectory(QByteArrayView tail, QFile &file);
 // is allocated, so a claimed size beyond the file fails as truncated.
 QByteArray readExact(uint64_t offset, uint64_t length, QFile &file);
 uint64_t localDataOffset(uint64_t localHeaderOffset, QFile &file);
-// Raw DEFLATE from the file's current position, reading at most compressedSize bytes and
+// Raw DEFLATE from the device's current position (an archive, or bytes already in memory such
+// as the image data of an Apple-optimised PNG), reading at most compressedSize bytes and
 // producing at most maxOutput bytes.
-QByteArray inflate(QFile &file, uint64_t compressedSize, qint64 maxOutput);
+QByteArray inflate(QIODevice &file, uint64_t compressedSize, qint64 maxOutput);
 // An entry's first maxBytes bytes, stored or deflated; nullopt for any other method. Throws
 // ZipException (inconsistent) when the local header names another file than the directory.
 std::optional<QByteArray> readEntry(QFile &file, const ZipEntry &entry, qint64 maxBytes);

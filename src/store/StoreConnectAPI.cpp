@@ -257,5 +257,6 @@ StoreConnectAPI StoreConnectAPI::live(AppleConnectClient::Connection c) {
     };
     api.deleteResponse = [c](QString id, Credentials k) { return StoreConnect::deleteResponse(id, k, c); };
     api.download = [c](QUrl url) { return StoreConnect::download(url, c); };
+    api.buildIcons = [c](QString buildID, Credentials k) { return StoreConnect::buildIcons(buildID, k, c); };
     return api;
 }

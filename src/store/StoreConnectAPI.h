@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "base/DovenrikError.h"
+#include "store/StoreBuildIcon.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
 
@@ -117,6 +118,7 @@ struct StoreConnectAPI {
     std::function<QCoro::Task<StoreVersion>(QString, QString, QString, Credentials)> createVersion;
     std::function<QCoro::Task<void>(QString, Credentials)> deleteResponse;
     std::function<QCoro::Task<QByteArray>(QUrl)> download;
+    std::function<QCoro::Task<QList<StoreBuildIcon>>(QString, Credentials)> buildIcons;
 
     static StoreConnectAPI live(AppleConnectClient::Connection connection = {});
 };

@@ -11,5 +11,10 @@ QString displayName(const QString &code);
 // The codes whose code or name holds the query (blanks around it ignored, case ignored), in the
 // order given; all of them for an empty query.
 QStringList filtered(const QStringList &available, const QString &query);
+// The candidates (a store's own list) that the listing does not have yet, compared without
+// regard to case and kept as the candidate list writes them, sorted by the names the current
+// locale's language gives them as the file manager sorts names; a code without a name sorts by
+// itself, and equal names keep their candidate order.
+QStringList addable(const QStringList &candidates, const QStringList &existing);
 
 } // namespace LanguageChoice

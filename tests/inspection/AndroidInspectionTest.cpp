@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,7 +136,11 @@ TEST(AndroidInspection, APKAgreesWithAapt2AndApksigner) {
     EXPECT_FALSE(inspection.isHealthy);
     EXPECT_TRUE(inspection.summaryLine.startsWith(QStringLiteral("v1 v2 v3")) || inspection.summaryLine.startsWith(QStringLiteral("v2 v3")))
         << inspection.summaryLine.toStdString();
-    EXPECT_TRUE(inspection.store);
+    ASSERT_TRUE(inspection.store);
+    // The badging's default-locale entry is no language of the listing.
+    EXPECT_EQ(inspection.store->value(QStringLiteral("languages")).toArray(), QJsonArray{QStringLiteral("ko")});
+    EXPECT_EQ(inspection.store->value(QStringLiteral("provider")).toString(), QStringLiteral("Dovenrik"));
+    EXPECT_TRUE(inspection.store->value(QStringLiteral("iconPNG")).isString());
 }
 
 TEST(AndroidInspection, ACorruptedAPKFailsVerificationAsAnErrorLine) {

@@ -27,7 +27,9 @@
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
+#include "inspection/StoreListing.h"
 #include "inspection/views/InspectionGroupsLayout.h"
+#include "inspection/views/StoreListingCard.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
@@ -44,10 +46,12 @@
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeimages/views/ImageFitSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QHttpServer>
@@ -62,6 +66,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSlider>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -302,6 +307,82 @@ Shown inspectionGroups(ScreenWorld &world, const ArtifactInspection &inspection)
     return shown;
 }
 
+// Both listing cards of an Android and an iOS build, and the privacy card, as the inspect tab
+// stacks them, in a scrolling window of the main window's size.
+Shown storeListingCards() {
+    QImage icon(120, 120, QImage::Format_ARGB32);
+    icon.fill(QColor(40, 140, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    StoreListing listing;
+    listing.iconPNG = png;
+    listing.provider = QStringLiteral("Sprout Labs Co., Ltd.");
+    listing.languages = {QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja")};
+    listing.hasPrivacyManifest = true;
+    listing.collectedData = {
+        {QStringLiteral("NSPrivacyCollectedDataTypeEmailAddress"), true, false,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {QStringLiteral("앱")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeDeviceID"), false, true,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeThirdPartyAdvertising"),
+          QStringLiteral("NSPrivacyCollectedDataTypePurposeAnalytics")},
+         {QStringLiteral("앱"), QStringLiteral("AdKit.framework")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeCrashData"), false, false, {}, {QStringLiteral("Crash.framework")}}};
+    ArtifactInspection apk = InspectionSamples::apk();
+    apk.store = listing.toJson();
+    ArtifactInspection ipa = InspectionSamples::ipa();
+    StoreListing unread = listing;
+    unread.iconPNG.reset();
+    ipa.store = unread.toJson();
+
+    auto window = std::make_unique<QScrollArea>();
+    window->setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(16);
+    column->addWidget(new StoreListingCard(apk));
+    column->addWidget(new StoreListingCard(ipa));
+    column->addWidget(new StoreListingPrivacyCard(listing));
+    column->addStretch(1);
+    window->setWidget(content);
+    window->resize(mainWindowSize);
+    window->show();
+    Shown shown;
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
+// The fit sheet for the second of three screenshots that need review, a picture too small for
+// an iPad size: notes, the size picker, the remaining checkbox, both warnings.
+Shown imageFitSheet(ScreenWorld &world) {
+    QImage picture(1290, 2796, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    ImageFitRequest request;
+    request.id = QUuid::createUuid();
+    request.name = QStringLiteral("IMG_2041 홈 화면 스크린샷.png");
+    request.path = world.dir.filePath(QStringLiteral("original-IMG_2041.png"));
+    picture.save(request.path);
+    request.originalSize = {1290, 2796};
+    request.edit.candidates = {{2048, 2732}, {2732, 2048}};
+    request.edit.suggested = {2048, 2732};
+    request.edit.notes = {QStringLiteral("1290×2796 는 iPad 13″ 에 맞지 않습니다. 크기를 골라 맞추세요.")};
+    request.edit.format = ImageFitFormat::jpeg;
+    request.rule.name = QStringLiteral("iPad 13″");
+    request.rule.isIPad = true;
+    request.position = 2;
+    request.total = 3;
+    request.remaining = 1;
+    auto sheet = std::make_unique<ImageFitSheet>(request, ImageFitSheet::FitAction(), [] {}, [] {});
+    sheet->zoomSlider()->setValue(180);
+    ImageFitSheet *shownSheet = sheet.get();
+    sheet->show();
+    Shown shown;
+    shown.settled = [shownSheet] { return shownSheet->previewLoaded(); };
+    shown.windows.push_back(std::move(sheet));
+    return shown;
+}
+
 // The feedback window with a title, a line of text and a notice, so every row is filled.
 Shown feedback(ScreenWorld &world) {
     FeedbackMail::MailEnvironment environment;
@@ -491,6 +572,8 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::apk()); }},
         {QStringLiteral("ios-inspect-groups"),
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
+        {QStringLiteral("store-listing-cards"), [](ScreenWorld &) { return storeListingCards(); }},
+        {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
         {QStringLiteral("ios-cleanup"),

@@ -1,5 +1,6 @@
 #include "inspection/views/ArtifactCheckView.h"
 
+#include "inspection/StoreListingRows.h"
 #include "inspection/views/InspectionGroupsLayout.h"
 #include "kit/PlatformWords.h"
 #include "kit/ToastNote.h"
@@ -302,7 +303,8 @@ QWidget *ArtifactCheckView::findings(const ArtifactInspection &inspection) {
                                                      : Phase::idle;
         size->message = state.message;
     }
-    return new InspectionGroupsLayout(inspection, size, [this] { m_controller.estimateDownloadSize(); }, m_defaults);
+    return new InspectionGroupsLayout(inspection, size, [this] { m_controller.estimateDownloadSize(); }, m_defaults,
+                                      StoreListingRows::infoRows(inspection));
 }
 
 void ArtifactCheckView::rebuildResult() {

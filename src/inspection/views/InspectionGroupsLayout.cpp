@@ -1,9 +1,11 @@
 #include "inspection/views/InspectionGroupsLayout.h"
 
 #include "inspection/InspectionExplanation.h"
+#include "inspection/StoreListingCards.h"
 #include "inspection/views/AndroidInspectionDetailsView.h"
 #include "inspection/views/ExplainInfoButton.h"
 #include "inspection/views/IOSInspectionDetailsView.h"
+#include "inspection/views/StoreListingCard.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
@@ -287,6 +289,9 @@ void InspectionGroupsLayout::addIOSContent(const InspectionGroupSummary &summary
     };
     switch (summary.group) {
     case InspectionGroup::app:
+        addSectionCards(summary);
+        m_contentLayout->addWidget(new StoreListingCard(m_inspection));
+        break;
     case InspectionGroup::build:
         addSectionCards(summary);
         break;
@@ -302,6 +307,9 @@ void InspectionGroupsLayout::addIOSContent(const InspectionGroupSummary &summary
                               IOSInspectionDetailsView::sortedUsageDescriptionKeys(m_inspection.usageDescriptions.keys())),
                           "usageDescriptionsSurface");
         addSectionCards(summary);
+        if (const std::optional<StoreListing> listing = StoreListingCards::listingOf(m_inspection);
+            listing && listing->hasPrivacyManifest)
+            m_contentLayout->addWidget(new StoreListingPrivacyCard(*listing));
         if (!m_inspection.backgroundModes.isEmpty())
             detailSurface(details.backgroundModesSection(), "backgroundModesSurface");
         break;
@@ -311,6 +319,7 @@ void InspectionGroupsLayout::addIOSContent(const InspectionGroupSummary &summary
 void InspectionGroupsLayout::addAndroidContent(const InspectionGroupSummary &summary) {
     if (!m_androidDetails) {
         addSectionCards(summary);
+        if (summary.group == InspectionGroup::app) m_contentLayout->addWidget(new StoreListingCard(m_inspection));
         return;
     }
     const auto show = AndroidDetailsPresentation::sectionConditions(m_inspection, *m_inspection.android);
@@ -318,6 +327,7 @@ void InspectionGroupsLayout::addAndroidContent(const InspectionGroupSummary &sum
     switch (summary.group) {
     case InspectionGroup::app:
         addSectionCards(summary);
+        m_contentLayout->addWidget(new StoreListingCard(m_inspection));
         if (show.features)
             m_contentLayout->addWidget(details.featuresSection());
         break;

@@ -1,0 +1,38 @@
+#include "storeimages/StoreImageFileAspect.h"
+
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+struct Cache {
+    QMutex lock;
+    QHash<QString, double> values;
+};
+Cache &cache() {
+    static Cache shared;
+    return shared;
+}
+} // namespace
+
+namespace StoreImageFileAspect {
+
+std::optional<double> load(const QString &path) {
+    {
+        QMutexLocker locker(&cache().lock);
+        if (const auto hit = cache().values.constFind(path); hit != cache().values.constEnd()) return *hit;
+    }
+    // The lock is not held while the file is read: two callers may read the same file, and both
+    // store the same value.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
+    const bool quarterTurn = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const double aspect = quarterTurn ? double(size.height()) / size.width() : double(size.width()) / size.height();
+    QMutexLocker locker(&cache().lock);
+    cache().values.insert(path, aspect);
+    return aspect;
+}
+
+} // namespace StoreImageFileAspect

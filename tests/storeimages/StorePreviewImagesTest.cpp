@@ -1,0 +1,164 @@
+#include "storeimages/StoreImageFileAspect.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StorePreviewImage.h"
+#include "support/TestSupport.h"
+#include "support/web/FakeWebServer.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QImage opaque(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+QString savedJPEG(const QString &path, const QImage &image, QImageIOHandler::Transformations turn) {
+    QImageWriter writer(path, "jpeg");
+    writer.setTransformation(turn);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return path;
+}
+
+QByteArray pngBytes(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Serves a 300×100 picture at /shot.png and an error page everywhere else, counting requests.
+struct PictureHost {
+    FakeWebServer server{[](const FakeWebServer::Request &request) {
+        if (request.url.path() == QLatin1String("/shot.png"))
+            return FakeWebServer::Reply{200, pngBytes(opaque(300, 100)), "image/png", {}, false};
+        return FakeWebServer::Reply{404, "<html><body>Not Found</body></html>", "text/html", {}, false};
+    }};
+    QUrl url(const QString &path) const { return QUrl(server.url(path)); }
+    int requestsTo(const QString &path) const {
+        int n = 0;
+        for (const FakeWebServer::Request &r : server.requests()) n += r.url.path() == path;
+        return n;
+    }
+};
+} // namespace
+
+TEST(StoreImageFileAspect, readsTheHeaderWithTheQuarterTurnApplied) {
+    QTemporaryDir dir;
+    const QImage picture = opaque(40, 30); // stored 4:3, a phone photo held upright
+    EXPECT_DOUBLE_EQ(*StoreImageFileAspect::load(savedJPEG(dir.filePath(QStringLiteral("upright.jpg")), picture,
+                                                           QImageIOHandler::TransformationRotate90)),
+                     30.0 / 40.0);
+    EXPECT_DOUBLE_EQ(*StoreImageFileAspect::load(savedJPEG(dir.filePath(QStringLiteral("flat.jpg")), picture,
+                                                           QImageIOHandler::TransformationNone)),
+                     40.0 / 30.0);
+}
+
+TEST(StoreImageFileAspect, keepsTheFirstReadButNoFailure) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shot.png"));
+    TestSupport::writeFile(path, "not a picture");
+    EXPECT_FALSE(StoreImageFileAspect::load(path));
+    TestSupport::writeFile(path, pngBytes(opaque(200, 100)));
+    EXPECT_DOUBLE_EQ(*StoreImageFileAspect::load(path), 2.0);
+    // Replaced in place: the first value stays for the life of the process.
+    TestSupport::writeFile(path, pngBytes(opaque(100, 200)));
+    EXPECT_DOUBLE_EQ(*StoreImageFileAspect::load(path), 2.0);
+    EXPECT_FALSE(StoreImageFileAspect::load(dir.filePath(QStringLiteral("missing.png"))));
+}
+
+TEST(StorePreviewImages, noAddressLoadsNothing) {
+    StorePreviewImages images;
+    QSignalSpy loaded(&images, &StorePreviewImages::loaded);
+    images.load(QUrl());
+    EXPECT_FALSE(images.aspect(QUrl()));
+    EXPECT_FALSE(images.isLoading(QUrl()));
+    EXPECT_EQ(loaded.count(), 0);
+}
+
+TEST(StorePreviewImages, aLocalFileHasItsShapeBeforeItsPixelsAndLoadsOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("local.png"));
+    TestSupport::writeFile(path, pngBytes(opaque(100, 400)));
+    const QUrl url = QUrl::fromLocalFile(path);
+    StorePreviewImages images;
+    QSignalSpy loaded(&images, &StorePreviewImages::loaded);
+    EXPECT_DOUBLE_EQ(*images.aspect(url), 0.25);
+    EXPECT_FALSE(images.image(url));
+    images.load(url);
+    images.load(url); // a second view of the same file while the first load runs
+    EXPECT_TRUE(images.isLoading(url));
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(images.isLoading(url));
+    ASSERT_TRUE(images.image(url));
+    EXPECT_EQ(images.image(url)->size(), QSize(100, 400));
+    images.load(url); // here already
+    EXPECT_FALSE(images.isLoading(url));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST(StorePreviewImages, aRemotePictureTakesItsOwnShapeOnceLoaded) {
+    PictureHost host;
+    const QUrl url = host.url(QStringLiteral("/shot.png"));
+    StorePreviewImages images;
+    QSignalSpy loaded(&images, &StorePreviewImages::loaded);
+    EXPECT_FALSE(images.aspect(url)); // the caller's own shape until it arrives
+    images.load(url);
+    images.load(url);
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_DOUBLE_EQ(*images.aspect(url), 3.0);
+    EXPECT_TRUE(images.image(url));
+    EXPECT_EQ(host.requestsTo(QStringLiteral("/shot.png")), 1);
+}
+
+TEST(StorePreviewImages, anErrorPageIsNoPictureAndTheNextLoadAsksAgain) {
+    PictureHost host;
+    const QUrl url = host.url(QStringLiteral("/gone.png"));
+    StorePreviewImages images;
+    images.load(url);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !images.isLoading(url); }));
+    EXPECT_FALSE(images.image(url));
+    EXPECT_FALSE(images.aspect(url));
+    images.load(url);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !images.isLoading(url); }));
+    EXPECT_EQ(host.requestsTo(QStringLiteral("/gone.png")), 2);
+}
+
+TEST(StorePreviewImages, addressesOtherThanWebAndFilesAreNotFetched) {
+    StorePreviewImages images;
+    for (const QString &address : {QStringLiteral("qrc:/icons/app.png"),
+                                   QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngBytes(opaque(4, 4)).toBase64()),
+                                   QStringLiteral("http://example.com/shot.png")}) {
+        const QUrl url(address);
+        images.load(url);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !images.isLoading(url); })) << address.toStdString();
+        EXPECT_FALSE(images.image(url)) << address.toStdString();
+    }
+}
+
+TEST(StorePreviewImageView, takesTheCallersShapeUntilThePictureArrives) {
+    PictureHost host;
+    StorePreviewImages images;
+    StorePreviewImage view(host.url(QStringLiteral("/shot.png")), 9.0 / 16.0, &images);
+    EXPECT_DOUBLE_EQ(view.shownAspect(), 9.0 / 16.0);
+    EXPECT_FALSE(view.showsImage());
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.showsImage(); }));
+    EXPECT_DOUBLE_EQ(view.shownAspect(), 3.0);
+    EXPECT_EQ(view.heightForWidth(300), 100);
+}
+
+TEST(StorePreviewImageView, noAddressShowsTheFillAtTheCallersShape) {
+    StorePreviewImages images;
+    StorePreviewImage view(QUrl(), 2.0, &images);
+    view.show();
+    EXPECT_DOUBLE_EQ(view.shownAspect(), 2.0);
+    EXPECT_FALSE(view.showsImage());
+}
