@@ -1,3 +1,4 @@
+#include "platform/SyncWait.h"
 #include "store/views/StoreReviewDetail.h"
 #include "store/views/StoreReviewWidgets.h"
 #include "store/views/StoreReviewsSection.h"
@@ -46,6 +47,22 @@ TEST(StoreReviewsView, withoutReviewsTheEmptyTextAndRetry) {
             break;
         }
     ASSERT_TRUE(TestSupport::waitUntil([&] { return world.listings == before + 1; }));
+}
+
+TEST(StoreReviewsView, aLoadErrorShowsOnlyWhileNothingIsLoaded) {
+    StoreReviewWorld world(sampleStoreReviews());
+    world.failStatus = 403;
+    world.load();
+    StoreReviewsSection section(*world.controller);
+    section.show();
+    EXPECT_EQ(section.state(), StoreReviewsSection::State::error);
+    world.failStatus.reset();
+    SyncWait::run(world.controller->loadReviews(false));
+    EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews);
+    world.failStatus = 500;
+    SyncWait::run(world.controller->loadReviews(false));
+    EXPECT_FALSE(world.controller->reviewsError().isEmpty());
+    EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews); // the columns stay
 }
 
 TEST(StoreReviewsView, filtersRowsAndSelection) {

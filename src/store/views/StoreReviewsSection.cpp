@@ -68,9 +68,10 @@ StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWi
     auto *errorColumn = new QVBoxLayout(errorPage);
     errorColumn->setContentsMargins(22, 22, 22, 22);
     errorColumn->setSpacing(12);
-    m_errorText = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::bad);
-    m_errorText->setWrap(true);
-    errorColumn->addWidget(m_errorText);
+    m_errorHolder = new QWidget;
+    auto *holderColumn = new QVBoxLayout(m_errorHolder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    errorColumn->addWidget(m_errorHolder);
     auto *retry = new VeskOutlineButton(tr("다시 읽기"), false, 30);
     connect(retry, &QAbstractButton::clicked, this, &StoreReviewsSection::reloadReviews);
     errorColumn->addWidget(retry, 0, Qt::AlignLeft);
@@ -323,7 +324,16 @@ void StoreReviewsSection::refresh() {
     m_refreshing = true;
     const State shown = state();
     m_pages->setCurrentIndex(static_cast<int>(shown));
-    m_errorText->setText(m_controller.reviewsError());
+    if (m_errorShown != m_controller.reviewsError()) {
+        // The notice takes its text once: a new error gets a new notice.
+        m_errorShown = m_controller.reviewsError();
+        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (!m_errorShown.isEmpty()) {
+            auto *notice = new VeskNotice(m_errorShown, VeskTone::bad);
+            m_errorHolder->layout()->addWidget(notice);
+            notice->show();
+        }
+    }
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);

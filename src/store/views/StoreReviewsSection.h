@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QComboBox;
@@ -43,7 +44,8 @@ private:
 
     StoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
-    VeskLabel *m_errorText = nullptr;
+    QWidget *m_errorHolder = nullptr;
+    QString m_errorShown;
     QWidget *m_emptyLoading = nullptr;
     QWidget *m_emptyIdle = nullptr;
     VeskLabel *m_average = nullptr;

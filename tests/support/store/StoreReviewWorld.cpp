@@ -1,5 +1,6 @@
 #include "support/store/StoreReviewWorld.h"
 
+#include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
@@ -22,6 +23,7 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews)
     env.api.versions = [](QString, Key) -> QCoro::Task<QList<StoreVersion>> { co_return QList<StoreVersion>(); };
     env.api.reviews = [this](QString, Key) -> QCoro::Task<QList<StoreCustomerReview>> {
         ++listings;
+        if (failStatus) throw AppleConnectClient::ClientError::http(*failStatus, QStringLiteral("Forbidden"));
         co_return served;
     };
     env.api.respond = [this](QString id, QString text, Key) -> QCoro::Task<StoreReviewResponse> {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 // A release controller whose App Store Connect answers from memory: one usable key, the app
 // "A1" without versions, and the reviews given, with responses posted and deleted in place. For
@@ -22,6 +23,8 @@ struct StoreReviewWorld {
     Defaults defaults;
     QList<StoreCustomerReview> served;
     int listings = 0;
+    // Every listing fails with this HTTP status while it is set.
+    std::optional<int> failStatus;
     int posts = 0;
     std::unique_ptr<StoreReleaseController> controller;
 };
