@@ -244,11 +244,14 @@ QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session, QBy
     co_await connectExchange("DELETE", url, body, session);
 }
 
-QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session) {
+static QCoro::Task<QList<QByteArray>> getPagesUpTo(QUrl first, std::shared_ptr<Session> session,
+                                                     std::optional<int> pageLimit) {
     QList<QByteArray> bodies;
     QSet<QString> fetched;
     std::optional<QUrl> next = first;
     while (next) {
+        if (pageLimit && bodies.size() >= *pageLimit)
+            break;
         // A next link is data from the answer: it may name another server (the token would go
         // with it), the page itself (the loop would never end) or new pages without end.
         if (!WebRequest::isSameOrigin(*next, first))
@@ -263,6 +266,16 @@ QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> 
         next = page.next;
     }
     co_return bodies;
+}
+
+QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session) {
+    co_return co_await getPagesUpTo(first, session, std::nullopt);
+}
+
+QCoro::Task<QList<QByteArray>> getFirstPages(QUrl first, std::shared_ptr<Session> session, int pageLimit) {
+    if (pageLimit < 1)
+        co_return QList<QByteArray>();
+    co_return co_await getPagesUpTo(first, session, pageLimit);
 }
 
 std::optional<QUrl> nextPageURL(const QByteArray &body) {

@@ -146,6 +146,9 @@ inline constexpr int maximumPages = 100;
 // scheme, host and port: a next link elsewhere, or more than maximumPages pages, fails with
 // ClientError::listIncomplete; a next link already fetched ends the paging.
 QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session);
+// The first pageLimit pages of a list at most, under the same rules; reaching the limit ends
+// the list quietly (a listing meant to show only the newest entries).
+QCoro::Task<QList<QByteArray>> getFirstPages(QUrl first, std::shared_ptr<Session> session, int pageLimit);
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
 QList<QJsonObject> dataArray(const QByteArray &body);

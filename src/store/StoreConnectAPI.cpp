@@ -5,6 +5,7 @@
 #include "store/StoreParse.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -213,6 +214,35 @@ QCoro::Task<StoreSnapshot> snapshot(StoreApp app, StoreVersion version, AppleCon
     co_return snap;
 }
 
+QCoro::Task<QList<StoreCustomerReview>> customerReviews(QString appID, int pageLimit,
+                                                         AppleConnectCredentials credentials, Connection connection) {
+    if (pageLimit < 1) co_return QList<StoreCustomerReview>();
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    const QUrl first =
+        makeURL(connection, QStringLiteral("/v1/apps/") + seg(appID) + QStringLiteral("/customerReviews"),
+                {{QStringLiteral("limit"), QStringLiteral("200")},
+                 {QStringLiteral("sort"), QStringLiteral("-createdDate")},
+                 {QStringLiteral("include"), QStringLiteral("response")}});
+    co_return readPages<StoreCustomerReview>(co_await AppleConnectClient::getFirstPages(first, session, pageLimit),
+                                             StoreCustomerReview::parsePage);
+}
+
+QCoro::Task<StoreReviewResponse> respond(QString reviewID, QString text, AppleConnectCredentials credentials,
+                                         Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    const QJsonObject data{
+        {QStringLiteral("type"), QStringLiteral("customerReviewResponses")},
+        {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("responseBody"), text}}},
+        {QStringLiteral("relationships"),
+         QJsonObject{{QStringLiteral("review"), StoreParse::relationTo(QStringLiteral("customerReviews"), reviewID)}}}};
+    const QJsonObject document{{QStringLiteral("data"), data}};
+    const QByteArray body = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    const QUrl url = makeURL(connection, QStringLiteral("/v1/customerReviewResponses"));
+    const QByteArray reply = co_await AppleConnectClient::post(url, session, body);
+    if (std::optional<StoreReviewResponse> response = StoreReviewResponse::parseReply(reply)) co_return *response;
+    co_return StoreReviewResponse{QString(), text, connection.currentTime(), QStringLiteral("PENDING_PUBLISH")};
+}
+
 QCoro::Task<QByteArray> download(QUrl url, Connection connection) {
     WebRequest::Request request;
     request.url = url;
@@ -254,6 +284,12 @@ StoreConnectAPI StoreConnectAPI::live(AppleConnectClient::Connection c) {
     api.release = [c](QString versionID, Credentials k) { return StoreConnect::release(versionID, k, c); };
     api.createVersion = [c](QString appID, QString platform, QString versionString, Credentials k) {
         return StoreConnect::createVersion(appID, platform, versionString, k, c);
+    };
+    api.reviews = [c](QString appID, Credentials k) {
+        return StoreConnect::customerReviews(appID, StoreConnect::reviewPageLimit, k, c);
+    };
+    api.respond = [c](QString reviewID, QString text, Credentials k) {
+        return StoreConnect::respond(reviewID, text, k, c);
     };
     api.deleteResponse = [c](QString id, Credentials k) { return StoreConnect::deleteResponse(id, k, c); };
     api.download = [c](QUrl url) { return StoreConnect::download(url, c); };

@@ -4,6 +4,7 @@
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "base/DovenrikError.h"
 #include "store/StoreBuildIcon.h"
+#include "store/StoreCustomerReview.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
 
@@ -92,6 +93,17 @@ QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials
 QCoro::Task<StoreVersion> createVersion(QString appID, QString platform, QString versionString,
                                         AppleConnectCredentials credentials, Connection connection = {});
 QCoro::Task<void> deleteResponse(QString responseID, AppleConnectCredentials credentials, Connection connection = {});
+// An app's reviews with their responses, newest first, pageLimit pages of 200 at most; none
+// without asking for a limit below 1. A failed page fails the whole listing.
+QCoro::Task<QList<StoreCustomerReview>> customerReviews(QString appID, int pageLimit,
+                                                         AppleConnectCredentials credentials,
+                                                         Connection connection = {});
+// Posts text (sent as given) as the developer response to a review. An answer that names no
+// response gives one made up here, waiting to be published.
+QCoro::Task<StoreReviewResponse> respond(QString reviewID, QString text, AppleConnectCredentials credentials,
+                                         Connection connection = {});
+// The pages of one review listing the program reads.
+inline constexpr int reviewPageLimit = 5;
 // New languages, then text changes by language, then the review notes; throws StoreApplyError.
 QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
                                      Connection connection = {});
@@ -116,6 +128,8 @@ struct StoreConnectAPI {
     std::function<QCoro::Task<void>(StoreSnapshot, Credentials)> submit;
     std::function<QCoro::Task<void>(QString, Credentials)> release;
     std::function<QCoro::Task<StoreVersion>(QString, QString, QString, Credentials)> createVersion;
+    std::function<QCoro::Task<QList<StoreCustomerReview>>(QString, Credentials)> reviews;
+    std::function<QCoro::Task<StoreReviewResponse>(QString, QString, Credentials)> respond;
     std::function<QCoro::Task<void>(QString, Credentials)> deleteResponse;
     std::function<QCoro::Task<QByteArray>(QUrl)> download;
     std::function<QCoro::Task<QList<StoreBuildIcon>>(QString, Credentials)> buildIcons;

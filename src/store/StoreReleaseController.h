@@ -1,62 +1,330 @@
 #pragma once
 
-#include "platform/GuiThread.h"
+#include "appstoreconnect/AppleConnectCredentials.h"
+#include "platform/ResultGuard.h"
+#include "platform/Timers.h"
+#include "store/StoreConnectAPI.h"
+#include "store/StoreCustomerReview.h"
+#include "store/StoreDraft.h"
+#include "store/StoreHistoryEntry.h"
+#include "store/StoreListing.h"
+#include "store/StoreRules.h"
+#include "store/StoreSync.h"
+#include "storeediting/BusyGate.h"
+#include "storeediting/EditLog.h"
 
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 class Defaults;
 
-// The model of the App Store release editor, as far as the main window reads it: whether a
-// listing snapshot is loaded, the editor section, and the once-only start.
+// The settings the App Store editor keeps.
+namespace StoreReleaseSettings {
+inline const QString autoCheck = QStringLiteral("Dovenrik.store.autoCheck");
+inline const QString selectedAppID = QStringLiteral("Dovenrik.store.selectedAppID");
+inline const QString drafts = QStringLiteral("Dovenrik.store.drafts");
+inline const QString history = QStringLiteral("Dovenrik.store.history");
+inline const QString seenReviews = QStringLiteral("Dovenrik.store.seenReviews");
+inline const QString knownReviews = QStringLiteral("Dovenrik.store.knownReviews");
+inline const QString replyDrafts = QStringLiteral("Dovenrik.store.replyDrafts");
+// Seconds between two checks for new reviews.
+inline constexpr int reviewCheckSeconds = 300;
+} // namespace StoreReleaseSettings
+
+// A screenshot the running apply has just uploaded: the staged file it came from, shown until
+// the snapshot lists the new screenshot.
+struct StoreAppliedShot {
+    QString path;
+    QString fileName;
+    friend bool operator==(const StoreAppliedShot &, const StoreAppliedShot &) = default;
+};
+
+// One row of a screenshot set in the editor: the list entry and what it shows.
+struct StoreShotRow {
+    StoreShotItem item;
+    std::optional<StoreScreenshot> remote;
+    std::optional<StoreAppliedShot> applied;
+
+    QString id() const;
+    QString fileName() const;
+    std::optional<QUrl> thumbnailURL() const;
+    std::optional<QUrl> imageURL() const;
+    // App Store Connect could not process the image.
+    bool isUnavailable() const { return remote && remote->state == QLatin1String("FAILED"); }
+    friend bool operator==(const StoreShotRow &, const StoreShotRow &) = default;
+};
+
+// The App Store release editor's model, one per process, on the GUI thread: the key, app and
+// version in use and the listing snapshot of that version; the drafts of unapplied edits and the
+// activity history; applying a draft, attaching a build, submitting, releasing and starting a
+// new version; and the app's customer reviews with a check for new ones every five minutes and
+// the developer's replies. Views read its state, redraw on its signals and call its operations;
+// failures become Korean texts in errorText (review loads in reviewsError), never exceptions.
 class StoreReleaseController : public QObject {
     Q_OBJECT
 public:
     enum class Section { home, text, screenshots, submit, testflight, reviews };
+    enum class TextMode { byLanguage, byField };
 
-    explicit StoreReleaseController(Defaults &defaults, QObject *parent = nullptr)
-        : QObject(parent), m_defaults(defaults) {}
+    // What the controller reaches outside itself; anything left empty is the program's own.
+    struct Environment {
+        StoreConnectAPI api;                                                   // StoreConnectAPI::live()
+        std::function<QDateTime()> now;                                        // the system clock
+        QString stagingFolder;                                                 // "StoreStaging" of the app folder
+        std::shared_ptr<Timers> timers;                                        // Qt's
+        std::function<void(const QString &title, const QString &body)> notify; // desktop notifications
+    };
 
-    static QString sectionName(Section section) {
-        static const char *const names[] = {"home", "text", "screenshots", "submit", "testflight", "reviews"};
-        return QString::fromLatin1(names[static_cast<int>(section)]);
-    }
+    explicit StoreReleaseController(Defaults &defaults, Environment environment = {}, QObject *parent = nullptr);
+    ~StoreReleaseController() override;
 
-    bool hasSnapshot() const { return m_hasSnapshot; }
-    void setHasSnapshot(bool has) {
-        DOVENRIK_ASSERT_GUI_THREAD();
-        if (m_hasSnapshot == has)
-            return;
-        m_hasSnapshot = has;
-        emit snapshotChanged();
-    }
+    static const QList<Section> &allSections();
+    static QString sectionName(Section section);
+    static QString sectionTitle(Section section);
+    static QString textModeName(TextMode mode);
+
+    // ---- Core --------------------------------------------------------------------------------
     Section section() const { return m_section; }
-    void setSection(Section section) {
-        DOVENRIK_ASSERT_GUI_THREAD();
-        if (m_section == section)
-            return;
-        m_section = section;
-        emit sectionChanged();
-    }
+    void setSection(Section section);
+    TextMode textMode() const { return m_textMode; }
+    void setTextMode(TextMode mode);
+    StoreField selectedField() const { return m_selectedField; }
+    void setSelectedField(StoreField field);
 
-    // The first call loads keys and apps and starts the review check; later calls do nothing.
-    void start() {
-        DOVENRIK_ASSERT_GUI_THREAD();
-        if (m_started)
-            return;
-        m_started = true;
-        ++m_startCount;
-    }
+    const QList<AppleConnectCredentials> &keySets() const { return m_keySets; }
+    const std::optional<QString> &selectedKeyID() const { return m_selectedKeyID; }
+    // The key picker: the new choice is stored, the lists emptied and the apps read again.
+    void chooseKey(const std::optional<QString> &keyID);
+    std::optional<AppleConnectCredentials> selectedKeySet() const;
+
+    const QList<StoreApp> &apps() const { return m_apps; }
+    const QList<StoreVersion> &versions() const { return m_versions; }
+    const std::optional<QString> &selectedAppID() const { return m_selectedAppID; }
+    const std::optional<QString> &selectedVersionID() const { return m_selectedVersionID; }
+    std::optional<StoreApp> selectedApp() const;
+    std::optional<StoreVersion> selectedVersion() const;
+    const std::optional<StoreSnapshot> &snapshot() const { return m_snapshot; }
+    bool hasSnapshot() const { return m_snapshot.has_value(); }
+    const std::optional<QDateTime> &lastChecked() const { return m_lastChecked; }
+    bool isLoadingApps() const { return m_isLoadingApps; }
+    bool isLoading() const { return m_isLoading; }
+
+    const std::optional<QString> &selectedLocale() const { return m_selectedLocale; }
+    void setSelectedLocale(const std::optional<QString> &locale);
+    const std::optional<QString> &shotDisplayType() const { return m_shotDisplayType; }
+    void setShotDisplayType(const std::optional<QString> &displayType);
+
+    // Empty while no action runs.
+    QString busyAction() const { return m_busy.busyAction(); }
+    bool isBusy() const { return m_busy.isBusy(); }
+    const QString &errorText() const { return m_errorText; }
+    const QString &toastMessage() const { return m_toastMessage; }
+    void clearToast();
+    const std::optional<std::pair<int, int>> &uploadProgress() const { return m_uploadProgress; }
+    const QMap<QString, StoreAppliedShot> &appliedShots() const { return m_appliedShots; }
+
+    bool autoCheck() const { return m_autoCheck; }
+    void setAutoCheck(bool on);
+
+    // The first call reads the keys, starts the review check and loads the apps and, quietly,
+    // the reviews; later calls do nothing.
+    void start();
     int startCount() const { return m_startCount; }
+    // The stored keys and the choice among them, read again.
+    void refreshKeySets();
+    // The key list or choice changed elsewhere.
+    void keysChanged();
+
+    // ---- Loading -----------------------------------------------------------------------------
+    QCoro::Task<void> loadApps();
+    QCoro::Task<void> loadVersions();
+    QCoro::Task<void> reload(bool silent);
+    QCoro::Task<void> selectApp(QString appID);
+    QCoro::Task<void> selectVersion(QString versionID);
+
+    // ---- Drafts and history ------------------------------------------------------------------
+    const QMap<QString, StoreDraft> &drafts() const { return m_drafts; }
+    // The draft of the loaded snapshot's version, else of the selected version.
+    std::optional<StoreDraft> currentDraft() const;
+    const QList<StoreHistoryEntry> &history() const { return m_history.entries(); }
+    QList<StoreHistoryEntry> appHistory() const;
+    void saveDraft(const StoreDraft &draft);
+    void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
+                       const std::optional<QMap<QString, QString>> &info = std::nullopt);
+    void setText(const QString &text, const QString &locale, StoreField field);
+    void addLocale(const QString &locale, const std::optional<QString> &copyFrom);
+    void cancelAddedLocale(const QString &locale);
+    void useRemoteText(const QString &locale, StoreField field);
+    void keepLocalText(const QString &locale, StoreField field);
+    void setNotes(const QString &notes);
+    void discardChanges();
+    // Staged files lose their fit notes and their folders; nothing outside the staging folder goes.
+    void discardStagedFiles(const QStringList &paths);
+    std::optional<StoreSync::FieldIssue> fieldIssue(const QString &locale, StoreField field) const;
+    std::optional<StoreSync::Plan> plan() const;
+    QString stagingFolder() const;
+    const QMap<QString, QString> &fitNotes() const { return m_fitNotes; }
+
+    // ---- Screenshots -------------------------------------------------------------------------
+    QList<StoreDisplayType> displayTypes() const;
+    QString currentDisplayType() const;
+    QList<StoreScreenshot> remoteShots(const QString &locale, const QString &displayType) const;
+    QList<StoreShotRow> shotRows(const QString &locale, const QString &displayType) const;
+    bool hasShotEdit(const QString &locale, const QString &displayType) const;
+    QList<std::pair<QString, int>> shotCountsByLocale(const QString &excludedLocale, const QString &displayType) const;
+    void setShotRows(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType);
+    void removeShot(const StoreShotItem &item, const QString &locale, const QString &displayType);
+    void removeAllShots(const QString &locale, const QString &displayType);
+    void revertShots(const QString &locale, const QString &displayType);
+
+    // ---- Release actions ---------------------------------------------------------------------
+    QCoro::Task<void> apply();
+    QCoro::Task<void> attachBuild(StoreBuild build);
+    QCoro::Task<void> submit();
+    QCoro::Task<void> release();
+    QCoro::Task<void> createVersion(QString versionText);
+    void recordRejectionNote(const QString &text);
+    StoreNextAction nextAction() const;
+    QString currentPlatform() const;
+    // The user's text for a failed store write.
+    static QString applyErrorText(std::exception_ptr error);
+    // The attached build, else the newest usable one.
+    static std::optional<StoreBuild> iconBuild(const StoreSnapshot &snapshot);
+
+    // ---- Customer reviews --------------------------------------------------------------------
+    const QList<StoreCustomerReview> &reviews() const { return m_reviews; }
+    bool isLoadingReviews() const { return m_isLoadingReviews; }
+    const QString &reviewsError() const { return m_reviewsError; }
+    const StoreReviewFilter &reviewFilter() const { return m_reviewFilter; }
+    void setReviewFilter(const StoreReviewFilter &filter);
+    const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
+    std::optional<StoreCustomerReview> selectedReview() const;
+    const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
+    const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
+    const QMap<QString, QSet<QString>> &knownReviews() const { return m_knownReviews; }
+    const std::optional<QString> &reviewsAppID() const { return m_reviewsAppID; }
+
+    QCoro::Task<void> loadReviews(bool silent);
+    QCoro::Task<void> loadReviewsIfNeeded();
+    QStringList reviewTerritories() const;
+    bool isNew(const StoreCustomerReview &review) const;
+    int unseenReviewCount() const;
+    void selectReview(const std::optional<QString> &reviewID);
+    void markAllReviewsSeen();
+    void setReplyDraft(const std::optional<QString> &text, const QString &reviewID);
+    QCoro::Task<void> postReply(QString reviewID);
+    QCoro::Task<void> deleteReply(QString reviewID);
+    // Whether the five-minute check is waiting for its next turn.
+    bool isReviewCheckScheduled() const;
 
 signals:
-    void snapshotChanged();
     void sectionChanged();
+    // Keys, apps, versions, the selection, the snapshot and the loading flags.
+    void snapshotChanged();
+    void draftsChanged();
+    void historyChanged();
+    // Busy text, error, toast, upload progress, the auto-check switch.
+    void statusChanged();
+    void reviewsChanged();
+    // Only the reply drafts, which change with every key typed.
+    void replyDraftsChanged();
 
 private:
+    struct Selection {
+        std::optional<QString> keyID;
+        std::optional<QString> appID;
+        std::optional<QString> versionID;
+        friend bool operator==(const Selection &, const Selection &) = default;
+    };
+    Selection currentSelection() const { return {m_selectedKeyID, m_selectedAppID, m_selectedVersionID}; }
+    void setErrorText(const QString &text);
+    void setToast(const QString &text);
+    void keySelectionChanged(const std::optional<QString> &previous);
+    void restartReviewCheck();
+    void scheduleReviewCheck(quint64 epoch);
+    QCoro::Task<void> runReviewCheck(quint64 epoch);
+    void loadDrafts();
+    void importDraft(const StoreSnapshot &snapshot);
+    void recordStateChange(const StoreVersionState &before, const StoreVersionState &after,
+                           const StoreSnapshot &snapshot);
+    void notify(const QString &title, const QString &body);
+    void changeDraft(const std::function<void(StoreDraft &)> &change);
+    // False when the selection moved on and the rest was left undone.
+    QCoro::Task<bool> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials key,
+                                Selection selection);
+    QCoro::Task<bool> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
+                                      AppleConnectCredentials key, Selection selection);
+    // Changes the stored draft of one version, whatever is selected now.
+    void changeDraftOf(const QString &versionID, const std::function<void(StoreDraft &)> &change);
+    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
+                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
+    // One write at a time: false while another runs.
+    bool beginAction(const QString &text);
+    void endAction();
+    void clearAppliedShots();
+    void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
+    void saveReviewSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
+    void saveReplyDrafts();
+
     Defaults &m_defaults;
-    bool m_hasSnapshot = false;
+    Environment m_env;
+
     Section m_section = Section::home;
+    TextMode m_textMode = TextMode::byLanguage;
+    StoreField m_selectedField = StoreField::whatsNew;
+    QList<AppleConnectCredentials> m_keySets;
+    std::optional<QString> m_selectedKeyID;
+    QList<StoreApp> m_apps;
+    QList<StoreVersion> m_versions;
+    std::optional<QString> m_selectedAppID;
+    std::optional<QString> m_selectedVersionID;
+    std::optional<StoreSnapshot> m_snapshot;
+    QMap<QString, StoreDraft> m_drafts;
+    bool m_draftsUnreadable = false;
+    StoreEditing::EditLog<StoreHistoryEntry> m_history;
+    std::optional<QString> m_selectedLocale;
+    std::optional<QString> m_shotDisplayType;
+    bool m_isLoadingApps = false;
+    bool m_isLoading = false;
+    BusyGate m_busy;
+    std::optional<BusyGate::Hold> m_action;
+    QString m_errorText;
+    QString m_toastMessage;
+    std::optional<std::pair<int, int>> m_uploadProgress;
+    QMap<QString, StoreAppliedShot> m_appliedShots;
+    QMap<QString, QString> m_fitNotes;
+    bool m_autoCheck = true;
+    std::optional<QDateTime> m_lastChecked;
+
+    QList<StoreCustomerReview> m_reviews;
+    bool m_isLoadingReviews = false;
+    QString m_reviewsError;
+    StoreReviewFilter m_reviewFilter;
+    std::optional<QString> m_selectedReviewID;
+    QMap<QString, QString> m_replyDrafts;
+    QMap<QString, QSet<QString>> m_seenReviews;
+    QMap<QString, QSet<QString>> m_knownReviews;
+    std::optional<QString> m_reviewsAppID;
+
+    // Each new load of a kind makes the ones still under way stale.
+    Generation m_appLoads;
+    Generation m_versionLoads;
+    Generation m_snapshotLoads;
+    Generation m_reviewLoads;
+    std::shared_ptr<Timers::Call> m_pollCall;
+    quint64 m_checkEpoch = 0;
     bool m_started = false;
     int m_startCount = 0;
 };

@@ -47,6 +47,8 @@
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/views/ImageFitSheet.h"
+#include "store/views/StoreReviewsSection.h"
+#include "support/store/StoreReviewWorld.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -613,6 +615,19 @@ QList<Screen> screens() {
              host->resize(760, 1200);
              host->show();
              shown.windows.push_back(std::move(host));
+             return shown;
+         }},
+        {QStringLiteral("store-reviews"), [](ScreenWorld &) {
+             Shown shown;
+             // The controller outlives the page that draws it.
+             auto reviews = std::make_shared<StoreReviewWorld>(sampleStoreReviews());
+             reviews->load();
+             reviews->controller->selectReview(QStringLiteral("R2"));
+             shown.keep = reviews;
+             auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
+             section->resize(1280, 800);
+             section->show();
+             shown.windows.push_back(std::move(section));
              return shown;
          }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) {

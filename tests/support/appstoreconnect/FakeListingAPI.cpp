@@ -110,6 +110,7 @@ std::optional<Reply> FakeListingAPI::handle(const FakeWebServer::Request &reques
     // A write that fails was still sent.
     if (request.method != "GET") writes << key;
     if (failOnce.contains(key)) return failOnce.take(key);
+    if (std::optional<Reply> answer = customerReviews(path, request)) return answer;
     if (request.method == "GET") {
         if (m_api.lists.contains(path)) return std::nullopt;
         if (request.header("Accept") != "application/json") m_problems << QStringLiteral("GET without Accept: ") + path;

@@ -71,6 +71,27 @@ public:
     QList<Submission> submissions;
     QList<QJsonObject> releaseRequests;
 
+    // Customer reviews, newest first as the listing sorts them, and the developer responses.
+    struct Review {
+        QString id;
+        int rating = 5;
+        QString title;
+        QString body;
+        QString nickname;
+        QString territory;
+        QString createdDate; // as Apple writes it
+        std::optional<QString> responseID;
+    };
+    struct Response {
+        QString id;
+        QString body;
+        QString state = QStringLiteral("PENDING_PUBLISH");
+    };
+    QList<Review> reviews;
+    QMap<QString, Response> responses;
+    // A review of the listing with n new reviews on top ("R<n>"…), each rated 1 to 5 in turn.
+    void addReviews(int count, const QString &prefix = QStringLiteral("R"));
+
     // How many parts each reservation is cut into.
     int uploadParts = 2;
     // Answers given once, instead of the API's own, to the first request with this method and
@@ -91,6 +112,7 @@ private:
     FakeWebServer::Reply read(const QString &path, const FakeWebServer::Request &request);
     FakeWebServer::Reply write(const QString &path, const FakeWebServer::Request &request, const QJsonObject &data);
     FakeWebServer::Reply upload(const FakeWebServer::Request &request);
+    std::optional<FakeWebServer::Reply> customerReviews(const QString &path, const FakeWebServer::Request &request);
     QString newID(const QString &prefix) { return prefix + QString::number(++m_nextID); }
 
     FakeConnectAPI m_api;

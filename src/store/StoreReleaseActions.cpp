@@ -1,0 +1,387 @@
+// The App Store editor's writes: applying a draft's plan, attaching a build, submitting,
+// releasing and starting a new version. One runs at a time; each takes the key, app and version
+// when it starts and stops at the first await after which they are no longer the ones selected.
+// What already reached App Store Connect is recorded in the draft of the version it was sent
+// for, never in the one selected meanwhile.
+
+#include "store/StoreReleaseController.h"
+
+#include "appstoreconnect/AppleConnectClient.h"
+#include "base/TextRules.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+// "a · b" of the distinct locales of the shot changes, in the order they first appear.
+QString releaseShotLocales(const QList<StoreSync::ShotChange> &changes) {
+    QStringList locales;
+    for (const StoreSync::ShotChange &change : changes)
+        if (!locales.contains(change.locale)) locales << change.locale;
+    return locales.join(QStringLiteral(" · "));
+}
+} // namespace
+
+QString StoreReleaseController::applyErrorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const StoreApplyError &e) {
+        return StoreApplyError::describe(e.done(), e.step(), e.underlying() ? applyErrorText(e.underlying()) : QString());
+    } catch (const AppleConnectClient::ClientError &e) {
+        if (e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 403)
+            return e.message() + tr("\n\n메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.");
+        return AppleConnectClient::userMessage(e);
+    } catch (const std::exception &e) {
+        return AppleConnectClient::userMessage(e);
+    } catch (...) {
+        return AppleConnectClient::userMessage(std::runtime_error("unknown"));
+    }
+}
+
+StoreNextAction StoreReleaseController::nextAction() const {
+    const std::optional<StoreDraft> draft = currentDraft();
+    return StoreRules::nextAction(m_snapshot ? &*m_snapshot : nullptr, draft ? &*draft : nullptr, m_env.now());
+}
+
+QString StoreReleaseController::currentPlatform() const {
+    if (m_snapshot) return m_snapshot->version.platform;
+    if (const std::optional<StoreVersion> version = selectedVersion()) return version->platform;
+    if (!m_versions.isEmpty()) return m_versions.first().platform;
+    return QStringLiteral("MAC_OS");
+}
+
+// ---- Apply --------------------------------------------------------------------------------------
+
+QCoro::Task<void> StoreReleaseController::apply() {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_snapshot) co_return;
+    const std::optional<StoreSync::Plan> pending = plan();
+    if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
+    if (!beginAction(tr("적용하는 중…"))) co_return;
+    QPointer<StoreReleaseController> self(this);
+    setErrorText(QString());
+    const Selection selection = currentSelection();
+    std::exception_ptr failure;
+    try {
+        co_await applyPlan(*pending, *m_snapshot, *key, selection);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        const QString message = applyErrorText(failure);
+        if (currentSelection() == selection) co_await reload(true);
+        if (!self) co_return;
+        setErrorText(message);
+    }
+    endAction();
+}
+
+QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot,
+                                                    AppleConnectCredentials key, Selection selection) {
+    QPointer<StoreReleaseController> self(this);
+    const QString versionID = snapshot.version.id;
+    const QString appID = snapshot.app.id;
+    if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
+        StoreApplyOutcome outcome;
+        try {
+            outcome = co_await m_env.api.apply(plan, snapshot, key);
+        } catch (const StoreApplyError &e) {
+            // The languages finished before the failing step are on App Store Connect now.
+            if (self)
+                changeDraftOf(versionID, [&](StoreDraft &draft) {
+                    draft = StoreSync::withoutAppliedTexts(draft, plan, e.finished().done, e.finished().notesApplied,
+                                                           e.finished().unsent);
+                });
+            throw;
+        }
+        if (!self) co_return false;
+        changeDraftOf(versionID, [&](StoreDraft &draft) {
+            draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
+        });
+        if (currentSelection() != selection) co_return false;
+    }
+
+    int total = 0;
+    for (const StoreSync::ShotChange &change : plan.shotChanges)
+        total += int(change.uploads.size());
+    m_uploadProgress = total > 0 ? std::optional<std::pair<int, int>>({0, total}) : std::nullopt;
+    m_appliedShots.clear();
+    emit statusChanged();
+    for (const StoreSync::ShotChange &change : plan.shotChanges) {
+        bool finished = false;
+        try {
+            finished = co_await applyShotChange(change, snapshot, key, selection);
+        } catch (...) {
+            if (self) clearAppliedShots();
+            throw;
+        }
+        if (!self) co_return false;
+        if (!finished) {
+            clearAppliedShots();
+            co_return false;
+        }
+    }
+
+    QStringList lines;
+    QStringList newCodes;
+    for (const StoreSync::NewLocale &added : plan.newLocales)
+        newCodes << added.locale;
+    if (!newCodes.isEmpty()) lines << tr("새 언어 %1").arg(newCodes.join(QStringLiteral(" · ")));
+    if (!plan.changes.isEmpty()) lines << tr("텍스트 %1개").arg(plan.changes.size());
+    if (plan.notes) lines << tr("심사 노트");
+    const QString shotLocales = releaseShotLocales(plan.shotChanges);
+    if (!shotLocales.isEmpty()) lines << tr("스크린샷 %1").arg(shotLocales);
+    recordHistoryFor(appID, StoreHistoryEntry::Kind::applied, tr("App Store Connect 에 적용"),
+                     lines.join(QStringLiteral(" · ")),
+                     QMap<QString, QString>{{QStringLiteral("texts"), QString::number(plan.changes.size())},
+                                            {QStringLiteral("notes"), plan.notes ? QStringLiteral("1")
+                                                                                 : QStringLiteral("0")},
+                                            {QStringLiteral("shotLocales"), shotLocales}});
+    co_await reload(true);
+    if (!self) co_return false;
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        for (const StoreSync::ShotChange &change : plan.shotChanges)
+            draft = StoreSync::withoutAppliedShots(draft, change);
+    });
+    if (currentSelection() == selection) {
+        QStringList missing;
+        for (const QString &code : newCodes)
+            if (!m_snapshot || !m_snapshot->localization(code)) missing << code;
+        if (!missing.isEmpty())
+            setErrorText(tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
+                             .arg(missing.join(QStringLiteral(", "))));
+        else if (!newCodes.isEmpty())
+            setSelectedLocale(newCodes.first());
+    }
+    setToast(tr("App Store Connect 에 적용했습니다."));
+    clearAppliedShots();
+    co_return true;
+}
+
+QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
+                                                          AppleConnectCredentials key, Selection selection) {
+    QPointer<StoreReleaseController> self(this);
+    const StoreLocale *localization = snapshot.localization(change.locale);
+    if (!localization) co_return true;
+    const QString localizationID = localization->id;
+    const QString versionID = snapshot.version.id;
+    const QString setKey = change.key();
+    const auto editOf = [&](StoreDraft &draft) -> StoreShotEdit * {
+        if (!draft.shotEdits) return nullptr;
+        const auto found = draft.shotEdits->find(setKey);
+        return found != draft.shotEdits->end() ? &*found : nullptr;
+    };
+
+    for (const QString &id : change.deleteIDs) {
+        co_await m_env.api.deleteScreenshot(id, key);
+        if (!self) co_return false;
+        changeDraftOf(versionID, [&](StoreDraft &draft) {
+            if (StoreShotEdit *edit = editOf(draft)) edit->base.removeAll(id);
+        });
+        if (currentSelection() != selection) co_return false;
+    }
+
+    std::optional<QString> setID;
+    for (const StoreScreenshot &shot : snapshot.screenshots.value(change.locale))
+        if (shot.displayType == change.displayType) {
+            setID = shot.setID;
+            break;
+        }
+
+    for (const StoreShotItem &upload : change.uploads) {
+        const StoreShotItem::Local *file = upload.localFile();
+        if (!file) continue;
+        const StoreShotItem::Local staged = *file;
+        const StoreUploadedShot uploaded =
+            co_await m_env.api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
+        if (!self) co_return false;
+        changeDraftOf(versionID, [&](StoreDraft &draft) {
+            StoreShotEdit *edit = editOf(draft);
+            if (!edit) return;
+            edit->base << uploaded.id;
+            for (StoreShotItem &item : edit->items)
+                if (item.localFile() && *item.localFile() == staged) item = StoreShotItem::remote(uploaded.id);
+        });
+        m_appliedShots.insert(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
+        if (m_uploadProgress) ++m_uploadProgress->first;
+        setID = uploaded.setID;
+        emit statusChanged();
+        if (currentSelection() != selection) co_return false;
+    }
+
+    QStringList wanted;
+    if (m_drafts.contains(versionID)) {
+        StoreDraft draft = m_drafts.value(versionID);
+        if (const StoreShotEdit *edit = editOf(draft))
+            for (const StoreShotItem &item : edit->items)
+                if (item.isRemote()) wanted << item.remoteID();
+    }
+    if (setID && wanted.size() >= 2 && (!change.deleteIDs.isEmpty() || !change.uploads.isEmpty() || change.reorder)) {
+        co_await m_env.api.reorderScreenshots(*setID, wanted, key);
+        if (!self) co_return false;
+    }
+    co_return true;
+}
+
+void StoreReleaseController::clearAppliedShots() {
+    m_uploadProgress.reset();
+    QStringList uploaded;
+    for (const StoreAppliedShot &shot : std::as_const(m_appliedShots))
+        uploaded << shot.path;
+    discardStagedFiles(uploaded);
+    m_appliedShots.clear();
+    emit statusChanged();
+    emit draftsChanged();
+}
+
+// ---- Build, submission, release, new version ----------------------------------------------------
+
+QCoro::Task<void> StoreReleaseController::attachBuild(StoreBuild build) {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_snapshot) co_return;
+    if (!beginAction(tr("빌드 연결하는 중…"))) co_return;
+    QPointer<StoreReleaseController> self(this);
+    setErrorText(QString());
+    const Selection selection = currentSelection();
+    const StoreSnapshot snapshot = *m_snapshot;
+    std::exception_ptr failure;
+    try {
+        co_await m_env.api.attachBuild(build.id, snapshot.version.id, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        setErrorText(applyErrorText(failure));
+    } else {
+        recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::build, tr("빌드 %1 연결").arg(build.buildVersion),
+                         snapshot.version.versionString,
+                         QMap<QString, QString>{{QStringLiteral("build"), build.buildVersion},
+                                                {QStringLiteral("version"), snapshot.version.versionString}});
+        if (currentSelection() == selection) co_await reload(true);
+        if (!self) co_return;
+    }
+    endAction();
+}
+
+QCoro::Task<void> StoreReleaseController::submit() {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_snapshot) co_return;
+    if (const std::optional<StoreSync::Plan> pending = plan(); pending && pending->hasPendingItems()) {
+        setErrorText(tr("적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요."));
+        co_return;
+    }
+    const StoreSnapshot snapshot = *m_snapshot;
+    const bool resubmission =
+        std::any_of(snapshot.submissions.begin(), snapshot.submissions.end(), [&](const StoreSubmission &s) {
+            return s.state == QLatin1String("UNRESOLVED_ISSUES") && s.platform == snapshot.version.platform;
+        });
+    if (!beginAction(tr("제출하는 중…"))) co_return;
+    QPointer<StoreReleaseController> self(this);
+    setErrorText(QString());
+    const Selection selection = currentSelection();
+    std::exception_ptr failure;
+    try {
+        co_await m_env.api.submit(snapshot, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        setErrorText(applyErrorText(failure));
+    } else {
+        const QString build = snapshot.build ? snapshot.build->buildVersion : QStringLiteral("-");
+        recordHistoryFor(snapshot.app.id,
+                         resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
+                         resubmission ? tr("심사에 다시 제출") : tr("심사에 제출"),
+                         tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
+                         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                                                {QStringLiteral("build"), build}});
+        if (currentSelection() == selection) co_await reload(true);
+        if (!self) co_return;
+        setToast(tr("심사에 제출했습니다."));
+    }
+    endAction();
+}
+
+QCoro::Task<void> StoreReleaseController::release() {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_snapshot) co_return;
+    if (!beginAction(tr("출시하는 중…"))) co_return;
+    QPointer<StoreReleaseController> self(this);
+    setErrorText(QString());
+    const Selection selection = currentSelection();
+    const StoreSnapshot snapshot = *m_snapshot;
+    std::exception_ptr failure;
+    try {
+        co_await m_env.api.release(snapshot.version.id, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        setErrorText(applyErrorText(failure));
+    } else {
+        recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, tr("출시"), snapshot.version.versionString,
+                         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString}});
+        if (currentSelection() == selection) co_await reload(true);
+        if (!self) co_return;
+    }
+    endAction();
+}
+
+QCoro::Task<void> StoreReleaseController::createVersion(QString versionText) {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_selectedAppID) co_return;
+    const QString platform = currentPlatform();
+    if (const std::optional<QString> problem = StoreRules::validateVersionString(versionText, m_versions, platform)) {
+        setErrorText(*problem);
+        co_return;
+    }
+    if (!beginAction(tr("새 버전 만드는 중…"))) co_return;
+    QPointer<StoreReleaseController> self(this);
+    setErrorText(QString());
+    const Selection selection = currentSelection();
+    const QString appID = *m_selectedAppID;
+    const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::spacesAndTabs);
+    StoreVersion created;
+    std::exception_ptr failure;
+    try {
+        created = co_await m_env.api.createVersion(appID, platform, text, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        setErrorText(applyErrorText(failure));
+        endAction();
+        co_return;
+    }
+    recordHistoryFor(appID, StoreHistoryEntry::Kind::versionCreated, tr("%1 만듦").arg(created.versionString),
+                     tr("이전 버전의 문구 · 스크린샷을 이어받음"),
+                     QMap<QString, QString>{{QStringLiteral("version"), created.versionString}});
+    if (currentSelection().keyID == selection.keyID && m_selectedAppID == appID) {
+        m_versions.prepend(created);
+        m_selectedVersionID = created.id;
+        m_snapshot.reset();
+        emit snapshotChanged();
+        co_await reload(true);
+        if (!self) co_return;
+        setSection(Section::text);
+        setTextMode(TextMode::byField);
+        setSelectedField(StoreField::whatsNew);
+    }
+    endAction();
+}
+
+void StoreReleaseController::recordRejectionNote(const QString &text) {
+    const QString note = TextRules::trimmed(text);
+    if (note.isEmpty()) return;
+    recordHistory(StoreHistoryEntry::Kind::rejectionNote, tr("거부 메시지"), note);
+    setToast(tr("이력에 남겼습니다."));
+}

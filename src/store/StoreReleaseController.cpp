@@ -1,0 +1,501 @@
+#include "store/StoreReleaseController.h"
+
+#include "appstoreconnect/AppleConnectClient.h"
+#include "appstoreconnect/AppleConnectStore.h"
+#include "base/TextRules.h"
+#include "platform/AppNotifications.h"
+#include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/GuiThread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+// A map of app id to review ids as stored: anything but an object of string lists reads as empty.
+QMap<QString, QSet<QString>> readIDSets(const QJsonValue &stored) {
+    QMap<QString, QSet<QString>> sets;
+    if (!stored.isObject()) return {};
+    const QJsonObject object = stored.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isArray()) return {};
+        QSet<QString> ids;
+        for (const QJsonValue &id : it.value().toArray()) {
+            if (!id.isString()) return {};
+            ids.insert(id.toString());
+        }
+        sets.insert(it.key(), ids);
+    }
+    return sets;
+}
+
+QMap<QString, QString> readTextMap(const QJsonValue &stored) {
+    QMap<QString, QString> texts;
+    if (!stored.isObject()) return {};
+    const QJsonObject object = stored.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString()) return {};
+        texts.insert(it.key(), it.value().toString());
+    }
+    return texts;
+}
+
+bool usableKey(const AppleConnectCredentials &key) {
+    using TextRules::TrimSet;
+    return !TextRules::trimmed(key.issuerID, TrimSet::spacesAndTabs).isEmpty() &&
+           !TextRules::trimmed(key.keyID, TrimSet::spacesAndTabs).isEmpty() && !key.keyPath.isEmpty() &&
+           QFileInfo(key.keyPath).isFile();
+}
+
+const QStringList &preferredVersionStates() {
+    static const QStringList states{
+        QStringLiteral("PREPARE_FOR_SUBMISSION"), QStringLiteral("READY_FOR_REVIEW"),
+        QStringLiteral("WAITING_FOR_REVIEW"),     QStringLiteral("IN_REVIEW"),
+        QStringLiteral("REJECTED"),               QStringLiteral("METADATA_REJECTED"),
+        QStringLiteral("DEVELOPER_REJECTED")};
+    return states;
+}
+
+// The Korean sentence for a failed read.
+QString readFailureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        return AppleConnectClient::userMessage(e);
+    } catch (...) {
+        return AppleConnectClient::userMessage(std::runtime_error("unknown"));
+    }
+}
+
+void postDesktopNotification(const QString &title, const QString &body) {
+    const QString category = QStringLiteral("build.finished");
+    if (DesktopNotifications *notifications = DesktopNotifications::instance())
+        notifications->post(title, body, category, {}, DesktopNotifications::request(category, title, {}, true));
+}
+} // namespace
+
+StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_env(std::move(environment)),
+      m_history(defaults, StoreReleaseSettings::history, storeHistoryLimit),
+      m_busy([this] { emit statusChanged(); }) {
+    if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
+    if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!m_env.timers) m_env.timers = Timers::system();
+    if (!m_env.notify) m_env.notify = postDesktopNotification;
+    m_autoCheck = m_defaults.boolean(StoreReleaseSettings::autoCheck, true);
+    if (const std::optional<QString> app = m_defaults.optionalString(StoreReleaseSettings::selectedAppID))
+        m_selectedAppID = *app;
+    loadDrafts();
+    m_seenReviews = readIDSets(m_defaults.value(StoreReleaseSettings::seenReviews));
+    m_knownReviews = readIDSets(m_defaults.value(StoreReleaseSettings::knownReviews));
+    m_replyDrafts = readTextMap(m_defaults.value(StoreReleaseSettings::replyDrafts));
+    refreshKeySets();
+    connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
+            &StoreReleaseController::keysChanged);
+}
+
+StoreReleaseController::~StoreReleaseController() {
+    if (m_pollCall) m_pollCall->cancel();
+    m_action.reset();
+}
+
+bool StoreReleaseController::beginAction(const QString &text) {
+    BusyGate::Hold hold = m_busy.begin(text);
+    if (!hold) return false;
+    m_action.emplace(std::move(hold));
+    return true;
+}
+
+void StoreReleaseController::endAction() { m_action.reset(); }
+
+const QList<StoreReleaseController::Section> &StoreReleaseController::allSections() {
+    static const QList<Section> sections{Section::home,       Section::text,    Section::screenshots,
+                                         Section::submit,     Section::testflight, Section::reviews};
+    return sections;
+}
+
+QString StoreReleaseController::sectionName(Section section) {
+    static const char *const names[] = {"home", "text", "screenshots", "submit", "testflight", "reviews"};
+    return QString::fromLatin1(names[static_cast<int>(section)]);
+}
+
+QString StoreReleaseController::sectionTitle(Section section) {
+    switch (section) {
+    case Section::home: return tr("홈");
+    case Section::text: return tr("문구");
+    case Section::screenshots: return tr("스크린샷");
+    case Section::submit: return tr("심사 제출");
+    case Section::testflight: return QStringLiteral("TestFlight");
+    case Section::reviews: return tr("리뷰");
+    }
+    return {};
+}
+
+QString StoreReleaseController::textModeName(TextMode mode) {
+    return mode == TextMode::byLanguage ? QStringLiteral("byLanguage") : QStringLiteral("byField");
+}
+
+void StoreReleaseController::setSection(Section section) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    if (m_section == section) return;
+    m_section = section;
+    emit sectionChanged();
+}
+
+void StoreReleaseController::setTextMode(TextMode mode) {
+    if (m_textMode == mode) return;
+    m_textMode = mode;
+    emit sectionChanged();
+}
+
+void StoreReleaseController::setSelectedField(StoreField field) {
+    if (m_selectedField == field) return;
+    m_selectedField = field;
+    emit sectionChanged();
+}
+
+void StoreReleaseController::setSelectedLocale(const std::optional<QString> &locale) {
+    if (m_selectedLocale == locale) return;
+    m_selectedLocale = locale;
+    emit draftsChanged();
+}
+
+void StoreReleaseController::setShotDisplayType(const std::optional<QString> &displayType) {
+    if (m_shotDisplayType == displayType) return;
+    m_shotDisplayType = displayType;
+    emit draftsChanged();
+}
+
+void StoreReleaseController::setErrorText(const QString &text) {
+    if (m_errorText == text) return;
+    m_errorText = text;
+    emit statusChanged();
+}
+
+void StoreReleaseController::setToast(const QString &text) {
+    m_toastMessage = text;
+    emit statusChanged();
+}
+
+void StoreReleaseController::clearToast() { setToast(QString()); }
+
+std::optional<AppleConnectCredentials> StoreReleaseController::selectedKeySet() const {
+    if (!m_selectedKeyID) return std::nullopt;
+    for (const AppleConnectCredentials &key : m_keySets)
+        if (key.keyID == *m_selectedKeyID) return key;
+    return std::nullopt;
+}
+
+std::optional<StoreApp> StoreReleaseController::selectedApp() const {
+    for (const StoreApp &app : m_apps)
+        if (m_selectedAppID && app.id == *m_selectedAppID) return app;
+    return std::nullopt;
+}
+
+std::optional<StoreVersion> StoreReleaseController::selectedVersion() const {
+    for (const StoreVersion &version : m_versions)
+        if (m_selectedVersionID && version.id == *m_selectedVersionID) return version;
+    return std::nullopt;
+}
+
+std::optional<StoreDraft> StoreReleaseController::currentDraft() const {
+    const std::optional<QString> id = m_snapshot ? std::optional<QString>(m_snapshot->version.id) : m_selectedVersionID;
+    if (!id) return std::nullopt;
+    const auto found = m_drafts.constFind(*id);
+    return found != m_drafts.constEnd() ? std::optional<StoreDraft>(*found) : std::nullopt;
+}
+
+void StoreReleaseController::refreshKeySets() {
+    QList<AppleConnectCredentials> usable;
+    for (const AppleConnectCredentials &key : AppleConnectStore::loadKeySets(m_defaults))
+        if (usableKey(key)) usable << key;
+    m_keySets = usable;
+    const std::optional<QString> stored = AppleConnectStore::selectedKeyID(m_defaults);
+    std::optional<QString> chosen;
+    for (const AppleConnectCredentials &key : m_keySets)
+        if (stored && key.keyID == *stored) {
+            chosen = key.keyID;
+            break;
+        }
+    if (!chosen && !m_keySets.isEmpty()) chosen = m_keySets.first().keyID;
+    emit snapshotChanged();
+    if (chosen == m_selectedKeyID) return;
+    const std::optional<QString> previous = m_selectedKeyID;
+    m_selectedKeyID = chosen;
+    keySelectionChanged(previous);
+}
+
+void StoreReleaseController::keySelectionChanged(const std::optional<QString> &previous) {
+    if (m_selectedKeyID == previous) return;
+    AppleConnectStore::setSelectedKeyID(m_selectedKeyID, m_defaults);
+    m_apps.clear();
+    m_versions.clear();
+    m_snapshot.reset();
+    // Whatever was loading belongs to the other key.
+    m_appLoads.invalidate();
+    m_versionLoads.invalidate();
+    m_snapshotLoads.invalidate();
+    m_isLoadingApps = m_isLoading = false;
+    emit snapshotChanged();
+}
+
+void StoreReleaseController::chooseKey(const std::optional<QString> &keyID) {
+    const std::optional<QString> previous = m_selectedKeyID;
+    m_selectedKeyID = keyID;
+    keySelectionChanged(previous);
+    if (m_selectedKeyID != previous) loadApps();
+}
+
+void StoreReleaseController::keysChanged() {
+    refreshKeySets();
+    if (!m_started || m_keySets.isEmpty()) return;
+    restartReviewCheck();
+    if (!m_apps.isEmpty() || m_isLoadingApps) return;
+    loadApps();
+}
+
+void StoreReleaseController::setAutoCheck(bool on) {
+    if (m_autoCheck == on) return;
+    m_autoCheck = on;
+    m_defaults.setBoolean(StoreReleaseSettings::autoCheck, on);
+    // Desktop notifications need no permission here; the check only restarts.
+    restartReviewCheck();
+    emit statusChanged();
+}
+
+void StoreReleaseController::start() {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    if (m_started) return;
+    m_started = true;
+    ++m_startCount;
+    refreshKeySets();
+    if (m_keySets.isEmpty()) return;
+    restartReviewCheck();
+    [](QPointer<StoreReleaseController> self) -> QCoro::Task<void> {
+        if (self->m_apps.isEmpty()) co_await self->loadApps();
+        if (self) co_await self->loadReviews(true);
+    }(this);
+}
+
+// ---- The five-minute check ----------------------------------------------------------------------
+
+void StoreReleaseController::restartReviewCheck() {
+    if (m_pollCall) m_pollCall->cancel();
+    m_pollCall.reset();
+    ++m_checkEpoch;
+    if (!m_autoCheck) return;
+    scheduleReviewCheck(m_checkEpoch);
+}
+
+void StoreReleaseController::scheduleReviewCheck(quint64 epoch) {
+    m_pollCall = m_env.timers->after(std::chrono::seconds(StoreReleaseSettings::reviewCheckSeconds), this,
+                                     [this, epoch] { runReviewCheck(epoch); });
+}
+
+QCoro::Task<void> StoreReleaseController::runReviewCheck(quint64 epoch) {
+    QPointer<StoreReleaseController> self(this);
+    if (epoch != m_checkEpoch) co_return;
+    if (m_autoCheck) {
+        co_await reload(true);
+        if (!self || epoch != m_checkEpoch) co_return;
+        co_await loadReviews(true);
+        if (!self || epoch != m_checkEpoch) co_return;
+    }
+    // The next check waits its full interval after this one ended.
+    scheduleReviewCheck(epoch);
+}
+
+bool StoreReleaseController::isReviewCheckScheduled() const {
+    return m_pollCall && m_pollCall->isPending();
+}
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+QCoro::Task<void> StoreReleaseController::loadApps() {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key) co_return;
+    QPointer<StoreReleaseController> self(this);
+    const quint64 request = m_appLoads.advance();
+    const std::optional<QString> keyID = m_selectedKeyID;
+    m_isLoadingApps = true;
+    m_errorText.clear();
+    emit snapshotChanged();
+    emit statusChanged();
+    QList<StoreApp> apps;
+    std::exception_ptr failure;
+    try {
+        apps = co_await m_env.api.apps(*key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A newer load, or another key, owns the flag and the lists now.
+    if (!self || !m_appLoads.isCurrent(request) || m_selectedKeyID != keyID) co_return;
+    if (failure) {
+        m_isLoadingApps = false;
+        setErrorText(readFailureText(failure));
+        emit snapshotChanged();
+        co_return;
+    }
+    m_apps = apps;
+    const bool listed = m_selectedAppID && std::any_of(apps.begin(), apps.end(), [&](const StoreApp &a) {
+                            return a.id == *m_selectedAppID;
+                        });
+    if (!listed) m_selectedAppID = apps.size() == 1 ? std::optional<QString>(apps.first().id) : std::nullopt;
+    emit snapshotChanged();
+    if (m_selectedAppID) co_await loadVersions();
+    if (!self || !m_appLoads.isCurrent(request)) co_return;
+    m_isLoadingApps = false;
+    emit snapshotChanged();
+}
+
+QCoro::Task<void> StoreReleaseController::loadVersions() {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key || !m_selectedAppID) co_return;
+    QPointer<StoreReleaseController> self(this);
+    const quint64 request = m_versionLoads.advance();
+    const Selection asked = currentSelection();
+    m_isLoading = true;
+    emit snapshotChanged();
+    QList<StoreVersion> versions;
+    std::exception_ptr failure;
+    try {
+        versions = co_await m_env.api.versions(*m_selectedAppID, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !m_versionLoads.isCurrent(request)) co_return;
+    // The list of an app or key no longer selected is dropped.
+    if (asked.keyID != m_selectedKeyID || asked.appID != m_selectedAppID) {
+        m_isLoading = false;
+        emit snapshotChanged();
+        co_return;
+    }
+    if (failure) {
+        setErrorText(readFailureText(failure));
+        m_isLoading = false;
+        emit snapshotChanged();
+        co_return;
+    }
+    m_versions = versions;
+    const bool listed = m_selectedVersionID && std::any_of(versions.begin(), versions.end(), [&](const StoreVersion &v) {
+                            return v.id == *m_selectedVersionID;
+                        });
+    if (!listed) {
+        m_selectedVersionID.reset();
+        for (const StoreVersion &version : versions)
+            if (preferredVersionStates().contains(version.state.apiValue())) {
+                m_selectedVersionID = version.id;
+                break;
+            }
+        if (!m_selectedVersionID && !versions.isEmpty()) m_selectedVersionID = versions.first().id;
+    }
+    emit snapshotChanged();
+    co_await reload(false);
+    if (!self || !m_versionLoads.isCurrent(request)) co_return;
+    m_isLoading = false;
+    emit snapshotChanged();
+}
+
+QCoro::Task<void> StoreReleaseController::reload(bool silent) {
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    const std::optional<StoreApp> app = selectedApp();
+    const std::optional<StoreVersion> version = selectedVersion();
+    if (!key || !app || !version) co_return;
+    QPointer<StoreReleaseController> self(this);
+    const quint64 request = m_snapshotLoads.advance();
+    const Selection asked = currentSelection();
+    if (!silent) m_isLoading = true;
+    m_errorText.clear();
+    emit statusChanged();
+    emit snapshotChanged();
+    std::optional<StoreVersionState> before;
+    if (m_snapshot && m_snapshot->version.id == version->id) before = m_snapshot->version.state;
+    StoreSnapshot loaded;
+    std::exception_ptr failure;
+    try {
+        loaded = co_await m_env.api.snapshot(*app, *version, *key);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !m_snapshotLoads.isCurrent(request)) co_return;
+    // A snapshot of a version no longer selected never replaces the one on screen.
+    if (asked != currentSelection()) {
+        m_isLoading = false;
+        emit snapshotChanged();
+        co_return;
+    }
+    if (failure) {
+        if (!silent) setErrorText(readFailureText(failure));
+        m_isLoading = false;
+        emit snapshotChanged();
+        co_return;
+    }
+    m_snapshot = loaded;
+    m_lastChecked = m_env.now();
+    for (StoreVersion &listed : m_versions)
+        if (listed.id == loaded.version.id) {
+            listed = loaded.version;
+            break;
+        }
+    const auto stored = m_drafts.constFind(loaded.version.id);
+    if (stored == m_drafts.constEnd())
+        importDraft(loaded);
+    else
+        saveDraft(stored->rebased(loaded));
+    const std::optional<StoreDraft> draft = currentDraft();
+    const bool keepLocale =
+        m_selectedLocale && (loaded.localization(*m_selectedLocale) ||
+                             (draft && draft->addedLocales && draft->addedLocales->contains(*m_selectedLocale)));
+    if (!keepLocale)
+        m_selectedLocale = loaded.localizations.isEmpty() ? std::nullopt
+                                                          : std::optional<QString>(loaded.localizations.first().locale);
+    if (before && !(*before == loaded.version.state)) recordStateChange(*before, loaded.version.state, loaded);
+    m_isLoading = false;
+    emit snapshotChanged();
+    emit draftsChanged();
+}
+
+QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
+    if (m_selectedAppID == appID && !m_versions.isEmpty()) co_return;
+    m_selectedAppID = appID;
+    m_defaults.setString(StoreReleaseSettings::selectedAppID, appID);
+    m_versions.clear();
+    m_snapshot.reset();
+    m_snapshotLoads.invalidate();
+    m_reviews.clear();
+    m_reviewsAppID.reset();
+    m_selectedReviewID.reset();
+    emit snapshotChanged();
+    emit reviewsChanged();
+    co_await loadVersions();
+}
+
+QCoro::Task<void> StoreReleaseController::selectVersion(QString versionID) {
+    if (m_selectedVersionID == versionID) co_return;
+    m_selectedVersionID = versionID;
+    m_snapshot.reset();
+    m_shotDisplayType.reset();
+    emit snapshotChanged();
+    co_await reload(false);
+}
+
+std::optional<StoreBuild> StoreReleaseController::iconBuild(const StoreSnapshot &snapshot) {
+    if (snapshot.build) return snapshot.build;
+    std::optional<StoreBuild> newest;
+    for (const StoreBuild &build : snapshot.builds) {
+        if (!build.isUsable()) continue;
+        const auto date = [](const StoreBuild &b) {
+            return b.uploadedDate ? b.uploadedDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        };
+        if (!newest || date(build) > date(*newest)) newest = build;
+    }
+    return newest;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+class StoreCustomerReviewDetail;
+class StoreRatingBar;
+class StoreReleaseController;
+class StoreReviewChip;
+class StoreStars;
+class VeskLabel;
+class VeskLoadingOverlay;
+
+// The reviews page of the App Store window: the rating summary and the filters on the left, the
+// filtered reviews in the middle and the selected review with its reply on the right. It keeps
+// no state of its own: it draws the controller's reviews and filter and calls its operations.
+// While no reviews are loaded it shows the load error, the loading indicator or the empty text.
+class StoreReviewsSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreReviewsSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+
+    enum class State { error, reviews, empty };
+    State state() const;
+    StoreCustomerReviewDetail *detail() const { return m_detail; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildSidebar();
+    QWidget *buildList();
+    void refresh();
+    void refreshSidebar();
+    void refreshList();
+    void reloadReviews();
+
+    StoreReleaseController &m_controller;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_errorHolder = nullptr;
+    QString m_errorShown;
+    QWidget *m_emptyLoading = nullptr;
+    QWidget *m_emptyIdle = nullptr;
+    VeskLabel *m_average = nullptr;
+    StoreStars *m_averageStars = nullptr;
+    VeskLabel *m_countLine = nullptr;
+    QList<StoreRatingBar *> m_bars;
+    QList<VeskLabel *> m_barCounts;
+    QList<StoreReviewChip *> m_starChips;
+    QList<StoreReviewChip *> m_replyChips;
+    QComboBox *m_territory = nullptr;
+    QComboBox *m_sort = nullptr;
+    VeskLabel *m_listCount = nullptr;
+    QWidget *m_newTag = nullptr;
+    QWidget *m_markAll = nullptr;
+    QToolButton *m_reload = nullptr;
+    QLineEdit *m_search = nullptr;
+    QStackedWidget *m_listPages = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    StoreCustomerReviewDetail *m_detail = nullptr;
+    VeskLoadingOverlay *m_overlay = nullptr;
+    bool m_refreshing = false;
+};

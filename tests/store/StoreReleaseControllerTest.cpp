@@ -1,0 +1,341 @@
+#include "appstoreconnect/AppleConnectStore.h"
+#include "platform/Defaults.h"
+#include "store/StoreReleaseController.h"
+#include "support/ManualTimers.h"
+#include "support/TestSupport.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
+#include "support/appstoreconnect/FakeListingAPI.h"
+#include "support/credentials/TestKeys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+// The controller against the listing fake, with driven time and recorded notifications.
+struct ReleaseRig : ConnectKeySet {
+    FakeListingAPI fake{TestKeys::p256().publicPem, issuer(), keyID()};
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+    QDateTime clock = QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate);
+    QList<std::pair<QString, QString>> notices;
+    std::unique_ptr<StoreReleaseController> controller;
+
+    ReleaseRig() {
+        fake.seedListing();
+        AppleConnectStore::saveKeySets({credentials}, defaults);
+    }
+    QString staging() { return dir.filePath(QStringLiteral("staging")); }
+    StoreReleaseController &make() {
+        StoreReleaseController::Environment env;
+        env.api = StoreConnectAPI::live(connectionTo(fake.baseURL()));
+        env.now = [this] { return clock; };
+        env.stagingFolder = staging();
+        env.timers = timers;
+        env.notify = [this](const QString &title, const QString &body) { notices.append({title, body}); };
+        controller = std::make_unique<StoreReleaseController>(defaults, env);
+        return *controller;
+    }
+    // Started, with the snapshot and the first reviews in.
+    StoreReleaseController &started() {
+        StoreReleaseController &c = make();
+        c.start();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot() && c.reviewsAppID().has_value(); }));
+        return c;
+    }
+    int reviewListings() { return int(fake.api().requestsTo(QStringLiteral("/v1/apps/A1/customerReviews")).size()); }
+    void settle(StoreReleaseController &c) {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.isLoadingReviews(); }));
+    }
+    // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.
+    QString stagedFile(const QString &name, const QByteArray &bytes) {
+        const QString folder = QDir(staging()).filePath(QStringLiteral("0F6B2C1E-8D44-4F43-9E0B-2B1D4C5A6E7F"));
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        TestSupport::writeFile(path, bytes);
+        return path;
+    }
+};
+
+QString historyKinds(const StoreReleaseController &c) {
+    QStringList kinds;
+    for (const StoreHistoryEntry &entry : c.history())
+        kinds << StoreHistoryEntry::kindName(entry.kind);
+    return kinds.join(QLatin1Char(','));
+}
+} // namespace
+
+TEST(StoreReleaseController, startLoadsTheOnlyAppItsVersionAndImportsADraftOnce) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+    EXPECT_EQ(c.selectedAppID(), QStringLiteral("A1"));
+    EXPECT_FALSE(rig.defaults.contains(StoreReleaseSettings::selectedAppID)); // chosen, not stored
+    EXPECT_EQ(c.selectedVersionID(), QStringLiteral("V1"));
+    EXPECT_EQ(c.selectedLocale(), QStringLiteral("ko"));
+    EXPECT_EQ(c.lastChecked(), rig.clock);
+    ASSERT_TRUE(c.currentDraft());
+    EXPECT_EQ(c.currentDraft()->importedAt, rig.clock);
+    ASSERT_EQ(c.history().size(), 1);
+    EXPECT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::imported);
+    EXPECT_EQ(c.history()[0].detail, QStringLiteral("2.0 · 2개 언어 · 스크린샷 2장"));
+    EXPECT_FALSE(c.isLoadingApps());
+    EXPECT_FALSE(c.isLoading());
+
+    c.start();
+    EXPECT_EQ(c.startCount(), 1);
+    EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/apps")).size(), 1);
+    rig.settle(c);
+    SyncWait::run(c.reload(false));
+    EXPECT_EQ(c.history().size(), 1); // a reload of a known version records nothing
+
+    // What was stored reads back in the next run.
+    StoreReleaseController again(rig.defaults, {});
+    EXPECT_EQ(again.drafts(), c.drafts());
+    EXPECT_EQ(again.history(), c.history());
+}
+
+TEST(StoreReleaseController, usableKeysOnlyAndTheChoiceFallsBackToTheFirst) {
+    ReleaseRig rig;
+    AppleConnectCredentials missingFile = rig.credentials;
+    missingFile.keyID = QStringLiteral("AAAAAAAAAA");
+    missingFile.keyPath = rig.dir.filePath(QStringLiteral("gone.p8"));
+    AppleConnectCredentials blankIssuer = rig.credentials;
+    blankIssuer.keyID = QStringLiteral("BBBBBBBBBB");
+    blankIssuer.issuerID = QStringLiteral(" \t ");
+    AppleConnectStore::saveKeySets({missingFile, blankIssuer, rig.credentials}, rig.defaults);
+    AppleConnectStore::setSelectedKeyID(missingFile.keyID, rig.defaults);
+    StoreReleaseController &c = rig.make();
+    ASSERT_EQ(c.keySets().size(), 1);
+    EXPECT_EQ(c.selectedKeyID(), rig.credentials.keyID);
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(rig.defaults), rig.credentials.keyID);
+}
+
+TEST(StoreReleaseController, withoutKeysStartLoadsNothing) {
+    ReleaseRig rig;
+    AppleConnectStore::saveKeySets({}, rig.defaults);
+    StoreReleaseController &c = rig.make();
+    c.start();
+    EXPECT_EQ(c.startCount(), 1);
+    EXPECT_FALSE(c.isReviewCheckScheduled());
+    EXPECT_TRUE(rig.fake.api().requestsTo(QStringLiteral("/v1/apps")).isEmpty());
+}
+
+TEST(StoreReleaseController, aStateChangeIsRecordedAndAnnounced) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    QJsonObject attributes = rig.fake.version.value(QLatin1String("attributes")).toObject();
+    attributes.insert(QStringLiteral("appStoreState"), QStringLiteral("REJECTED"));
+    rig.fake.version.insert(QStringLiteral("attributes"), attributes);
+    SyncWait::run(c.reload(true));
+    ASSERT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::stateChanged);
+    EXPECT_EQ(c.history()[0].info->value(QStringLiteral("old")), QStringLiteral("PREPARE_FOR_SUBMISSION"));
+    EXPECT_EQ(c.history()[0].info->value(QStringLiteral("new")), QStringLiteral("REJECTED"));
+    ASSERT_EQ(rig.notices.size(), 1);
+    EXPECT_EQ(rig.notices[0].second, QStringLiteral("거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요."));
+    EXPECT_EQ(c.versions().first().state.kind(), StoreVersionState::Kind::rejected);
+}
+
+TEST(StoreReleaseController, applySendsTextsNotesAndScreenshotsAndEmptiesTheDraft) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    c.setNotes(QStringLiteral("new notes"));
+    const QString staged = rig.stagedFile(QStringLiteral("new.png"), QByteArray(1000, 'x'));
+    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::local(staged, QStringLiteral("new.png")),
+                   StoreShotItem::remote(QStringLiteral("S1"))},
+                  QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    ASSERT_EQ(c.plan()->count(), 4);
+
+    SyncWait::run(c.apply());
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+    EXPECT_FALSE(c.uploadProgress());
+    EXPECT_TRUE(c.appliedShots().isEmpty());
+    const StoreDraft draft = *c.currentDraft();
+    EXPECT_TRUE(draft.edits.isEmpty());
+    EXPECT_FALSE(draft.editedNotes);
+    EXPECT_FALSE(draft.shotEdits);
+    EXPECT_EQ(c.plan()->count(), 0);
+    ASSERT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::applied);
+    EXPECT_EQ(c.history()[0].detail, QStringLiteral("텍스트 1개 · 심사 노트 · 스크린샷 ko"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(staged).path())); // the uploaded file's folder is gone
+    EXPECT_EQ(rig.fake.sets[0].screenshots.size(), 3);
+    EXPECT_EQ(rig.fake.sets[0].screenshots.first(), QStringLiteral("S2"));
+    EXPECT_EQ(rig.fake.sets[0].screenshots.last(), QStringLiteral("S1"));
+}
+
+TEST(StoreReleaseController, aRefusedApplyShowsTheStepAndTheRoleHint) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    rig.fake.failOnce.insert(QStringLiteral("PATCH /v1/appStoreVersionLocalizations/L-ko"),
+                             FakeConnectAPI::error(403, QStringLiteral("FORBIDDEN_ERROR"),
+                                                   QStringLiteral("This request is forbidden for security reasons")));
+    SyncWait::run(c.apply());
+    EXPECT_TRUE(c.errorText().endsWith(
+        QStringLiteral("메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.")))
+        << c.errorText().toStdString();
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_EQ(historyKinds(c), QStringLiteral("imported"));
+    EXPECT_EQ(c.currentDraft()->edits.value(QStringLiteral("ko")).value(StoreField::keywords), QStringLiteral("새 키워드"));
+}
+
+TEST(StoreReleaseController, oneActionAtATime) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    QCoro::Task<void> applying = c.apply();
+    EXPECT_EQ(c.busyAction(), QStringLiteral("적용하는 중…"));
+    SyncWait::run(c.release()); // refused while the apply runs
+    SyncWait::run(std::move(applying));
+    EXPECT_TRUE(rig.fake.releaseRequests.isEmpty());
+    EXPECT_EQ(historyKinds(c), QStringLiteral("applied,imported"));
+}
+
+TEST(StoreReleaseController, submitNeedsAnAppliedDraftAndRecordsTheBuild) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setNotes(QStringLiteral("edited"));
+    SyncWait::run(c.submit());
+    EXPECT_EQ(c.errorText(), QStringLiteral("적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요."));
+    EXPECT_EQ(c.busyAction(), QString());
+    c.setNotes(QStringLiteral("old notes"));
+    SyncWait::run(c.submit());
+    EXPECT_EQ(c.errorText(), QString());
+    ASSERT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::submitted);
+    EXPECT_EQ(c.history()[0].detail, QStringLiteral("2.0 · 빌드 -"));
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("심사에 제출했습니다."));
+    EXPECT_TRUE(rig.fake.submissions.first().submitted);
+}
+
+TEST(StoreReleaseController, attachReleaseAndNewVersion) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    SyncWait::run(c.attachBuild(c.snapshot()->builds.first()));
+    EXPECT_EQ(rig.fake.linkedBuildID, QStringLiteral("B1"));
+    EXPECT_EQ(c.history()[0].title, QStringLiteral("빌드 12 연결"));
+    ASSERT_TRUE(c.snapshot()->build);
+
+    SyncWait::run(c.release());
+    EXPECT_EQ(rig.fake.releaseRequests.size(), 1);
+    EXPECT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::released);
+
+    SyncWait::run(c.createVersion(QStringLiteral("2.1.0\n")));
+    EXPECT_FALSE(c.errorText().isEmpty());
+    EXPECT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::released);
+    SyncWait::run(c.createVersion(QStringLiteral(" 2.1.0\t")));
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(c.versions().first().versionString, QStringLiteral("2.1.0"));
+    EXPECT_EQ(c.selectedVersionID(), c.versions().first().id);
+    EXPECT_EQ(c.history()[0].title, QStringLiteral("2.1.0 만듦"));
+    EXPECT_EQ(c.section(), StoreReleaseController::Section::text);
+    EXPECT_EQ(c.textMode(), StoreReleaseController::TextMode::byField);
+}
+
+TEST(StoreReleaseController, errorTextsOfFailedWrites) {
+    const auto text = [](auto error) { return StoreReleaseController::applyErrorText(std::make_exception_ptr(error)); };
+    EXPECT_TRUE(text(AppleConnectClient::ClientError::http(403, QStringLiteral("no")))
+                    .endsWith(QStringLiteral("\n\n메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.")));
+    const AppleConnectClient::ClientError unauthorized = AppleConnectClient::ClientError::http(401, QStringLiteral("no"));
+    EXPECT_EQ(text(unauthorized), AppleConnectClient::userMessage(unauthorized));
+    const StoreApplyError stopped({{QStringLiteral("ko"), QStringLiteral("en-US")}, false, {}}, QStringLiteral("ja"),
+                                  std::make_exception_ptr(unauthorized), QString());
+    EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 은 적용했고, ja 에서 멈췄습니다.\n") +
+                                 AppleConnectClient::userMessage(unauthorized));
+}
+
+TEST(StoreReleaseController, firstReviewLoadAnnouncesNothingAndMarksAllSeen) {
+    ReleaseRig rig;
+    rig.fake.addReviews(3);
+    StoreReleaseController &c = rig.started();
+    EXPECT_EQ(c.reviews().size(), 3);
+    EXPECT_EQ(c.unseenReviewCount(), 0);
+    EXPECT_EQ(c.toastMessage(), QString());
+    EXPECT_EQ(c.selectedReviewID(), rig.fake.reviews.first().id);
+    EXPECT_TRUE(rig.notices.isEmpty());
+}
+
+TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    ASSERT_TRUE(c.isReviewCheckScheduled());
+    EXPECT_EQ(rig.reviewListings(), 1);
+    rig.fake.addReviews(7, QStringLiteral("N"));
+    rig.timers->advance(std::chrono::seconds(299));
+    EXPECT_EQ(rig.reviewListings(), 1); // never before five minutes
+    rig.timers->advance(std::chrono::seconds(1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.reviews().size() == 7; }));
+    EXPECT_TRUE(c.toastMessage().startsWith(QStringLiteral("새 리뷰 7개가 들어왔습니다 · ★")));
+    EXPECT_EQ(c.toastMessage().count(QStringLiteral("★")), 5);
+    ASSERT_EQ(rig.notices.size(), 1);
+    EXPECT_EQ(rig.notices[0].first, QStringLiteral("앱: 새 리뷰 7개"));
+    EXPECT_TRUE(rig.notices[0].second.startsWith(QStringLiteral("「")));
+    EXPECT_EQ(c.unseenReviewCount(), 7);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.isReviewCheckScheduled(); }));
+
+    c.setAutoCheck(false);
+    EXPECT_FALSE(c.isReviewCheckScheduled());
+    rig.timers->advance(std::chrono::seconds(600));
+    EXPECT_EQ(rig.reviewListings(), 2);
+    EXPECT_FALSE(rig.defaults.boolean(StoreReleaseSettings::autoCheck, true));
+}
+
+TEST(StoreReleaseController, repliesArePostedAndDeleted) {
+    ReleaseRig rig;
+    rig.fake.addReviews(1);
+    StoreReleaseController &c = rig.started();
+    const QString id = c.reviews().first().id;
+    c.setReplyDraft(QString(5971, QLatin1Char('a')), id);
+    SyncWait::run(c.postReply(id));
+    EXPECT_TRUE(rig.fake.responses.isEmpty()); // over the limit: nothing sent
+
+    c.setReplyDraft(QStringLiteral("  감사합니다 \n"), id);
+    rig.fake.failOnce.insert(QStringLiteral("POST /v1/customerReviewResponses"),
+                             FakeConnectAPI::error(500, QStringLiteral("UNEXPECTED_ERROR"), QStringLiteral("Oops")));
+    SyncWait::run(c.postReply(id));
+    EXPECT_FALSE(c.errorText().isEmpty());
+    EXPECT_EQ(c.replyDrafts().value(id), QStringLiteral("  감사합니다 \n")); // kept after a failure
+
+    SyncWait::run(c.postReply(id));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+    ASSERT_TRUE(c.reviews().first().response);
+    EXPECT_EQ(c.reviews().first().response->responseBody, QStringLiteral("감사합니다"));
+    EXPECT_FALSE(c.replyDrafts().contains(id));
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
+
+    SyncWait::run(c.deleteReply(id));
+    EXPECT_FALSE(c.reviews().first().response);
+    EXPECT_TRUE(rig.fake.responses.isEmpty());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("답변을 지웠습니다."));
+}
+
+TEST(StoreReleaseController, aRefusedReviewListingNamesTheRoleEvenWhenQuiet) {
+    ReleaseRig rig;
+    rig.fake.failOnce.insert(QStringLiteral("GET /v1/apps/A1/customerReviews"),
+                             FakeConnectAPI::error(403, QStringLiteral("FORBIDDEN_ERROR"), QStringLiteral("Forbidden")));
+    StoreReleaseController &c = rig.make();
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.reviewsError().isEmpty(); }));
+    EXPECT_EQ(c.reviewsError(),
+              QStringLiteral("이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다."));
+}
+
+TEST(StoreReleaseController, anApplyKeepsToItsVersionAfterASwitch) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    QCoro::Task<void> applying = c.apply();
+    SyncWait::run(c.selectVersion(QStringLiteral("V2")));
+    SyncWait::run(std::move(applying));
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_FALSE(c.drafts().contains(QStringLiteral("V2")));
+    EXPECT_TRUE(c.drafts().value(QStringLiteral("V1")).edits.isEmpty()); // what was sent left its own draft
+    EXPECT_FALSE(c.hasSnapshot());
+}
