@@ -9,6 +9,8 @@ packages=(
     # Qt 6 and friends
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
     qt6-httpserver-dev qt6-websockets-dev qt6-image-formats-plugins libqt6svg6
+    # Qt's own dialogs (file chooser, message buttons) in the display language
+    qt6-translations-l10n
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     # format and crypto libraries
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
