@@ -312,3 +312,16 @@ TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr && !tab.tools.isWorking(); }, 20000));
     EXPECT_TRUE(tab.trashed.isEmpty()) << "declined while a build runs";
 }
+
+// A section first shown after its tab became active loads by itself: the jar check and both
+// sizes end in a value, and the versions are read for the selected module.
+TEST(AndroidToolsView, ASectionLoadsWhenItIsFirstShown) {
+    Tab tab;
+    openToolsProject(tab);
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::sdk);
+    EXPECT_FALSE(tab.tools.bundletoolChecked());
+    EXPECT_FALSE(tab.tools.cacheSizeKnown());
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.tools.versions(); }, 20000));
+    EXPECT_EQ(tab.calls(), QStringList{root + QStringLiteral("|app")});
+}

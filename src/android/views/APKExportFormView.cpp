@@ -81,6 +81,8 @@ APKExportFormView::Section APKExportFormView::section() const {
 }
 
 void APKExportFormView::selectSection(Section section) {
+    if (section != this->section())
+        scrollToTopOnNextRefresh();
     m_form.defaults().setString(sectionKey, APKFormSections::rawValue(section));
     scheduleRefresh();
 }
@@ -98,6 +100,7 @@ APKFormTexts::HeaderState APKExportFormView::headerState() const {
     state.isInspectingModule = m_form.isInspectingModule();
     state.isLoadingJVMs = m_form.isLoadingJVMs();
     state.analysisFailed = m_form.discoverPhase() == IPABuildPhase::failed;
+    state.failed = m_queue.failedJobs && !m_startedJobs.isEmpty() ? m_queue.failedJobs(m_startedJobs) : 0;
     state.discoverError = m_form.discoverError();
     state.notice = m_form.notice();
     state.running = m_queue.runningJobs ? m_queue.runningJobs() : 0;
@@ -131,9 +134,10 @@ void APKExportFormView::startBuild() {
     const QList<APKJobSpec> specs = m_form.prepareBuild();
     if (specs.isEmpty())
         return;
+    m_startedJobs.clear();
     for (const APKJobSpec &spec : specs)
         if (m_queue.enqueue)
-            m_queue.enqueue(spec);
+            m_startedJobs << m_queue.enqueue(spec);
     m_form.reportQueued(static_cast<int>(specs.size()));
     scheduleRefresh();
 }
@@ -153,6 +157,7 @@ void APKExportFormView::chooseOutputFolder() {
 void APKExportFormView::queueChanged() { scheduleRefresh(); }
 
 void APKExportFormView::tabActivated() {
+    // A tool section opened later reads the toolchain itself when it is first shown.
     if (m_panel)
         for (AndroidToolsView *view : m_panel->findChildren<AndroidToolsView *>())
             view->reloadTab();

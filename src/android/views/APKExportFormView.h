@@ -8,7 +8,9 @@
 #include "releaseform/views/ReleaseFormPage.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -36,7 +38,10 @@ public:
     using PlayField = APKFormController::PlayField;
 
     struct QueuePort {
-        std::function<void(const APKJobSpec &)> enqueue;
+        // Queues a job and returns its identity.
+        std::function<QUuid(const APKJobSpec &)> enqueue;
+        // How many of these jobs have failed.
+        std::function<int(const QList<QUuid> &jobs)> failedJobs;
         std::function<int()> runningJobs;
         std::function<int()> queuedJobs;
         std::function<void()> openQueue;
@@ -101,6 +106,8 @@ private:
     AndroidToolsController &m_tools;
     AndroidToolsNeighbours &m_neighbours;
     QueuePort m_queue;
+    // The jobs the last build started, so the page can say when they fail.
+    QList<QUuid> m_startedJobs;
     FileChooser m_fileChooser;
     std::optional<FormFocusTarget> m_highlighted;
     std::optional<PlayField> m_highlightedPlay;

@@ -7,6 +7,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -29,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -387,9 +389,19 @@ AndroidToolsView::AndroidToolsView(AndroidToolsController &tools, APKFormControl
     redrawNow();
 }
 
-void AndroidToolsView::reloadTab() {
-    m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule());
-    m_tools.refreshBundletool(m_form.selectedJavaHome(), false);
+void AndroidToolsView::reload(AndroidToolsController &tools, const APKFormController &form) {
+    tools.refreshToolchain(form.gradleRootPath(), form.selectedModule());
+    tools.refreshBundletool(form.selectedJavaHome(), false);
+}
+
+void AndroidToolsView::reloadTab() { reload(m_tools, m_form); }
+
+void AndroidToolsView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    reloadTab();
 }
 
 bool AndroidToolsView::isBuildingThisProject() const {
@@ -628,7 +640,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
             const QString path = install.path;
             lines << row({version, text(AndroidToolchain::GradleInstall::displayName(install.source), 11, VeskColor::inkSecondary),
                           pathLine(path, 10.5, VeskColor::inkTertiary, path), nullptr,
-                          iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+                          iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                      [path] { FileReveal::instance().reveal({path}); })},
                          8);
         }
@@ -740,7 +752,7 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
             line << text(view.version.isEmpty() ? tr("버전 확인 실패") : view.version, 11.5,
                          view.version.isEmpty() ? VeskColor::bad : VeskColor::inkSecondary, QFont::DemiBold, !view.version.isEmpty());
             line << nullptr;
-            line << iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+            line << iconButton(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                [jar] { FileReveal::instance().reveal({jar}); });
         }
         const P::Styled explanation = P::bundletoolExplanation(view);

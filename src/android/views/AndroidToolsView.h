@@ -35,8 +35,10 @@ public:
                      std::optional<Section> section = std::nullopt, QWidget *parent = nullptr);
 
     // Reads the toolchain for the form's project and checks the bundletool jar again; the host
-    // calls it when the tab holding the view becomes active.
+    // calls it when the tab holding the view becomes active, and a view calls it when it is
+    // first shown, so a section opened after the tab became active loads too.
     void reloadTab();
+    static void reload(AndroidToolsController &tools, const APKFormController &form);
 
     bool isBuildingThisProject() const;
     bool cleanTargetsMatchProject() const;
@@ -56,6 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void arrangePair();
@@ -88,4 +91,5 @@ private:
     QPointer<QWidget> m_bundletoolCheck;
     QPointer<VeskDialog> m_dialog;
     QTimer m_redraw;
+    bool m_shownOnce = false;
 };

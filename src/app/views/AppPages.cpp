@@ -138,7 +138,14 @@ void AppPages::registerServices() {
     m_services.keep(std::move(iosPort));
 
     APKExportFormView::QueuePort androidPort;
-    androidPort.enqueue = [queue](const APKJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
+    androidPort.enqueue = [queue](const APKJobSpec &spec) { return queue->enqueue(ArchiveJobSpec(spec)); };
+    androidPort.failedJobs = [queue](const QList<QUuid> &jobs) {
+        int failed = 0;
+        for (const QUuid &id : jobs)
+            if (const std::optional<IPAJob> job = queue->job(id); job && job->status == IPAJobStatus::failed)
+                ++failed;
+        return failed;
+    };
     androidPort.runningJobs = [queue] { return queue->runningJobs(); };
     androidPort.queuedJobs = [queue] { return queue->queuedJobs(); };
     androidPort.openQueue = [queue] { queue->setQueuePresented(true); };

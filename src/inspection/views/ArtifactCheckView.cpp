@@ -1,7 +1,7 @@
 #include "inspection/views/ArtifactCheckView.h"
 
 #include "inspection/views/InspectionGroupsLayout.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"

@@ -103,6 +103,8 @@ ExportFormView::Section ExportFormView::section() const {
 }
 
 void ExportFormView::selectSection(Section section) {
+    if (section != this->section())
+        scrollToTopOnNextRefresh();
     m_form.defaults().setString(sectionKey, IPAFormController::sectionRawValue(section));
     scheduleRefresh();
 }

@@ -3,10 +3,11 @@
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectionMessageLine.h"
 #include "jobs/IPAJobQueue.h"
-#include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
+#include "jobs/views/JobQueueWidgets.h"
 #include "kit/VeskTextScale.h"
 #include "platform/OffThreadTask.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -232,8 +233,8 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     connect(inspect, &QAbstractButton::clicked, this,
             [artifact, platform] { ArtifactCheckController::postOpenInInspector(artifact, platform); });
     l->addWidget(inspect);
-    auto *finder = outlineButton(tr("Finder에서 보기"), QStringLiteral("folder"), false, w);
-    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 Finder 에서 선택합니다"));
+    auto *finder = outlineButton(PlatformWords::revealInFileManager(), QStringLiteral("folder"), false, w);
+    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다").arg(PlatformWords::fileManagerName()));
     connect(finder, &QAbstractButton::clicked, this, [this, id = m_job.id] { m_queue.revealJobFiles(id); });
     l->addWidget(finder);
     return w;

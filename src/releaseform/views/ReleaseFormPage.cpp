@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,6 +123,10 @@ void ReleaseFormPage::refreshNow() {
     refreshHeader();
     rebuildSidebar();
     rebuildPanel();
+    if (m_scrollToTop && m_mainScroll) {
+        m_scrollToTop = false;
+        m_mainScroll->verticalScrollBar()->setValue(0);
+    }
 }
 
 ReleaseFormPage::ReleaseFormPage(QWidget *parent) : QWidget(parent) {

@@ -63,6 +63,9 @@ protected:
     // Never redraws inside the handler of a control the redraw replaces.
     void scheduleRefresh();
     bool isRefreshScheduled() const { return m_refreshScheduled; }
+    // The next redraw shows another section: it opens at its top, with its heading, not at the
+    // offset the previous section was scrolled to.
+    void scrollToTopOnNextRefresh() { m_scrollToTop = true; }
     // Runs action after delayMs unless the page is gone by then.
     virtual void later(int delayMs, std::function<void()> action) = 0;
     virtual bool hasProject() const = 0;
@@ -82,5 +85,6 @@ protected:
 private:
     FolderChooser m_chooser;
     bool m_refreshScheduled = false;
+    bool m_scrollToTop = false;
     bool m_firstShown = false;
 };
