@@ -16,6 +16,8 @@ packages=(
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
+    # the start-up benchmark watches windows appear on its own X server
+    libxcb1-dev
     # a real browser that opens the generated install pages
     chromium
     # a display and a keyring for tests, a Korean font for every screen
