@@ -507,6 +507,14 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
     ready.playEnabled = false;
     EXPECT_EQ(APKFormSections::sectionDetail(Section::play, ready, h.tools), QStringLiteral("꺼짐"));
 
+    // Before the tools have read the SDK, the sidebar names the one the form found for the
+    // project, as the environment card does, instead of saying there is none.
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("SDK 없음"));
+    ready.sdk.path = QStringLiteral("/usr/lib/android-sdk");
+    ready.sdk.exists = true;
+    ready.sdk.platforms = {QStringLiteral("android-23")};
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("android-23"));
+
     // Where the fields live, and the steps that follow.
     EXPECT_EQ(APKFormSections::targetSection(FormFocusTarget::jdk, ready), Section::environment);
     EXPECT_EQ(APKFormSections::targetSection(FormFocusTarget::version, ready), Section::project);

@@ -65,6 +65,9 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
         if (!isRefreshScheduled())
             rebuildSidebar();
     });
+    // The sidebar's tool summaries follow a new project or module even with no tool section open.
+    for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
+        connect(&m_form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
     VeskStyle::follow(this, [this] { scheduleRefresh(); });
     refreshNow();
 }
@@ -124,6 +127,7 @@ APKFormSections::FormFacts APKExportFormView::formFacts() const {
     facts.outputFolderPath = m_form.outputFolderPath();
     facts.playEnabled = m_form.play().enabled;
     facts.playTrack = m_form.play().track;
+    facts.sdk = m_form.state().sdk;
     return facts;
 }
 
@@ -157,10 +161,9 @@ void APKExportFormView::chooseOutputFolder() {
 void APKExportFormView::queueChanged() { scheduleRefresh(); }
 
 void APKExportFormView::tabActivated() {
-    // A tool section opened later reads the toolchain itself when it is first shown.
-    if (m_panel)
-        for (AndroidToolsView *view : m_panel->findChildren<AndroidToolsView *>())
-            view->reloadTab();
+    // The sidebar sums the tools up too, so they are read whether or not a tool section is open;
+    // one read for the page, not one for each view the last redraw made.
+    AndroidToolsView::reload(m_tools, m_form);
 }
 
 // ---- the jump to a field -------------------------------------------------------------------------

@@ -375,11 +375,10 @@ AndroidToolsView::AndroidToolsView(AndroidToolsController &tools, APKFormControl
                         &APKFormController::selectedJavaHomeChanged, &APKFormController::outputFolderPathChanged,
                         &APKFormController::installedJVMsChanged})
         connect(&form, signal, this, &AndroidToolsView::scheduleRedraw);
-    // A new project or module is read at once; only reloadTab checks the jar again.
-    connect(&form, &APKFormController::gradleRootPathChanged, this,
-            [this] { m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
-    connect(&form, &APKFormController::selectedModuleChanged, this,
-            [this] { m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
+    // A new project or module is read at once (once, however many views show it); only
+    // reloadTab checks the jar again.
+    for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
+        connect(&form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
     // The build form uses the jar this tab settles on.
     connect(&tools, &AndroidToolsController::bundletoolResolutionChanged, this,
             [this](const AndroidToolsController::BundletoolResolution &resolution) {
@@ -394,14 +393,17 @@ void AndroidToolsView::reload(AndroidToolsController &tools, const APKFormContro
     tools.refreshBundletool(form.selectedJavaHome(), false);
 }
 
+void AndroidToolsView::ensureLoaded(AndroidToolsController &tools, const APKFormController &form) {
+    tools.ensureToolchain(form.gradleRootPath(), form.selectedModule());
+    tools.ensureBundletool(form.selectedJavaHome());
+}
+
 void AndroidToolsView::reloadTab() { reload(m_tools, m_form); }
 
 void AndroidToolsView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    reloadTab();
+    // The form makes its views again on every redraw: what one of them read already stands.
+    ensureLoaded(m_tools, m_form);
 }
 
 bool AndroidToolsView::isBuildingThisProject() const {

@@ -35,10 +35,12 @@ public:
                      std::optional<Section> section = std::nullopt, QWidget *parent = nullptr);
 
     // Reads the toolchain for the form's project and checks the bundletool jar again; the host
-    // calls it when the tab holding the view becomes active, and a view calls it when it is
-    // first shown, so a section opened after the tab became active loads too.
+    // calls it when the tab holding the view becomes active.
     void reloadTab();
     static void reload(AndroidToolsController &tools, const APKFormController &form);
+    // Reads what was never read for the form's project and module; a view calls it when it
+    // comes on screen, so a section opened after the tab became active loads too.
+    static void ensureLoaded(AndroidToolsController &tools, const APKFormController &form);
 
     bool isBuildingThisProject() const;
     bool cleanTargetsMatchProject() const;
@@ -91,5 +93,4 @@ private:
     QPointer<QWidget> m_bundletoolCheck;
     QPointer<VeskDialog> m_dialog;
     QTimer m_redraw;
-    bool m_shownOnce = false;
 };
