@@ -83,7 +83,6 @@ public:
     ProjectGitBar *gitBar() const { return m_gitBar; }
     QWidget *panel() const { return m_panel; }
     QWidget *sidebar() const { return m_sidebar; }
-    QScrollArea *mainScroll() const { return m_mainScroll; }
     // The widget a target scrolls to in the section on screen, or none.
     QWidget *anchor(FormFocusTarget target) const { return m_anchors.value(target); }
     const QList<FocusHighlight *> &rings() const { return m_rings; }

@@ -34,6 +34,9 @@ public:
 
     // Runs the redraw a change scheduled, now (tests).
     void refreshNow();
+    // The two columns: the step sidebar and the panel of the chosen step.
+    QScrollArea *sideScroll() const { return m_sideScroll; }
+    QScrollArea *mainScroll() const { return m_mainScroll; }
     // Queues the build, or points at the form's first problem.
     virtual void startBuild() = 0;
     // Asks for the project folder and opens it.
