@@ -35,14 +35,9 @@ QScrollArea *releaseFormScroll(QWidget *parent, bool showsBar) {
 } // namespace
 
 void ReleaseFormPage::buildFrame(const Frame &frame) {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = releaseFormScroll(this, true);
-    page->setObjectName(QStringLiteral("pageScroll"));
-    auto *pageContent = new QWidget;
-    pageContent->setAutoFillBackground(false);
-    page->setWidget(pageContent);
-    outer->addWidget(page);
+    // The header stays in place and the two columns scroll, each on its own: one scroll area
+    // for what a step shows, never a page that scrolls around it.
+    QWidget *pageContent = this;
     auto *body = new QVBoxLayout(pageContent);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(14);
@@ -103,8 +98,10 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     m_mainLayout->addStretch();
     m_mainScroll->setWidget(mainContent);
     work->addWidget(m_mainScroll, 1);
-    m_sideScroll->setMinimumHeight(240);
-    m_mainScroll->setMinimumHeight(240);
+    // On the smallest window at the largest text the header takes most of the height; the
+    // columns still scroll in what is left rather than push the header out of the window.
+    for (QScrollArea *column : {m_sideScroll, m_mainScroll})
+        column->setMinimumHeight(48);
     body->addLayout(work, 1);
 }
 

@@ -56,8 +56,7 @@ protected:
     };
     // Lays the page out: the title row with the build button (also Ctrl+Return) and the status
     // box, the guide card and the Git bar, then the step sidebar beside the step panel, each in a
-    // scroll area. On a window too short for the header and a usable work area the whole page
-    // scrolls instead of squeezing the steps away.
+    // scroll area of its own.
     void buildFrame(const Frame &frame);
     // Asks for a folder, starting at current or, without one, at home; empty when none was chosen.
     QString askFolder(const QString &caption, const QString &current) const;
