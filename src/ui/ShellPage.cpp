@@ -114,6 +114,8 @@ BlankPage::BlankPage(const PageContext &context, const QString &line) : ShellPag
     auto *heading = new VeskLabel(pageTitle(), 22, QFont::Bold, VeskColor::ink, this);
     heading->setObjectName(QStringLiteral("blankPageHeading"));
     layout->addWidget(heading);
+    // The heading says what the window title says (a tab's chosen section names both).
+    connect(this, &ShellPage::chromeChanged, heading, [this, heading] { heading->setText(effectiveTitle()); });
     auto *text = new VeskLabel(m_line, 14, QFont::Normal, VeskColor::inkSecondary, this);
     text->setObjectName(QStringLiteral("blankPageLine"));
     text->setWrap(true);

@@ -146,6 +146,13 @@ TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
     EXPECT_EQ(nav.shownProfileSection(), ProfileSection::download);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("프로파일 다운로드"));
     EXPECT_TRUE(nav.screenName().startsWith(QStringLiteral("ios/profiles/profiles/download/")));
+    // The page's heading says the same as the window title.
+    QList<VeskLabel *> headings;
+    for (VeskLabel *label : space->findChildren<VeskLabel *>(QStringLiteral("blankPageHeading")))
+        if (label->isVisible())
+            headings << label;
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings.first()->text(), QStringLiteral("프로파일 다운로드"));
 
     nav.selectTab(RootTab::store);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
