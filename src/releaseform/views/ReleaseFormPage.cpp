@@ -98,10 +98,13 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     m_mainLayout->addStretch();
     m_mainScroll->setWidget(mainContent);
     work->addWidget(m_mainScroll, 1);
-    // On the smallest window at the largest text the header takes most of the height; the
-    // columns still scroll in what is left rather than push the header out of the window.
-    for (QScrollArea *column : {m_sideScroll, m_mainScroll})
+    // The columns take the height the header leaves, whatever their content would like: on the
+    // smallest window at the largest text, with the guide card shown, the header keeps its full
+    // height and the columns scroll in what is left.
+    for (QScrollArea *column : {m_sideScroll, m_mainScroll}) {
+        column->setSizePolicy(column->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
         column->setMinimumHeight(48);
+    }
     body->addLayout(work, 1);
 }
 
