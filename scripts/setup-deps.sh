@@ -11,6 +11,8 @@ packages=(
     # Qt 6 and friends
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
     qt6-httpserver-dev qt6-websockets-dev qt6-image-formats-plugins libqt6svg6
+    # Qt's own dialogs (file chooser, message buttons) in the display language
+    qt6-translations-l10n
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     # format and crypto libraries
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
@@ -18,10 +20,13 @@ packages=(
     libicu-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev zbar-tools imagemagick
+    # the start-up benchmark watches windows appear on its own X server
+    libxcb1-dev
     # a real browser that opens the generated install pages
     chromium
-    # a display and a keyring for tests, a Korean font for every screen
-    xvfb xauth fonts-nanum fonts-dejavu-core gnome-keyring dbus dbus-x11 libsecret-tools
+    # a display and a keyring for tests, a Korean font for every screen, and a small Chinese one
+    # for the language names (it comes after Nanum for Hangul, so Korean text keeps its font)
+    xvfb xauth fonts-nanum fonts-dejavu-core fonts-wqy-microhei gnome-keyring dbus dbus-x11 libsecret-tools
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
     # 64-bit ARM native libraries for the 16 KB page-size fixtures

@@ -32,8 +32,10 @@ int main(int argc, char *argv[]) {
     instance->sweepLeftoverTemporaryFolders();
 
     // The display language is read once, at start-up; a change takes effect at the next start.
-    QTranslator translator;
+    QTranslator translator, qtTranslator;
     AppLanguages::installTranslator(Defaults::standard(), translator);
+    AppLanguages::installQtTranslator(Defaults::standard(), qtTranslator);
+    AppLanguages::applyDisplayLocale(Defaults::standard());
 
     DovenrikApp dovenrik(Defaults::standard());
     QObject::connect(instance.get(), &ProgramEntry::SingleInstance::activationRequested, &dovenrik,

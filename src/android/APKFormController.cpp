@@ -1,6 +1,7 @@
 #include "android/APKFormController.h"
 
 #include "android/APKFormGitBridge.h"
+#include "android/GradleLauncher.h"
 #include "android/JDKMatch.h"
 #include "base/TextRules.h"
 #include "hosttools/JDKDiscovery.h"
@@ -24,6 +25,7 @@ QString apkFormText(const char *text) { return QCoreApplication::translate("APKF
 APKFormController::Services APKFormController::standardServices(Defaults &defaults) {
     Services s;
     s.discover = [](const QString &folder) { return AndroidProjectInspector::discover(folder); };
+    s.systemGradleExists = [] { return APKArchiveExporter::systemGradle().has_value(); };
     s.inspectModule = [](const QString &root, const QString &module) {
         return AndroidProjectInspector::inspectModule(root, module);
     };

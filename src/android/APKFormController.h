@@ -106,6 +106,9 @@ public:
     // now, the vault functions and trackLister runs on a worker thread and must not touch the form.
     struct Services {
         std::function<std::optional<DiscoverResult>(const QString &folder)> discover;
+        // Whether the machine has a Gradle for a project without gradlew (any thread); none
+        // counts as yes.
+        std::function<bool()> systemGradleExists;
         std::function<ModuleInfo(const QString &root, const QString &module)> inspectModule;
         std::function<QList<InstalledJVM>()> installedJVMs;
         // The JDK at a home, or none; runs java -version.

@@ -33,12 +33,23 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
     if (!keepNotice)
         setNotice(QString());
 
+    struct Discovered {
+        std::optional<DiscoverResult> project;
+        bool systemGradle = true;
+    };
     auto discover = m_services.discover;
-    auto discovering = runOffThread([discover, folder] { return discover(folder); });
+    auto systemGradleExists = m_services.systemGradleExists;
+    auto discovering = runOffThread([discover, systemGradleExists, folder] {
+        Discovered d{discover(folder), true};
+        if (d.project && !d.project->usesWrapper && systemGradleExists)
+            d.systemGradle = systemGradleExists();
+        return d;
+    });
     const auto outcome = co_await discovering;
     if (!guard.stillCurrent())
         co_return;
-    const std::optional<DiscoverResult> found = outcome.valueOr(std::nullopt);
+    const Discovered discovered = outcome.valueOr(Discovered{});
+    const std::optional<DiscoverResult> &found = discovered.project;
 
     if (!found) {
         change([&](APKFormState &s) {
@@ -58,6 +69,7 @@ QCoro::Task<void> APKFormController::loadProject(QString folder, bool keepNotice
         s.projectFolderPath = found->root;
         s.gradleRootPath = found->root;
         s.usesWrapper = found->usesWrapper;
+        s.systemGradleFound = discovered.systemGradle;
         s.modules = found->modules;
     });
     refreshGitStatus();

@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/Defaults.h"
+#include "platform/PlatformWords.h"
 #include "play/PlayPublishSettings.h"
 
 #include <QCoreApplication>
@@ -246,8 +247,10 @@ IPAReleaseMetadata APKFormState::resolvedReleaseMetadata() const {
     return m;
 }
 
+bool APKFormState::hasGradle() const { return usesWrapper || systemGradleFound; }
+
 bool APKFormState::canEnqueue() const {
-    return !gradleRootPath.isEmpty() && !selectedModule.isEmpty() && !selectedBuildType.isEmpty() &&
+    return !gradleRootPath.isEmpty() && hasGradle() && !selectedModule.isEmpty() && !selectedBuildType.isEmpty() &&
            !countedBuildTypes().isEmpty() && !firstUnselectedDimension() && !outputFolderPath.isEmpty() &&
            selectedJVM() && !playSettingsProblem() && resolvedReleaseMetadata().isComplete() && !isSwitchingGitBranch;
 }
@@ -256,6 +259,10 @@ QString APKFormState::validationMessage() const {
     if (gradleRootPath.isEmpty()) return APKFormStateTexts::tr("Android 프로젝트 폴더를 선택하세요.");
     if (isSwitchingGitBranch)
         return APKFormStateTexts::tr("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요.");
+    if (!hasGradle())
+        return APKFormStateTexts::tr("이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 "
+                                     "넣거나 Gradle 을 %1.")
+            .arg(PlatformWords::gradleInstallHint());
     if (selectedModule.isEmpty()) return APKFormStateTexts::tr("모듈을 선택하세요.");
     if (countedBuildTypes().isEmpty()) return APKFormStateTexts::tr("빌드 타입을 하나 이상 선택하세요.");
     if (const auto dimension = firstUnselectedDimension())

@@ -26,6 +26,9 @@ struct APKFormState {
     QString projectFolderPath;
     QString gradleRootPath;
     bool usesWrapper = false;
+    // Whether the machine has a Gradle of its own, for a project without gradlew; checked when
+    // the project is opened.
+    bool systemGradleFound = true;
     QStringList modules;
     QString selectedModule;
     QStringList flavors;
@@ -98,6 +101,8 @@ struct APKFormState {
     PlayPublishConfig presumedPlayConfig() const;
     std::optional<QString> playSettingsProblem() const;
     IPAReleaseMetadata resolvedReleaseMetadata() const;
+    // A gradlew in the project or a Gradle on the machine: without either no build can start.
+    bool hasGradle() const;
     bool canEnqueue() const;
     QString validationMessage() const;
     bool isCompleteExceptPlay() const;

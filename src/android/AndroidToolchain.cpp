@@ -91,6 +91,8 @@ SDKInfo discoverSDK(const std::optional<QString> &projectFolder, const HostTools
             candidates << Candidate{value, QString::fromLatin1(variable)};
     }
     candidates << Candidate{host.androidSDKDefault.path, host.androidSDKDefault.label};
+    for (const HostTools::Folder &packaged : host.androidSDKPackaged)
+        candidates << Candidate{packaged.path, packaged.label};
     info.path = AppPaths::expandTilde(candidates.first().path);
     info.source = candidates.first().source;
     for (const Candidate &candidate : candidates) {

@@ -24,8 +24,9 @@ struct SDKInfo {
     friend bool operator==(const SDKInfo &, const SDKInfo &) = default;
 };
 
-// Tries the project's local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT and the host's
-// default location, in this order; the first that is a folder wins. Never fails.
+// Tries the project's local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, the host's
+// default location and the folders its packages install, in this order; the first that is a
+// folder wins. Never fails.
 SDKInfo discoverSDK(const std::optional<QString> &projectFolder, const HostTools &host = HostTools::current());
 
 // Writes sdkPath as the sdk.dir of the project's local.properties: the first sdk.dir line is

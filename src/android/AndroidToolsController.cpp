@@ -137,6 +137,7 @@ void AndroidToolsController::appendLog(const QString &text) {
 void AndroidToolsController::refreshToolchain(const QString &projectRoot, const std::optional<QString> &module) {
     if (module)
         m_lastModule = *module;
+    m_readFor = std::pair(projectRoot, m_lastModule);
     const ResultGuard guard(this, m_refreshGeneration);
     m_isRefreshing = true;
     if (m_projectCleanRoot != projectRoot) {
@@ -149,6 +150,11 @@ void AndroidToolsController::refreshToolchain(const QString &projectRoot, const 
     const std::optional<QString> folder = projectRoot.isEmpty() ? std::nullopt : std::optional<QString>(projectRoot);
     publish();
     refreshBody(guard, folder, m_lastModule, projectRoot, m_loads);
+}
+
+void AndroidToolsController::ensureToolchain(const QString &projectRoot, const QString &module) {
+    if (m_readFor != std::pair(projectRoot, module))
+        refreshToolchain(projectRoot, module);
 }
 
 QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::optional<QString> folder, QString module,
@@ -458,6 +464,11 @@ void AndroidToolsController::refreshBundletool(const QString &jdkHome, bool keep
             m_isCheckingBundletool = false;
             publish();
         });
+}
+
+void AndroidToolsController::ensureBundletool(const QString &jdkHome) {
+    if (!m_bundletoolChecked && !m_isCheckingBundletool)
+        refreshBundletool(jdkHome, false);
 }
 
 void AndroidToolsController::downloadBundletool(const QString &jdkHome) {

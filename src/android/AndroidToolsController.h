@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 class CancellationToken;
 class Defaults;
@@ -117,6 +118,10 @@ public:
 
     // A module (even "") replaces the remembered one; none keeps it.
     void refreshToolchain(const QString &projectRoot, const std::optional<QString> &module);
+    // Reads the toolchain for this project and module unless it has been read for them or is
+    // being read now. Views call it whenever they come on screen: they are made again on every
+    // redraw of the form, and a read for each of them would restart the one before it.
+    void ensureToolchain(const QString &projectRoot, const QString &module);
     // "[HH:mm:ss] " + text; the oldest lines go beyond 200.
     void appendLog(const QString &text);
 
@@ -156,6 +161,8 @@ public:
     BundletoolResolution bundletoolResolution() const;
 
     void refreshBundletool(const QString &jdkHome, bool keepDownloadError);
+    // Checks the jar unless it has been checked or is being checked now.
+    void ensureBundletool(const QString &jdkHome);
     void downloadBundletool(const QString &jdkHome);
     void cancelBundletoolDownload();
     void chooseBundletoolJar(const QString &jdkHome);
@@ -223,6 +230,8 @@ private:
 
     Generation m_refreshGeneration;
     QString m_lastModule;
+    // The project and module the latest toolchain read was for; none before the first.
+    std::optional<std::pair<QString, QString>> m_readFor;
     Generation m_bundletoolGeneration;
     Generation m_bundletoolDownloadGeneration;
     std::shared_ptr<CancellationToken> m_bundletoolDownloadTask;

@@ -8,6 +8,7 @@
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/Bundletool.h"
 #include "platform/ByteCountText.h"
+#include "platform/PlatformWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -193,8 +194,8 @@ std::optional<QString> wrapperRangeText(const QString &wrapperVersion) {
 
 QString noInstallationsText(bool refreshing) {
     return refreshing ? AndroidToolsPresentationTexts::tr("검색 중…")
-                      : AndroidToolsPresentationTexts::tr(
-                            "찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.");
+                      : AndroidToolsPresentationTexts::tr("찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.")
+                            .arg(PlatformWords::gradleInstallHint());
 }
 
 Styled daemonCountText(int count) {

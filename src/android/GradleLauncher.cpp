@@ -17,14 +17,18 @@ QString gradleExecutable(const QString &gradleRoot, const HostTools &host) {
                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         return gradlew;
     }
+    if (const auto found = systemGradle(host))
+        return *found;
+    throw APKBuildError::gradleNotFound();
+}
+
+std::optional<QString> systemGradle(const HostTools &host) {
     for (const QString &launcher : host.homebrewGradle) {
         const QFileInfo info(launcher);
         if (info.isFile() && info.isExecutable())
             return launcher;
     }
-    if (const auto found = AndroidToolchain::which(QStringLiteral("gradle"), host))
-        return *found;
-    throw APKBuildError::gradleNotFound();
+    return AndroidToolchain::which(QStringLiteral("gradle"), host);
 }
 
 } // namespace APKArchiveExporter

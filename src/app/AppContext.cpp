@@ -54,10 +54,10 @@ OTAGeneratorController::Reader otaIPAReader(std::shared_ptr<ArtifactInspectorSer
 }
 
 AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorService> inspector,
-                                          std::shared_ptr<AndroidSDKLocator> sdkLocator) {
-    return [inspector, sdkLocator](const QString &path) {
+                                          std::shared_ptr<InspectionServices::ChosenSDK> chosenSDK) {
+    return [inspector, chosenSDK](const QString &path) {
         requireInspector(inspector);
-        const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+        const QString sdk = chosenSDK->folder();
         return inspector->inspectAPK(path, sdk, QString(), otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
     };
 }
@@ -89,7 +89,10 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     made("IPACleanupController");
     JobEngineServices services = ShellJobServices::make(defaults);
     const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
-    const std::shared_ptr<AndroidSDKLocator> sdkLocator = services.sdkLocator;
+    const auto chosenSDK = std::make_shared<InspectionServices::ChosenSDK>(services.sdkLocator);
+    chosenSDK->setProjectFolder(m_apkForm->gradleRootPath());
+    connect(m_apkForm.get(), &APKFormController::gradleRootPathChanged, this,
+            [this, chosenSDK] { chosenSDK->setProjectFolder(m_apkForm->gradleRootPath()); });
     m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
     // The cleanup never removes what a running build, upload, install, inspection or re-signing
@@ -154,7 +157,7 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
         return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories());
     });
     made("ProfileLibraryController");
-    m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, sdkLocator),
+    m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, chosenSDK),
                                                                 InspectionServices::sizeEstimator(defaults));
     made("ArtifactCheckController");
     m_storeRelease = std::make_unique<StoreReleaseController>(defaults);
@@ -167,7 +170,7 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);
     m_otaGenerator = std::make_unique<OTAGeneratorController>(defaults, otaIPAReader(inspector));
     made("OTAGeneratorController");
-    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, sdkLocator));
+    m_androidOTA = std::make_unique<AndroidOTAController>(defaults, otaAPKReader(inspector, chosenSDK));
     made("AndroidOTAController");
     m_news = std::make_unique<NewsStore>(defaults, NewsStore::defaultCachePath(), NewsStore::defaultFetch(),
                                          [] { return QDateTime::currentDateTimeUtc(); }, NewsStore::defaultAppVersion(),

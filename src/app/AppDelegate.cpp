@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/AppUpdater.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "platform/AppNotifications.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -84,6 +85,55 @@ std::optional<QString> catalogueFor(const QStringList &preferred) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> qtCatalogueFor(const QStringList &preferred) {
+    const std::optional<QString> own = catalogueFor(preferred);
+    if (!own)
+        return QStringLiteral("qtbase_ko");
+    static const struct {
+        const char *own;
+        const char *qt;
+    } pairs[] = {{"dovenrik_ja", "qtbase_ja"}, {"dovenrik_zh_Hans", "qtbase_zh_CN"},
+                 {"dovenrik_zh_Hant", "qtbase_zh_TW"}, {"dovenrik_es", "qtbase_es"}};
+    for (const auto &pair : pairs)
+        if (*own == QLatin1String(pair.own))
+            return QString::fromLatin1(pair.qt);
+    return std::nullopt;
+}
+
+QLocale displayLocale(const QStringList &preferred) {
+    const std::optional<QString> own = catalogueFor(preferred);
+    if (!own)
+        return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    static const struct {
+        const char *own;
+        QLocale::Language language;
+        QLocale::Territory territory;
+    } locales[] = {{"dovenrik_en", QLocale::English, QLocale::UnitedStates},
+                   {"dovenrik_ja", QLocale::Japanese, QLocale::Japan},
+                   {"dovenrik_zh_Hans", QLocale::Chinese, QLocale::China},
+                   {"dovenrik_zh_Hant", QLocale::Chinese, QLocale::Taiwan},
+                   {"dovenrik_es", QLocale::Spanish, QLocale::Spain}};
+    for (const auto &entry : locales)
+        if (*own == QLatin1String(entry.own))
+            return QLocale(entry.language, entry.territory);
+    return QLocale(QLocale::Korean, QLocale::SouthKorea);
+}
+
+void applyDisplayLocale(const Defaults &defaults) {
+    QLocale::setDefault(displayLocale(preferredLanguages(defaults, QLocale::system().uiLanguages())));
+}
+
+std::optional<QString> installQtTranslator(const Defaults &defaults, QTranslator &translator, const QString &folder) {
+    const auto name = qtCatalogueFor(preferredLanguages(defaults, QLocale::system().uiLanguages()));
+    if (!name)
+        return std::nullopt;
+    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!translator.load(*name, from))
+        return std::nullopt;
+    QCoreApplication::installTranslator(&translator);
+    return name;
 }
 
 std::optional<QString> installTranslator(const Defaults &defaults, QTranslator &translator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -36,9 +37,25 @@ QStringList preferredLanguages(const Defaults &defaults, const QStringList &syst
 // that has one; none for Korean, the language of the source texts, or when nothing matches.
 std::optional<QString> catalogueFor(const QStringList &preferred);
 
+// Qt's own catalogue ("qtbase_ko", "qtbase_zh_TW") for the display language those preferences
+// give, so Qt's dialogs (file chooser, standard buttons) speak it too; Korean when no catalogue
+// of ours matches, none for English, Qt's own language.
+std::optional<QString> qtCatalogueFor(const QStringList &preferred);
+
+// The locale of the display language those preferences give: Korean (the language of the
+// source texts) unless a catalogue of ours matches. Dates and numbers in the program's texts
+// follow it, so a Korean text never carries "17 Dec 2026" from a C or English process locale.
+QLocale displayLocale(const QStringList &preferred);
+// Makes displayLocale the program's default locale for this start.
+void applyDisplayLocale(const Defaults &defaults);
+
 // Loads the catalogue for this start into translator (from the program's resources) and
 // installs it; returns the catalogue's name when one was installed.
 std::optional<QString> installTranslator(const Defaults &defaults, QTranslator &translator);
+// Loads Qt's own catalogue for this start from Qt's translations folder (folder, when given,
+// replaces it) and installs it; returns its name when one was installed.
+std::optional<QString> installQtTranslator(const Defaults &defaults, QTranslator &translator,
+                                           const QString &folder = QString());
 
 } // namespace AppLanguages
 

@@ -22,6 +22,11 @@ public:
 
     bool canCheckForUpdates() const { return m_canCheckForUpdates; }
     bool isConfigured() const { return m_isConfigured; }
+    // The build names a feed address or a key but not both: a fault of whoever made the build.
+    // A build made without any update feed is not faulty; it just does not update itself.
+    bool isPartlyConfigured() const {
+        return !m_isConfigured && (m_configuration.feedURL.has_value() || m_configuration.publicKey.has_value());
+    }
     const QString &versionDescription() const { return m_versionDescription; }
     bool hasStarted() const { return m_updater != nullptr; }
     SoftwareUpdater *updater() const { return m_updater.get(); }

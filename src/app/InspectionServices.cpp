@@ -45,17 +45,31 @@ std::optional<QString> Inspector::resolveBundletoolJar(const QString &customPath
     return Bundletool::resolveJar(customPath, Bundletool::managedJarPath());
 }
 
-ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator) {
-    return [&defaults, sdkLocator](const QString &path) -> std::function<ArtifactInspection()> {
+void ChosenSDK::setProjectFolder(const QString &folder) {
+    std::lock_guard guard(m_lock);
+    m_projectFolder = folder;
+}
+
+QString ChosenSDK::folder() const {
+    QString project;
+    {
+        std::lock_guard guard(m_lock);
+        project = m_projectFolder;
+    }
+    return m_locator ? m_locator->discoverSDK(project) : QString();
+}
+
+ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<ChosenSDK> chosenSDK) {
+    return [&defaults, chosenSDK](const QString &path) -> std::function<ArtifactInspection()> {
         // Settings are read now, on the GUI thread; the work owns copies of all it uses.
         ArtifactInspector::Expectation expectation;
         expectation.playMinTargetSdk = int(InspectionSettings::playMinTargetSdk.read(defaults));
         const QString customJar = InspectionSettings::bundletoolJar.read(defaults);
-        return [path, expectation, customJar, sdkLocator]() -> ArtifactInspection {
+        return [path, expectation, customJar, chosenSDK]() -> ArtifactInspection {
             const QString extension = QFileInfo(path).suffix().toLower();
             if (extension == QLatin1String("ipa"))
                 return ArtifactInspector::inspectIPA(path, expectation);
-            const QString sdk = sdkLocator ? sdkLocator->discoverSDK(QString()) : QString();
+            const QString sdk = chosenSDK ? chosenSDK->folder() : QString();
             if (extension == QLatin1String("apk"))
                 return ArtifactInspector::inspectAPK(path, sdk, QString(), expectation);
             if (extension == QLatin1String("aab"))

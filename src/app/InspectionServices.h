@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <memory>
+#include <mutex>
 
 class Defaults;
 
@@ -33,9 +34,26 @@ public:
     std::optional<QString> resolveBundletoolJar(const QString &customPath) override;
 };
 
-// The inspect tab's runner: by extension, with the SDK the locator finds, the user's bundletool
-// jar setting and the Play minimum targetSdk setting, read at each run.
-ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<AndroidSDKLocator> sdkLocator);
+// The SDK an inspection outside a job uses: the one found for the Android form's project, so the
+// folder the user chose in the Android tools tab (written as that project's sdk.dir) counts,
+// else the environment's, the home folder's or the packaged one. The project is set on the GUI
+// thread and read by inspections running off it.
+class ChosenSDK {
+public:
+    explicit ChosenSDK(std::shared_ptr<AndroidSDKLocator> locator) : m_locator(std::move(locator)) {}
+    void setProjectFolder(const QString &folder);
+    // The SDK folder, or empty when none is found; reads the disk.
+    QString folder() const;
+
+private:
+    std::shared_ptr<AndroidSDKLocator> m_locator;
+    mutable std::mutex m_lock;
+    QString m_projectFolder;
+};
+
+// The inspect tab's runner: by extension, with the chosen SDK, the user's bundletool jar setting
+// and the Play minimum targetSdk setting, read at each run.
+ArtifactCheckController::Runner tabRunner(Defaults &defaults, std::shared_ptr<ChosenSDK> sdk);
 // The resolved jar, downloaded (with its digest checked) when there is none, then bundletool's
 // size estimate.
 ArtifactCheckController::SizeEstimator sizeEstimator(Defaults &defaults);

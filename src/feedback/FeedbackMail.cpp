@@ -162,6 +162,11 @@ QString environmentFooter(const QVariantMap &bundleInfo) {
     return program + QLatin1Char('\n') + system;
 }
 
+bool Settings::hasAddress() const {
+    const QString domain = address.section(QLatin1Char('@'), -1).toLower();
+    return !address.isEmpty() && domain != QLatin1String("invalid") && !domain.endsWith(QLatin1String(".invalid"));
+}
+
 Settings Settings::builtIn() {
     return {QString::fromLatin1(builtInAddress), QStringLiteral("mail.google.com"), QStringLiteral("outlook.live.com"),
             QStringLiteral("outlook.office.com")};

@@ -61,6 +61,10 @@ struct Settings {
     QString outlookHost;
     QString outlook365Host;
 
+    // False for a build made without the maker's address and no address set: the stand-in is a
+    // mailbox under ".invalid", which never exists, so nothing is composed to it.
+    bool hasAddress() const;
+
     static Settings builtIn();
     // The built-in values, each replaced by its setting when that holds a usable value.
     static Settings from(const Defaults &defaults);

@@ -10,11 +10,11 @@ namespace {
 
 using Host = HostTools::Host;
 
-enum class Kind { javaHomeTool, jdkHome, jdkContainer, androidSDKDefault, homebrewGradle, ps, which };
+enum class Kind { javaHomeTool, jdkHome, jdkContainer, androidSDKDefault, androidSDKPackaged, homebrewGradle, ps, which };
 
 // One place a tool lives on one kind of host. A path starting with "~/" is inside the home
 // folder. For a JDK container, extra is the suffix from an entry to its JDK home; for a JDK
-// home or the SDK default it is the label.
+// home or an SDK folder it is the label.
 struct Row {
     std::optional<Host> host; // none: every host
     Kind kind;
@@ -44,6 +44,8 @@ const Row table[] = {
 
     {Host::macOS, Kind::androidSDKDefault, "~/Library/Android/sdk", QT_TRANSLATE_NOOP("AndroidToolchain", "기본 위치 (~/Library/Android/sdk)")},
     {Host::linux, Kind::androidSDKDefault, "~/Android/Sdk", QT_TRANSLATE_NOOP("AndroidToolchain", "기본 위치 (~/Android/Sdk)")},
+    // Debian's android-sdk packages (aapt2, apksigner, zipalign) put their build-tools here.
+    {Host::linux, Kind::androidSDKPackaged, "/usr/lib/android-sdk", QT_TRANSLATE_NOOP("AndroidToolchain", "Debian 패키지 (/usr/lib/android-sdk)")},
 
     {Host::macOS, Kind::homebrewGradle, "/opt/homebrew/bin/gradle", ""},
     {Host::macOS, Kind::homebrewGradle, "/usr/local/bin/gradle", ""},
@@ -81,6 +83,9 @@ HostTools HostTools::forHost(Host host, const QString &home) {
         case Kind::jdkContainer: tools.jdkContainers << JDKContainer{path, QString::fromUtf8(row.extra)}; break;
         case Kind::androidSDKDefault:
             tools.androidSDKDefault = {path, QCoreApplication::translate("AndroidToolchain", row.extra)};
+            break;
+        case Kind::androidSDKPackaged:
+            tools.androidSDKPackaged << Folder{path, QCoreApplication::translate("AndroidToolchain", row.extra)};
             break;
         case Kind::homebrewGradle: tools.homebrewGradle << path; break;
         case Kind::ps: tools.ps = path; break;

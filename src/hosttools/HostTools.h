@@ -32,7 +32,10 @@ struct HostTools {
     QString javaHomeTool; // macOS's registry of JDKs; empty where the host has none
     QList<Folder> jdkHomes; // fixed JDK homes with their labels, in search order
     QList<JDKContainer> jdkContainers;
-    Folder androidSDKDefault; // the last SDK candidate, label as shown to the user
+    Folder androidSDKDefault; // the SDK candidate in the home folder, label as shown to the user
+    // SDK folders a package manager installs (Debian's aapt2 and apksigner live in
+    // /usr/lib/android-sdk/build-tools/debian), tried after the default, labels as shown.
+    QList<Folder> androidSDKPackaged;
     QStringList homebrewGradle; // Gradle launchers a package manager installs
     QString ps;
     QString which;

@@ -57,7 +57,8 @@ InspectError InspectError::appBundleMissing(const QString &ipaName) {
 InspectError InspectError::toolMissing(const QString &tool) {
     return {Kind::toolMissing,
             tool + QCoreApplication::translate(
-                       "ArtifactInspector", " 을(를) 찾지 못했습니다. Android SDK 경로와 build-tools 설치를 확인하세요.")};
+                       "ArtifactInspector", " 을(를) 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 "
+                                             "선택하거나 build-tools 설치를 확인하세요.")};
 }
 
 // ---- tool runs -------------------------------------------------------------------------------

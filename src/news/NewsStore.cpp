@@ -82,10 +82,20 @@ QCoro::Task<void> NewsStore::refreshIfDue() {
     co_await refresh();
 }
 
+bool NewsStore::hasFeedAddress() const {
+    const QString host = m_feedURL.host();
+    return m_feedURL.isValid() && !host.isEmpty() && host != QLatin1String("invalid")
+           && !host.endsWith(QLatin1String(".invalid"));
+}
+
 QCoro::Task<void> NewsStore::refresh() {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (m_state == LoadState::loading)
         co_return;
+    if (!hasFeedAddress()) {
+        setState(LoadState::failed);
+        co_return;
+    }
     setState(LoadState::loading);
     const ResultGuard guard(this);
     const QUrl url = m_feedURL;

@@ -50,6 +50,9 @@ public:
     const QSet<QString> &readIDs() const { return m_readIDs; }
     const QString &appVersion() const { return m_appVersion; }
     const QUrl &feedURL() const { return m_feedURL; }
+    // False for a build made without a feed address and no address set: its stand-in names a
+    // host under ".invalid", which never exists, so nothing is fetched and the page says so.
+    bool hasFeedAddress() const;
     const std::optional<QString> &cachePath() const { return m_cachePath; }
     QDateTime now() const { return m_now(); }
 

@@ -86,11 +86,14 @@ void apply(QWidget *item, int index) {
 namespace VeskBottomBarClearance {
 
 void apply(QScrollArea *area, int inset) {
-    if (QWidget *content = area->widget()) {
-        QMargins margins = content->contentsMargins();
-        margins.setBottom(std::max(inset, 0));
-        content->setContentsMargins(margins);
-    }
+    if (QWidget *content = area->widget())
+        applyToContent(content, inset);
+}
+
+void applyToContent(QWidget *content, int inset) {
+    QMargins margins = content->contentsMargins();
+    margins.setBottom(std::max(inset, 0));
+    content->setContentsMargins(margins);
 }
 
 } // namespace VeskBottomBarClearance

@@ -56,4 +56,6 @@ class QScrollArea;
 // scrolled content; content that does not scroll is not moved.
 namespace VeskBottomBarClearance {
 void apply(QScrollArea *area, int inset);
+// The same margin on a scroll area's content widget itself.
+void applyToContent(QWidget *content, int inset);
 }

@@ -1,6 +1,6 @@
 #include "ui/FloatingTabBar.h"
 
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskMotion.h"

@@ -10,7 +10,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

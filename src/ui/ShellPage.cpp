@@ -1,11 +1,14 @@
 #include "ui/ShellPage.h"
 
 #include "kit/VeskPalette.h"
+#include "ui/DeferredContent.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 ShellPage::ShellPage(const PageContext &context)
@@ -24,7 +27,10 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
     const bool titleChanged = windowTitle != m_windowTitle;
     m_active = active;
     m_windowTitle = windowTitle;
-    m_bottomInset = bottomBarInset;
+    if (bottomBarInset != m_bottomInset) {
+        m_bottomInset = bottomBarInset;
+        applyBottomBarInset();
+    }
     if (wasActive != active)
         activeChanged(active);
     if (active && !wasActive) {
@@ -36,6 +42,31 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
     }
     if (active && (titleChanged || !wasActive))
         emit chromeChanged();
+}
+
+void ShellPage::scrollUnderBottomBar(QScrollArea *area) {
+    m_underBottomBar << area;
+    // The content of a scroll area enters its viewport as a child when it is set or replaced.
+    area->viewport()->installEventFilter(this);
+    applyBottomBarInset();
+}
+
+void ShellPage::applyBottomBarInset() {
+    // Content that does not scroll ends above the bar; scrolling content runs under it.
+    QMargins margins = contentsMargins();
+    margins.setBottom(m_underBottomBar.isEmpty() ? m_bottomInset : 0);
+    setContentsMargins(margins);
+    for (const QPointer<QScrollArea> &area : std::as_const(m_underBottomBar))
+        if (area)
+            VeskBottomBarClearance::apply(area, m_bottomInset);
+}
+
+bool ShellPage::eventFilter(QObject *watched, QEvent *event) {
+    // The new content is the viewport's child before the scroll area names it its widget.
+    if (event->type() == QEvent::ChildAdded)
+        if (auto *content = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+            VeskBottomBarClearance::applyToContent(content, m_bottomInset);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShellPage::showEvent(QShowEvent *event) {
@@ -83,6 +114,8 @@ BlankPage::BlankPage(const PageContext &context, const QString &line) : ShellPag
     auto *heading = new VeskLabel(pageTitle(), 22, QFont::Bold, VeskColor::ink, this);
     heading->setObjectName(QStringLiteral("blankPageHeading"));
     layout->addWidget(heading);
+    // The heading says what the window title says (a tab's chosen section names both).
+    connect(this, &ShellPage::chromeChanged, heading, [this, heading] { heading->setText(effectiveTitle()); });
     auto *text = new VeskLabel(m_line, 14, QFont::Normal, VeskColor::inkSecondary, this);
     text->setObjectName(QStringLiteral("blankPageLine"));
     text->setWrap(true);

@@ -3,6 +3,7 @@
 #include "base/AppPlatform.h"
 #include "ui/PageContext.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class PlatformSwitcher;
+class QScrollArea;
 struct NewsSwitch;
 
 // A page of the main window. Pages stay alive while hidden, so a page never touches the window
@@ -32,6 +34,10 @@ public:
     // The window title while active: the environment's when set, else the page's own.
     QString effectiveTitle() const { return m_windowTitle.isEmpty() ? m_title : m_windowTitle; }
     int bottomBarInset() const { return m_bottomInset; }
+    // The page's scrolling content runs under the floating bottom bar: this scroll area gets the
+    // bar's height as a bottom margin inside its content (kept when its content is replaced),
+    // so it ends clear of the bar. A page that names none ends above the bar as a whole.
+    void scrollUnderBottomBar(QScrollArea *area);
     int activationCount() const { return m_activations; }
 
     // The items this page puts into the window toolbar while it is active; owned by the page.
@@ -52,8 +58,11 @@ protected:
     void addDisplayMenus(QWidget *content);
     virtual void activeChanged(bool active) { Q_UNUSED(active) }
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyBottomBarInset();
+
     QString m_title;
     AppPlatform m_platform;
     SwitchPlatform m_switchPlatform;
@@ -62,6 +71,7 @@ private:
     bool m_everShownActive = false;
     QString m_windowTitle;
     int m_bottomInset = 0;
+    QList<QPointer<QScrollArea>> m_underBottomBar;
     int m_activations = 0;
     QPointer<QWidget> m_toolbar;
     PlatformSwitcher *m_switcher = nullptr;

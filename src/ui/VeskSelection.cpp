@@ -1,7 +1,7 @@
 #include "ui/VeskSelection.h"
 
 #include "kit/KitText.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskSubMenuStyle.h"
 #include "kit/VeskTextScale.h"

@@ -114,6 +114,8 @@ protected:
     APKFormController::Services services() {
         std::shared_ptr<FormFakes> f = fakes;
         APKFormController::Services s;
+        if (systemGradle)
+            s.systemGradleExists = [answer = *systemGradle] { return answer; };
         s.discover = [f](const QString &folder) -> std::optional<DiscoverResult> {
             f->wait(folder);
             QMutexLocker guard(&f->lock);
@@ -247,6 +249,7 @@ protected:
     }
 
     std::shared_ptr<FormFakes> fakes = std::make_shared<FormFakes>();
+    std::optional<bool> systemGradle; // none: the form is not told
 
 private:
     QTemporaryDir m_dir;
@@ -306,6 +309,37 @@ TEST_F(APKFormTest, OnlyTheLastChosenFolderIsAppliedWhicheverDiscoveryEndsFirst)
     EXPECT_EQ(form->modules(), QStringList{"two"});
     EXPECT_EQ(form->selectedModule(), "two");
     EXPECT_FALSE(form->isLoadingProject());
+}
+
+// A project without gradlew builds only with a Gradle on the machine: without one the form is
+// not ready and says what is missing, before any job is queued.
+TEST_F(APKFormTest, NoGradlewAndNoGradleIsNotReady) {
+    const struct {
+        bool wrapper;
+        bool machineGradle;
+        bool ready;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto &c : cases) {
+        systemGradle = c.machineGradle;
+        auto form = readyForm();
+        if (!c.wrapper) {
+            const QString root = path(QStringLiteral("NoWrapper"));
+            QDir().mkpath(root);
+            {
+                QMutexLocker guard(&fakes->lock);
+                fakes->projects.insert(root, DiscoverResult{root, {QStringLiteral("app")}, false});
+            }
+            form->chooseProjectFolder(root);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == root; }));
+        }
+        EXPECT_EQ(form->state().hasGradle(), c.ready) << c.wrapper << c.machineGradle;
+        if (!c.ready) {
+            EXPECT_FALSE(form->canEnqueue());
+            EXPECT_TRUE(form->validationMessage().contains(qs("gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다")))
+                << form->validationMessage().toStdString();
+            EXPECT_TRUE(form->makeJobSpecs().isEmpty());
+        }
+    }
 }
 
 TEST_F(APKFormTest, AFolderWithoutAProjectFailsAndKeepsTheSavedProject) {

@@ -211,6 +211,9 @@ TEST(FormTexts, BuildButtonAndStatusBoxFollowTheForm) {
     busy.isInspectingModule = true;
     HeaderState queuedNotice = three;
     queuedNotice.notice = APKFormTexts::enqueuedNotice(3);
+    // The jobs it queued failed: that, not the queueing notice nor "ready", is what it says.
+    HeaderState jobsFailed = queuedNotice;
+    jobsFailed.failed = 2;
     HeaderState none;
 
     struct Row {
@@ -236,6 +239,9 @@ TEST(FormTexts, BuildButtonAndStatusBoxFollowTheForm) {
         {"after queueing", queuedNotice, "AAB 3개 생성",
          "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
          "준비됨", "3개 변형 · 작업 3개를 대기열에 추가했습니다.", VeskColor::ok},
+        {"started jobs failed", jobsFailed, "AAB 3개 생성",
+         "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
+         "작업 2개 실패", "이 화면에서 시작한 작업 2개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.", VeskColor::bad},
         {"no project", none, "APK 생성", "", "대기", "", VeskColor::inkTertiary},
     };
     for (const Row &row : rows) {
@@ -500,6 +506,14 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
     EXPECT_EQ(groups[0].items[3].detail, QStringLiteral("qa 트랙"));
     ready.playEnabled = false;
     EXPECT_EQ(APKFormSections::sectionDetail(Section::play, ready, h.tools), QStringLiteral("꺼짐"));
+
+    // Before the tools have read the SDK, the sidebar names the one the form found for the
+    // project, as the environment card does, instead of saying there is none.
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("SDK 없음"));
+    ready.sdk.path = QStringLiteral("/usr/lib/android-sdk");
+    ready.sdk.exists = true;
+    ready.sdk.platforms = {QStringLiteral("android-23")};
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("android-23"));
 
     // Where the fields live, and the steps that follow.
     EXPECT_EQ(APKFormSections::targetSection(FormFocusTarget::jdk, ready), Section::environment);

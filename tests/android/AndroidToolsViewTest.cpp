@@ -312,3 +312,39 @@ TEST(AndroidToolsView, CacheConfirmationCountsEveryRunningJob) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.openDialog() == nullptr && !tab.tools.isWorking(); }, 20000));
     EXPECT_TRUE(tab.trashed.isEmpty()) << "declined while a build runs";
 }
+
+// A section first shown after its tab became active loads by itself: the jar check and both
+// sizes end in a value, and the versions are read for the selected module.
+TEST(AndroidToolsView, ASectionLoadsWhenItIsFirstShown) {
+    Tab tab;
+    openToolsProject(tab);
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::sdk);
+    EXPECT_FALSE(tab.tools.bundletoolChecked());
+    EXPECT_FALSE(tab.tools.cacheSizeKnown());
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.tools.versions(); }, 20000));
+    EXPECT_EQ(tab.calls(), QStringList{root + QStringLiteral("|app")});
+}
+
+// The build form makes its tool views again on every redraw: the toolchain is read once for the
+// project and module however many of them come on screen, so the spinners end; an explicit
+// reload (the tab coming back) reads it again.
+TEST(AndroidToolsView, ViewsMadeAgainReadTheToolchainOnce) {
+    Tab tab;
+    openToolsProject(tab);
+    for (int redraw = 0; redraw < 4; ++redraw) {
+        auto view = std::make_unique<AndroidToolsView>(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::versions);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.tools.versions(); }, 20000));
+    EXPECT_EQ(tab.calls(), QStringList{root + QStringLiteral("|app")});
+
+    AndroidToolsView::reload(tab.tools, tab.form);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.calls().size() == 2; }, 20000));
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::versions);
+    view.show();
+    tab.form.setSelectedModule(QStringLiteral("wear"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.calls().size() == 3; }, 20000));
+    EXPECT_EQ(tab.calls().last(), root + QStringLiteral("|wear")) << "another module is read at once, once";
+}

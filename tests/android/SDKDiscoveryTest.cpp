@@ -104,6 +104,33 @@ TEST(SDKDiscovery, TriesCandidatesInOrder) {
     }
 }
 
+// A machine laid out like Debian's packages: no SDK in the home folder, Debian's build-tools
+// under the packaged folder. The home folder's SDK still wins when there is one.
+TEST(SDKDiscovery, FindsThePackagedSDKAfterTheDefault) {
+    CleanSDKEnvironment clean;
+    QTemporaryDir home, system;
+    HostTools host = fakeHost(home.path());
+    const QString packaged = system.filePath(QStringLiteral("android-sdk"));
+    QDir().mkpath(packaged + QStringLiteral("/build-tools/debian"));
+    host.androidSDKPackaged = {{packaged, qs("Debian 패키지 (/usr/lib/android-sdk)")}};
+
+    const auto found = AndroidToolchain::discoverSDK(std::nullopt, host);
+    EXPECT_TRUE(found.exists);
+    EXPECT_EQ(found.path, packaged);
+    EXPECT_EQ(found.source, qs("Debian 패키지 (/usr/lib/android-sdk)"));
+    EXPECT_EQ(found.buildTools, QStringList{QStringLiteral("debian")});
+
+    QDir().mkpath(home.filePath(QStringLiteral("Android/Sdk")));
+    EXPECT_EQ(AndroidToolchain::discoverSDK(std::nullopt, host).path, home.filePath(QStringLiteral("Android/Sdk")));
+
+    // With nothing on disk the record still names the home folder's default.
+    QDir(packaged).removeRecursively();
+    QDir(home.filePath(QStringLiteral("Android"))).removeRecursively();
+    const auto none = AndroidToolchain::discoverSDK(std::nullopt, host);
+    EXPECT_FALSE(none.exists);
+    EXPECT_EQ(none.path, home.filePath(QStringLiteral("Android/Sdk")));
+}
+
 TEST(SDKDiscovery, ListsPlatformsAndBuildToolsNewestFirst) {
     CleanSDKEnvironment clean;
     QTemporaryDir home;

@@ -34,10 +34,12 @@ private:
     QByteArray m_old;
 };
 
-// A host whose home and default SDK folder are the test's; the real ps and which.
+// A host whose home and default SDK folder are the test's, without the machine's packaged SDK;
+// the real ps and which.
 inline HostTools fakeHost(const QString &home) {
     HostTools host = HostTools::forHost(HostTools::Host::linux, home);
     host.jdkContainers.clear();
+    host.androidSDKPackaged.clear();
     return host;
 }
 

@@ -82,6 +82,9 @@ TEST(FeedbackMailModel, SettingsTakeOnlyUsableValues) {
     EXPECT_EQ(settings.address, QStringLiteral("help@example.com"));
     EXPECT_EQ(settings.gmailHost, QStringLiteral("mail.example.com"));
     EXPECT_EQ(settings.outlookHost, QStringLiteral("outlook.live.com"));
+    EXPECT_TRUE(settings.hasAddress());
+    EXPECT_FALSE((Settings{QStringLiteral("feedback@dovenrik.invalid"), {}, {}, {}}.hasAddress()));
+    EXPECT_FALSE((Settings{QStringLiteral("a@INVALID"), {}, {}, {}}.hasAddress()));
     for (const char *bad : {"a@b", "x?subject=y@example.com", "a b@example.com", ""}) {
         defaults.setString(QStringLiteral("Dovenrik.feedback.address"), QLatin1String(bad));
         EXPECT_EQ(Settings::from(defaults).address, Settings::builtIn().address) << bad;

@@ -16,6 +16,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,8 +73,11 @@ protected:
         return env;
     }
 
-    void open() {
-        view = std::make_unique<FeedbackMailView>(*settings, environment(), folder);
+    void open(const std::optional<QString> &address = std::nullopt) {
+        MailEnvironment env = environment();
+        if (address)
+            env.settings.address = *address;
+        view = std::make_unique<FeedbackMailView>(*settings, env, folder);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         settle();
@@ -151,6 +155,21 @@ TEST_F(FeedbackWindowTest, SendingNeedsATitleAndABodyAndAnImageCounts) {
     EXPECT_TRUE(view->copyButton()->isEnabled());
     EXPECT_TRUE(view->sendButton()->isEnabled());
     EXPECT_FALSE(view->bodyPlaceholder()->isVisible());
+}
+
+// A build made without the maker's address composes to nobody: the recipient row says so and
+// only copying is offered.
+TEST_F(FeedbackWindowTest, WithoutAnAddressOnlyCopyingIsOffered) {
+    open(QStringLiteral("feedback@dovenrik.invalid"));
+    FeedbackTest::typeInto(view->titleField(), QStringLiteral("제목"));
+    type(QStringLiteral("본문"));
+    EXPECT_TRUE(view->canSend());
+    EXPECT_TRUE(view->copyButton()->isEnabled());
+    EXPECT_FALSE(view->sendButton()->isEnabled());
+    const auto *recipient = view->findChild<VeskSelectableText *>(QStringLiteral("recipient"));
+    ASSERT_NE(recipient, nullptr);
+    EXPECT_FALSE(recipient->text().contains(QStringLiteral("invalid")));
+    EXPECT_TRUE(recipient->text().contains(QStringLiteral("받는 주소가 정해지지 않은 빌드입니다")));
 }
 
 TEST_F(FeedbackWindowTest, DraftsAreSavedAfterAPauseAndWhenTheWindowCloses) {

@@ -172,6 +172,8 @@ TEST(HostTools, OneTableForBothHosts) {
     EXPECT_EQ(linux.jdkContainers, (QList<HostTools::JDKContainer>{{QStringLiteral("/usr/lib/jvm"), QString()}}));
     EXPECT_EQ(linux.androidSDKDefault.path, QStringLiteral("/home/u/Android/Sdk"));
     EXPECT_EQ(linux.androidSDKDefault.label, qs("기본 위치 (~/Android/Sdk)"));
+    EXPECT_EQ(linux.androidSDKPackaged,
+              (QList<HostTools::Folder>{{QStringLiteral("/usr/lib/android-sdk"), qs("Debian 패키지 (/usr/lib/android-sdk)")}}));
 
     const HostTools mac = HostTools::forHost(HostTools::Host::macOS, QStringLiteral("/Users/u"));
     EXPECT_EQ(mac.javaHomeTool, QStringLiteral("/usr/libexec/java_home"));
@@ -180,6 +182,7 @@ TEST(HostTools, OneTableForBothHosts) {
     EXPECT_EQ(mac.jdkContainers.last(),
               (HostTools::JDKContainer{QStringLiteral("/Users/u/Library/Java/JavaVirtualMachines"), QStringLiteral("/Contents/Home")}));
     EXPECT_EQ(mac.androidSDKDefault.path, QStringLiteral("/Users/u/Library/Android/sdk"));
+    EXPECT_TRUE(mac.androidSDKPackaged.isEmpty());
     EXPECT_EQ(mac.homebrewGradle, (QStringList{QStringLiteral("/opt/homebrew/bin/gradle"), QStringLiteral("/usr/local/bin/gradle")}));
     for (const HostTools &host : {linux, mac}) {
         EXPECT_EQ(host.ps, QStringLiteral("/bin/ps"));

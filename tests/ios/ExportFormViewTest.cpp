@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Section = IPAFormController::Section;
@@ -50,11 +52,18 @@ struct ManualScheduler {
 class ExportFormViewTest : public IPAFormFixture {
 protected:
     QList<IPAJobSpec> queued;
+    QList<QUuid> failed;
     ManualScheduler timers;
 
     ExportFormView::QueuePort port() {
         ExportFormView::QueuePort p;
-        p.enqueue = [this](const IPAJobSpec &spec) { queued << spec; };
+        p.enqueue = [this](const IPAJobSpec &spec) {
+            queued << spec;
+            return QUuid::createUuid();
+        };
+        p.failedJobs = [this](const QList<QUuid> &jobs) {
+            return static_cast<int>(std::count_if(jobs.begin(), jobs.end(), [this](const QUuid &id) { return failed.contains(id); }));
+        };
         p.runningJobs = [] { return 0; };
         p.queuedJobs = [this] { return static_cast<int>(queued.size()); };
         p.isBuilding = [](const QString &) { return false; };
@@ -102,6 +111,49 @@ TEST_F(ExportFormViewTest, BuildQueuesOneJobAndSaysSo) {
     settle(*view);
     EXPECT_EQ(view->statusTitle(), "대기 1개");
     EXPECT_EQ(view->statusDetail(), "작업을 대기열에 추가했습니다.");
+}
+
+// A job the page started that fails is named on the page, in red, until the next build; the
+// status box is the way to the queue that holds its log.
+TEST_F(ExportFormViewTest, AFailedJobItStartedShowsOnThePage) {
+    profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
+    auto form = readyForm();
+    bool opened = false;
+    form->setScheduler(timers.scheduler());
+    ExportFormView::QueuePort p = port();
+    QList<QUuid> started;
+    p.enqueue = [&](const IPAJobSpec &spec) {
+        queued << spec;
+        started << QUuid::createUuid();
+        return started.last();
+    };
+    p.openQueue = [&] { opened = true; };
+    ExportFormView view(*form, p);
+    view.resize(1100, 800);
+    view.show();
+    settle(view);
+    view.startBuild();
+    ASSERT_EQ(started.size(), 1);
+    failed << QUuid::createUuid();
+    queued.clear();
+    settle(view);
+    EXPECT_EQ(view.statusTitle(), "준비됨") << "another job's failure is not this page's";
+
+    failed << started.first();
+    view.queueChanged();
+    settle(view);
+    EXPECT_EQ(view.statusTitle(), "작업 1개 실패");
+    EXPECT_EQ(view.statusDetail(), "이 화면에서 시작한 작업 1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.");
+    EXPECT_EQ(view.statusDotColor(), VeskColor::bad);
+    auto *box = view.findChild<FormStatusBox *>();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(opened);
+
+    view.startBuild();
+    queued.clear();
+    settle(view);
+    EXPECT_EQ(view.statusTitle(), "준비됨") << "a new build starts a new count";
 }
 
 TEST_F(ExportFormViewTest, ARefusedBuildSwitchesToTheProblemsStepThenFlashesItsField) {

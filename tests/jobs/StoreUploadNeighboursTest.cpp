@@ -259,8 +259,11 @@ TEST(AndroidToolchain, DiscoversTheSDKInCandidateOrder) {
     EXPECT_EQ(info.platforms, (QStringList{"android-35", "android-34", "android-9"}));
     EXPECT_EQ(info.buildTools, (QStringList{"35.0.0", "35.0.0-rc1", "34.0.0", "30.0.3", "docs"}));
 
-    // Without a project folder: the environment, then the default location.
-    const auto noProject = AndroidToolchain::discoverSDK(std::nullopt);
+    // Without a project folder: the environment, then the default location. A packaged SDK
+    // this machine may have (Debian's) is tried after both; it is left out here.
+    HostTools host = HostTools::current();
+    host.androidSDKPackaged.clear();
+    const auto noProject = AndroidToolchain::discoverSDK(std::nullopt, host);
     EXPECT_FALSE(noProject.localPropertiesExists);
     EXPECT_EQ(noProject.localPropertiesSDKDir, QString());
     EXPECT_EQ(noProject.source, QStringLiteral("ANDROID_SDK_ROOT"));

@@ -34,3 +34,9 @@ TEST(KitText, CodeTokensAreSixOrMoreAsciiCapitalsAndDigits) {
     // Not ASCII: stays plain.
     EXPECT_EQ(KitText::codeTokenRuns(QStringLiteral("ÄBCDEFG")), (QList<TextRun>{{QStringLiteral("ÄBCDEFG"), false}}));
 }
+
+TEST(KitText, MenuTextKeepsEveryAmpersand) {
+    EXPECT_EQ(KitText::menuText(QStringLiteral("Black & White")), QStringLiteral("Black && White"));
+    EXPECT_EQ(KitText::menuText(QStringLiteral("R&&D")), QStringLiteral("R&&&&D"));
+    EXPECT_EQ(KitText::menuText(QStringLiteral("한국어")), QStringLiteral("한국어"));
+}

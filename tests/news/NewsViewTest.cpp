@@ -51,9 +51,10 @@ protected:
         ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: install fonts-nanum";
     }
 
-    void makeView(const QString &version = QStringLiteral("2.3.0")) {
+    void makeView(const QString &version = QStringLiteral("2.3.0"),
+                  const QUrl &feed = QUrl(QStringLiteral("https://news.example.com/f"))) {
         store = std::make_unique<NewsStore>(*settings, temp.filePath(QStringLiteral("news.json")), fetch.function(),
-                                            clock.function(), version, QUrl(QStringLiteral("https://news.example.com/f")));
+                                            clock.function(), version, feed);
         view = std::make_unique<NewsView>(*store, NewsView::UpdateCheck{[this] { return canCheck; }, [this] { ++checks; }});
         view->setSystemClock(clock.function());
         view->setLinkOpener([this](const QUrl &url) { opened.append(url); });
@@ -227,6 +228,21 @@ TEST_F(NewsViewTest, EmptyChannelsShowLoadingFailureOrNothingYet) {
     const QStringList texts = visibleTexts(view.get());
     EXPECT_TRUE(texts.contains(QStringLiteral("아직 소식이 없습니다.")));
     EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("받은 시각 ")));
+}
+
+// A build made without a feed address fetches nothing and says so, instead of blaming the
+// user's connection.
+TEST_F(NewsViewTest, ABuildWithoutAFeedAddressSaysSo) {
+    makeView(QStringLiteral("2.3.0"), QUrl(QStringLiteral("https://news.example.invalid/dovenrik/news.json")));
+    EXPECT_FALSE(store->hasFeedAddress());
+    view->setActive(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return store->state() == NewsStore::LoadState::failed; }));
+    settle();
+    EXPECT_EQ(fetch.calls, 0);
+    const QStringList texts = visibleTexts(view.get());
+    EXPECT_TRUE(texts.contains(QStringLiteral("소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.")))
+        << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("인터넷 연결")));
 }
 
 TEST_F(NewsViewTest, AFailedRefreshKeepsTheListUnderTheStaleNotice) {

@@ -18,6 +18,8 @@
 #include "ui/VeskForm.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +146,15 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
     }
     buildTypes.sort();
     EXPECT_EQ(buildTypes, (QStringList{QStringLiteral("debug"), QStringLiteral("release")}));
+
+    // Its gradlew fails: the page says so instead of staying "ready".
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QList<IPAJob> now = page.context->jobQueue().jobs();
+        return std::all_of(now.begin(), now.end(), [](const IPAJob &j) { return j.status == IPAJobStatus::failed; });
+    }, 60000));
+    page.form->refreshNow();
+    EXPECT_EQ(page.form->headerState().failed, 2);
+    EXPECT_EQ(APKFormTexts::statusTitle(page.form->headerState()), QStringLiteral("작업 2개 실패"));
 }
 
 // A refused build: the page goes to the field's section, rings it for 2.2 s, and only the version
@@ -194,3 +207,29 @@ TEST(AndroidBuildPage, AProblemSwitchesToItsSectionAndRingsTheFieldForAWhile) {
 }
 
 } // namespace
+
+// Another section opens at its top, with its heading in view, wherever the one before it was
+// scrolled to.
+TEST(AndroidBuildPage, ASectionOpensAtItsTop) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    page.window->resize(page.window->minimumSizeHint().expandedTo(page.window->minimumSize()));
+    using Section = APKExportFormView::Section;
+    std::optional<Section> scrolled;
+    for (Section section : {Section::environment, Section::release, Section::play}) {
+        page.form->selectSection(section);
+        page.form->refreshNow();
+        QCoreApplication::processEvents();
+        QScrollBar *bar = page.form->mainScroll()->verticalScrollBar();
+        if (bar->maximum() > 0) {
+            bar->setValue(bar->maximum());
+            scrolled = section;
+            break;
+        }
+    }
+    if (!scrolled)
+        GTEST_SKIP() << "no section is taller than the smallest window";
+    page.form->selectSection(*scrolled == Section::environment ? Section::release : Section::environment);
+    page.form->refreshNow();
+    EXPECT_EQ(page.form->mainScroll()->verticalScrollBar()->value(), 0);
+}

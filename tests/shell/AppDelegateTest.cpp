@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
-#include "kit/PlatformWords.h"
 #include "app/AppUpdater.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "platform/Defaults.h"
 #include "support/TranslationCatalogue.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -122,4 +123,55 @@ TEST(AppLanguage, EveryTranslationInTheCataloguesShowsInTheProgram) {
         EXPECT_GT(translated, 0) << code->toStdString();
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// Qt's own dialogs follow the display language: Korean unless a catalogue of ours matches,
+// nothing for English.
+TEST(AppLanguage, QtsOwnCatalogueFollowsTheDisplayLanguage) {
+    const struct {
+        QStringList preferred;
+        std::optional<QString> catalogue;
+    } cases[] = {
+        {{QStringLiteral("ko-KR")}, QStringLiteral("qtbase_ko")},
+        {{QStringLiteral("de-DE")}, QStringLiteral("qtbase_ko")},
+        {{}, QStringLiteral("qtbase_ko")},
+        {{QStringLiteral("en-US")}, std::nullopt},
+        {{QStringLiteral("ja")}, QStringLiteral("qtbase_ja")},
+        {{QStringLiteral("zh-Hans")}, QStringLiteral("qtbase_zh_CN")},
+        {{QStringLiteral("zh-TW")}, QStringLiteral("qtbase_zh_TW")},
+        {{QStringLiteral("es-MX")}, QStringLiteral("qtbase_es")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AppLanguages::qtCatalogueFor(c.preferred), c.catalogue) << c.preferred.join(u',').toStdString();
+}
+
+// With Debian's Qt translations installed, the file dialog's own words come out in Korean.
+TEST(AppLanguage, InstallsQtsKoreanCatalogue) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    AppLanguages::apply(defaults, QStringLiteral("ko"));
+    QTranslator translator;
+    const auto installed = AppLanguages::installQtTranslator(defaults, translator);
+    if (!installed)
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(installed, QStringLiteral("qtbase_ko"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCoreApplication::removeTranslator(&translator);
+
+    QTranslator missing;
+    EXPECT_FALSE(AppLanguages::installQtTranslator(defaults, missing, dir.path()));
+}
+
+// Dates and numbers follow the display language, not the process locale: Korean texts under
+// LANG=C still write Korean dates.
+TEST(AppLanguage, TheDisplayLocaleFollowsTheCatalogue) {
+    EXPECT_EQ(AppLanguages::displayLocale({}).language(), QLocale::Korean);
+    EXPECT_EQ(AppLanguages::displayLocale({QStringLiteral("C")}).language(), QLocale::Korean);
+    EXPECT_EQ(AppLanguages::displayLocale({QStringLiteral("de-DE")}).language(), QLocale::Korean);
+    EXPECT_EQ(AppLanguages::displayLocale({QStringLiteral("en-GB")}).language(), QLocale::English);
+    EXPECT_EQ(AppLanguages::displayLocale({QStringLiteral("zh-TW")}).territory(), QLocale::Taiwan);
+    const QString korean = AppLanguages::displayLocale({}).toString(QDate(2026, 12, 17), QLocale::LongFormat);
+    EXPECT_TRUE(korean.contains(QStringLiteral("12월"))) << korean.toStdString();
+    EXPECT_FALSE(korean.contains(QStringLiteral("Dec")));
 }

@@ -17,6 +17,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskSelection.h"
 
+#include <QScrollArea>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -145,6 +146,13 @@ TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
     EXPECT_EQ(nav.shownProfileSection(), ProfileSection::download);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("프로파일 다운로드"));
     EXPECT_TRUE(nav.screenName().startsWith(QStringLiteral("ios/profiles/profiles/download/")));
+    // The page's heading says the same as the window title.
+    QList<VeskLabel *> headings;
+    for (VeskLabel *label : space->findChildren<VeskLabel *>(QStringLiteral("blankPageHeading")))
+        if (label->isVisible())
+            headings << label;
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings.first()->text(), QStringLiteral("프로파일 다운로드"));
 
     nav.selectTab(RootTab::store);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
@@ -153,4 +161,52 @@ TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->selection(), 1);
+}
+
+// The pages fill the workspace and the bottom bar floats over their lower edge. Each page is
+// told the bar's measured height: a page's scrolling content runs under the bar and ends clear
+// of it (a bottom margin of that height inside the scrolled content, kept when the content is
+// replaced); a page without scrolling content ends above the bar as a whole. A new sub-menu
+// makes the bar taller, and the pages follow.
+TEST(PageTable, PagesRunUnderTheBottomBarAndEndClearOfIt) {
+    PageTableWorld world;
+    MainWindow window(*world.context);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &nav = window.rootView()->navigation();
+    nav.setTimings({40, 10});
+    window.show();
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::ota);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
+    Workspace *space = window.rootView()->workspace(AppPlatform::ios);
+    const int bar = space->bottomBarHeight();
+    ASSERT_GT(bar, 0);
+    ShellPage *ota = window.rootView()->activePage();
+    ASSERT_NE(ota, nullptr);
+    EXPECT_EQ(ota->height(), space->height()) << "the page reaches the window's lower edge";
+    EXPECT_EQ(ota->bottomBarInset(), bar);
+    EXPECT_EQ(ota->contentsMargins().bottom(), 0);
+    QList<QScrollArea *> scrolls;
+    for (QScrollArea *area : ota->findChildren<QScrollArea *>())
+        if (area->isVisible() && area->widget() && area->widget()->contentsMargins().bottom() == bar)
+            scrolls << area;
+    EXPECT_EQ(scrolls.size(), 1) << "the page's scrolling content ends clear of the bar";
+
+    // A page without scrolling content of its own ends above the bar; its sub-menu joins the bar.
+    nav.selectTab(RootTab::profiles);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
+    ShellPage *profiles = window.rootView()->activePage();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return profiles->bottomBarInset() == space->bottomBarHeight(); }, 10000));
+    EXPECT_EQ(profiles->contentsMargins().bottom(), space->bottomBarHeight());
+    // The sub-menu moves into the tab bar: the bar's new height reaches the pages.
+    const int stacked = space->bottomBarHeight();
+    world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return space->bottomBarHeight() != stacked; }, 10000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return profiles->bottomBarInset() == space->bottomBarHeight(); }, 10000));
+    EXPECT_EQ(profiles->contentsMargins().bottom(), space->bottomBarHeight());
+
+    // Replaced content keeps the margin.
+    auto *replaced = new QWidget;
+    scrolls.first()->setWidget(replaced);
+    EXPECT_EQ(replaced->contentsMargins().bottom(), ota->bottomBarInset());
 }

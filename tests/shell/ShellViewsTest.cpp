@@ -319,7 +319,8 @@ TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
     EXPECT_TRUE(settings.newsToggle()->isChecked());
     EXPECT_FALSE(settings.automaticUpdatesToggle()->isEnabled());
     EXPECT_FALSE(settings.updateCheckButton()->isEnabled());
-    EXPECT_TRUE(settings.updateNotice()->isVisible());
+    // A build without an update feed has nothing its user could fix.
+    EXPECT_FALSE(settings.updateNotice()->isVisible());
     EXPECT_EQ(settings.versionLabel()->text(), QStringLiteral("0.1.0"));
     saveShot(settings, QStringLiteral("settings.png"));
 
@@ -339,6 +340,18 @@ TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
     settings.newsToggle()->click();
     EXPECT_TRUE(f.defaults.value(QStringLiteral("Dovenrik.news.autoFetch")).isBool());
     EXPECT_FALSE(f.defaults.boolean(QStringLiteral("Dovenrik.news.autoFetch"), true));
+}
+
+// A build that names a feed address without its key tells its publisher what is missing.
+TEST(SettingsWindow, UpdateNoticeOnlyForAHalfConfiguredBuild) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{QUrl(QStringLiteral("https://example.com/appcast.xml")), std::nullopt,
+                                                      QStringLiteral("0.1.0")},
+                       f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    EXPECT_TRUE(settings.updateNotice()->isVisible());
+    EXPECT_FALSE(settings.updateCheckButton()->isEnabled());
 }
 
 TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {

@@ -1,6 +1,6 @@
 #include "support/kit/KitSettingsFixture.h"
 
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/VeskTextScale.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskDisplay.h"

@@ -65,6 +65,9 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
         if (!isRefreshScheduled())
             rebuildSidebar();
     });
+    // The sidebar's tool summaries follow a new project or module even with no tool section open.
+    for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
+        connect(&m_form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
     VeskStyle::follow(this, [this] { scheduleRefresh(); });
     refreshNow();
 }
@@ -81,6 +84,8 @@ APKExportFormView::Section APKExportFormView::section() const {
 }
 
 void APKExportFormView::selectSection(Section section) {
+    if (section != this->section())
+        scrollToTopOnNextRefresh();
     m_form.defaults().setString(sectionKey, APKFormSections::rawValue(section));
     scheduleRefresh();
 }
@@ -98,6 +103,7 @@ APKFormTexts::HeaderState APKExportFormView::headerState() const {
     state.isInspectingModule = m_form.isInspectingModule();
     state.isLoadingJVMs = m_form.isLoadingJVMs();
     state.analysisFailed = m_form.discoverPhase() == IPABuildPhase::failed;
+    state.failed = m_queue.failedJobs && !m_startedJobs.isEmpty() ? m_queue.failedJobs(m_startedJobs) : 0;
     state.discoverError = m_form.discoverError();
     state.notice = m_form.notice();
     state.running = m_queue.runningJobs ? m_queue.runningJobs() : 0;
@@ -121,6 +127,7 @@ APKFormSections::FormFacts APKExportFormView::formFacts() const {
     facts.outputFolderPath = m_form.outputFolderPath();
     facts.playEnabled = m_form.play().enabled;
     facts.playTrack = m_form.play().track;
+    facts.sdk = m_form.state().sdk;
     return facts;
 }
 
@@ -131,9 +138,10 @@ void APKExportFormView::startBuild() {
     const QList<APKJobSpec> specs = m_form.prepareBuild();
     if (specs.isEmpty())
         return;
+    m_startedJobs.clear();
     for (const APKJobSpec &spec : specs)
         if (m_queue.enqueue)
-            m_queue.enqueue(spec);
+            m_startedJobs << m_queue.enqueue(spec);
     m_form.reportQueued(static_cast<int>(specs.size()));
     scheduleRefresh();
 }
@@ -153,9 +161,9 @@ void APKExportFormView::chooseOutputFolder() {
 void APKExportFormView::queueChanged() { scheduleRefresh(); }
 
 void APKExportFormView::tabActivated() {
-    if (m_panel)
-        for (AndroidToolsView *view : m_panel->findChildren<AndroidToolsView *>())
-            view->reloadTab();
+    // The sidebar sums the tools up too, so they are read whether or not a tool section is open;
+    // one read for the page, not one for each view the last redraw made.
+    AndroidToolsView::reload(m_tools, m_form);
 }
 
 // ---- the jump to a field -------------------------------------------------------------------------

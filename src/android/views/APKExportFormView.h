@@ -8,7 +8,9 @@
 #include "releaseform/views/ReleaseFormPage.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -36,7 +38,10 @@ public:
     using PlayField = APKFormController::PlayField;
 
     struct QueuePort {
-        std::function<void(const APKJobSpec &)> enqueue;
+        // Queues a job and returns its identity.
+        std::function<QUuid(const APKJobSpec &)> enqueue;
+        // How many of these jobs have failed.
+        std::function<int(const QList<QUuid> &jobs)> failedJobs;
         std::function<int()> runningJobs;
         std::function<int()> queuedJobs;
         std::function<void()> openQueue;
@@ -78,7 +83,6 @@ public:
     ProjectGitBar *gitBar() const { return m_gitBar; }
     QWidget *panel() const { return m_panel; }
     QWidget *sidebar() const { return m_sidebar; }
-    QScrollArea *mainScroll() const { return m_mainScroll; }
     // The widget a target scrolls to in the section on screen, or none.
     QWidget *anchor(FormFocusTarget target) const { return m_anchors.value(target); }
     const QList<FocusHighlight *> &rings() const { return m_rings; }
@@ -101,6 +105,8 @@ private:
     AndroidToolsController &m_tools;
     AndroidToolsNeighbours &m_neighbours;
     QueuePort m_queue;
+    // The jobs the last build started, so the page can say when they fail.
+    QList<QUuid> m_startedJobs;
     FileChooser m_fileChooser;
     std::optional<FormFocusTarget> m_highlighted;
     std::optional<PlayField> m_highlightedPlay;

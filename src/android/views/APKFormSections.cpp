@@ -174,14 +174,17 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
         if (tools.cacheSizeKnown())
             parts << APKFormSectionsTexts::tr("캐시 %1").arg(ByteCountText::file(tools.cacheSize()));
         break;
-    case Section::sdk:
-        if (!tools.sdk().path.isEmpty() && tools.sdk().exists)
-            parts << (tools.sdk().platforms.isEmpty() ? QStringLiteral("SDK") : tools.sdk().platforms.first());
+    case Section::sdk: {
+        const auto found = [](const AndroidToolchain::SDKInfo &sdk) { return sdk.exists && !sdk.path.isEmpty(); };
+        const AndroidToolchain::SDKInfo &sdk = found(tools.sdk()) ? tools.sdk() : facts.sdk;
+        if (found(sdk))
+            parts << (sdk.platforms.isEmpty() ? QStringLiteral("SDK") : sdk.platforms.first());
         else
             parts << APKFormSectionsTexts::tr("SDK 없음");
         if (!tools.bundletoolVersion().isEmpty())
             parts << QStringLiteral("bundletool ") + tools.bundletoolVersion();
         break;
+    }
     case Section::cleanup:
         if (tools.projectBuildSizeKnown())
             return APKFormSectionsTexts::tr("build · .gradle %1")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "android/AndroidToolchain.h"
 #include "base/APKBuildProduct.h"
 #include "releaseform/FormFocusTarget.h"
 #include "releaseform/views/ExportStepSidebar.h"
@@ -41,6 +42,8 @@ struct FormFacts {
     QString outputFolderPath;
     bool playEnabled = false;
     QString playTrack;
+    // The SDK the form found for the project; the sidebar shows it until the tools have read theirs.
+    AndroidToolchain::SDKInfo sdk;
 };
 
 // The section of the form's first problem; none when the form can be queued.

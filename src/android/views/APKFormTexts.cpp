@@ -50,6 +50,7 @@ QString statusTitle(const HeaderState &state) {
     if (state.isLoadingJVMs) return APKFormViewTexts::tr("JDK 검색 중");
     if (state.running >= 1) return APKFormViewTexts::tr("빌드 %1개 진행 중").arg(state.running);
     if (state.queued >= 1) return APKFormViewTexts::tr("대기 %1개").arg(state.queued);
+    if (state.failed >= 1) return APKFormViewTexts::tr("작업 %1개 실패").arg(state.failed);
     if (!state.gradleRootPath.isEmpty())
         return state.canEnqueue ? APKFormViewTexts::tr("준비됨") : APKFormViewTexts::tr("확인 필요");
     return APKFormViewTexts::tr("대기");
@@ -60,6 +61,9 @@ QString statusDetail(const HeaderState &state) {
         state.variantCount >= 2 ? APKFormViewTexts::tr("%1개 변형 · ").arg(state.variantCount) : QString();
     if (!state.discoverError.isEmpty())
         return state.discoverError;
+    if (state.failed >= 1 && state.running + state.queued == 0)
+        return APKFormViewTexts::tr("이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.")
+            .arg(state.failed);
     if (!state.notice.isEmpty())
         return prefix + state.notice;
     if (state.isLoadingProject) return APKFormViewTexts::tr("모듈 목록을 읽고 있습니다");
@@ -82,6 +86,8 @@ VeskColor statusColor(const HeaderState &state) {
         return VeskColor::bad;
     if (state.running >= 1)
         return VeskColor::accent;
+    if (state.failed >= 1 && state.queued == 0)
+        return VeskColor::bad;
     if (!state.gradleRootPath.isEmpty())
         return state.canEnqueue ? VeskColor::ok : VeskColor::bad;
     return VeskColor::inkTertiary;

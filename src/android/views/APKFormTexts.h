@@ -36,6 +36,8 @@ struct HeaderState {
     QString notice;
     int running = 0;
     int queued = 0;
+    // Jobs this page started that have failed; the status box opens the queue that shows them.
+    int failed = 0;
 
     bool isBusy() const { return isLoadingProject || isInspectingModule || isLoadingJVMs; }
 };

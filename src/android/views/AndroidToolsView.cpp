@@ -7,6 +7,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -322,11 +324,10 @@ AndroidToolsView::AndroidToolsView(AndroidToolsController &tools, APKFormControl
                         &APKFormController::selectedJavaHomeChanged, &APKFormController::outputFolderPathChanged,
                         &APKFormController::installedJVMsChanged})
         connect(&form, signal, this, &AndroidToolsView::scheduleRedraw);
-    // A new project or module is read at once; only reloadTab checks the jar again.
-    connect(&form, &APKFormController::gradleRootPathChanged, this,
-            [this] { m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
-    connect(&form, &APKFormController::selectedModuleChanged, this,
-            [this] { m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
+    // A new project or module is read at once (once, however many views show it); only
+    // reloadTab checks the jar again.
+    for (auto signal : {&APKFormController::gradleRootPathChanged, &APKFormController::selectedModuleChanged})
+        connect(&form, signal, this, [this] { m_tools.ensureToolchain(m_form.gradleRootPath(), m_form.selectedModule()); });
     // The build form uses the jar this tab settles on.
     connect(&tools, &AndroidToolsController::bundletoolResolutionChanged, this,
             [this](const AndroidToolsController::BundletoolResolution &resolution) {
@@ -336,9 +337,22 @@ AndroidToolsView::AndroidToolsView(AndroidToolsController &tools, APKFormControl
     redrawNow();
 }
 
-void AndroidToolsView::reloadTab() {
-    m_tools.refreshToolchain(m_form.gradleRootPath(), m_form.selectedModule());
-    m_tools.refreshBundletool(m_form.selectedJavaHome(), false);
+void AndroidToolsView::reload(AndroidToolsController &tools, const APKFormController &form) {
+    tools.refreshToolchain(form.gradleRootPath(), form.selectedModule());
+    tools.refreshBundletool(form.selectedJavaHome(), false);
+}
+
+void AndroidToolsView::ensureLoaded(AndroidToolsController &tools, const APKFormController &form) {
+    tools.ensureToolchain(form.gradleRootPath(), form.selectedModule());
+    tools.ensureBundletool(form.selectedJavaHome());
+}
+
+void AndroidToolsView::reloadTab() { reload(m_tools, m_form); }
+
+void AndroidToolsView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // The form makes its views again on every redraw: what one of them read already stands.
+    ensureLoaded(m_tools, m_form);
 }
 
 bool AndroidToolsView::isBuildingThisProject() const {
@@ -580,7 +594,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
                 {version,
                  text(AndroidToolchain::GradleInstall::displayName(install.source), 11, VeskColor::inkSecondary),
                  pathLine(path, 10.5, VeskColor::inkTertiary, path), nullptr,
-                 VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+                 VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                         [path] { FileReveal::instance().reveal({path}); })},
                 8);
         }
@@ -696,7 +710,7 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
             line << text(view.version.isEmpty() ? tr("버전 확인 실패") : view.version, 11.5,
                          view.version.isEmpty() ? VeskColor::bad : VeskColor::inkSecondary, QFont::DemiBold, !view.version.isEmpty());
             line << nullptr;
-            line << VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+            line << VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                            [jar] { FileReveal::instance().reveal({jar}); });
         }
         const P::Styled explanation = P::bundletoolExplanation(view);

@@ -37,6 +37,10 @@ public:
     // Reads the toolchain for the form's project and checks the bundletool jar again; the host
     // calls it when the tab holding the view becomes active.
     void reloadTab();
+    static void reload(AndroidToolsController &tools, const APKFormController &form);
+    // Reads what was never read for the form's project and module; a view calls it when it
+    // comes on screen, so a section opened after the tab became active loads too.
+    static void ensureLoaded(AndroidToolsController &tools, const APKFormController &form);
 
     bool isBuildingThisProject() const;
     bool cleanTargetsMatchProject() const;
@@ -56,6 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void arrangePair();

@@ -125,8 +125,16 @@ void AppPages::registerServices() {
     m_services.keep(KeyCheckProbes::make(c.defaults()));
 
     IPAJobQueue *queue = &c.jobQueue();
+    const auto failedJobs = [queue](const QList<QUuid> &jobs) {
+        int failed = 0;
+        for (const QUuid &id : jobs)
+            if (const std::optional<IPAJob> job = queue->job(id); job && job->status == IPAJobStatus::failed)
+                ++failed;
+        return failed;
+    };
     ExportFormView::QueuePort iosPort;
-    iosPort.enqueue = [queue](const IPAJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
+    iosPort.enqueue = [queue](const IPAJobSpec &spec) { return queue->enqueue(ArchiveJobSpec(spec)); };
+    iosPort.failedJobs = failedJobs;
     iosPort.runningJobs = [queue] { return queue->runningJobs(); };
     iosPort.queuedJobs = [queue] { return queue->queuedJobs(); };
     iosPort.isBuilding = [queue](const QString &projectFile) {
@@ -140,7 +148,8 @@ void AppPages::registerServices() {
     m_services.keep(std::move(iosPort));
 
     APKExportFormView::QueuePort androidPort;
-    androidPort.enqueue = [queue](const APKJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
+    androidPort.enqueue = [queue](const APKJobSpec &spec) { return queue->enqueue(ArchiveJobSpec(spec)); };
+    androidPort.failedJobs = failedJobs;
     androidPort.runningJobs = [queue] { return queue->runningJobs(); };
     androidPort.queuedJobs = [queue] { return queue->queuedJobs(); };
     androidPort.openQueue = [queue] { queue->setQueuePresented(true); };

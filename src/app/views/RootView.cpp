@@ -78,6 +78,8 @@ void RootView::refresh() {
         if (!space) {
             space = new Workspace(p, m_navigation, m_context, this);
             m_workspaces.insert(p, space);
+            // The pages keep their scrolling content clear of the bar at its new height.
+            connect(space, &Workspace::bottomBarHeightChanged, this, &RootView::refresh, Qt::QueuedConnection);
             space->setGeometry(rect());
         }
         space->setVisible(m_navigation.isWorkspaceVisible(p));

@@ -3,7 +3,7 @@
 #include "app/AppUpdater.h"
 #include "app/views/ShellStyle.h"
 #include "inspection/InspectionSettings.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "news/NewsStore.h"
@@ -289,8 +289,10 @@ void SettingsWindow::refresh() {
     m_news->setChecked(NewsSettings::autoFetch.read(m_defaults));
     m_autoUpdate->setEnabled(m_updater.isConfigured());
     m_autoUpdate->setChecked(m_updater.automaticallyChecksForUpdates());
-    if (m_notice->isHidden() == !m_updater.isConfigured()) {
-        m_notice->setVisible(!m_updater.isConfigured());
+    // The notice speaks to whoever publishes the program; its user cannot act on it, so a build
+    // made without an update feed shows nothing.
+    if (m_notice->isHidden() == m_updater.isPartlyConfigured()) {
+        m_notice->setVisible(m_updater.isPartlyConfigured());
         fitToContent();
     }
     m_version->setText(m_updater.versionDescription().isEmpty() ? QStringLiteral("—") : m_updater.versionDescription());

@@ -10,13 +10,43 @@
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Only its bars take clicks: the page under the empty room around them stays usable.
+class BottomBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        updateMask();
+    }
+    bool event(QEvent *event) override {
+        const bool done = QWidget::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            updateMask();
+        return done;
+    }
+
+private:
+    void updateMask() {
+        const QRegion bars = childrenRegion();
+        if (bars.isEmpty())
+            clearMask();
+        else
+            setMask(bars);
+    }
+};
 
 FloatingTabItem toKit(const RootTabItem &item) {
     return FloatingTabItem{static_cast<int>(item.tab), item.title, item.icon, item.badge, item.pulsing};
@@ -27,16 +57,17 @@ FloatingTabItem toKit(const RootTabItem &item) {
 Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContext &context, QWidget *parent)
     : QWidget(parent), m_platform(platform), m_navigation(navigation), m_context(context),
       m_group(RootTabs::buildGroup(RootTabs::visibleTabs(platform), platform)) {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The pages fill the whole workspace and the bottom bar floats over their lower edge: each
+    // page is told the bar's height, so its scrolling content runs under the bar and stops clear
+    // of it only at its end.
     m_pageArea = new QWidget(this);
     // Every page and the indicator share one cell, so each fills the page area.
     auto *pages = new QGridLayout(m_pageArea);
     pages->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pageArea, 1);
 
-    m_bottomBar = new QWidget(this);
+    m_bottomBar = new BottomBar(this);
+    // It lies over the pages on purpose.
+    VeskStyle::markLayer(m_bottomBar);
     m_stack = new QVBoxLayout(m_bottomBar);
     m_stack->setContentsMargins(12, 0, 12, 14);
     m_stack->setSpacing(8);
@@ -56,7 +87,6 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     row->addWidget(new VeskSubMenuStyleMenu(m_bottomBar));
     row->addStretch();
     m_stack->addLayout(row);
-    layout->addWidget(m_bottomBar);
 
     m_loading = new VeskLoadingIndicator(std::nullopt, 60.0, VeskLoadingIndicator::ControlSize::regular, m_pageArea);
     m_loading->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,7 +112,31 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     refresh();
 }
 
-int Workspace::bottomBarHeight() const { return m_bottomBar->height(); }
+int Workspace::bottomBarHeight() const { return m_bottomBar->sizeHint().height(); }
+
+void Workspace::placeBottomBar() {
+    m_pageArea->setGeometry(rect());
+    const QSize hint = m_bottomBar->sizeHint();
+    const int width = std::min(this->width(), std::max(hint.width(), m_bottomBar->minimumSizeHint().width()));
+    m_bottomBar->setGeometry((this->width() - width) / 2, height() - hint.height(), width, hint.height());
+    m_bottomBar->raise();
+    if (hint.height() != m_placedHeight) {
+        m_placedHeight = hint.height();
+        emit bottomBarHeightChanged();
+    }
+}
+
+void Workspace::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeBottomBar();
+}
+
+bool Workspace::event(QEvent *event) {
+    // The bar asks for another size when a sub-menu comes or goes.
+    if (event->type() == QEvent::LayoutRequest)
+        placeBottomBar();
+    return QWidget::event(event);
+}
 
 void Workspace::refresh() {
     const RootTab sel = m_navigation.selectedTab(m_platform);
@@ -138,6 +192,7 @@ void Workspace::refresh() {
     m_groupBar->setVisible(inGroup && (!isInline || accessory == m_groupBar));
     m_loading->setVisible(m_navigation.showsLoadingIndicator(m_platform));
     m_loading->raise();
+    placeBottomBar();
 }
 
 void Workspace::paintEvent(QPaintEvent *) {

@@ -17,8 +17,8 @@ class VeskLoadingIndicator;
 class VeskSubMenuBar;
 class VeskSubMenuStyleMenu;
 
-// One platform's workspace: its pages over the bottom bar, which holds the stacked sub-menus
-// and the tab row (the floating tab bar between a filler and the sub-menu style menu). The
+// One platform's workspace: its pages under the floating bottom bar, which holds the stacked
+// sub-menus and the tab row (the floating tab bar between a filler and the sub-menu style menu). The
 // sub-menus are the selected tab's own sections, as its row of the page table lists them, and
 // the build group's members.
 class Workspace : public QWidget {
@@ -33,6 +33,7 @@ public:
     VeskSubMenuBar *tabMenuBar() const { return m_tabMenuBar; }
     VeskSubMenuBar *groupBar() const { return m_groupBar; }
     QWidget *loadingIndicator() const { return m_loading; }
+    // The room the bottom bar takes over the lower edge of the pages, its margin included.
     int bottomBarHeight() const;
     // The build group's members as the group sub-menu lists them.
     const QList<RootTab> &groupTabs() const { return m_group; }
@@ -40,10 +41,18 @@ public:
     // Brings the bars and the indicator up to date with the navigation state.
     void refresh();
 
+signals:
+    // The bar grew or shrank (a sub-menu came or went, the text size changed).
+    void bottomBarHeightChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void placeBottomBar();
+
     AppPlatform m_platform;
     RootNavigation &m_navigation;
     AppContext &m_context;
@@ -58,4 +67,5 @@ private:
     FloatingTabBar *m_tabBar;
     QWidget *m_loading;
     QPointer<QWidget> m_inlineAccessory;
+    int m_placedHeight = -1;
 };

@@ -1,6 +1,7 @@
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
 
 #include "appstoreconnect/views/AppleAPIKeyManagerParts.h"
+#include "platform/PlatformWords.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -118,7 +119,7 @@ QWidget *AppleAPIKeyManagerView::buildCard(const AppleConnectCredentials &set) {
     connect(edit, &QAbstractButton::clicked, this, [this, set] { startEdit(set); });
     leading->addWidget(edit);
     if (!missing) {
-        auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 32, leadingHost);
+        auto *reveal = new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 32, leadingHost);
         reveal->setObjectName(QStringLiteral("reveal"));
         reveal->setSymbol(QStringLiteral("folder"));
         const QString path = set.keyPath;
@@ -173,8 +174,8 @@ QWidget *AppleAPIKeyManagerView::buildIntro() {
         features->contentLayout()->addWidget(line);
     }
     column->addWidget(features);
-    column->addWidget(wrapped(tr("키 정보는 이 Mac 에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
-                                 "폐기할 수 있습니다."),
+    column->addWidget(wrapped(tr("키 정보는 %1에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
+                                 "폐기할 수 있습니다.").arg(PlatformWords::thisComputer()),
                               11.5, QFont::Normal, VeskColor::inkTertiary, card));
     auto *add = new VeskFilledButton(tr("새 키 추가"), 32, card);
     add->setSymbol(QStringLiteral("plus"));

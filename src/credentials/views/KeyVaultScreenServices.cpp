@@ -19,10 +19,12 @@ KeyVaultScreenServices KeyVaultScreenServices::withSystemPickers(Defaults &defau
     services.backend = std::move(backend);
     services.probes = std::move(probes);
     services.pickJSONFile = [](QWidget *parent) {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                            KeyVaultScreenServicesTexts::tr("JSON (*.json)"));
+        return QFileDialog::getOpenFileName(parent, KeyVaultScreenServicesTexts::tr("가져올 서비스 계정 JSON 키 파일을 선택하세요"),
+                                            QString(), KeyVaultScreenServicesTexts::tr("JSON (*.json)"));
     };
-    services.pickFolder = [](QWidget *parent) { return QFileDialog::getExistingDirectory(parent); };
+    services.pickFolder = [](QWidget *parent) {
+        return QFileDialog::getExistingDirectory(parent, KeyVaultScreenServicesTexts::tr("키 파일을 찾을 폴더를 선택하세요"));
+    };
     services.pickBackupLocation = [](QWidget *parent, const QString &suggested) {
         QFileDialog dialog(parent, KeyVaultScreenServicesTexts::tr("키 백업 저장"), QDir::homePath());
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -188,7 +188,12 @@ QWidget *FeedbackMailView::buildComposeCard() {
         return row;
     };
 
-    auto *recipient = new VeskSelectableText(m_environment.settings.address, 13, QFont::Normal, VeskColor::inkSecondary, card);
+    // Without the maker's address there is nobody to mail: the row says so, and sending is off
+    // while copying the text stays possible.
+    const QString recipientText = m_environment.settings.hasAddress()
+                                      ? m_environment.settings.address
+                                      : tr("받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.");
+    auto *recipient = new VeskSelectableText(recipientText, 13, QFont::Normal, VeskColor::inkSecondary, card);
     recipient->setObjectName(QStringLiteral("recipient"));
     QWidget *recipientRow = labeledRow(tr("받는 사람"), recipient);
     static_cast<QHBoxLayout *>(recipientRow->layout())->addStretch(0);
@@ -486,7 +491,7 @@ void FeedbackMailView::refresh() {
     m_copy->setText(m_copied ? tr("복사했습니다") : tr("복사"));
     m_copy->updateGeometry();
     m_copy->setEnabled(canSend());
-    m_send->setEnabled(canSend());
+    m_send->setEnabled(canSend() && m_environment.settings.hasAddress());
 }
 
 void FeedbackMailView::placePlaceholder() {

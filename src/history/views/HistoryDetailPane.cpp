@@ -3,7 +3,7 @@
 #include "history/HistoryTexts.h"
 #include "history/views/HistoryStyle.h"
 #include "history/views/HistoryWidgets.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "platform/ByteCountText.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"

@@ -2,7 +2,7 @@
 
 #include "inspection/StoreListingRows.h"
 #include "inspection/views/InspectionGroupsLayout.h"
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"

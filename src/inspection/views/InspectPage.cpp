@@ -1,7 +1,6 @@
 #include "inspection/views/InspectPage.h"
 
 #include "platform/Defaults.h"
-#include "ui/DeferredContent.h"
 
 #include <QVBoxLayout>
 
@@ -14,7 +13,5 @@ InspectPage::InspectPage(const PageContext &context) : ShellPage(context) {
         [list = source.recentBuilds, platform = context.platform] { return list(platform); }, context.platform,
         context.service<Defaults>(), this);
     layout->addWidget(m_view);
-    // The scrolling content stays clear of the tab bar row.
-    connect(this, &ShellPage::activated, this,
-            [this] { VeskBottomBarClearance::apply(m_view->scrollArea(), bottomBarInset()); });
+    scrollUnderBottomBar(m_view->scrollArea());
 }

@@ -3,6 +3,8 @@
 #include "ios/views/ExpiryBadge.h"
 #include "ios/views/ExportFormParts.h"
 #include "kit/VeskTextScale.h"
+#include "platform/Keychain.h"
+#include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskForm.h"
@@ -269,7 +271,7 @@ QWidget *ExportFormView::signingSection() {
         const ExpiryStatus status = m_form.selectedIdentityExpiry();
         auto *chrome = new PickerChrome(identities, 420, expiryBorder(status), section);
         fitPicker(chrome);
-        chrome->setToolTip(m_form.signingIdentities().isEmpty() ? tr("키체인에 유효한 코드 서명 인증서가 없습니다")
+        chrome->setToolTip(m_form.signingIdentities().isEmpty() ? tr("%1에 유효한 코드 서명 인증서가 없습니다").arg(Keychain::shortName())
                                                                 : m_form.identityLabel(m_form.selectedIdentity()));
         const auto detail = m_form.identityDetails().constFind(m_form.selectedIdentity());
         const std::optional<QDateTime> expiry =
@@ -279,8 +281,9 @@ QWidget *ExportFormView::signingSection() {
         m_anchors.insert(FormFocusTarget::identity, identityRow);
         QList<QWidget *> parts{identityRow};
         if (m_form.signingIdentities().isEmpty())
-            parts << text(tr("이 컴퓨터의 키체인에서 코드 서명 인증서를 찾지 못했습니다. 인증서는 Mac 의 키체인에서 "
-                             "읽습니다."),
+            parts << text(PlatformWords::current() == PlatformWords::Desktop::mac
+                              ? tr("이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.").arg(Keychain::shortName())
+                              : tr("코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요."),
                           11, VeskColor::inkTertiary, section, true);
         if (expiry && status == ExpiryStatus::expired)
             parts << text(tr("만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.").arg(CodeSignIdentity::expiryDateText(*expiry)),

@@ -103,6 +103,8 @@ ExportFormView::Section ExportFormView::section() const {
 }
 
 void ExportFormView::selectSection(Section section) {
+    if (section != this->section())
+        scrollToTopOnNextRefresh();
     m_form.defaults().setString(sectionKey, IPAFormController::sectionRawValue(section));
     scheduleRefresh();
 }
@@ -169,8 +171,9 @@ void ExportFormView::startBuild() {
                                   problem ? problem->focus : std::nullopt);
         return;
     }
+    m_startedJobs.clear();
     if (m_queue.enqueue)
-        m_queue.enqueue(*spec);
+        m_startedJobs << m_queue.enqueue(*spec);
     m_form.rememberExportProfiles();
     const QString queued = tr("작업을 대기열에 추가했습니다.");
     m_form.setNotice(queued);
@@ -193,6 +196,10 @@ void ExportFormView::chooseOutputFolder() {
 void ExportFormView::tabActivated() { m_form.refreshConnectKey(); }
 
 void ExportFormView::queueChanged() { scheduleRefresh(); }
+
+int ExportFormView::failedJobs() const {
+    return m_queue.failedJobs && !m_startedJobs.isEmpty() ? m_queue.failedJobs(m_startedJobs) : 0;
+}
 
 QString ExportFormView::buildButtonHelp() const {
     if (const auto problem = m_form.validationMessage(true))
@@ -282,6 +289,8 @@ QString ExportFormView::statusTitle() const {
         return tr("빌드 %1개 진행 중").arg(running);
     if (queued > 0)
         return tr("대기 %1개").arg(queued);
+    if (const int failed = failedJobs(); failed > 0)
+        return tr("작업 %1개 실패").arg(failed);
     if (!m_form.projectFilePath().isEmpty())
         return m_form.validationMessage(true) ? tr("확인 필요") : tr("준비됨");
     return tr("대기");
@@ -295,6 +304,8 @@ QString ExportFormView::statusDetail() const {
     const auto problem = m_form.validationMessage(true);
     const auto warning = m_form.expiryWarning();
     const QString upload = tr(" · App Store 업로드");
+    if (const int failed = failedJobs(); failed > 0 && running + queued == 0)
+        return tr("이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.").arg(failed);
     if (const QString notice = m_form.visibleNotice(); !notice.isEmpty()) {
         const QString prefix = warning ? *warning + QStringLiteral(" · ") : QString();
         const QString suffix = m_form.willUploadToAppStore() && !problem ? upload : QString();
@@ -326,6 +337,8 @@ VeskColor ExportFormView::statusDotColor() const {
         return VeskColor::bad;
     if (m_queue.runningJobs && m_queue.runningJobs() > 0)
         return VeskColor::accent;
+    if (failedJobs() > 0 && (!m_queue.queuedJobs || m_queue.queuedJobs() == 0))
+        return VeskColor::bad;
     if (!m_form.projectFilePath().isEmpty())
         return m_form.validationMessage(true) || m_form.expiryWarning() ? VeskColor::warn : VeskColor::ok;
     return VeskColor::inkTertiary;

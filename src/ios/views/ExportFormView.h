@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QUuid>
 #include <QWidget>
 
 #include <functional>
@@ -35,7 +36,10 @@ public:
     using Section = IPAFormController::Section;
 
     struct QueuePort {
-        std::function<void(const IPAJobSpec &)> enqueue;
+        // Queues a job and returns its identity.
+        std::function<QUuid(const IPAJobSpec &)> enqueue;
+        // How many of these jobs have failed.
+        std::function<int(const QList<QUuid> &jobs)> failedJobs;
         std::function<int()> runningJobs;
         std::function<int()> queuedJobs;
         // Whether a running job builds this project file.
@@ -79,7 +83,6 @@ public:
     ProjectGitBar *gitBar() const { return m_gitBar; }
     QWidget *panel() const { return m_panel; }
     QWidget *sidebar() const { return m_sidebar; }
-    QScrollArea *mainScroll() const { return m_mainScroll; }
     // The widget a target scrolls to in the panel on screen, or none.
     QWidget *anchor(FormFocusTarget target) const { return m_anchors.value(target); }
     // The rings drawn now around the fields the page points at.
@@ -107,8 +110,13 @@ private:
     void focusOTAField();
     QString artifactNamePreview() const;
 
+    // Jobs the last build of this page started that have failed.
+    int failedJobs() const;
+
     IPAFormController &m_form;
     QueuePort m_queue;
+    // The jobs the last build started, so the page can say when they fail.
+    QList<QUuid> m_startedJobs;
     std::optional<FormFocusTarget> m_highlighted;
     Generation m_highlightGeneration;
 

@@ -2,6 +2,7 @@
 
 #include "base/FindingTone.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
@@ -359,7 +360,7 @@ void ResignSheet::rebuildButtons() {
         m_buttons->addWidget(m_close);
     } else if (shown == QLatin1String("done")) {
         m_buttons->addStretch(1);
-        auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 34);
+        auto *reveal = new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 34);
         connect(reveal, &QAbstractButton::clicked, this, [this] {
             if (m_model)
                 m_model->revealIPA();

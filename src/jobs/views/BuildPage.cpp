@@ -47,6 +47,11 @@ BuildPage::BuildPage(const PageContext &context)
         connect(&form, &IPAFormController::buildVersionChanged, &form, &IPAFormController::applyProjectVersions);
     }
 
+    // Both columns of the form scroll under the floating bars.
+    ReleaseFormPage *formPage = m_apkForm ? static_cast<ReleaseFormPage *>(m_apkForm) : m_exportForm;
+    scrollUnderBottomBar(formPage->sideScroll());
+    scrollUnderBottomBar(formPage->mainScroll());
+
     toolbarContent();
     connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::refreshQueue);
     connect(&m_queue, &IPAJobQueue::isQueuePresentedChanged, this, &BuildPage::updateSheet);

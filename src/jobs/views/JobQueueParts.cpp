@@ -3,10 +3,11 @@
 #include "inspection/ArtifactCheckController.h"
 #include "inspection/views/InspectionMessageLine.h"
 #include "jobs/IPAJobQueue.h"
-#include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
+#include "jobs/views/JobQueueWidgets.h"
 #include "kit/VeskTextScale.h"
 #include "platform/OffThreadTask.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -214,8 +215,15 @@ void JobQueueSuccessBox::build() {
 }
 
 QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QString> &reuse) {
+    // The title on its own line, the two buttons under it: the buttons' words are long on Linux
+    // and would squeeze the title at large text sizes.
     auto *w = new QWidget(this);
-    auto *l = row(8, w);
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *l = new QHBoxLayout;
+    l->setSpacing(8);
+    column->addLayout(l);
     l->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle.fill"), 13, QFont::Medium, VeskColor::ok, true, 1.15, w));
     auto *title = label(fileCount < 2 ? tr("빌드 성공") : tr("빌드 성공 · 파일 %1개").arg(fileCount), 12.5, QFont::DemiBold,
                         VeskColor::ok, w);
@@ -223,7 +231,10 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     title->setToolTip(m_job.artifactPath);
     title->setObjectName(QStringLiteral("successTitle"));
     l->addWidget(title, 1);
-    l->addSpacing(8);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
     auto *inspect = outlineButton(tr("검사 탭에서 열기"), QStringLiteral("checklist"), false, w);
     inspect->setEnabled(!reuse);
     inspect->setToolTip(reuse ? *reuse : tr("이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)"));
@@ -231,11 +242,11 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     const AppPlatform platform = m_job.isAndroid() ? AppPlatform::android : AppPlatform::ios;
     connect(inspect, &QAbstractButton::clicked, this,
             [artifact, platform] { ArtifactCheckController::postOpenInInspector(artifact, platform); });
-    l->addWidget(inspect);
-    auto *finder = outlineButton(tr("Finder에서 보기"), QStringLiteral("folder"), false, w);
-    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 Finder 에서 선택합니다"));
+    buttons->addWidget(inspect);
+    auto *finder = outlineButton(PlatformWords::revealInFileManager(), QStringLiteral("folder"), false, w);
+    finder->setToolTip(tr("산출물과 함께 남긴 파일을 모두 %1에서 선택합니다").arg(PlatformWords::fileManagerName()));
     connect(finder, &QAbstractButton::clicked, this, [this, id = m_job.id] { m_queue.revealJobFiles(id); });
-    l->addWidget(finder);
+    buttons->addWidget(finder);
     return w;
 }
 

@@ -2,11 +2,12 @@
 
 #include "history/HistoryTexts.h"
 #include "jobs/IPAJobQueue.h"
-#include "jobs/views/JobQueueWidgets.h"
 #include "jobs/JobQueueFormat.h"
 #include "jobs/views/JobQueueInstallPopover.h"
 #include "jobs/views/JobQueueList.h"
 #include "jobs/views/JobQueueParts.h"
+#include "jobs/views/JobQueueWidgets.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -406,7 +407,7 @@ QWidget *JobQueueView::resignSection(const IPAJob &job, QWidget *parent) {
     tl->addWidget(new VeskLabel(tr("아카이브"), 12.5, QFont::DemiBold, VeskColor::ink, title));
     tl->addStretch(1);
     tl->addSpacing(8);
-    auto *finder = outlineButton(tr("Finder에서 보기"), QStringLiteral("folder"), false, title, 26);
+    auto *finder = outlineButton(PlatformWords::revealInFileManager(), QStringLiteral("folder"), false, title, 26);
     finder->setEnabled(exists);
     finder->setToolTip(exists ? job.archivePath : tr("아카이브가 없습니다 (지웠거나 옮김)"));
     connect(finder, &QAbstractButton::clicked, this, [this, path = job.archivePath] { m_queue.revealInFinder(path); });

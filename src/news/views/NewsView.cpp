@@ -339,8 +339,11 @@ void NewsView::rebuildContent() {
             column->addWidget(new VeskLoadingIndicator(std::nullopt, 44.0, VeskLoadingIndicator::ControlSize::regular, empty), 0,
                               Qt::AlignHCenter);
         } else if (state == NewsStore::LoadState::failed) {
-            auto *notice = new VeskNotice(tr("소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요."),
-                                          FindingTone::warn, empty);
+            auto *notice = m_store.hasFeedAddress()
+                               ? new VeskNotice(tr("소식을 받아 오지 못했습니다. 인터넷 연결을 확인한 뒤 「새로고침」 을 눌러 주세요."),
+                                                FindingTone::warn, empty)
+                               : new VeskNotice(tr("소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다."),
+                                                FindingTone::neutral, empty);
             notice->setMaximumWidth(520);
             auto *line = new QHBoxLayout();
             line->addStretch(1);

@@ -1,6 +1,7 @@
 #include "ota/views/AndroidOTAView.h"
 
 #include "ota/OTADistribution.h"
+#include "platform/PlatformWords.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -15,7 +16,8 @@ OTAGeneratorPage::Look AndroidOTAView::look() {
     look.description =
         tr("APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「<APK 이름>_OTA」 폴더에 APK와 함께 둡니다. "
            "폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.");
-    look.makeHelp = tr("APK 옆 「<APK 이름>_OTA」 폴더에 APK와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다.");
+    look.makeHelp = tr("APK 옆 「<APK 이름>_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.")
+                        .arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return)));
     look.artifact = {tr("APK 파일을 끌어다 놓으세요"), tr("앱 정보는 APK에서 자동으로 읽습니다"), tr("APK 선택…"), tr("다른 APK…")};
     look.artifactIconWidth = 34;
     look.wrapsArtifactTexts = true;

@@ -1,6 +1,7 @@
 #include "ota/views/OTAGeneratorView.h"
 
 #include "ota/OTADistribution.h"
+#include "platform/PlatformWords.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -15,7 +16,8 @@ OTAGeneratorPage::Look OTAGeneratorView::look() {
     look.description =
         tr("Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 "
            "「<IPA 이름>_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.");
-    look.makeHelp = tr("IPA 옆 「<IPA 이름>_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다.");
+    look.makeHelp = tr("IPA 옆 「<IPA 이름>_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.")
+                        .arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return)));
     look.artifact = {tr("IPA 파일을 끌어다 놓으세요"), tr("앱 정보는 IPA에서 자동으로 읽습니다"), tr("IPA 선택…"), tr("다른 IPA…")};
     // The iOS row shows the document symbol only: an IPA's icon belongs to the install page.
     look.artifactIconWidth = 30;

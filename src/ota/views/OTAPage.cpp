@@ -5,7 +5,6 @@
 #include "ota/views/AndroidOTAView.h"
 #include "ota/views/OTAGeneratorView.h"
 #include "ota/views/OTAPageWidgets.h"
-#include "ui/DeferredContent.h"
 
 #include <QVBoxLayout>
 
@@ -23,6 +22,5 @@ OTAPage::OTAPage(const PageContext &context) : ShellPage(context) {
         m_view = view;
     }
     layout->addWidget(m_view);
-    // The scrolling content stays clear of the tab bar row.
-    connect(this, &ShellPage::activated, this, [this, frame] { VeskBottomBarClearance::apply(frame->scrollArea(), bottomBarInset()); });
+    scrollUnderBottomBar(frame->scrollArea());
 }

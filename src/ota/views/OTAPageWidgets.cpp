@@ -4,8 +4,9 @@
 #include "kit/VeskTextScale.h"
 #include "platform/DelayTimer.h"
 #include "platform/OffThreadTask.h"
-#include "ui/DroppedFiles.h"
+#include "platform/PlatformWords.h"
 #include "ui/DeferredContent.h"
+#include "ui/DroppedFiles.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -531,7 +532,7 @@ void OTAResultPanel::rebuild() {
     auto *copy = new VeskOutlineButton(tr("주소 복사"), false, 30, buttons);
     copy->setSymbol(QStringLiteral("link"));
     connect(copy, &QAbstractButton::clicked, this, [this] { m_copy(); });
-    auto *reveal = new VeskOutlineButton(tr("Finder에서 보기"), false, 30, buttons);
+    auto *reveal = new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 30, buttons);
     reveal->setSymbol(QStringLiteral("folder"));
     connect(reveal, &QAbstractButton::clicked, this, [this] { m_reveal(); });
     buttonRow->addStretch(1);

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,14 +35,9 @@ QScrollArea *releaseFormScroll(QWidget *parent, bool showsBar) {
 } // namespace
 
 void ReleaseFormPage::buildFrame(const Frame &frame) {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = releaseFormScroll(this, true);
-    page->setObjectName(QStringLiteral("pageScroll"));
-    auto *pageContent = new QWidget;
-    pageContent->setAutoFillBackground(false);
-    page->setWidget(pageContent);
-    outer->addWidget(page);
+    // The header stays in place and the two columns scroll, each on its own: one scroll area
+    // for what a step shows, never a page that scrolls around it.
+    QWidget *pageContent = this;
     auto *body = new QVBoxLayout(pageContent);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(14);
@@ -102,8 +98,13 @@ void ReleaseFormPage::buildFrame(const Frame &frame) {
     m_mainLayout->addStretch();
     m_mainScroll->setWidget(mainContent);
     work->addWidget(m_mainScroll, 1);
-    m_sideScroll->setMinimumHeight(240);
-    m_mainScroll->setMinimumHeight(240);
+    // The columns take the height the header leaves, whatever their content would like: on the
+    // smallest window at the largest text, with the guide card shown, the header keeps its full
+    // height and the columns scroll in what is left.
+    for (QScrollArea *column : {m_sideScroll, m_mainScroll}) {
+        column->setSizePolicy(column->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+        column->setMinimumHeight(48);
+    }
     body->addLayout(work, 1);
 }
 
@@ -122,6 +123,10 @@ void ReleaseFormPage::refreshNow() {
     refreshHeader();
     rebuildSidebar();
     rebuildPanel();
+    if (m_scrollToTop && m_mainScroll) {
+        m_scrollToTop = false;
+        m_mainScroll->verticalScrollBar()->setValue(0);
+    }
 }
 
 ReleaseFormPage::ReleaseFormPage(QWidget *parent) : QWidget(parent) {

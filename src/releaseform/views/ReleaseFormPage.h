@@ -34,6 +34,9 @@ public:
 
     // Runs the redraw a change scheduled, now (tests).
     void refreshNow();
+    // The two columns: the step sidebar and the panel of the chosen step.
+    QScrollArea *sideScroll() const { return m_sideScroll; }
+    QScrollArea *mainScroll() const { return m_mainScroll; }
     // Queues the build, or points at the form's first problem.
     virtual void startBuild() = 0;
     // Asks for the project folder and opens it.
@@ -53,8 +56,7 @@ protected:
     };
     // Lays the page out: the title row with the build button (also Ctrl+Return) and the status
     // box, the guide card and the Git bar, then the step sidebar beside the step panel, each in a
-    // scroll area. On a window too short for the header and a usable work area the whole page
-    // scrolls instead of squeezing the steps away.
+    // scroll area of its own.
     void buildFrame(const Frame &frame);
     // Asks for a folder, starting at current or, without one, at home; empty when none was chosen.
     QString askFolder(const QString &caption, const QString &current) const;
@@ -63,6 +65,9 @@ protected:
     // Never redraws inside the handler of a control the redraw replaces.
     void scheduleRefresh();
     bool isRefreshScheduled() const { return m_refreshScheduled; }
+    // The next redraw shows another section: it opens at its top, with its heading, not at the
+    // offset the previous section was scrolled to.
+    void scrollToTopOnNextRefresh() { m_scrollToTop = true; }
     // Runs action after delayMs unless the page is gone by then.
     virtual void later(int delayMs, std::function<void()> action) = 0;
     virtual bool hasProject() const = 0;
@@ -82,5 +87,6 @@ protected:
 private:
     FolderChooser m_chooser;
     bool m_refreshScheduled = false;
+    bool m_scrollToTop = false;
     bool m_firstShown = false;
 };

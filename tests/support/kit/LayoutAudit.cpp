@@ -210,9 +210,12 @@ void checkItemView(QAbstractItemView *view, const QString &where, QList<Finding>
 void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
     const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QList<QWidget *> shown;
+    QList<QWidget *> layers;
     for (QWidget *child : children) {
         if (takesPart(child))
             shown << child;
+        else if (child->isVisible() && !child->isWindow() && VeskStyle::isLayer(child))
+            layers << child;
     }
     for (QWidget *child : std::as_const(shown)) {
         const QString where = pathOf(child, window);
@@ -251,6 +254,10 @@ void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
         if (!qobject_cast<QAbstractSpinBox *>(child) && !qobject_cast<QComboBox *>(child))
             walk(child, window, out);
     }
+    // A layer lies over its siblings on purpose, but what it holds is laid out like the rest
+    // (the floating bars over the pages).
+    for (QWidget *layer : std::as_const(layers))
+        walk(layer, window, out);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "kit/PlatformWords.h"
+#include "platform/PlatformWords.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +15,25 @@ Desktop current() {
 QString revealInFileManager(Desktop desktop) {
     return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "Finder에서 보기")
                                    : QCoreApplication::translate("PlatformWords", "파일 관리자에서 보기");
+}
+
+QString fileManagerName(Desktop desktop) {
+    return desktop == Desktop::mac ? QStringLiteral("Finder") : QCoreApplication::translate("PlatformWords", "파일 관리자");
+}
+
+QString thisComputer(Desktop desktop) {
+    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "이 Mac")
+                                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터");
+}
+
+QString gradleInstallHint(Desktop desktop) {
+    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "brew install gradle 로 설치하세요")
+                                   : QCoreApplication::translate("PlatformWords", "gradle.org 에서 내려받아 PATH 에 두세요");
+}
+
+QStringList macOnlyWords() {
+    return {QStringLiteral("Finder"), QStringLiteral("\u2318"), QStringLiteral("brew "), QStringLiteral("이 Mac"),
+            QStringLiteral("키체인")};
 }
 
 QString shortcut(const QKeySequence &keys, Desktop desktop) {

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 
 // Words that differ between the desktops the program runs on. The Mac names its file manager
 // (Finder) and writes its modifier keys as signs (⌘, ⌥); a Linux desktop has no Finder and its
@@ -13,6 +14,16 @@ Desktop current();
 
 // The title of the action that shows a file in the file manager.
 QString revealInFileManager(Desktop desktop = current());
+// The file manager's name, to be followed by a particle that fits both ("에서", "에"):
+// "Finder" on the Mac, "파일 관리자" elsewhere.
+QString fileManagerName(Desktop desktop = current());
+// The machine the program runs on, as texts say "stored on this …": "이 Mac", "이 컴퓨터".
+QString thisComputer(Desktop desktop = current());
+// How to get a Gradle of one's own, as the end of a sentence: Homebrew on the Mac; elsewhere
+// gradle.org's release, as distributions package Gradle versions too old for Android builds.
+QString gradleInstallHint(Desktop desktop = current());
+// The words of the catalogue that only the Mac has; a text shown elsewhere never holds one.
+QStringList macOnlyWords();
 // A shortcut as the menus of this desktop write it: "⌘L" on the Mac, "Ctrl+L" elsewhere.
 QString shortcut(const QKeySequence &keys, Desktop desktop = current());
 

@@ -1,0 +1,204 @@
+// Start-up and idle memory of the real program beside a bare Qt window, in one run, on a private
+// X server (Xvfb) with a private D-Bus session and a fresh home folder:
+//   - time from launch to the first mapped top-level window (the X server's MapNotify), and
+//   - the resident memory once the window has been up for a while.
+// The two programs are launched in turn, so both see the same machine load.
+//
+//   build/test/bench/bench_StartUp --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A private X server and session bus for the whole run.
+class Session {
+public:
+    Session() {
+        m_xvfb.setProgram(QStringLiteral("Xvfb"));
+        m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1920x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_xvfb.start();
+        if (!m_xvfb.waitForStarted() || !waitForLine(m_xvfb))
+            return;
+        m_display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        m_bus.setProgram(QStringLiteral("dbus-daemon"));
+        m_bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        m_bus.start();
+        if (!m_bus.waitForStarted() || !waitForLine(m_bus))
+            return;
+        m_busAddress = QString::fromLatin1(m_bus.readLine().trimmed());
+        m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        // Every window mapped on the screen is reported to us.
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        m_ready = true;
+    }
+    ~Session() {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        for (QProcess *process : {&m_bus, &m_xvfb}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+    }
+
+    bool ready() const { return m_ready; }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            env.remove(QString::fromLatin1(name));
+        return env;
+    }
+
+    // Drops what earlier launches left in the event queue.
+    void drainEvents() {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
+    // Waits for the first top-level window to be mapped; false on a time-out.
+    bool waitForMap(std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                                    && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+                std::free(event);
+                if (mapped)
+                    return true;
+            }
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            ::poll(&fd, 1, int(std::max<long long>(1, left)));
+        }
+        return false;
+    }
+
+private:
+    static bool waitForLine(QProcess &process) {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(10000))
+                return false;
+        return true;
+    }
+
+    QProcess m_xvfb;
+    QProcess m_bus;
+    QString m_display;
+    QString m_busAddress;
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    bool m_ready = false;
+};
+
+// Made on first use, ended before the application object.
+std::unique_ptr<Session> sharedSession;
+
+Session &session() {
+    if (!sharedSession)
+        sharedSession = std::make_unique<Session>();
+    return *sharedSession;
+}
+
+qint64 residentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// Launches program, times it to its first mapped window, lets it idle, reads its memory and
+// ends it.
+void launch(benchmark::State &state, const char *program) {
+    Session &s = session();
+    if (!s.ready()) {
+        state.SkipWithError("no Xvfb or dbus-daemon");
+        return;
+    }
+    double residentMiB = 0;
+    for (auto _ : state) {
+        s.drainEvents();
+        QProcess child;
+        child.setProgram(QString::fromLocal8Bit(program));
+        child.setProcessEnvironment(s.environment());
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        const auto start = Clock::now();
+        child.start();
+        const bool mapped = child.waitForStarted() && s.waitForMap(std::chrono::seconds(30));
+        const auto elapsed = Clock::now() - start;
+        if (!mapped) {
+            state.SkipWithError("no window was mapped");
+            child.kill();
+            child.waitForFinished();
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        // Idle: whatever start-up deferred has run by now.
+        QThread::msleep(2000);
+        residentMiB = double(residentKiB(child.processId())) / 1024.0;
+        child.terminate();
+        if (!child.waitForFinished(5000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+    }
+    state.counters["idle_RSS_MiB"] = residentMiB;
+}
+
+void BM_Dovenrik(benchmark::State &state) { launch(state, DOVENRIK_PROGRAM); }
+void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW); }
+
+} // namespace
+
+BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Dovenrik)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sharedSession.reset();
+    return 0;
+}
