@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
@@ -22,7 +23,8 @@ StoreImageTemplate::StoreImageTemplate(QSizeF size, double cornerRadius, QString
     setEnabled(enabled);
     setFixedSize(sizeHint());
     setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (enabled) setToolTip(tr("눌러서 파일 고르기 — Finder 에서 끌어다 놓아도 됩니다"));
+    if (enabled)
+        setToolTip(tr("눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다").arg(PlatformWords::fileManagerName()));
     setAccessibleName(m_title);
     VeskStyle::follow(this, [this] { update(); });
 }
