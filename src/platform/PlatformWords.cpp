@@ -31,6 +31,10 @@ QString gradleInstallHint(Desktop desktop) {
                                    : QCoreApplication::translate("PlatformWords", "gradle.org 에서 내려받아 PATH 에 두세요");
 }
 
+QString selectionModifiers(Desktop desktop) {
+    return desktop == Desktop::mac ? QString(QChar(0x2318)) + QChar(0x00B7) + QChar(0x21E7) : QStringLiteral("Ctrl·Shift");
+}
+
 QStringList macOnlyWords() {
     return {QStringLiteral("Finder"), QStringLiteral("\u2318"), QStringLiteral("brew "), QStringLiteral("이 Mac"),
             QStringLiteral("키체인")};

@@ -22,6 +22,9 @@ QString thisComputer(Desktop desktop = current());
 // How to get a Gradle of one's own, as the end of a sentence: Homebrew on the Mac; elsewhere
 // gradle.org's release, as distributions package Gradle versions too old for Android builds.
 QString gradleInstallHint(Desktop desktop = current());
+// The two modifier keys that add to a selection, joined by a middle dot: "⌘·⇧" on the Mac,
+// "Ctrl·Shift" elsewhere.
+QString selectionModifiers(Desktop desktop = current());
 // The words of the catalogue that only the Mac has; a text shown elsewhere never holds one.
 QStringList macOnlyWords();
 // A shortcut as the menus of this desktop write it: "⌘L" on the Mac, "Ctrl+L" elsewhere.

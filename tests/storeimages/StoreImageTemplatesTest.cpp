@@ -1,4 +1,5 @@
 #include "storeimages/views/StoreImageTemplates.h"
+#include "platform/PlatformWords.h"
 
 #include <QTest>
 
@@ -34,7 +35,8 @@ TEST(StoreImageTemplates, aClickOpensThePickerOnlyWhenEnabled) {
     row.show();
     ASSERT_EQ(row.frames().size(), 4);
     EXPECT_EQ(row.frames()[2]->title(), QStringLiteral("스크린샷 3"));
-    EXPECT_EQ(row.frames()[0]->toolTip(), QStringLiteral("눌러서 파일 고르기 — Finder 에서 끌어다 놓아도 됩니다"));
+    EXPECT_EQ(row.frames()[0]->toolTip(),
+              QStringLiteral("눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다").arg(PlatformWords::fileManagerName()));
     QTest::mouseClick(row.frames()[0], Qt::LeftButton);
     EXPECT_EQ(opened, 1);
 

@@ -7,6 +7,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -152,7 +153,7 @@ void IPACleanupView::fillArtifactTable() {
             const QString path = artifact.path;
             m_table->setCellWidget(row, revealColumn,
                                    VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true,
-                                                          tr("Finder 에서 보기"),
+                                                          PlatformWords::revealInFileManager(),
                                                           [path] { FileReveal::instance().reveal({path}); }));
         }
         m_syncingSelection = false;

@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
@@ -77,7 +78,7 @@ CleanupCheckRow::CleanupCheckRow(Setup setup, QWidget *parent) : QWidget(parent)
     VeskStyle::follow(size, [size] { size->setFixedWidth(static_cast<int>(std::ceil(90 * VeskTextScale::factor()))); });
     row->addWidget(size);
 
-    m_reveal = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+    m_reveal = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                       std::move(setup.onReveal));
     row->addWidget(m_reveal);
 }

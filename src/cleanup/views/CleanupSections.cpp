@@ -9,6 +9,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -83,7 +84,7 @@ void IPACleanupView::fillBuildColumn(QVBoxLayout *layout, const QList<BuildLefto
         rowsLayout->addWidget(row({cutLine(item.label, 11.5, VeskColor::inkSecondary, true, path), nullptr,
                                    text(ByteCountText::file(item.size), 11.5, VeskColor::ink, QFont::Normal, true),
                                    VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true,
-                                                          tr("Finder 에서 보기"), [path] { revealOne(path); })},
+                                                          PlatformWords::revealInFileManager(), [path] { revealOne(path); })},
                                   8));
     }
     layout->addWidget(rows);
@@ -201,7 +202,7 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
     note->setToolTip(tr("Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.").toHtmlEscaped());
     auto *show = VeskOutlineButton::make(
         tr("Archives 폴더 보기"), QStringLiteral("folder"), false, 26, true,
-        tr("선택한 .xcarchive (없으면 Archives 폴더)를 Finder 에서 보여 줍니다. Xcode 를 열지는 않습니다."),
+        tr("선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.").arg(PlatformWords::fileManagerName()),
         [this] { revealArchives(); });
     show->setObjectName(QStringLiteral("revealArchives"));
     layout->addWidget(row({show, note}, 8));
@@ -314,7 +315,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                12, ink, QFont::Medium, true);
         size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         size->setFixedWidth(static_cast<int>(std::ceil(90 * VeskTextScale::factor())));
-        auto *open = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, tr("Finder 에서 보기"),
+        auto *open = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                             [id] { revealOne(id); });
         open->setEnabled(folder.exists);
 

@@ -7,6 +7,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
+#include "platform/PlatformWords.h"
 #include "ui/DeferredContent.h"
 #include "ui/DeskPanel.h"
 #include "ui/VeskDialog.h"
@@ -331,7 +332,7 @@ QWidget *IPACleanupView::buildPanels(QWidget *parent) {
     m_table = new QTableWidget;
     artifactColumn->addWidget(m_table);
     m_tableCaption = text(
-        tr("삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 ⌘·⇧ 로 여러 개를 고를 수 있습니다."),
+        tr("삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 로 여러 개를 고를 수 있습니다.").arg(PlatformWords::selectionModifiers()),
         11, VeskColor::inkTertiary);
     m_tableCaption->setWrap(true);
     artifactColumn->addWidget(m_tableCaption);
