@@ -2,7 +2,7 @@
 // measures only the client's time and memory. Writes a service-account key file that names the
 // fake token endpoint to the path given as the first argument, prints "api <url>" and
 // "sink <url>" (a PUT sink for the reference upload), and serves until it is terminated.
-#include "play/FakePlayPublisherAPI.h"
+#include "support/play/FakePlayPublisherAPI.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 

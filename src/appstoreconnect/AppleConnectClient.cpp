@@ -231,8 +231,17 @@ QCoro::Task<QByteArray> post(QUrl url, std::shared_ptr<Session> session, QByteAr
     co_return response.body;
 }
 
+QCoro::Task<QByteArray> patch(QUrl url, std::shared_ptr<Session> session, QByteArray body) {
+    const WebRequest::Response response = co_await connectExchange("PATCH", url, body, session);
+    co_return response.body;
+}
+
 QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session) {
     co_await connectExchange("DELETE", url, std::nullopt, session);
+}
+
+QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session, QByteArray body) {
+    co_await connectExchange("DELETE", url, body, session);
 }
 
 QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> session) {

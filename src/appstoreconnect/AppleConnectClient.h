@@ -24,7 +24,7 @@ class CancellationToken;
 class Defaults;
 
 // The App Store Connect request core: ES256 bearer tokens from a key set, renewed before one
-// runs out; GET, POST and DELETE with the status and error-body rules, a 429 asked again after
+// runs out; GET, POST, PATCH and DELETE with the status and error-body rules, a 429 asked again after
 // the wait Apple names; lists read whole or not at all; and one Korean sentence for any error.
 namespace AppleConnectClient {
 
@@ -133,8 +133,12 @@ struct Page {
 QCoro::Task<Page> get(QUrl url, std::shared_ptr<Session> session);
 // POST of a JSON body the caller built; the answer's body on 2xx, else as get.
 QCoro::Task<QByteArray> post(QUrl url, std::shared_ptr<Session> session, QByteArray body);
+// PATCH of a JSON body the caller built; the answer's body on 2xx, else as get.
+QCoro::Task<QByteArray> patch(QUrl url, std::shared_ptr<Session> session, QByteArray body);
 // DELETE without a body; a 404 counts as done (the resource is gone either way).
 QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session);
+// DELETE with a JSON body (a relationship's members to remove); a 404 counts as done as well.
+QCoro::Task<void> deleteResource(QUrl url, std::shared_ptr<Session> session, QByteArray body);
 
 // Beyond this many pages a list is refused rather than followed on.
 inline constexpr int maximumPages = 100;

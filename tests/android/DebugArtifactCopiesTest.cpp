@@ -7,11 +7,11 @@ using namespace APKArchiveExporter;
 
 namespace {
 
-const QDateTime started = QDateTime::currentDateTimeUtc().addSecs(-60);
+const QDateTime buildStarted = QDateTime::currentDateTimeUtc().addSecs(-60);
 
-// A file of the build tree, modified at started + offset seconds.
-void put(const ProjectFixture &p, const QString &relative, qint64 offset, const QByteArray &bytes = "x") {
-    writeModifiedAt(p, relative, started.addSecs(offset), bytes);
+// A file of the build tree, modified at buildStarted + offset seconds.
+void putBuildFile(const ProjectFixture &p, const QString &relative, qint64 offset, const QByteArray &bytes = "x") {
+    writeModifiedAt(p, relative, buildStarted.addSecs(offset), bytes);
 }
 
 // A release build of :app whose copies are named B.
@@ -93,12 +93,12 @@ TEST(DebugArtifactCopies, OnlyFilesOfThisRunAreCopied) {
         ProjectFixture p;
         Request r = releaseRequest(p);
         if (c.withStart)
-            r.gradleStartedAt = started;
+            r.gradleStartedAt = buildStarted;
         r.taskLog = c.log;
         if (c.mappingAge)
-            put(p, mappingPath, *c.mappingAge, "mapping");
+            putBuildFile(p, mappingPath, *c.mappingAge, "mapping");
         if (c.symbolsAge)
-            put(p, symbolsPath, *c.symbolsAge, "symbols");
+            putBuildFile(p, symbolsPath, *c.symbolsAge, "symbols");
         p.write(QStringLiteral("out/B.mapping.txt"), "earlier job");
         p.write(QStringLiteral("out/B.native-debug-symbols.zip"), "earlier job");
 

@@ -20,8 +20,6 @@ using Kind = ProjectDependency::Kind;
 
 namespace {
 
-std::string s(const QString &text) { return text.toStdString(); }
-
 GradleVariables vars(std::initializer_list<std::pair<const char *, const char *>> entries) {
     GradleVariables table;
     for (const auto &[name, value] : entries)

@@ -18,14 +18,12 @@ using namespace AndroidProjectInspector;
 
 namespace {
 
-GradleVariables vars(std::initializer_list<std::pair<const char *, const char *>> entries) {
+GradleVariables variables(std::initializer_list<std::pair<const char *, const char *>> entries) {
     GradleVariables table;
     for (const auto &[name, value] : entries)
         table.set(qs(name), qs(value));
     return table;
 }
-
-std::string s(const QString &text) { return text.toStdString(); }
 
 } // namespace
 
@@ -145,7 +143,7 @@ TEST(GradleFlavors, ModuleNamesPutAppFirst) {
 
 // The twelve tabled forms of each property, then the single forms.
 TEST(GradleVersionReader, ReadsTheTwentyFourTabledForms) {
-    const GradleVariables table = vars({{"appVersion", "2.0"}, {"code", "77"}, {"versionName", "self"}});
+    const GradleVariables table = variables({{"appVersion", "2.0"}, {"code", "77"}, {"versionName", "self"}});
     const struct {
         const char *script, *expected;
     } names[] = {
@@ -185,11 +183,11 @@ TEST(GradleVersionReader, ReadsTheTwentyFourTabledForms) {
 }
 
 TEST(GradleVersionReader, ReadsTheSingleFormsAndSkipsWhatLeadsNowhere) {
-    const GradleVariables table = vars({{"appVersion", "2.0"},
-                                        {"code", "9"},
-                                        {"app-version", "3.0"},
-                                        {"prodVersionName", " 5.1 "},
-                                        {"VERSION_FROM_PROPS", "6.0"}});
+    const GradleVariables table = variables({{"appVersion", "2.0"},
+                                             {"code", "9"},
+                                             {"app-version", "3.0"},
+                                             {"prodVersionName", " 5.1 "},
+                                             {"VERSION_FROM_PROPS", "6.0"}});
     const struct {
         const char *script, *name;
     } names[] = {
@@ -239,7 +237,7 @@ TEST(GradleVersionReader, ReadsTheSingleFormsAndSkipsWhatLeadsNowhere) {
 }
 
 TEST(GradleVersionReader, LooksVariablesUpThroughQualifiersAndCase) {
-    const GradleVariables table = vars({{"foo", "1"}, {"c", "3"}, {"version_NAME", "3.1"}});
+    const GradleVariables table = variables({{"foo", "1"}, {"c", "3"}, {"version_NAME", "3.1"}});
     EXPECT_EQ(lookupVariable(qs("project.ext.foo"), table), qs("1"));
     EXPECT_EQ(lookupVariable(qs("rootProject.project.foo"), table), qs("1"));
     EXPECT_EQ(lookupVariable(qs("a.b.c"), table), qs("3"));
@@ -335,7 +333,7 @@ TEST(ModuleVariables, CollectsEverySourceInOrder) {
 }
 
 TEST(ApplicationIdReader, ReadsIdsNamespacesAndNames) {
-    const GradleVariables table = vars({{"appId", "test.sample.x"}, {"APP_ID", "test.sample.props"}});
+    const GradleVariables table = variables({{"appId", "test.sample.x"}, {"APP_ID", "test.sample.props"}});
     const struct {
         const char *script;
         const char *id; // nullptr: none

@@ -18,8 +18,6 @@ using namespace AndroidProjectInspector;
 
 namespace {
 
-std::string s(const QString &text) { return text.toStdString(); }
-
 // A Kotlin DSL module in the shape of current Android Studio templates: plugins by catalog
 // alias, SDK levels and versions from the catalog and gradle.properties, flavours by create().
 ProjectFixture kotlinProject() {

@@ -22,8 +22,6 @@ using Row = Content::Row;
 
 namespace {
 
-std::string s(const QString &text) { return text.toStdString(); }
-
 ProjectDependency gradle(const char *group, const char *artifact, const char *version) {
     ProjectDependency d;
     d.name = qs(artifact);

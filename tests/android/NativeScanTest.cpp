@@ -18,8 +18,6 @@ using Bytes = QByteArray;
 
 namespace {
 
-std::string s(const QString &text) { return text.toStdString(); }
-
 // The Android identification note the NDK's start files add: name "Android", type 1, then the
 // API level and two 64-byte text fields (the description may be cut shorter).
 Bytes androidNote(uint32_t api, const Bytes &ndk, const Bytes &build, uint32_t descriptionSize = 132,

@@ -30,3 +30,4 @@ private:
 };
 
 inline QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
+inline std::string s(const QString &text) { return text.toStdString(); }

@@ -6,6 +6,7 @@
 #include "platform/WebRequest.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "support/ios/ProfileFixtures.h"
@@ -26,20 +27,11 @@ const QString keyID = QStringLiteral("2X9R4HXF34");
 
 // A key set with a real .p8 on disk, the fake API that knows its public key, and a private
 // settings store and key vault.
-struct ClientRig {
-    QTemporaryDir dir;
-    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
-    std::shared_ptr<InMemoryKeyVaultBackend> backend = std::make_shared<InMemoryKeyVaultBackend>();
-    FakeConnectAPI api{TestKeys::p256().publicPem, issuer, keyID};
-    AppleConnectCredentials credentials;
+struct ClientRig : ConnectKeySet {
+    FakeConnectAPI api{TestKeys::p256().publicPem, issuer(), keyID()};
 
-    ClientRig() {
-        credentials.issuerID = QStringLiteral(" ") + issuer + QStringLiteral(" ");
-        credentials.keyID = keyID;
-        credentials.keyPath = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(keyID));
-        TestSupport::writeFile(credentials.keyPath, TestKeys::p256().pkcs8Pem);
-    }
-    AppleConnectClient::Connection connection() { return {api.baseURL(), &defaults, backend, {}, {}, {}}; }
+    ClientRig() { credentials.issuerID = QStringLiteral(" ") + issuer() + QStringLiteral(" "); }
+    AppleConnectClient::Connection connection() { return connectionTo(api.baseURL()); }
     QString token() { return AppleConnectClient::makeToken(credentials, connection()); }
     std::shared_ptr<AppleConnectClient::Session> session() { return AppleConnectClient::openSession(credentials, connection()); }
     QUrl url(const QString &path) { return AppleConnectClient::apiURL(connection(), path); }

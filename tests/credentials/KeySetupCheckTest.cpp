@@ -28,17 +28,17 @@ using Kind = KeySetupCheck::State::Kind;
 
 namespace {
 
-const QString email = QStringLiteral("play@demo.iam.gserviceaccount.com");
+const QString accountEmail = QStringLiteral("play@demo.iam.gserviceaccount.com");
 
 // A service account whose token endpoint is the fake, and the fake Publisher API behind it.
 struct PlayRig {
-    FakeGoogleOAuth google{TestKeys::rsa().publicPem, email, GoogleOAuthTokenProvider::androidPublisherScope()};
+    FakeGoogleOAuth google{TestKeys::rsa().publicPem, accountEmail, GoogleOAuthTokenProvider::androidPublisherScope()};
     FakeAndroidPublisher publisher;
     PlayEditGate gate;
 
     GoogleServiceAccount account() const {
         GoogleServiceAccount a;
-        a.clientEmail = email;
+        a.clientEmail = accountEmail;
         a.privateKey = QString::fromLatin1(TestKeys::rsa().pkcs8Pem);
         a.privateKeyID = QStringLiteral("kid");
         a.projectID = QStringLiteral("demo-project");
@@ -67,7 +67,7 @@ TEST(PlayKeyCheck, NoPackageAndAGoodKeyReachesTheApiThroughTheProbePackage) {
     const KeySetupCheck::Report report = rig.check(QStringLiteral("  "));
     EXPECT_EQ(report.steps.value(1), State::ok(QStringLiteral("프로젝트 demo-project"))) << describe(report).toStdString();
     EXPECT_EQ(report.steps.value(2), State::ok());
-    EXPECT_EQ(report.steps.value(3), State::ok(email));
+    EXPECT_EQ(report.steps.value(3), State::ok(accountEmail));
     EXPECT_EQ(report.steps.value(4), State::notCheckable(QStringLiteral("패키지 이름을 넣으면 확인합니다.")));
     EXPECT_EQ(report.steps.value(5), State::notCheckable(QStringLiteral("패키지 이름을 넣으면 확인합니다.")));
     EXPECT_EQ(report.steps.value(6).kind, Kind::failed);
@@ -118,7 +118,7 @@ TEST(PlayKeyCheck, EachFailureLandsOnItsStep) {
         rig.publisher.apps.insert(QStringLiteral("com.demo.app"), {{1}, 0, false});
         const auto report = rig.check(QStringLiteral("com.demo.app"));
         EXPECT_EQ(report.steps.value(4).kind, Kind::failed);
-        EXPECT_TRUE(report.steps.value(4).text.contains(email));
+        EXPECT_TRUE(report.steps.value(4).text.contains(accountEmail));
         EXPECT_EQ(report.steps.value(5), State::waiting());
     }
     {

@@ -10,7 +10,7 @@
 
 namespace {
 
-mode_t modeOf(const QString &path) {
+mode_t permissionBits(const QString &path) {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 0777;
@@ -202,8 +202,8 @@ TEST_F(KeyVaultImport, ExportWritesOwnerOnlyFilesOfKeychainBodies) {
     EXPECT_EQ(QFileInfo(result.written.at(1)).fileName(), QStringLiteral("AuthKey_K1-apple.K1-second.p8"));
     EXPECT_EQ(TestSupport::readFile(result.written.at(1)), QByteArray("two"));
     for (const QString &written : result.written)
-        EXPECT_EQ(modeOf(written), 0600u) << written.toStdString();
-    EXPECT_EQ(modeOf(folder), 0700u);
+        EXPECT_EQ(permissionBits(written), 0600u) << written.toStdString();
+    EXPECT_EQ(permissionBits(folder), 0700u);
     EXPECT_EQ(result.failed.value(QStringLiteral("file@p.iam")), QStringLiteral("키링에 없습니다 — 원본 파일을 직접 골라 주세요."));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary files left";
 }

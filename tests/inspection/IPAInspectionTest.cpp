@@ -95,7 +95,7 @@ struct FakeCodesign {
     ~FakeCodesign() { InspectionToolPaths::setCurrent(saved); }
 };
 
-std::optional<ArtifactInspection::Row> row(const ArtifactInspection &inspection, const QString &label) {
+std::optional<ArtifactInspection::Row> ipaRow(const ArtifactInspection &inspection, const QString &label) {
     for (const auto &r : inspection.rows)
         if (r.label == label)
             return r;
@@ -137,11 +137,11 @@ TEST(IPAInspection, SignedAppWithEmbeddedProfile) {
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("codesign")).contains(QStringLiteral("<plist")));
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("profile")).contains(QStringLiteral("<plist")));
 
-    EXPECT_EQ(row(inspection, QStringLiteral("기기"))->value, QStringLiteral("iPhone, iPad"));
-    EXPECT_EQ(row(inspection, QStringLiteral("빌드 도구"))->value, QStringLiteral("Xcode 16.4.1 · iphoneos18.2"));
-    EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->tone, Tone::ok);
-    EXPECT_EQ(row(inspection, QStringLiteral("get-task-allow"))->tone, Tone::bad);
-    EXPECT_EQ(row(inspection, QStringLiteral("프라이버시 매니페스트"))->value, QStringLiteral("포함"));
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("기기"))->value, QStringLiteral("iPhone, iPad"));
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("빌드 도구"))->value, QStringLiteral("Xcode 16.4.1 · iphoneos18.2"));
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::ok);
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("get-task-allow"))->tone, Tone::bad);
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("프라이버시 매니페스트"))->value, QStringLiteral("포함"));
     EXPECT_TRUE(inspection.summaryLine.startsWith(QStringLiteral("서명 OK · Ad Hoc · 3대"))) << inspection.summaryLine.toStdString();
     EXPECT_TRUE(leftovers().isEmpty());
 }
@@ -156,8 +156,8 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
         EXPECT_EQ(inspection.signatureValid, false);
         EXPECT_FALSE(inspection.signingIdentity);
-        EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("서명 없음"));
-        EXPECT_EQ(row(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("embedded.mobileprovision 없음"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("서명 없음"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("embedded.mobileprovision 없음"));
         EXPECT_FALSE(inspection.rawOutputs.contains(QStringLiteral("profile")));
     }
     {
@@ -170,7 +170,7 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
     {
         FakeCodesign codesign("tampered");
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
-        EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("어긋남"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("어긋남"));
         EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("codesign")).contains(QStringLiteral("$ codesign --verify --deep --strict")));
     }
     {
@@ -181,8 +181,8 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         InspectionToolPaths::setCurrent(paths);
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
         EXPECT_FALSE(inspection.signatureValid);
-        EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가"));
-        EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->tone, Tone::warn);
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::warn);
         EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
     }
 }
@@ -199,7 +199,7 @@ TEST(IPAInspection, BrokenBundles) {
         EXPECT_TRUE(inspection.errors.contains(QStringLiteral("실행 파일이 없습니다: ../../../bin/sh")));
         EXPECT_TRUE(inspection.errors.contains(
             QStringLiteral("embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)")));
-        EXPECT_EQ(row(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("파싱 실패"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("파싱 실패"));
         EXPECT_TRUE(inspection.architectures.isEmpty());
     }
     {

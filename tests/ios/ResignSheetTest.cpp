@@ -17,7 +17,7 @@
 
 namespace {
 
-const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+const QDateTime noon(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
 
 class FakeQueue : public ResignQueue {
 public:
@@ -62,7 +62,7 @@ IPAProvisioningProfile profile(const QString &name, const QString &appID, std::o
 }
 
 // The sheet as it is drawn once its events are handled.
-QImage settle(QWidget &sheet) {
+QImage settledImage(QWidget &sheet) {
     QTest::qWait(30);
     return sheet.grab().toImage();
 }
@@ -89,7 +89,7 @@ protected:
 
     std::unique_ptr<ResignSheetModel> loaded(const QStringList &bundles, const QList<IPAProvisioningProfile> &profiles) {
         auto model = std::make_unique<ResignSheetModel>(id, queue, defaults());
-        model->now = [] { return now; };
+        model->now = [] { return noon; };
         model->loader = [bundles, profiles](const QString &) { return ResignSheetModel::Loaded{bundles, profiles}; };
         model->load();
         EXPECT_TRUE(TestSupport::waitUntil([&] { return !model->isLoading(); }));
@@ -107,12 +107,12 @@ protected:
 
 TEST_F(ResignSheetTest, CandidatesAreUnexpiredFittingProfilesExactOnesFirst) {
     const auto model = loaded({"com.acme.app"},
-                              {profile("Exact soon", "com.acme.app", now.addDays(10)),
-                               profile("Wild later", "com.acme.*", now.addDays(300)),
+                              {profile("Exact soon", "com.acme.app", noon.addDays(10)),
+                               profile("Wild later", "com.acme.*", noon.addDays(300)),
                                profile("Exact undated", "com.acme.app", std::nullopt),
-                               profile("Expired an hour ago", "com.acme.app", now.addSecs(-3600)),
-                               profile("Development", "com.acme.app", now.addDays(50), 3, true),
-                               profile("Team wide", "*", now.addDays(20))});
+                               profile("Expired an hour ago", "com.acme.app", noon.addSecs(-3600)),
+                               profile("Development", "com.acme.app", noon.addDays(50), 3, true),
+                               profile("Team wide", "*", noon.addDays(20))});
     EXPECT_EQ(names(model->candidates("com.acme.app")),
               QStringList({"Exact undated", "Exact soon", "Wild later", "Team wide"}));
     queue.current->exportMethod = IPAExportMethod::appStore;
@@ -125,15 +125,15 @@ TEST_F(ResignSheetTest, CandidatesAreUnexpiredFittingProfilesExactOnesFirst) {
 TEST_F(ResignSheetTest, FirstChoicePreviousThenRememberedThenBest) {
     queue.current->exportProvisioningMap = {{"com.acme.app", "Shared name"}, {"org.acme.gone", "Expired"}};
     ExportProfileMemory(defaults()).remember({{"com.acme.app.widget", profile("Old widget", "com.acme.app.widget",
-                                                                               now.addDays(-1))}},
+                                                                               noon.addDays(-1))}},
                                              IPAExportMethod::adHoc);
     const auto model = loaded({"com.acme.app", "com.acme.app.widget", "org.acme.gone"},
-                              {profile("Shared name", "com.acme.app", now.addDays(30)),
-                               profile("Shared name", "com.acme.*", now.addDays(90)),
-                               profile("Old widget", "com.acme.app.widget", now.addDays(-1)),
-                               profile("Widget later", "com.acme.app.widget", now.addDays(200)),
-                               profile("Widget sooner", "com.acme.app.widget", now.addDays(20)),
-                               profile("Expired", "org.acme.gone", now.addDays(-2))});
+                              {profile("Shared name", "com.acme.app", noon.addDays(30)),
+                               profile("Shared name", "com.acme.*", noon.addDays(90)),
+                               profile("Old widget", "com.acme.app.widget", noon.addDays(-1)),
+                               profile("Widget later", "com.acme.app.widget", noon.addDays(200)),
+                               profile("Widget sooner", "com.acme.app.widget", noon.addDays(20)),
+                               profile("Expired", "org.acme.gone", noon.addDays(-2))});
     // The previous name is shared: the first in candidate order (the exact one) is chosen.
     EXPECT_EQ(model->choice("com.acme.app"), "UUID-Shared name");
     EXPECT_EQ(model->selectedProfile("com.acme.app")->applicationIdentifier, "ABCDE12345.com.acme.app");
@@ -149,8 +149,8 @@ TEST_F(ResignSheetTest, FirstChoicePreviousThenRememberedThenBest) {
 
 TEST_F(ResignSheetTest, StartingHandsNamesAndTheMainTeamToTheQueueAndRemembers) {
     const auto model = loaded({"com.acme.app", "com.acme.app.widget"},
-                              {profile("App Ad Hoc", "com.acme.app", now.addDays(30)),
-                               profile("Widget Ad Hoc", "com.acme.app.widget", now.addDays(30), 3, false, "OTHERTEAM1")});
+                              {profile("App Ad Hoc", "com.acme.app", noon.addDays(30)),
+                               profile("Widget Ad Hoc", "com.acme.app.widget", noon.addDays(30), 3, false, "OTHERTEAM1")});
     EXPECT_FALSE(model->validationMessage());
     model->startResign();
     ASSERT_EQ(queue.calls.size(), 1);
@@ -169,7 +169,7 @@ TEST_F(ResignSheetTest, StartingHandsNamesAndTheMainTeamToTheQueueAndRemembers) 
 }
 
 TEST_F(ResignSheetTest, ARefusedReSignSaysWhyNotTheOldBuildError) {
-    const auto model = loaded({"com.acme.app"}, {profile("App Ad Hoc", "com.acme.app", now.addDays(30))});
+    const auto model = loaded({"com.acme.app"}, {profile("App Ad Hoc", "com.acme.app", noon.addDays(30))});
     queue.refuse = true;
     model->startResign();
     ASSERT_TRUE(model->failureText());
@@ -197,7 +197,7 @@ TEST_F(ResignSheetTest, ValidationAndAGoneJob) {
     const auto empty = loaded({}, {});
     EXPECT_EQ(empty->validationMessage(), "아카이브에서 앱을 찾지 못했습니다.");
     queue.problem = "아카이브가 없습니다. 지웠거나 옮겼다면 다시 빌드하세요.";
-    const auto blocked = loaded({"com.acme.app"}, {profile("A", "com.acme.app", now.addDays(3))});
+    const auto blocked = loaded({"com.acme.app"}, {profile("A", "com.acme.app", noon.addDays(3))});
     EXPECT_EQ(blocked->validationMessage(), queue.problem);
     queue.current.reset();
     ResignSheetModel gone(id, queue, defaults());
@@ -214,13 +214,13 @@ TEST_F(ResignSheetTest, SheetPhasesRenderAndFollowTheJob) {
     QDir().mkpath(pictures);
     queue.current->exportProvisioningMap = {{"com.acme.app", "Acme App Ad Hoc"}};
     auto *model = new ResignSheetModel(id, queue, defaults());
-    model->now = [] { return now; };
+    model->now = [] { return noon; };
     model->loader = [](const QString &) {
         return ResignSheetModel::Loaded{
             {"com.acme.app", "com.acme.app.widget", "com.acme.watch"},
-            {profile("Acme App Ad Hoc", "com.acme.app", now.addDays(120)),
+            {profile("Acme App Ad Hoc", "com.acme.app", noon.addDays(120)),
              profile("Acme Wildcard", "com.acme.app.*", std::nullopt),
-             profile("Acme Widget Ad Hoc", "com.acme.app.widget", now.addDays(12))}};
+             profile("Acme Widget Ad Hoc", "com.acme.app.widget", noon.addDays(12))}};
     };
     QString revealed;
     model->reveal = [&](const QString &path) { revealed = path; };
@@ -231,13 +231,13 @@ TEST_F(ResignSheetTest, SheetPhasesRenderAndFollowTheJob) {
     sheet.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return sheet.phase() == "choosing"; }));
     EXPECT_EQ(sheet.size(), QSize(640, 500));
-    settle(sheet).save(pictures + "/choosing.png");
+    settledImage(sheet).save(pictures + "/choosing.png");
     // The watch app has no candidate: the sign button stays off and says why.
     EXPECT_FALSE(sheet.signButton()->isEnabled());
     EXPECT_EQ(sheet.signButton()->toolTip(), "프로파일을 고르지 않은 앱 · 확장이 있습니다.");
     auto *picker = sheet.findChild<QWidget *>("bundle:com.acme.app")->findChild<QComboBox *>();
     ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->currentText(), "Acme App Ad Hoc · Ad Hoc · " + DateText::day(now.addDays(120)));
+    EXPECT_EQ(picker->currentText(), "Acme App Ad Hoc · Ad Hoc · " + DateText::day(noon.addDays(120)));
     EXPECT_EQ(picker->itemText(1), "Acme Wildcard · 와일드카드 · —");
 
     // With every bundle chosen the sign starts; the sheet follows the job while it runs.
@@ -247,14 +247,14 @@ TEST_F(ResignSheetTest, SheetPhasesRenderAndFollowTheJob) {
     QTest::mouseClick(sheet.signButton(), Qt::LeftButton);
     ASSERT_EQ(sheet.phase(), "running");
     queue.update([](ResignJob &j) { j.progressLines = {"── 다시 서명 14:06:07 ──", "아카이브로 다시 서명 · 프로파일 3개"}; });
-    settle(sheet).save(pictures + "/running.png");
+    settledImage(sheet).save(pictures + "/running.png");
     queue.update([](ResignJob &j) {
         j.isResigning = false;
         j.status = IPAJobStatus::succeeded;
         j.artifactPath = "/Users/jane/Builds/Acme_1.4.0_42.ipa";
     });
     ASSERT_EQ(sheet.phase(), "done");
-    settle(sheet).save(pictures + "/done.png");
+    settledImage(sheet).save(pictures + "/done.png");
     QTest::keyClick(&sheet, Qt::Key_Return);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
@@ -268,7 +268,7 @@ TEST_F(ResignSheetTest, AtTheLargestTextSizeTheSheetScalesItsTextAndButtons) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return sheet.phase() == "noBundles"; }));
     EXPECT_EQ(sheet.closeButton()->sizeHint().height(), 51);
     const QDir pictures(QDir::temp().filePath("dovenrik-resign-sheet"));
-    settle(sheet).save(pictures.filePath("no-bundles-150.png"));
+    settledImage(sheet).save(pictures.filePath("no-bundles-150.png"));
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
 }

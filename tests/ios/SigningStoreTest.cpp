@@ -17,7 +17,7 @@ using ProfileFixtures::Profile;
 
 namespace {
 
-const QDateTime now(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+const QDateTime today(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
 
 IPAProvisioningProfile profileWith(const QString &name, const QString &appID, std::optional<QDateTime> expiry,
                                    bool getTaskAllow = false, bool allDevices = false, int devices = 0) {
@@ -160,7 +160,7 @@ TEST(ProvisioningProfiles, AHostileListIsRefusedBeforeTheLibrarySeesIt) {
 }
 
 TEST(ProvisioningProfiles, KindsMatchesAndFitsFollowTheAppID) {
-    const QDateTime later = now.addDays(100);
+    const QDateTime later = today.addDays(100);
     const struct {
         const char *name;
         IPAProvisioningProfile profile;
@@ -198,7 +198,7 @@ TEST(ProvisioningProfiles, KindsMatchesAndFitsFollowTheAppID) {
 }
 
 TEST(ProvisioningProfiles, BestProfileTable) {
-    const auto days = [](int n) { return now.addDays(n); };
+    const auto days = [](int n) { return today.addDays(n); };
     const struct {
         const char *name;
         IPAExportMethod method;
@@ -225,40 +225,40 @@ TEST(ProvisioningProfiles, BestProfileTable) {
          {profileWith("dev", "T.com.a", days(30), true)}, std::nullopt},
     };
     for (const auto &c : cases) {
-        const auto best = IPASigningStore::bestProfile("com.a", c.method, c.profiles, now);
+        const auto best = IPASigningStore::bestProfile("com.a", c.method, c.profiles, today);
         EXPECT_EQ(best ? std::optional<QString>(best->name) : std::nullopt, c.best) << c.name;
     }
     // A profile without expiry never counts as expired, but loses to one that has a date.
     EXPECT_TRUE(IPASigningStore::isLessPreferred(profileWith("a", "T.com.a", std::nullopt),
-                                                 profileWith("b", "T.com.a", days(10)), IPAExportMethod::appStore, now));
+                                                 profileWith("b", "T.com.a", days(10)), IPAExportMethod::appStore, today));
 }
 
 TEST(ProvisioningProfiles, ExportProfileMapNamesTheMainBundleAndItsExtensions) {
     const QList<IPAProvisioningProfile> installed{
-        profileWith("App Store", "T.a.b", now.addDays(90)),
-        profileWith("Widget Store", "T.a.b.widget", now.addDays(90)),
-        profileWith("Sibling", "T.a.bc", now.addDays(90)),
-        profileWith("App Dev", "T.a.b", now.addDays(90), true),
-        profileWith("Wild", "T.a.b.*", now.addDays(90)),
+        profileWith("App Store", "T.a.b", today.addDays(90)),
+        profileWith("Widget Store", "T.a.b.widget", today.addDays(90)),
+        profileWith("Sibling", "T.a.bc", today.addDays(90)),
+        profileWith("App Dev", "T.a.b", today.addDays(90), true),
+        profileWith("Wild", "T.a.b.*", today.addDays(90)),
     };
-    EXPECT_EQ(IPASigningStore::exportProfileMap("a.b", "", IPAExportMethod::appStore, installed, now),
+    EXPECT_EQ(IPASigningStore::exportProfileMap("a.b", "", IPAExportMethod::appStore, installed, today),
               (QMap<QString, QString>{{"a.b", "App Store"}, {"a.b.widget", "Widget Store"}}));
     // A named profile that does not fit the method is passed over.
-    EXPECT_EQ(IPASigningStore::exportProfileMap("a.b", "App Dev", IPAExportMethod::appStore, installed, now).value("a.b"),
+    EXPECT_EQ(IPASigningStore::exportProfileMap("a.b", "App Dev", IPAExportMethod::appStore, installed, today).value("a.b"),
               "App Store");
-    EXPECT_EQ(IPASigningStore::exportProfileMap(" a.b ", "Wild", IPAExportMethod::appStore, installed, now).value("a.b"),
+    EXPECT_EQ(IPASigningStore::exportProfileMap(" a.b ", "Wild", IPAExportMethod::appStore, installed, today).value("a.b"),
               "Wild");
-    EXPECT_TRUE(IPASigningStore::exportProfileMap("  ", "App Store", IPAExportMethod::appStore, installed, now).isEmpty());
+    EXPECT_TRUE(IPASigningStore::exportProfileMap("  ", "App Store", IPAExportMethod::appStore, installed, today).isEmpty());
 }
 
 TEST(ProvisioningProfiles, ShortTexts) {
     IPAProvisioningProfile adHoc = profileWith("Team Ad Hoc", "T.a", QDateTime(QDate(2026, 12, 31), QTime(12, 0)), false,
                                                false, 4);
-    EXPECT_EQ(adHoc.summaryText(now), "[Ad Hoc] Team Ad Hoc · 만료 2026-12-31");
+    EXPECT_EQ(adHoc.summaryText(today), "[Ad Hoc] Team Ad Hoc · 만료 2026-12-31");
     adHoc.expirationDate = QDateTime(QDate(2026, 1, 2), QTime(12, 0));
-    EXPECT_EQ(adHoc.summaryText(now), "[Ad Hoc] Team Ad Hoc · ⚠ 만료됨 2026-01-02");
+    EXPECT_EQ(adHoc.summaryText(today), "[Ad Hoc] Team Ad Hoc · ⚠ 만료됨 2026-01-02");
     adHoc.expirationDate.reset();
-    EXPECT_EQ(adHoc.summaryText(now), "[Ad Hoc] Team Ad Hoc");
+    EXPECT_EQ(adHoc.summaryText(today), "[Ad Hoc] Team Ad Hoc");
     EXPECT_EQ(adHoc.expiryText(), "—");
     adHoc.filePath = "/somewhere/Downloads/x.mobileprovision";
     EXPECT_EQ(adHoc.locationLabel(), "Downloads");
@@ -291,9 +291,9 @@ TEST(SigningIdentities, ParsesTheFindIdentityListing) {
 TEST(SigningIdentities, TakeDatesAndTeamsFromTheirCertificates) {
     QTemporaryDir dir;
     const auto withUnit = ProfileFixtures::makeCertificate("Apple Distribution: Acme Corp (ABCDE12345)", "ABCDE12345",
-                                                            "Acme Corp", now.addDays(-10), now.addDays(20));
+                                                            "Acme Corp", today.addDays(-10), today.addDays(20));
     const auto withoutUnit = ProfileFixtures::makeCertificate("Apple Development: Jane (Q1W2E3R4T5)", "", "Jane",
-                                                               now.addDays(-5), now.addDays(200));
+                                                               today.addDays(-5), today.addDays(200));
     const QString listing = QString("  1) %1 \"Apple Distribution: Acme Corp (ABCDE12345)\"\n"
                                     "  2) %2 \"Apple Development: Jane (Q1W2E3R4T5)\"\n"
                                     "  3) %3 \"Without a certificate (ZZZZZZZZZZ)\"\n")
@@ -309,12 +309,12 @@ TEST(SigningIdentities, TakeDatesAndTeamsFromTheirCertificates) {
     const QList<CodeSignIdentity> found = IPASigningStore::signingIdentities(IOSTestSupport::fakeTool("security"));
     ASSERT_EQ(found.size(), 3);
     EXPECT_EQ(found[0].teamID, "ABCDE12345");
-    EXPECT_EQ(found[0].expiry->toSecsSinceEpoch(), now.addDays(20).toSecsSinceEpoch());
-    EXPECT_EQ(found[0].validFrom->toSecsSinceEpoch(), now.addDays(-10).toSecsSinceEpoch());
+    EXPECT_EQ(found[0].expiry->toSecsSinceEpoch(), today.addDays(20).toSecsSinceEpoch());
+    EXPECT_EQ(found[0].validFrom->toSecsSinceEpoch(), today.addDays(-10).toSecsSinceEpoch());
     EXPECT_EQ(found[1].teamID, "Q1W2E3R4T5") << "no organizational unit: the team in the name";
     EXPECT_FALSE(found[2].expiry);
     EXPECT_FALSE(found[2].teamID);
-    EXPECT_TRUE(CodeSignIdentity::isExpiringSoon(found[0].expiry, now));
-    EXPECT_EQ(CodeSignIdentity::expiryText(found[0].expiry, now), "D-20");
+    EXPECT_TRUE(CodeSignIdentity::isExpiringSoon(found[0].expiry, today));
+    EXPECT_EQ(CodeSignIdentity::expiryText(found[0].expiry, today), "D-20");
     EXPECT_TRUE(IPASigningStore::signingIdentities(dir.filePath("no/security")).isEmpty());
 }

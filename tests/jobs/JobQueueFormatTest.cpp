@@ -6,7 +6,7 @@ using namespace JobQueueFormat;
 
 namespace {
 
-IPAJob iosJob(IPAExportMethod method = IPAExportMethod::adHoc) {
+IPAJob queuedIOSJob(IPAExportMethod method = IPAExportMethod::adHoc) {
     IPAJobSpec s;
     s.projectFilePath = "/src/App.xcodeproj";
     s.scheme = "App";
@@ -103,22 +103,22 @@ TEST(JobQueueFormat, TimesOfTheJobList) {
 }
 
 TEST(JobQueueFormat, ActivityAndClearing) {
-    IPAJob running = iosJob();
+    IPAJob running = queuedIOSJob();
     running.status = IPAJobStatus::running;
     running.isInspecting = true;
     EXPECT_EQ(activityText(running), "실행 중");
 
-    IPAJob resigning = iosJob();
+    IPAJob resigning = queuedIOSJob();
     resigning.status = IPAJobStatus::failed;
     resigning.isResigning = true;
     EXPECT_FALSE(hasClearableJobs({running, resigning}));
     EXPECT_EQ(clearFinishedLabel({running, resigning}), "끝난 작업이 없습니다");
 
-    IPAJob installing = iosJob();
+    IPAJob installing = queuedIOSJob();
     installing.status = IPAJobStatus::succeeded;
     installing.isInstalling = true;
     EXPECT_EQ(clearFinishedLabel({installing}), "설치 · 업로드 중인 작업은 지우지 않습니다");
-    IPAJob done = iosJob();
+    IPAJob done = queuedIOSJob();
     done.status = IPAJobStatus::cancelled;
     EXPECT_EQ(clearFinishedLabel({installing, done}), "끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)");
     EXPECT_EQ(clearFinishedLabel({done}), "끝난 작업을 목록에서 지웁니다");
@@ -126,7 +126,7 @@ TEST(JobQueueFormat, ActivityAndClearing) {
 
 TEST(JobQueueFormat, UploadRowFollowsTargetAndState) {
     for (IPAExportMethod m : {IPAExportMethod::enterprise, IPAExportMethod::development, IPAExportMethod::adHoc})
-        EXPECT_FALSE(uploadRow(iosJob(m)));
+        EXPECT_FALSE(uploadRow(queuedIOSJob(m)));
     EXPECT_FALSE(uploadRow(androidJob(APKBuildProduct::apk, true)));
     EXPECT_FALSE(uploadRow(androidJob(APKBuildProduct::aab, false)));
 
@@ -155,7 +155,7 @@ TEST(JobQueueFormat, UploadRowFollowsTargetAndState) {
 }
 
 TEST(JobQueueFormat, InspectionDisplayStates) {
-    IPAJob job = iosJob();
+    IPAJob job = queuedIOSJob();
     job.spec = [&] {
         IPAJobSpec s = *job.spec.ipa();
         s.inspectAfterBuild = false;

@@ -15,7 +15,7 @@ IPAJobSpec minimalIPA() {
     return s;
 }
 
-IPAJob iosJob() {
+IPAJob mappedIOSJob() {
     IPAJobSpec s;
     s.projectFilePath = "/src/App.xcodeproj";
     s.scheme = "App";
@@ -28,7 +28,7 @@ IPAJob iosJob() {
 } // namespace
 
 TEST(JobRecordMapping, HistoryRecordFromAJob) {
-    IPAJob job = iosJob();
+    IPAJob job = mappedIOSJob();
     job.status = IPAJobStatus::running;
     const IsoDate::Micros finish = IsoDate::now();
     BuildRecord r = recordFromJob(job, -1, "/h/logs/x.log", finish);

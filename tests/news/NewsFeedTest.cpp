@@ -9,21 +9,21 @@
 namespace {
 
 // A valid notice; tests change one key at a time.
-QJsonObject notice(const QString &id, const QString &published = QStringLiteral("2025-03-01")) {
+QJsonObject entry(const QString &id, const QString &published = QStringLiteral("2025-03-01")) {
     return QJsonObject{{QStringLiteral("id"), id},
                        {QStringLiteral("published"), published},
                        {QStringLiteral("url"), QStringLiteral("https://example.com/") + id},
                        {QStringLiteral("title"), QJsonObject{{QStringLiteral("en"), QStringLiteral("Title ") + id}}}};
 }
 
-QJsonObject releaseNote(const QString &id, const QString &version) {
-    QJsonObject o = notice(id);
+QJsonObject release(const QString &id, const QString &version) {
+    QJsonObject o = entry(id);
     o.insert(QStringLiteral("platforms"), QJsonArray{QStringLiteral("dovenrik")});
     o.insert(QStringLiteral("version"), version);
     return o;
 }
 
-QByteArray document(const QJsonArray &items) {
+QByteArray feedBytes(const QJsonArray &items) {
     return QJsonDocument(QJsonObject{{QStringLiteral("items"), items}}).toJson();
 }
 
@@ -34,7 +34,7 @@ QStringList ids(const QList<NewsItem> &items) {
     return out;
 }
 
-QStringList decodedIDs(const QJsonArray &items) { return ids(NewsFeed::decode(document(items)).items()); }
+QStringList decodedIDs(const QJsonArray &items) { return ids(NewsFeed::decode(feedBytes(items)).items()); }
 
 std::optional<NewsFeed::DecodeError> refusal(const QByteArray &bytes) {
     try {
@@ -94,37 +94,37 @@ TEST(NewsFeedDocument, BadEntriesAreSkippedWhileTheirNeighboursStay) {
         const char *name;
         QJsonValue entry;
     } bad[] = {
-        {"id is a number", with(notice(QStringLiteral("x")), "id", 5)},
-        {"id is blank", with(notice(QStringLiteral("x")), "id", QStringLiteral(" \n\t "))},
-        {"no id", [] { QJsonObject o = notice(QStringLiteral("x")); o.remove(QStringLiteral("id")); return o; }()},
-        {"platforms is a string", with(notice(QStringLiteral("x")), "platforms", QStringLiteral("ios"))},
-        {"title maps to a number", with(notice(QStringLiteral("x")), "title", QJsonObject{{QStringLiteral("en"), 3}})},
-        {"title only blank", with(notice(QStringLiteral("x")), "title", QJsonObject{{QStringLiteral("en"), QStringLiteral("  ")}})},
-        {"no title", [] { QJsonObject o = notice(QStringLiteral("x")); o.remove(QStringLiteral("title")); return o; }()},
-        {"summary maps to null", with(notice(QStringLiteral("x")), "summary", QJsonObject{{QStringLiteral("en"), QJsonValue()}})},
-        {"urls is an array", with(notice(QStringLiteral("x")), "urls", QJsonArray{})},
-        {"http url", with(notice(QStringLiteral("x")), "url", QStringLiteral("http://example.com/x"))},
-        {"url without host", with(notice(QStringLiteral("x")), "url", QStringLiteral("https:///x"))},
-        {"url with a leading blank", with(notice(QStringLiteral("x")), "url", QStringLiteral(" https://example.com/x"))},
-        {"published without zeros", with(notice(QStringLiteral("x")), "published", QStringLiteral("2025-2-3"))},
-        {"published a day that does not exist", with(notice(QStringLiteral("x")), "published", QStringLiteral("2025-02-30"))},
-        {"only unknown platforms", with(notice(QStringLiteral("x")), "platforms", QJsonArray{QStringLiteral("windows")})},
-        {"release note without version", with(notice(QStringLiteral("x")), "platforms", QJsonArray{QStringLiteral("dovenrik")})},
-        {"release note with a text version", releaseNote(QStringLiteral("x"), QStringLiteral("2.0 beta"))},
-        {"release note with an empty part", releaseNote(QStringLiteral("x"), QStringLiteral("2..1"))},
+        {"id is a number", with(entry(QStringLiteral("x")), "id", 5)},
+        {"id is blank", with(entry(QStringLiteral("x")), "id", QStringLiteral(" \n\t "))},
+        {"no id", [] { QJsonObject o = entry(QStringLiteral("x")); o.remove(QStringLiteral("id")); return o; }()},
+        {"platforms is a string", with(entry(QStringLiteral("x")), "platforms", QStringLiteral("ios"))},
+        {"title maps to a number", with(entry(QStringLiteral("x")), "title", QJsonObject{{QStringLiteral("en"), 3}})},
+        {"title only blank", with(entry(QStringLiteral("x")), "title", QJsonObject{{QStringLiteral("en"), QStringLiteral("  ")}})},
+        {"no title", [] { QJsonObject o = entry(QStringLiteral("x")); o.remove(QStringLiteral("title")); return o; }()},
+        {"summary maps to null", with(entry(QStringLiteral("x")), "summary", QJsonObject{{QStringLiteral("en"), QJsonValue()}})},
+        {"urls is an array", with(entry(QStringLiteral("x")), "urls", QJsonArray{})},
+        {"http url", with(entry(QStringLiteral("x")), "url", QStringLiteral("http://example.com/x"))},
+        {"url without host", with(entry(QStringLiteral("x")), "url", QStringLiteral("https:///x"))},
+        {"url with a leading blank", with(entry(QStringLiteral("x")), "url", QStringLiteral(" https://example.com/x"))},
+        {"published without zeros", with(entry(QStringLiteral("x")), "published", QStringLiteral("2025-2-3"))},
+        {"published a day that does not exist", with(entry(QStringLiteral("x")), "published", QStringLiteral("2025-02-30"))},
+        {"only unknown platforms", with(entry(QStringLiteral("x")), "platforms", QJsonArray{QStringLiteral("windows")})},
+        {"release note without version", with(entry(QStringLiteral("x")), "platforms", QJsonArray{QStringLiteral("dovenrik")})},
+        {"release note with a text version", release(QStringLiteral("x"), QStringLiteral("2.0 beta"))},
+        {"release note with an empty part", release(QStringLiteral("x"), QStringLiteral("2..1"))},
         {"not an object", QStringLiteral("x")},
     };
     for (const auto &c : bad) {
-        const QJsonArray items{notice(QStringLiteral("before"), QStringLiteral("2025-03-02")), c.entry,
-                               notice(QStringLiteral("after"), QStringLiteral("2025-03-01"))};
+        const QJsonArray items{entry(QStringLiteral("before"), QStringLiteral("2025-03-02")), c.entry,
+                               entry(QStringLiteral("after"), QStringLiteral("2025-03-01"))};
         EXPECT_EQ(decodedIDs(items), (QStringList{QStringLiteral("before"), QStringLiteral("after")})) << c.name;
     }
-    EXPECT_TRUE(NewsFeed::decode(document({})).isEmpty());
-    EXPECT_TRUE(NewsFeed::decode(document({5, QJsonArray{}, with(notice(QStringLiteral("x")), "id", 1)})).isEmpty());
+    EXPECT_TRUE(NewsFeed::decode(feedBytes({})).isEmpty());
+    EXPECT_TRUE(NewsFeed::decode(feedBytes({5, QJsonArray{}, with(entry(QStringLiteral("x")), "id", 1)})).isEmpty());
 }
 
 TEST(NewsFeedDocument, AcceptedEntriesAreTrimmedAndCleaned) {
-    QJsonObject o = with(notice(QStringLiteral("  n1\n")), "url", QStringLiteral("https://example.com/n1"));
+    QJsonObject o = with(entry(QStringLiteral("  n1\n")), "url", QStringLiteral("https://example.com/n1"));
     o.insert(QStringLiteral("platforms"), QJsonArray{QStringLiteral("IOS"), QStringLiteral("windows")});
     o.insert(QStringLiteral("version"), QStringLiteral("9.9"));
     o.insert(QStringLiteral("deadline"), QStringLiteral("2025-02-30"));
@@ -135,7 +135,7 @@ TEST(NewsFeedDocument, AcceptedEntriesAreTrimmedAndCleaned) {
                                                   {QStringLiteral("ko"), QStringLiteral("  ")}});
     o.insert(QStringLiteral("summary"), QJsonObject{{QStringLiteral("en"), QStringLiteral("\n")}});
     o.insert(QStringLiteral("unknown"), 42);
-    const NewsFeed feed = NewsFeed::decode(document({o}));
+    const NewsFeed feed = NewsFeed::decode(feedBytes({o}));
     ASSERT_EQ(feed.items().size(), 1);
     const NewsItem &item = feed.items().first();
     EXPECT_EQ(item.id, QStringLiteral("n1"));
@@ -148,7 +148,7 @@ TEST(NewsFeedDocument, AcceptedEntriesAreTrimmedAndCleaned) {
     EXPECT_EQ(item.title, (QMap<QString, QString>{{QStringLiteral("en"), QStringLiteral("Hello")}}));
     EXPECT_TRUE(item.summary.isEmpty());
 
-    const NewsFeed notes = NewsFeed::decode(document({with(releaseNote(QStringLiteral("r"), QStringLiteral(" 2.4.1 ")), "platforms",
+    const NewsFeed notes = NewsFeed::decode(feedBytes({with(release(QStringLiteral("r"), QStringLiteral(" 2.4.1 ")), "platforms",
                                                            QJsonArray{QStringLiteral("ios"), QStringLiteral("Dovenrik")})}));
     ASSERT_EQ(notes.items().size(), 1);
     EXPECT_EQ(notes.items().first().version, QStringLiteral("2.4.1"));
@@ -156,39 +156,39 @@ TEST(NewsFeedDocument, AcceptedEntriesAreTrimmedAndCleaned) {
 }
 
 TEST(NewsFeedDocument, FirstOfTwoEqualIdsWinsAndLimitsHold) {
-    EXPECT_EQ(decodedIDs({notice(QStringLiteral("a"), QStringLiteral("2025-01-01")),
-                          with(notice(QStringLiteral(" a "), QStringLiteral("2025-06-01")), "url",
+    EXPECT_EQ(decodedIDs({entry(QStringLiteral("a"), QStringLiteral("2025-01-01")),
+                          with(entry(QStringLiteral(" a "), QStringLiteral("2025-06-01")), "url",
                                QStringLiteral("https://example.com/second"))}),
               QStringList{QStringLiteral("a")});
-    const NewsFeed feed = NewsFeed::decode(document({notice(QStringLiteral("a"), QStringLiteral("2025-01-01")),
-                                                     notice(QStringLiteral("a"), QStringLiteral("2025-06-01"))}));
+    const NewsFeed feed = NewsFeed::decode(feedBytes({entry(QStringLiteral("a"), QStringLiteral("2025-01-01")),
+                                                     entry(QStringLiteral("a"), QStringLiteral("2025-06-01"))}));
     EXPECT_EQ(feed.items().first().published, (CalendarDay{2025, 1, 1}));
 
     QJsonArray many;
     for (int i = 0; i < 450; ++i)
-        many.append(notice(QStringLiteral("n%1").arg(i)));
-    EXPECT_EQ(NewsFeed::decode(document(many)).items().size(), 200);
+        many.append(entry(QStringLiteral("n%1").arg(i)));
+    EXPECT_EQ(NewsFeed::decode(feedBytes(many)).items().size(), 200);
 
     QJsonArray lateValid;
     for (int i = 0; i < 350; ++i)
-        lateValid.append(with(notice(QStringLiteral("bad%1").arg(i)), "id", i));
+        lateValid.append(with(entry(QStringLiteral("bad%1").arg(i)), "id", i));
     for (int i = 0; i < 100; ++i)
-        lateValid.append(notice(QStringLiteral("good%1").arg(i)));
-    EXPECT_EQ(NewsFeed::decode(document(lateValid)).items().size(), 50) << "only the first 400 entries are examined";
+        lateValid.append(entry(QStringLiteral("good%1").arg(i)));
+    EXPECT_EQ(NewsFeed::decode(feedBytes(lateValid)).items().size(), 50) << "only the first 400 entries are examined";
 }
 
 TEST(NewsFeedDocument, FeedOrderAndChannels) {
     const QJsonArray items{
-        notice(QStringLiteral("b"), QStringLiteral("2025-03-01")),
-        notice(QStringLiteral("a"), QStringLiteral("2025-03-01")),
-        with(notice(QStringLiteral("old-ios"), QStringLiteral("2024-01-01")), "platforms", QJsonArray{QStringLiteral("ios")}),
-        with(notice(QStringLiteral("android"), QStringLiteral("2025-04-01")), "platforms", QJsonArray{QStringLiteral("android")}),
-        with(notice(QStringLiteral("both"), QStringLiteral("2025-02-01")), "platforms", QJsonArray{}),
-        releaseNote(QStringLiteral("r192"), QStringLiteral("1.9.2")),
-        releaseNote(QStringLiteral("r1100"), QStringLiteral("1.10.0")),
-        releaseNote(QStringLiteral("r1910"), QStringLiteral("1.9.10")),
+        entry(QStringLiteral("b"), QStringLiteral("2025-03-01")),
+        entry(QStringLiteral("a"), QStringLiteral("2025-03-01")),
+        with(entry(QStringLiteral("old-ios"), QStringLiteral("2024-01-01")), "platforms", QJsonArray{QStringLiteral("ios")}),
+        with(entry(QStringLiteral("android"), QStringLiteral("2025-04-01")), "platforms", QJsonArray{QStringLiteral("android")}),
+        with(entry(QStringLiteral("both"), QStringLiteral("2025-02-01")), "platforms", QJsonArray{}),
+        release(QStringLiteral("r192"), QStringLiteral("1.9.2")),
+        release(QStringLiteral("r1100"), QStringLiteral("1.10.0")),
+        release(QStringLiteral("r1910"), QStringLiteral("1.9.10")),
     };
-    const NewsFeed feed = NewsFeed::decode(document(items));
+    const NewsFeed feed = NewsFeed::decode(feedBytes(items));
     EXPECT_EQ(ids(feed.items(NewsChannel::ios)),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("both"), QStringLiteral("old-ios")}));
     EXPECT_EQ(ids(feed.items(NewsChannel::android)),

@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 
-using Output = OTADistribution::OTAOutput;
-using Request = OTAGeneratorController::Request;
+using GeneratorOutput = OTADistribution::OTAOutput;
+using GeneratorRequest = OTAGeneratorController::Request;
 
 namespace {
 
@@ -28,8 +28,8 @@ ArtifactInspection inspection(const QString &bundleID, const QString &version = 
     return a;
 }
 
-Output output(const QString &manifestPath, std::optional<QString> pageURL) {
-    Output o;
+GeneratorOutput output(const QString &manifestPath, std::optional<QString> pageURL) {
+    GeneratorOutput o;
     o.manifestPath = manifestPath;
     o.installLink = QStringLiteral("itms-services://?action=download-manifest&url=x");
     o.installPageURL = std::move(pageURL);
@@ -278,11 +278,11 @@ TEST_F(IOSOTA, ProfileWarningAndPageWording) {
 
 TEST_F(IOSOTA, DefaultWriterMakesTheFolderBesideTheIPA) {
     const QString path = OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic-1.2.ipa")));
-    Request request;
+    GeneratorRequest request;
     request.artifactPath = path;
     request.identifier = QStringLiteral("com.example.mosaic");
     request.config.ipaURL = QStringLiteral("https://host/dl/");
-    const Output written = IOSOTAWriter::write(request);
+    const GeneratorOutput written = IOSOTAWriter::write(request);
     const QString folder = temp.filePath(QStringLiteral("builds/Mosaic-1.2_OTA"));
     EXPECT_EQ(written.manifestPath, folder + QStringLiteral("/Mosaic-1.2.manifest.plist"));
     EXPECT_EQ(TestSupport::readFile(folder + QStringLiteral("/Mosaic-1.2.ipa")), TestSupport::readFile(path));

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 namespace {
-QString q(const char *utf8) { return QString::fromUtf8(utf8); }
-std::string s(const std::optional<QString> &text) { return text ? text->toStdString() : "<none>"; }
+QString input(const char *utf8) { return QString::fromUtf8(utf8); }
+std::string urlText(const std::optional<QString> &text) { return text ? text->toStdString() : "<none>"; }
 } // namespace
 
 TEST(OTAURL, HostIsTheLowerCasedAuthorityOfAnHttpsAddress) {
@@ -27,8 +27,8 @@ TEST(OTAURL, HostIsTheLowerCasedAuthorityOfAnHttpsAddress) {
         {"https://Bücher.Test/", "bücher.test"},
     };
     for (const auto &c : cases) {
-        const auto host = OTAURL::host(q(c.text));
-        EXPECT_EQ(s(host), c.host ? std::string(c.host) : "<none>") << c.text;
+        const auto host = OTAURL::host(input(c.text));
+        EXPECT_EQ(urlText(host), c.host ? std::string(c.host) : "<none>") << c.text;
     }
 }
 
@@ -45,7 +45,7 @@ TEST(OTAURL, ValidHttpsAddressesHaveAHostAndNoInnerSpace) {
         {"HTTPS://host", true},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OTADistribution::isValidHTTPSURL(q(c.text)), c.valid) << c.text;
+        EXPECT_EQ(OTADistribution::isValidHTTPSURL(input(c.text)), c.valid) << c.text;
 }
 
 TEST(OTAURL, FolderAddresses) {
@@ -58,7 +58,7 @@ TEST(OTAURL, FolderAddresses) {
         {"https://host/dir/#a/b", true}, {" https://host/a/b ", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OTAURL::isFolderURL(q(c.text)), c.folder) << c.text;
+        EXPECT_EQ(OTAURL::isFolderURL(input(c.text)), c.folder) << c.text;
 }
 
 TEST(OTAURL, AppendingAFileNameReplacesTheLastSegmentAndEncodesTheName) {
@@ -74,7 +74,7 @@ TEST(OTAURL, AppendingAFileNameReplacesTheLastSegmentAndEncodesTheName) {
         {"a/b", "c", "a/c"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OTAURL::appendingFileName(q(c.base), q(c.name)), q(c.expected)) << c.base << " + " << c.name;
+        EXPECT_EQ(OTAURL::appendingFileName(input(c.base), input(c.name)), input(c.expected)) << c.base << " + " << c.name;
 }
 
 TEST(OTAURL, NormalisationEncodesOnlyWhatMayNotStandInAnAddress) {
@@ -90,7 +90,7 @@ TEST(OTAURL, NormalisationEncodesOnlyWhatMayNotStandInAnAddress) {
         {"  https://host/<b>{c}|^`\\  ", "https://host/%3Cb%3E%7Bc%7D%7C%5E%60%5C"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(OTAURL::normalized(q(c.text)), q(c.expected)) << c.text;
+        EXPECT_EQ(OTAURL::normalized(input(c.text)), input(c.expected)) << c.text;
 }
 
 TEST(OTAURL, AsciiHostsAndPunycode) {
@@ -105,7 +105,7 @@ TEST(OTAURL, AsciiHostsAndPunycode) {
         {"e\u0301cole.fr", "xn--cole-9oa.fr"}, // composed before encoding
     };
     for (const auto &c : hosts)
-        EXPECT_EQ(OTAURL::asciiHost(q(c.host)), q(c.expected)) << c.host;
+        EXPECT_EQ(OTAURL::asciiHost(input(c.host)), input(c.expected)) << c.host;
 
     const struct {
         const char *label, *code;
@@ -119,7 +119,7 @@ TEST(OTAURL, AsciiHostsAndPunycode) {
         {"3年B組金八先生", "3B-ww4c5e180e575a65lsy2b"},
     };
     for (const auto &c : labels)
-        EXPECT_EQ(s(OTAURL::punycodeEncode(q(c.label))), std::string(c.code)) << c.label;
+        EXPECT_EQ(urlText(OTAURL::punycodeEncode(input(c.label))), std::string(c.code)) << c.label;
 }
 
 TEST(OTAURL, PunycodeOverflowFallsBackToPercentEncoding) {

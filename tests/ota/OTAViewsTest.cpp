@@ -29,7 +29,7 @@ ArtifactInspection iosInspection() {
     return a;
 }
 
-ArtifactInspection apkInspection() {
+ArtifactInspection viewedAPKInspection() {
     ArtifactInspection a = ArtifactInspection::create(AppPlatform::android, QStringLiteral("/x.apk"), 1);
     a.packageName = QStringLiteral("com.example.ledger");
     a.version = QStringLiteral("3.1.0");
@@ -101,7 +101,7 @@ TEST_F(OTAScreens, IOSPageBeforeAndAfterMakingTheSet) {
 }
 
 TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
-    AndroidOTAController controller(defaults, [](const QString &) { return apkInspection(); });
+    AndroidOTAController controller(defaults, [](const QString &) { return viewedAPKInspection(); });
     AndroidOTAView view(controller);
     view.resize(1280, 860);
     view.show();

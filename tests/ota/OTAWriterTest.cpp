@@ -40,7 +40,7 @@ protected:
     }
 };
 
-std::string s(const std::optional<QString> &text) { return text ? text->toStdString() : "<none>"; }
+std::string outputText(const std::optional<QString> &text) { return text ? text->toStdString() : "<none>"; }
 
 } // namespace
 
@@ -55,11 +55,11 @@ TEST_F(OTAWriter, WritesTheWholeSetBesideTheIPA) {
     EXPECT_EQ(output.manifestURL, QStringLiteral("https://host/dl/MyApp.manifest.plist"));
     EXPECT_EQ(output.installLink,
               QStringLiteral("itms-services://?action=download-manifest&url=https%3A%2F%2Fhost%2Fdl%2FMyApp.manifest.plist"));
-    EXPECT_EQ(s(output.installPageURL), "https://host/dl/MyApp.install.html");
-    EXPECT_EQ(s(output.qrContent), "https://host/dl/MyApp.install.html");
+    EXPECT_EQ(outputText(output.installPageURL), "https://host/dl/MyApp.install.html");
+    EXPECT_EQ(outputText(output.qrContent), "https://host/dl/MyApp.install.html");
     EXPECT_EQ(output.manifestPath, out(QStringLiteral("MyApp.manifest.plist")));
-    EXPECT_EQ(s(output.htmlPath), out(QStringLiteral("MyApp.install.html")).toStdString());
-    EXPECT_EQ(s(output.qrPath), out(QStringLiteral("MyApp.qr.png")).toStdString());
+    EXPECT_EQ(outputText(output.htmlPath), out(QStringLiteral("MyApp.install.html")).toStdString());
+    EXPECT_EQ(outputText(output.qrPath), out(QStringLiteral("MyApp.qr.png")).toStdString());
     EXPECT_TRUE(output.warnings.isEmpty());
     EXPECT_EQ(filesInOut(), (QStringList{"My App.ipa", "MyApp.install.html", "MyApp.manifest.plist", "MyApp.qr.png"}));
 
@@ -121,7 +121,7 @@ TEST_F(OTAWriter, SwitchesAndAddressesDecideFilesAndQRContent) {
         r.config.writeQR = c.qr;
         const OTAOutput output = write(r);
         EXPECT_EQ(output.manifestURL, QString::fromUtf8(c.manifestAddress)) << c.ipaURL;
-        EXPECT_EQ(s(output.installPageURL), c.pageAddress ? std::string(c.pageAddress) : "<none>") << c.ipaURL;
+        EXPECT_EQ(outputText(output.installPageURL), c.pageAddress ? std::string(c.pageAddress) : "<none>") << c.ipaURL;
         EXPECT_EQ(output.htmlPath.has_value(), c.html) << c.ipaURL;
         EXPECT_EQ(output.qrPath.has_value(), c.qr) << c.ipaURL;
         if (c.qr) {

@@ -1,4 +1,4 @@
-#include "play/FakePlayPublisherAPI.h"
+#include "support/play/FakePlayPublisherAPI.h"
 
 #include "android/PlayPublisherStep.h"
 

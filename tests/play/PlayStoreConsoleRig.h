@@ -2,8 +2,6 @@
 
 // The rig and helpers the store-console tests share.
 
-#include "play/FakePlayPublisherAPI.h"
-
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
@@ -13,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
+#include "support/play/FakePlayPublisherAPI.h"
 
 #include <QCoreApplication>
 #include <QFile>

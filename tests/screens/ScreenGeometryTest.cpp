@@ -43,6 +43,7 @@
 #include "support/ManualTimers.h"
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -527,6 +528,18 @@ QList<Screen> screens() {
              host->resize(760, 1200);
              host->show();
              shown.windows.push_back(std::move(host));
+             return shown;
+         }},
+        {QStringLiteral("store-add-language"), [](ScreenWorld &) {
+             Shown shown;
+             auto sheet = std::make_unique<StoreAddLanguageSheet>(
+                 QStringList{QStringLiteral("en-GB"), QStringLiteral("ja"), QStringLiteral("zh-Hans"), QStringLiteral("pt-BR")},
+                 QStringList{QStringLiteral("ko"), QStringLiteral("en-US")}, QStringLiteral("ko"),
+                 QStringLiteral("새 언어는 적용할 때 App Store Connect 에 만들어집니다. 문구를 복사하면 「이 버전의 새로운 기능」은 비워 둡니다."),
+                 StoreAddLanguageSheet::AddAction());
+             sheet->select(QStringLiteral("ja"));
+             sheet->show();
+             shown.windows.push_back(std::move(sheet));
              return shown;
          }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {

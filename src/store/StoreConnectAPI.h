@@ -1,0 +1,122 @@
+#pragma once
+
+#include "appstoreconnect/AppleConnectClient.h"
+#include "appstoreconnect/AppleConnectCredentials.h"
+#include "base/DovenrikError.h"
+#include "store/StoreListing.h"
+#include "store/StoreSync.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+// The App Store listing client: the reads that assemble a version's snapshot and the writes
+// that change it, each on its own App Store Connect session (tokens renewed on the way, 429s
+// asked again, lists read whole or not at all).
+
+struct StoreUploadedShot {
+    QString id;
+    QString setID;
+    friend bool operator==(const StoreUploadedShot &, const StoreUploadedShot &) = default;
+};
+
+// What an apply of a plan's texts did: the languages it finished, in order, and the changes it
+// could not send (a subtitle of a language without an app-info localization), which stay in the
+// draft.
+struct StoreApplyOutcome {
+    QStringList done;
+    bool notesApplied = false;
+    QList<StoreSync::Change> unsent;
+};
+
+// An apply that stopped at one step: what was finished before stays applied on App Store Connect.
+class StoreApplyError : public DovenrikError {
+public:
+    StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying,
+                    const QString &underlyingMessage);
+
+    const StoreApplyOutcome &finished() const { return m_finished; }
+    const QStringList &done() const { return m_finished.done; }
+    const QString &step() const { return m_step; }
+    std::exception_ptr underlying() const { return m_underlying; }
+
+    // "… 은 적용했고, … 에서 멈췄습니다." or "… 에서 적용하지 못했습니다.", a line break and the
+    // underlying error's Korean explanation.
+    static QString describe(const QStringList &done, const QString &step, const QString &underlyingMessage);
+
+private:
+    StoreApplyOutcome m_finished;
+    QString m_step;
+    std::exception_ptr m_underlying;
+};
+
+namespace StoreConnect {
+
+using AppleConnectClient::Connection;
+
+// Base URL and path with the query items sorted by name.
+QUrl makeURL(const Connection &connection, const QString &path, QList<std::pair<QString, QString>> query = {});
+
+QCoro::Task<QList<StoreApp>> apps(AppleConnectCredentials credentials, Connection connection = {});
+// Newest first; undated versions last.
+QCoro::Task<QList<StoreVersion>> versions(QString appID, AppleConnectCredentials credentials,
+                                          Connection connection = {});
+QCoro::Task<StoreSnapshot> snapshot(StoreApp app, StoreVersion version, AppleConnectCredentials credentials,
+                                    Connection connection = {});
+// A public asset: no token goes with it, and an error page is a failure, never a file.
+QCoro::Task<QByteArray> download(QUrl url, Connection connection = {});
+
+QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials credentials,
+                                   Connection connection = {});
+QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
+                                     Connection connection = {});
+// Reserves the screenshot, sends its parts to where App Store Connect says (with exactly the
+// headers it lists, never the token) and commits it with the file's MD5.
+QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString localizationID, QString displayType,
+                                                AppleConnectCredentials credentials, Connection connection = {});
+QCoro::Task<void> attachBuild(QString buildID, QString versionID, AppleConnectCredentials credentials,
+                              Connection connection = {});
+QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credentials, Connection connection = {});
+QCoro::Task<void> submitReviewSubmission(QString submissionID, std::shared_ptr<AppleConnectClient::Session> session);
+QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials, Connection connection = {});
+QCoro::Task<StoreVersion> createVersion(QString appID, QString platform, QString versionString,
+                                        AppleConnectCredentials credentials, Connection connection = {});
+QCoro::Task<void> deleteResponse(QString responseID, AppleConnectCredentials credentials, Connection connection = {});
+// New languages, then text changes by language, then the review notes; throws StoreApplyError.
+QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
+                                     Connection connection = {});
+
+// The most bytes of one screenshot file read for an upload.
+inline constexpr qint64 maximumScreenshotBytes = 128LL * 1024 * 1024;
+
+} // namespace StoreConnect
+
+// The listing operations as replaceable functions: the release controller is handed the live
+// set, its tests another.
+struct StoreConnectAPI {
+    using Credentials = AppleConnectCredentials;
+    std::function<QCoro::Task<QList<StoreApp>>(Credentials)> apps;
+    std::function<QCoro::Task<QList<StoreVersion>>(QString, Credentials)> versions;
+    std::function<QCoro::Task<StoreSnapshot>(StoreApp, StoreVersion, Credentials)> snapshot;
+    std::function<QCoro::Task<StoreApplyOutcome>(StoreSync::Plan, StoreSnapshot, Credentials)> apply;
+    std::function<QCoro::Task<void>(QString, Credentials)> deleteScreenshot;
+    std::function<QCoro::Task<void>(QString, QStringList, Credentials)> reorderScreenshots;
+    std::function<QCoro::Task<StoreUploadedShot>(QString, QString, QString, Credentials)> uploadScreenshot;
+    std::function<QCoro::Task<void>(QString, QString, Credentials)> attachBuild;
+    std::function<QCoro::Task<void>(StoreSnapshot, Credentials)> submit;
+    std::function<QCoro::Task<void>(QString, Credentials)> release;
+    std::function<QCoro::Task<StoreVersion>(QString, QString, QString, Credentials)> createVersion;
+    std::function<QCoro::Task<void>(QString, Credentials)> deleteResponse;
+    std::function<QCoro::Task<QByteArray>(QUrl)> download;
+
+    static StoreConnectAPI live(AppleConnectClient::Connection connection = {});
+};

@@ -1,0 +1,286 @@
+#include "store/StoreDraft.h"
+
+#include <QJsonArray>
+#include <QSet>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace {
+const QDateTime referenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+QJsonArray textsToJson(const StoreTexts &texts) {
+    QJsonArray pairs;
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        pairs.append(storeFieldKey(it.key()));
+        pairs.append(it.value());
+    }
+    return pairs;
+}
+
+std::optional<StoreTexts> textsFromJson(const QJsonValue &value) {
+    if (!value.isArray() || value.toArray().size() % 2 != 0) return std::nullopt;
+    const QJsonArray pairs = value.toArray();
+    StoreTexts texts;
+    for (qsizetype i = 0; i < pairs.size(); i += 2) {
+        const std::optional<StoreField> field =
+            pairs.at(i).isString() ? storeFieldFromKey(pairs.at(i).toString()) : std::nullopt;
+        if (!field || !pairs.at(i + 1).isString()) return std::nullopt;
+        texts.insert(*field, pairs.at(i + 1).toString());
+    }
+    return texts;
+}
+
+QJsonObject localesToJson(const QMap<QString, StoreTexts> &locales) {
+    QJsonObject object;
+    for (auto it = locales.begin(); it != locales.end(); ++it)
+        object.insert(it.key(), textsToJson(it.value()));
+    return object;
+}
+
+std::optional<QMap<QString, StoreTexts>> localesFromJson(const QJsonValue &value) {
+    if (!value.isObject()) return std::nullopt;
+    QMap<QString, StoreTexts> locales;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        std::optional<StoreTexts> texts = textsFromJson(it.value());
+        if (!texts) return std::nullopt;
+        locales.insert(it.key(), *texts);
+    }
+    return locales;
+}
+} // namespace
+
+double storeReferenceSeconds(const QDateTime &date) {
+    return double(referenceDate.msecsTo(date)) / 1000.0;
+}
+QDateTime storeDateFromReferenceSeconds(double seconds) {
+    return referenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+}
+
+StoreDraft StoreDraft::imported(const StoreSnapshot &snapshot, const QDateTime &now) {
+    StoreDraft draft;
+    draft.appID = snapshot.app.id;
+    draft.versionID = snapshot.version.id;
+    for (const StoreLocale &l : snapshot.localizations)
+        if (!draft.base.contains(l.locale)) draft.base.insert(l.locale, l.fields);
+    draft.baseNotes = snapshot.reviewNotes();
+    draft.importedAt = now;
+    return draft;
+}
+
+QString StoreDraft::text(const QString &locale, StoreField field) const {
+    if (const auto edit = edits.constFind(locale); edit != edits.constEnd() && edit->contains(field))
+        return edit->value(field);
+    return base.value(locale).value(field);
+}
+
+void StoreDraft::setText(const QString &text, const QString &locale, StoreField field) {
+    if (!storeTextsEqual(text, base.value(locale).value(field))) {
+        edits[locale].insert(field, text);
+        return;
+    }
+    if (auto edit = edits.find(locale); edit != edits.end()) {
+        edit->remove(field);
+        if (edit->isEmpty()) edits.erase(edit);
+    }
+}
+
+void StoreDraft::revertText(const QString &locale, StoreField field) {
+    setText(base.value(locale).value(field), locale, field);
+}
+
+void StoreDraft::setNotes(const QString &notes) {
+    if (storeTextsEqual(notes, baseNotes))
+        editedNotes.reset();
+    else
+        editedNotes = notes;
+}
+
+void StoreDraft::addLocale(const QString &locale, const std::optional<QString> &copyFrom) {
+    if (locale.isEmpty() || base.contains(locale) || (addedLocales && addedLocales->contains(locale))) return;
+    if (!addedLocales) addedLocales = QStringList();
+    addedLocales->append(locale);
+    StoreTexts copied;
+    if (copyFrom)
+        for (StoreField field : allStoreFields())
+            if (field != StoreField::whatsNew)
+                if (const QString t = text(*copyFrom, field); !t.isEmpty()) copied.insert(field, t);
+    if (copied.isEmpty())
+        edits.remove(locale);
+    else
+        edits.insert(locale, copied);
+}
+
+void StoreDraft::cancelAddedLocale(const QString &locale) {
+    if (!addedLocales || !addedLocales->contains(locale)) return;
+    addedLocales->removeAll(locale);
+    if (addedLocales->isEmpty()) addedLocales.reset();
+    edits.remove(locale);
+    if (shotEdits) {
+        const QString prefix = locale + QLatin1Char('|');
+        for (auto it = shotEdits->begin(); it != shotEdits->end();)
+            it = it.key().startsWith(prefix) ? shotEdits->erase(it) : std::next(it);
+        if (shotEdits->isEmpty()) shotEdits.reset();
+    }
+}
+
+QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString &displayType,
+                                           const QStringList &remoteIDs) const {
+    if (shotEdits)
+        if (const auto edit = shotEdits->constFind(storeShotKey(locale, displayType)); edit != shotEdits->constEnd())
+            return edit->items;
+    return storeRemoteItems(remoteIDs);
+}
+
+void StoreDraft::setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
+                              const QStringList &remoteIDs) {
+    const QString key = storeShotKey(locale, displayType);
+    if (items == storeRemoteItems(remoteIDs)) {
+        if (shotEdits) {
+            shotEdits->remove(key);
+            if (shotEdits->isEmpty()) shotEdits.reset();
+        }
+        return;
+    }
+    if (!shotEdits) shotEdits = QMap<QString, StoreShotEdit>();
+    const QStringList editBase = shotEdits->contains(key) ? shotEdits->value(key).base : remoteIDs;
+    shotEdits->insert(key, StoreShotEdit{editBase, items});
+}
+
+QStringList StoreDraft::localFilePaths() const {
+    QStringList paths;
+    if (shotEdits)
+        for (const StoreShotEdit &edit : *shotEdits)
+            for (const StoreShotItem &item : edit.items)
+                if (const StoreShotItem::Local *file = item.localFile()) paths << file->path;
+    return paths;
+}
+
+int StoreDraft::changeCount() const {
+    int count = 0;
+    for (const StoreTexts &texts : edits)
+        count += int(texts.size());
+    if (editedNotes) ++count;
+    if (shotEdits) count += int(shotEdits->size());
+    if (addedLocales)
+        for (const QString &locale : *addedLocales)
+            if (!edits.contains(locale)) ++count;
+    return count;
+}
+
+std::optional<QMap<QString, StoreShotEdit>>
+StoreDraft::rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot) {
+    if (!edits) return std::nullopt;
+    QMap<QString, StoreShotEdit> kept;
+    for (auto it = edits->begin(); it != edits->end(); ++it) {
+        const auto parts = splitStoreShotKey(it.key());
+        if (!parts || !snapshot.localization(parts->first)) continue;
+        const QStringList remote = snapshot.screenshotIDs(parts->first, parts->second);
+        const QSet<QString> remoteSet(remote.begin(), remote.end());
+        const QSet<QString> baseSet(it->base.begin(), it->base.end());
+        QList<StoreShotItem> items;
+        QSet<QString> present;
+        for (const StoreShotItem &item : it->items) {
+            if (!item.isRemote()) {
+                items << item;
+            } else if (remoteSet.contains(item.remoteID())) {
+                items << item;
+                present.insert(item.remoteID());
+            }
+        }
+        for (const QString &id : remote)
+            if (!baseSet.contains(id) && !present.contains(id)) items << StoreShotItem::remote(id);
+        if (items == storeRemoteItems(remote)) continue;
+        kept.insert(it.key(), StoreShotEdit{remote, items});
+    }
+    return kept.isEmpty() ? std::nullopt : std::optional<QMap<QString, StoreShotEdit>>(kept);
+}
+
+StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot) const {
+    StoreDraft next = *this;
+    next.base.clear();
+    for (const StoreLocale &l : snapshot.localizations) {
+        if (next.base.contains(l.locale)) continue;
+        StoreTexts texts = l.fields;
+        const StoreTexts oldBase = base.value(l.locale);
+        const StoreTexts edited = edits.value(l.locale);
+        for (auto edit = edited.begin(); edit != edited.end(); ++edit)
+            if (oldBase.contains(edit.key())) texts.insert(edit.key(), oldBase.value(edit.key()));
+        next.base.insert(l.locale, texts);
+    }
+    if (next.addedLocales) {
+        next.addedLocales->removeIf([&](const QString &locale) { return next.base.contains(locale); });
+        if (next.addedLocales->isEmpty()) next.addedLocales.reset();
+    }
+    for (auto it = next.edits.begin(); it != next.edits.end();)
+        it = next.base.contains(it.key()) || (next.addedLocales && next.addedLocales->contains(it.key()))
+                 ? std::next(it)
+                 : next.edits.erase(it);
+    if (!editedNotes) next.baseNotes = snapshot.reviewNotes();
+    next.shotEdits = rebaseShotEdits(shotEdits, snapshot);
+    return next;
+}
+
+QJsonObject StoreDraft::toJson() const {
+    QJsonObject json{{QStringLiteral("appID"), appID},
+                     {QStringLiteral("versionID"), versionID},
+                     {QStringLiteral("base"), localesToJson(base)},
+                     {QStringLiteral("edits"), localesToJson(edits)},
+                     {QStringLiteral("baseNotes"), baseNotes},
+                     {QStringLiteral("importedAt"), storeReferenceSeconds(importedAt)}};
+    if (editedNotes) json.insert(QStringLiteral("editedNotes"), *editedNotes);
+    if (shotEdits) {
+        QJsonObject shots;
+        for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it)
+            shots.insert(it.key(), it->toJson());
+        json.insert(QStringLiteral("shotEdits"), shots);
+    }
+    if (addedLocales) json.insert(QStringLiteral("addedLocales"), QJsonArray::fromStringList(*addedLocales));
+    return json;
+}
+
+std::optional<StoreDraft> StoreDraft::fromJson(const QJsonObject &json) {
+    StoreDraft draft;
+    const QJsonValue appID = json.value(QLatin1String("appID"));
+    const QJsonValue versionID = json.value(QLatin1String("versionID"));
+    const QJsonValue baseNotes = json.value(QLatin1String("baseNotes"));
+    const QJsonValue importedAt = json.value(QLatin1String("importedAt"));
+    if (!appID.isString() || !versionID.isString() || !baseNotes.isString() || !importedAt.isDouble())
+        return std::nullopt;
+    std::optional<QMap<QString, StoreTexts>> base = localesFromJson(json.value(QLatin1String("base")));
+    std::optional<QMap<QString, StoreTexts>> edits = localesFromJson(json.value(QLatin1String("edits")));
+    if (!base || !edits) return std::nullopt;
+    draft.appID = appID.toString();
+    draft.versionID = versionID.toString();
+    draft.base = *base;
+    draft.edits = *edits;
+    draft.baseNotes = baseNotes.toString();
+    draft.importedAt = storeDateFromReferenceSeconds(importedAt.toDouble());
+    if (const QJsonValue notes = json.value(QLatin1String("editedNotes")); !notes.isUndefined() && !notes.isNull()) {
+        if (!notes.isString()) return std::nullopt;
+        draft.editedNotes = notes.toString();
+    }
+    if (const QJsonValue shots = json.value(QLatin1String("shotEdits")); !shots.isUndefined() && !shots.isNull()) {
+        if (!shots.isObject()) return std::nullopt;
+        QMap<QString, StoreShotEdit> map;
+        const QJsonObject object = shots.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            std::optional<StoreShotEdit> edit =
+                it.value().isObject() ? StoreShotEdit::fromJson(it.value().toObject()) : std::nullopt;
+            if (!edit) return std::nullopt;
+            map.insert(it.key(), *edit);
+        }
+        draft.shotEdits = map;
+    }
+    if (const QJsonValue added = json.value(QLatin1String("addedLocales")); !added.isUndefined() && !added.isNull()) {
+        if (!added.isArray()) return std::nullopt;
+        QStringList codes;
+        for (const QJsonValue &code : added.toArray()) {
+            if (!code.isString()) return std::nullopt;
+            codes << code.toString();
+        }
+        draft.addedLocales = codes;
+    }
+    return draft;
+}

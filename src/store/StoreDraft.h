@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/StoreListing.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The user's unapplied edits to one App Store version, kept beside the remote values they were
+// made against (the base), so a later comparison tells the user's changes from changes made on
+// App Store Connect meanwhile.
+struct StoreDraft {
+    QString appID;
+    QString versionID;
+    QMap<QString, StoreTexts> base;
+    QMap<QString, StoreTexts> edits; // a language's map is never empty
+    QString baseNotes;
+    std::optional<QString> editedNotes;
+    QDateTime importedAt;
+    std::optional<QMap<QString, StoreShotEdit>> shotEdits; // absent rather than empty
+    std::optional<QStringList> addedLocales;               // absent rather than empty
+
+    static StoreDraft imported(const StoreSnapshot &snapshot, const QDateTime &now);
+
+    QString text(const QString &locale, StoreField field) const;
+    void setText(const QString &text, const QString &locale, StoreField field);
+    void revertText(const QString &locale, StoreField field);
+    void setNotes(const QString &notes);
+    QString notes() const { return editedNotes.value_or(baseNotes); }
+    void addLocale(const QString &locale, const std::optional<QString> &copyFrom);
+    void cancelAddedLocale(const QString &locale);
+    QList<StoreShotItem> shotItems(const QString &locale, const QString &displayType,
+                                   const QStringList &remoteIDs) const;
+    void setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
+                      const QStringList &remoteIDs);
+    QStringList localFilePaths() const;
+    int changeCount() const;
+    StoreDraft rebased(const StoreSnapshot &snapshot) const;
+    static std::optional<QMap<QString, StoreShotEdit>>
+    rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot);
+
+    QJsonObject toJson() const;
+    // None when a required key is missing or a value has the wrong form.
+    static std::optional<StoreDraft> fromJson(const QJsonObject &json);
+
+    friend bool operator==(const StoreDraft &, const StoreDraft &) = default;
+};
+
+// Seconds since 2001-01-01 00:00:00 UTC, the stored form of the drafts' and history's dates.
+double storeReferenceSeconds(const QDateTime &date);
+QDateTime storeDateFromReferenceSeconds(double seconds);

@@ -1,0 +1,185 @@
+#include "store/StoreHistoryEntry.h"
+
+#include "store/StoreDraft.h"
+#include "store/StoreListing.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+struct StoreHistoryTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreHistoryEntry)
+};
+const char *const kindNames[] = {"imported",      "applied",        "screenshot", "build",
+                                 "submitted",     "resubmitted",    "released",   "stateChanged",
+                                 "rejectionNote", "versionCreated", "testflight"};
+
+// An optional sign and ASCII digits, within 64 bits; nothing else.
+std::optional<qint64> strictInteger(const QString &text) {
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+QString stateTitle(const QString &apiValue) {
+    return StoreVersionState::fromApiValue(apiValue).title();
+}
+} // namespace
+
+QString StoreHistoryEntry::kindName(Kind kind) {
+    return QString::fromLatin1(kindNames[static_cast<int>(kind)]);
+}
+
+std::optional<StoreHistoryEntry::Kind> StoreHistoryEntry::kindFromName(const QString &name) {
+    for (int i = 0; i < int(std::size(kindNames)); ++i)
+        if (name == QLatin1String(kindNames[i])) return static_cast<Kind>(i);
+    return std::nullopt;
+}
+
+QString StoreHistoryEntry::displayTitle() const {
+    const QMap<QString, QString> facts = info.value_or(QMap<QString, QString>());
+    switch (kind) {
+    case Kind::imported:
+        return StoreHistoryTexts::tr("App Store Connect 에서 가져옴");
+    case Kind::applied:
+        return StoreHistoryTexts::tr("App Store Connect 에 적용");
+    case Kind::screenshot:
+        return title;
+    case Kind::build:
+        return facts.contains(QStringLiteral("build"))
+                   ? StoreHistoryTexts::tr("빌드 %1 연결").arg(facts.value(QStringLiteral("build")))
+                   : title;
+    case Kind::submitted:
+        return StoreHistoryTexts::tr("심사에 제출");
+    case Kind::resubmitted:
+        return StoreHistoryTexts::tr("심사에 다시 제출");
+    case Kind::released:
+        return StoreHistoryTexts::tr("출시");
+    case Kind::stateChanged:
+        if (facts.contains(QStringLiteral("app")) && facts.contains(QStringLiteral("version")) &&
+            facts.contains(QStringLiteral("new")))
+            return StoreHistoryTexts::tr("%1 %2: %3")
+                .arg(facts.value(QStringLiteral("app")), facts.value(QStringLiteral("version")),
+                     stateTitle(facts.value(QStringLiteral("new"))));
+        return title;
+    case Kind::rejectionNote:
+        return StoreHistoryTexts::tr("거부 메시지");
+    case Kind::versionCreated:
+        return facts.contains(QStringLiteral("version"))
+                   ? StoreHistoryTexts::tr("%1 만듦").arg(facts.value(QStringLiteral("version")))
+                   : title;
+    case Kind::testflight: {
+        const QString action = facts.value(QStringLiteral("action"));
+        if (action == QLatin1String("applied")) return StoreHistoryTexts::tr("TestFlight 변경 적용");
+        if (action == QLatin1String("betaSubmitted")) return StoreHistoryTexts::tr("베타 앱 심사에 제출");
+        if (action == QLatin1String("expired")) return StoreHistoryTexts::tr("TestFlight 빌드 만료");
+        if (action == QLatin1String("encryption")) return StoreHistoryTexts::tr("수출 규정 답변");
+        if (action == QLatin1String("groupCreated")) return StoreHistoryTexts::tr("TestFlight 그룹 만들기");
+        if (action == QLatin1String("groupDeleted")) return StoreHistoryTexts::tr("TestFlight 그룹 삭제");
+        return title;
+    }
+    }
+    return title;
+}
+
+QString StoreHistoryEntry::displayDetail() const {
+    if (!info) return detail;
+    const QMap<QString, QString> &facts = *info;
+    const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
+    const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
+    switch (kind) {
+    case Kind::imported: {
+        const std::optional<qint64> locales = strictInteger(fact("locales"));
+        const std::optional<qint64> shots = strictInteger(fact("shots"));
+        if (!facts.isEmpty() && has("version") && locales && shots)
+            return StoreHistoryTexts::tr("%1 · %2개 언어 · 스크린샷 %3장")
+                .arg(fact("version"))
+                .arg(*locales)
+                .arg(*shots);
+        return detail;
+    }
+    case Kind::applied: {
+        QStringList parts;
+        if (const std::optional<qint64> texts = strictInteger(fact("texts")); texts && *texts > 0)
+            parts << StoreHistoryTexts::tr("텍스트 %1개").arg(*texts);
+        if (fact("notes") == QLatin1String("1")) parts << StoreHistoryTexts::tr("심사 노트");
+        if (!fact("shotLocales").isEmpty()) parts << StoreHistoryTexts::tr("스크린샷 %1").arg(fact("shotLocales"));
+        return parts.join(QStringLiteral(" · "));
+    }
+    case Kind::screenshot:
+    case Kind::rejectionNote:
+        return detail;
+    case Kind::build:
+    case Kind::released:
+        return !facts.isEmpty() && has("version") ? fact("version") : detail;
+    case Kind::submitted:
+    case Kind::resubmitted:
+        if (!facts.isEmpty() && has("version"))
+            return StoreHistoryTexts::tr("%1 · 빌드 %2")
+                .arg(fact("version"), has("build") ? fact("build") : QStringLiteral("-"));
+        return detail;
+    case Kind::stateChanged:
+        if (!facts.isEmpty() && has("old") && has("new"))
+            return StoreHistoryTexts::tr("%1 → %2").arg(stateTitle(fact("old")), stateTitle(fact("new")));
+        return detail;
+    case Kind::versionCreated:
+        return StoreHistoryTexts::tr("이전 버전의 문구 · 스크린샷을 이어받음");
+    case Kind::testflight:
+        if (!facts.isEmpty() && fact("action") == QLatin1String("applied"))
+            if (const std::optional<qint64> count = strictInteger(fact("count")))
+                return StoreHistoryTexts::tr("변경 %1개").arg(*count);
+        return has("subject") ? fact("subject") : detail;
+    }
+    return detail;
+}
+
+QJsonObject StoreHistoryEntry::toJson() const {
+    QJsonObject json{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+                     {QStringLiteral("date"), storeReferenceSeconds(date)},
+                     {QStringLiteral("appID"), appID},
+                     {QStringLiteral("kind"), kindName(kind)},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("detail"), detail}};
+    if (info) {
+        QJsonObject facts;
+        for (auto it = info->begin(); it != info->end(); ++it)
+            facts.insert(it.key(), it.value());
+        json.insert(QStringLiteral("info"), facts);
+    }
+    return json;
+}
+
+std::optional<StoreHistoryEntry> StoreHistoryEntry::fromJson(const QJsonObject &json) {
+    const QJsonValue id = json.value(QLatin1String("id"));
+    const QJsonValue date = json.value(QLatin1String("date"));
+    const QJsonValue appID = json.value(QLatin1String("appID"));
+    const QJsonValue kind = json.value(QLatin1String("kind"));
+    const QJsonValue title = json.value(QLatin1String("title"));
+    const QJsonValue detail = json.value(QLatin1String("detail"));
+    if (!id.isString() || !date.isDouble() || !appID.isString() || !kind.isString() || !title.isString() ||
+        !detail.isString())
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(id.toString());
+    const std::optional<Kind> parsedKind = kindFromName(kind.toString());
+    if (uuid.isNull() || !parsedKind) return std::nullopt;
+    StoreHistoryEntry entry{uuid,
+                            storeDateFromReferenceSeconds(date.toDouble()),
+                            appID.toString(),
+                            *parsedKind,
+                            title.toString(),
+                            detail.toString(),
+                            std::nullopt};
+    if (const QJsonValue facts = json.value(QLatin1String("info")); !facts.isUndefined() && !facts.isNull()) {
+        if (!facts.isObject()) return std::nullopt;
+        QMap<QString, QString> map;
+        const QJsonObject object = facts.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!it.value().isString()) return std::nullopt;
+            map.insert(it.key(), it.value().toString());
+        }
+        entry.info = map;
+    }
+    return entry;
+}

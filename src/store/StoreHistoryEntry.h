@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// One line of an app's App Store activity. The title and detail shown are recomposed from the
+// kind and the small info map in the current display language; the texts stored at recording
+// time are the fallback when info lacks what the recomposition needs.
+struct StoreHistoryEntry {
+    enum class Kind {
+        imported,
+        applied,
+        screenshot,
+        build,
+        submitted,
+        resubmitted,
+        released,
+        stateChanged,
+        rejectionNote,
+        versionCreated,
+        testflight
+    };
+    static QString kindName(Kind kind);
+    static std::optional<Kind> kindFromName(const QString &name);
+
+    QUuid id;
+    QDateTime date;
+    QString appID;
+    Kind kind = Kind::imported;
+    QString title;
+    QString detail;
+    std::optional<QMap<QString, QString>> info;
+
+    QString displayTitle() const;
+    QString displayDetail() const;
+
+    // "date" is seconds since 2001-01-01 UTC; "info" only when present.
+    QJsonObject toJson() const;
+    static std::optional<StoreHistoryEntry> fromJson(const QJsonObject &json);
+
+    friend bool operator==(const StoreHistoryEntry &, const StoreHistoryEntry &) = default;
+};
+
+inline constexpr int storeHistoryLimit = 300;

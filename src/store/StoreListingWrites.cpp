@@ -1,0 +1,394 @@
+// The write side of the App Store listing client: screenshots, the build choice, review
+// submissions, releases, new versions, and the texts of a plan.
+
+#include "store/StoreConnectAPI.h"
+
+#include "platform/OffThreadTask.h"
+#include "platform/WebRequest.h"
+#include "store/StoreParse.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+struct StoreWritesTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreConnectAPI)
+};
+using AppleConnectClient::Connection;
+using AppleConnectClient::Session;
+
+QByteArray compactJson(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+QJsonObject dataDocument(const QJsonObject &data) {
+    return {{QStringLiteral("data"), data}};
+}
+QString idSegment(const QString &id) {
+    return AppleConnectClient::pathSegment(id);
+}
+QUrl at(const Connection &connection, const QString &path) {
+    return StoreConnect::makeURL(connection, path);
+}
+
+AppleConnectClient::ClientError failure(const QString &message, int status = 0) {
+    return AppleConnectClient::ClientError::http(status, message);
+}
+
+struct ScreenshotFile {
+    QByteArray bytes;
+    QString md5;
+};
+
+// Read and hashed off the GUI thread: a screenshot may be tens of megabytes.
+ScreenshotFile readScreenshot(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(file.errorString()));
+    if (file.size() > StoreConnect::maximumScreenshotBytes)
+        throw failure(StoreWritesTexts::tr("스크린샷 파일이 너무 큽니다."));
+    ScreenshotFile read;
+    read.bytes = file.read(StoreConnect::maximumScreenshotBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw failure(StoreWritesTexts::tr("스크린샷 파일을 읽지 못했습니다: %1").arg(file.errorString()));
+    if (read.bytes.size() > StoreConnect::maximumScreenshotBytes)
+        throw failure(StoreWritesTexts::tr("스크린샷 파일이 너무 큽니다."));
+    read.md5 = QString::fromLatin1(QCryptographicHash::hash(read.bytes, QCryptographicHash::Md5).toHex());
+    return read;
+}
+
+// Every part must lie inside the file: a part that starts past its end, or a negative offset
+// or length, is refused before anything is sent. A part that runs past the end is cut there.
+void checkOperations(const QList<StoreParse::UploadOperation> &operations, qint64 size) {
+    for (const StoreParse::UploadOperation &op : operations)
+        if (op.offset < 0 || op.length < 0 || op.offset > size || (op.offset == size && op.length > 0))
+            throw failure(StoreWritesTexts::tr("업로드 조각의 위치가 파일과 맞지 않습니다."));
+}
+
+QCoro::Task<void> sendPart(StoreParse::UploadOperation op, QByteArray part, Connection connection) {
+    WebRequest::Request request;
+    request.method = op.method.toUtf8();
+    request.url = op.url;
+    // Exactly what the operation lists: the part goes to another host, which never sees the
+    // App Store Connect token.
+    for (auto it = op.requestHeaders.begin(); it != op.requestHeaders.end(); ++it)
+        request.headers.append(qMakePair(it.key().toUtf8(), it.value().toUtf8()));
+    request.body = part.isNull() ? QByteArray("") : part;
+    request.followRedirects = false;
+    request.stateless = true;
+    request.timeout = std::chrono::seconds(60);
+    request.timers = connection.timers;
+    const WebRequest::Response response = co_await WebRequest::send(request, connection.cancellation);
+    if (!response.isSuccess())
+        throw failure(StoreWritesTexts::tr("스크린샷 조각을 올리지 못했습니다."), response.status);
+}
+
+QJsonObject patchBody(const QString &type, const QString &id, const QJsonObject &attributes) {
+    return dataDocument(
+        {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}, {QStringLiteral("attributes"), attributes}});
+}
+
+// The language's code as the step name, or the notes step's own.
+QString notesStepName() {
+    return StoreWritesTexts::tr("심사 노트");
+}
+} // namespace
+
+namespace StoreConnect {
+
+QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials credentials, Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    co_await AppleConnectClient::deleteResource(
+        at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(screenshotID)), session);
+}
+
+QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
+                                     Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    QJsonArray data;
+    for (const QString &id : screenshotIDs)
+        data.append(
+            QJsonObject{{QStringLiteral("type"), QStringLiteral("appScreenshots")}, {QStringLiteral("id"), id}});
+    {
+        const QByteArray body = compactJson({{QStringLiteral("data"), data}});
+        co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshotSets/") + idSegment(setID) +
+                                                              QStringLiteral("/relationships/appScreenshots")),
+                                           session, body);
+    }
+}
+
+QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString localizationID, QString displayType,
+                                                AppleConnectCredentials credentials, Connection connection) {
+    auto reading = runOffThread([filePath] { return readScreenshot(filePath); });
+    const ScreenshotFile file = (co_await reading).value();
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+
+    const AppleConnectClient::Page sets = co_await AppleConnectClient::get(
+        at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(localizationID) +
+                           QStringLiteral("/appScreenshotSets")),
+        session);
+    std::optional<QString> setID;
+    for (const StoreResource &set : StoreParse::parseDocument(sets.body).data)
+        if (set.text(QStringLiteral("screenshotDisplayType")) == displayType) {
+            setID = set.id;
+            break;
+        }
+    if (!setID) {
+        const QByteArray newSet = compactJson(dataDocument(
+            {{QStringLiteral("type"), QStringLiteral("appScreenshotSets")},
+             {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("screenshotDisplayType"), displayType}}},
+             {QStringLiteral("relationships"),
+              QJsonObject{{QStringLiteral("appStoreVersionLocalization"),
+                           StoreParse::relationTo(QStringLiteral("appStoreVersionLocalizations"), localizationID)}}}}));
+        const QByteArray created =
+            co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshotSets")), session, newSet);
+        const StoreParse::Document doc = StoreParse::parseDocument(created);
+        if (doc.data.isEmpty()) throw failure(StoreWritesTexts::tr("스크린샷 세트를 만들지 못했습니다."));
+        setID = doc.data.first().id;
+    }
+
+    const QByteArray reservation = compactJson(dataDocument(
+        {{QStringLiteral("type"), QStringLiteral("appScreenshots")},
+         {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("fileName"), QFileInfo(filePath).fileName()},
+                                                    {QStringLiteral("fileSize"), qint64(file.bytes.size())}}},
+         {QStringLiteral("relationships"),
+          QJsonObject{{QStringLiteral("appScreenshotSet"),
+                       StoreParse::relationTo(QStringLiteral("appScreenshotSets"), *setID)}}}}));
+    const QByteArray reserved =
+        co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshots")), session, reservation);
+    const StoreParse::UploadSlot slot = StoreParse::uploadSlot(reserved);
+    if (!slot.id) throw failure(StoreWritesTexts::tr("업로드 자리를 받지 못했습니다."));
+    checkOperations(slot.operations, file.bytes.size());
+    for (const StoreParse::UploadOperation &op : slot.operations) {
+        const qint64 length = std::min(op.length, qint64(file.bytes.size()) - op.offset);
+        co_await sendPart(op, file.bytes.mid(op.offset, length), connection);
+    }
+
+    {
+        const QByteArray body = compactJson(
+            patchBody(QStringLiteral("appScreenshots"), *slot.id,
+                      {{QStringLiteral("uploaded"), true}, {QStringLiteral("sourceFileChecksum"), file.md5}}));
+        co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(*slot.id)),
+                                           session, body);
+    }
+    co_return StoreUploadedShot{*slot.id, *setID};
+}
+
+QCoro::Task<void> attachBuild(QString buildID, QString versionID, AppleConnectCredentials credentials,
+                              Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appStoreVersions/") + idSegment(versionID) +
+                                                          QStringLiteral("/relationships/build")),
+                                       session, compactJson(StoreParse::relationTo(QStringLiteral("builds"), buildID)));
+}
+
+QCoro::Task<void> submitReviewSubmission(QString submissionID, std::shared_ptr<Session> session) {
+    {
+        const QByteArray body = compactJson(
+            patchBody(QStringLiteral("reviewSubmissions"), submissionID, {{QStringLiteral("submitted"), true}}));
+        co_await AppleConnectClient::patch(
+            at(session->connection(), QStringLiteral("/v1/reviewSubmissions/") + idSegment(submissionID)), session,
+            body);
+    }
+}
+
+QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credentials, Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    const auto rejection = std::find_if(snapshot.submissions.begin(), snapshot.submissions.end(),
+                                        [&](const StoreSubmission &s) { return snapshot.isOpenRejection(s); });
+    if (rejection != snapshot.submissions.end()) {
+        for (const StoreSubmission::Item &item : rejection->items) {
+            if (item.state == QLatin1String("REMOVED")) continue;
+            {
+                const QByteArray body = compactJson(
+                    patchBody(QStringLiteral("reviewSubmissionItems"), item.id, {{QStringLiteral("resolved"), true}}));
+                co_await AppleConnectClient::patch(
+                    at(connection, QStringLiteral("/v1/reviewSubmissionItems/") + idSegment(item.id)), session, body);
+            }
+        }
+        co_await submitReviewSubmission(rejection->id, session);
+        co_return;
+    }
+    // A submission still being assembled is reused only when it holds nothing but this version
+    // (or nothing yet): sending one that carries other items would submit those as well.
+    std::optional<QString> submissionID;
+    bool hasThisVersion = false;
+    for (const StoreSubmission &s : snapshot.submissions) {
+        if (!snapshot.isReusableSubmission(s)) continue;
+        const bool onlyThisVersion =
+            std::all_of(s.items.begin(), s.items.end(),
+                        [&](const StoreSubmission::Item &item) { return item.versionID == snapshot.version.id; });
+        if (!onlyThisVersion) continue;
+        submissionID = s.id;
+        hasThisVersion = !s.items.isEmpty();
+        break;
+    }
+    if (!submissionID) {
+        const QByteArray newSubmission = compactJson(dataDocument(
+            {{QStringLiteral("type"), QStringLiteral("reviewSubmissions")},
+             {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("platform"), snapshot.version.platform}}},
+             {QStringLiteral("relationships"),
+              QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), snapshot.app.id)}}}}));
+        const QByteArray created = co_await AppleConnectClient::post(
+            at(connection, QStringLiteral("/v1/reviewSubmissions")), session, newSubmission);
+        const StoreParse::Document doc = StoreParse::parseDocument(created);
+        if (doc.data.isEmpty()) throw failure(StoreWritesTexts::tr("심사 제출을 만들지 못했습니다."));
+        submissionID = doc.data.first().id;
+    }
+    if (!hasThisVersion) {
+        const QByteArray body = compactJson(dataDocument(
+            {{QStringLiteral("type"), QStringLiteral("reviewSubmissionItems")},
+             {QStringLiteral("relationships"),
+              QJsonObject{{QStringLiteral("reviewSubmission"),
+                           StoreParse::relationTo(QStringLiteral("reviewSubmissions"), *submissionID)},
+                          {QStringLiteral("appStoreVersion"),
+                           StoreParse::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}}}));
+        co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/reviewSubmissionItems")), session, body);
+    }
+    co_await submitReviewSubmission(*submissionID, session);
+}
+
+QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials, Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    {
+        const QByteArray body = compactJson(
+            dataDocument({{QStringLiteral("type"), QStringLiteral("appStoreVersionReleaseRequests")},
+                          {QStringLiteral("relationships"),
+                           QJsonObject{{QStringLiteral("appStoreVersion"),
+                                        StoreParse::relationTo(QStringLiteral("appStoreVersions"), versionID)}}}}));
+        co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreVersionReleaseRequests")), session,
+                                          body);
+    }
+}
+
+QCoro::Task<StoreVersion> createVersion(QString appID, QString platform, QString versionString,
+                                        AppleConnectCredentials credentials, Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    const QByteArray newVersion = compactJson(
+        dataDocument({{QStringLiteral("type"), QStringLiteral("appStoreVersions")},
+                      {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("platform"), platform},
+                                                                 {QStringLiteral("versionString"), versionString}}},
+                      {QStringLiteral("relationships"),
+                       QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), appID)}}}}));
+    const QByteArray created =
+        co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreVersions")), session, newVersion);
+    const QList<StoreVersion> versions = StoreParse::versions(created);
+    if (versions.isEmpty()) throw failure(StoreWritesTexts::tr("새 버전을 만들지 못했습니다."));
+    co_return versions.first();
+}
+
+QCoro::Task<void> deleteResponse(QString responseID, AppleConnectCredentials credentials, Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    co_await AppleConnectClient::deleteResource(
+        at(connection, QStringLiteral("/v1/customerReviewResponses/") + idSegment(responseID)), session);
+}
+
+QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
+                                     Connection connection) {
+    StoreApplyOutcome outcome;
+    if (plan.newLocales.isEmpty() && plan.changes.isEmpty() && !plan.notes) co_return outcome;
+    QString step;
+    std::exception_ptr stopped;
+    try {
+        const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+        for (const StoreSync::NewLocale &added : plan.newLocales) {
+            step = added.locale;
+            if (snapshot.appInfoID) {
+                std::exception_ptr infoFailure;
+                try {
+                    co_await AppleConnectClient::post(
+                        at(connection, QStringLiteral("/v1/appInfoLocalizations")), session,
+                        compactJson(StoreParse::infoLocalizationBody(added.locale, added.fields, *snapshot.appInfoID,
+                                                                     snapshot.app.name)));
+                } catch (const AppleConnectClient::ClientError &e) {
+                    // The app info may have the language already (made for another version).
+                    if (!(e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 409))
+                        infoFailure = std::current_exception();
+                }
+                if (infoFailure) std::rethrow_exception(infoFailure);
+            }
+            co_await AppleConnectClient::post(
+                at(connection, QStringLiteral("/v1/appStoreVersionLocalizations")), session,
+                compactJson(StoreParse::versionLocalizationBody(added.locale, added.fields, snapshot.version.id)));
+            outcome.done << added.locale;
+        }
+
+        QMap<QString, QList<StoreSync::Change>> byLocale;
+        for (const StoreSync::Change &change : plan.changes)
+            byLocale[change.locale] << change;
+        for (auto group = byLocale.begin(); group != byLocale.end(); ++group) {
+            const StoreLocale *locale = snapshot.localization(group.key());
+            if (!locale) continue;
+            step = group.key();
+            QJsonObject attributes;
+            std::optional<StoreSync::Change> subtitle;
+            for (const StoreSync::Change &change : *group) {
+                if (change.field != StoreField::subtitle)
+                    attributes.insert(storeFieldKey(change.field), change.newValue);
+                else if (!subtitle)
+                    subtitle = change;
+            }
+            if (!attributes.isEmpty())
+                co_await AppleConnectClient::patch(
+                    at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(locale->id)),
+                    session,
+                    compactJson(patchBody(QStringLiteral("appStoreVersionLocalizations"), locale->id, attributes)));
+            if (subtitle && locale->infoID) {
+                const QByteArray body = compactJson(patchBody(QStringLiteral("appInfoLocalizations"), *locale->infoID,
+                                                              {{QStringLiteral("subtitle"), subtitle->newValue}}));
+                co_await AppleConnectClient::patch(
+                    at(connection, QStringLiteral("/v1/appInfoLocalizations/") + idSegment(*locale->infoID)), session,
+                    body);
+            } else if (subtitle)
+                // Without an app-info localization there is nowhere to write it: reported, kept.
+                outcome.unsent << *subtitle;
+            outcome.done << group.key();
+        }
+
+        if (plan.notes) {
+            step = notesStepName();
+            if (snapshot.reviewDetail) {
+                const QByteArray body =
+                    compactJson(patchBody(QStringLiteral("appStoreReviewDetails"), snapshot.reviewDetail->id,
+                                          {{QStringLiteral("notes"), *plan.notes}}));
+                co_await AppleConnectClient::patch(
+                    at(connection, QStringLiteral("/v1/appStoreReviewDetails/") + idSegment(snapshot.reviewDetail->id)),
+                    session, body);
+            } else {
+                const QByteArray body = compactJson(dataDocument(
+                    {{QStringLiteral("type"), QStringLiteral("appStoreReviewDetails")},
+                     {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("notes"), *plan.notes}}},
+                     {QStringLiteral("relationships"),
+                      QJsonObject{
+                          {QStringLiteral("appStoreVersion"),
+                           StoreParse::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}}}));
+                co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreReviewDetails")), session,
+                                                  body);
+            }
+            outcome.notesApplied = true;
+        }
+    } catch (...) {
+        stopped = std::current_exception();
+    }
+    if (stopped) {
+        QString message;
+        try {
+            std::rethrow_exception(stopped);
+        } catch (const std::exception &e) {
+            message = AppleConnectClient::userMessage(e);
+        } catch (...) {
+        }
+        if (step.isEmpty())
+            step = plan.newLocales.isEmpty() ? (plan.changes.isEmpty() ? notesStepName() : plan.changes.first().locale)
+                                             : plan.newLocales.first().locale;
+        throw StoreApplyError(outcome, step, stopped, message);
+    }
+    co_return outcome;
+}
+
+} // namespace StoreConnect

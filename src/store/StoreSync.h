@@ -1,0 +1,93 @@
+#pragma once
+
+#include "store/StoreDraft.h"
+#include "store/StoreListing.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <variant>
+
+// The plan: the difference between a draft and the snapshot it belongs to, as the steps that
+// applying it to App Store Connect will take, with the problems that keep edits out of it.
+namespace StoreSync {
+
+struct Change {
+    QString locale;
+    StoreField field = StoreField::subtitle;
+    QString oldValue;
+    QString newValue;
+    QString key() const { return locale + QLatin1Char('.') + storeFieldKey(field); }
+    friend bool operator==(const Change &, const Change &) = default;
+};
+
+struct ShotChange {
+    QString locale;
+    QString displayType;
+    QStringList deleteIDs;
+    QStringList deleteNames;
+    QList<StoreShotItem> uploads;
+    bool reorder = false;
+    QList<StoreShotItem> items;
+    QString key() const { return storeShotKey(locale, displayType); }
+    friend bool operator==(const ShotChange &, const ShotChange &) = default;
+};
+
+struct NewLocale {
+    QString locale;
+    StoreTexts fields; // the non-empty texts
+    friend bool operator==(const NewLocale &, const NewLocale &) = default;
+};
+
+struct Plan {
+    QList<Change> changes;
+    std::optional<QString> notes;
+    QList<ShotChange> shotChanges;
+    QStringList problems;
+    QList<NewLocale> newLocales;
+
+    // Problems do not count.
+    int count() const;
+    bool hasPendingItems() const {
+        return !changes.isEmpty() || notes || !shotChanges.isEmpty() || !newLocales.isEmpty();
+    }
+    friend bool operator==(const Plan &, const Plan &) = default;
+};
+
+// Pure apart from asking the file system whether staged files still exist.
+Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot);
+
+// The draft once a plan's texts reached App Store Connect: the edits of the finished languages
+// and the notes, when they were sent, leave it; a change that could not be sent stays, so the
+// next plan holds exactly what is still missing.
+StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QStringList &doneLocales, bool notesApplied,
+                               const QList<Change> &unsent);
+// The draft once one screenshot set was brought in line.
+StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change);
+
+struct OverLimit {
+    int length = 0;
+    int limit = 0;
+    friend bool operator==(const OverLimit &, const OverLimit &) = default;
+};
+struct Conflict {
+    QString remoteText;
+    friend bool operator==(const Conflict &, const Conflict &) = default;
+};
+using FieldIssue = std::variant<OverLimit, Conflict>;
+// What the text editor shows under one field.
+std::optional<FieldIssue> fieldIssue(const StoreDraft &draft, const QString &locale, StoreField field,
+                                     const StoreSnapshot *snapshot);
+
+// One checklist item before submission.
+struct Check {
+    QString title;
+    QString detail;
+    bool passed = false;
+    friend bool operator==(const Check &, const Check &) = default;
+};
+
+} // namespace StoreSync

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The folder where a store editor keeps the images it is about to upload: one folder per staged
+// image, named by a fresh UUID. Paths come back from stored drafts, so a discard removes only a
+// UUID-named folder lying directly inside the staging folder, judged on canonical paths; any
+// other path (a settings file edited by hand, a link out of the folder) is left alone.
+class StagingFolder {
+public:
+    explicit StagingFolder(QString root) : m_root(std::move(root)) {}
+
+    const QString &root() const { return m_root; }
+    // A new empty UUID-named folder inside the root (created with the root when missing).
+    std::optional<QString> makeItemFolder() const;
+    // The UUID-named folder directly inside the root that holds path, when there is one.
+    std::optional<QString> itemFolderOf(const QString &path) const;
+    // Removes the item folders of these paths; returns how many folders were removed.
+    int discard(const QStringList &paths) const;
+
+private:
+    QString m_root;
+};

@@ -1,0 +1,84 @@
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeediting/LanguageChoice.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Added {
+    int calls = 0;
+    QString code;
+    std::optional<QString> source;
+};
+std::unique_ptr<StoreAddLanguageSheet>
+sheet(Added &added, QStringList available = {QStringLiteral("en-US"), QStringLiteral("ja"), QStringLiteral("fr-FR")},
+      std::optional<QString> defaultSource = QStringLiteral("ko")) {
+    return std::make_unique<StoreAddLanguageSheet>(available,
+                                                   QStringList{QStringLiteral("ko"), QStringLiteral("en-GB")},
+                                                   defaultSource, QStringLiteral("새 언어는 적용할 때 만들어집니다."),
+                                                   [&added](const QString &code, const std::optional<QString> &source) {
+                                                       ++added.calls;
+                                                       added.code = code;
+                                                       added.source = source;
+                                                   });
+}
+} // namespace
+
+TEST(LanguageChoice, searchIgnoresCaseAndBlanksAndFindsNames) {
+    const QStringList codes{QStringLiteral("en-US"), QStringLiteral("ja"), QStringLiteral("fr-FR")};
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral(" \t")), codes);
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("JA")), QStringList{QStringLiteral("ja")});
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("fran")), QStringList{QStringLiteral("fr-FR")});
+    EXPECT_TRUE(LanguageChoice::filtered(codes, QStringLiteral("zz")).isEmpty());
+    EXPECT_EQ(LanguageChoice::displayName(QStringLiteral("x-unknown")), QStringLiteral("x-unknown"));
+}
+
+TEST(StoreAddLanguageSheet, addsTheSelectionWithItsCopySource) {
+    Added added;
+    auto s = sheet(added);
+    EXPECT_EQ(s->copyFrom(), QStringLiteral("ko"));
+    EXPECT_FALSE(s->addButton()->isEnabled());
+    QTest::keyClick(s.get(), Qt::Key_Return);
+    EXPECT_EQ(added.calls, 0);
+    ASSERT_EQ(s->rows().size(), 3);
+    s->show();
+    QTest::mouseClick(s->rows()[1], Qt::LeftButton);
+    EXPECT_EQ(s->selected(), QStringLiteral("ja"));
+    s->setQuery(QStringLiteral("fr"));
+    EXPECT_EQ(s->filtered(), QStringList{QStringLiteral("fr-FR")});
+    EXPECT_EQ(s->selected(), QStringLiteral("ja")); // the selection does not follow the search
+    QTest::keyClick(s.get(), Qt::Key_Return);
+    EXPECT_EQ(added.calls, 1);
+    EXPECT_EQ(added.code, QStringLiteral("ja"));
+    EXPECT_EQ(added.source, QStringLiteral("ko"));
+    EXPECT_EQ(s->result(), QDialog::Accepted);
+}
+
+TEST(StoreAddLanguageSheet, blankStartAndNothingToAdd) {
+    Added added;
+    auto s = sheet(added, {QStringLiteral("ja")}, std::nullopt);
+    EXPECT_EQ(s->sourcePicker()->count(), 3);
+    EXPECT_EQ(s->copyFrom(), QString());
+    s->select(QStringLiteral("ja"));
+    s->add();
+    EXPECT_EQ(added.source, std::nullopt);
+
+    Added none;
+    auto empty = sheet(none, {});
+    EXPECT_FALSE(empty->emptyLabel()->isHidden());
+    EXPECT_EQ(empty->emptyLabel()->text(), QStringLiteral("더 추가할 수 있는 언어가 없습니다."));
+    Added searched;
+    auto nothing = sheet(searched);
+    nothing->setQuery(QStringLiteral("zz"));
+    EXPECT_FALSE(nothing->emptyLabel()->isHidden());
+    nothing->show();
+    QTest::keyClick(nothing.get(), Qt::Key_Escape);
+    EXPECT_EQ(nothing->result(), QDialog::Rejected);
+    EXPECT_EQ(searched.calls, 0);
+}
