@@ -56,15 +56,7 @@ QString homeDirectory() { return ProfileFolders::homeDirectory(); }
 
 QStringList profileDirectories(const QString &home) { return ProfileFolders::profileDirectories(home); }
 
-bool isProfileFile(const QString &path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return SafePath::isCanonicalUuid(name);
-    const QString extension = name.mid(dot + 1).toLower();
-    return extension == QLatin1String("mobileprovision") || extension == QLatin1String("provisionprofile");
-}
+bool isProfileFile(const QString &path) { return ProfileFolders::isProfileFile(path); }
 
 
 std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes) {

@@ -1,6 +1,6 @@
 #include "ios/views/ExportFormView.h"
 
-#include "ios/views/ExpiryBadge.h"
+#include "ui/ExpiryBadge.h"
 #include "ios/views/ExportFormParts.h"
 #include "kit/VeskTextScale.h"
 #include "ui/DeskPanel.h"
