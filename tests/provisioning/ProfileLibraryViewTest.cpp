@@ -14,6 +14,7 @@
 #include "provisioning/views/ProfilesTabPage.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QCheckBox>
@@ -310,6 +311,34 @@ TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
         static_cast<QAbstractButton *>(pane.detailsToggle())->click();
     }
     EXPECT_TRUE(open.contains("p3"));
+
+    // Open, with details that provision every device and list none.
+    ProvisioningProfileDetails all = detailsOf(profiles[2]);
+    all.provisionsAllDevices = true;
+    all.timeToLive = 365;
+    library->setDetails({{profiles[2].uuid, all}});
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        QStringList texts;
+        for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 · 모든 기기")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 목록 없이 모든 기기에서 동작합니다.")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 모두 · 인증서 0 · 엔타이틀먼트 0")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("인증서를 읽지 못했습니다.")));
+        EXPECT_FALSE(pane.findChild<QAbstractButton *>(QStringLiteral("copyUDIDs")));
+    }
+    ProvisioningProfileDetails listed = all;
+    listed.provisionsAllDevices = false;
+    listed.devices = {QStringLiteral("UDID-1"), QStringLiteral("UDID-2"), QStringLiteral("UDID-3")};
+    library->setDetails({{profiles[2].uuid, listed}});
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        auto *copy = pane.findChild<QAbstractButton *>(QStringLiteral("copyUDIDs"));
+        ASSERT_TRUE(copy);
+        copy->click();
+        EXPECT_EQ(library.copied.last(), QStringLiteral("UDID-1\nUDID-2\nUDID-3"));
+    }
 
     ProvisioningProfileDetails d = detailsOf(profiles[0]);
     d.entitlements = {{QStringLiteral("aps-environment"), QStringLiteral("production")},

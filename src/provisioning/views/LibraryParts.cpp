@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LibraryFill::LibraryFill(VeskTint fill, QWidget *parent) : QWidget(parent), m_fill(fill) {}
 
 void LibraryFill::setShape(double radius, std::optional<VeskTint> stroke, double strokeWidth) {
@@ -61,6 +63,18 @@ QHBoxLayout *row(int spacing) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
+}
+
+QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar) {
+    auto *header = new LibraryFill(VeskColor::surface, parent);
+    header->setObjectName(name);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(spacing);
+    // At large text sizes the bar grows with its items rather than cutting them.
+    VeskStyle::follow(header, [header] { header->setFixedHeight(std::max(52, header->layout()->minimumSize().height())); });
+    *bar = header;
+    return row;
 }
 
 QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color, QWidget *parent) {

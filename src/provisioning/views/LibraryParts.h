@@ -37,6 +37,8 @@ namespace LibraryParts {
 QWidget *divider(QWidget *parent = nullptr);
 QVBoxLayout *column(QWidget *owner, int spacing, int margin = 0);
 QHBoxLayout *row(int spacing);
+// The 52-point header bar of a column on the surface, its items in the returned row.
+QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar);
 // A label column 88 points wide and the value, selectable and wrapping, beside it.
 QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color,
                  QWidget *parent = nullptr);

@@ -285,11 +285,8 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     column->setObjectName(QStringLiteral("packageColumn"));
     auto *layout = LibraryParts::column(column, 0);
 
-    auto *header = new LibraryFill(VeskColor::surface, column);
-    header->setObjectName(QStringLiteral("packageHeader"));
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(8);
+    QWidget *header = nullptr;
+    QHBoxLayout *row = LibraryParts::headerBar(column, QStringLiteral("packageHeader"), 8, &header);
     m_selectAll = new QCheckBox(tr("전체 선택"), header);
     m_selectAll->setObjectName(QStringLiteral("selectAllPackages"));
     VeskStyle::follow(m_selectAll, [box = m_selectAll] { box->setFont(VeskFont::scaled(12.5)); });
@@ -321,7 +318,6 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     connect(trash, &QAbstractButton::clicked, this, [this] { m_library.requestDeleteSelection(); });
     m_trashSelected = trash;
     row->addWidget(trash);
-    VeskStyle::follow(header, [header] { header->setFixedHeight(std::max(52, header->layout()->minimumSize().height())); });
     layout->addWidget(header);
     layout->addWidget(LibraryParts::divider(column));
 

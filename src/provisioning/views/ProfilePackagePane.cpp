@@ -85,11 +85,8 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     setObjectName(QStringLiteral("packagePane"));
     auto *layout = LibraryParts::column(this, 0);
 
-    auto *header = new LibraryFill(VeskColor::surface, this);
-    header->setObjectName(QStringLiteral("packagePaneHeader"));
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 0, 16, 0);
-    headerRow->setSpacing(10);
+    QWidget *header = nullptr;
+    QHBoxLayout *headerRow = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10, &header);
     headerRow->addWidget(new VeskOverline(tr("상세"), header));
     headerRow->addStretch();
     m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::accent, header);
@@ -104,7 +101,6 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     m_progressText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_progress);
     progressRow->addWidget(m_progressText);
     headerRow->addWidget(m_progress);
-    VeskStyle::follow(header, [header] { header->setFixedHeight(std::max(52, header->layout()->minimumSize().height())); });
     layout->addWidget(header);
     layout->addWidget(LibraryParts::divider(this));
 
