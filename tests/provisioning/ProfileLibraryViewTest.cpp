@@ -396,25 +396,40 @@ TEST(ProfileCompareView, SummaryAndListHeights) {
     EXPECT_EQ(ProfileCompareView::groupListHeight(3), 63);
 }
 
-TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
+// The Profiles tab over a library with six packages, its section choice and time in the test's hand.
+struct TabRig {
     Library library;
-    library.make();
-    library->applyProfiles(sixPackages());
-    auto timers = std::make_shared<ManualTimers>();
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     ProfileSection chosen = ProfileSection::library;
-    QObject notifier;
     std::function<void()> notify;
     int signingReloads = 0;
     PageServices services;
-    services.add(*library);
-    services.keep(std::shared_ptr<Timers>(timers));
-    services.keep(ProfilesTabPage::FormPort{[&] { ++signingReloads; }});
-    services.keep(ProfilesTabPage::SectionPort{[&] { return chosen; }, [](ProfileSection) {},
-                                               [&](QObject *, std::function<void()> changed) { notify = changed; }});
-    PageContext context;
-    context.title = QStringLiteral("프로파일 관리");
-    context.services = &services;
-    ProfilesTabPage page(context);
+    std::unique_ptr<ProfilesTabPage> page;
+
+    TabRig() {
+        library.make();
+        library->applyProfiles(sixPackages());
+        services.add(*library);
+        services.keep(std::shared_ptr<Timers>(timers));
+        services.keep(ProfilesTabPage::FormPort{[this] { ++signingReloads; }});
+        services.keep(ProfilesTabPage::SectionPort{[this] { return chosen; }, [](ProfileSection) {},
+                                                   [this](QObject *, std::function<void()> changed) { notify = changed; }});
+        PageContext context;
+        context.title = QStringLiteral("프로파일 관리");
+        context.services = &services;
+        page = std::make_unique<ProfilesTabPage>(context);
+    }
+    void choose(ProfileSection section) {
+        chosen = section;
+        notify();
+    }
+};
+
+TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
+    TabRig rig;
+    Library &library = rig.library;
+    ProfilesTabPage &page = *rig.page;
+    auto &timers = rig.timers;
     page.resize(1280, 800);
     page.show();
     EXPECT_TRUE(page.sectionScreen(ProfileSection::library));
@@ -422,8 +437,7 @@ TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
     EXPECT_FALSE(page.showsLoadingIndicator());
 
     const qsizetype loadsBefore = library.store->callCount(QStringLiteral("load"));
-    chosen = ProfileSection::download;
-    notify();
+    rig.choose(ProfileSection::download);
     EXPECT_TRUE(page.showsLoadingIndicator());
     EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
     timers->advance(std::chrono::milliseconds(16));
@@ -435,38 +449,24 @@ TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
     EXPECT_FALSE(page.showsLoadingIndicator());
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
 
-    chosen = ProfileSection::library;
-    notify();
+    rig.choose(ProfileSection::library);
     timers->advance(std::chrono::milliseconds(16));
     timers->advance(std::chrono::milliseconds(166));
     EXPECT_EQ(page.shownSection(), ProfileSection::library);
-    EXPECT_EQ(signingReloads, 1);
+    EXPECT_EQ(rig.signingReloads, 1);
     library.waitIdle();
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore + 1);
 }
 
 TEST(ProfilesTabPage, AChoiceTakenBackWithinTheFirstStepBuildsNothing) {
-    Library library;
-    library.make();
-    library->applyProfiles(sixPackages());
-    auto timers = std::make_shared<ManualTimers>();
-    ProfileSection chosen = ProfileSection::library;
-    std::function<void()> notify;
-    PageServices services;
-    services.add(*library);
-    services.keep(std::shared_ptr<Timers>(timers));
-    services.keep(ProfilesTabPage::SectionPort{[&] { return chosen; }, [](ProfileSection) {},
-                                               [&](QObject *, std::function<void()> changed) { notify = changed; }});
-    PageContext context;
-    context.services = &services;
-    ProfilesTabPage page(context);
+    TabRig rig;
+    Library &library = rig.library;
+    ProfilesTabPage &page = *rig.page;
     const qsizetype loadsBefore = library.store->callCount(QStringLiteral("load"));
-    chosen = ProfileSection::download;
-    notify();
-    timers->advance(std::chrono::milliseconds(8));
-    chosen = ProfileSection::library;
-    notify();
-    timers->advance(std::chrono::milliseconds(400));
+    rig.choose(ProfileSection::download);
+    rig.timers->advance(std::chrono::milliseconds(8));
+    rig.choose(ProfileSection::library);
+    rig.timers->advance(std::chrono::milliseconds(400));
     EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
     EXPECT_EQ(page.shownSection(), ProfileSection::library);
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
