@@ -14,8 +14,8 @@
 // Needs openssl and grep. The files are generated once into $TMPDIR/dovenrik-bench-ios.
 #include "BenchSupport.h"
 #include "ios/IPAProjectInspector.h"
-#include "ios/IPASigningStore.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryModel.h"
 
 #include <benchmark/benchmark.h>
