@@ -9,9 +9,9 @@
 
 #include <optional>
 
-// One provisioning profile file as read from disk. The readers of the iOS pipeline fill it, and
-// the profile library and the inspection read it, so it sits below all of them. Which export
-// method a profile suits is decided where the export methods live (IPASigningStore::fits).
+// One provisioning profile file as read from disk. The signing store of provisioning fills it, and
+// the iOS pipeline, the profile library and the inspection read it, so it sits below all of them.
+// Which export method a profile suits is decided beside the store (SigningRules::kindSuits).
 struct IPAProvisioningProfile {
     QString uuid;
     QString name;
