@@ -110,19 +110,7 @@ QList<PlayStoreImageItem> PlayStoreDraft::imageItems(const QString &language, Pl
 
 void PlayStoreDraft::setImageItems(const QList<PlayStoreImageItem> &items, const QString &language,
                                    PlayStoreImageType type, const QStringList &remoteIDs) {
-    const QString key = imageEditKey(language, type);
-    if (items == StoreEditing::remoteItems<PlayStoreImageItem>(remoteIDs)) {
-        if (imageEdits) {
-            imageEdits->remove(key);
-            if (imageEdits->isEmpty())
-                imageEdits.reset();
-        }
-        return;
-    }
-    if (!imageEdits)
-        imageEdits = QMap<QString, PlayStoreImageEdit>();
-    const QStringList editBase = imageEdits->contains(key) ? imageEdits->value(key).base : remoteIDs;
-    imageEdits->insert(key, PlayStoreImageEdit{editBase, items});
+    StoreEditing::setImageSlot(imageEdits, imageEditKey(language, type), items, remoteIDs);
 }
 
 QStringList PlayStoreDraft::stagedPaths() const {

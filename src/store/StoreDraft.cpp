@@ -118,17 +118,7 @@ QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString 
 
 void StoreDraft::setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
                               const QStringList &remoteIDs) {
-    const QString key = storeShotKey(locale, displayType);
-    if (items == storeRemoteItems(remoteIDs)) {
-        if (shotEdits) {
-            shotEdits->remove(key);
-            if (shotEdits->isEmpty()) shotEdits.reset();
-        }
-        return;
-    }
-    if (!shotEdits) shotEdits = QMap<QString, StoreShotEdit>();
-    const QStringList editBase = shotEdits->contains(key) ? shotEdits->value(key).base : remoteIDs;
-    shotEdits->insert(key, StoreShotEdit{editBase, items});
+    StoreEditing::setImageSlot(shotEdits, storeShotKey(locale, displayType), items, remoteIDs);
 }
 
 QStringList StoreDraft::localFilePaths() const {

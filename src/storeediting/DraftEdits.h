@@ -109,6 +109,26 @@ template <typename Item> QList<Item> remoteItems(const QStringList &ids) {
     return items;
 }
 
+// Stores the wanted list of one slot, or drops the slot when the list is just the store's own
+// images in the store's order. A slot keeps the base it was first edited against. Edit has the
+// fields base (the store's image ids) and items.
+template <typename Edit, typename Item>
+void setImageSlot(std::optional<QMap<QString, Edit>> &edits, const QString &key, const QList<Item> &items,
+                  const QStringList &remoteIDs) {
+    if (items == remoteItems<Item>(remoteIDs)) {
+        if (edits) {
+            edits->remove(key);
+            if (edits->isEmpty())
+                edits.reset();
+        }
+        return;
+    }
+    if (!edits)
+        edits = QMap<QString, Edit>();
+    const QStringList base = edits->contains(key) ? edits->value(key).base : remoteIDs;
+    edits->insert(key, Edit{base, items});
+}
+
 // A wanted image list carried onto the store's current images: new files stay, store images stay
 // while the store still has them, images the store gained since the edit join the end. None
 // when the result is just the store's list.
