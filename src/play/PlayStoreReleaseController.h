@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,12 @@ struct PlayStoreImageRow {
     PlayStoreImageItem item;
     std::optional<PlayStoreImage> remote;
     QString id() const { return item.id(); }
+    // The staged file for a file item; Google Play's address for one of its images.
+    std::optional<QUrl> previewURL() const {
+        if (item.isStaged())
+            return QUrl::fromLocalFile(item.path);
+        return remote ? remote->url : std::nullopt;
+    }
     friend bool operator==(const PlayStoreImageRow &, const PlayStoreImageRow &) = default;
 };
 

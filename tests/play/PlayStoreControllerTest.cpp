@@ -207,6 +207,9 @@ TEST(PlayStoreController, DropsTakeFolderFilesAndRefuseOtherKinds) {
     for (const PlayStoreImageRow &row : rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots))
         names << row.item.displayName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("img2.png"), QStringLiteral("img10.png")}));
+    const QList<PlayStoreImageRow> rows = rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots);
+    EXPECT_FALSE(rows[0].previewURL()) << "the fake's images carry no address";
+    EXPECT_EQ(rows[2].previewURL(), QUrl::fromLocalFile(rows[2].item.path));
     EXPECT_EQ(rig.c().imageLanguageRows(QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots),
               (QList<std::pair<QString, int>>{{ctlKo, 4}}));
 }
