@@ -18,6 +18,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -198,10 +199,10 @@ QJsonObject releaseBody(const PlayStoreReleaseDraft &draft) {
     using Kind = PlayStoreTrackStatus::Kind;
     if ((draft.status.kind == Kind::inProgress || draft.status.kind == Kind::halted) && draft.userFraction)
         release.insert(QStringLiteral("userFraction"), *draft.userFraction);
-    const QString notes = PlayPublisher::releaseNotesText(draft.releaseNotes);
+    const QString notes = PlayPublisher::releaseNotesText(draft.notes);
     if (!notes.isEmpty())
         release.insert(QStringLiteral("releaseNotes"),
-                       QJsonArray{QJsonObject{{QStringLiteral("language"), draft.releaseNotesLanguage},
+                       QJsonArray{QJsonObject{{QStringLiteral("language"), draft.notesLanguage},
                                               {QStringLiteral("text"), notes}}});
     return QJsonObject{{QStringLiteral("track"), draft.track}, {QStringLiteral("releases"), QJsonArray{release}}};
 }
@@ -504,6 +505,16 @@ QString userMessage(const std::exception &error) {
     if (dynamic_cast<const RS256::KeyError *>(&error) || dynamic_cast<const GoogleServiceAccount::LoadError *>(&error))
         return DovenrikError::describe(error);
     return PlayStoreClientTexts::tr("Google Play 작업을 마치지 못했습니다.");
+}
+
+QString userMessage(const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return userMessage(error);
+    } catch (...) {
+    }
+    return userMessage(std::runtime_error("unknown failure"));
 }
 
 } // namespace PlayAPI

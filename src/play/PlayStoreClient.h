@@ -197,5 +197,7 @@ QString networkErrorMessage(const WebRequest::WebError &error);
 // The one sentence shown for any failure of a store-console operation, the key check or the
 // Play window; never fails.
 QString userMessage(const std::exception &error);
+// The same for a failure caught with catch (...).
+QString userMessage(const std::exception_ptr &failure);
 
 } // namespace PlayAPI

@@ -11,13 +11,13 @@
 #include <optional>
 
 // What Google Play holds for one app, as the store console reads and writes it: listings,
-// images, tracks, bundles, reviews and the app details, and the changes a listing plan sends
-// back. The readers take Google's answers entry by entry: an entry that does not decode is left
-// out, never filled with made-up values, and an answer whose list is no list throws
-// PlayAPIError::decoding.
+// images, tracks, bundles, reviews and the app details. Plain values; the readers are lenient,
+// as Google's answers are another service's: a member that is missing or of another type takes
+// its default, an item without its identifying member is left out, and nothing throws.
 
 enum class PlayStoreField { title, shortDescription, fullDescription, video };
 QString playStoreFieldKey(PlayStoreField field);
+std::optional<PlayStoreField> playStoreFieldFromKey(const QString &key);
 QList<PlayStoreField> allPlayStoreFields();
 // "앱 이름", "짧은 설명", "긴 설명", "홍보 영상".
 QString playStoreFieldTitle(PlayStoreField field);
@@ -35,7 +35,14 @@ enum class PlayStoreImageType {
     tvBanner
 };
 QString playStoreImageTypeKey(PlayStoreImageType type);
+// Exactly the eight keys, case included.
+std::optional<PlayStoreImageType> playStoreImageTypeFromKey(const QString &key);
+QList<PlayStoreImageType> allPlayStoreImageTypes();
 QString playStoreImageTypeTitle(PlayStoreImageType type);
+QString playStoreImageTypeSizeHint(PlayStoreImageType type);
+QString playStoreImageTypeRequirement(PlayStoreImageType type);
+// The most images Google Play takes for one language: 8 screenshots of a kind, one of the rest.
+int playStoreImageTypeMaxCount(PlayStoreImageType type);
 // The order the snapshot reads them in: icon and feature graphic first, then the screenshots.
 QList<PlayStoreImageType> playStoreImageReadOrder();
 
@@ -43,6 +50,9 @@ struct PlayStoreListing {
     QString language;
     QMap<PlayStoreField, QString> texts;
     friend bool operator==(const PlayStoreListing &, const PlayStoreListing &) = default;
+
+    // All four fields, empty when missing; never fails.
+    static PlayStoreListing parse(const QJsonObject &object);
 };
 
 struct PlayStoreImage {
@@ -51,6 +61,9 @@ struct PlayStoreImage {
     QString sha1;
     QString sha256;
     friend bool operator==(const PlayStoreImage &, const PlayStoreImage &) = default;
+
+    // None without a non-empty "id".
+    static std::optional<PlayStoreImage> parse(const QJsonObject &object);
 };
 
 struct PlayStoreTrackStatus {
@@ -59,8 +72,14 @@ struct PlayStoreTrackStatus {
     QString otherText; // the server's own word, for other
 
     QString rawValue() const;
+    // Exact and case-sensitive; any other text (also the empty one) is other with that text.
     static PlayStoreTrackStatus fromRawValue(const QString &raw);
-    friend bool operator==(const PlayStoreTrackStatus &, const PlayStoreTrackStatus &) = default;
+    static PlayStoreTrackStatus of(Kind kind) { return {kind, {}}; }
+    // "초안", "단계적 출시", "중단", "출시 완료"; another status shows its own text.
+    QString title() const;
+    friend bool operator==(const PlayStoreTrackStatus &a, const PlayStoreTrackStatus &b) {
+        return a.rawValue() == b.rawValue();
+    }
 };
 
 struct PlayStoreRelease {
@@ -68,13 +87,23 @@ struct PlayStoreRelease {
     QStringList versionCodes;
     PlayStoreTrackStatus status;
     std::optional<double> userFraction;
+    QMap<QString, QString> releaseNotes; // language → text
     friend bool operator==(const PlayStoreRelease &, const PlayStoreRelease &) = default;
+
+    static PlayStoreRelease parse(const QJsonObject &object);
 };
 
 struct PlayStoreTrack {
-    QString track;
+    QString name;
     QList<PlayStoreRelease> releases;
     friend bool operator==(const PlayStoreTrack &, const PlayStoreTrack &) = default;
+
+    // None without a non-empty "track".
+    static std::optional<PlayStoreTrack> parse(const QJsonObject &object);
+    // The first release that is inProgress or completed.
+    std::optional<PlayStoreRelease> liveRelease() const;
+    // The first release that is neither inProgress, completed nor halted.
+    std::optional<PlayStoreRelease> draftRelease() const;
 };
 
 struct PlayStoreBundle {
@@ -82,6 +111,9 @@ struct PlayStoreBundle {
     QString sha1;
     QString sha256;
     friend bool operator==(const PlayStoreBundle &, const PlayStoreBundle &) = default;
+
+    // None without a numeric "versionCode".
+    static std::optional<PlayStoreBundle> parse(const QJsonObject &object);
 };
 
 using PlayStoreImageMap = QMap<PlayStoreImageType, QList<PlayStoreImage>>;
@@ -91,36 +123,71 @@ struct PlayStoreSnapshot {
     QList<PlayStoreListing> listings;
     QMap<QString, PlayStoreImageMap> images;
     QList<PlayStoreTrack> tracks;
-    QList<PlayStoreBundle> bundles;
+    QList<PlayStoreBundle> bundles; // highest version code first
     QDateTime fetchedAt;
+    friend bool operator==(const PlayStoreSnapshot &, const PlayStoreSnapshot &) = default;
+
+    QStringList languages() const;
+    // The first listing of exactly that language.
+    const PlayStoreListing *listing(const QString &language) const;
+    QList<PlayStoreImage> imagesOf(const QString &language, PlayStoreImageType type) const;
+    QStringList imageIDs(const QString &language, PlayStoreImageType type) const;
+    const PlayStoreTrack *track(const QString &name) const;
+    // Images filed under a language without a listing do not count.
+    bool hasImages(PlayStoreImageType type) const;
+    // The first listing's title when it has one, else the package name.
+    QString headerTitle() const;
 
     // With a preferred language, listings are put in listing order when the first is another.
     static QList<PlayStoreListing> parseListings(const QJsonObject &object,
                                                  const std::optional<QString> &preferredLanguage = std::nullopt);
     static QList<PlayStoreImage> parseImages(const QJsonObject &object);
     static QList<PlayStoreTrack> parseTracks(const QJsonObject &object);
-    // Highest version code first.
+    // Highest version code first; equal codes keep their order.
     static QList<PlayStoreBundle> parseBundles(const QJsonObject &object);
 };
+
+// Google's timestamp {"seconds", "nanos"}; none unless the seconds are a positive number (or its
+// text) inside the dates the program can hold.
+std::optional<QDateTime> playTimestampDate(const QJsonValue &value);
 
 struct PlayStoreReviewReply {
     QString text;
     std::optional<QDateTime> lastModified;
-    // "replyText" and "lastEdited" inside "result"; none without a reply text.
-    static std::optional<PlayStoreReviewReply> parse(const QJsonObject &object);
     friend bool operator==(const PlayStoreReviewReply &, const PlayStoreReviewReply &) = default;
+
+    // The answer to a posted reply: "replyText" and "lastEdited" inside "result"; none without
+    // a "result" object.
+    static std::optional<PlayStoreReviewReply> parse(const QJsonObject &object);
+    // A developer comment inside a review.
+    static PlayStoreReviewReply parseComment(const QJsonObject &object);
 };
 
 struct PlayStoreReview {
-    QString id;
-    QString author;
+    QString reviewId;
+    QString authorName;
     QString text;
-    int starRating = 0;
+    int starRating = 0; // 1 to 5; 0 when Google sent none
+    QString reviewerLanguage;
+    QString device;
+    std::optional<int> androidOsVersion;
+    std::optional<qint64> appVersionCode;
+    QString appVersionName;
+    qint64 thumbsUpCount = 0;
+    qint64 thumbsDownCount = 0;
     std::optional<QDateTime> lastModified;
     std::optional<PlayStoreReviewReply> reply;
+    friend bool operator==(const PlayStoreReview &, const PlayStoreReview &) = default;
 
+    // None without a non-empty "reviewId".
+    static std::optional<PlayStoreReview> parse(const QJsonObject &object);
     static QList<PlayStoreReview> parseList(const QJsonObject &object);
     static std::optional<QString> parseNextPageToken(const QJsonObject &object);
+
+    // "A52Q · Android 33 · 버전 1.2", the empty parts left out.
+    QString deviceLine() const;
+    // The language's name for people, the code when the platform knows none.
+    QString languageName() const;
 };
 
 // The reviews read so far; more is set when Google offered a further page that the read did not
@@ -149,6 +216,8 @@ struct PlayStoreAppDetails {
     std::optional<QString> problem() const;
 };
 
+// The release the tracks section composes: the track, the version codes, the status and the
+// rollout share, with an optional name and one language's notes.
 struct PlayStoreReleaseDraft {
     QString packageName;
     QString track;
@@ -156,51 +225,7 @@ struct PlayStoreReleaseDraft {
     PlayStoreTrackStatus status;
     std::optional<double> userFraction;
     QString releaseName;
-    QString releaseNotes;
-    QString releaseNotesLanguage = QStringLiteral("ko-KR");
+    QString notes;
+    QString notesLanguage;
+    friend bool operator==(const PlayStoreReleaseDraft &, const PlayStoreReleaseDraft &) = default;
 };
-
-struct PlayStoreImageItem {
-    enum class Source { remote, local, restaged };
-    Source source = Source::remote;
-    QString remoteID;  // remote
-    QString localPath; // local and restaged
-    bool isStaged() const { return source != Source::remote; }
-};
-
-namespace PlayStoreSync {
-
-struct TextChange {
-    QString language;
-    PlayStoreField field = PlayStoreField::title;
-    QString googleText;
-    QString newText;
-};
-
-struct ImageChange {
-    QString language;
-    PlayStoreImageType type = PlayStoreImageType::phoneScreenshots;
-    QStringList deleteIDs;
-    QStringList keptIDs;
-    QList<PlayStoreImageItem> addedItems;
-    bool replaceAll = false;
-    QList<PlayStoreImageItem> newItems;
-
-    // What goes up: the whole new order when the type is rebuilt (no ids to delete and the
-    // replace-all flag set), else only the added files.
-    QStringList uploadItems() const;
-};
-
-struct NewListing {
-    QString language;
-    QMap<PlayStoreField, QString> texts;
-};
-
-struct Plan {
-    QList<TextChange> textChanges;
-    QList<ImageChange> imageChanges;
-    QStringList notes;
-    QList<NewListing> newListings;
-};
-
-} // namespace PlayStoreSync

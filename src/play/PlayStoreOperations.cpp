@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/CancellationToken.h"
+#include "platform/JsonReader.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -169,19 +170,26 @@ void checkPlanBeforeSending(const QList<PlayStoreSync::TextChange> &textChanges,
             if (const auto problem = PlayStoreClient::listingTextProblem(listing.language, it.key(), it.value()))
                 throw PlayAPI::InputError::message(*problem);
     for (const PlayStoreSync::TextChange &change : textChanges)
-        if (const auto problem = PlayStoreClient::listingTextProblem(change.language, change.field, change.newText))
+        if (const auto problem = PlayStoreClient::listingTextProblem(change.language, change.field, change.newValue))
             throw PlayAPI::InputError::message(*problem);
     for (const PlayStoreSync::ImageChange &change : imageChanges) {
-        if (!change.deleteIDs.isEmpty() || !change.replaceAll)
+        if (!change.reordered || change.remoteItems().isEmpty())
             continue;
-        for (const PlayStoreImageItem &item : change.newItems)
-            if (!item.isStaged())
-                throw PlayAPI::InputError::message(
-                    PlayStoreOperationTexts::tr("%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. "
-                                                "순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 "
-                                                "사라집니다. 이미지를 다시 담은 뒤 적용하세요.")
-                        .arg(change.language, playStoreImageTypeTitle(change.type)));
+        throw PlayAPI::InputError::message(
+            PlayStoreOperationTexts::tr("%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. "
+                                        "순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 "
+                                        "사라집니다. 이미지를 다시 담은 뒤 적용하세요.")
+                .arg(change.language, playStoreImageTypeTitle(change.type)));
     }
+}
+
+// The readers take a list that is no list for an empty one; a read of the app must not take
+// such an answer for "nothing there", so it is reported as one this program cannot read.
+QJsonObject storeListAnswer(const QJsonObject &answer, QStringView key) {
+    const QJsonValue list = answer.value(key);
+    if (!JsonReader::isAbsent(list) && !list.isArray())
+        throw PlayAPIError::decoding(JsonReader::wrongTypeText(key));
+    return answer;
 }
 
 } // namespace
@@ -197,14 +205,14 @@ QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConf
     co_await storeInEdit(client, package, services, StoreEditUse::read, [&](OpenEdit edit) -> QCoro::Task<void> {
         const QUrl listingsURL = editResourceURL(base, package, edit.id, QStringLiteral("/listings"));
         const QJsonObject listings = co_await storeRequest(client, "GET", listingsURL, std::nullopt);
-        snapshot.listings = PlayStoreSnapshot::parseListings(listings);
+        snapshot.listings = PlayStoreSnapshot::parseListings(storeListAnswer(listings, u"listings"));
         for (const PlayStoreListing &listing : std::as_const(snapshot.listings)) {
             PlayStoreImageMap byType;
             for (PlayStoreImageType type : playStoreImageReadOrder()) {
                 services.checkCancellation();
                 const QUrl url = imagesURL(base, package, edit.id, listing.language, type);
                 const QJsonObject answer = co_await storeRequest(client, "GET", url, std::nullopt);
-                const QList<PlayStoreImage> images = PlayStoreSnapshot::parseImages(answer);
+                const QList<PlayStoreImage> images = PlayStoreSnapshot::parseImages(storeListAnswer(answer, u"images"));
                 if (!images.isEmpty())
                     byType.insert(type, images);
             }
@@ -213,10 +221,10 @@ QCoro::Task<PlayStoreSnapshot> readSnapshot(QString packageName, PlayPublishConf
         }
         const QUrl tracksURL = editResourceURL(base, package, edit.id, QStringLiteral("/tracks"));
         const QJsonObject tracks = co_await storeRequest(client, "GET", tracksURL, std::nullopt);
-        snapshot.tracks = PlayStoreSnapshot::parseTracks(tracks);
+        snapshot.tracks = PlayStoreSnapshot::parseTracks(storeListAnswer(tracks, u"tracks"));
         const QUrl bundles = bundlesURL(base, package, edit.id);
         const QJsonObject bundleList = co_await storeRequest(client, "GET", bundles, std::nullopt);
-        snapshot.bundles = PlayStoreSnapshot::parseBundles(bundleList);
+        snapshot.bundles = PlayStoreSnapshot::parseBundles(storeListAnswer(bundleList, u"bundles"));
         snapshot.fetchedAt = services.now();
     });
     co_return snapshot;
@@ -233,7 +241,7 @@ QCoro::Task<PlayStoreReviewList> readReviews(QString packageName, PlayPublishCon
         services.checkCancellation();
         const QUrl url = reviewsURL(client->baseURL(), package, 100, token);
         const QJsonObject answer = co_await storeRequest(client, "GET", url, std::nullopt);
-        list.reviews += PlayStoreReview::parseList(answer);
+        list.reviews += PlayStoreReview::parseList(storeListAnswer(answer, u"reviews"));
         token = PlayStoreReview::parseNextPageToken(answer);
         if (!token || token->isEmpty() || !seen.insert(*token).second)
             break;
@@ -315,15 +323,17 @@ QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString ed
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
                                    Services services) {
     const QUrl base = client->baseURL();
-    if (!change.deleteIDs.isEmpty()) {
-        for (const QString &id : std::as_const(change.deleteIDs)) {
+    // A rebuilt order replaces the whole type, so an image sent again from a staged copy never
+    // leaves its original behind.
+    if (change.reordered) {
+        const QUrl url = imagesURL(base, packageName, editID, change.language, change.type);
+        co_await storeRequest(client, "DELETE", url, std::nullopt);
+    } else {
+        for (const QString &id : std::as_const(change.removedIDs)) {
             services.checkCancellation();
             const QUrl url = imageURL(base, packageName, editID, change.language, change.type, id);
             co_await storeRequest(client, "DELETE", url, std::nullopt);
         }
-    } else if (change.replaceAll) {
-        const QUrl url = imagesURL(base, packageName, editID, change.language, change.type);
-        co_await storeRequest(client, "DELETE", url, std::nullopt);
     }
     for (const QString &path : change.uploadItems()) {
         services.checkCancellation();
@@ -380,7 +390,7 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             std::exception_ptr stepFailure;
             try {
                 const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), change.language);
-                const QByteArray body = jsonBytes(listingBody(change.language, {{change.field, change.newText}}));
+                const QByteArray body = jsonBytes(listingBody(change.language, {{change.field, change.newValue}}));
                 co_await storeRequest(client, "PATCH", url, body);
             } catch (...) {
                 stepFailure = std::current_exception();
@@ -417,7 +427,7 @@ PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
     };
     api.apply = [services](PlayStoreSync::Plan plan, PlayStoreSnapshot snapshot, PlayPublishConfig config,
                            PlayStoreClient::ProgressReport progress) {
-        // The plan's notes play no part in applying.
+        // The plan's problems play no part in applying.
         return PlayStoreClient::applyPlan(std::move(plan.textChanges), std::move(plan.imageChanges),
                                           std::move(plan.newListings), std::move(snapshot), std::move(config),
                                           std::move(progress), services);

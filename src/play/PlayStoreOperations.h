@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreClient.h"
+#include "play/PlayStoreSync.h"
 
 #include <QCoro/QCoroTask>
 
@@ -34,7 +35,8 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
                                              QList<PlayStoreSync::ImageChange> imageChanges,
                                              QList<PlayStoreSync::NewListing> newListings, PlayStoreSnapshot snapshot,
                                              PlayPublishConfig config, ProgressReport progress, Services services);
-// One image change inside an open edit: deletions (by id, or all of the type), then uploads.
+// One image change inside an open edit: deletions (all of the type when the order is rebuilt,
+// else by id), then uploads.
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
                                    Services services);

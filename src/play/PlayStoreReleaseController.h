@@ -1,55 +1,251 @@
 #pragma once
 
-#include "platform/GuiThread.h"
+#include "jobspec/PlayPublishConfig.h"
+#include "play/PlayStoreDraft.h"
+#include "play/PlayStoreHistory.h"
+#include "play/PlayStoreModel.h"
 #include "play/PlayStoreOperations.h"
+#include "play/PlayStoreReadiness.h"
+#include "play/PlayStoreReviews.h"
+#include "play/PlayStoreSync.h"
+#include "play/PlayStoreTrackChoice.h"
+#include "storeediting/BusyGate.h"
+#include "storeediting/EditLog.h"
+#include "storeediting/StagingFolder.h"
 
+#include <QCoro/QCoroTask>
+
+#include <QDateTime>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class Defaults;
 
-// The model of the Google Play release window, as far as the main window reads it.
+// One row of the images editor: the wanted item and the Google Play image it shows.
+struct PlayStoreImageRow {
+    PlayStoreImageItem item;
+    std::optional<PlayStoreImage> remote;
+    QString id() const { return item.id(); }
+    // The staged file for a file item; Google Play's address for one of its images.
+    std::optional<QUrl> previewURL() const {
+        if (item.isStaged())
+            return QUrl::fromLocalFile(item.path);
+        return remote ? remote->url : std::nullopt;
+    }
+    friend bool operator==(const PlayStoreImageRow &, const PlayStoreImageRow &) = default;
+};
+
+// The model of the Google Play window: which app, what Google Play holds for it, the unsaved
+// listing edits, the activity history, the reviews and the setup marks. It lives on the GUI
+// thread and runs one write at a time; every Google Play request goes through api, with the
+// package name and the publish settings captured when the action starts.
 class PlayStoreReleaseController : public QObject {
     Q_OBJECT
 public:
     enum class Section { home, text, images, tracks, reviews, setup };
+    enum class TextMode { byLanguage, byField };
 
-    // Every Google Play request of the window goes through api; the application hands in the
-    // live one, tests another set.
-    explicit PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api = {}, QObject *parent = nullptr)
-        : QObject(parent), m_defaults(defaults), m_api(std::move(api)) {}
+    struct Options {
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+        // "Dovenrik/PlayStoreStaging" in the application folder when empty.
+        QString stagingDirectory;
+        // Whether the settings name usable Google Play credentials; the key vault and the key
+        // file decide when not set.
+        std::function<bool(const PlayPublishConfig &)> credentialsUsable;
+    };
 
+    PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, QObject *parent = nullptr);
+    PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, Options options, QObject *parent = nullptr);
+    ~PlayStoreReleaseController() override;
+
+    static QString sectionName(Section section);
+    static std::optional<Section> sectionFromName(const QString &name);
+    static QString sectionTitle(Section section);
+    static QString textModeTitle(TextMode mode);
+
+    // ---- state ----
     const PlayStoreAPI &api() const { return m_api; }
-
-    static QString sectionName(Section section) {
-        static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
-        return QString::fromLatin1(names[static_cast<int>(section)]);
-    }
-
-    bool hasSnapshot() const { return m_hasSnapshot; }
-    void setHasSnapshot(bool has) {
-        DOVENRIK_ASSERT_GUI_THREAD();
-        if (m_hasSnapshot == has)
-            return;
-        m_hasSnapshot = has;
-        emit snapshotChanged();
-    }
     Section section() const { return m_section; }
-    void setSection(Section section) {
-        DOVENRIK_ASSERT_GUI_THREAD();
-        if (m_section == section)
-            return;
-        m_section = section;
-        emit sectionChanged();
-    }
+    void setSection(Section section);
+    TextMode textMode() const { return m_textMode; }
+    void setTextMode(TextMode mode);
+    const QString &packageName() const { return m_packageName; }
+    // Clears what belonged to the previous app when the text really changed.
+    void setPackageName(const QString &packageName);
+    QString trimmedPackageName() const;
+    const PlayPublishConfig &config() const { return m_config; }
+    const std::optional<PlayStoreSnapshot> &snapshot() const { return m_snapshot; }
+    bool hasSnapshot() const { return m_snapshot.has_value(); }
+    const std::optional<PlayStoreDraft> &draft() const { return m_draft; }
+    const QList<PlayStoreHistoryEntry> &history() const { return m_history.entries(); }
+    QList<PlayStoreHistoryEntry> packageHistory() const;
+    const std::optional<QString> &selectedLanguage() const { return m_selectedLanguage; }
+    void setSelectedLanguage(const std::optional<QString> &language);
+    const std::optional<PlayStoreImageType> &imageType() const { return m_imageType; }
+    void setImageType(const std::optional<PlayStoreImageType> &type);
+    bool isLoading() const { return m_isLoading; }
+    QString busyAction() const { return m_busy.busyAction(); }
+    const QString &errorText() const { return m_errorText; }
+    const QString &toastMessage() const { return m_toastMessage; }
+    const QString &reviewNotice() const { return m_reviewNotice; }
+    const QString &setupNotice() const { return m_setupNotice; }
+    const std::optional<PlayStoreUploadProgress> &uploadProgress() const { return m_uploadProgress; }
+    const std::optional<QDateTime> &lastChecked() const { return m_lastChecked; }
+    const QString &stagingDirectory() const { return m_staging.root(); }
+
+    // The settings with the package name as typed: what every request is sent with.
+    PlayPublishConfig requestConfig() const;
+    bool hasServiceAccount() const;
+    void useServiceAccount(const QString &entryID);
+    QString appDisplayName() const;
+    int pendingChangeCount() const;
+    std::optional<PlayStoreSync::Plan> plan() const;
+    PlayStoreNextAction nextAction() const;
+    void recordHistory(PlayStoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
+                       const std::optional<QMap<QString, QString>> &info);
+
+    // ---- reading the listing ----
+    QCoro::Task<void> load(bool silent);
+
+    // ---- text edits ----
+    void replaceText(const QString &text, const QString &language, PlayStoreField field);
+    PlayStoreFieldState fieldState(const QString &language, PlayStoreField field) const;
+    void useGooglePlayText(const QString &language, PlayStoreField field);
+    void keepMyText(const QString &language, PlayStoreField field);
+    void undoTextChange(const QString &language, PlayStoreField field);
+    void addLanguage(const QString &language, const std::optional<QString> &copyingFrom);
+    void removeAddedLanguage(const QString &language);
+    void discardChanges();
+
+    // ---- image edits ----
+    PlayStoreImageType currentImageType() const;
+    QList<PlayStoreImageRow> imageRows(const QString &language, PlayStoreImageType type) const;
+    bool hasImageEdits(const QString &language, PlayStoreImageType type) const;
+    void setImageItems(const QList<PlayStoreImageItem> &items, const QString &language, PlayStoreImageType type);
+    // Copies PNG and JPEG files into the staging folder and appends them (or puts them in place of
+    // every row); refuses other files and more than the type takes.
+    void addImageFiles(const QStringList &paths, const QString &language, PlayStoreImageType type, bool replacing);
+    // The other listing languages that hold images of the type, with how many.
+    QList<std::pair<QString, int>> imageLanguageRows(const QString &excluding, PlayStoreImageType type) const;
+    // Files and the direct files of folders, sorted by name as people sort them; nothing is
+    // added when anything dropped is no PNG or JPEG.
+    void addDroppedItems(const QStringList &paths, const QString &language, PlayStoreImageType type);
+    void removeImage(const PlayStoreImageItem &item, const QString &language, PlayStoreImageType type);
+    void removeAllImages(const QString &language, PlayStoreImageType type);
+    void revertImages(const QString &language, PlayStoreImageType type);
+    // Only the UUID folders inside the staging folder that hold these paths are deleted.
+    void removeStagedFiles(const QStringList &paths);
+    std::optional<QUrl> playConsoleURL() const;
+
+    // ---- save and send for review ----
+    QCoro::Task<void> saveAndSendForReview();
+
+    // ---- releases and tracks ----
+    QCoro::Task<void> releaseToTrack(PlayStoreReleaseDraft draft);
+    PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track) const;
+    PlayStoreTrackChoice configuredUploadTrack() const;
+    void setConfiguredUploadTrack(const PlayStoreTrackChoice &choice);
+    std::optional<QString> closedTrackNameProblem(const QString &name) const;
+    QCoro::Task<bool> createClosedTrack(QString name);
+
+    // ---- reviews ----
+    const QList<PlayStoreReview> &reviews() const { return m_reviews; }
+    bool isLoadingReviews() const { return m_isLoadingReviews; }
+    const QString &reviewsError() const { return m_reviewsError; }
+    const PlayStoreReviewFilter &reviewFilter() const { return m_reviewFilter; }
+    void setReviewFilter(const PlayStoreReviewFilter &filter);
+    const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
+    const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
+    int unansweredReviewCount() const;
+    std::optional<PlayStoreReview> selectedReview() const;
+    QStringList reviewLanguages() const;
+    bool isUnseen(const PlayStoreReview &review) const;
+    int unseenReviewCount() const;
+    QCoro::Task<void> loadReviews();
+    QCoro::Task<void> loadReviewsIfNeeded();
+    void selectReview(const std::optional<QString> &reviewID);
+    void markAllReviewsSeen();
+    void setReplyDraft(const QString &text, const QString &reviewID);
+    QCoro::Task<void> sendReply(QString reviewID);
+
+    // ---- setup ----
+    const QSet<QString> &setupDone() const { return m_setupDone; }
+    const std::optional<PlayStoreAppDetails> &contactDetails() const { return m_contactDetails; }
+    void markSetupStep(const QString &stepKey, bool done);
+    QCoro::Task<void> loadContactDetails();
+    QCoro::Task<void> saveContactDetails(PlayStoreAppDetails details);
+    QCoro::Task<void> uploadDataSafetyCSV(QString csv, QString fileName);
+
+    static inline const QString selectedPackageKey = QStringLiteral("Dovenrik.playStore.selectedPackage");
+    static inline const QString historyKey = QStringLiteral("Dovenrik.playStore.history");
+    static inline const QString seenReviewsKey = QStringLiteral("Dovenrik.playStore.seenReviews");
+    static inline const QString setupDoneKey = QStringLiteral("Dovenrik.playStore.setupDone");
 
 signals:
     void snapshotChanged();
     void sectionChanged();
+    // Any other state the window shows.
+    void changed();
 
 private:
+    void setError(const QString &text);
+    void setToast(const QString &text);
+    void setDraft(std::optional<PlayStoreDraft> draft);
+    void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
+    void reselectLanguageAfterDiscard();
+    // The settings as stored now, changed and saved: the Android form shares them.
+    void updateStoredConfig(const std::function<void(PlayPublishConfig &)> &change);
+    void applyUploadProgress(const PlayStoreUploadProgress &progress);
+    QMap<QString, QSet<QString>> readStringSets(const QString &key) const;
+    void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
+    void applySnapshot(PlayStoreSnapshot snapshot);
+    // One write under the busy gate, the error text emptied first: none when another write runs
+    // or the call failed (its sentence then stands in the error text); else the hold, which keeps
+    // the busy text until the caller is done.
+    QCoro::Task<std::optional<BusyGate::Hold>> runWrite(QString busyText, std::function<QCoro::Task<void>()> call);
+
     Defaults &m_defaults;
     PlayStoreAPI m_api;
-    bool m_hasSnapshot = false;
+    Options m_options;
+    StagingFolder m_staging;
+    BusyGate m_busy;
+    StoreEditing::EditLog<PlayStoreHistoryEntry> m_history;
+    // Set while the controller lives; the progress reports of a save check it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
     Section m_section = Section::home;
+    TextMode m_textMode = TextMode::byLanguage;
+    PlayPublishConfig m_config;
+    QString m_packageName;
+    std::optional<PlayStoreSnapshot> m_snapshot;
+    QSet<QString> m_setupDone;
+    std::optional<PlayStoreAppDetails> m_contactDetails;
+    QString m_setupNotice;
+    std::optional<PlayStoreDraft> m_draft;
+    std::optional<QString> m_selectedLanguage;
+    std::optional<PlayStoreImageType> m_imageType;
+    bool m_isLoading = false;
+    QString m_errorText;
+    QString m_toastMessage;
+    QString m_reviewNotice;
+    std::optional<PlayStoreUploadProgress> m_uploadProgress;
+    std::optional<QDateTime> m_lastChecked;
+    QList<PlayStoreReview> m_reviews;
+    bool m_isLoadingReviews = false;
+    QString m_reviewsError;
+    PlayStoreReviewFilter m_reviewFilter;
+    std::optional<QString> m_selectedReviewID;
+    QMap<QString, QString> m_replyDrafts;
+    QMap<QString, QSet<QString>> m_seenReviews;
+    std::optional<QString> m_reviewsLoadedPackage;
+    // Bumped by every package change: an answer read for an earlier package is dropped.
+    quint64 m_packageGeneration = 0;
 };

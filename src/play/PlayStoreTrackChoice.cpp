@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 PlayStoreTrackChoice PlayStoreTrackChoice::fromTrackName(const QString &trackName) {
-    const QString last = trackName.section(QLatin1Char(':'), -1);
+    // Form-factor tracks ("wear:production") are classified by their last non-empty piece.
+    const QStringList pieces = trackName.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QString last = pieces.isEmpty() ? trackName : pieces.last();
     if (last == QLatin1String("production"))
         return production();
     if (last == QLatin1String("qa"))
@@ -19,6 +21,16 @@ QString PlayStoreTrackChoice::trackName() const {
     case Kind::open: return QStringLiteral("beta");
     case Kind::production: return QStringLiteral("production");
     case Kind::closed: return closedName;
+    }
+    return {};
+}
+
+QString PlayStoreTrackChoice::kindID() const {
+    switch (kind) {
+    case Kind::internal: return QStringLiteral("internalTesting");
+    case Kind::open: return QStringLiteral("openTesting");
+    case Kind::production: return QStringLiteral("production");
+    case Kind::closed: return QStringLiteral("closed");
     }
     return {};
 }

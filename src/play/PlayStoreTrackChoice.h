@@ -16,10 +16,13 @@ struct PlayStoreTrackChoice {
     static PlayStoreTrackChoice production() { return {Kind::production, {}}; }
     static PlayStoreTrackChoice closed(const QString &name) { return {Kind::closed, name}; }
 
-    // "production" → production, "qa" → internal, "beta" → open, anything else (also the
-    // empty name) → closed with the name as given.
+    // By the last non-empty ":"-piece (the whole name when there is none): "production" →
+    // production, "qa" → internal, "beta" → open; anything else (also the empty name) → closed
+    // with the whole name as given.
     static PlayStoreTrackChoice fromTrackName(const QString &trackName);
 
+    // "internalTesting", "openTesting", "production" or "closed": the kind without the name.
+    QString kindID() const;
     // "qa", "beta", "production" or the closed track's name.
     QString trackName() const;
     // The menu line: the kind's title, or the closed track's own name.

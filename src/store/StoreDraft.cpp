@@ -1,5 +1,8 @@
 #include "store/StoreDraft.h"
 
+#include "storeediting/DraftEdits.h"
+#include "storeediting/HistoryRecord.h"
+
 #include <QJsonArray>
 #include <QSet>
 #include <QTimeZone>
@@ -7,8 +10,6 @@
 #include <cmath>
 
 namespace {
-const QDateTime referenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-
 QJsonArray textsToJson(const StoreTexts &texts) {
     QJsonArray pairs;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
@@ -51,12 +52,8 @@ std::optional<QMap<QString, StoreTexts>> localesFromJson(const QJsonValue &value
 }
 } // namespace
 
-double storeReferenceSeconds(const QDateTime &date) {
-    return double(referenceDate.msecsTo(date)) / 1000.0;
-}
-QDateTime storeDateFromReferenceSeconds(double seconds) {
-    return referenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
-}
+double storeReferenceSeconds(const QDateTime &date) { return StoreEditing::referenceSeconds(date); }
+QDateTime storeDateFromReferenceSeconds(double seconds) { return StoreEditing::dateFromReferenceSeconds(seconds); }
 
 StoreDraft StoreDraft::imported(const StoreSnapshot &snapshot, const QDateTime &now) {
     StoreDraft draft;
@@ -70,20 +67,11 @@ StoreDraft StoreDraft::imported(const StoreSnapshot &snapshot, const QDateTime &
 }
 
 QString StoreDraft::text(const QString &locale, StoreField field) const {
-    if (const auto edit = edits.constFind(locale); edit != edits.constEnd() && edit->contains(field))
-        return edit->value(field);
-    return base.value(locale).value(field);
+    return StoreEditing::effectiveText(edits, base, locale, field).value_or(QString());
 }
 
 void StoreDraft::setText(const QString &text, const QString &locale, StoreField field) {
-    if (!storeTextsEqual(text, base.value(locale).value(field))) {
-        edits[locale].insert(field, text);
-        return;
-    }
-    if (auto edit = edits.find(locale); edit != edits.end()) {
-        edit->remove(field);
-        if (edit->isEmpty()) edits.erase(edit);
-    }
+    StoreEditing::setEditedText(edits, base, text, locale, field, storeTextsEqual);
 }
 
 void StoreDraft::revertText(const QString &locale, StoreField field) {
@@ -117,12 +105,7 @@ void StoreDraft::cancelAddedLocale(const QString &locale) {
     addedLocales->removeAll(locale);
     if (addedLocales->isEmpty()) addedLocales.reset();
     edits.remove(locale);
-    if (shotEdits) {
-        const QString prefix = locale + QLatin1Char('|');
-        for (auto it = shotEdits->begin(); it != shotEdits->end();)
-            it = it.key().startsWith(prefix) ? shotEdits->erase(it) : std::next(it);
-        if (shotEdits->isEmpty()) shotEdits.reset();
-    }
+    StoreEditing::removeKeysWithPrefix(shotEdits, locale + QLatin1Char('|'));
 }
 
 QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString &displayType,
@@ -135,17 +118,7 @@ QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString 
 
 void StoreDraft::setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
                               const QStringList &remoteIDs) {
-    const QString key = storeShotKey(locale, displayType);
-    if (items == storeRemoteItems(remoteIDs)) {
-        if (shotEdits) {
-            shotEdits->remove(key);
-            if (shotEdits->isEmpty()) shotEdits.reset();
-        }
-        return;
-    }
-    if (!shotEdits) shotEdits = QMap<QString, StoreShotEdit>();
-    const QStringList editBase = shotEdits->contains(key) ? shotEdits->value(key).base : remoteIDs;
-    shotEdits->insert(key, StoreShotEdit{editBase, items});
+    StoreEditing::setImageSlot(shotEdits, storeShotKey(locale, displayType), items, remoteIDs);
 }
 
 QStringList StoreDraft::localFilePaths() const {
@@ -177,22 +150,8 @@ StoreDraft::rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &e
         const auto parts = splitStoreShotKey(it.key());
         if (!parts || !snapshot.localization(parts->first)) continue;
         const QStringList remote = snapshot.screenshotIDs(parts->first, parts->second);
-        const QSet<QString> remoteSet(remote.begin(), remote.end());
-        const QSet<QString> baseSet(it->base.begin(), it->base.end());
-        QList<StoreShotItem> items;
-        QSet<QString> present;
-        for (const StoreShotItem &item : it->items) {
-            if (!item.isRemote()) {
-                items << item;
-            } else if (remoteSet.contains(item.remoteID())) {
-                items << item;
-                present.insert(item.remoteID());
-            }
-        }
-        for (const QString &id : remote)
-            if (!baseSet.contains(id) && !present.contains(id)) items << StoreShotItem::remote(id);
-        if (items == storeRemoteItems(remote)) continue;
-        kept.insert(it.key(), StoreShotEdit{remote, items});
+        if (std::optional<QList<StoreShotItem>> items = StoreEditing::rebasedImageItems(it->items, it->base, remote))
+            kept.insert(it.key(), StoreShotEdit{remote, *items});
     }
     return kept.isEmpty() ? std::nullopt : std::optional<QMap<QString, StoreShotEdit>>(kept);
 }
@@ -202,21 +161,10 @@ StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot) const {
     next.base.clear();
     for (const StoreLocale &l : snapshot.localizations) {
         if (next.base.contains(l.locale)) continue;
-        StoreTexts texts = l.fields;
-        const StoreTexts oldBase = base.value(l.locale);
-        const StoreTexts edited = edits.value(l.locale);
-        for (auto edit = edited.begin(); edit != edited.end(); ++edit)
-            if (oldBase.contains(edit.key())) texts.insert(edit.key(), oldBase.value(edit.key()));
-        next.base.insert(l.locale, texts);
+        next.base.insert(l.locale, StoreEditing::rebasedTexts(l.fields, base.value(l.locale), edits.value(l.locale)));
     }
-    if (next.addedLocales) {
-        next.addedLocales->removeIf([&](const QString &locale) { return next.base.contains(locale); });
-        if (next.addedLocales->isEmpty()) next.addedLocales.reset();
-    }
-    for (auto it = next.edits.begin(); it != next.edits.end();)
-        it = next.base.contains(it.key()) || (next.addedLocales && next.addedLocales->contains(it.key()))
-                 ? std::next(it)
-                 : next.edits.erase(it);
+    next.addedLocales = StoreEditing::remainingAddedLanguages(addedLocales, next.base);
+    next.edits = StoreEditing::keptTextEdits(edits, next.base, next.addedLocales);
     if (!editedNotes) next.baseNotes = snapshot.reviewNotes();
     next.shotEdits = rebaseShotEdits(shotEdits, snapshot);
     return next;

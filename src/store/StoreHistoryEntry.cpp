@@ -2,9 +2,9 @@
 
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
+#include "storeediting/HistoryRecord.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 struct StoreHistoryTexts {
@@ -14,14 +14,7 @@ const char *const kindNames[] = {"imported",      "applied",        "screenshot"
                                  "submitted",     "resubmitted",    "released",   "stateChanged",
                                  "rejectionNote", "versionCreated", "testflight"};
 
-// An optional sign and ASCII digits, within 64 bits; nothing else.
-std::optional<qint64> strictInteger(const QString &text) {
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!form.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
+using StoreEditing::strictInteger;
 
 QString stateTitle(const QString &apiValue) {
     return StoreVersionState::fromApiValue(apiValue).title();
@@ -136,50 +129,13 @@ QString StoreHistoryEntry::displayDetail() const {
 }
 
 QJsonObject StoreHistoryEntry::toJson() const {
-    QJsonObject json{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-                     {QStringLiteral("date"), storeReferenceSeconds(date)},
-                     {QStringLiteral("appID"), appID},
-                     {QStringLiteral("kind"), kindName(kind)},
-                     {QStringLiteral("title"), title},
-                     {QStringLiteral("detail"), detail}};
-    if (info) {
-        QJsonObject facts;
-        for (auto it = info->begin(); it != info->end(); ++it)
-            facts.insert(it.key(), it.value());
-        json.insert(QStringLiteral("info"), facts);
-    }
-    return json;
+    return StoreEditing::HistoryRecord{id, date, appID, kindName(kind), title, detail, info}.toJson(QStringLiteral("appID"));
 }
 
 std::optional<StoreHistoryEntry> StoreHistoryEntry::fromJson(const QJsonObject &json) {
-    const QJsonValue id = json.value(QLatin1String("id"));
-    const QJsonValue date = json.value(QLatin1String("date"));
-    const QJsonValue appID = json.value(QLatin1String("appID"));
-    const QJsonValue kind = json.value(QLatin1String("kind"));
-    const QJsonValue title = json.value(QLatin1String("title"));
-    const QJsonValue detail = json.value(QLatin1String("detail"));
-    if (!id.isString() || !date.isDouble() || !appID.isString() || !kind.isString() || !title.isString() ||
-        !detail.isString())
-        return std::nullopt;
-    const QUuid uuid = QUuid::fromString(id.toString());
-    const std::optional<Kind> parsedKind = kindFromName(kind.toString());
-    if (uuid.isNull() || !parsedKind) return std::nullopt;
-    StoreHistoryEntry entry{uuid,
-                            storeDateFromReferenceSeconds(date.toDouble()),
-                            appID.toString(),
-                            *parsedKind,
-                            title.toString(),
-                            detail.toString(),
-                            std::nullopt};
-    if (const QJsonValue facts = json.value(QLatin1String("info")); !facts.isUndefined() && !facts.isNull()) {
-        if (!facts.isObject()) return std::nullopt;
-        QMap<QString, QString> map;
-        const QJsonObject object = facts.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (!it.value().isString()) return std::nullopt;
-            map.insert(it.key(), it.value().toString());
-        }
-        entry.info = map;
-    }
-    return entry;
+    const std::optional<StoreEditing::HistoryRecord> record =
+        StoreEditing::HistoryRecord::fromJson(json, QStringLiteral("appID"));
+    const std::optional<Kind> kind = record ? kindFromName(record->kind) : std::nullopt;
+    if (!kind) return std::nullopt;
+    return StoreHistoryEntry{record->id, record->date, record->owner, *kind, record->title, record->detail, record->info};
 }

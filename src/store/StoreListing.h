@@ -161,6 +161,10 @@ struct StoreShotItem {
     bool isRemote() const { return std::holds_alternative<QString>(value); }
     QString remoteID() const { return isRemote() ? std::get<QString>(value) : QString(); }
     const Local *localFile() const { return std::get_if<Local>(&value); }
+    // The App Store Connect screenshot this item stands for; none for a new file.
+    std::optional<QString> remoteReference() const {
+        return isRemote() ? std::optional<QString>(remoteID()) : std::nullopt;
+    }
 
     QJsonObject toJson() const;
     static std::optional<StoreShotItem> fromJson(const QJsonObject &json);

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -132,14 +133,16 @@ inline QJsonObject consoleReviewPage(const QString &id, const std::optional<QStr
 }
 
 inline PlayStoreSync::ImageChange consoleImageChange(const QString &language, PlayStoreImageType type,
-                                                     QStringList deleteIDs, bool replaceAll, const QStringList &added) {
+                                                     QStringList removedIDs, bool reordered, const QStringList &added) {
     PlayStoreSync::ImageChange change;
     change.language = language;
     change.type = type;
-    change.deleteIDs = std::move(deleteIDs);
-    change.replaceAll = replaceAll;
+    change.removedIDs = removedIDs;
+    change.removedImageIDs = std::move(removedIDs);
+    change.reordered = reordered;
     for (const QString &path : added)
-        change.addedItems << PlayStoreImageItem{PlayStoreImageItem::Source::local, {}, path};
+        change.staged << PlayStoreImageItem::local(path, QFileInfo(path).fileName());
+    change.items = change.staged;
     return change;
 }
 

@@ -113,8 +113,12 @@ TEST(PlayStoreRead, EntriesThatDoNotDecodeAreLeftOutAndAnAnswerThatDoesNotIsRepo
                                QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 1.5}},
                                           QJsonObject{{QStringLiteral("versionCode"), 1e30}},
                                           QJsonObject{{QStringLiteral("versionCode"), QStringLiteral("7")}},
-                                          QStringLiteral("not an object"), QJsonObject{{QStringLiteral("versionCode"), 12}}}}};
-    EXPECT_EQ(codesOf(PlayStoreSnapshot::parseBundles(bundles)), QList<qint64>{12}) << "never a bundle 0";
+                                          QJsonObject{{QStringLiteral("versionCode"), 12}}}}};
+    EXPECT_EQ(codesOf(PlayStoreSnapshot::parseBundles(bundles)), (QList<qint64>{12, 1})) << "never a bundle 0";
+    QJsonArray withText = bundles.value(QLatin1String("bundles")).toArray();
+    withText.append(QStringLiteral("not an object"));
+    EXPECT_TRUE(PlayStoreSnapshot::parseBundles(QJsonObject{{QStringLiteral("bundles"), withText}}).isEmpty())
+        << "a list holding anything but objects is no list of bundles";
 
     const QJsonObject tracks{
         {QStringLiteral("tracks"),
@@ -125,7 +129,7 @@ TEST(PlayStoreRead, EntriesThatDoNotDecodeAreLeftOutAndAnAnswerThatDoesNotIsRepo
                                                          QJsonArray{QStringLiteral("12"), 13, 1.5, 1e30, QJsonValue()}}}}}}}}};
     const QList<PlayStoreTrack> read = PlayStoreSnapshot::parseTracks(tracks);
     ASSERT_EQ(read.size(), 1) << "a track named by a number is no track called \"\"";
-    EXPECT_EQ(read[0].track, QStringLiteral("qa"));
+    EXPECT_EQ(read[0].name, QStringLiteral("qa"));
     ASSERT_EQ(read[0].releases.size(), 1);
     EXPECT_EQ(read[0].releases[0].versionCodes, (QStringList{QStringLiteral("12"), QStringLiteral("13")}));
 
@@ -150,10 +154,10 @@ TEST(PlayStoreRead, EntriesThatDoNotDecodeAreLeftOutAndAnAnswerThatDoesNotIsRepo
     EXPECT_EQ(replied[0].reply->text, QStringLiteral("고맙습니다"));
     EXPECT_EQ(replied[0].starRating, 4);
 
-    // No list is an empty one (Google leaves empty lists out); a list that is no list is an
-    // answer this program cannot read, never "no listings".
+    // The readers never fail: no list, or a list that is no list, reads as an empty one. The
+    // snapshot read tells such an answer from "no listings" itself.
     EXPECT_TRUE(PlayStoreSnapshot::parseListings(QJsonObject{}).isEmpty());
-    EXPECT_THROW(PlayStoreSnapshot::parseListings(QJsonObject{{QStringLiteral("listings"), QStringLiteral("x")}}), PlayAPIError);
+    EXPECT_TRUE(PlayStoreSnapshot::parseListings(QJsonObject{{QStringLiteral("listings"), QStringLiteral("x")}}).isEmpty());
 
     ConsoleRig rig;
     rig.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {

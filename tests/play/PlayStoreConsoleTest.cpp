@@ -145,7 +145,7 @@ TEST(PlayStoreHelpers, ReleaseBodyWritesFractionOnlyForStagedStatusesAndCutsNote
     draft.versionCodes = {QStringLiteral("41"), QStringLiteral("42")};
     draft.userFraction = 0.2;
     draft.releaseName = QStringLiteral("  2.0 \n");
-    draft.releaseNotes = QString(600, QChar(0xAC00));
+    draft.notes = QString(600, QChar(0xAC00));
     draft.status = PlayStoreTrackStatus{PlayStoreTrackStatus::Kind::completed, {}};
     QJsonObject release = PlayStoreClient::releaseBody(draft).value(QLatin1String("releases")).toArray().at(0).toObject();
     EXPECT_FALSE(release.contains(QLatin1String("userFraction")));
@@ -154,7 +154,7 @@ TEST(PlayStoreHelpers, ReleaseBodyWritesFractionOnlyForStagedStatusesAndCutsNote
     EXPECT_EQ(release.value(QLatin1String("releaseNotes")).toArray().at(0).toObject().value(QLatin1String("text")).toString().size(), 500);
 
     draft.status = PlayStoreTrackStatus{PlayStoreTrackStatus::Kind::halted, {}};
-    draft.releaseNotes = QStringLiteral(" \n\t ");
+    draft.notes = QStringLiteral(" \n\t ");
     draft.releaseName = QStringLiteral("   ");
     release = PlayStoreClient::releaseBody(draft).value(QLatin1String("releases")).toArray().at(0).toObject();
     EXPECT_EQ(release.value(QLatin1String("userFraction")).toDouble(), 0.2);
@@ -295,7 +295,7 @@ TEST(PlayStoreRead, ReviewsPageByTokenAndStopAtARepeatedTokenOrTheThirdPage) {
     QList<PlayStoreReview> reviews = read.reviews;
     ASSERT_EQ(reviews.size(), 2);
     EXPECT_EQ(reviews[0].text, QStringLiteral("좋아요"));
-    EXPECT_EQ(reviews[1].id, QStringLiteral("r2"));
+    EXPECT_EQ(reviews[1].reviewId, QStringLiteral("r2"));
     EXPECT_EQ(rig.api.reviewQueries.size(), 2);
     EXPECT_FALSE(read.more) << "a repeated token is the end, not more";
 
@@ -386,10 +386,10 @@ TEST(PlayStoreApply, APlanRunsListingsTextsAndImagesInOrderInOneCommittedEdit) {
     plan.newListings = {PlayStoreSync::NewListing{QStringLiteral("ja-JP"), {{PlayStoreField::title, QStringLiteral("デモ")}}}};
     plan.textChanges = {consoleTextChange(QStringLiteral("ko-KR"), PlayStoreField::title, QStringLiteral("새 이름")),
                         consoleTextChange(QStringLiteral("ko-KR"), PlayStoreField::video, QStringLiteral("https://youtu.be/x"))};
-    // Ids listed and replace-all set: only those ids go, no delete-all.
+    // Ids listed and the order kept: only those ids go, no delete-all.
     plan.imageChanges = {consoleImageChange(QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots,
-                                            {QStringLiteral("old-1"), QStringLiteral("old-3")}, true, {jpg, webp})};
-    plan.notes = {QStringLiteral("무시되는 메모")};
+                                            {QStringLiteral("old-1"), QStringLiteral("old-3")}, false, {jpg, webp})};
+    plan.problems = {QStringLiteral("무시되는 메모")};
     PlayStoreSnapshot snapshot;
     snapshot.packageName = rig.api.package;
 
@@ -477,9 +477,9 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
     const auto image = consoleFailureOf(PlayStoreClient::applyPlan(
         texts.mid(0, 1), {consoleImageChange(QStringLiteral("ko-KR"), PlayStoreImageType::icon, {}, false, {png})}, {},
         snapshot, rig.config, {}, rig.services()));
-    EXPECT_EQ(consoleMessageOf(image), QStringLiteral("ko-KR · 앱 아이콘: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · "
+    EXPECT_EQ(consoleMessageOf(image), QStringLiteral("ko-KR · 아이콘: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · "
                                                "비율 · 형식 · 용량)을 확인하세요."));
-    EXPECT_TRUE(consoleDescribeOf(image).startsWith(QStringLiteral("편집에 보낸 언어: ko-KR · 실패: ko-KR · 앱 아이콘 · ")));
+    EXPECT_TRUE(consoleDescribeOf(image).startsWith(QStringLiteral("편집에 보낸 언어: ko-KR · 실패: ko-KR · 아이콘 · ")));
 
     // Expired before the commit: no commit is sent.
     int calls = 0;
@@ -498,9 +498,10 @@ TEST(PlayStoreApply, ReplaceAllWithoutIdsDeletesTheTypeAndRebuildsItInTheNewOrde
     const QString a = rig.file(QStringLiteral("a.png"), QByteArray(10, 'a'));
     const QString b = rig.file(QStringLiteral("b.jpeg"), QByteArray(20, 'b'));
     PlayStoreSync::ImageChange change = consoleImageChange(QStringLiteral("en-US"), PlayStoreImageType::tvBanner, {}, true, {a});
-    change.newItems = {PlayStoreImageItem{PlayStoreImageItem::Source::remote, QStringLiteral("b1"), {}},
-                       PlayStoreImageItem{PlayStoreImageItem::Source::restaged, {}, b},
-                       PlayStoreImageItem{PlayStoreImageItem::Source::local, {}, a}};
+    change.items = {PlayStoreImageItem::remote(QStringLiteral("b1")),
+                    PlayStoreImageItem::restaged(QStringLiteral("b1"), b, QStringLiteral("b.jpeg")),
+                    PlayStoreImageItem::local(a, QStringLiteral("a.png"))};
+    change.staged = PlayStoreImageItem::stagedItems(change.items);
     PlayStoreSnapshot snapshot;
     snapshot.packageName = rig.api.package;
     // The new order still holds an image only Google Play has: the delete-all would lose it, so
@@ -510,7 +511,7 @@ TEST(PlayStoreApply, ReplaceAllWithoutIdsDeletesTheTypeAndRebuildsItInTheNewOrde
         << consoleMessageOf(lost).toStdString();
     EXPECT_TRUE(rig.api.server().requests().isEmpty());
 
-    change.newItems.removeFirst();
+    change.items.removeFirst();
     SyncWait::run(PlayStoreClient::applyPlan({}, {change}, {}, snapshot, rig.config, {}, rig.services()));
     EXPECT_EQ(rig.api.storeLog, (QStringList{QStringLiteral("DELETE listings/en-US/tvBanner"), QStringLiteral("POST listings/en-US/tvBanner"),
                                              QStringLiteral("POST listings/en-US/tvBanner")}));

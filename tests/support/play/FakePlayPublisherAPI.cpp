@@ -53,6 +53,42 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
     if (intercept)
         if (std::optional<FakeWebServer::Reply> reply = intercept(request))
             return *reply;
+    static const QRegularExpression editOfPath(QStringLiteral("/edits/([^/:]+)"));
+    const QRegularExpressionMatch inEdit = editOfPath.match(request.url.path(QUrl::FullyEncoded));
+    const QString editID = inEdit.hasMatch() ? inEdit.captured(1) : QString();
+    if (!m_edits.contains(editID)) {
+        const QStringList before = m_openEdits;
+        FakeWebServer::Reply reply = dispatch(request);
+        for (const QString &opened : std::as_const(m_openEdits))
+            if (!before.contains(opened))
+                m_edits.insert(opened, liveState());
+        return reply;
+    }
+    const EditState live = liveState();
+    setLiveState(m_edits.value(editID));
+    FakeWebServer::Reply reply = dispatch(request);
+    const EditState edited = liveState();
+    setLiveState(live);
+    if (committedEdits.contains(editID)) {
+        setLiveState(edited);
+        m_edits.remove(editID);
+    } else if (deletedEdits.contains(editID)) {
+        m_edits.remove(editID);
+    } else {
+        m_edits.insert(editID, edited);
+    }
+    return reply;
+}
+
+void FakePlayPublisherAPI::setLiveState(const EditState &state) {
+    listings = state.listings;
+    images = state.images;
+    tracks = state.tracks;
+    trackReleases = state.trackReleases;
+    details = state.details;
+}
+
+FakeWebServer::Reply FakePlayPublisherAPI::dispatch(const FakeWebServer::Request &request) {
     const QString path = request.url.path(QUrl::FullyEncoded);
     if (!m_sessionPath.isEmpty() && path.toLatin1() == m_sessionPath)
         return handleSession(request);
@@ -120,7 +156,7 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("tracks.list"));
         QJsonArray list;
         for (const QString &t : tracks)
-            list.append(QJsonObject{{QStringLiteral("track"), t}, {QStringLiteral("releases"), QJsonArray{}}});
+            list.append(QJsonObject{{QStringLiteral("track"), t}, {QStringLiteral("releases"), trackReleases.value(t)}});
         QJsonObject body{{QStringLiteral("kind"), QStringLiteral("androidpublisher#tracksListResponse")}};
         if (!list.isEmpty())
             body.insert(QStringLiteral("tracks"), list);
@@ -143,6 +179,9 @@ FakeWebServer::Reply FakePlayPublisherAPI::handle(const FakeWebServer::Request &
         lastTrackBody = body;
         if (trackUpdateReply)
             return *trackUpdateReply;
+        if (!tracks.contains(track))
+            tracks << track;
+        trackReleases.insert(track, body.value(QLatin1String("releases")).toArray());
         return FakeWebServer::Reply::json(200, request.body);
     }
     if (tail == QLatin1String("/bundles")) {
@@ -376,6 +415,17 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
             listingReplies.pop_front();
             return reply;
         }
+        // PUT replaces the language's listing; PATCH changes the fields it names.
+        qsizetype at = 0;
+        while (at < listings.size() && listings.at(at).toObject().value(QLatin1String("language")).toString() != language)
+            ++at;
+        QJsonObject listing = request.method == "PATCH" && at < listings.size() ? listings.at(at).toObject() : QJsonObject();
+        for (const QString &key : body->keys())
+            listing.insert(key, body->value(key));
+        if (at < listings.size())
+            listings.replace(at, listing);
+        else
+            listings.append(listing);
         return FakeWebServer::Reply::json(200, request.body);
     }
     QJsonArray &held = images[language][type];

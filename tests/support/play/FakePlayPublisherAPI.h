@@ -55,9 +55,12 @@ public:
     QJsonObject lastTrackBody;
     QStringList deobfuscationUploads; // "<versionCode>/<type>"
     // Store console: what the app holds and what the console sent.
+    // The app as Google Play holds it. Every edit works on a copy taken when it was inserted; a
+    // commit makes that copy the app, a deleted or abandoned edit changes nothing.
     QJsonArray listings;                          // the listings answer
     QMap<QString, QMap<QString, QJsonArray>> images; // language → image type → images
     QJsonArray bundleList;                        // the bundles list answer
+    QMap<QString, QJsonArray> trackReleases;      // track → its releases
     QList<QJsonObject> reviewPages;               // reviews.list answers, one per page
     std::optional<FakeWebServer::Reply> replyAnswer; // instead of echoing the reply
     std::optional<FakeWebServer::Reply> bundlesListReply;
@@ -79,7 +82,17 @@ public:
     QStringList problems;
 
 private:
+    struct EditState {
+        QJsonArray listings;
+        QMap<QString, QMap<QString, QJsonArray>> images;
+        QStringList tracks;
+        QMap<QString, QJsonArray> trackReleases;
+        QJsonObject details;
+    };
+    EditState liveState() const { return {listings, images, tracks, trackReleases, details}; }
+    void setLiveState(const EditState &state);
     FakeWebServer::Reply handle(const FakeWebServer::Request &request);
+    FakeWebServer::Reply dispatch(const FakeWebServer::Request &request);
     std::optional<FakeWebServer::Reply> handleStore(const FakeWebServer::Request &request, const QString &path);
     FakeWebServer::Reply handleSession(const FakeWebServer::Request &request);
     FakeWebServer::Reply bundleReply();
@@ -87,6 +100,7 @@ private:
 
     FakeWebServer m_server;
     QStringList m_openEdits;
+    QMap<QString, EditState> m_edits;
     int m_editCount = 0;
     qint64 m_expectedTotal = -1;
     QByteArray m_sessionPath;

@@ -1,0 +1,153 @@
+#include "play/PlayStoreHistory.h"
+
+#include "play/PlayStoreModel.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+struct PlayStoreHistoryTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreHistoryEntry)
+};
+
+const char *const playHistoryKinds[] = {"imported",    "applied",      "release",  "replied",
+                                        "trackStatus", "trackCreated", "uploaded", "setup"};
+
+// The whole text as a decimal floating-point number, without blanks in front.
+std::optional<double> playHistoryReal(const QString &text) {
+    if (text.isEmpty() || text.front().isSpace())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+QString rolloutPercentText(double fraction) {
+    return PlayStoreHistoryTexts::tr("%1%").arg(static_cast<qint64>(std::round(fraction * 100.0)));
+}
+
+QString PlayStoreHistoryEntry::kindKey(Kind kind) { return QString::fromLatin1(playHistoryKinds[static_cast<int>(kind)]); }
+
+std::optional<PlayStoreHistoryEntry::Kind> PlayStoreHistoryEntry::kindFromKey(const QString &key) {
+    for (int i = 0; i < int(std::size(playHistoryKinds)); ++i)
+        if (key == QLatin1String(playHistoryKinds[i]))
+            return static_cast<Kind>(i);
+    return std::nullopt;
+}
+
+QString PlayStoreHistoryEntry::displayTitle() const {
+    const QMap<QString, QString> facts = info.value_or(QMap<QString, QString>());
+    const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
+    const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
+    switch (kind) {
+    case Kind::imported: {
+        const auto languages = StoreEditing::strictInteger(fact("languages"));
+        const auto shots = StoreEditing::strictInteger(fact("shots"));
+        if (languages && shots)
+            return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장").arg(*languages).arg(*shots);
+        return title;
+    }
+    case Kind::applied: {
+        const QString commit = fact("commit");
+        if (commit == QLatin1String("save"))
+            return PlayStoreHistoryTexts::tr("Google Play 에 저장");
+        if (commit == QLatin1String("saveAndReview"))
+            return PlayStoreHistoryTexts::tr("Google Play 에 저장 및 검토");
+        if (commit == QLatin1String("review"))
+            return PlayStoreHistoryTexts::tr("검토 요청 (변경 없이)");
+        return PlayStoreHistoryTexts::tr("Google Play 에 적용");
+    }
+    case Kind::release:
+        return has("track") ? PlayStoreHistoryTexts::tr("%1 트랙에 릴리스").arg(fact("track")) : title;
+    case Kind::replied:
+        return has("rating") ? PlayStoreHistoryTexts::tr("리뷰에 답변 · ★%1").arg(fact("rating")) : title;
+    case Kind::trackStatus:
+        if (has("track") && has("status"))
+            return PlayStoreHistoryTexts::tr("%1 트랙 · %2")
+                .arg(fact("track"), PlayStoreTrackStatus::fromRawValue(fact("status")).title());
+        return title;
+    case Kind::trackCreated:
+        return has("track") ? PlayStoreHistoryTexts::tr("%1 비공개 테스트 트랙 만들기").arg(fact("track")) : title;
+    case Kind::uploaded:
+        if (has("versionCode") && has("track"))
+            return PlayStoreHistoryTexts::tr("AAB 업로드 · %1 · versionCode %2").arg(fact("track"), fact("versionCode"));
+        return title;
+    case Kind::setup:
+        break;
+    }
+    return title;
+}
+
+QString PlayStoreHistoryEntry::displayDetail() const {
+    const QMap<QString, QString> facts = info.value_or(QMap<QString, QString>());
+    const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
+    const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
+    const auto whole = [&](const char *key) { return StoreEditing::strictInteger(fact(key)); };
+    const auto joined = [&](const QStringList &lines) { return lines.isEmpty() ? detail : lines.join(QStringLiteral(" · ")); };
+    switch (kind) {
+    case Kind::imported: {
+        QStringList lines;
+        if (const auto languages = whole("languages"))
+            lines << PlayStoreHistoryTexts::tr("언어 %1개").arg(*languages);
+        if (const auto tracks = whole("tracks"))
+            lines << PlayStoreHistoryTexts::tr("트랙 %1개").arg(*tracks);
+        if (const auto shots = whole("shots"); shots && *shots > 0)
+            lines << PlayStoreHistoryTexts::tr("이미지 %1장").arg(*shots);
+        return joined(lines);
+    }
+    case Kind::applied: {
+        QStringList lines;
+        if (const auto texts = whole("texts"); texts && *texts > 0)
+            lines << PlayStoreHistoryTexts::tr("문구 %1개").arg(*texts);
+        if (const auto images = whole("images"); images && *images > 0)
+            lines << PlayStoreHistoryTexts::tr("이미지 %1개").arg(*images);
+        if (fact("playHeldReview") == QLatin1String("1"))
+            lines << PlayStoreHistoryTexts::tr("Play 가 자동 검토를 막아 저장만 함");
+        else if (fact("notSentForReview") == QLatin1String("1"))
+            lines << PlayStoreHistoryTexts::tr("검토에 보내지 않음");
+        return joined(lines);
+    }
+    case Kind::release: {
+        QStringList lines;
+        if (has("versionCode"))
+            lines << QStringLiteral("versionCode ") + fact("versionCode");
+        if (has("status"))
+            lines << PlayStoreTrackStatus::fromRawValue(fact("status")).title();
+        if (const auto fraction = playHistoryReal(fact("userFraction")))
+            lines << rolloutPercentText(*fraction);
+        return joined(lines);
+    }
+    case Kind::trackStatus:
+        if (const auto fraction = playHistoryReal(fact("userFraction")); fraction && fact("status") == QLatin1String("inProgress"))
+            return rolloutPercentText(*fraction);
+        return has("versionCode") ? fact("versionCode") : detail;
+    case Kind::trackCreated:
+        return has("packageName") ? fact("packageName") : detail;
+    case Kind::replied:
+    case Kind::uploaded:
+    case Kind::setup:
+        break;
+    }
+    return detail;
+}
+
+QJsonObject PlayStoreHistoryEntry::toJson() const {
+    return StoreEditing::HistoryRecord{id, date, packageName, kindKey(kind), title, detail, info}.toJson(
+        QStringLiteral("packageName"));
+}
+
+std::optional<PlayStoreHistoryEntry> PlayStoreHistoryEntry::fromJson(const QJsonObject &json) {
+    const std::optional<StoreEditing::HistoryRecord> record =
+        StoreEditing::HistoryRecord::fromJson(json, QStringLiteral("packageName"));
+    if (!record)
+        return std::nullopt;
+    const std::optional<Kind> kind = kindFromKey(record->kind);
+    if (!kind)
+        return std::nullopt;
+    return PlayStoreHistoryEntry{record->id,    record->date,   record->owner, *kind,
+                                 record->title, record->detail, record->info};
+}

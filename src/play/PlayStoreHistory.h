@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storeediting/HistoryRecord.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// One line of the Play window's activity history. The title and detail shown are rebuilt from the
+// kind and the facts in info in the current display language; the texts stored when the entry was
+// written are the fallback.
+struct PlayStoreHistoryEntry {
+    enum class Kind { imported, applied, release, replied, trackStatus, trackCreated, uploaded, setup };
+    static QString kindKey(Kind kind);
+    static std::optional<Kind> kindFromKey(const QString &key);
+
+    QUuid id;
+    QDateTime date;
+    QString packageName;
+    Kind kind = Kind::imported;
+    QString title;
+    QString detail;
+    std::optional<QMap<QString, QString>> info;
+
+    QString displayTitle() const;
+    QString displayDetail() const;
+
+    QJsonObject toJson() const;
+    // None when a member but "info" is missing, has another type, or the kind is unknown.
+    static std::optional<PlayStoreHistoryEntry> fromJson(const QJsonObject &json);
+
+    friend bool operator==(const PlayStoreHistoryEntry &, const PlayStoreHistoryEntry &) = default;
+};
+
+inline constexpr int playStoreHistoryLimit = 300;
+
+// A rollout share as people read it: 0.125 → "13%" (halves away from zero).
+QString rolloutPercentText(double fraction);

@@ -1,0 +1,675 @@
+#include "play/PlayStoreReleaseController.h"
+
+#include "base/TextRules.h"
+#include "credentials/KeyVaultBackend.h"
+#include "credentials/KeyVaultMaterial.h"
+#include "platform/AppPaths.h"
+#include "platform/Defaults.h"
+#include "platform/GuiThread.h"
+#include "play/PlayPublishSettings.h"
+#include "storeediting/DraftEdits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+struct PlayStoreControllerTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
+};
+using CTr = PlayStoreControllerTexts;
+
+bool playAcceptedImage(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
+QString playTooManyImages(PlayStoreImageType type, int current) {
+    const int limit = playStoreImageTypeMaxCount(type);
+    return CTr::tr("%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다.")
+        .arg(playStoreImageTypeTitle(type))
+        .arg(limit)
+        .arg(current)
+        .arg(std::max(limit - current, 0));
+}
+
+} // namespace
+
+PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, QObject *parent)
+    : PlayStoreReleaseController(defaults, std::move(api), Options(), parent) {}
+
+PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, Options options,
+                                                       QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_api(std::move(api)), m_options(std::move(options)),
+      m_staging(m_options.stagingDirectory.isEmpty()
+                    ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
+                    : m_options.stagingDirectory),
+      m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
+    m_config = PlayPublishSettings::load(defaults);
+    m_packageName = defaults.string(selectedPackageKey);
+    m_seenReviews = readStringSets(seenReviewsKey);
+    m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
+}
+
+PlayStoreReleaseController::~PlayStoreReleaseController() { *m_alive = false; }
+
+QString PlayStoreReleaseController::sectionName(Section section) {
+    static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
+    return QString::fromLatin1(names[static_cast<int>(section)]);
+}
+
+std::optional<PlayStoreReleaseController::Section> PlayStoreReleaseController::sectionFromName(const QString &name) {
+    for (Section s : {Section::home, Section::text, Section::images, Section::tracks, Section::reviews, Section::setup})
+        if (sectionName(s) == name)
+            return s;
+    return std::nullopt;
+}
+
+QString PlayStoreReleaseController::sectionTitle(Section section) {
+    switch (section) {
+    case Section::home:
+        return CTr::tr("홈");
+    case Section::text:
+        return CTr::tr("문구");
+    case Section::images:
+        return CTr::tr("이미지");
+    case Section::tracks:
+        return CTr::tr("트랙");
+    case Section::reviews:
+        return CTr::tr("리뷰");
+    case Section::setup:
+        return CTr::tr("앱 설정");
+    }
+    return {};
+}
+
+QString PlayStoreReleaseController::textModeTitle(TextMode mode) {
+    return mode == TextMode::byLanguage ? CTr::tr("언어별") : CTr::tr("필드별");
+}
+
+void PlayStoreReleaseController::setSection(Section section) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    if (m_section == section)
+        return;
+    m_section = section;
+    emit sectionChanged();
+}
+
+void PlayStoreReleaseController::setTextMode(TextMode mode) {
+    if (m_textMode == mode)
+        return;
+    m_textMode = mode;
+    emit changed();
+}
+
+QString PlayStoreReleaseController::trimmedPackageName() const { return TextRules::trimmed(m_packageName); }
+
+void PlayStoreReleaseController::setPackageName(const QString &packageName) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    if (packageName == m_packageName)
+        return;
+    m_packageName = packageName;
+    ++m_packageGeneration;
+    m_defaults.setString(selectedPackageKey, packageName);
+    const bool hadSnapshot = m_snapshot.has_value();
+    m_snapshot.reset();
+    m_reviews.clear();
+    m_reviewsLoadedPackage.reset();
+    m_selectedReviewID.reset();
+    m_draft.reset();
+    m_contactDetails.reset();
+    m_setupNotice.clear();
+    m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
+    if (hadSnapshot)
+        emit snapshotChanged();
+    emit changed();
+}
+
+QList<PlayStoreHistoryEntry> PlayStoreReleaseController::packageHistory() const {
+    QList<PlayStoreHistoryEntry> entries;
+    const QString package = trimmedPackageName();
+    for (const PlayStoreHistoryEntry &entry : m_history.entries())
+        if (entry.packageName == package)
+            entries << entry;
+    return entries;
+}
+
+void PlayStoreReleaseController::setSelectedLanguage(const std::optional<QString> &language) {
+    if (m_selectedLanguage == language)
+        return;
+    m_selectedLanguage = language;
+    emit changed();
+}
+
+void PlayStoreReleaseController::setImageType(const std::optional<PlayStoreImageType> &type) {
+    if (m_imageType == type)
+        return;
+    m_imageType = type;
+    emit changed();
+}
+
+PlayPublishConfig PlayStoreReleaseController::requestConfig() const {
+    PlayPublishConfig config = m_config;
+    config.packageName = m_packageName;
+    return config;
+}
+
+bool PlayStoreReleaseController::hasServiceAccount() const {
+    if (m_options.credentialsUsable)
+        return m_options.credentialsUsable(m_config);
+    if (const std::optional<KeyVaultEntry> entry = PlayPublishSettings::serviceAccountEntry(m_config, m_defaults))
+        return KeyVaultMaterial::availability(*entry, KeyVault::sharedBackend()) !=
+               KeyVaultMaterial::Availability::keychainMissing;
+    return !m_config.serviceAccountFileProblem();
+}
+
+void PlayStoreReleaseController::updateStoredConfig(const std::function<void(PlayPublishConfig &)> &change) {
+    // Read again first: the Android form writes the same settings, and its changes must stay.
+    PlayPublishConfig config = PlayPublishSettings::load(m_defaults);
+    change(config);
+    PlayPublishSettings::save(config, m_defaults);
+    m_config = config;
+    emit changed();
+}
+
+void PlayStoreReleaseController::useServiceAccount(const QString &entryID) {
+    updateStoredConfig([&](PlayPublishConfig &config) {
+        config.serviceAccountEntryID = entryID;
+        config.serviceAccountPath.clear();
+        config.serviceAccountBookmark.reset();
+    });
+}
+
+QString PlayStoreReleaseController::appDisplayName() const {
+    const QString language = m_selectedLanguage.value_or(
+        m_snapshot && !m_snapshot->listings.isEmpty() ? m_snapshot->listings.first().language : QString());
+    QString name;
+    if (m_draft)
+        name = m_draft->value(language, PlayStoreField::title).value_or(QString());
+    else if (const PlayStoreListing *listing = m_snapshot ? m_snapshot->listing(language) : nullptr)
+        name = listing->texts.value(PlayStoreField::title);
+    return name.isEmpty() ? trimmedPackageName() : name;
+}
+
+int PlayStoreReleaseController::pendingChangeCount() const {
+    if (!m_draft)
+        return 0;
+    return m_draft->textChangeCount() + (m_draft->imageEdits ? int(m_draft->imageEdits->size()) : 0);
+}
+
+std::optional<PlayStoreSync::Plan> PlayStoreReleaseController::plan() const {
+    if (!m_draft || !m_snapshot)
+        return std::nullopt;
+    return PlayStoreSync::makePlan(*m_draft, *m_snapshot);
+}
+
+PlayStoreNextAction PlayStoreReleaseController::nextAction() const {
+    PlayStoreSnapshot empty;
+    empty.packageName = trimmedPackageName();
+    return PlayStoreNextAction::next(m_snapshot ? *m_snapshot : empty, m_draft ? &*m_draft : nullptr,
+                                     unansweredReviewCount());
+}
+
+void PlayStoreReleaseController::recordHistory(PlayStoreHistoryEntry::Kind kind, const QString &title,
+                                               const QString &detail, const std::optional<QMap<QString, QString>> &info) {
+    const QString package = trimmedPackageName();
+    if (package.isEmpty())
+        return;
+    m_history.record(PlayStoreHistoryEntry{QUuid::createUuid(), m_options.now(), package, kind, title, detail, info});
+    emit changed();
+}
+
+void PlayStoreReleaseController::setError(const QString &text) {
+    m_errorText = text;
+    emit changed();
+}
+
+void PlayStoreReleaseController::setToast(const QString &text) {
+    m_toastMessage = text;
+    emit changed();
+}
+
+void PlayStoreReleaseController::setDraft(std::optional<PlayStoreDraft> draft) {
+    m_draft = std::move(draft);
+    emit changed();
+}
+
+void PlayStoreReleaseController::editDraft(const std::function<void(PlayStoreDraft &)> &edit) {
+    if (!m_draft)
+        return;
+    PlayStoreDraft copy = *m_draft;
+    edit(copy);
+    setDraft(std::move(copy));
+}
+
+// ---- reading the listing --------------------------------------------------------------------
+
+QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
+    if (!hasServiceAccount())
+        co_return;
+    const QString package = trimmedPackageName();
+    if (package.isEmpty())
+        co_return;
+    const quint64 generation = m_packageGeneration;
+    const PlayPublishConfig config = requestConfig();
+    if (!silent)
+        m_isLoading = true;
+    m_errorText.clear();
+    emit changed();
+    std::optional<PlayStoreSnapshot> read;
+    std::exception_ptr failure;
+    try {
+        read = co_await m_api.snapshot(package, config);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // An answer for an app the user has left is never attached to the one now shown.
+    if (generation == m_packageGeneration) {
+        if (failure && !silent)
+            m_errorText = PlayAPI::userMessage(failure);
+        else if (read)
+            applySnapshot(std::move(*read));
+    }
+    m_isLoading = false;
+    emit changed();
+}
+
+void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot) {
+    m_snapshot = snapshot;
+    m_lastChecked = m_options.now();
+    const bool keepLanguage = m_selectedLanguage && (snapshot.listing(*m_selectedLanguage) ||
+                                                     (m_draft && m_draft->isAddedLanguage(*m_selectedLanguage)));
+    if (!keepLanguage)
+        m_selectedLanguage = snapshot.listings.isEmpty() ? std::nullopt : std::optional(snapshot.listings.first().language);
+    if (!m_draft) {
+        m_draft = PlayStoreDraft::fromSnapshot(snapshot, m_options.now());
+        int shots = 0;
+        for (const PlayStoreImageMap &byType : std::as_const(snapshot.images))
+            for (const QList<PlayStoreImage> &images : byType)
+                shots += int(images.size());
+        recordHistory(PlayStoreHistoryEntry::Kind::imported, CTr::tr("Google Play 에서 가져옴"), QString(),
+                      QMap<QString, QString>{{QStringLiteral("languages"), QString::number(snapshot.listings.size())},
+                                             {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
+                                             {QStringLiteral("shots"), QString::number(shots)}});
+    } else {
+        m_draft = m_draft->rebased(snapshot);
+    }
+    emit snapshotChanged();
+    emit changed();
+}
+
+// ---- text edits -----------------------------------------------------------------------------
+
+void PlayStoreReleaseController::replaceText(const QString &text, const QString &language, PlayStoreField field) {
+    editDraft([&](PlayStoreDraft &draft) { draft.setText(text, language, field); });
+}
+
+PlayStoreFieldState PlayStoreReleaseController::fieldState(const QString &language, PlayStoreField field) const {
+    if (!m_draft)
+        return {PlayStoreFieldState::Unchanged{}};
+    return m_draft->fieldState(language, field, m_snapshot ? &*m_snapshot : nullptr);
+}
+
+void PlayStoreReleaseController::useGooglePlayText(const QString &language, PlayStoreField field) {
+    // Only a language Google Play lists can be in conflict; an added one keeps no base.
+    const PlayStoreListing *listing = m_snapshot ? m_snapshot->listing(language) : nullptr;
+    if (!listing)
+        return;
+    const QString remote = listing->texts.value(field);
+    editDraft([&](PlayStoreDraft &draft) {
+        draft.base[language].insert(field, remote);
+        draft.setText(remote, language, field);
+    });
+}
+
+void PlayStoreReleaseController::keepMyText(const QString &language, PlayStoreField field) {
+    const PlayStoreListing *listing = m_snapshot ? m_snapshot->listing(language) : nullptr;
+    if (!listing)
+        return;
+    const QString remote = listing->texts.value(field);
+    editDraft([&](PlayStoreDraft &draft) { draft.base[language].insert(field, remote); });
+}
+
+void PlayStoreReleaseController::undoTextChange(const QString &language, PlayStoreField field) {
+    editDraft([&](PlayStoreDraft &draft) { draft.revertText(language, field); });
+}
+
+void PlayStoreReleaseController::addLanguage(const QString &language, const std::optional<QString> &copyingFrom) {
+    if (!m_draft)
+        return;
+    editDraft([&](PlayStoreDraft &draft) { draft.addLanguage(language, copyingFrom); });
+    m_selectedLanguage = language;
+    m_textMode = TextMode::byLanguage;
+    emit changed();
+}
+
+void PlayStoreReleaseController::removeAddedLanguage(const QString &language) {
+    if (!m_draft)
+        return;
+    editDraft([&](PlayStoreDraft &draft) { draft.removeAddedLanguage(language); });
+    if (m_selectedLanguage == language) {
+        m_selectedLanguage = m_snapshot && !m_snapshot->listings.isEmpty()
+                                 ? std::optional(m_snapshot->listings.first().language)
+                                 : std::nullopt;
+        emit changed();
+    }
+}
+
+void PlayStoreReleaseController::discardChanges() {
+    // While a save runs its plan is still being written: the draft it came from stays.
+    if (!m_snapshot || m_busy.isBusy())
+        return;
+    if (m_draft)
+        removeStagedFiles(m_draft->stagedPaths());
+    const QDateTime importedAt = m_draft ? m_draft->importedAt : m_options.now();
+    setDraft(PlayStoreDraft::fromSnapshot(*m_snapshot, importedAt));
+    reselectLanguageAfterDiscard();
+}
+
+void PlayStoreReleaseController::reselectLanguageAfterDiscard() {
+    if (!m_selectedLanguage || !m_snapshot || m_snapshot->listing(*m_selectedLanguage))
+        return;
+    m_selectedLanguage =
+        m_snapshot->listings.isEmpty() ? std::nullopt : std::optional(m_snapshot->listings.first().language);
+    emit changed();
+}
+
+// ---- image edits ----------------------------------------------------------------------------
+
+PlayStoreImageType PlayStoreReleaseController::currentImageType() const {
+    if (m_imageType)
+        return *m_imageType;
+    if (m_snapshot)
+        for (PlayStoreImageType type : allPlayStoreImageTypes())
+            if (m_snapshot->hasImages(type))
+                return type;
+    return PlayStoreImageType::phoneScreenshots;
+}
+
+QList<PlayStoreImageRow> PlayStoreReleaseController::imageRows(const QString &language, PlayStoreImageType type) const {
+    const QList<PlayStoreImage> images = m_snapshot ? m_snapshot->imagesOf(language, type) : QList<PlayStoreImage>();
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    const QList<PlayStoreImageItem> items =
+        m_draft ? m_draft->imageItems(language, type, ids) : StoreEditing::remoteItems<PlayStoreImageItem>(ids);
+    QList<PlayStoreImageRow> rows;
+    for (const PlayStoreImageItem &item : items) {
+        PlayStoreImageRow row{item, std::nullopt};
+        if (const std::optional<QString> reference = item.remoteReference())
+            for (const PlayStoreImage &image : images)
+                if (image.id == *reference) {
+                    row.remote = image;
+                    break;
+                }
+        rows << row;
+    }
+    return rows;
+}
+
+bool PlayStoreReleaseController::hasImageEdits(const QString &language, PlayStoreImageType type) const {
+    return m_draft && m_draft->imageEdits && m_draft->imageEdits->contains(PlayStoreDraft::imageEditKey(language, type));
+}
+
+void PlayStoreReleaseController::setImageItems(const QList<PlayStoreImageItem> &items, const QString &language,
+                                               PlayStoreImageType type) {
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    editDraft([&](PlayStoreDraft &draft) { draft.setImageItems(items, language, type, ids); });
+}
+
+void PlayStoreReleaseController::addImageFiles(const QStringList &paths, const QString &language,
+                                               PlayStoreImageType type, bool replacing) {
+    if (!m_draft)
+        return;
+    if (!m_snapshot || !m_snapshot->listing(language)) {
+        setError(CTr::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
+        return;
+    }
+    QStringList refused;
+    for (const QString &path : paths)
+        if (!playAcceptedImage(path))
+            refused << QFileInfo(path).fileName() + QStringLiteral(": ") + CTr::tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
+    if (!refused.isEmpty()) {
+        setError(refused.join(QLatin1Char('\n')));
+        return;
+    }
+    const QList<PlayStoreImageRow> rows = imageRows(language, type);
+    const int current = int(rows.size());
+    if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
+        setError(playTooManyImages(type, current));
+        return;
+    }
+    // Every file gets a folder of its own in the staging folder, so deleting one never touches
+    // another and names never collide.
+    QList<PlayStoreImageItem> added;
+    for (const QString &path : paths) {
+        const std::optional<QString> folder = m_staging.makeItemFolder();
+        const QString target = folder ? QDir(*folder).filePath(QFileInfo(path).fileName()) : QString();
+        if (!folder || !QFile::copy(path, target)) {
+            if (folder)
+                m_staging.discard({target});
+            removeStagedFiles(PlayStoreImageItem::stagedPaths(added));
+            setError(CTr::tr("%1 을(를) 담지 못했습니다. 파일을 읽을 수 있는지 확인하세요.").arg(QFileInfo(path).fileName()));
+            return;
+        }
+        added << PlayStoreImageItem::local(target, QFileInfo(target).fileName());
+    }
+    QList<PlayStoreImageItem> items;
+    for (const PlayStoreImageRow &row : rows)
+        items << row.item;
+    if (replacing) {
+        removeStagedFiles(PlayStoreImageItem::stagedPaths(items));
+        items.clear();
+    }
+    m_errorText.clear();
+    setImageItems(items + added, language, type);
+}
+
+QList<std::pair<QString, int>> PlayStoreReleaseController::imageLanguageRows(const QString &excluding,
+                                                                           PlayStoreImageType type) const {
+    QList<std::pair<QString, int>> choices;
+    if (!m_snapshot)
+        return choices;
+    for (const QString &language : m_snapshot->languages())
+        if (language != excluding)
+            if (const int count = int(imageRows(language, type).size()); count > 0)
+                choices.append({language, count});
+    return choices;
+}
+
+void PlayStoreReleaseController::addDroppedItems(const QStringList &paths, const QString &language, PlayStoreImageType type) {
+    QStringList taken;
+    QStringList refused;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            // Only the folder's own files: what lies in its subfolders was not dropped.
+            for (const QFileInfo &child : QDir(path).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort))
+                if (playAcceptedImage(child.filePath()))
+                    taken << child.filePath();
+        } else if (playAcceptedImage(path)) {
+            taken << path;
+        } else {
+            refused << info.fileName();
+        }
+    }
+    if (!refused.isEmpty()) {
+        setError(CTr::tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(refused.join(QStringLiteral(", "))));
+        return;
+    }
+    if (taken.isEmpty()) {
+        setError(CTr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+        return;
+    }
+    // "img2" before "img10", as a file window lists them.
+    std::stable_sort(taken.begin(), taken.end(), [](const QString &a, const QString &b) {
+        return TextRules::numericCompare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
+    addImageFiles(taken, language, type, false);
+}
+
+void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, const QString &language,
+                                             PlayStoreImageType type) {
+    QList<PlayStoreImageItem> items;
+    for (const PlayStoreImageRow &row : imageRows(language, type))
+        if (row.item != item)
+            items << row.item;
+    setImageItems(items, language, type);
+    if (item.kind == PlayStoreImageItem::Kind::local)
+        removeStagedFiles({item.path});
+}
+
+void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
+    QStringList local;
+    for (const PlayStoreImageRow &row : imageRows(language, type))
+        if (row.item.kind == PlayStoreImageItem::Kind::local)
+            local << row.item.path;
+    removeStagedFiles(local);
+    setImageItems({}, language, type);
+}
+
+void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
+    if (m_draft && m_draft->imageEdits) {
+        QStringList local;
+        for (const PlayStoreImageItem &item :
+             PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
+            if (item.kind == PlayStoreImageItem::Kind::local)
+                local << item.path;
+        removeStagedFiles(local);
+    }
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
+}
+
+void PlayStoreReleaseController::removeStagedFiles(const QStringList &paths) {
+    // Failures leave the file behind; the next discard tries again.
+    m_staging.discard(paths);
+}
+
+std::optional<QUrl> PlayStoreReleaseController::playConsoleURL() const {
+    const QString package = trimmedPackageName();
+    if (package.isEmpty())
+        return std::nullopt;
+    QUrl url(QStringLiteral("https://play.google.com"));
+    url.setPath(QStringLiteral("/console/developers/application/") + package + QStringLiteral("/overview"));
+    return url;
+}
+
+// ---- save and send for review ---------------------------------------------------------------
+
+void PlayStoreReleaseController::applyUploadProgress(const PlayStoreUploadProgress &progress) {
+    if (!m_uploadProgress || m_uploadProgress->total != progress.total || progress.done < m_uploadProgress->done ||
+        !(progress.fraction >= m_uploadProgress->fraction))
+        return;
+    m_uploadProgress = progress;
+    emit changed();
+}
+
+QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
+    if (!hasServiceAccount() || !m_snapshot)
+        co_return;
+    const std::optional<PlayStoreSync::Plan> planned = plan();
+    if (!planned || !planned->hasWork())
+        co_return;
+    if (!planned->problems.isEmpty()) {
+        setError(planned->problems.join(QLatin1Char('\n')));
+        co_return;
+    }
+    // One save at a time: a second one would send the same plan again.
+    BusyGate::Hold hold = m_busy.begin(CTr::tr("저장하고 검토에 보내는 중…"));
+    if (!hold)
+        co_return;
+    const PlayStoreSnapshot snapshot = *m_snapshot;
+    const PlayStoreSync::Plan sent = *planned;
+    const quint64 generation = m_packageGeneration;
+    const int uploadCount = int(PlayStoreSync::allUploadItems(sent.imageChanges).size());
+    m_reviewNotice.clear();
+    m_errorText.clear();
+    m_uploadProgress = uploadCount > 0 ? std::optional(PlayStoreUploadProgress{0, uploadCount, 0}) : std::nullopt;
+    emit changed();
+
+    QPointer<PlayStoreReleaseController> self(this);
+    std::weak_ptr<bool> alive = m_alive;
+    const PlayStoreClient::ProgressReport progress = [self, alive](const PlayStoreUploadProgress &report) {
+        if (alive.expired() || !self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, report] { if (self) self->applyUploadProgress(report); }, Qt::QueuedConnection);
+    };
+    std::optional<PlayStoreCommitResult> result;
+    std::exception_ptr failure;
+    const PlayPublishConfig config = requestConfig();
+    try {
+        result = co_await m_api.apply(sent, snapshot, config, progress);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        m_uploadProgress.reset();
+        co_await load(true);
+        setError(PlayAPI::userMessage(failure));
+        co_return;
+    }
+    // The save clears only what its plan sent: an edit made while it ran, or changed since the
+    // plan was taken, stays for the next one.
+    QStringList sentStaged;
+    if (m_draft && generation == m_packageGeneration) {
+        PlayStoreDraft draft = *m_draft;
+        for (const PlayStoreSync::TextChange &change : sent.textChanges)
+            if (draft.edits.value(change.language).value(change.field) == change.newValue)
+                draft.revertText(change.language, change.field);
+        for (const PlayStoreSync::NewListing &listing : sent.newListings) {
+            for (auto it = listing.texts.begin(); it != listing.texts.end(); ++it)
+                if (draft.edits.value(listing.language).value(it.key()) == it.value())
+                    draft.setText(QString(), listing.language, it.key());
+            if (draft.addedLanguages) {
+                draft.addedLanguages->removeAll(listing.language);
+                if (draft.addedLanguages->isEmpty())
+                    draft.addedLanguages.reset();
+            }
+        }
+        for (const PlayStoreSync::ImageChange &change : sent.imageChanges) {
+            if (!draft.imageEdits || draft.imageEdits->value(change.key()).items != change.items)
+                continue;
+            sentStaged += change.uploadItems();
+            draft.imageEdits->remove(change.key());
+            if (draft.imageEdits->isEmpty())
+                draft.imageEdits.reset();
+        }
+        setDraft(draft);
+    }
+    removeStagedFiles(sentStaged);
+    const bool notSent = *result != PlayStoreCommitResult::sentForReview;
+    const bool held = *result == PlayStoreCommitResult::playHeldReview;
+    recordHistory(PlayStoreHistoryEntry::Kind::applied, CTr::tr("Google Play 에 저장 및 검토"), QString(),
+                  QMap<QString, QString>{{QStringLiteral("texts"), QString::number(sent.textChanges.size())},
+                                         {QStringLiteral("images"), QString::number(sent.imageChanges.size())},
+                                         {QStringLiteral("commit"), QStringLiteral("saveAndReview")},
+                                         {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
+                                         {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
+    co_await load(true);
+    QStringList missing;
+    for (const PlayStoreSync::NewListing &listing : sent.newListings)
+        if (!m_snapshot || !m_snapshot->listing(listing.language))
+            missing << listing.language;
+    if (!missing.isEmpty())
+        m_errorText = CTr::tr("Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
+                          .arg(missing.join(QStringLiteral(", ")));
+    if (!sent.newListings.isEmpty() && m_snapshot && m_snapshot->listing(sent.newListings.first().language))
+        m_selectedLanguage = sent.newListings.first().language;
+    if (!notSent) {
+        m_toastMessage = CTr::tr("Google Play 에 저장하고 검토에 보냈습니다.");
+    } else {
+        m_toastMessage = CTr::tr("Google Play 에 저장했습니다.");
+        if (held)
+            m_reviewNotice = CTr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
+                                     "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
+    }
+    m_uploadProgress.reset();
+    emit changed();
+}

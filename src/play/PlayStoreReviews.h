@@ -1,0 +1,41 @@
+#pragma once
+
+#include "play/PlayStoreModel.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// The filter and order of the reviews list.
+struct PlayStoreReviewFilter {
+    enum class Reply { all, unanswered, answered };
+    enum class Sort { newest, oldest, lowest, highest };
+
+    std::optional<int> stars;
+    Reply reply = Reply::all;
+    std::optional<QString> language;
+    Sort sort = Sort::newest;
+    QString searchText;
+
+    static QString replyKey(Reply reply);
+    static std::optional<Reply> replyFromKey(const QString &key);
+    static QString replyTitle(Reply reply);
+    static QString sortKey(Sort sort);
+    static std::optional<Sort> sortFromKey(const QString &key);
+    static QString sortTitle(Sort sort);
+
+    // The reviews that pass, in the filter's order; equal reviews keep Google Play's order.
+    QList<PlayStoreReview> apply(QList<PlayStoreReview> reviews) const;
+    friend bool operator==(const PlayStoreReviewFilter &, const PlayStoreReviewFilter &) = default;
+};
+
+// How many reviews, how many of each rating, and the mean rating (0 for none).
+struct PlayStoreRatingSummary {
+    int count = 0;
+    QMap<int, int> byStars;
+    double mean = 0;
+    friend bool operator==(const PlayStoreRatingSummary &, const PlayStoreRatingSummary &) = default;
+};
+PlayStoreRatingSummary ratingSummary(const QList<PlayStoreReview> &reviews);

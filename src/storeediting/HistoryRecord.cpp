@@ -1,0 +1,75 @@
+#include "storeediting/HistoryRecord.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace StoreEditing {
+
+namespace {
+const QDateTime historyReferenceDate = QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+}
+
+double referenceSeconds(const QDateTime &date) { return double(historyReferenceDate.msecsTo(date)) / 1000.0; }
+
+QDateTime dateFromReferenceSeconds(double seconds) {
+    return historyReferenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+}
+
+std::optional<qint64> strictInteger(const QString &text) {
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+QJsonObject HistoryRecord::toJson(const QString &ownerKey) const {
+    QJsonObject json{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
+                     {QStringLiteral("date"), referenceSeconds(date)},
+                     {ownerKey, owner},
+                     {QStringLiteral("kind"), kind},
+                     {QStringLiteral("title"), title},
+                     {QStringLiteral("detail"), detail}};
+    if (info) {
+        QJsonObject facts;
+        for (auto it = info->begin(); it != info->end(); ++it)
+            facts.insert(it.key(), it.value());
+        json.insert(QStringLiteral("info"), facts);
+    }
+    return json;
+}
+
+std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject &json, const QString &ownerKey) {
+    const QJsonValue id = json.value(QLatin1String("id"));
+    const QJsonValue date = json.value(QLatin1String("date"));
+    const QJsonValue owner = json.value(ownerKey);
+    const QJsonValue kind = json.value(QLatin1String("kind"));
+    const QJsonValue title = json.value(QLatin1String("title"));
+    const QJsonValue detail = json.value(QLatin1String("detail"));
+    if (!id.isString() || !date.isDouble() || !owner.isString() || !kind.isString() || !title.isString() ||
+        !detail.isString())
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(id.toString());
+    if (uuid.isNull() || !std::isfinite(date.toDouble()))
+        return std::nullopt;
+    HistoryRecord record{uuid,         dateFromReferenceSeconds(date.toDouble()), owner.toString(), kind.toString(),
+                         title.toString(), detail.toString(),                     std::nullopt};
+    if (const QJsonValue facts = json.value(QLatin1String("info")); !facts.isUndefined() && !facts.isNull()) {
+        if (!facts.isObject())
+            return std::nullopt;
+        QMap<QString, QString> map;
+        const QJsonObject object = facts.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!it.value().isString())
+                return std::nullopt;
+            map.insert(it.key(), it.value().toString());
+        }
+        record.info = map;
+    }
+    return record;
+}
+
+} // namespace StoreEditing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// The stored form both store editors give one line of their activity history: the entry's id as
+// upper-case UUID text, its date as seconds since 2001-01-01 00:00:00 UTC, the app it belongs to
+// under the store's own key, the kind's raw value, the title and detail written at the time, and
+// an optional object of facts the display texts are rebuilt from.
+namespace StoreEditing {
+
+struct HistoryRecord {
+    QUuid id;
+    QDateTime date;
+    QString owner; // the app: its id or package name
+    QString kind;
+    QString title;
+    QString detail;
+    std::optional<QMap<QString, QString>> info;
+    friend bool operator==(const HistoryRecord &, const HistoryRecord &) = default;
+
+    QJsonObject toJson(const QString &ownerKey) const;
+    // None when a member but "info" is missing or any has another type; other keys are ignored.
+    static std::optional<HistoryRecord> fromJson(const QJsonObject &json, const QString &ownerKey);
+};
+
+double referenceSeconds(const QDateTime &date);
+QDateTime dateFromReferenceSeconds(double seconds);
+// An optional sign and ASCII digits within 64 bits; nothing else, not even blanks.
+std::optional<qint64> strictInteger(const QString &text);
+
+} // namespace StoreEditing

@@ -1,0 +1,153 @@
+// The controller's direct writes against the loopback Play API: releases and halting, closed
+// tracks and the upload track, reviews and replies, setup marks, contact details and the
+// data-safety form.
+
+#include "PlayStoreControllerRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PlayStoreReleaseDraft actionRelease(const ControllerRig &rig, const char *track, PlayStoreTrackStatus::Kind status,
+                                    const char *code, std::optional<double> fraction) {
+    return PlayStoreReleaseDraft{rig.console.api.package, QString::fromLatin1(track), {QString::fromLatin1(code)},
+                                 PlayStoreTrackStatus::of(status), fraction, QString(), QString(), QStringLiteral("ko-KR")};
+}
+
+} // namespace
+
+TEST(PlayStoreControllerTracks, ReleasesHaltingAndTheirHistory) {
+    ControllerRig rig;
+    rig.load();
+    using K = PlayStoreTrackStatus::Kind;
+    // The form offered the newest bundle; halting still names the release that is rolling out.
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "production", K::halted, "13", 0.1)));
+    const QJsonObject halted = rig.console.api.lastTrackBody.value(QLatin1String("releases")).toArray().at(0).toObject();
+    EXPECT_EQ(halted.value(QLatin1String("versionCodes")).toArray(), QJsonArray{QStringLiteral("12")});
+    EXPECT_EQ(halted.value(QLatin1String("status")).toString(), QStringLiteral("halted"));
+    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("단계적 출시를 중단했습니다."));
+    const PlayStoreHistoryEntry entry = rig.c().history().first();
+    EXPECT_EQ(entry.kind, PlayStoreHistoryEntry::Kind::trackStatus);
+    EXPECT_EQ(entry.title, QStringLiteral("production 트랙 상태 변경"));
+    EXPECT_EQ(entry.info->value(QStringLiteral("userFraction")), QStringLiteral("0.1"));
+    EXPECT_EQ(rig.c().snapshot()->track(QStringLiteral("production"))->releases.first().status.kind, K::halted)
+        << "the listing was read again";
+
+    // A first release on a track without one is a status change; the same status again is a release.
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
+    EXPECT_EQ(rig.c().history().first().kind, PlayStoreHistoryEntry::Kind::trackStatus);
+    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("userFraction")), QString());
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
+    EXPECT_EQ(rig.c().history().first().kind, PlayStoreHistoryEntry::Kind::release);
+    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("qa 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다."));
+
+    const int recorded = int(rig.c().history().size());
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "99", std::nullopt)));
+    EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요."));
+    rig.console.api.trackUpdateReply = FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "12", std::nullopt)));
+    EXPECT_TRUE(rig.c().errorText().contains(QStringLiteral("Play Console"))) << rig.c().errorText().toStdString();
+    EXPECT_EQ(rig.c().history().size(), recorded);
+    EXPECT_TRUE(rig.c().busyAction().isEmpty());
+}
+
+TEST(PlayStoreControllerTracks, ClosedTracksAndTheUploadTrackAreShared) {
+    ControllerRig rig;
+    EXPECT_FALSE(rig.c().closedTrackNameProblem(QStringLiteral("closed-a")));
+    EXPECT_FALSE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral("closed-a")))) << "no snapshot yet";
+    EXPECT_TRUE(rig.c().errorText().isEmpty());
+    rig.load();
+    EXPECT_EQ(rig.c().closedTrackNameProblem(QStringLiteral(" beta ")),
+              QStringLiteral("같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요."));
+    EXPECT_FALSE(rig.c().closedTrackNameProblem(QStringLiteral("Beta")));
+
+    // The Android form changed another setting meanwhile: it stays.
+    PlayPublishConfig formSide = PlayPublishSettings::load(*rig.defaults);
+    formSide.releaseNotesLanguage = QStringLiteral("ja-JP");
+    PlayPublishSettings::save(formSide, *rig.defaults);
+    EXPECT_TRUE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral(" closed-a "))));
+    EXPECT_EQ(rig.console.api.createdTracks.value(0).value(QLatin1String("track")).toString(), QStringLiteral("closed-a"));
+    EXPECT_EQ(rig.c().configuredUploadTrack(), PlayStoreTrackChoice::closed(QStringLiteral("closed-a")));
+    const PlayPublishConfig stored = PlayPublishSettings::load(*rig.defaults);
+    EXPECT_EQ(stored.track, QStringLiteral("closed-a"));
+    EXPECT_EQ(stored.releaseNotesLanguage, QStringLiteral("ja-JP"));
+    EXPECT_TRUE(rig.c().snapshot()->track(QStringLiteral("closed-a")));
+    EXPECT_EQ(rig.c().history().first().displayDetail(), rig.console.api.package);
+
+    rig.c().setConfiguredUploadTrack(PlayStoreTrackChoice::internal());
+    EXPECT_EQ(PlayPublishSettings::load(*rig.defaults).track, QStringLiteral("qa"));
+    EXPECT_EQ(rig.c().configuredUploadTrack(), PlayStoreTrackChoice::internal());
+}
+
+TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
+    ControllerRig rig;
+    rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
+    SyncWait::run(rig.c().loadReviews());
+    ASSERT_EQ(rig.c().reviews().size(), 1);
+    EXPECT_EQ(rig.c().unseenReviewCount(), 0) << "what the first read finds is not news";
+    EXPECT_EQ(rig.c().selectedReviewID(), QStringLiteral("r1"));
+    EXPECT_EQ(rig.c().unansweredReviewCount(), 1);
+
+    QJsonObject page = consoleReviewPage(QStringLiteral("r2"), std::nullopt);
+    QJsonArray both = page.value(QLatin1String("reviews")).toArray();
+    both.append(consoleReviewPage(QStringLiteral("r1"), std::nullopt).value(QLatin1String("reviews")).toArray().at(0));
+    rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), both}}};
+    SyncWait::run(rig.c().loadReviews());
+    EXPECT_EQ(rig.c().unseenReviewCount(), 1);
+    rig.c().selectReview(QStringLiteral("r2"));
+    EXPECT_EQ(rig.c().unseenReviewCount(), 0);
+    EXPECT_TRUE(rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject().contains(rig.console.api.package));
+
+    rig.c().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
+    SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
+    EXPECT_TRUE(rig.console.api.replyBodies.isEmpty());
+    rig.c().setReplyDraft(QStringLiteral(" 고맙습니다 "), QStringLiteral("r2"));
+    SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
+    ASSERT_EQ(rig.console.api.replyBodies.size(), 1);
+    EXPECT_EQ(rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("고맙습니다"));
+    EXPECT_TRUE(rig.c().selectedReview()->reply);
+    EXPECT_TRUE(rig.c().replyDrafts().isEmpty());
+    EXPECT_EQ(rig.c().history().first().displayTitle(), QStringLiteral("리뷰에 답변 · ★5"));
+    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("답변을 보냈습니다."));
+
+    rig.console.api.reviewPages.clear();
+    rig.console.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+        if (request.url.path().endsWith(QLatin1String("/reviews")))
+            return FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
+        return std::nullopt;
+    };
+    SyncWait::run(rig.c().loadReviews());
+    EXPECT_TRUE(rig.c().reviewsError().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+    EXPECT_EQ(rig.c().reviews().size(), 2) << "the earlier list stays";
+}
+
+TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
+    ControllerRig rig;
+    rig.c().markSetupStep(QStringLiteral("appAccess"), true);
+    rig.c().setPackageName(QStringLiteral("com.other.app"));
+    EXPECT_TRUE(rig.c().setupDone().isEmpty());
+    rig.c().setPackageName(rig.console.api.package);
+    EXPECT_EQ(rig.c().setupDone(), QSet<QString>{QStringLiteral("appAccess")});
+    rig.c().markSetupStep(QStringLiteral("appAccess"), false);
+    EXPECT_FALSE(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject().contains(rig.console.api.package));
+
+    SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(rig.c().errorText(), QStringLiteral("연락처 이메일은 꼭 있어야 합니다."));
+    EXPECT_TRUE(rig.console.api.detailsBodies.isEmpty());
+    rig.console.api.commitReplies.push_back(FakeWebServer::Reply::json(
+        400, R"({"error":{"code":400,"status":"FAILED_PRECONDITION","message":"Please set ChangesNotSentForReview to true."}})"));
+    const PlayStoreAppDetails details{QString(), QStringLiteral("dev@demo.app"), QString(), QStringLiteral("https://demo.app")};
+    SyncWait::run(rig.c().saveContactDetails(details));
+    EXPECT_EQ(rig.c().contactDetails(), details);
+    EXPECT_FALSE(rig.c().setupNotice().isEmpty());
+    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("sentForReview")), QStringLiteral("0"));
+    EXPECT_EQ(rig.console.api.details.value(QLatin1String("contactEmail")).toString(), QStringLiteral("dev@demo.app"));
+    SyncWait::run(rig.c().loadContactDetails());
+    EXPECT_EQ(rig.c().contactDetails()->contactEmail, QStringLiteral("dev@demo.app"));
+
+    SyncWait::run(rig.c().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv")));
+    EXPECT_EQ(rig.console.api.dataSafetyBodies, QStringList{QStringLiteral("Question,Answer\n")});
+    EXPECT_TRUE(rig.c().setupDone().contains(QStringLiteral("dataSafety")));
+    EXPECT_EQ(rig.c().history().first().detail, QStringLiteral("safety.csv"));
+    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
+}
