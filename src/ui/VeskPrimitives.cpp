@@ -135,8 +135,12 @@ VeskFieldChrome::VeskFieldChrome(QWidget *field, bool emphasized, QWidget *paren
     layout->setContentsMargins(12, 9, 12, 9);
     layout->setSpacing(0);
     layout->addWidget(field);
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
         edit->setFrame(false);
+        // Under an ancestor's style sheet Qt paints a line edit's panel in the application's base
+        // colour and ignores the transparent base below, which leaves a light box in the dark.
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    }
     field->setAutoFillBackground(false);
     field->setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -13,11 +13,13 @@
 #include "platform/DelayTimer.h"
 
 #include <QActionGroup>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolTip>
@@ -184,6 +186,15 @@ constexpr double stackedPadding = 4;
 double subMenuIconSide() {
     return std::round(VeskSymbol::sideFor(13));
 }
+// The titles mix Hangul and Latin. Left to fallback, each script comes from its own family, whose
+// bold faces differ in weight; the family that draws the Hangul draws the Latin too.
+QFont subMenuTitleFont() {
+    QFont font = VeskFont::scaled(12.5, QFont::DemiBold);
+    static const QString hangulFamily = QRawFont::fromFont(font, QFontDatabase::Korean).familyName();
+    if (!hangulFamily.isEmpty() && hangulFamily != font.family())
+        font.setFamilies({hangulFamily, font.family()});
+    return font;
+}
 const QPointF stackedShadowOffset(0, 6);
 constexpr double stackedShadowRadius = 14;
 } // namespace
@@ -247,7 +258,7 @@ QRectF VeskSubMenuBar::contentRect() const {
 
 QList<QRectF> VeskSubMenuBar::layoutItems() const {
     QList<QRectF> rects;
-    const QFontMetricsF title(VeskFont::scaled(12.5, QFont::DemiBold));
+    const QFontMetricsF title(subMenuTitleFont());
     const double height = itemHeight();
     QPointF origin = m_inline ? QPointF(0, 0)
                               : QPointF(VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset).left() +
@@ -303,7 +314,7 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
         VeskStyle::fillAndStroke(painter, VeskStyle::capsule(pill), m_inline ? VeskPalette::accent() : VeskPalette::onAccent(),
                                  Qt::transparent);
     const QList<QRectF> rects = layoutItems();
-    const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
+    const QFont titleFont = subMenuTitleFont();
     const QFontMetricsF metrics(titleFont);
     for (int i = 0; i < rects.size(); ++i) {
         const Item &item = m_items[i];

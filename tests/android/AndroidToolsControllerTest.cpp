@@ -5,6 +5,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
+#include "platform/WorkQueue.h"
 #include "support/inspection/BundletoolStandIn.h"
 #include "support/inspection/TestZipWriter.h"
 
@@ -15,6 +16,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,21 @@ struct FakeLoads {
     std::atomic<int> sizesMeasured{0}; // project folders whose measurement has returned
     std::shared_ptr<QSemaphore> sizeHold;
     std::shared_ptr<QSemaphore> daemonHold; // set before the refresh it should hold
+
+    // A test may end while a load it no longer waits for still runs (a cache size the controller
+    // already knew from an earlier round); that load calls into this object, so it must finish
+    // first. Whatever still holds is let go.
+    ~FakeLoads() {
+        {
+            std::lock_guard guard(lock);
+            for (const auto &hold : std::as_const(holds))
+                hold->release(1000);
+            for (const auto &hold : {sizeHold, daemonHold})
+                if (hold)
+                    hold->release(1000);
+        }
+        WorkQueue::shared().pool()->waitForDone();
+    }
 
     Controller::Loads loads() {
         Controller::Loads l;

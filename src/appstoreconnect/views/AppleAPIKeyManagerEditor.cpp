@@ -229,14 +229,13 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     teamGroup->setSpacing(4);
     m_form.teamCaption = new VeskLabel(tr("팀 (선택)"), 11, QFont::Medium, VeskColor::inkSecondary, card);
     teamGroup->addWidget(m_form.teamCaption);
-    auto *teamRow = new QHBoxLayout;
-    teamRow->setSpacing(8);
+    // The picker has a line of its own: team names are long, and the card may be only 420 wide.
     m_form.teamPickerHost = new QWidget(card);
     auto *pickerHost = new QHBoxLayout(m_form.teamPickerHost);
     pickerHost->setContentsMargins(0, 0, 0, 0);
-    // The card may be only 420 wide: the picker gives way so both fields stay usable.
-    m_form.teamPickerHost->setMaximumWidth(200);
-    teamRow->addWidget(m_form.teamPickerHost, 1);
+    teamGroup->addWidget(m_form.teamPickerHost);
+    auto *teamRow = new QHBoxLayout;
+    teamRow->setSpacing(8);
     m_form.teamID = new QLineEdit(m_draft.teamID, card);
     m_form.teamID->setPlaceholderText(QStringLiteral("Team ID"));
     m_form.teamID->setObjectName(QStringLiteral("teamID"));
@@ -315,7 +314,9 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     });
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(8);
-    pickerLayout->addWidget(new PickerChrome(picker, 320, std::nullopt, m_form.teamPickerHost));
+    auto *pickerRow = static_cast<QHBoxLayout *>(pickerLayout);
+    pickerRow->addWidget(new PickerChrome(picker, 320, std::nullopt, m_form.teamPickerHost), 1);
+    pickerRow->addStretch(0);
 
     m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
     auto *noteLayout = m_form.teamNoteHost->layout();

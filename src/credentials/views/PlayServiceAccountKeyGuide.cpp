@@ -154,9 +154,9 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
         packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, m_body));
         m_packageField = new QLineEdit(m_body);
         m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
-        m_packageField->setMaximumWidth(280);
-        VeskStyle::follow(m_packageField, [field = m_packageField] { field->setFont(VeskFont::scaled(12, QFont::Normal, true)); });
-        packageRow->addWidget(m_packageField);
+        auto *packageChrome = new VeskFieldChrome(m_packageField, false, m_body);
+        packageChrome->setMaximumWidth(280);
+        packageRow->addWidget(packageChrome);
         packageRow->addStretch(1);
         check->addLayout(packageRow);
         m_bar = new KeySetupCheckBar(*m_checker, *currentSource(), stepCount, m_body);

@@ -63,6 +63,14 @@ struct ExporterFixture {
         request.keepDSYMs = true;
     }
 
+    // A batch taken before the end is still delivered afterwards (the delivery holds the batcher),
+    // perhaps while the next test runs: it must not reach this fixture's lines any more.
+    ~ExporterFixture() {
+        batcher->onFlush = [](const QString &) {};
+    }
+    ExporterFixture(const ExporterFixture &) = delete;
+    ExporterFixture &operator=(const ExporterFixture &) = delete;
+
     // Installs a signed profile for a bundle in Xcode's profile folder.
     void installProfile(const QString &bundleID, const QString &name, const QString &uuid, int devices = 3,
                         bool getTaskAllow = false) {
