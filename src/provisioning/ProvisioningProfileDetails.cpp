@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -73,10 +74,20 @@ ProvisioningProfileDetails ProvisioningProfileDetails::parse(const QVariantMap &
     ProvisioningProfileDetails d;
     d.uuid = PropertyList::string(plist, QStringLiteral("UUID")).value_or(fallbackID);
     if (const auto blobs = PropertyList::array(plist, QStringLiteral("DeveloperCertificates"))) {
-        for (const QVariant &blob : *blobs)
-            if (blob.typeId() == QMetaType::QByteArray)
-                if (auto certificate = ProfileCertificate::fromDer(blob.toByteArray()))
-                    d.certificates << *certificate;
+        // Profiles often list the same certificate more than once; decoding one is the dearest
+        // step of a profile's reading, so each distinct one is decoded once.
+        QList<std::pair<QByteArray, std::optional<ProfileCertificate>>> decoded;
+        for (const QVariant &blob : *blobs) {
+            if (blob.typeId() != QMetaType::QByteArray)
+                continue;
+            const QByteArray der = blob.toByteArray();
+            const auto known =
+                std::find_if(decoded.cbegin(), decoded.cend(), [&](const auto &entry) { return entry.first == der; });
+            const std::optional<ProfileCertificate> certificate =
+                known != decoded.cend() ? known->second : decoded.emplace_back(der, ProfileCertificate::fromDer(der)).second;
+            if (certificate)
+                d.certificates << *certificate;
+        }
     }
     const QVariantMap entitlements = PropertyList::dictionary(plist, QStringLiteral("Entitlements")).value_or(QVariantMap());
     d.name = PropertyList::string(plist, QStringLiteral("Name")).value_or(d.uuid);

@@ -53,12 +53,13 @@ struct ProfileFolders {
 } // namespace
 
 TEST(ProvisioningProfiles, ReadsSignedXmlAndBinaryPropertyListsOutOfTheirEnvelope) {
-    for (const bool binary : {false, true}) {
+    for (const auto &[binary, streamed] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "binary " << binary << ", streamed " << streamed);
         ProfileFolders f;
         Profile spec;
         spec.getTaskAllow = true;
         spec.platforms = {"iOS", "xrOS"};
-        const QString path = f.write(0, "a.mobileprovision", ProfileFixtures::signedProfile(spec, binary));
+        const QString path = f.write(0, "a.mobileprovision", ProfileFixtures::signedProfile(spec, binary, streamed));
         const auto profile = IPASigningStore::readProfileFile(path, f.security);
         ASSERT_TRUE(profile) << "binary " << binary;
         EXPECT_EQ(profile->uuid, spec.uuid);

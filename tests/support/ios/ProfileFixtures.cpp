@@ -67,13 +67,17 @@ Certificate makeCertificate(const QList<std::pair<QString, QString>> &subject, c
     return certificate;
 }
 
-QByteArray sign(const QByteArray &content, const Certificate &signer) {
+QByteArray sign(const QByteArray &content, const Certificate &signer, bool streamed) {
     const unsigned char *cursor = reinterpret_cast<const unsigned char *>(signer.der.constData());
     X509 *x509 = d2i_X509(nullptr, &cursor, signer.der.size());
     BIO *input = BIO_new_mem_buf(content.constData(), static_cast<int>(content.size()));
-    CMS_ContentInfo *cms = CMS_sign(x509, static_cast<EVP_PKEY *>(signer.key.get()), nullptr, input, CMS_BINARY);
+    const unsigned int flags = CMS_BINARY | (streamed ? CMS_STREAM : 0);
+    CMS_ContentInfo *cms = CMS_sign(x509, static_cast<EVP_PKEY *>(signer.key.get()), nullptr, input, flags);
     BIO *output = BIO_new(BIO_s_mem());
-    i2d_CMS_bio(output, cms);
+    if (streamed)
+        i2d_CMS_bio_stream(output, cms, input, static_cast<int>(flags));
+    else
+        i2d_CMS_bio(output, cms);
     char *bytes = nullptr;
     const long size = BIO_get_mem_data(output, &bytes);
     const QByteArray der(bytes, static_cast<qsizetype>(size));
@@ -129,9 +133,9 @@ QByteArray binaryPlist(const QVariantMap &dictionary) {
     return PropertyList::toBinary(dictionary).value_or(QByteArray());
 }
 
-QByteArray signedProfile(const Profile &profile, bool binary) {
+QByteArray signedProfile(const Profile &profile, bool binary, bool streamed) {
     const QVariantMap dict = dictionary(profile);
-    return sign(binary ? binaryPlist(dict) : xmlPlist(dict), appleSigner());
+    return sign(binary ? binaryPlist(dict) : xmlPlist(dict), appleSigner(), streamed);
 }
 
 } // namespace ProfileFixtures

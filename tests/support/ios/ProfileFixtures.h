@@ -27,8 +27,9 @@ Certificate makeCertificate(const QString &commonName, const QString &organizati
 // a field may repeat. Empty values are left out.
 Certificate makeCertificate(const QList<std::pair<QString, QString>> &subject, const QDateTime &notBefore,
                             const QDateTime &notAfter, long serial = 0x5EED);
-// The DER of a CMS SignedData carrying content, signed by the certificate's key.
-QByteArray sign(const QByteArray &content, const Certificate &signer);
+// The DER of a CMS SignedData carrying content, signed by the certificate's key (streamed: BER with
+// indefinite lengths and the content in chunks).
+QByteArray sign(const QByteArray &content, const Certificate &signer, bool streamed = false);
 // A shared signer for profiles whose signature nobody looks at.
 const Certificate &appleSigner();
 
@@ -53,7 +54,8 @@ struct Profile {
 QVariantMap dictionary(const Profile &profile);
 QByteArray xmlPlist(const QVariantMap &dictionary);
 QByteArray binaryPlist(const QVariantMap &dictionary);
-// The signed file: a CMS envelope around the XML (or binary) property list.
-QByteArray signedProfile(const Profile &profile, bool binary = false);
+// The signed file: a CMS envelope around the XML (or binary) property list; streamed, as
+// Apple's signing tools write it.
+QByteArray signedProfile(const Profile &profile, bool binary = false, bool streamed = false);
 
 } // namespace ProfileFixtures
