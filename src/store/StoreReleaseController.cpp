@@ -8,6 +8,8 @@
 #include "platform/Defaults.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/GuiThread.h"
+#include "platform/ResultGuard.h"
+#include "store/StoreBuildIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,7 +87,7 @@ void postDesktopNotification(const QString &title, const QString &body) {
 StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_env(std::move(environment)),
       m_history(defaults, StoreReleaseSettings::history, storeHistoryLimit),
-      m_busy([this] { emit statusChanged(); }) {
+      m_busy([this] { emit statusChanged(); }), m_iconCache(m_env.iconFolder) {
     if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
     if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
     if (!m_env.timers) m_env.timers = Timers::system();
@@ -93,6 +95,7 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
     m_autoCheck = m_defaults.boolean(StoreReleaseSettings::autoCheck, true);
     if (const std::optional<QString> app = m_defaults.optionalString(StoreReleaseSettings::selectedAppID))
         m_selectedAppID = *app;
+    if (m_selectedAppID) m_appIcon = m_iconCache.cachedImage(*m_selectedAppID);
     loadDrafts();
     m_seenReviews = readIDSets(m_defaults.value(StoreReleaseSettings::seenReviews));
     m_knownReviews = readIDSets(m_defaults.value(StoreReleaseSettings::knownReviews));
@@ -439,6 +442,8 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
         co_return;
     }
     m_snapshot = loaded;
+    // The snapshot shows without waiting for the icon.
+    refreshAppIcon(loaded);
     m_lastChecked = m_env.now();
     for (StoreVersion &listed : m_versions)
         if (listed.id == loaded.version.id) {
@@ -473,6 +478,7 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_reviews.clear();
     m_reviewsAppID.reset();
     m_selectedReviewID.reset();
+    m_appIcon = m_iconCache.cachedImage(appID);
     emit snapshotChanged();
     emit reviewsChanged();
     co_await loadVersions();
@@ -498,4 +504,49 @@ std::optional<StoreBuild> StoreReleaseController::iconBuild(const StoreSnapshot 
         if (!newest || date(build) > date(*newest)) newest = build;
     }
     return newest;
+}
+
+QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot) {
+    const QString appID = snapshot.app.id;
+    const std::optional<AppleConnectCredentials> key = selectedKeySet();
+    if (!key) co_return;
+    const std::optional<StoreBuild> build = iconBuild(snapshot);
+    if (!build) co_return;
+    const ResultGuard stillThisApp =
+        ResultGuard(this).whileSelected([this] { return m_selectedAppID; }, std::optional<QString>(appID));
+    QPointer<StoreReleaseController> self(this);
+    if (m_iconCache.needsIcon(appID, build->id)) {
+        QList<StoreBuildIcon> icons;
+        try {
+            icons = co_await m_env.api.buildIcons(build->id, *key);
+        } catch (...) {
+            co_return; // the icon on screen stays; the next refresh asks again
+        }
+        if (!self) co_return;
+        const std::optional<StoreBuildIcon> icon = StoreBuildIcon::preferred(icons);
+        if (!icon) co_return;
+        const std::optional<QUrl> url = icon->downloadURL();
+        if (url && m_iconCache.needsDownload(build->id, icon->templateURL)) {
+            QByteArray bytes;
+            try {
+                bytes = co_await m_env.api.download(*url);
+            } catch (...) {
+                co_return;
+            }
+            if (!self) co_return;
+            // Bytes that are no picture change nothing.
+            m_iconCache.update(appID, build->id, icon->templateURL, bytes);
+        } else {
+            m_iconCache.setEntry(appID, {build->id, icon->templateURL});
+            m_iconCache.saveIndex();
+            m_iconCache.prune();
+        }
+    }
+    if (!stillThisApp.stillCurrent()) co_return;
+    m_appIcon = m_iconCache.cachedImage(appID);
+    emit snapshotChanged();
+}
+
+std::optional<QImage> StoreReleaseController::iconImage(const QString &buildID) {
+    return m_iconCache.buildImage(buildID);
 }

@@ -7,13 +7,17 @@
 #include "store/StoreCustomerReview.h"
 #include "store/StoreDraft.h"
 #include "store/StoreHistoryEntry.h"
+#include "store/StoreIconCache.h"
 #include "store/StoreListing.h"
 #include "store/StoreRules.h"
 #include "store/StoreSync.h"
 #include "storeediting/BusyGate.h"
 #include "storeediting/EditLog.h"
+#include "storeimages/ImageFitBatch.h"
+#include "storeimages/StoreImageImport.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -51,6 +55,19 @@ struct StoreAppliedShot {
     friend bool operator==(const StoreAppliedShot &, const StoreAppliedShot &) = default;
 };
 
+// Where the pictures of a fit batch go once the fit sheet is done with them.
+struct StoreFitDestination {
+    QString locale;
+    QString displayType;
+    bool replacing = false;
+    friend bool operator==(const StoreFitDestination &, const StoreFitDestination &) = default;
+};
+
+// The toast after pictures were fitted to a display type: (file name, what was done) pairs.
+namespace StoreFitNotice {
+QString message(const QList<std::pair<QString, QString>> &notes);
+}
+
 // One row of a screenshot set in the editor: the list entry and what it shows.
 struct StoreShotRow {
     StoreShotItem item;
@@ -85,6 +102,7 @@ public:
         QString stagingFolder;                                                 // "StoreStaging" of the app folder
         std::shared_ptr<Timers> timers;                                        // Qt's
         std::function<void(const QString &title, const QString &body)> notify; // desktop notifications
+        QString iconFolder;                                                    // "Dovenrik/StoreIcons" in the caches
     };
 
     explicit StoreReleaseController(Defaults &defaults, Environment environment = {}, QObject *parent = nullptr);
@@ -153,6 +171,13 @@ public:
     QCoro::Task<void> reload(bool silent);
     QCoro::Task<void> selectApp(QString appID);
     QCoro::Task<void> selectVersion(QString versionID);
+    // Brings the icon cache up to date for the snapshot's app; the icon shows only while that
+    // app is still the selected one.
+    QCoro::Task<void> refreshAppIcon(StoreSnapshot snapshot);
+    // The selected app's icon.
+    const std::optional<QImage> &appIcon() const { return m_appIcon; }
+    // The cached icon of a build; none when the cache has no readable file for it.
+    std::optional<QImage> iconImage(const QString &buildID);
 
     // ---- Drafts and history ------------------------------------------------------------------
     const QMap<QString, StoreDraft> &drafts() const { return m_drafts; }
@@ -188,6 +213,26 @@ public:
     void removeShot(const StoreShotItem &item, const QString &locale, const QString &displayType);
     void removeAllShots(const QString &locale, const QString &displayType);
     void revertShots(const QString &locale, const QString &displayType);
+    // Files and folders dropped on a set: the PNG and JPEG files in them, in name order.
+    QCoro::Task<void> addDroppedFiles(QStringList paths, QString locale, QString displayType);
+    // Stages the files for the set, fitted to its display type; pictures that need the user's
+    // choice wait in fitBatch for the fit sheet.
+    QCoro::Task<void> addShotFiles(QStringList paths, QString locale, QString displayType, bool replacing);
+    // The screenshots of another language of this version, downloaded where needed and staged.
+    QCoro::Task<void> importImages(QString sourceLocale, QString targetLocale, QString displayType, bool replacing);
+    const std::optional<ImageFitBatch> &fitBatch() const { return m_fitBatch; }
+    const std::optional<StoreFitDestination> &fitDestination() const { return m_fitDestination; }
+    // The picture the fit sheet shows now; none without a batch.
+    std::optional<ImageFitRequest> fitRequest() const;
+    // The fit sheet's answers.
+    QCoro::Task<void> applyFitEdit(ImageFitJob job, bool toAll);
+    void skipFit();
+    void skipRemainingFits();
+    // Hands the finished pictures of the batch to their set once none waits for review.
+    void finishFitBatch();
+    const std::optional<StoreImportNotice> &importNotice() const { return m_importNotice; }
+    void clearImportNotice();
+    void reportShotDownload(int done, int total, const QString &label);
 
     // ---- Release actions ---------------------------------------------------------------------
     QCoro::Task<void> apply();
@@ -277,6 +322,8 @@ private:
     void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
     void saveReviewSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void saveReplyDrafts();
+    bool canEditShots() const;
+    void storeFitBatch(ImageFitBatch batch);
 
     Defaults &m_defaults;
     Environment m_env;
@@ -324,6 +371,13 @@ private:
     Generation m_snapshotLoads;
     Generation m_reviewLoads;
     std::shared_ptr<Timers::Call> m_pollCall;
+    StoreIconCache m_iconCache;
+    std::optional<QImage> m_appIcon;
+    std::optional<ImageFitBatch> m_fitBatch;
+    std::optional<StoreFitDestination> m_fitDestination;
+    std::optional<StoreImportNotice> m_importNotice;
+    // Pictures are being read and staged off the GUI thread; a second batch waits its turn.
+    bool m_isStagingShots = false;
     quint64 m_checkEpoch = 0;
     bool m_started = false;
     int m_startCount = 0;

@@ -11,7 +11,7 @@ struct StoreRulesTexts {
 };
 using Kind = StoreVersionState::Kind;
 
-bool isSubmittable(Kind k) {
+bool submittable(Kind k) {
     return k == Kind::prepareForSubmission || k == Kind::readyForReview || k == Kind::rejected ||
            k == Kind::metadataRejected || k == Kind::developerRejected;
 }
@@ -43,6 +43,8 @@ QString joinedLocales(const QList<StoreLocale> &locales) {
 } // namespace
 
 namespace StoreRules {
+
+bool isSubmittable(const StoreVersionState &state) { return submittable(state.kind()); }
 
 StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draft, const QDateTime &now) {
     using K = StoreNextAction::Kind;
@@ -116,7 +118,7 @@ StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draf
 }
 
 std::optional<QString> submitBlocker(const StoreSnapshot &snapshot, const StoreSync::Plan *plan) {
-    if (!isSubmittable(snapshot.version.state.kind()))
+    if (!submittable(snapshot.version.state.kind()))
         return StoreRulesTexts::tr("%1 상태에서는 제출할 수 없습니다.").arg(snapshot.version.state.title());
     if (plan && plan->hasPendingItems()) return StoreRulesTexts::tr("적용하지 않은 변경이 있습니다. 먼저 적용하세요.");
     if (!snapshot.build) return StoreRulesTexts::tr("연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.");
@@ -131,7 +133,7 @@ std::optional<QString> submitBlocker(const StoreSnapshot &snapshot, const StoreS
 }
 
 std::optional<QString> attachBlocker(const StoreBuild &build, const StoreSnapshot &snapshot) {
-    if (!isSubmittable(snapshot.version.state.kind()))
+    if (!submittable(snapshot.version.state.kind()))
         return StoreRulesTexts::tr("%1 상태에서는 빌드를 바꿀 수 없습니다.").arg(snapshot.version.state.title());
     if (build.expired) return StoreRulesTexts::tr("만료된 빌드입니다.");
     if (build.processingState == QLatin1String("VALID")) return std::nullopt;

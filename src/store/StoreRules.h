@@ -34,6 +34,8 @@ struct StoreNextAction {
 
 namespace StoreRules {
 
+// The states in which the version's listing can still be changed and sent for review.
+bool isSubmittable(const StoreVersionState &state);
 StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draft, const QDateTime &now);
 std::optional<QString> submitBlocker(const StoreSnapshot &snapshot, const StoreSync::Plan *plan);
 std::optional<QString> attachBlocker(const StoreBuild &build, const StoreSnapshot &snapshot);

@@ -38,6 +38,13 @@ public:
         return Hold(this);
     }
 
+    // A new progress text for the write under way; nothing while none runs.
+    void update(const QString &action) {
+        if (!isBusy() || action.isEmpty()) return;
+        m_action = action;
+        if (m_changed) m_changed();
+    }
+
 private:
     void release() {
         m_action.clear();

@@ -6,7 +6,6 @@
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,15 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray png(QColor colour, int side = 16) {
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray png(QColor colour, int side = 16) { return TestSupport::solidPng(colour, side, side); }
 
 QJsonObject iconResource(const QString &id, const QJsonValue &type, const QJsonValue &asset) {
     QJsonObject attributes;

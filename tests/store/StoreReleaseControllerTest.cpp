@@ -1,7 +1,7 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
-#include "support/ManualTimers.h"
+#include "ReleaseRig.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
@@ -17,50 +17,6 @@
 #include <chrono>
 
 namespace {
-// The controller against the listing fake, with driven time and recorded notifications.
-struct ReleaseRig : ConnectKeySet {
-    FakeListingAPI fake{TestKeys::p256().publicPem, issuer(), keyID()};
-    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
-    QDateTime clock = QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate);
-    QList<std::pair<QString, QString>> notices;
-    std::unique_ptr<StoreReleaseController> controller;
-
-    ReleaseRig() {
-        fake.seedListing();
-        AppleConnectStore::saveKeySets({credentials}, defaults);
-    }
-    QString staging() { return dir.filePath(QStringLiteral("staging")); }
-    StoreReleaseController &make() {
-        StoreReleaseController::Environment env;
-        env.api = StoreConnectAPI::live(connectionTo(fake.baseURL()));
-        env.now = [this] { return clock; };
-        env.stagingFolder = staging();
-        env.timers = timers;
-        env.notify = [this](const QString &title, const QString &body) { notices.append({title, body}); };
-        controller = std::make_unique<StoreReleaseController>(defaults, env);
-        return *controller;
-    }
-    // Started, with the snapshot and the first reviews in.
-    StoreReleaseController &started() {
-        StoreReleaseController &c = make();
-        c.start();
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot() && c.reviewsAppID().has_value(); }));
-        return c;
-    }
-    int reviewListings() { return int(fake.api().requestsTo(QStringLiteral("/v1/apps/A1/customerReviews")).size()); }
-    void settle(StoreReleaseController &c) {
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.isLoadingReviews(); }));
-    }
-    // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.
-    QString stagedFile(const QString &name, const QByteArray &bytes) {
-        const QString folder = QDir(staging()).filePath(QStringLiteral("0F6B2C1E-8D44-4F43-9E0B-2B1D4C5A6E7F"));
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(name);
-        TestSupport::writeFile(path, bytes);
-        return path;
-    }
-};
-
 QString historyKinds(const StoreReleaseController &c) {
     QStringList kinds;
     for (const StoreHistoryEntry &entry : c.history())

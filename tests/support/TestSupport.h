@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,8 @@ QString fixturePath(const QString &relative);
 // Writes bytes to a file, creating parent folders; fails the current test on error.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+// A PNG of one colour; with an alpha channel only when the colour is translucent.
+QByteArray solidPng(const QColor &colour, int width, int height);
 
 // Sets a process environment variable for the life of a scope, then restores it.
 class ScopedEnv {

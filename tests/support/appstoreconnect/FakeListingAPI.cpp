@@ -189,11 +189,11 @@ Reply FakeListingAPI::read(const QString &path, const FakeWebServer::Request &re
                             QStringLiteral("appScreenshots"), id,
                             {{QStringLiteral("fileName"), shot.fileName},
                              {QStringLiteral("assetDeliveryState"),
-                              QJsonObject{{QStringLiteral("state"), shot.committed
-                                                                        ? QStringLiteral("COMPLETE")
-                                                                        : QStringLiteral("AWAITING_UPLOAD")}}},
+                              QJsonObject{{QStringLiteral("state"), failedShots.contains(id) ? QStringLiteral("FAILED")
+                                                                    : shot.committed ? QStringLiteral("COMPLETE")
+                                                                                     : QStringLiteral("AWAITING_UPLOAD")}}},
                              {QStringLiteral("imageAsset"),
-                              QJsonObject{{QStringLiteral("templateUrl"), QStringLiteral("https://is1.example/") + id +
+                              QJsonObject{{QStringLiteral("templateUrl"), imageHost + id +
                                                                               QStringLiteral("/{w}x{h}bb.{f}")},
                                           {QStringLiteral("width"), 1290},
                                           {QStringLiteral("height"), 2796}}}}));

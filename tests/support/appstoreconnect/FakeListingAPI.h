@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -92,6 +93,10 @@ public:
     // A review of the listing with n new reviews on top ("R<n>"…), each rated 1 to 5 in turn.
     void addReviews(int count, const QString &prefix = QStringLiteral("R"));
 
+    // Where the screenshots' image templates point (Apple's image host, or a loopback fake of it).
+    QString imageHost = QStringLiteral("https://is1.example/");
+    // Screenshots whose processing failed.
+    QSet<QString> failedShots;
     // How many parts each reservation is cut into.
     int uploadParts = 2;
     // Answers given once, instead of the API's own, to the first request with this method and

@@ -1,0 +1,260 @@
+#include "ReleaseRig.h"
+#include "platform/SyncWait.h"
+#include "support/web/FakeWebServer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString koShots = QStringLiteral("ko");
+const QString enShots = QStringLiteral("en-US");
+const QString phoneShots = QStringLiteral("APP_IPHONE_67");
+
+QImage shotPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+// The controller with its snapshot in, and the user's own picture files beside it.
+struct StagingRig : ReleaseRig {
+    StoreReleaseController &c = started();
+
+    QString file(const QString &name, int width = 1290, int height = 2796) {
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        if (name.endsWith(QLatin1String(".png")))
+            EXPECT_TRUE(shotPicture(width, height).save(path, "PNG"));
+        else
+            TestSupport::writeFile(path, "text");
+        return path;
+    }
+    QStringList rowNames(const QString &locale) {
+        QStringList names;
+        for (const StoreShotRow &row : c.shotRows(locale, phoneShots))
+            names << (row.item.localFile() ? row.item.localFile()->fileName : row.item.remoteID());
+        return names;
+    }
+    QStringList stagedPaths(const QString &locale) {
+        QStringList paths;
+        for (const StoreShotRow &row : c.shotRows(locale, phoneShots))
+            if (row.item.localFile()) paths << row.item.localFile()->path;
+        return paths;
+    }
+    QStringList stagingFolders() { return QDir(staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+};
+} // namespace
+
+TEST(StoreFitNotice, namesOneFittedFileOrCountsThem) {
+    EXPECT_EQ(StoreFitNotice::message({}), QString());
+    EXPECT_EQ(StoreFitNotice::message({{QStringLiteral("a.png"), QStringLiteral("1×2 → 3×4")}}),
+              QStringLiteral("규격에 맞춰 담았습니다 — a.png: 1×2 → 3×4"));
+    EXPECT_EQ(StoreFitNotice::message(
+                  {{QStringLiteral("a.png"), QStringLiteral("x")}, {QStringLiteral("b.png"), QStringLiteral("y")}}),
+              QStringLiteral("2장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다."));
+}
+
+TEST(StoreReleaseStaging, droppedPicturesAreStagedInNameOrderAndAnythingElseIsRefused) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.addDroppedFiles({rig.file(QStringLiteral("one.png")), rig.file(QStringLiteral("notes.txt"))},
+                                    koShots, phoneShots));
+    EXPECT_EQ(c.errorText(), QStringLiteral("PNG 또는 JPEG 만 담을 수 있습니다: notes.txt"));
+    EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2"}));
+
+    const QString textOnly = rig.dir.filePath(QStringLiteral("text-only"));
+    QDir().mkpath(textOnly);
+    TestSupport::writeFile(QDir(textOnly).filePath(QStringLiteral("read.me")), "x");
+    SyncWait::run(c.addDroppedFiles({textOnly}, koShots, phoneShots));
+    EXPECT_EQ(c.errorText(), QStringLiteral("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
+
+    // A folder gives its pictures; hidden files and other entries stay behind.
+    const QString folder = rig.dir.filePath(QStringLiteral("shots"));
+    QDir().mkpath(folder);
+    for (const char *name : {"b.png", "a10.png", ".hidden.png", "notes.txt"})
+        ASSERT_TRUE(shotPicture(1290, 2796).save(QDir(folder).filePath(QString::fromLatin1(name)), "PNG"));
+    SyncWait::run(c.addDroppedFiles({folder, rig.file(QStringLiteral("a2.png"))}, koShots, phoneShots));
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2", "a2.png", "a10.png", "b.png"}));
+    EXPECT_FALSE(c.fitBatch());
+    EXPECT_EQ(c.toastMessage(), QString()); // nothing needed fitting
+    for (const QString &path : rig.stagedPaths(koShots))
+        EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(rig.staging()).absolutePath())
+            << path.toStdString();
+    EXPECT_TRUE(c.hasShotEdit(koShots, phoneShots));
+}
+
+TEST(StoreReleaseStaging, tenShotsPerSetAndReplacingStartsAfresh) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    const QString shot = rig.file(QStringLiteral("shot.png"));
+    SyncWait::run(c.addShotFiles(QStringList(7, shot), enShots, phoneShots, false));
+    ASSERT_EQ(rig.rowNames(enShots).size(), 7);
+
+    SyncWait::run(c.addShotFiles(QStringList(4, shot), enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("규격마다 스크린샷은 10장까지입니다. 지금 7장이라 3장만 더 담을 수 있습니다."));
+    EXPECT_EQ(rig.rowNames(enShots).size(), 7);
+    SyncWait::run(c.addShotFiles(QStringList(3, shot), enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(rig.rowNames(enShots).size(), 10);
+
+    SyncWait::run(c.addShotFiles(QStringList(11, shot), enShots, phoneShots, true));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("규격마다 스크린샷은 10장까지입니다. 지금 10장이라 0장만 더 담을 수 있습니다."));
+    const QStringList before = rig.stagedPaths(enShots);
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("new.png"))}, enShots, phoneShots, true));
+    EXPECT_EQ(rig.rowNames(enShots), QStringList{"new.png"});
+    for (const QString &path : before)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(rig.stagingFolders().size(), 1);
+
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("notes.txt"))}, enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(), QStringLiteral("notes.txt: PNG 또는 JPEG 만 올릴 수 있습니다."));
+}
+
+TEST(StoreReleaseStaging, replacingASetDropsItsStagedFilesAndItsRemoteShots) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("x.png")), rig.file(QStringLiteral("y.png"))}, koShots,
+                                 phoneShots, false));
+    ASSERT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2", "x.png", "y.png"}));
+    const QStringList staged = rig.stagedPaths(koShots);
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("z.png"))}, koShots, phoneShots, true));
+    EXPECT_EQ(rig.rowNames(koShots), QStringList{"z.png"});
+    for (const QString &path : staged)
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath())) << path.toStdString();
+}
+
+TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    const QStringList files{rig.file(QStringLiteral("fits.png")), rig.file(QStringLiteral("near.png"), 1242, 2688),
+                            rig.file(QStringLiteral("small.png"), 645, 1398),
+                            rig.file(QStringLiteral("tiny.png"), 600, 1300)};
+    SyncWait::run(c.addShotFiles(files, enShots, phoneShots, false));
+    ASSERT_TRUE(c.fitBatch());
+    ASSERT_TRUE(c.fitRequest());
+    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+    EXPECT_EQ(c.fitDestination(), (StoreFitDestination{enShots, phoneShots, false}));
+    EXPECT_TRUE(rig.rowNames(enShots).isEmpty()); // nothing lands while the sheet is open
+    // A second batch waits for this one.
+    SyncWait::run(c.addShotFiles({files[0]}, enShots, phoneShots, false));
+    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+
+    const ImageFitJob job{{1290, 2796},
+                          ImageFitMode::fit(),
+                          ImageFitBackground::of(ImageFitBackground::Kind::white),
+                          false,
+                          ImageFitFormat::png};
+    SyncWait::run(c.applyFitEdit(job, false));
+    ASSERT_TRUE(c.fitRequest());
+    EXPECT_EQ(c.fitRequest()->name, QStringLiteral("tiny.png"));
+    c.skipFit();
+    EXPECT_FALSE(c.fitBatch());
+    EXPECT_FALSE(c.fitDestination());
+    EXPECT_EQ(rig.rowNames(enShots), (QStringList{"fits.png", "near.png", "small.png"}));
+    EXPECT_EQ(c.fitNotes().size(), 2);
+    EXPECT_EQ(c.toastMessage(),
+              QStringLiteral("2장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다."));
+    EXPECT_EQ(rig.stagingFolders().size(), 3); // the skipped picture's folder is gone
+}
+
+TEST(StoreReleaseStaging, skippingTheRestKeepsWhatFitOnItsOwn) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("near.png"), 1242, 2688),
+                                  rig.file(QStringLiteral("small.png"), 645, 1398),
+                                  rig.file(QStringLiteral("tiny.png"), 600, 1300)},
+                                 enShots, phoneShots, false));
+    ASSERT_TRUE(c.fitBatch());
+    c.skipRemainingFits();
+    EXPECT_EQ(rig.rowNames(enShots), QStringList{"near.png"});
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("규격에 맞춰 담았습니다 — near.png: 1242×2688 → 1260×2736"))
+        << c.toastMessage().toStdString();
+    EXPECT_EQ(rig.stagingFolders().size(), 1);
+}
+
+TEST(StoreReleaseStaging, anotherLanguagesScreenshotsAreDownloadedAndStaged) {
+    FakeWebServer images([](const FakeWebServer::Request &) {
+        return FakeWebServer::Reply{200, TestSupport::solidPng(Qt::darkCyan, 1290, 2796), "image/png", {}, false};
+    });
+    StagingRig rig;
+    rig.fake.imageHost = images.url(QStringLiteral("/"));
+    rig.fake.failedShots.insert(QStringLiteral("S2"));
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.reload(true));
+    QStringList busyTexts;
+    const QMetaObject::Connection watching = QObject::connect(&c, &StoreReleaseController::statusChanged, [&] {
+        if (!c.busyAction().isEmpty() && busyTexts.value(busyTexts.size() - 1) != c.busyAction())
+            busyTexts << c.busyAction();
+    });
+    SyncWait::run(c.importImages(koShots, enShots, phoneShots, false));
+    QObject::disconnect(watching);
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(rig.rowNames(enShots).size(), 1);
+    EXPECT_EQ(images.requests().size(), 1);
+    ASSERT_TRUE(c.importNotice());
+    EXPECT_EQ(
+        *c.importNotice(),
+        (StoreImportNotice{enShots, phoneShots,
+                           QStringLiteral("ko 에서 1장을 가져왔습니다. 1장은 App Store Connect 에서 아직 처리 중이라 "
+                                          "뺐습니다 — 처리가 끝나면 다시 가져오세요.")}));
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("ko 에서 1장을 가져왔습니다. 「적용」을 누를 때 올립니다."));
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_EQ(busyTexts.value(0), QStringLiteral("ko 스크린샷을 받는 중…"));
+    EXPECT_TRUE(busyTexts.contains(QStringLiteral("ko 스크린샷을 받는 중… 1 / 1")))
+        << busyTexts.join(QLatin1Char('|')).toStdString();
+
+    // The staged copy is the set's own; the same language is never its own source.
+    SyncWait::run(c.importImages(enShots, enShots, phoneShots, false));
+    EXPECT_EQ(rig.rowNames(enShots).size(), 1);
+}
+
+TEST(StoreReleaseStaging, importsThatCannotRunSayWhy) {
+    FakeWebServer images([](const FakeWebServer::Request &) {
+        return FakeWebServer::Reply{500, {}, "text/plain", {}, false};
+    });
+    StagingRig rig;
+    rig.fake.imageHost = images.url(QStringLiteral("/"));
+    rig.fake.failedShots = {QStringLiteral("S1"), QStringLiteral("S2")};
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.reload(true));
+    SyncWait::run(c.importImages(koShots, enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("ko 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. "
+                             "처리가 끝난 뒤 다시 해 보세요."));
+    EXPECT_TRUE(images.requests().isEmpty());
+
+    rig.fake.failedShots.clear();
+    SyncWait::run(c.reload(true));
+    SyncWait::run(c.importImages(koShots, enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(), QStringLiteral("스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
+    EXPECT_EQ(c.busyAction(), QString());
+    EXPECT_TRUE(rig.rowNames(enShots).isEmpty());
+
+    SyncWait::run(c.addShotFiles(QStringList(9, rig.file(QStringLiteral("shot.png"))), enShots, phoneShots, false));
+    SyncWait::run(c.importImages(koShots, enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("규격마다 스크린샷은 10장까지입니다. 지금 9장이라 1장만 더 담을 수 있습니다 — "
+                             "「바꾸기」로 가져오거나 몇 장을 빼세요."));
+}
+
+TEST(StoreReleaseStaging, aVersionOnSaleTakesNoPictures) {
+    StagingRig rig;
+    QJsonObject attributes = rig.fake.version.value(QLatin1String("attributes")).toObject();
+    attributes.insert(QStringLiteral("appStoreState"), QStringLiteral("READY_FOR_DISTRIBUTION"));
+    rig.fake.version.insert(QStringLiteral("attributes"), attributes);
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.reload(true));
+    SyncWait::run(c.addDroppedFiles({rig.file(QStringLiteral("one.png"))}, koShots, phoneShots));
+    SyncWait::run(c.importImages(koShots, enShots, phoneShots, false));
+    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2"}));
+    EXPECT_TRUE(rig.rowNames(enShots).isEmpty());
+}
