@@ -1,0 +1,133 @@
+#include "dependencies/views/DependencyListView.h"
+
+#include "dependencies/DependencyControllerRig.h"
+#include "dependencies/LibraryProjectController.h"
+#include "platform/Defaults.h"
+#include "support/Screenshot.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "support/ios/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DependencyRig;
+
+// The Android library screen on a one-module Gradle project, with the real controller, the real
+// scan and a loopback Maven repository.
+struct AndroidScreen {
+    AndroidScreen() : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+        controller = fixture.make();
+        DependencyListView::Port port;
+        port.resolveTarget = [this](AppPlatform) {
+            LibraryTarget target = project.target();
+            target.module = qs("app");
+            return target;
+        };
+        port.formProjectName = [](AppPlatform) { return qs("Mosaic"); };
+        port.isBuilding = [](const QString &) { return false; };
+        PageContext context;
+        context.title = qs("라이브러리");
+        context.platform = AppPlatform::android;
+        view = std::make_unique<DependencyListView>(AppPlatform::android, *controller, projects, port, context);
+        view->resize(1280, 800);
+        view->show();
+    }
+    QStringList column(int index) const {
+        QStringList texts;
+        for (int row = 0; row < view->table()->topLevelItemCount(); ++row)
+            texts << view->table()->topLevelItem(row)->text(index);
+        return texts;
+    }
+    int row(const QString &name) const { return int(column(0).indexOf(name)); }
+    bool scanned() const { return !controller->android().isLoading && !controller->android().dependencies.isEmpty(); }
+
+    QTemporaryDir dir;
+    Fixture fixture;
+    GradleProject project;
+    Defaults defaults;
+    LibraryProjectController projects;
+    std::unique_ptr<DependencyController> controller;
+    std::unique_ptr<DependencyListView> view;
+};
+
+TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    const qsizetype listed = screen.controller->visibleDependencies(AppPlatform::android).size();
+    EXPECT_EQ(screen.view->table()->topLevelItemCount(), listed);
+    EXPECT_GE(screen.row(qs("okhttp")), 0);
+    EXPECT_GE(screen.row(qs("vendor-sdk-2.1.0.jar")), 0);
+    EXPECT_EQ(screen.view->table()->headerItem()->text(3), qs("16KB · NDK"));
+    EXPECT_EQ(screen.view->subtitle()->text(), screen.controller->android().projectLabel + qs(" · %1개").arg(listed));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-list-android"));
+
+    // A kind in the sidebar narrows the table; the choice outlives a search that hides it.
+    const DependencyListView::Snapshot shot = screen.view->snapshot();
+    const auto gradleEntry = std::find_if(shot.entries.cbegin(), shot.entries.cend(), [](const DependencySidebarEntry &e) {
+        return e.selection == DependencySidebarSelection::ofKind(ProjectDependency::Kind::gradle);
+    });
+    ASSERT_NE(gradleEntry, shot.entries.cend());
+    screen.view->sidebar()->setCurrentRow(int(gradleEntry - shot.entries.cbegin()));
+    EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
+    screen.controller->setSearchText(qs("vendor"));
+    EXPECT_EQ(screen.view->snapshot().selection, DependencySidebarSelection::all());
+    EXPECT_FALSE(screen.column(0).isEmpty());
+    EXPECT_EQ(screen.column(0).filter(qs("vendor-sdk")), screen.column(0));
+    screen.controller->setSearchText(qs("nothing-matches"));
+    EXPECT_FALSE(screen.view->table()->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(screen.view->emptyListMessage(), qs("조건에 맞는 라이브러리가 없습니다."));
+    screen.controller->setSearchText(QString());
+    EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
+}
+
+TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
+    AndroidScreen screen;
+    screen.fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    ASSERT_TRUE(screen.view->lookupButton()->isEnabled());
+    screen.view->lookupButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
+    const int row = screen.row(qs("okhttp"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(screen.column(2).at(row).startsWith(qs("4.12.0")));
+
+    QTreeWidgetItem *item = screen.view->table()->topLevelItem(row);
+    const QString okhttp = item->data(0, Qt::UserRole).toString();
+    screen.view->table()->setCurrentItem(item);
+    EXPECT_EQ(screen.view->selectedDependencyID(), okhttp);
+    ASSERT_TRUE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
+    ASSERT_TRUE(screen.view->updateButton()->isEnabled());
+    screen.view->updateButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !screen.controller->updatingKey() && screen.column(1).contains(qs("4.12.0"));
+    }));
+    EXPECT_TRUE(screen.project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
+    EXPECT_EQ(screen.view->message()->text(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
+    EXPECT_EQ(screen.view->message()->color(), VeskTint(VeskColor::ok));
+}
+
+TEST(DependencyListView, WithoutAProjectItAsksForOne) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    DependencyController controller(DependencyController::Services{});
+    DependencyListView::Port port;
+    port.resolveTarget = [](AppPlatform) { return LibraryTarget{}; };
+    PageContext context;
+    context.platform = AppPlatform::ios;
+    DependencyListView view(AppPlatform::ios, controller, projects, port, context);
+    view.show();
+    EXPECT_EQ(view.subtitle()->text(), qs("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다."));
+    EXPECT_EQ(view.emptyListMessage(), qs("프로젝트를 먼저 선택하세요."));
+    EXPECT_EQ(view.table()->headerItem()->text(3), qs("업체"));
+    EXPECT_FALSE(view.lookupButton()->isEnabled());
+    EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
+}
+
+} // namespace
