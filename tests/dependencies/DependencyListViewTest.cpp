@@ -130,4 +130,46 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
     EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
 }
 
+TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    int scans = 0;
+    DependencyController::Services services;
+    services.scanAndroid = [&scans](const QString &, const QString &) {
+        ++scans;
+        return QList<ProjectDependency>{};
+    };
+    DependencyController controller(services);
+    QString formKey = qs("/p|app|main");
+    bool ownPick = false;
+    std::function<void()> formChanged;
+    DependencyListView::Port port;
+    port.resolveTarget = [&](AppPlatform) {
+        LibraryTarget target;
+        target.isLibraryChoice = ownPick;
+        target.gradleRootPath = qs("/p");
+        target.module = qs("app");
+        return target;
+    };
+    port.formKey = [&](AppPlatform) { return formKey; };
+    port.watchForms = [&](QObject *, std::function<void()> changed) { formChanged = std::move(changed); };
+    PageContext context;
+    context.platform = AppPlatform::android;
+    DependencyListView view(AppPlatform::android, controller, projects, port, context);
+    ASSERT_TRUE(formChanged);
+    auto scanned = [&] { return !controller.android().isLoading; };
+
+    formChanged(); // nothing of the form changed
+    formKey = qs("/p|app|feature");
+    formChanged();
+    ASSERT_TRUE(TestSupport::waitUntil(scanned));
+    EXPECT_EQ(scans, 1);
+    ownPick = true;
+    formKey = qs("/q|app|main");
+    formChanged();
+    ASSERT_TRUE(TestSupport::waitUntil(scanned));
+    EXPECT_EQ(scans, 1);
+}
+
 } // namespace

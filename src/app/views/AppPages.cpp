@@ -155,6 +155,19 @@ void AppPages::registerServices() {
         return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().projectDisplayName();
     };
     libraryPort.isBuilding = isBuilding;
+    libraryPort.formKey = [app](AppPlatform platform) {
+        if (platform == AppPlatform::ios)
+            return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;
+        const APKFormController &form = app->apkForm();
+        return form.gradleRootPath() + QLatin1Char('|') + form.selectedModule() + QLatin1Char('|') + form.git().branch;
+    };
+    libraryPort.watchForms = [app](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(&app->ipaForm(), &IPAFormController::formChanged, receiver, changed);
+        QObject::connect(&app->ipaForm(), &IPAFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::gradleRootPathChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::selectedModuleChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::gitChanged, receiver, changed);
+    };
     m_services.keep(std::move(libraryPort));
 
     Defaults *defaults = &c.defaults();

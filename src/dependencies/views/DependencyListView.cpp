@@ -63,6 +63,10 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     });
     connect(this, &ShellPage::activated, this, &DependencyListView::activate);
     m_projectKey = libraryProjectKey();
+    if (m_port.formKey)
+        m_formKey = m_port.formKey(m_platform);
+    if (m_port.watchForms)
+        m_port.watchForms(this, [this] { formChanged(); });
     refresh();
 }
 
@@ -310,6 +314,17 @@ QString DependencyListView::libraryProjectKey() const {
     }
     const auto &pick = m_projects.ios();
     return pick ? pick->path : QString();
+}
+
+// A new project, module or branch on the app-build form rescans only while the library follows
+// the form.
+void DependencyListView::formChanged() {
+    const QString key = m_port.formKey ? m_port.formKey(m_platform) : QString();
+    if (key == m_formKey)
+        return;
+    m_formKey = key;
+    if (!m_port.resolveTarget(m_platform).isLibraryChoice)
+        rescan();
 }
 
 void DependencyListView::activate() {

@@ -37,6 +37,10 @@ public:
         std::function<LibraryTarget(AppPlatform)> resolveTarget;
         std::function<QString(AppPlatform)> formProjectName;
         std::function<bool(const QString &projectFile)> isBuilding;
+        // The app-build form's project, module and Git branch as one text, and a way to hear
+        // of its changes (the receiver ends the connection).
+        std::function<QString(AppPlatform)> formKey;
+        std::function<void(QObject *receiver, std::function<void()> changed)> watchForms;
     };
 
     // The values the area below the bars is drawn from, computed afresh on every change.
@@ -88,6 +92,7 @@ private:
     void activate();
     void presentReadmeSheet();
     QString libraryProjectKey() const;
+    void formChanged();
 
     AppPlatform m_platform;
     DependencyController &m_controller;
@@ -96,6 +101,7 @@ private:
     std::optional<QString> m_selectedID;
     DependencySidebarSelection m_sidebarSelection;
     QString m_projectKey;
+    QString m_formKey;
     bool m_refreshing = false;
 
     VeskLabel *m_subtitle = nullptr;
