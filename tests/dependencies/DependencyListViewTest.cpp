@@ -81,7 +81,7 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     EXPECT_EQ(screen.column(0).filter(qs("vendor-sdk")), screen.column(0));
     screen.controller->setSearchText(qs("nothing-matches"));
     EXPECT_FALSE(screen.view->table()->isVisibleTo(screen.view.get()));
-    EXPECT_EQ(screen.view->emptyListMessage(), qs("조건에 맞는 라이브러리가 없습니다."));
+    EXPECT_EQ(screen.view->emptyListMessage(), qs("검색 조건에 맞는 항목이 없습니다."));
     screen.controller->setSearchText(QString());
     EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
 }

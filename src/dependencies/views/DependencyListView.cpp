@@ -403,9 +403,9 @@ QString DependencyListView::emptyListMessage() const {
         return tr("읽는 중…");
     if (state.projectLabel.isEmpty())
         return tr("프로젝트를 먼저 선택하세요.");
-    if (!m_controller.searchText().isEmpty() || m_controller.kindFilter())
-        return tr("조건에 맞는 라이브러리가 없습니다.");
-    return tr("외부 라이브러리가 없습니다.");
+    if (m_controller.searchText().isEmpty() && !m_controller.kindFilter())
+        return tr("외부 라이브러리를 찾지 못했습니다.");
+    return tr("검색 조건에 맞는 항목이 없습니다.");
 }
 
 std::optional<QString> DependencyListView::updateBlockedReason(const ProjectDependency &dependency) const {
