@@ -132,6 +132,10 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     GradleProject project;
     project.gradlew(recordedReport);
     auto controller = fixture.make();
+    // The module comes with or without Gradle's leading ":"; the label shows it once.
+    controller->scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
     controller->scanAndroid(project.root(), qs("app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
     EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
