@@ -1,4 +1,5 @@
 #include "dependencies/views/DependencyListView.h"
+#include "dependencies/views/VendorNotePane.h"
 
 #include "dependencies/DependencyControllerRig.h"
 #include "dependencies/LibraryProjectController.h"
@@ -170,6 +171,84 @@ TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
     formChanged();
     ASSERT_TRUE(TestSupport::waitUntil(scanned));
     EXPECT_EQ(scans, 1);
+}
+
+TEST(DependencyListView, ChoosesTheVendorNotePaneOverTheDetailPaneByNoteAndKind) {
+    using Kind = ProjectDependency::Kind;
+    using Pane = DependencyListView::DetailPane;
+    const std::pair<Kind, Pane> withoutNote[] = {
+        {Kind::swiftPackage, Pane::dependency}, {Kind::gradle, Pane::dependency},
+        {Kind::gradlePlugin, Pane::dependency}, {Kind::transitive, Pane::dependency},
+        {Kind::localArchive, Pane::dependency}, {Kind::cocoaPods, Pane::none},
+        {Kind::carthage, Pane::none},           {Kind::framework, Pane::none},
+        {Kind::staticLibrary, Pane::none},      {Kind::internalModule, Pane::none},
+    };
+    for (const auto &[kind, pane] : withoutNote) {
+        ProjectDependency dependency;
+        dependency.kind = kind;
+        EXPECT_EQ(DependencyListView::detailPaneFor(dependency), pane) << int(kind);
+        dependency.vendorNote = VendorNote{};
+        EXPECT_EQ(DependencyListView::detailPaneFor(dependency), Pane::vendorNote) << int(kind);
+    }
+}
+
+TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
+    AndroidScreen screen;
+    TestSupport::writeFile(screen.project.root() + qs("/app/libs/README.md"),
+                           "# Vendor SDK\n\n## 업체\n- Acme Corp\n\n## Framework 정보\n- 결제 모듈\n\n"
+                           "## 변경 내역\n- 2026-03-01: v2.1.0 올림\n- 2025-11-20: v2.0.0 처음 넣음\n");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    screen.view->rescan();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return screen.scanned() && screen.row(qs("vendor-sdk-2.1.0.jar")) >= 0
+               && screen.view->snapshot().shown.at(screen.row(qs("vendor-sdk-2.1.0.jar"))).vendorNote;
+    }));
+    // Declared through files(...) and lying in libs, the jar is one row.
+    EXPECT_EQ(screen.column(0).count(qs("vendor-sdk-2.1.0.jar")), 1);
+
+    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("vendor-sdk-2.1.0.jar"))));
+    QWidget *pane = screen.view->vendorNotePane();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(pane->findChild<VeskLabel *>(qs("vendorNoteTitle"))->text(), qs("Vendor SDK"));
+    EXPECT_EQ(pane->findChild<VeskLabel *>(qs("readmePath"))->text(), qs("app/libs/README.md"));
+    EXPECT_FALSE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-vendor-note"));
+
+    pane->findChild<QAbstractButton *>(qs("closeVendorNote"))->click();
+    EXPECT_EQ(screen.view->selectedDependencyID(), std::nullopt);
+    EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+    EXPECT_EQ(screen.view->table()->currentItem(), nullptr);
+
+    // A Gradle library without a note gets the detail pane instead.
+    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
+    EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+}
+
+TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {
+    const char *cases[][3] = {
+        {"/w/App/Vendor/Lib/README.md", "/w/App", "Vendor/Lib/README.md"},
+        {"/w/App/Vendor/Lib/README.md", "/w/App/", "Vendor/Lib/README.md"},
+        {"/elsewhere/README.md", "/w/App", "/elsewhere/README.md"},
+        {"/w/App/README.md", "", "/w/App/README.md"},
+    };
+    for (const auto &[path, folder, shown] : cases)
+        EXPECT_EQ(VendorNotePane::readmeDisplayPath(qs(path), qs(folder)), qs(shown)) << path << " " << folder;
+}
+
+TEST(VendorNotePane, FallsBackToTheLibraryNameAndHidesEmptyParts) {
+    ProjectDependency dependency;
+    dependency.name = qs("Lib.xcframework");
+    VendorNote note;
+    note.sourcePath = qs("/w/App/Lib/README.md");
+    VendorNotePane pane(note, dependency, qs("/w/App"));
+    EXPECT_EQ(pane.findChild<VeskLabel *>(qs("vendorNoteTitle"))->text(), qs("Lib.xcframework"));
+    EXPECT_EQ(pane.findChild<QWidget *>(qs("vendorChip")), nullptr);
+    QStringList texts;
+    for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+        texts << label->text();
+    EXPECT_FALSE(texts.contains(qs("용도")));
+    EXPECT_TRUE(texts.contains(qs("기록 없음")));
 }
 
 } // namespace

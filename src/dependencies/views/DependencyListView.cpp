@@ -2,6 +2,7 @@
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/VendorNotePane.h"
 #include "ui/DeferredContent.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskLabel.h"
@@ -273,6 +274,9 @@ void DependencyListView::build() {
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
     listColumn->addWidget(m_table, 3);
+    m_noteHost = new QWidget(list);
+    row(m_noteHost, 0, {})->setAlignment(Qt::AlignTop);
+    listColumn->addWidget(m_noteHost);
     m_detail = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, list);
     m_detail->setWrap(true);
     m_detail->setMaxLines(8);
@@ -573,8 +577,54 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     m_folderLine->setText(folder ? folderDisplayName(shot.selection.text) : QString());
 }
 
+DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDependency &dependency) {
+    if (dependency.vendorNote)
+        return DetailPane::vendorNote;
+    using Kind = ProjectDependency::Kind;
+    switch (dependency.kind) {
+    case Kind::swiftPackage:
+    case Kind::gradle:
+    case Kind::gradlePlugin:
+    case Kind::transitive:
+    case Kind::localArchive:
+        return DetailPane::dependency;
+    default:
+        return DetailPane::none;
+    }
+}
+
+void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> &dependency) {
+    const bool shows = dependency && detailPaneFor(*dependency) == DetailPane::vendorNote;
+    const QString root = projectRootPath();
+    // The pane is built again only when what it shows changed, so a text selected in it survives
+    // the controller's other changes.
+    const QString key = shows ? dependency->id() + QLatin1Char('\n') + root : QString();
+    const std::optional<VendorNote> note = shows ? dependency->vendorNote : std::nullopt;
+    if (key == m_notePaneKey && note == m_notePaneNote && (m_notePane != nullptr) == shows)
+        return;
+    // Its own close button may be the one asking; it goes once that click is handled.
+    if (m_notePane) {
+        m_notePane->hide();
+        m_notePane->deleteLater();
+    }
+    m_notePane = nullptr;
+    m_notePaneKey = key;
+    m_notePaneNote = note;
+    m_noteHost->setVisible(shows);
+    if (!shows)
+        return;
+    auto *pane = new VendorNotePane(*note, *dependency, root, m_noteHost);
+    connect(pane, &VendorNotePane::closeRequested, this, [this] { selectDependency(std::nullopt); });
+    m_noteHost->layout()->addWidget(pane);
+    pane->show();
+    m_notePane = pane;
+}
+
 void DependencyListView::refreshDetail(const Snapshot &shot) {
-    const std::optional<ProjectDependency> dependency = selectedDependency(shot);
+    std::optional<ProjectDependency> dependency = selectedDependency(shot);
+    refreshNotePane(dependency);
+    if (dependency && detailPaneFor(*dependency) != DetailPane::dependency)
+        dependency.reset();
     m_detail->setVisible(dependency.has_value());
     m_update->setVisible(dependency.has_value() && m_controller.hasNewerVersion(*dependency));
     if (!dependency)

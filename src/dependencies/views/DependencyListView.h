@@ -53,6 +53,11 @@ public:
         QHash<QString, QString> nativeBadges; // by location
     };
 
+    // Which pane the selected library gets under the table: its folder's vendor note whenever it
+    // has one, else the library's details for the kinds that have any to show.
+    enum class DetailPane { none, vendorNote, dependency };
+    static DetailPane detailPaneFor(const ProjectDependency &dependency);
+
     explicit DependencyListView(const PageContext &context);
     DependencyListView(AppPlatform platform, DependencyController &controller, LibraryProjectController &projects,
                        Port port, const PageContext &context);
@@ -75,6 +80,7 @@ public:
     QListWidget *sidebar() const { return m_sidebar; }
     VeskOutlineButton *lookupButton() const { return m_lookup; }
     VeskOutlineButton *updateButton() const { return m_update; }
+    QWidget *vendorNotePane() const { return m_notePane; }
     VeskLabel *subtitle() const { return m_subtitle; }
     VeskLabel *message() const { return m_message; }
 
@@ -88,6 +94,7 @@ private:
     void refreshSidebar(const Snapshot &snapshot);
     void refreshTable(const Snapshot &snapshot);
     void refreshDetail(const Snapshot &snapshot);
+    void refreshNotePane(const std::optional<ProjectDependency> &dependency);
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -119,6 +126,10 @@ private:
     VeskLabel *m_empty = nullptr;
     QTreeWidget *m_table = nullptr;
     VeskLabel *m_detail = nullptr;
+    QWidget *m_noteHost = nullptr;
+    QWidget *m_notePane = nullptr;
+    QString m_notePaneKey;
+    std::optional<VendorNote> m_notePaneNote;
     VeskOutlineButton *m_update = nullptr;
     QWidget *m_readmeSheet = nullptr;
     QScrollArea *m_scroll = nullptr;

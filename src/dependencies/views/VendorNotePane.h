@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dependencymodel/ProjectDependency.h"
+#include "dependencymodel/VendorNote.h"
+
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+
+// The README vendor note of the library selected in the dependency table: title, vendor, the
+// note's sections and its file on the left, the change history on the right.
+class VendorNotePane : public QWidget {
+    Q_OBJECT
+public:
+    // projectFolder is the shown project's root; the README path reads relative to it.
+    VendorNotePane(const VendorNote &note, const ProjectDependency &dependency, const QString &projectFolder,
+                   QWidget *parent = nullptr);
+
+    // One detail line: a 96-point label and a selectable value that wraps as far as it needs.
+    static QWidget *detailRow(const QString &label, const QString &value, bool monospaced, QWidget *parent);
+    // The "변경 내역" heading and the entries, newest first and marked.
+    static QWidget *changeHistory(const VendorNote &note, QWidget *parent);
+    // The README's path with the project folder taken off; the full path outside the project.
+    static QString readmeDisplayPath(const QString &path, const QString &projectFolder);
+
+Q_SIGNALS:
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *header(const VendorNote &note, const ProjectDependency &dependency);
+};
