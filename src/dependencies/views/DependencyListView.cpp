@@ -593,6 +593,20 @@ DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDe
     }
 }
 
+QList<DetailLine> DependencyListView::nativeLibraryRows(const ProjectDependency &dependency) const {
+    if (m_platform != AppPlatform::android)
+        return {};
+    const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+    if (!key)
+        return {};
+    const auto result = m_controller.nativeScans().constFind(*key);
+    if (result != m_controller.nativeScans().cend())
+        return NativeLibraryRows::rows(result.value(), QDir::homePath());
+    if (m_controller.isScanningNative())
+        return {DetailLine{tr("네이티브"), tr("확인 중…")}};
+    return {};
+}
+
 void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> &dependency) {
     const bool shows = dependency && detailPaneFor(*dependency) == DetailPane::vendorNote;
     const QString root = projectRootPath();
@@ -600,7 +614,8 @@ void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> 
     // the controller's other changes.
     const QString key = shows ? dependency->id() + QLatin1Char('\n') + root : QString();
     const std::optional<VendorNote> note = shows ? dependency->vendorNote : std::nullopt;
-    if (key == m_notePaneKey && note == m_notePaneNote && (m_notePane != nullptr) == shows)
+    const QList<DetailLine> nativeRows = shows ? nativeLibraryRows(*dependency) : QList<DetailLine>{};
+    if (key == m_notePaneKey && note == m_notePaneNote && nativeRows == m_notePaneRows && (m_notePane != nullptr) == shows)
         return;
     // Its own close button may be the one asking; it goes once that click is handled.
     if (m_notePane) {
@@ -610,10 +625,11 @@ void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> 
     m_notePane = nullptr;
     m_notePaneKey = key;
     m_notePaneNote = note;
+    m_notePaneRows = nativeRows;
     m_noteHost->setVisible(shows);
     if (!shows)
         return;
-    auto *pane = new VendorNotePane(*note, *dependency, root, m_noteHost);
+    auto *pane = new VendorNotePane(*note, *dependency, root, nativeRows, m_noteHost);
     connect(pane, &VendorNotePane::closeRequested, this, [this] { selectDependency(std::nullopt); });
     m_noteHost->layout()->addWidget(pane);
     pane->show();

@@ -3,6 +3,7 @@
 #include "base/AppPlatform.h"
 #include "dependencies/DependencySidebar.h"
 #include "dependencies/LibraryTarget.h"
+#include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
 #include "ui/ShellPage.h"
 
@@ -68,6 +69,9 @@ public:
     QString folderDisplayName(const QString &path) const;
     QString projectRootPath() const;
     QString emptyListMessage() const;
+    // The native-file lines of an Android library's detail panes; none on iOS or for a library
+    // without native files to scan.
+    QList<DetailLine> nativeLibraryRows(const ProjectDependency &dependency) const;
     // Why the update of a library cannot run now; none when it can.
     std::optional<QString> updateBlockedReason(const ProjectDependency &dependency) const;
 
@@ -130,6 +134,7 @@ private:
     QWidget *m_notePane = nullptr;
     QString m_notePaneKey;
     std::optional<VendorNote> m_notePaneNote;
+    QList<DetailLine> m_notePaneRows;
     VeskOutlineButton *m_update = nullptr;
     QWidget *m_readmeSheet = nullptr;
     QScrollArea *m_scroll = nullptr;

@@ -61,7 +61,7 @@ private:
 } // namespace
 
 VendorNotePane::VendorNotePane(const VendorNote &note, const ProjectDependency &dependency,
-                               const QString &projectFolder, QWidget *parent)
+                               const QString &projectFolder, const QList<DetailLine> &nativeRows, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("vendorNotePane"));
     VeskStyle::follow(this);
@@ -75,6 +75,8 @@ VendorNotePane::VendorNotePane(const VendorNote &note, const ProjectDependency &
     leftColumn->addWidget(header(note, dependency));
     if (!note.summary.isEmpty())
         leftColumn->addWidget(detailRow(tr("용도"), note.summary, false, left));
+    for (const DetailLine &line : nativeRows)
+        leftColumn->addWidget(detailRow(line.label, line.value, line.monospaced, left));
     for (const VendorNote::Section &section : note.sections)
         leftColumn->addWidget(detailRow(section.title, section.lines.join(QLatin1Char('\n')), false, left));
     auto *path = new VeskLabel(readmeDisplayPath(note.sourcePath, projectFolder), 10.5, QFont::Normal,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
 #include "dependencymodel/VendorNote.h"
 
@@ -14,8 +15,9 @@ class VendorNotePane : public QWidget {
     Q_OBJECT
 public:
     // projectFolder is the shown project's root; the README path reads relative to it.
+    // nativeRows are the library's native-file lines (none on iOS).
     VendorNotePane(const VendorNote &note, const ProjectDependency &dependency, const QString &projectFolder,
-                   QWidget *parent = nullptr);
+                   const QList<DetailLine> &nativeRows = {}, QWidget *parent = nullptr);
 
     // One detail line: a 96-point label and a selectable value that wraps as far as it needs.
     static QWidget *detailRow(const QString &label, const QString &value, bool monospaced, QWidget *parent);
