@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -324,7 +325,11 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
         ++scans;
         return QList<ProjectDependency>{gradle(qs("com.x:lib"), qs("1.0.0"))};
     };
-    fixture.services.updateGradle = [](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+    // The update ends only once the user has moved on; an update that ended at once would rightly
+    // rescan the module it started on.
+    auto movedOn = std::make_shared<QSemaphore>();
+    fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+        movedOn->acquire();
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };
     auto controller = fixture.make();
@@ -338,6 +343,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     controller->startUpdate(dependency, target, AppPlatform::android);
     // The user moves to another module while the update runs.
     controller->scanAndroid(qs("/p"), qs("lib"));
+    movedOn->release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey() && !controller->android().isLoading; }));
     EXPECT_EQ(controller->updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
     EXPECT_EQ(controller->updateError(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
