@@ -5,6 +5,7 @@
 #include "dependencies/LibraryProjectController.h"
 #include "platform/Defaults.h"
 #include "support/Screenshot.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -223,6 +224,16 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     // A Gradle library without a note gets the detail pane instead.
     screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+
+    // The libs folder's header tells what its note says.
+    screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+    screen.view->selectSidebar(DependencySidebarSelection::folder(screen.project.root() + qs("/app/libs")));
+    ASSERT_TRUE(screen.view->folderSummary()->isVisibleTo(screen.view.get()));
+    QStringList said;
+    for (const VeskLabel *label : screen.view->folderSummary()->findChildren<VeskLabel *>())
+        said << label->text();
+    EXPECT_EQ(said, (QStringList{qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-folder-readme"));
 }
 
 TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {
@@ -249,6 +260,41 @@ TEST(VendorNotePane, FallsBackToTheLibraryNameAndHidesEmptyParts) {
         texts << label->text();
     EXPECT_FALSE(texts.contains(qs("용도")));
     EXPECT_TRUE(texts.contains(qs("기록 없음")));
+}
+
+TEST(VendorNotePane, SummarisesAFoldersReadmeInItsHeader) {
+    VendorNote full;
+    full.vendor = qs("Acme Corp");
+    full.summary = qs("결제 모듈");
+    full.changelog = {qs("2026-03-01: v2.1.0 올림"), qs("2025-11-20: v2.0.0")};
+    const VendorNote empty;
+    const struct {
+        const char *name;
+        const char *folder;
+        std::optional<VendorNote> note;
+        QStringList texts;
+        VeskColor firstColor;
+    } cases[] = {
+        {"remote libraries", "", full, {qs("Package.resolved · Gradle 원격 의존성")}, VeskColor::inkTertiary},
+        {"note", "/p/app/libs", full, {qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}, VeskColor::inkSecondary},
+        {"note without vendor, purpose and changes", "/p/app/libs", empty, {QString()}, VeskColor::inkSecondary},
+        {"no note", "/p/app/libs", std::nullopt, {qs("README.md 없음")}, VeskColor::warn},
+    };
+    for (const auto &c : cases) {
+        QWidget parent;
+        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent);
+        QStringList texts;
+        const QList<VeskLabel *> labels = summary->findChildren<VeskLabel *>();
+        for (const VeskLabel *label : labels)
+            texts << label->text();
+        EXPECT_EQ(texts, c.texts) << c.name;
+        ASSERT_FALSE(labels.isEmpty()) << c.name;
+        EXPECT_EQ(labels.first()->color(), VeskTint(c.firstColor)) << c.name;
+        const QList<QWidget *> children = summary->findChildren<QWidget *>();
+        const auto symbols = std::count_if(children.cbegin(), children.cend(),
+                                           [](QWidget *w) { return dynamic_cast<VeskSymbolView *>(w) != nullptr; });
+        EXPECT_EQ(symbols, *c.folder ? 1 : 0) << c.name;
+    }
 }
 
 } // namespace

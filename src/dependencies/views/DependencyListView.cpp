@@ -262,6 +262,9 @@ void DependencyListView::build() {
     folderRow->addWidget(m_folderLine, 1);
     folderRow->addWidget(m_readme);
     listColumn->addWidget(folder);
+    m_folderSummaryHost = new QWidget(list);
+    row(m_folderSummaryHost, 0, {});
+    listColumn->addWidget(m_folderSummaryHost);
     m_empty = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::inkTertiary, list);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWrap(true);
@@ -575,6 +578,17 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     const bool folder = shot.selection.which == DependencySidebarSelection::Case::folder;
     m_folderLine->parentWidget()->setVisible(folder);
     m_folderLine->setText(folder ? folderDisplayName(shot.selection.text) : QString());
+    m_folderSummaryHost->setVisible(folder);
+    qDeleteAll(m_folderSummaryHost->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (folder) {
+        std::optional<VendorNote> note;
+        for (const ProjectDependency &dependency : shot.shown)
+            if ((note = dependency.vendorNote))
+                break;
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        m_folderSummaryHost->layout()->addWidget(summary);
+        summary->show();
+    }
 }
 
 DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDependency &dependency) {

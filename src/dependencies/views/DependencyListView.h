@@ -85,6 +85,7 @@ public:
     VeskOutlineButton *lookupButton() const { return m_lookup; }
     VeskOutlineButton *updateButton() const { return m_update; }
     QWidget *vendorNotePane() const { return m_notePane; }
+    QWidget *folderSummary() const { return m_folderSummaryHost; }
     VeskLabel *subtitle() const { return m_subtitle; }
     VeskLabel *message() const { return m_message; }
 
@@ -131,6 +132,7 @@ private:
     QTreeWidget *m_table = nullptr;
     VeskLabel *m_detail = nullptr;
     QWidget *m_noteHost = nullptr;
+    QWidget *m_folderSummaryHost = nullptr;
     QWidget *m_notePane = nullptr;
     QString m_notePaneKey;
     std::optional<VendorNote> m_notePaneNote;

@@ -182,6 +182,41 @@ QWidget *VendorNotePane::changeHistory(const VendorNote &note, QWidget *parent) 
     return host;
 }
 
+QWidget *VendorNotePane::folderReadmeSummary(const QString &folderPath, const std::optional<VendorNote> &note,
+                                             QWidget *parent) {
+    auto *host = new QWidget(parent);
+    host->setObjectName(QStringLiteral("folderReadmeSummary"));
+    auto *layout = new QHBoxLayout(host);
+    layout->setContentsMargins({});
+    layout->setSpacing(6);
+    layout->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    auto text = [host, layout](const QString &value, VeskColor color) {
+        auto *label = new VeskLabel(value, 11, QFont::Normal, color, host);
+        label->setElide(Qt::ElideRight);
+        layout->addWidget(label);
+    };
+    if (folderPath.isEmpty()) {
+        text(tr("Package.resolved · Gradle 원격 의존성"), VeskColor::inkTertiary);
+    } else if (note) {
+        // The green file icon; the icon table has no filled form of it.
+        layout->addWidget(new VeskSymbolView(QStringLiteral("doc.text"), 10, QFont::DemiBold, VeskColor::ok, true,
+                                             1.15, host));
+        QStringList said;
+        for (const QString &part : {note->vendor, note->summary})
+            if (!part.isEmpty())
+                said << part;
+        text(said.join(QStringLiteral(" \u00b7 ")), VeskColor::inkSecondary);
+        if (!note->changelog.isEmpty() && !note->changelog.first().isEmpty())
+            text(tr("· 최근 %1").arg(note->changelog.first()), VeskColor::inkTertiary);
+    } else {
+        layout->addWidget(new VeskSymbolView(QStringLiteral("doc.text"), 10, QFont::Normal, VeskColor::warn, true,
+                                             1.15, host));
+        text(tr("README.md 없음"), VeskColor::warn);
+    }
+    layout->addStretch(1);
+    return host;
+}
+
 QString VendorNotePane::readmeDisplayPath(const QString &path, const QString &projectFolder) {
     if (projectFolder.isEmpty())
         return path;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QHBoxLayout;
 
 // The README vendor note of the library selected in the dependency table: title, vendor, the
@@ -23,6 +25,10 @@ public:
     static QWidget *detailRow(const QString &label, const QString &value, bool monospaced, QWidget *parent);
     // The "변경 내역" heading and the entries, newest first and marked.
     static QWidget *changeHistory(const VendorNote &note, QWidget *parent);
+    // One line under a folder's header: what its README note says, that it has none, or for the
+    // remote libraries (empty folder) where they come from.
+    static QWidget *folderReadmeSummary(const QString &folderPath, const std::optional<VendorNote> &note,
+                                        QWidget *parent);
     // The README's path with the project folder taken off; the full path outside the project.
     static QString readmeDisplayPath(const QString &path, const QString &projectFolder);
 
