@@ -75,10 +75,12 @@ void sortVersionsDescending(QStringList &versions) {
                      [](const QString &a, const QString &b) { return AndroidToolchain::numericCompare(a, b) > 0; });
 }
 
+bool Library::isSixtyFourBit() const { return sixtyFourBitABIs().contains(abi); }
+
 std::optional<bool> Result::pageSizeVerdict() const {
     bool judged = false;
     for (const Library &library : libraries) {
-        if (!sixtyFourBitABIs().contains(library.abi) || !library.loadAlignment)
+        if (!library.isSixtyFourBit() || !library.loadAlignment)
             continue;
         judged = true;
         if (*library.loadAlignment < pageSizeThreshold)

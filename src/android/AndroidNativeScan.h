@@ -42,6 +42,9 @@ struct Library {
     std::optional<QString> ndkBuild;
     std::optional<int64_t> apiLevel;
     bool operator==(const Library &) const = default;
+
+    // arm64-v8a or x86_64, the ABIs whose page alignment decides whether the library loads.
+    bool isSixtyFourBit() const;
 };
 
 struct ELFFacts {

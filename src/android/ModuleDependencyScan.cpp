@@ -5,6 +5,7 @@
 #include "android/ModuleVariables.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 namespace AndroidDependencyInspector {
@@ -62,10 +63,23 @@ QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &ro
             if ((note = VendorNote::parseMarkdown(*text, path)))
                 break;
     }
+    // A file the build script already names through files(...) is the same library; listing it
+    // again from the folder would show it twice.
+    QHash<QString, qsizetype> declaredFiles;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (found[i].kind == ProjectDependency::Kind::localArchive)
+            declaredFiles.insert(QDir::cleanPath(QDir(found[i].folder).filePath(found[i].name)), i);
     for (const QString &name : QDir(libs).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                     QDir::NoSort)) {
         if (!name.endsWith(QLatin1String(".aar")) && !name.endsWith(QLatin1String(".jar")))
             continue;
+        if (const auto declared = declaredFiles.constFind(QDir::cleanPath(QDir(libs).filePath(name)));
+            declared != declaredFiles.cend()) {
+            ProjectDependency &listed = found[declared.value()];
+            if (!listed.vendorNote)
+                listed.vendorNote = note;
+            continue;
+        }
         ProjectDependency record;
         record.name = name;
         record.version = libraryFileVersion(name);

@@ -1,6 +1,7 @@
 #include "dependencies/DependencyController.h"
 
 #include "android/GradleLauncher.h"
+#include "android/GradleText.h"
 #include "android/DependencyTreeParser.h"
 #include "android/ModuleDependencyScan.h"
 #include "dependencies/ios/IOSDependencyScan.h"
@@ -206,8 +207,11 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
         });
 }
 
-void DependencyController::scanAndroid(const QString &projectPath, const QString &module) {
+void DependencyController::scanAndroid(const QString &projectPath, const QString &givenModule) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    // The forms and stored choices name a module with or without Gradle's leading ":"; the label,
+    // the scan and the native scan all use the bare name.
+    const QString module = GradleText::trimColons(givenModule);
     const ResultGuard guard(this, m_androidGeneration);
     if (m_latestProjectKeys.find(AppPlatform::android) == m_latestProjectKeys.end() ||
         m_latestProjectKeys[AppPlatform::android] != projectPath) {

@@ -1,5 +1,6 @@
 #include "dependencies/DependencyController.h"
 
+#include "android/GradleText.h"
 #include "base/SemanticVersion.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
@@ -313,7 +314,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
     if (request.platform == AppPlatform::ios && known && recorded->second == request.project.projectFilePath) {
         scanIOS(request.project.projectFilePath, request.project.isWorkspace);
     } else if (request.platform == AppPlatform::android && known &&
-               recorded->second == request.project.gradleRootPath && m_androidModuleKey == request.project.module) {
+               recorded->second == request.project.gradleRootPath && m_androidModuleKey == GradleText::trimColons(request.project.module)) {
         scanAndroid(request.project.gradleRootPath, request.project.module);
     } else {
         m_updateMessage += tr(" · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다");

@@ -398,8 +398,11 @@ TEST(ModuleDependencyScan, ListsDeclarationsPluginsAndLocalLibraries) {
     EXPECT_EQ(found[3].version, qs("4.4.2"));
     QStringList local = ids.mid(4);
     local.sort();
-    EXPECT_EQ(local, QStringList({qs("로컬 aar/jar|acme-2.0.aar|:app/libs/acme-2.0.aar"),
-                                  qs("로컬 aar/jar|tool_v3.0.x.jar|:app/libs/tool_v3.0.x.jar")}));
+    // The aar the script names through files(...) is listed once, with the folder's note.
+    EXPECT_EQ(local, QStringList({qs("로컬 aar/jar|tool_v3.0.x.jar|:app/libs/tool_v3.0.x.jar")}));
+    ASSERT_TRUE(found[1].vendorNote);
+    EXPECT_EQ(found[1].vendorNote->vendor, qs("Acme Corp"));
+    EXPECT_EQ(found[1].source, qs("implementation"));
     const ProjectDependency *tool = find(found, qs("tool_v3.0.x.jar"));
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->version, qs("3.0.x"));

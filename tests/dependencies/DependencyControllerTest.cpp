@@ -1,5 +1,6 @@
 #include "dependencies/DependencyController.h"
 
+#include "dependencies/DependencyControllerRig.h"
 #include "dependencies/DependencyTestText.h"
 #include "dependencymodel/DependencyReport.h"
 #include "support/ManualTimers.h"
@@ -19,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
 using DependencyTestText::qs;
+using namespace DependencyRig;
 using Kind = ProjectDependency::Kind;
 using Status = DependencyController::LatestStatus::Kind;
 
@@ -48,55 +51,6 @@ ProjectDependency pod(const QString &name) {
     return dependency;
 }
 
-QByteArray metadata(const QByteArray &release) {
-    return "<metadata><versioning><release>" + release + "</release><versions><version>" + release +
-           "</version></versions></versioning></metadata>";
-}
-
-// A Maven repository on loopback: metadata files by path, paths that never answer, 404 otherwise.
-struct MavenServer {
-    MavenServer() {
-        server.setHandler([this](const FakeWebServer::Request &request) {
-            const QString path = request.url.path();
-            if (hanging.contains(path))
-                return FakeWebServer::Reply{200, {}, "text/xml", {}, true};
-            if (files.contains(path))
-                return FakeWebServer::Reply{200, files.value(path), "text/xml", {}, false};
-            return FakeWebServer::Reply{404, "Not Found", "text/plain", {}, false};
-        });
-    }
-    void publish(const QString &group, const QString &artifact, const QByteArray &release) {
-        files.insert(qs("/maven2/") + QString(group).replace(QLatin1Char('.'), QLatin1Char('/')) + QLatin1Char('/') +
-                         artifact + qs("/maven-metadata.xml"),
-                     metadata(release));
-    }
-    DependencyLookupSettings settings() const {
-        DependencyLookupSettings settings;
-        settings.googleMaven = QUrl(server.url(qs("/google/")));
-        settings.mavenCentral = QUrl(server.url(qs("/maven2/")));
-        settings.pluginPortal = QUrl(server.url(qs("/m2/")));
-        settings.gitExecutable = QString();
-        return settings;
-    }
-    FakeWebServer server;
-    QMap<QString, QByteArray> files;
-    QSet<QString> hanging;
-};
-
-struct Fixture {
-    Fixture() {
-        services = DependencyController::Services::standard();
-        services.timers = timers;
-        services.gradleModulesCache = cache.path();
-        services.lookup = maven.settings();
-    }
-    std::unique_ptr<DependencyController> make() { return std::make_unique<DependencyController>(services); }
-
-    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
-    QTemporaryDir cache;
-    MavenServer maven;
-    DependencyController::Services services;
-};
 
 TEST(DependencyControllerState, StartsEmptyAndSharesSmallRules) {
     DependencyController controller(DependencyController::Services{});
@@ -159,49 +113,6 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     EXPECT_EQ(controller->ios(), DependencyPlatformState{});
 }
 
-// A Gradle project with one module, a local jar and a fake gradlew that prints a recorded report.
-struct GradleProject {
-    GradleProject() {
-        TestSupport::writeFile(root() + qs("/settings.gradle"), "include ':app'\n");
-        TestSupport::writeFile(root() + qs("/app/build.gradle"),
-                               "plugins { id 'com.android.application' }\n"
-                               "android { compileSdk 34\n defaultConfig { minSdk 24 } }\n"
-                               "dependencies {\n"
-                               "    implementation 'com.squareup.okhttp3:okhttp:4.11.0'\n"
-                               "    implementation files('libs/vendor-sdk-2.1.0.jar')\n"
-                               "}\n");
-        TestZipWriter jar;
-        jar.add(qs("META-INF/MANIFEST.MF"), "Manifest-Version: 1.0\n");
-        TestSupport::writeFile(root() + qs("/app/libs/vendor-sdk-2.1.0.jar"), jar.finish());
-    }
-    QString root() const { return dir.path(); }
-    QString jar() const { return root() + qs("/app/libs/vendor-sdk-2.1.0.jar"); }
-    // gradlew records its arguments and JAVA_HOME, then prints report and exits with status.
-    void gradlew(const QByteArray &report, int status = 0) {
-        TestSupport::writeFile(root() + qs("/report.txt"), report);
-        TestSupport::writeFile(root() + qs("/gradlew"),
-                               "#!/bin/sh\n"
-                               "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
-                               "printf '%s' \"$JAVA_HOME\" > \"$(dirname \"$0\")/javahome.txt\"\n"
-                               "cat \"$(dirname \"$0\")/report.txt\"\n"
-                               "exit " + QByteArray::number(status) + "\n");
-        QFile::setPermissions(root() + qs("/gradlew"), QFile::permissions(root() + qs("/gradlew")) | QFile::ExeOwner);
-    }
-    QString read(const char *name) const {
-        QFile file(root() + QLatin1Char('/') + qs(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    LibraryTarget target() const {
-        LibraryTarget target;
-        target.gradleRootPath = root();
-        target.module = qs(":app");
-        target.buildType = qs("release");
-        target.javaHome = qs("/opt/jdk-17");
-        target.hasJDK = true;
-        return target;
-    }
-    QTemporaryDir dir;
-};
 
 const QByteArray recordedReport = "\n"
                           "------------------------------------------------------------\n"
@@ -222,6 +133,10 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     GradleProject project;
     project.gradlew(recordedReport);
     auto controller = fixture.make();
+    // The module comes with or without Gradle's leading ":"; the label shows it once.
+    controller->scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
     controller->scanAndroid(project.root(), qs("app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
     EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
@@ -410,7 +325,11 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
         ++scans;
         return QList<ProjectDependency>{gradle(qs("com.x:lib"), qs("1.0.0"))};
     };
-    fixture.services.updateGradle = [](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+    // The update ends only once the user has moved on; an update that ended at once would rightly
+    // rescan the module it started on.
+    auto movedOn = std::make_shared<QSemaphore>();
+    fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+        movedOn->acquire();
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };
     auto controller = fixture.make();
@@ -424,6 +343,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     controller->startUpdate(dependency, target, AppPlatform::android);
     // The user moves to another module while the update runs.
     controller->scanAndroid(qs("/p"), qs("lib"));
+    movedOn->release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey() && !controller->android().isLoading; }));
     EXPECT_EQ(controller->updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
     EXPECT_EQ(controller->updateError(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));

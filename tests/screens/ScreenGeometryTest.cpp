@@ -18,6 +18,8 @@
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
+#include "dependencies/DependencyController.h"
+#include "dependencies/LibraryProjectController.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -265,6 +267,31 @@ Shown workspace(ScreenWorld &world, AppPlatform platform, RootTab tab, std::func
         return true;
     };
     shown.windows.push_back(std::move(window));
+    return shown;
+}
+
+// The Android library tab on a small Gradle module of its own: remote libraries with long
+// coordinates, a plugin and a local jar, chosen as the library's own project.
+Shown library(ScreenWorld &world) {
+    const QString root = world.dir.filePath(QStringLiteral("library-project"));
+    TestSupport::writeFile(root + QStringLiteral("/settings.gradle"), "include ':app'\n");
+    TestSupport::writeFile(root + QStringLiteral("/app/build.gradle"),
+                           "plugins { id 'com.android.application' }\n"
+                           "dependencies {\n"
+                           "    implementation 'com.squareup.okhttp3:okhttp:4.11.0'\n"
+                           "    implementation 'androidx.constraintlayout:constraintlayout-compose:1.1.0-alpha13'\n"
+                           "    implementation 'com.google.firebase:firebase-crashlytics-ktx:18.6.0'\n"
+                           "    implementation files('libs/vendor-analytics-sdk-2.1.0.jar')\n"
+                           "}\n");
+    TestSupport::writeFile(root + QStringLiteral("/app/libs/vendor-analytics-sdk-2.1.0.jar"), "PK");
+    AppContext *context = world.context.get();
+    Shown shown = workspace(world, AppPlatform::android, RootTab::library,
+                            [context, root](MainWindow &) { context->libraryProject().open(AppPlatform::android, root); });
+    shown.settled = [inner = shown.settled, context] {
+        const DependencyPlatformState &state = context->dependencies().android();
+        return inner() && !context->libraryProject().isLoading(AppPlatform::android) && !state.isLoading
+               && !state.dependencies.isEmpty();
+    };
     return shown;
 }
 
@@ -676,6 +703,10 @@ QList<Screen> screens() {
         // The longest blank line, on a tab without sections.
         {QStringLiteral("android-store-blank"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},
+        {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
+        // No project chosen on either tab: the hints in the header, the bar and the list.
+        {QStringLiteral("ios-library-empty"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::library); }},
         {QStringLiteral("ios-ota"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::ota); }},
         {QStringLiteral("android-ota"),

@@ -16,6 +16,7 @@
 #include "credentials/views/GoogleAPIKeyManagerPage.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/DependencyListView.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
@@ -66,8 +67,6 @@ QList<VeskSubMenuBar::Item> profileSections() {
 const QList<PageEntry> &AppPages::table() {
     using P = AppPlatform;
     using T = RootTab;
-    static const char *const libraryLine =
-        QT_TRANSLATE_NOOP("AppPages", "프로젝트가 쓰는 라이브러리의 목록과 최신 버전 확인, 버전 올리기가 여기에 들어옵니다.");
     static const QList<PageEntry> rows{
         {T::build, P::ios, makePage<BuildPage>},
         {T::build, P::android, makePage<BuildPage>},
@@ -82,8 +81,8 @@ const QList<PageEntry> &AppPages::table() {
          blankPage(QT_TRANSLATE_NOOP("AppPages", "Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."))},
         {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
         {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
-        {T::library, P::ios, blankPage(libraryLine)},
-        {T::library, P::android, blankPage(libraryLine)},
+        {T::library, P::ios, makePage<DependencyListView>},
+        {T::library, P::android, makePage<DependencyListView>},
         {T::cleanup, P::ios, makePage<CleanupPage>},
         {T::history, P::ios, makePage<HistoryPage>},
         {T::history, P::android, makePage<HistoryPage>},
@@ -135,18 +134,19 @@ void AppPages::registerServices() {
                 ++failed;
         return failed;
     };
-    ExportFormView::QueuePort iosPort;
-    iosPort.enqueue = [queue](const IPAJobSpec &spec) { return queue->enqueue(ArchiveJobSpec(spec)); };
-    iosPort.failedJobs = failedJobs;
-    iosPort.runningJobs = [queue] { return queue->runningJobs(); };
-    iosPort.queuedJobs = [queue] { return queue->queuedJobs(); };
-    iosPort.isBuilding = [queue](const QString &projectFile) {
+    const auto isBuilding = [queue](const QString &projectFile) {
         for (const IPAJob &job : queue->jobs())
             if (job.status == IPAJobStatus::running)
                 if (const IPAJobSpec *ipa = job.spec.ipa(); ipa && ipa->projectFilePath == projectFile)
                     return true;
         return false;
     };
+    ExportFormView::QueuePort iosPort;
+    iosPort.enqueue = [queue](const IPAJobSpec &spec) { return queue->enqueue(ArchiveJobSpec(spec)); };
+    iosPort.failedJobs = failedJobs;
+    iosPort.runningJobs = [queue] { return queue->runningJobs(); };
+    iosPort.queuedJobs = [queue] { return queue->queuedJobs(); };
+    iosPort.isBuilding = isBuilding;
     iosPort.openQueue = [queue] { queue->setQueuePresented(true); };
     m_services.keep(std::move(iosPort));
 
@@ -157,6 +157,32 @@ void AppPages::registerServices() {
     androidPort.queuedJobs = [queue] { return queue->queuedJobs(); };
     androidPort.openQueue = [queue] { queue->setQueuePresented(true); };
     m_services.keep(std::move(androidPort));
+
+    // The library screen: the project each platform looks at, the forms' project names, and
+    // whether a build of the same iOS project runs (an update then waits).
+    AppContext *app = &c;
+    DependencyListView::Port libraryPort;
+    libraryPort.resolveTarget = [app](AppPlatform platform) {
+        return app->libraryProject().resolveTarget(platform, app->ipaForm(), app->apkForm());
+    };
+    libraryPort.formProjectName = [app](AppPlatform platform) {
+        return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().projectDisplayName();
+    };
+    libraryPort.isBuilding = isBuilding;
+    libraryPort.formKey = [app](AppPlatform platform) {
+        if (platform == AppPlatform::ios)
+            return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;
+        const APKFormController &form = app->apkForm();
+        return form.gradleRootPath() + QLatin1Char('|') + form.selectedModule() + QLatin1Char('|') + form.git().branch;
+    };
+    libraryPort.watchForms = [app](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(&app->ipaForm(), &IPAFormController::formChanged, receiver, changed);
+        QObject::connect(&app->ipaForm(), &IPAFormController::gitChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::gradleRootPathChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::selectedModuleChanged, receiver, changed);
+        QObject::connect(&app->apkForm(), &APKFormController::gitChanged, receiver, changed);
+    };
+    m_services.keep(std::move(libraryPort));
 
     Defaults *defaults = &c.defaults();
     m_services.keep(JobQueueView::ResignOpener([queue, defaults](const QUuid &jobID, QWidget *parent) {

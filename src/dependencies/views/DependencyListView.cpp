@@ -1,0 +1,709 @@
+#include "dependencies/views/DependencyListView.h"
+
+#include "dependencies/DependencyController.h"
+#include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/VendorNotePane.h"
+#include "ui/DeferredContent.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int sidePadding = 28;
+const QString detailJoin = QStringLiteral("  \u00b7  ");
+
+QString orDash(const QString &text) { return text.isEmpty() ? QStringLiteral("\u2014") : text; }
+
+QHBoxLayout *row(QWidget *host, int spacing, const QMargins &margins) {
+    auto *layout = new QHBoxLayout(host);
+    layout->setContentsMargins(margins);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+DependencyListView::DependencyListView(const PageContext &context)
+    : DependencyListView(context.platform, context.service<DependencyController>(),
+                         context.service<LibraryProjectController>(), context.service<Port>(), context) {}
+
+DependencyListView::DependencyListView(AppPlatform platform, DependencyController &controller,
+                                       LibraryProjectController &projects, Port port, const PageContext &context)
+    : ShellPage(context), m_platform(platform), m_controller(controller), m_projects(projects), m_port(std::move(port)) {
+    build();
+    connect(&m_controller, &DependencyController::changed, this, &DependencyListView::refresh);
+    // A saved note shows in the list only after the folder is read again.
+    connect(&m_controller, &DependencyController::readmeSaved, this, &DependencyListView::rescan);
+    connect(&m_projects, &LibraryProjectController::changed, this, [this] {
+        const QString key = libraryProjectKey();
+        if (key != m_projectKey) {
+            m_projectKey = key;
+            rescan();
+        }
+        refresh();
+    });
+    connect(this, &ShellPage::activated, this, &DependencyListView::activate);
+    m_projectKey = libraryProjectKey();
+    if (m_port.formKey)
+        m_formKey = m_port.formKey(m_platform);
+    if (m_port.watchForms)
+        m_port.watchForms(this, [this] { formChanged(); });
+    refresh();
+}
+
+void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
+
+void DependencyListView::build() {
+    // The bars take much of a short window at large text sizes; the whole screen then scrolls
+    // instead of squeezing the list.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(m_scroll);
+    auto *content = new QWidget(m_scroll);
+    m_scroll->setWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header: title and project line, outcome messages, copy, lookup and rescan.
+    auto *header = new QWidget(content);
+    auto *headerRow = row(header, 16, {sidePadding, 22, sidePadding, 12});
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(new VeskLabel(tr("외부 라이브러리"), 22, QFont::DemiBold, VeskColor::ink, header));
+    m_subtitle = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkTertiary, header);
+    // The hint before a project is chosen is long; at large text sizes it wraps rather than
+    // pushing the buttons out of the window.
+    m_subtitle->setWrap(true);
+    titles->addWidget(m_subtitle);
+    headerRow->addLayout(titles, 1);
+    m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::ok, header);
+    m_message->setElide(Qt::ElideMiddle);
+    m_message->setMaximumWidth(360);
+    headerRow->addWidget(m_message);
+    m_copyMarkdown = new VeskOutlineButton(tr("Markdown 복사"), false, 32, header);
+    m_copyMarkdown->setSymbol(QStringLiteral("doc.on.doc"));
+    m_copyText = new VeskOutlineButton(tr("텍스트 복사"), false, 32, header);
+    m_copyText->setSymbol(QStringLiteral("text.alignleft"));
+    m_lookup = new VeskOutlineButton(tr("최신 버전 확인"), false, 32, header);
+    m_lookup->setSymbol(QStringLiteral("arrow.triangle.2.circlepath"));
+    m_lookup->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_rescan = new VeskOutlineButton(tr("새로고침"), false, 32, header);
+    m_rescan->setSymbol(QStringLiteral("arrow.clockwise"));
+    for (QWidget *button : {static_cast<QWidget *>(m_copyMarkdown), static_cast<QWidget *>(m_copyText),
+                            static_cast<QWidget *>(m_lookup), static_cast<QWidget *>(m_rescan)})
+        headerRow->addWidget(button);
+    column->addWidget(header);
+
+    connect(m_copyMarkdown, &QAbstractButton::clicked, this, [this] {
+        m_controller.copyList(m_controller.visibleDependencies(m_platform), exportTitleName() + tr(" 외부 라이브러리"), true);
+    });
+    connect(m_copyText, &QAbstractButton::clicked, this, [this] {
+        m_controller.copyList(m_controller.visibleDependencies(m_platform), exportTitleName(), false);
+    });
+    connect(m_lookup, &QAbstractButton::clicked, this, [this] {
+        if (m_controller.latestProgress(m_platform))
+            m_controller.cancelLatestLookup(m_platform);
+        else
+            m_controller.startLatestLookup(m_platform, QApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+    });
+    connect(m_lookup, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const bool running = m_controller.latestProgress(m_platform).has_value();
+        const bool loading = m_controller.state(m_platform).isLoading;
+        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
+        qint64 unchecked = 0;
+        for (const ProjectDependency &dependency : candidates)
+            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
+                ++unchecked;
+        QMenu menu(this);
+        QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(unchecked));
+        fresh->setEnabled(!running && unchecked > 0 && !loading);
+        connect(fresh, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, false); });
+        QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(candidates.size()));
+        all->setEnabled(!running && !candidates.isEmpty() && !loading);
+        connect(all, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, true); });
+        if (running) {
+            menu.addSeparator();
+            connect(menu.addAction(tr("조회 취소")), &QAction::triggered, this,
+                    [this] { m_controller.cancelLatestLookup(m_platform); });
+        }
+        menu.exec(m_lookup->mapToGlobal(at));
+    });
+    connect(m_rescan, &QAbstractButton::clicked, this, &DependencyListView::rescan);
+
+    // Project bar: the project the library looks at, and the library's own pick.
+    auto *bar = new QWidget(content);
+    auto *barRow = row(bar, 10, {sidePadding, 0, sidePadding, 12});
+    barRow->addWidget(new VeskLabel(tr("프로젝트"), 12, QFont::DemiBold, VeskColor::ink, bar));
+    auto *path = new ProjectPathButton(QString(), tr("프로젝트를 선택하세요"), bar);
+    path->setObjectName(QStringLiteral("libraryProjectPath"));
+    barRow->addWidget(path, 1);
+    auto *useForm = new VeskOutlineButton(tr("앱 빌드 프로젝트로"), false, 28, bar);
+    useForm->setObjectName(QStringLiteral("libraryUseAppBuild"));
+    useForm->setToolTip(tr("앱 빌드 탭에서 고른 프로젝트를 다시 봅니다"));
+    barRow->addWidget(useForm);
+    column->addWidget(bar);
+    // The module, variant or scheme the library uses, on a line of its own under the path so
+    // that a long path keeps its room.
+    m_projectLine = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, content);
+    m_projectLine->setWrap(true);
+    m_projectLine->setContentsMargins(sidePadding, 0, sidePadding, 12);
+    column->addWidget(m_projectLine);
+    connect(path, &ProjectPathButton::activated, this, [this] {
+        const LibraryTarget target = m_port.resolveTarget(m_platform);
+        const QString start = m_platform == AppPlatform::ios ? target.projectFolderPath : target.gradleRootPath;
+        const QString chosen = QFileDialog::getExistingDirectory(this, tr("프로젝트 폴더 선택"), start);
+        if (!chosen.isEmpty())
+            m_projects.open(m_platform, chosen);
+    });
+    connect(useForm, &QAbstractButton::clicked, this, [this] { m_projects.useAppBuild(m_platform); });
+
+    // Filter row: search and grouping.
+    auto *filter = new QWidget(content);
+    auto *filterRow = row(filter, 10, {sidePadding, 0, sidePadding, 12});
+    m_search = new QLineEdit(filter);
+    m_search->setPlaceholderText(tr("이름 · 좌표 · 버전 검색"));
+    m_search->setFixedWidth(280);
+    m_search->setClearButtonEnabled(true);
+    filterRow->addWidget(m_search);
+    filterRow->addStretch(1);
+    m_grouping = new VeskCapsuleTabs({DependencyController::groupModeTitle(DependencyController::GroupMode::byKind),
+                                      DependencyController::groupModeTitle(DependencyController::GroupMode::byFolder)},
+                                     0, filter);
+    m_grouping->setToolTip(tr("종류별 또는 폴더별로 묶어 봅니다"));
+    filterRow->addWidget(m_grouping);
+    column->addWidget(filter);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_controller.setSearchText(text); });
+    connect(m_grouping, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
+        m_controller.setGroupMode(index == 1 ? DependencyController::GroupMode::byFolder
+                                             : DependencyController::GroupMode::byKind);
+    });
+
+    // Gradle run (Android): the tree of the module's resolved dependencies.
+    if (m_platform == AppPlatform::android) {
+        auto *run = new QWidget(content);
+        auto *runRow = row(run, 10, {sidePadding, 0, sidePadding, 12});
+        auto *start = new VeskOutlineButton(tr("Gradle 의존성 조회"), false, 28, run);
+        start->setObjectName(QStringLiteral("gradleRun"));
+        auto *source = new VeskCapsuleTabs({tr("선언"), tr("Gradle 결과")}, 0, run);
+        source->setObjectName(QStringLiteral("gradleSource"));
+        auto *status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, run);
+        status->setElide(Qt::ElideMiddle);
+        runRow->addWidget(start);
+        runRow->addWidget(source);
+        runRow->addWidget(status, 1);
+        column->addWidget(run);
+        connect(start, &QAbstractButton::clicked, this, [this] {
+            if (m_controller.android().isResolving)
+                m_controller.cancelGradleRun();
+            else
+                m_controller.startGradleRun(m_port.resolveTarget(AppPlatform::android));
+        });
+        connect(source, &VeskCapsuleTabs::selectionChanged, this,
+                [this](int index) { m_controller.setShowsResolved(index == 1); });
+        connect(&m_controller, &DependencyController::changed, run, [this, start, source, status] {
+            const DependencyPlatformState &state = m_controller.android();
+            start->setText(state.isResolving ? tr("취소") : tr("Gradle 의존성 조회"));
+            const LibraryTarget target = m_port.resolveTarget(AppPlatform::android);
+            start->setEnabled(state.isResolving || (!target.gradleRootPath.isEmpty() && !target.module.isEmpty()));
+            source->setDisabled(state.resolvedEntries.isEmpty());
+            source->setSelection(state.hasResolved ? 1 : 0);
+            status->setText(state.isResolving ? DependencyController::gradleCommandText(target.module, QString())
+                                              : state.resolveMessage);
+        });
+    }
+
+    auto *divider = new QFrame(content);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    column->addWidget(divider);
+
+    // Main area: sidebar, then the table with the selected library's details under it.
+    auto *main = new QSplitter(Qt::Horizontal, content);
+    main->setChildrenCollapsible(false);
+    // The list keeps room for a few rows however tall the bars above grow.
+    main->setMinimumHeight(320);
+    m_sidebar = new QListWidget(main);
+    m_sidebar->setMinimumWidth(200);
+    auto *list = new QWidget(main);
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(12, 10, 12, 10);
+    listColumn->setSpacing(8);
+    auto *folder = new QWidget(list);
+    auto *folderRow = row(folder, 10, {});
+    m_folderLine = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::ink, folder);
+    m_folderLine->setElide(Qt::ElideMiddle);
+    m_readme = new VeskOutlineButton(tr("README"), false, 28, folder);
+    m_readme->setSymbol(QStringLiteral("doc.text"));
+    folderRow->addWidget(m_folderLine, 1);
+    folderRow->addWidget(m_readme);
+    listColumn->addWidget(folder);
+    m_folderSummaryHost = new QWidget(list);
+    row(m_folderSummaryHost, 0, {});
+    listColumn->addWidget(m_folderSummaryHost);
+    m_empty = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::inkTertiary, list);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWrap(true);
+    listColumn->addWidget(m_empty, 1);
+    m_table = new QTreeWidget(list);
+    m_table->setRootIsDecorated(false);
+    m_table->setUniformRowHeights(true);
+    m_table->setColumnCount(6);
+    const int ideal[] = {260, 110, 120, 130, 320, 190};
+    for (int i = 0; i < 6; ++i)
+        m_table->setColumnWidth(i, ideal[i]);
+    listColumn->addWidget(m_table, 3);
+    m_noteHost = new QWidget(list);
+    row(m_noteHost, 0, {})->setAlignment(Qt::AlignTop);
+    listColumn->addWidget(m_noteHost);
+    m_detail = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, list);
+    m_detail->setWrap(true);
+    m_detail->setMaxLines(8);
+    listColumn->addWidget(m_detail);
+    m_update = new VeskOutlineButton(tr("업데이트"), false, 28, list);
+    listColumn->addWidget(m_update, 0, Qt::AlignLeft);
+    main->addWidget(m_sidebar);
+    main->addWidget(list);
+    main->setStretchFactor(1, 1);
+    main->setSizes({240, 900});
+    column->addWidget(main, 1);
+
+    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int index) {
+        if (m_refreshing || index < 0)
+            return;
+        const Snapshot shot = snapshot();
+        if (index < shot.entries.size())
+            selectSidebar(shot.entries.at(index).selection);
+    });
+    connect(m_table, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (m_refreshing)
+            return;
+        selectDependency(item ? std::optional<QString>(item->data(0, Qt::UserRole).toString()) : std::nullopt);
+    });
+    connect(m_readme, &QAbstractButton::clicked, this, [this] {
+        const Snapshot shot = snapshot();
+        m_controller.openReadmeEditor(shot.selection.text, shot.shown);
+    });
+    connect(m_update, &QAbstractButton::clicked, this, [this] {
+        if (auto dependency = selectedDependency(snapshot()); dependency && !updateBlockedReason(*dependency))
+            m_controller.startUpdate(*dependency, m_port.resolveTarget(m_platform), m_platform);
+    });
+}
+
+QString DependencyListView::libraryProjectKey() const {
+    if (m_platform == AppPlatform::android) {
+        const auto &pick = m_projects.android();
+        return pick ? pick->path + QLatin1Char('|') + pick->module : QString();
+    }
+    const auto &pick = m_projects.ios();
+    return pick ? pick->path : QString();
+}
+
+// A new project, module or branch on the app-build form rescans only while the library follows
+// the form.
+void DependencyListView::formChanged() {
+    const QString key = m_port.formKey ? m_port.formKey(m_platform) : QString();
+    if (key == m_formKey)
+        return;
+    m_formKey = key;
+    if (!m_port.resolveTarget(m_platform).isLibraryChoice)
+        rescan();
+}
+
+void DependencyListView::activate() {
+    VeskBottomBarClearance::apply(m_scroll, bottomBarInset());
+    m_controller.setKindFilter(std::nullopt);
+    rescan();
+    m_projects.restoreIfNeeded(m_platform);
+}
+
+void DependencyListView::rescan() {
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    if (m_platform == AppPlatform::ios)
+        m_controller.scanIOS(target.projectFilePath, target.isWorkspace);
+    else
+        m_controller.scanAndroid(target.gradleRootPath, target.module);
+}
+
+DependencyListView::Snapshot DependencyListView::snapshot() const {
+    Snapshot shot;
+    shot.visible = m_controller.visibleDependencies(m_platform);
+    const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
+    const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
+    shot.hasGraph = graph.has_value();
+    auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
+        if (m_platform != AppPlatform::android)
+            return std::nullopt;
+        const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+        if (!key || !m_controller.nativeScans().contains(*key))
+            return std::nullopt;
+        return m_controller.nativeScans().value(*key);
+    };
+    shot.entries = DependencySidebar::sections(
+        m_platform, shot.visible, byFolder, [this](const QString &path) { return folderDisplayName(path); },
+        [this](const ProjectDependency &dependency) { return m_controller.hasNewerVersion(dependency); }, nativeScan,
+        m_controller.androidProjectInfo(), graph);
+    shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
+    shot.shown = DependencySidebar::filter(shot.visible, shot.selection);
+    if (m_platform == AppPlatform::android)
+        for (const ProjectDependency &dependency : shot.visible)
+            if (auto badge = m_controller.nativePageSizeSummary(dependency))
+                shot.nativeBadges.insert(dependency.source, badge->text);
+    return shot;
+}
+
+QString DependencyListView::projectRootPath() const {
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    return m_platform == AppPlatform::ios ? target.projectFolderPath : target.gradleRootPath;
+}
+
+QString DependencyListView::folderDisplayName(const QString &path) const {
+    if (path.isEmpty())
+        return tr("원격 저장소");
+    const QString root = projectRootPath();
+    if (!root.isEmpty() && path.startsWith(root + QLatin1Char('/')))
+        return path.mid(root.size() + 1);
+    if (!root.isEmpty() && path == root)
+        return QStringLiteral(".");
+    return path;
+}
+
+QString DependencyListView::exportTitleName() const {
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    if (target.isLibraryChoice) {
+        if (m_platform == AppPlatform::android)
+            return QFileInfo(target.gradleRootPath).fileName();
+        return QFileInfo(target.projectFilePath.isEmpty() ? target.projectFolderPath : target.projectFilePath).fileName();
+    }
+    if (const QString name = m_port.formProjectName ? m_port.formProjectName(m_platform) : QString(); !name.isEmpty())
+        return name;
+    return m_controller.state(m_platform).projectLabel;
+}
+
+QString DependencyListView::emptyListMessage() const {
+    const DependencyPlatformState state = m_controller.state(m_platform);
+    if (state.isLoading)
+        return tr("읽는 중…");
+    if (state.projectLabel.isEmpty())
+        return tr("프로젝트를 먼저 선택하세요.");
+    if (m_controller.searchText().isEmpty() && !m_controller.kindFilter())
+        return tr("외부 라이브러리를 찾지 못했습니다.");
+    return tr("검색 조건에 맞는 항목이 없습니다.");
+}
+
+std::optional<QString> DependencyListView::updateBlockedReason(const ProjectDependency &dependency) const {
+    if (m_platform == AppPlatform::android && m_controller.android().isLoading)
+        return tr("목록을 읽는 중입니다");
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    const bool building = m_platform == AppPlatform::ios && m_port.isBuilding && !target.projectFilePath.isEmpty()
+                          && m_port.isBuilding(target.projectFilePath);
+    return m_controller.updateDisabledReason(dependency, building);
+}
+
+void DependencyListView::selectDependency(const std::optional<QString> &id) {
+    m_selectedID = id;
+    refresh();
+}
+
+void DependencyListView::selectSidebar(const DependencySidebarSelection &selection) {
+    m_sidebarSelection = selection;
+    refresh();
+}
+
+std::optional<ProjectDependency> DependencyListView::selectedDependency(const Snapshot &shot) const {
+    if (!m_selectedID)
+        return std::nullopt;
+    for (const ProjectDependency &dependency : shot.shown)
+        if (dependency.id() == *m_selectedID)
+            return dependency;
+    return std::nullopt;
+}
+
+void DependencyListView::refresh() {
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    const Snapshot shot = snapshot();
+    refreshHeader(shot);
+    refreshSidebar(shot);
+    refreshTable(shot);
+    refreshDetail(shot);
+    m_refreshing = false;
+    if (m_controller.readmeEditor() && !m_readmeSheet)
+        presentReadmeSheet();
+}
+
+void DependencyListView::refreshHeader(const Snapshot &shot) {
+    const DependencyPlatformState state = m_controller.state(m_platform);
+    m_subtitle->setText(state.projectLabel.isEmpty()
+                            ? tr("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.")
+                            : tr("%1 · %2개").arg(state.projectLabel).arg(shot.visible.size()));
+    QString message;
+    bool bad = false;
+    if (m_controller.copiedToast()) {
+        message = tr("복사됨");
+    } else if (!m_controller.readmeMessage().isEmpty()) {
+        message = m_controller.readmeMessage();
+        bad = message.startsWith(tr("저장 실패"));
+    } else if (!m_controller.updateMessage().isEmpty()) {
+        message = m_controller.updateMessage();
+        bad = message.contains(tr("실패"));
+    }
+    m_message->setText(message);
+    m_message->setColor(bad ? VeskColor::bad : VeskColor::ok);
+    m_message->setToolTip(m_controller.updateError().value_or(message));
+    m_message->setVisible(!message.isEmpty());
+    m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
+    m_copyText->setEnabled(!shot.visible.isEmpty());
+
+    const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
+    qint64 unchecked = 0;
+    for (const ProjectDependency &dependency : candidates)
+        if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
+            ++unchecked;
+    if (const auto progress = m_controller.latestProgress(m_platform)) {
+        m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
+        m_lookup->setEnabled(true);
+        m_lookup->setToolTip(tr("최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다").arg(progress->done).arg(progress->total));
+    } else {
+        m_lookup->setText(tr("최신 버전 확인"));
+        m_lookup->setEnabled(!candidates.isEmpty() && !state.isLoading);
+        m_lookup->setToolTip(candidates.isEmpty()
+                                 ? tr("조회할 원격 SPM · Gradle 항목이 없습니다")
+                                 : tr("원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). "
+                                      "⌥-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
+                                       .arg(candidates.size())
+                                       .arg(unchecked));
+    }
+    m_rescan->setEnabled(!state.isLoading);
+    m_rescan->setText(state.isLoading ? tr("읽는 중…") : tr("새로고침"));
+    if (m_search->text() != m_controller.searchText())
+        m_search->setText(m_controller.searchText());
+    m_grouping->setSelection(m_controller.groupMode() == DependencyController::GroupMode::byFolder ? 1 : 0);
+
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    if (auto *path = findChild<ProjectPathButton *>(QStringLiteral("libraryProjectPath")))
+        path->setPath(m_platform == AppPlatform::ios ? target.projectFilePath : target.gradleRootPath);
+    if (auto *useForm = findChild<VeskOutlineButton *>(QStringLiteral("libraryUseAppBuild")))
+        useForm->setVisible(target.isLibraryChoice);
+    QStringList parts;
+    if (m_platform == AppPlatform::android) {
+        if (!target.module.isEmpty())
+            parts << QLatin1Char(':') + target.module;
+        for (const QString &part : {target.flavor, target.buildType})
+            if (!part.isEmpty())
+                parts << part;
+    } else if (!target.scheme.isEmpty()) {
+        parts << tr("스킴 ") + target.scheme;
+    }
+    const QString error = m_projects.error(m_platform);
+    if (!error.isEmpty())
+        m_projectLine->setText(error);
+    else if (parts.isEmpty())
+        m_projectLine->setText(tr("앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요"));
+    else
+        m_projectLine->setText(parts.join(QStringLiteral(" \u00b7 "))
+                               + (target.isLibraryChoice ? QString() : tr(" · 앱 빌드 설정")));
+    m_projectLine->setColor(error.isEmpty() ? VeskColor::inkSecondary : VeskColor::bad);
+}
+
+void DependencyListView::refreshSidebar(const Snapshot &shot) {
+    m_sidebar->clear();
+    int current = -1;
+    for (const DependencySidebarEntry &entry : shot.entries) {
+        QString text = entry.title + QStringLiteral("  ") + QString::number(entry.count);
+        if (!entry.subtitle.isEmpty())
+            text += QLatin1Char('\n') + entry.subtitle;
+        auto *item = new QListWidgetItem(text, m_sidebar);
+        if (entry.sectionTitle)
+            item->setToolTip(*entry.sectionTitle);
+        if (entry.selection == shot.selection)
+            current = m_sidebar->count() - 1;
+    }
+    m_sidebar->setCurrentRow(current);
+}
+
+void DependencyListView::refreshTable(const Snapshot &shot) {
+    const bool allSelected = shot.selection == DependencySidebarSelection::all();
+    m_table->setHeaderLabels({tr("이름"), tr("버전"), tr("최신"),
+                              m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
+                              tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
+    m_table->clear();
+    QTreeWidgetItem *current = nullptr;
+    for (const ProjectDependency &dependency : shot.shown) {
+        QString fourth;
+        if (m_platform == AppPlatform::ios)
+            fourth = dependency.vendorNote ? dependency.vendorNote->vendor : QString();
+        else
+            fourth = shot.nativeBadges.value(dependency.source);
+        QString remarks = dependency.detail;
+        if (allSelected && remarks.isEmpty())
+            remarks = ProjectDependency::localizedTitle(dependency.kind);
+        auto *item = new QTreeWidgetItem(m_table, {dependency.name, orDash(dependency.version),
+                                                   orDash(m_controller.latestText(dependency).value_or(QString())),
+                                                   orDash(fourth), folderDisplayName(dependency.folder), remarks});
+        item->setData(0, Qt::UserRole, dependency.id());
+        item->setToolTip(4, dependency.source);
+        if (m_selectedID && dependency.id() == *m_selectedID)
+            current = item;
+    }
+    m_table->setCurrentItem(current);
+    m_table->setVisible(!shot.shown.isEmpty());
+    m_empty->setVisible(shot.shown.isEmpty());
+    m_empty->setText(emptyListMessage());
+    const bool folder = shot.selection.which == DependencySidebarSelection::Case::folder;
+    m_folderLine->parentWidget()->setVisible(folder);
+    m_folderLine->setText(folder ? folderDisplayName(shot.selection.text) : QString());
+    m_folderSummaryHost->setVisible(folder);
+    qDeleteAll(m_folderSummaryHost->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (folder) {
+        std::optional<VendorNote> note;
+        for (const ProjectDependency &dependency : shot.shown)
+            if ((note = dependency.vendorNote))
+                break;
+        QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
+        m_folderSummaryHost->layout()->addWidget(summary);
+        summary->show();
+    }
+}
+
+DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDependency &dependency) {
+    if (dependency.vendorNote)
+        return DetailPane::vendorNote;
+    using Kind = ProjectDependency::Kind;
+    switch (dependency.kind) {
+    case Kind::swiftPackage:
+    case Kind::gradle:
+    case Kind::gradlePlugin:
+    case Kind::transitive:
+    case Kind::localArchive:
+        return DetailPane::dependency;
+    default:
+        return DetailPane::none;
+    }
+}
+
+QList<DetailLine> DependencyListView::nativeLibraryRows(const ProjectDependency &dependency) const {
+    if (m_platform != AppPlatform::android)
+        return {};
+    const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+    if (!key)
+        return {};
+    const auto result = m_controller.nativeScans().constFind(*key);
+    if (result != m_controller.nativeScans().cend())
+        return NativeLibraryRows::rows(result.value(), QDir::homePath());
+    if (m_controller.isScanningNative())
+        return {DetailLine{tr("네이티브"), tr("확인 중…")}};
+    return {};
+}
+
+void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> &dependency) {
+    const bool shows = dependency && detailPaneFor(*dependency) == DetailPane::vendorNote;
+    const QString root = projectRootPath();
+    // The pane is built again only when what it shows changed, so a text selected in it survives
+    // the controller's other changes.
+    const QString key = shows ? dependency->id() + QLatin1Char('\n') + root : QString();
+    const std::optional<VendorNote> note = shows ? dependency->vendorNote : std::nullopt;
+    const QList<DetailLine> nativeRows = shows ? nativeLibraryRows(*dependency) : QList<DetailLine>{};
+    if (key == m_notePaneKey && note == m_notePaneNote && nativeRows == m_notePaneRows && (m_notePane != nullptr) == shows)
+        return;
+    // Its own close button may be the one asking; it goes once that click is handled.
+    if (m_notePane) {
+        m_notePane->hide();
+        m_notePane->deleteLater();
+    }
+    m_notePane = nullptr;
+    m_notePaneKey = key;
+    m_notePaneNote = note;
+    m_notePaneRows = nativeRows;
+    m_noteHost->setVisible(shows);
+    if (!shows)
+        return;
+    auto *pane = new VendorNotePane(*note, *dependency, root, nativeRows, m_noteHost);
+    connect(pane, &VendorNotePane::closeRequested, this, [this] { selectDependency(std::nullopt); });
+    m_noteHost->layout()->addWidget(pane);
+    pane->show();
+    m_notePane = pane;
+}
+
+void DependencyListView::refreshDetail(const Snapshot &shot) {
+    std::optional<ProjectDependency> dependency = selectedDependency(shot);
+    refreshNotePane(dependency);
+    if (dependency && detailPaneFor(*dependency) != DetailPane::dependency)
+        dependency.reset();
+    m_detail->setVisible(dependency.has_value());
+    m_update->setVisible(dependency.has_value() && m_controller.hasNewerVersion(*dependency));
+    if (!dependency)
+        return;
+    QStringList lines{dependency->name + detailJoin + orDash(dependency->version) + detailJoin
+                      + ProjectDependency::localizedTitle(dependency->kind)};
+    if (dependency->group && dependency->artifact)
+        lines << *dependency->group + QLatin1Char(':') + *dependency->artifact;
+    if (!dependency->source.isEmpty())
+        lines << dependency->source;
+    if (dependency->declarationSite)
+        lines << declarationSiteDisplayText(*dependency->declarationSite);
+    if (auto latest = m_controller.latestText(*dependency))
+        lines << tr("최신: %1").arg(*latest);
+    if (dependency->vendorNote && !dependency->vendorNote->summary.isEmpty())
+        lines << dependency->vendorNote->summary;
+    if (m_controller.updateLogItemID() == dependency->id() && !m_controller.updateLog().isEmpty())
+        lines << m_controller.updateLog();
+    m_detail->setText(lines.join(QLatin1Char('\n')));
+    const std::optional<QString> blocked = updateBlockedReason(*dependency);
+    const bool updating = m_controller.updatingKey().has_value();
+    m_update->setEnabled(!blocked && !updating);
+    m_update->setToolTip(blocked.value_or(QString()));
+    m_update->setText(updating ? tr("업데이트 중…") : tr("업데이트"));
+}
+
+void DependencyListView::presentReadmeSheet() {
+    const auto &editor = m_controller.readmeEditor();
+    auto *sheet = new QDialog(this);
+    m_readmeSheet = sheet;
+    sheet->setObjectName(QStringLiteral("readmeSheet"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowTitle(folderDisplayName(editor->folder));
+    auto *layout = new QVBoxLayout(sheet);
+    layout->addWidget(new VeskLabel(editor->path, 11.5, QFont::Normal, VeskColor::inkSecondary, sheet));
+    auto *text = new QPlainTextEdit(editor->text, sheet);
+    layout->addWidget(text, 1);
+    auto *buttons = new QDialogButtonBox(sheet);
+    buttons->addButton(tr("취소"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("저장"), QDialogButtonBox::AcceptRole);
+    layout->addWidget(buttons);
+    sheet->resize(640, 520);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this, text] { m_controller.saveReadme(text->toPlainText()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_controller.closeReadme(); });
+    // The controller closes the editor after a save or a cancel; the sheet follows it.
+    connect(&m_controller, &DependencyController::changed, sheet, [this, sheet] {
+        if (!m_controller.readmeEditor())
+            sheet->close();
+    });
+    connect(sheet, &QObject::destroyed, this, [this] { m_readmeSheet = nullptr; });
+    sheet->open();
+}

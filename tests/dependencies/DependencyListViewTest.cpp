@@ -1,0 +1,300 @@
+#include "dependencies/views/DependencyListView.h"
+#include "dependencies/views/VendorNotePane.h"
+
+#include "dependencies/DependencyControllerRig.h"
+#include "dependencies/LibraryProjectController.h"
+#include "platform/Defaults.h"
+#include "support/Screenshot.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "support/ios/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DependencyRig;
+
+// The Android library screen on a one-module Gradle project, with the real controller, the real
+// scan and a loopback Maven repository.
+struct AndroidScreen {
+    AndroidScreen() : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+        controller = fixture.make();
+        DependencyListView::Port port;
+        port.resolveTarget = [this](AppPlatform) {
+            LibraryTarget target = project.target();
+            target.module = qs("app");
+            return target;
+        };
+        port.formProjectName = [](AppPlatform) { return qs("Mosaic"); };
+        port.isBuilding = [](const QString &) { return false; };
+        PageContext context;
+        context.title = qs("라이브러리");
+        context.platform = AppPlatform::android;
+        view = std::make_unique<DependencyListView>(AppPlatform::android, *controller, projects, port, context);
+        view->resize(1280, 800);
+        view->show();
+    }
+    QStringList column(int index) const {
+        QStringList texts;
+        for (int row = 0; row < view->table()->topLevelItemCount(); ++row)
+            texts << view->table()->topLevelItem(row)->text(index);
+        return texts;
+    }
+    int row(const QString &name) const { return int(column(0).indexOf(name)); }
+    bool scanned() const { return !controller->android().isLoading && !controller->android().dependencies.isEmpty(); }
+
+    QTemporaryDir dir;
+    Fixture fixture;
+    GradleProject project;
+    Defaults defaults;
+    LibraryProjectController projects;
+    std::unique_ptr<DependencyController> controller;
+    std::unique_ptr<DependencyListView> view;
+};
+
+TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    const qsizetype listed = screen.controller->visibleDependencies(AppPlatform::android).size();
+    EXPECT_EQ(screen.view->table()->topLevelItemCount(), listed);
+    EXPECT_GE(screen.row(qs("okhttp")), 0);
+    EXPECT_GE(screen.row(qs("vendor-sdk-2.1.0.jar")), 0);
+    EXPECT_EQ(screen.view->table()->headerItem()->text(3), qs("16KB · NDK"));
+    EXPECT_EQ(screen.view->subtitle()->text(), screen.controller->android().projectLabel + qs(" · %1개").arg(listed));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-list-android"));
+
+    // A kind in the sidebar narrows the table; the choice outlives a search that hides it.
+    const DependencyListView::Snapshot shot = screen.view->snapshot();
+    const auto gradleEntry = std::find_if(shot.entries.cbegin(), shot.entries.cend(), [](const DependencySidebarEntry &e) {
+        return e.selection == DependencySidebarSelection::ofKind(ProjectDependency::Kind::gradle);
+    });
+    ASSERT_NE(gradleEntry, shot.entries.cend());
+    screen.view->sidebar()->setCurrentRow(int(gradleEntry - shot.entries.cbegin()));
+    EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
+    screen.controller->setSearchText(qs("vendor"));
+    EXPECT_EQ(screen.view->snapshot().selection, DependencySidebarSelection::all());
+    EXPECT_FALSE(screen.column(0).isEmpty());
+    EXPECT_EQ(screen.column(0).filter(qs("vendor-sdk")), screen.column(0));
+    screen.controller->setSearchText(qs("nothing-matches"));
+    EXPECT_FALSE(screen.view->table()->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(screen.view->emptyListMessage(), qs("검색 조건에 맞는 항목이 없습니다."));
+    screen.controller->setSearchText(QString());
+    EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
+}
+
+TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
+    AndroidScreen screen;
+    screen.fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    ASSERT_TRUE(screen.view->lookupButton()->isEnabled());
+    screen.view->lookupButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
+    const int row = screen.row(qs("okhttp"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(screen.column(2).at(row).startsWith(qs("4.12.0")));
+
+    QTreeWidgetItem *item = screen.view->table()->topLevelItem(row);
+    const QString okhttp = item->data(0, Qt::UserRole).toString();
+    screen.view->table()->setCurrentItem(item);
+    EXPECT_EQ(screen.view->selectedDependencyID(), okhttp);
+    ASSERT_TRUE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
+    ASSERT_TRUE(screen.view->updateButton()->isEnabled());
+    screen.view->updateButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !screen.controller->updatingKey() && screen.column(1).contains(qs("4.12.0"));
+    }));
+    EXPECT_TRUE(screen.project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
+    EXPECT_EQ(screen.view->message()->text(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
+    EXPECT_EQ(screen.view->message()->color(), VeskTint(VeskColor::ok));
+}
+
+TEST(DependencyListView, WithoutAProjectItAsksForOne) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    DependencyController controller(DependencyController::Services{});
+    DependencyListView::Port port;
+    port.resolveTarget = [](AppPlatform) { return LibraryTarget{}; };
+    PageContext context;
+    context.platform = AppPlatform::ios;
+    DependencyListView view(AppPlatform::ios, controller, projects, port, context);
+    view.show();
+    EXPECT_EQ(view.subtitle()->text(), qs("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다."));
+    EXPECT_EQ(view.emptyListMessage(), qs("프로젝트를 먼저 선택하세요."));
+    EXPECT_EQ(view.table()->headerItem()->text(3), qs("업체"));
+    EXPECT_FALSE(view.lookupButton()->isEnabled());
+    EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
+}
+
+TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    int scans = 0;
+    DependencyController::Services services;
+    services.scanAndroid = [&scans](const QString &, const QString &) {
+        ++scans;
+        return QList<ProjectDependency>{};
+    };
+    DependencyController controller(services);
+    QString formKey = qs("/p|app|main");
+    bool ownPick = false;
+    std::function<void()> formChanged;
+    DependencyListView::Port port;
+    port.resolveTarget = [&](AppPlatform) {
+        LibraryTarget target;
+        target.isLibraryChoice = ownPick;
+        target.gradleRootPath = qs("/p");
+        target.module = qs("app");
+        return target;
+    };
+    port.formKey = [&](AppPlatform) { return formKey; };
+    port.watchForms = [&](QObject *, std::function<void()> changed) { formChanged = std::move(changed); };
+    PageContext context;
+    context.platform = AppPlatform::android;
+    DependencyListView view(AppPlatform::android, controller, projects, port, context);
+    ASSERT_TRUE(formChanged);
+    auto scanned = [&] { return !controller.android().isLoading; };
+
+    formChanged(); // nothing of the form changed
+    formKey = qs("/p|app|feature");
+    formChanged();
+    ASSERT_TRUE(TestSupport::waitUntil(scanned));
+    EXPECT_EQ(scans, 1);
+    ownPick = true;
+    formKey = qs("/q|app|main");
+    formChanged();
+    ASSERT_TRUE(TestSupport::waitUntil(scanned));
+    EXPECT_EQ(scans, 1);
+}
+
+TEST(DependencyListView, ChoosesTheVendorNotePaneOverTheDetailPaneByNoteAndKind) {
+    using Kind = ProjectDependency::Kind;
+    using Pane = DependencyListView::DetailPane;
+    const std::pair<Kind, Pane> withoutNote[] = {
+        {Kind::swiftPackage, Pane::dependency}, {Kind::gradle, Pane::dependency},
+        {Kind::gradlePlugin, Pane::dependency}, {Kind::transitive, Pane::dependency},
+        {Kind::localArchive, Pane::dependency}, {Kind::cocoaPods, Pane::none},
+        {Kind::carthage, Pane::none},           {Kind::framework, Pane::none},
+        {Kind::staticLibrary, Pane::none},      {Kind::internalModule, Pane::none},
+    };
+    for (const auto &[kind, pane] : withoutNote) {
+        ProjectDependency dependency;
+        dependency.kind = kind;
+        EXPECT_EQ(DependencyListView::detailPaneFor(dependency), pane) << int(kind);
+        dependency.vendorNote = VendorNote{};
+        EXPECT_EQ(DependencyListView::detailPaneFor(dependency), Pane::vendorNote) << int(kind);
+    }
+}
+
+TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
+    AndroidScreen screen;
+    TestSupport::writeFile(screen.project.root() + qs("/app/libs/README.md"),
+                           "# Vendor SDK\n\n## 업체\n- Acme Corp\n\n## Framework 정보\n- 결제 모듈\n\n"
+                           "## 변경 내역\n- 2026-03-01: v2.1.0 올림\n- 2025-11-20: v2.0.0 처음 넣음\n");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    screen.view->rescan();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return screen.scanned() && screen.row(qs("vendor-sdk-2.1.0.jar")) >= 0
+               && screen.view->snapshot().shown.at(screen.row(qs("vendor-sdk-2.1.0.jar"))).vendorNote;
+    }));
+    // Declared through files(...) and lying in libs, the jar is one row.
+    EXPECT_EQ(screen.column(0).count(qs("vendor-sdk-2.1.0.jar")), 1);
+
+    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("vendor-sdk-2.1.0.jar"))));
+    QWidget *pane = screen.view->vendorNotePane();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(pane->findChild<VeskLabel *>(qs("vendorNoteTitle"))->text(), qs("Vendor SDK"));
+    EXPECT_EQ(pane->findChild<VeskLabel *>(qs("readmePath"))->text(), qs("app/libs/README.md"));
+    EXPECT_FALSE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-vendor-note"));
+
+    pane->findChild<QAbstractButton *>(qs("closeVendorNote"))->click();
+    EXPECT_EQ(screen.view->selectedDependencyID(), std::nullopt);
+    EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+    EXPECT_EQ(screen.view->table()->currentItem(), nullptr);
+
+    // A Gradle library without a note gets the detail pane instead.
+    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
+    EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+
+    // The libs folder's header tells what its note says.
+    screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+    screen.view->selectSidebar(DependencySidebarSelection::folder(screen.project.root() + qs("/app/libs")));
+    ASSERT_TRUE(screen.view->folderSummary()->isVisibleTo(screen.view.get()));
+    QStringList said;
+    for (const VeskLabel *label : screen.view->folderSummary()->findChildren<VeskLabel *>())
+        said << label->text();
+    EXPECT_EQ(said, (QStringList{qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-folder-readme"));
+}
+
+TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {
+    const char *cases[][3] = {
+        {"/w/App/Vendor/Lib/README.md", "/w/App", "Vendor/Lib/README.md"},
+        {"/w/App/Vendor/Lib/README.md", "/w/App/", "Vendor/Lib/README.md"},
+        {"/elsewhere/README.md", "/w/App", "/elsewhere/README.md"},
+        {"/w/App/README.md", "", "/w/App/README.md"},
+    };
+    for (const auto &[path, folder, shown] : cases)
+        EXPECT_EQ(VendorNotePane::readmeDisplayPath(qs(path), qs(folder)), qs(shown)) << path << " " << folder;
+}
+
+TEST(VendorNotePane, FallsBackToTheLibraryNameAndHidesEmptyParts) {
+    ProjectDependency dependency;
+    dependency.name = qs("Lib.xcframework");
+    VendorNote note;
+    note.sourcePath = qs("/w/App/Lib/README.md");
+    VendorNotePane pane(note, dependency, qs("/w/App"));
+    EXPECT_EQ(pane.findChild<VeskLabel *>(qs("vendorNoteTitle"))->text(), qs("Lib.xcframework"));
+    EXPECT_EQ(pane.findChild<QWidget *>(qs("vendorChip")), nullptr);
+    QStringList texts;
+    for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+        texts << label->text();
+    EXPECT_FALSE(texts.contains(qs("용도")));
+    EXPECT_TRUE(texts.contains(qs("기록 없음")));
+}
+
+TEST(VendorNotePane, SummarisesAFoldersReadmeInItsHeader) {
+    VendorNote full;
+    full.vendor = qs("Acme Corp");
+    full.summary = qs("결제 모듈");
+    full.changelog = {qs("2026-03-01: v2.1.0 올림"), qs("2025-11-20: v2.0.0")};
+    const VendorNote empty;
+    const struct {
+        const char *name;
+        const char *folder;
+        std::optional<VendorNote> note;
+        QStringList texts;
+        VeskColor firstColor;
+    } cases[] = {
+        {"remote libraries", "", full, {qs("Package.resolved · Gradle 원격 의존성")}, VeskColor::inkTertiary},
+        {"note", "/p/app/libs", full, {qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}, VeskColor::inkSecondary},
+        {"note without vendor, purpose and changes", "/p/app/libs", empty, {QString()}, VeskColor::inkSecondary},
+        {"no note", "/p/app/libs", std::nullopt, {qs("README.md 없음")}, VeskColor::warn},
+    };
+    for (const auto &c : cases) {
+        QWidget parent;
+        QWidget *summary = VendorNotePane::folderReadmeSummary(qs(c.folder), c.note, &parent);
+        QStringList texts;
+        const QList<VeskLabel *> labels = summary->findChildren<VeskLabel *>();
+        for (const VeskLabel *label : labels)
+            texts << label->text();
+        EXPECT_EQ(texts, c.texts) << c.name;
+        ASSERT_FALSE(labels.isEmpty()) << c.name;
+        EXPECT_EQ(labels.first()->color(), VeskTint(c.firstColor)) << c.name;
+        const QList<QWidget *> children = summary->findChildren<QWidget *>();
+        const auto symbols = std::count_if(children.cbegin(), children.cend(),
+                                           [](QWidget *w) { return dynamic_cast<VeskSymbolView *>(w) != nullptr; });
+        EXPECT_EQ(symbols, *c.folder ? 1 : 0) << c.name;
+    }
+}
+
+} // namespace
