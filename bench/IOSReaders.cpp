@@ -3,6 +3,11 @@
 //    about 100 device UDIDs) scanned by IPASigningStore::loadProfiles, beside `cat` reading the
 //    same files in one run. Target: within 3×, and no child process per file (the security tool
 //    is given as missing, so every profile must be read in process).
+//  - The profile library's full reading of the same 2000 files (IPASigningStore::profileDetails:
+//    devices, certificates, entitlements), beside the same `cat`. Target: within 3×, no child
+//    process per file.
+//  - The library's list for one keystroke of the search over those 2000 profiles (filters,
+//    search with the device haystacks filled, grouping). Target: under 16 ms.
 //  - A generated 10 MB project.pbxproj with 500 targets: the native-target table and one scheme's
 //    settings (IPAProjectInspector::targetSettings), beside `grep -c` of the target pattern.
 //
@@ -11,6 +16,7 @@
 #include "ios/IPAProjectInspector.h"
 #include "ios/IPASigningStore.h"
 #include "platform/PropertyList.h"
+#include "provisioning/ProfileLibraryModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,6 +175,51 @@ void BM_CatProfiles(benchmark::State &state) {
         benchmark::DoNotOptimize(run(arguments));
 }
 
+void BM_ProfileDetails(benchmark::State &state) {
+    if (profiles().isEmpty())
+        return state.SkipWithError("could not make the profiles");
+    const QStringList paths = profilePaths();
+    const QString noSecurity = QDir(root()).filePath("no-security");
+    qsizetype devices = 0;
+    for (auto _ : state) {
+        devices = 0;
+        for (const QString &path : paths) {
+            const auto details = IPASigningStore::profileDetails(path, noSecurity);
+            if (!details)
+                return state.SkipWithError("a profile was not read in process");
+            devices += details->devices.size();
+        }
+        benchmark::DoNotOptimize(devices);
+    }
+    state.counters["profiles"] = double(paths.size());
+}
+
+void BM_FilterProfilesPerKeystroke(benchmark::State &state) {
+    if (profiles().isEmpty())
+        return state.SkipWithError("could not make the profiles");
+    const QString noSecurity = QDir(root()).filePath("no-security");
+    const QList<IPAProvisioningProfile> loaded = IPASigningStore::loadProfiles({profiles()}, noSecurity);
+    QHash<QString, QString> haystacks;
+    for (const IPAProvisioningProfile &p : loaded)
+        if (const auto details = IPASigningStore::profileDetails(p.filePath, noSecurity))
+            haystacks.insert(p.uuid, details->devices.join(QLatin1Char('\n')).toLower());
+    const QDateTime now = QDateTime::currentDateTime();
+    // The search grows by one character a keystroke, ending on a device identifier.
+    const QString typed = QStringLiteral("00008110-00000000000F4");
+    int keystroke = 0;
+    qsizetype visible = 0;
+    for (auto _ : state) {
+        ProfileListChoices choices;
+        choices.filter = ProfileFilter::valid;
+        choices.searchText = typed.left(1 + keystroke++ % typed.size());
+        const ListCache list = ProfileLibraryModel::computeList(loaded, haystacks, choices, now, {});
+        visible = list.visible.size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["profiles"] = double(loaded.size());
+    state.counters["lastVisible"] = double(visible);
+}
+
 void BM_NativeTargetsAndSettings(benchmark::State &state) {
     const QString file = projectFile();
     const QString project = QFileInfo(file).absolutePath();
@@ -192,6 +243,8 @@ void BM_GrepNativeTargets(benchmark::State &state) {
 
 BENCHMARK(BM_ScanProfiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatProfiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileDetails)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilterProfilesPerKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NativeTargetsAndSettings)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_GrepNativeTargets)->Unit(benchmark::kMillisecond);
 

@@ -26,8 +26,10 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace {
@@ -59,6 +61,27 @@ AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorServi
         return inspector->inspectAPK(path, sdk, QString(), otaExpectation(), std::make_shared<ProcessRunner::RunControl>());
     };
 }
+
+// The library reads and writes the two profile folders through the iOS pipeline's profile store
+// and reads the keychain through the build form's identity reader.
+ProfileLibraryController::Backend liveProfileLibraryBackend() {
+    ProfileLibraryController::Backend backend;
+    backend.loadProfiles = [] { return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories()); };
+    backend.loadIdentities = [] { return IPAFormController::loadSigningIdentities(); };
+    backend.readDetails = [](const QString &path) { return IPASigningStore::profileDetails(path); };
+    backend.profileFiles = [](const QStringList &picked) { return IPASigningStore::profileFiles(picked); };
+    backend.addFiles = [](const QStringList &files) {
+        return IPASigningStore::installProfileFiles(files, IPASigningStore::profileDirectories());
+    };
+    backend.install = [](const QByteArray &bytes, const QString &name) {
+        return IPASigningStore::installProfile(bytes, name, IPASigningStore::profileDirectories());
+    };
+    backend.deleteProfile = [](const QString &uuid) {
+        return IPASigningStore::deleteProfiles(uuid, IPASigningStore::profileDirectories());
+    };
+    return backend;
+}
+
 } // namespace
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
@@ -120,9 +143,14 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     m_history->setArchivesFolders({IPAArchiveExporter::archivesDirectory()});
     made("BuildHistoryStore");
     connect(m_history.get(), &BuildHistoryStore::unreadChanged, this, &AppContext::unreadChanged);
-    m_profileLibrary = std::make_unique<ProfileLibraryController>(defaults, std::make_unique<ProvisioningActivityLog>(), [] {
-        return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories());
-    });
+    ProfileLibraryController::Environment libraryEnvironment;
+    libraryEnvironment.copyText = [](const QString &text) {
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(text);
+    };
+    m_profileLibrary = std::make_unique<ProfileLibraryController>(
+        liveProfileLibraryBackend(), defaults,
+        std::make_unique<ProvisioningActivityLog>(ProvisioningActivityLog::standardFilePath()), libraryEnvironment);
     made("ProfileLibraryController");
     m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, sdkLocator),
                                                                 InspectionServices::sizeEstimator(defaults));

@@ -7,6 +7,7 @@
 #include "platform/PropertyList.h"
 #include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
+#include "provisioning/ProfileFolders.h"
 
 #include <QCollator>
 #include <QDir>
@@ -16,9 +17,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace IPASigningStore {
 namespace {
@@ -54,17 +52,9 @@ ProfileCertKind kindOf(IPAExportMethod method) {
 
 } // namespace
 
-QString homeDirectory() {
-    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        return QFile::decodeName(entry->pw_dir);
-    return QDir::homePath();
-}
+QString homeDirectory() { return ProfileFolders::homeDirectory(); }
 
-QStringList profileDirectories(const QString &home) {
-    const QDir root(home);
-    return {root.filePath(QStringLiteral("Library/Developer/Xcode/UserData/Provisioning Profiles")),
-            root.filePath(QStringLiteral("Library/MobileDevice/Provisioning Profiles"))};
-}
+QStringList profileDirectories(const QString &home) { return ProfileFolders::profileDirectories(home); }
 
 bool isProfileFile(const QString &path) {
     const QFileInfo info(path);
@@ -112,6 +102,17 @@ std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString 
     }
     SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
     return content;
+}
+
+std::optional<ProvisioningProfileDetails> profileDetails(const QString &path, const QString &securityPath) {
+    const QString fallbackID = baseName(path);
+    if (const auto plist = extractPlist(path))
+        if (const auto dict = PropertyList::parseDictionary(*plist))
+            return ProvisioningProfileDetails::parse(*dict, fallbackID);
+    if (const auto plist = decodeProfilePlist(path, securityPath))
+        if (const auto dict = PropertyList::parseDictionary(*plist))
+            return ProvisioningProfileDetails::parse(*dict, fallbackID);
+    return std::nullopt;
 }
 
 std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray &bytes, const QString &path,

@@ -5,6 +5,7 @@
 #include "base/IPAProvisioningProfile.h"
 #include "ios/IPAToolPaths.h"
 #include "jobspec/IPAExportMethod.h"
+#include "provisioning/ProvisioningProfileDetails.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,6 +42,10 @@ std::optional<QByteArray> extractPlist(const QString &path);
 // The property list decoded by "security cms -D -i <file> -o <output>"; nullopt when the tool is missing, fails or
 // prints nothing. Used only when the in-process reading gives nothing.
 std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath = IPAToolPaths().security);
+// Everything the library shows of one file (extractPlist, else decodeProfilePlist), with the
+// file name without its extension standing in for a missing UUID; nullopt when unreadable.
+std::optional<ProvisioningProfileDetails> profileDetails(const QString &path,
+                                                         const QString &securityPath = IPAToolPaths().security);
 // One file: extractPlist, else decodeProfilePlist; then parseProvisioningProfile.
 std::optional<IPAProvisioningProfile> readProfileFile(const QString &path,
                                                       const QString &securityPath = IPAToolPaths().security);

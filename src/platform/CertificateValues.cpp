@@ -24,8 +24,11 @@ std::optional<QDateTime> toDateTime(const ASN1_TIME *time) {
     return QDateTime(date, clock, Qt::UTC);
 }
 
+// A subject may name an attribute more than once; the last one is the one that counts.
 std::optional<QString> subjectEntry(X509_NAME *name, int nid) {
-    const int index = X509_NAME_get_index_by_NID(name, nid, -1);
+    int index = -1;
+    for (int next = X509_NAME_get_index_by_NID(name, nid, -1); next >= 0; next = X509_NAME_get_index_by_NID(name, nid, next))
+        index = next;
     if (index < 0)
         return std::nullopt;
     ASN1_STRING *data = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, index));
@@ -44,7 +47,13 @@ QString sha1Hex(const QByteArray &bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()).toUpper();
 }
 
+QString sha256Hex(const QByteArray &bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()).toUpper();
+}
+
 std::optional<Values> fromDer(const QByteArray &der) {
+    if (der.isEmpty())
+        return std::nullopt;
     const unsigned char *cursor = reinterpret_cast<const unsigned char *>(der.constData());
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(d2i_X509(nullptr, &cursor, der.size()), &X509_free);
     if (!certificate)

@@ -16,6 +16,7 @@ struct Values {
     std::optional<QDateTime> notBefore;
     std::optional<QDateTime> notAfter;
     std::optional<QString> serial;
+    // The subject's attributes; where one is named twice, the last one.
     std::optional<QString> commonName;
     std::optional<QString> organizationalUnit;
     std::optional<QString> organization;
@@ -27,5 +28,7 @@ std::optional<Values> fromDer(const QByteArray &der);
 QList<QByteArray> derBlocks(const QString &pem);
 // Upper-case hexadecimal SHA-1 of bytes, two digits a byte, no separators.
 QString sha1Hex(const QByteArray &bytes);
+// The same with SHA-256: 64 digits.
+QString sha256Hex(const QByteArray &bytes);
 
 } // namespace CertificateValues

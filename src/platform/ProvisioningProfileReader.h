@@ -12,8 +12,9 @@
 // reader sits below both.
 namespace ProvisioningProfileReader {
 
-// A profile is a few kilobytes; a larger file is no profile and is not read whole.
-inline constexpr qint64 maximumProfileSize = 8 * 1024 * 1024;
+// A profile is a few kilobytes (tens with a hundred devices); a larger file is no profile and
+// is refused before anything parses it.
+inline constexpr qint64 maximumProfileSize = 256 * 1024;
 
 // The file's bytes, or nullopt when it cannot be read or is larger than a profile can be.
 std::optional<QByteArray> readWhole(const QString &path);

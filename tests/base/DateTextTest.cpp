@@ -1,38 +1,15 @@
 #include "base/DateText.h"
 
+#include "support/ScopedTimeZone.h"
+
 #include <QTimeZone>
 
-#include <ctime>
 #include <ostream>
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs the test body in a fixed time zone, restoring the machine's afterwards.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char *zone) : m_saved(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (m_had)
-            qputenv("TZ", m_saved);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_saved;
-    bool m_had;
-};
-
-} // namespace
 
 TEST(DateText, DaysAndMinutesInTheLocalTimeZoneWithWesternDigits) {
     const ScopedTimeZone seoul("Asia/Seoul");

@@ -41,8 +41,10 @@ TEST(ProfileLibraryController, TeamsOfTheInstalledProfiles) {
     installLibraryProfile(folder, QStringLiteral("00000000-0000-0000-0000-000000000005"), QStringLiteral(" "), QStringLiteral("Nobody"));
 
     Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
-    ProfileLibraryController library(defaults, std::make_unique<ProvisioningActivityLog>(),
-                                     [folder] { return IPASigningStore::loadProfiles({folder}); });
+    ProfileLibraryController::Backend backend;
+    backend.loadProfiles = [folder] { return IPASigningStore::loadProfiles({folder}); };
+    backend.loadIdentities = [] { return QList<CodeSignIdentity>(); };
+    ProfileLibraryController library(backend, defaults);
     EXPECT_EQ(library.teamSummaries(), (QList<TeamSummary>{{QString(), QStringLiteral("전체"), 0, false}}));
 
     bool changed = false;

@@ -27,8 +27,10 @@ AppleAPIKeysPage::AppleAPIKeysPage(const PageContext &context) : ShellPage(conte
             return teams;
         };
         services.loadKnownTeams = [library] {
-            if (library->profiles().isEmpty() && !library->isLoading())
+            if (library->profiles().isEmpty() && !library->isLoading()) {
+                library->reloadIdentities();
                 library->reloadProfiles();
+            }
         };
         m_manager = new AppleAPIKeyManagerView(std::move(services), parent);
         connect(library, &ProfileLibraryController::profilesChanged, m_manager, &AppleAPIKeyManagerView::knownTeamsChanged);

@@ -29,24 +29,28 @@ void setTime(ASN1_TIME *field, const QDateTime &date) {
 
 Certificate makeCertificate(const QString &commonName, const QString &organizationalUnit, const QString &organization,
                             const QDateTime &notBefore, const QDateTime &notAfter) {
+    return makeCertificate({{QStringLiteral("CN"), commonName},
+                            {QStringLiteral("OU"), organizationalUnit},
+                            {QStringLiteral("O"), organization}},
+                           notBefore, notAfter);
+}
+
+Certificate makeCertificate(const QList<std::pair<QString, QString>> &subject, const QDateTime &notBefore,
+                            const QDateTime &notAfter, long serial) {
     Certificate certificate;
     certificate.key = newKey();
     EVP_PKEY *key = static_cast<EVP_PKEY *>(certificate.key.get());
     X509 *x509 = X509_new();
     X509_set_version(x509, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(x509), 0x5EED);
+    ASN1_INTEGER_set(X509_get_serialNumber(x509), serial);
     setTime(X509_getm_notBefore(x509), notBefore);
     setTime(X509_getm_notAfter(x509), notAfter);
     X509_set_pubkey(x509, key);
     X509_NAME *name = X509_get_subject_name(x509);
-    const auto add = [&](const char *field, const QString &value) {
+    for (const auto &[field, value] : subject)
         if (!value.isEmpty())
-            X509_NAME_add_entry_by_txt(name, field, MBSTRING_UTF8,
+            X509_NAME_add_entry_by_txt(name, field.toLatin1().constData(), MBSTRING_UTF8,
                                        reinterpret_cast<const unsigned char *>(value.toUtf8().constData()), -1, -1, 0);
-    };
-    add("CN", commonName);
-    add("OU", organizationalUnit);
-    add("O", organization);
     X509_set_issuer_name(x509, name);
     X509_sign(x509, key, EVP_sha256());
     unsigned char *der = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
+#include <utility>
 
 // Signing material made at test time with OpenSSL: self-signed certificates and provisioning
 // profiles as Apple ships them, a CMS SignedData envelope around an XML or a binary property
@@ -21,6 +23,10 @@ struct Certificate {
 
 Certificate makeCertificate(const QString &commonName, const QString &organizationalUnit, const QString &organization,
                             const QDateTime &notBefore, const QDateTime &notAfter);
+// A certificate whose subject holds the given (field, value) pairs in order ("CN", "OU", "O"…);
+// a field may repeat. Empty values are left out.
+Certificate makeCertificate(const QList<std::pair<QString, QString>> &subject, const QDateTime &notBefore,
+                            const QDateTime &notAfter, long serial = 0x5EED);
 // The DER of a CMS SignedData carrying content, signed by the certificate's key.
 QByteArray sign(const QByteArray &content, const Certificate &signer);
 // A shared signer for profiles whose signature nobody looks at.

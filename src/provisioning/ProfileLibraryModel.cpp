@@ -1,0 +1,336 @@
+#include "provisioning/ProfileLibraryModel.h"
+
+#include "base/CodeSignIdentity.h"
+#include "base/DateText.h"
+#include "base/TextRules.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace {
+
+struct ProfileLibraryTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProfileLibrary)
+};
+
+constexpr qint64 newWindowBefore = 7 * 24 * 3600;
+constexpr qint64 newWindowAfter = 24 * 3600;
+
+bool isExpired(const IPAProvisioningProfile &p, const QDateTime &now) {
+    return p.expirationDate && *p.expirationDate < now;
+}
+
+bool isNew(const IPAProvisioningProfile &p, const QDateTime &now) {
+    return p.creationDate && *p.creationDate >= now.addSecs(-newWindowBefore) && *p.creationDate <= now.addSecs(newWindowAfter);
+}
+
+// Missing dates sort as the most distant past.
+bool laterExpiry(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b) {
+    if (!a.expirationDate)
+        return false;
+    return !b.expirationDate || *a.expirationDate > *b.expirationDate;
+}
+
+} // namespace
+
+namespace ProfileFilters {
+
+QList<ProfileFilter> allCases() {
+    return {ProfileFilter::all,          ProfileFilter::new_,    ProfileFilter::valid,
+            ProfileFilter::expiringSoon, ProfileFilter::expired, ProfileFilter::duplicate};
+}
+
+QString rawValue(ProfileFilter filter) {
+    switch (filter) {
+    case ProfileFilter::all:
+        return QStringLiteral("전체");
+    case ProfileFilter::new_:
+        return QStringLiteral("신규");
+    case ProfileFilter::valid:
+        return QStringLiteral("유효");
+    case ProfileFilter::expiringSoon:
+        return QStringLiteral("곧 만료");
+    case ProfileFilter::expired:
+        return QStringLiteral("만료");
+    case ProfileFilter::duplicate:
+        break;
+    }
+    return QStringLiteral("중복");
+}
+
+std::optional<ProfileFilter> fromRawValue(const QString &raw) {
+    for (ProfileFilter filter : allCases())
+        if (rawValue(filter) == raw)
+            return filter;
+    return std::nullopt;
+}
+
+QString title(ProfileFilter filter) {
+    switch (filter) {
+    case ProfileFilter::all:
+        return ProfileLibraryTexts::tr("전체");
+    case ProfileFilter::new_:
+        return ProfileLibraryTexts::tr("신규");
+    case ProfileFilter::valid:
+        return ProfileLibraryTexts::tr("유효");
+    case ProfileFilter::expiringSoon:
+        return ProfileLibraryTexts::tr("곧 만료");
+    case ProfileFilter::expired:
+        return ProfileLibraryTexts::tr("만료됨");
+    case ProfileFilter::duplicate:
+        break;
+    }
+    return ProfileLibraryTexts::tr("중복");
+}
+
+} // namespace ProfileFilters
+
+QString TeamSummary::title() const {
+    if (id.isEmpty())
+        return ProfileLibraryTexts::tr("전체");
+    return name.isEmpty() ? id : name;
+}
+
+QString ProfilePackageGroup::title() const {
+    std::optional<QString> shortest;
+    for (const IPAProvisioningProfile &p : profiles)
+        if (!p.isWildcard())
+            if (const QString pattern = p.bundleIDPattern(); !shortest || pattern.size() < shortest->size())
+                shortest = pattern;
+    if (shortest)
+        return *shortest;
+    for (const IPAProvisioningProfile &p : profiles)
+        if (!p.appIDName.isEmpty())
+            return p.appIDName;
+    return profiles.isEmpty() ? id : profiles.first().name;
+}
+
+std::optional<QDateTime> ProfilePackageGroup::nearestExpiry(const QDateTime &now) const {
+    const auto earliest = [&](bool validOnly) {
+        std::optional<QDateTime> found;
+        for (const IPAProvisioningProfile &p : profiles)
+            if (p.expirationDate && (!validOnly || !isExpired(p, now)) && (!found || *p.expirationDate < *found))
+                found = p.expirationDate;
+        return found;
+    };
+    const auto valid = earliest(true);
+    return valid ? valid : earliest(false);
+}
+
+QString ProfilePackageGroup::expiryText(const QDateTime &now) const {
+    const auto date = nearestExpiry(now);
+    return date ? DateText::day(*date) : QStringLiteral("—");
+}
+
+QString ProfilePackageGroup::latestExpiryText() const {
+    std::optional<QDateTime> latest;
+    for (const IPAProvisioningProfile &p : profiles)
+        if (p.expirationDate && (!latest || *p.expirationDate > *latest))
+            latest = p.expirationDate;
+    return latest ? DateText::day(*latest) : QStringLiteral("—");
+}
+
+QList<ProfileCertKind> ProfilePackageGroup::certKinds() const {
+    QList<ProfileCertKind> kinds;
+    for (ProfileCertKind kind : ProfileCertKinds::allCases())
+        if (count(kind) > 0)
+            kinds << kind;
+    return kinds;
+}
+
+int ProfilePackageGroup::count(ProfileCertKind kind) const {
+    return static_cast<int>(std::count_if(profiles.cbegin(), profiles.cend(),
+                                          [kind](const IPAProvisioningProfile &p) { return p.certKind() == kind; }));
+}
+
+bool ProfilePackageGroup::hasExpiringSoon(const QDateTime &now) const {
+    return std::any_of(profiles.cbegin(), profiles.cend(), [&](const IPAProvisioningProfile &p) {
+        return CodeSignIdentity::isExpiringSoon(p.expirationDate, now);
+    });
+}
+
+bool ProfilePackageGroup::hasEnterprise() const {
+    return count(ProfileCertKind::enterprise) > 0;
+}
+
+QString ProfilePackageGroup::teamLabel() const {
+    const QString idPart = profiles.isEmpty() ? QString() : profiles.first().teamID;
+    QString namePart;
+    for (const IPAProvisioningProfile &p : profiles)
+        if (!p.teamName.isEmpty()) {
+            namePart = p.teamName;
+            break;
+        }
+    if (!namePart.isEmpty() && !idPart.isEmpty())
+        return namePart + QStringLiteral(" · ") + idPart;
+    if (!namePart.isEmpty())
+        return namePart;
+    return idPart.isEmpty() ? QStringLiteral("—") : idPart;
+}
+
+QList<std::pair<ProfileCertKind, QList<IPAProvisioningProfile>>> ProfilePackageGroup::profilesByKind() const {
+    QList<std::pair<ProfileCertKind, QList<IPAProvisioningProfile>>> byKind;
+    for (ProfileCertKind kind : certKinds()) {
+        QList<IPAProvisioningProfile> ofKind;
+        for (const IPAProvisioningProfile &p : profiles)
+            if (p.certKind() == kind)
+                ofKind << p;
+        std::stable_sort(ofKind.begin(), ofKind.end(), laterExpiry);
+        byKind.append({kind, ofKind});
+    }
+    return byKind;
+}
+
+namespace ProfileLibraryModel {
+
+QString groupKey(const IPAProvisioningProfile &profile) {
+    const QString appID = TextRules::trimmed(profile.applicationIdentifier);
+    return appID.isEmpty() ? profile.uuid : appID;
+}
+
+QString duplicateKey(const IPAProvisioningProfile &profile) {
+    const QString appID = TextRules::trimmed(profile.applicationIdentifier);
+    return profile.teamID + QLatin1Char('|') + (appID.isEmpty() ? profile.name : appID) + QLatin1Char('|') +
+           ProfileCertKinds::rawValue(profile.certKind());
+}
+
+QSet<QString> duplicateKeys(const QList<IPAProvisioningProfile> &profiles) {
+    QHash<QString, QSet<QString>> uuidsByKey;
+    for (const IPAProvisioningProfile &p : profiles)
+        uuidsByKey[duplicateKey(p)].insert(p.uuid.toLower());
+    QSet<QString> keys;
+    for (auto it = uuidsByKey.cbegin(); it != uuidsByKey.cend(); ++it)
+        if (it.value().size() >= 2)
+            keys.insert(it.key());
+    return keys;
+}
+
+qint64 minuteOf(const QDateTime &now) {
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+    return reference.secsTo(now) / 60;
+}
+
+bool passes(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
+            const QSet<QString> &duplicateKeys) {
+    switch (filter) {
+    case ProfileFilter::all:
+        return true;
+    case ProfileFilter::new_:
+        return isNew(profile, now);
+    case ProfileFilter::valid:
+        return !isExpired(profile, now);
+    case ProfileFilter::expiringSoon:
+        return CodeSignIdentity::isExpiringSoon(profile.expirationDate, now);
+    case ProfileFilter::expired:
+        return isExpired(profile, now);
+    case ProfileFilter::duplicate:
+        break;
+    }
+    return duplicateKeys.contains(duplicateKey(profile));
+}
+
+bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID, std::optional<ProfileCertKind> kind,
+                    ProfileFilter filter, const QDateTime &now, const QSet<QString> &duplicateKeys) {
+    // The tabs show trimmed ids, but a tab's id picks exactly the profiles that carry it.
+    if (!teamID.isEmpty() && profile.teamID != teamID)
+        return false;
+    if (kind && profile.certKind() != *kind)
+        return false;
+    return passes(filter, profile, now, duplicateKeys);
+}
+
+bool matchesSearch(const IPAProvisioningProfile &profile, const QString &searchText, const QString *deviceHaystack) {
+    const QString query = TextRules::trimmed(searchText);
+    if (query.isEmpty())
+        return true;
+    const QString text = QStringList{profile.name,     profile.applicationIdentifier, profile.teamID,
+                                     profile.teamName, profile.uuid,                  profile.appIDName}
+                             .join(QLatin1Char(' '));
+    if (text.contains(query, Qt::CaseInsensitive))
+        return true;
+    return deviceHaystack && !deviceHaystack->isEmpty() && deviceHaystack->contains(query.toLower());
+}
+
+QList<TeamSummary> teamSummaries(const QList<IPAProvisioningProfile> &profiles) {
+    QMap<QString, TeamSummary> teams; // sorted by team ID as plain text
+    for (const IPAProvisioningProfile &profile : profiles) {
+        const QString id = TextRules::trimmed(profile.teamID);
+        if (id.isEmpty())
+            continue;
+        TeamSummary &team = teams[id];
+        team.id = id;
+        ++team.count;
+        if (team.name.isEmpty() && !profile.teamName.isEmpty())
+            team.name = profile.teamName;
+        if (profile.certKind() == ProfileCertKind::enterprise)
+            team.isEnterprise = true;
+    }
+    QList<TeamSummary> summaries{{QString(), ProfileLibraryTexts::tr("전체"), int(profiles.size()), false}};
+    for (const TeamSummary &team : std::as_const(teams))
+        summaries << team;
+    return summaries;
+}
+
+int profileCount(const QList<IPAProvisioningProfile> &profiles, const QString &teamID, const QString &certKindRaw) {
+    const auto kind = ProfileCertKinds::fromRawValue(certKindRaw);
+    if (!certKindRaw.isEmpty() && !kind)
+        return 0;
+    return static_cast<int>(std::count_if(profiles.cbegin(), profiles.cend(), [&](const IPAProvisioningProfile &p) {
+        return (teamID.isEmpty() || p.teamID == teamID) && (!kind || p.certKind() == *kind);
+    }));
+}
+
+namespace {
+template <typename Test>
+int countWhere(const QList<IPAProvisioningProfile> &profiles, Test test) {
+    return static_cast<int>(std::count_if(profiles.cbegin(), profiles.cend(), test));
+}
+} // namespace
+
+int validCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return !isExpired(p, now); });
+}
+
+int expiredCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return isExpired(p, now); });
+}
+
+int expiringSoonCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) {
+        return CodeSignIdentity::isExpiringSoon(p.expirationDate, now);
+    });
+}
+
+int newCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return isNew(p, now); });
+}
+
+ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash<QString, QString> &deviceHaystacks,
+                      const ProfileListChoices &choices, const QDateTime &now, const ListCacheKey &key) {
+    ListCache cache;
+    cache.key = key;
+    const auto kind = ProfileCertKinds::fromRawValue(choices.certKindRaw);
+    // The duplicate keys need a map over every profile of every team: only made when asked for.
+    const QSet<QString> duplicates =
+        choices.filter == ProfileFilter::duplicate ? duplicateKeys(profiles) : QSet<QString>();
+    for (const IPAProvisioningProfile &p : profiles) {
+        if (!matchesFilters(p, choices.teamID, kind, choices.filter, now, duplicates))
+            continue;
+        cache.filtered << p;
+        const auto haystack = deviceHaystacks.constFind(p.uuid);
+        if (!matchesSearch(p, choices.searchText, haystack == deviceHaystacks.cend() ? nullptr : &*haystack))
+            continue;
+        cache.visible << p;
+    }
+    QMap<QString, QList<IPAProvisioningProfile>> byKey;
+    for (const IPAProvisioningProfile &p : std::as_const(cache.visible))
+        byKey[groupKey(p)] << p;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        cache.groups << ProfilePackageGroup{it.key(), it.value()};
+    return cache;
+}
+
+} // namespace ProfileLibraryModel
