@@ -1,6 +1,8 @@
 #include "portal/PortalProfileBrowser.h"
 
+#include "appstoreconnect/AppleConnectStore.h"
 #include "base/DovenrikError.h"
+#include "base/TextRules.h"
 #include "portal/LibraryInstalls.h"
 #include "portal/PortalActivityEntries.h"
 
@@ -15,10 +17,35 @@ PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, En
 
 PortalProfileBrowser::~PortalProfileBrowser() = default;
 
+bool PortalProfileBrowser::isSameKey(const AppleConnectCredentials &other) const {
+    return AppleConnectCredentials::cleanID(other.keyID) == AppleConnectCredentials::cleanID(m_credentials.keyID) &&
+           other.issuerID == m_credentials.issuerID && other.keyPath == m_credentials.keyPath;
+}
+
+void PortalProfileBrowser::keysDidChange() {
+    const AppleConnectCredentials selected = AppleConnectStore::selectedCredentials(m_env.connection.settings());
+    const bool sameKey = isSameKey(selected);
+    setCredentials(selected);
+    if (!sameKey && m_credentials.isComplete()) startFetch();
+}
+
+QCoro::Task<void> PortalProfileBrowser::detectTeamIfNeeded(AppleConnectCredentials credentials) {
+    if (!TextRules::trimmed(credentials.teamID, TextRules::TrimSet::whitespace).isEmpty() ||
+        m_teamCheckedKeyIDs.contains(credentials.keyID))
+        co_return;
+    m_teamCheckedKeyIDs.insert(credentials.keyID);
+    const QPointer<PortalProfileBrowser> self(this);
+    bool failed = false;
+    try {
+        co_await AppleConnectStore::detectAndStoreTeam(credentials, m_env.connection);
+    } catch (const std::exception &) {
+        failed = true; // silent: the next fetch tries again
+    }
+    if (failed && self) m_teamCheckedKeyIDs.remove(credentials.keyID);
+}
+
 void PortalProfileBrowser::setCredentials(const AppleConnectCredentials &credentials) {
-    const bool sameKey =
-        AppleConnectCredentials::cleanID(credentials.keyID) == AppleConnectCredentials::cleanID(m_credentials.keyID) &&
-        credentials.issuerID == m_credentials.issuerID && credentials.keyPath == m_credentials.keyPath;
+    const bool sameKey = isSameKey(credentials);
     m_credentials = credentials;
     if (!sameKey) {
         m_fetches.invalidate();
@@ -87,6 +114,7 @@ QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
     m_statusText = profiles.isEmpty() ? tr("이 키로 조회된 프로파일이 없습니다.")
                                       : tr("%n개 프로파일을 불러왔습니다.", nullptr, int(profiles.size()));
     emit changed();
+    co_await detectTeamIfNeeded(credentials);
 }
 
 QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {

@@ -72,6 +72,13 @@ public:
     void closeRegeneration();
     // Points the build form from the old profile to the new one when it used the old.
     bool updateFormProfile(const QString &oldUUID, const QString &newUUID);
+    // The stored key choice changed: the selected key set becomes the key in use; another key
+    // than before starts a fetch when it is complete.
+    void keysDidChange();
+    // Once per key without a team: asks App Store Connect for it and stores it with the key set.
+    // A detection that failed may run again after the next fetch.
+    QCoro::Task<void> detectTeamIfNeeded(AppleConnectCredentials credentials);
+    const QSet<QString> &teamCheckedKeyIDs() const { return m_teamCheckedKeyIDs; }
     // After devices were registered from the devices pane.
     void devicesRegistered(const QList<RemoteDevice> &registered);
 
@@ -81,6 +88,7 @@ signals:
 private:
     ProfileInstaller installer();
     void startFetch();
+    bool isSameKey(const AppleConnectCredentials &other) const;
 
     ProfileLibraryController &m_library;
     Environment m_env;
@@ -94,6 +102,7 @@ private:
     QString m_errorText;
     Pane m_pane = Pane::profiles;
     Generation m_fetches;
+    QSet<QString> m_teamCheckedKeyIDs;
     std::unique_ptr<AppleDevicesController> m_devices;
     std::unique_ptr<NewProfileController> m_newProfile;
     std::unique_ptr<ProfileRegenerateController> m_regeneration;

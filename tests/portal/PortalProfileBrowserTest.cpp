@@ -1,5 +1,7 @@
 #include "portal/PortalProfileBrowser.h"
 
+#include "appstoreconnect/AppleConnectStore.h"
+
 #include "PortalRig.h"
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
@@ -157,4 +159,51 @@ TEST(PortalProfileBrowser, TheFormFollowsOnlyWhenItUsedTheOldProfile) {
     EXPECT_EQ(rig.formUUID, QStringLiteral("ABC"));
     EXPECT_TRUE(rig.browser->updateFormProfile(QStringLiteral("abc"), QStringLiteral("NEW")));
     EXPECT_EQ(rig.formUUID, QStringLiteral("NEW"));
+}
+
+TEST(PortalProfileBrowser, TeamDetectionRunsOncePerKeyUnlessItFailed) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    rig.fake.lists.insert(QStringLiteral("/v1/certificates"), QJsonArray{});
+    SyncWait::run(rig.browser->fetchProfiles());
+    SyncWait::run(rig.browser->fetchProfiles());
+    // No team found, but the question was answered: asked once.
+    EXPECT_EQ(rig.fake.requestsTo(QStringLiteral("/v1/certificates")).size(), 1);
+    EXPECT_TRUE(rig.browser->teamCheckedKeyIDs().contains(rig.credentials().keyID));
+
+    BrowserRig failing;
+    failing.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    failing.fake.scripted.insert(QStringLiteral("/v1/certificates"),
+                                 FakeConnectAPI::error(500, "UNEXPECTED_ERROR", "oops"));
+    SyncWait::run(failing.browser->fetchProfiles());
+    SyncWait::run(failing.browser->fetchProfiles());
+    EXPECT_EQ(failing.fake.requestsTo(QStringLiteral("/v1/certificates")).size(), 2);
+    EXPECT_FALSE(failing.browser->teamCheckedKeyIDs().contains(failing.credentials().keyID));
+
+    BrowserRig withTeam;
+    AppleConnectCredentials teamed = withTeam.credentials();
+    teamed.teamID = QStringLiteral(" ABCDE12345 ");
+    withTeam.browser->setCredentials(teamed);
+    withTeam.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    SyncWait::run(withTeam.browser->fetchProfiles());
+    EXPECT_TRUE(withTeam.fake.requestsTo(QStringLiteral("/v1/certificates")).isEmpty());
+}
+
+TEST(PortalProfileBrowser, AStoredKeyChoiceThatNamesTheSameKeyKeepsTheList) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    SyncWait::run(rig.browser->fetchProfiles());
+    AppleConnectCredentials relabelled = rig.credentials();
+    relabelled.label = QStringLiteral("Renamed");
+    AppleConnectStore::saveAndSelect(relabelled, rig.keys.defaults);
+    rig.browser->keysDidChange();
+    EXPECT_EQ(rig.browser->credentials().label, QStringLiteral("Renamed"));
+    EXPECT_EQ(rig.browser->remoteProfiles().size(), 1);
+
+    AppleConnectCredentials other = rig.credentials();
+    other.keyID = QStringLiteral("OTHERKEY01");
+    AppleConnectStore::saveAndSelect(other, rig.keys.defaults);
+    rig.browser->keysDidChange();
+    EXPECT_TRUE(rig.browser->remoteProfiles().isEmpty());
+    EXPECT_FALSE(rig.browser->devices().hasLoaded());
 }
