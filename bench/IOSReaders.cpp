@@ -14,11 +14,13 @@
 // Needs openssl and grep. The files are generated once into $TMPDIR/dovenrik-bench-ios.
 #include "BenchSupport.h"
 #include "ios/IPAProjectInspector.h"
-#include "ios/IPASigningStore.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryModel.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 #include <QDateTime>
 #include <QDir>
@@ -208,13 +210,18 @@ void BM_FilterProfilesPerKeystroke(benchmark::State &state) {
     const QString typed = QStringLiteral("00008110-00000000000F4");
     int keystroke = 0;
     qsizetype visible = 0;
+    // As in the controller, each keystroke's list is computed with the one before it at hand.
+    std::optional<ListCache> list;
     for (auto _ : state) {
         ProfileListChoices choices;
         choices.filter = ProfileFilter::valid;
         choices.searchText = typed.left(1 + keystroke++ % typed.size());
-        const ListCache list = ProfileLibraryModel::computeList(loaded, haystacks, choices, now, {});
-        visible = list.visible.size();
-        benchmark::DoNotOptimize(list);
+        ListCacheKey key;
+        key.filter = choices.filter;
+        key.searchText = choices.searchText;
+        list = ProfileLibraryModel::computeList(loaded, haystacks, choices, now, key, list ? &*list : nullptr);
+        visible = list->visible.size();
+        benchmark::DoNotOptimize(*list);
     }
     state.counters["profiles"] = double(loaded.size());
     state.counters["lastVisible"] = double(visible);

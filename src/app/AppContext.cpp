@@ -15,7 +15,6 @@
 #include "inspection/ArtifactCheckController.h"
 #include "ios/IPAArchiveExporter.h"
 #include "ios/IPAFormController.h"
-#include "ios/IPASigningStore.h"
 #include "news/NewsDownload.h"
 #include "news/NewsStore.h"
 #include "ota/AndroidOTAController.h"
@@ -23,6 +22,7 @@
 #include "ota/OTAInstallPage.h"
 #include "platform/Defaults.h"
 #include "play/PlayStoreReleaseController.h"
+#include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
 
@@ -67,7 +67,7 @@ AndroidOTAController::Reader otaAPKReader(std::shared_ptr<ArtifactInspectorServi
 ProfileLibraryController::Backend liveProfileLibraryBackend() {
     ProfileLibraryController::Backend backend;
     backend.loadProfiles = [] { return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories()); };
-    backend.loadIdentities = [] { return IPAFormController::loadSigningIdentities(); };
+    backend.loadIdentities = [] { return SigningRules::loadSigningIdentities(); };
     backend.readDetails = [](const QString &path) { return IPASigningStore::profileDetails(path); };
     backend.profileFiles = [](const QStringList &picked) { return IPASigningStore::profileFiles(picked); };
     backend.addFiles = [](const QStringList &files) {

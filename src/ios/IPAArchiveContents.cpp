@@ -1,8 +1,8 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "base/TextRules.h"
-#include "ios/IPASigningStore.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QDir>
 #include <QFile>

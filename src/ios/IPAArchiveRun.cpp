@@ -1,12 +1,12 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "ios/IPABuildError.h"
-#include "ios/IPASigningStore.h"
 #include "ota/OTADistribution.h"
 #include "platform/ForcedRemoval.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 #include "platform/SafePath.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

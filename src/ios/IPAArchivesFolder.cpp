@@ -2,9 +2,9 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "base/TextRules.h"
-#include "ios/IPASigningStore.h"
 #include "platform/ForcedRemoval.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "base/TextRules.h"
 #include "ios/ExportProfileMemory.h"
 #include "ios/IPABuildError.h"
-#include "ios/IPASigningStore.h"
 #include "platform/AtomicFile.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

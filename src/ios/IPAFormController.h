@@ -18,6 +18,7 @@
 #include "jobspec/IPASigningStyle.h"
 #include "jobspec/OTAConfig.h"
 #include "platform/ResultGuard.h"
+#include "provisioning/SigningRules.h"
 #include "releaseform/ReleaseFormModel.h"
 
 #include <QCoro/QCoroTask>
@@ -60,9 +61,6 @@ struct IPAFormIssue {
     std::optional<FormFocusTarget> focus;
     friend bool operator==(const IPAFormIssue &, const IPAFormIssue &) = default;
 };
-
-// Valid, expiring soon (fewer than 31 days left) or expired: one rule for profiles and certificates.
-enum class ExpiryStatus { valid, expiringSoon, expired };
 
 // The model of the iOS build form: the project, scheme and configuration, the versions, the
 // signing choices with one profile per exported bundle, the export method, the output folder,
@@ -361,24 +359,9 @@ public:
     std::optional<QString> expiredIdentityMessage() const;
     bool isUsableProfile(const IPAProvisioningProfile &profile, IPAExportMethod method) const;
 
-    // Not expired (at now) and of the kind the method needs; a wildcard profile suits every method.
-    static bool profileFits(const IPAProvisioningProfile &profile, IPAExportMethod method, const QDateTime &now);
-    // The kind rule alone: enterprise, development, ad hoc and distribution suit one method each.
-    static bool kindSuits(ProfileCertKind kind, IPAExportMethod method);
-    static bool isUsableDistributionIdentity(const QString &name, const QMap<QString, CodeSignIdentity> &details,
-                                             const QDateTime &date);
-    static std::optional<int> profileExpiryDays(const IPAProvisioningProfile &profile, const QDateTime &now);
 
     // ---- signing identities -----------------------------------------------------------------
 
-    // The valid identities, then the expired ones still in the keychain (with their dates).
-    static QList<CodeSignIdentity> loadSigningIdentities(const IPAToolPaths &tools = {});
-    static QList<CodeSignIdentity> expiredIdentities(const QString &listing, const QSet<QString> &validFingerprints);
-    static QMap<QString, CodeSignIdentity> identityDetailsByName(const QList<CodeSignIdentity> &identities);
-    static QStringList uniqueIdentityNames(const QList<CodeSignIdentity> &identities);
-    static QString preferredIdentity(const QList<CodeSignIdentity> &identities,
-                                     const QMap<QString, CodeSignIdentity> &details, const QDateTime &now);
-    static ExpiryStatus expiryStatus(const std::optional<QDateTime> &expiry, const QDateTime &now);
     // "<subject> 만료 N일 남음 (yyyy-MM-dd). 미리 갱신하세요." ("오늘 만료" under a day).
     static QString expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now);
     static QString identityPickerLabel(const QString &name, const std::optional<CodeSignIdentity> &identity,

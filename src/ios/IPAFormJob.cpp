@@ -206,7 +206,7 @@ std::optional<QString> IPAFormController::expiryWarning() const {
     const QDateTime current = now();
     std::optional<int> soonest;
     for (const auto &[bundle, profile] : selectedExportProfiles())
-        if (const auto days = profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
+        if (const auto days = SigningRules::profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
             soonest = days;
     if (soonest)
         return tr("⚠ 프로파일 만료 D-%1").arg(*soonest);

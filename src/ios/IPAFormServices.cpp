@@ -2,12 +2,12 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "ios/IPAArchiveExporter.h"
-#include "ios/IPASigningStore.h"
+#include "provisioning/IPASigningStore.h"
 
 IPAFormController::Services IPAFormController::standardServices(Defaults &defaults, const IPAToolPaths &tools) {
     Services services;
     services.signingAssetsLoader = [tools] {
-        return SigningAssets{loadSigningIdentities(tools),
+        return SigningAssets{SigningRules::loadSigningIdentities(tools.security),
                              IPASigningStore::loadProfiles(IPASigningStore::profileDirectories(), tools.security)};
     };
     // The settings store belongs to the GUI thread: the key sets are copied here, and only the

@@ -2,9 +2,9 @@
 
 #include "base/TextRules.h"
 #include "ios/ExportProfileMemory.h"
-#include "ios/IPASigningStore.h"
 #include "platform/OffThreadTask.h"
 #include "platform/TextLines.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -41,10 +41,10 @@ QCoro::Task<void> IPAFormController::runSigningLoad(ResultGuard guard) {
 }
 
 void IPAFormController::applySigningAssets(const SigningAssets &assets) {
-    assign(m_identityDetails, identityDetailsByName(assets.identities));
-    assign(m_signingIdentities, uniqueIdentityNames(assets.identities));
+    assign(m_identityDetails, SigningRules::identityDetailsByName(assets.identities));
+    assign(m_signingIdentities, SigningRules::uniqueIdentityNames(assets.identities));
     if (m_selectedIdentity.isEmpty() || !m_signingIdentities.contains(m_selectedIdentity))
-        setSelectedIdentity(preferredIdentity(assets.identities, m_identityDetails, now()));
+        setSelectedIdentity(SigningRules::preferredIdentity(assets.identities, m_identityDetails, now()));
     assign(m_allProvisioningProfiles, assets.profiles);
     refilterProfiles();
     assign(m_isLoadingProfiles, false);
@@ -76,106 +76,12 @@ QList<SigningTeam> IPAFormController::signingTeams() const {
 
 ExpiryStatus IPAFormController::selectedIdentityExpiry() const {
     const auto found = m_identityDetails.constFind(m_selectedIdentity);
-    return expiryStatus(found == m_identityDetails.constEnd() ? std::nullopt : found->expiry, now());
+    return SigningRules::expiryStatus(found == m_identityDetails.constEnd() ? std::nullopt : found->expiry, now());
 }
 
 QString IPAFormController::identityLabel(const QString &name) const {
     const auto found = m_identityDetails.constFind(name);
     return identityPickerLabel(name, found == m_identityDetails.constEnd() ? std::nullopt : std::optional(*found), now());
-}
-
-QList<CodeSignIdentity> IPAFormController::loadSigningIdentities(const IPAToolPaths &tools) {
-    const QList<CodeSignIdentity> valid = IPASigningStore::signingIdentities(tools.security);
-    QSet<QString> validFingerprints;
-    for (const CodeSignIdentity &identity : valid)
-        validFingerprints.insert(identity.sha1);
-    QList<CodeSignIdentity> expired =
-        expiredIdentities(IPASigningStore::identityListing(tools.security, false), validFingerprints);
-    if (expired.isEmpty())
-        return valid;
-    expired = IPASigningStore::withCertificateValues(expired, IPASigningStore::certificatesPEM(tools.security));
-    QList<CodeSignIdentity> result = valid;
-    // An expired identity whose certificate is gone from the keychain cannot be dated: left out.
-    for (const CodeSignIdentity &identity : expired)
-        if (identity.expiry)
-            result << identity;
-    return result;
-}
-
-QList<CodeSignIdentity> IPAFormController::expiredIdentities(const QString &listing,
-                                                             const QSet<QString> &validFingerprints) {
-    QStringList validLines;
-    QStringList expiredLines;
-    bool insideValidSection = false;
-    for (const QString &line : TextLines::split(listing, {TextLines::Ends::lfCr})) {
-        if (line.contains(QLatin1String("Valid identities only"), Qt::CaseInsensitive)) {
-            insideValidSection = true;
-        } else if (line.contains(QLatin1String("Matching identities"), Qt::CaseInsensitive)) {
-            insideValidSection = false;
-        } else if (insideValidSection) {
-            validLines << line;
-        } else if (line.contains(QLatin1String("CSSMERR_TP_CERT_EXPIRED"))) {
-            expiredLines << line;
-        }
-    }
-    QSet<QString> skip = validFingerprints;
-    for (const CodeSignIdentity &identity : IPASigningStore::parseIdentityLines(validLines.join(QLatin1Char('\n'))))
-        skip.insert(identity.sha1);
-    QList<CodeSignIdentity> expired;
-    for (const CodeSignIdentity &identity : IPASigningStore::parseIdentityLines(expiredLines.join(QLatin1Char('\n'))))
-        if (!skip.contains(identity.sha1))
-            expired << identity;
-    return expired;
-}
-
-QMap<QString, CodeSignIdentity> IPAFormController::identityDetailsByName(const QList<CodeSignIdentity> &identities) {
-    QMap<QString, CodeSignIdentity> details;
-    for (const CodeSignIdentity &identity : identities) {
-        const auto stored = details.constFind(identity.name);
-        if (stored == details.constEnd()) {
-            details.insert(identity.name, identity);
-            continue;
-        }
-        // Of two certificates under one name the one that lasts longer is the one to show.
-        const bool later = identity.expiry && (!stored->expiry || *identity.expiry > *stored->expiry);
-        if (later)
-            details.insert(identity.name, identity);
-    }
-    return details;
-}
-
-QStringList IPAFormController::uniqueIdentityNames(const QList<CodeSignIdentity> &identities) {
-    QStringList names;
-    for (const CodeSignIdentity &identity : identities)
-        if (!names.contains(identity.name))
-            names << identity.name;
-    return names;
-}
-
-QString IPAFormController::preferredIdentity(const QList<CodeSignIdentity> &identities,
-                                             const QMap<QString, CodeSignIdentity> &details, const QDateTime &now) {
-    const QStringList names = uniqueIdentityNames(identities);
-    auto notExpired = [&](const QString &name) {
-        const auto found = details.constFind(name);
-        return found == details.constEnd() || !isBefore(found->expiry, now);
-    };
-    auto isDistribution = [](const QString &name) { return name.contains(QLatin1String("Distribution"), Qt::CaseInsensitive); };
-    for (const QString &name : names)
-        if (isDistribution(name) && notExpired(name))
-            return name;
-    for (const QString &name : names)
-        if (notExpired(name))
-            return name;
-    for (const QString &name : names)
-        if (isDistribution(name))
-            return name;
-    return names.isEmpty() ? QString() : names.first();
-}
-
-ExpiryStatus IPAFormController::expiryStatus(const std::optional<QDateTime> &expiry, const QDateTime &now) {
-    if (isBefore(expiry, now))
-        return ExpiryStatus::expired;
-    return CodeSignIdentity::isExpiringSoon(expiry, now) ? ExpiryStatus::expiringSoon : ExpiryStatus::valid;
 }
 
 QString IPAFormController::expiryNotice(const QString &subject, const QDateTime &expiry, const QDateTime &now) {
@@ -196,14 +102,6 @@ QString IPAFormController::identityPickerLabel(const QString &name, const std::o
     return tr("%1 · 만료 %2").arg(name, CodeSignIdentity::expiryDateText(expiry));
 }
 
-bool IPAFormController::isUsableDistributionIdentity(const QString &name, const QMap<QString, CodeSignIdentity> &details,
-                                                     const QDateTime &date) {
-    if (!name.contains(QLatin1String("Distribution"), Qt::CaseInsensitive))
-        return false;
-    const auto found = details.constFind(name);
-    return found == details.constEnd() || !isBefore(found->expiry, date);
-}
-
 // ---- profiles -----------------------------------------------------------------------------------
 
 std::optional<IPAProvisioningProfile> IPAFormController::installedProfile(const QString &uuid) const {
@@ -215,24 +113,8 @@ std::optional<IPAProvisioningProfile> IPAFormController::installedProfile(const 
     return std::nullopt;
 }
 
-bool IPAFormController::kindSuits(ProfileCertKind kind, IPAExportMethod method) {
-    switch (method) {
-    case IPAExportMethod::enterprise: return kind == ProfileCertKind::enterprise;
-    case IPAExportMethod::development: return kind == ProfileCertKind::development;
-    case IPAExportMethod::adHoc: return kind == ProfileCertKind::adHoc;
-    case IPAExportMethod::appStore: return kind == ProfileCertKind::distribution;
-    }
-    return false;
-}
-
-bool IPAFormController::profileFits(const IPAProvisioningProfile &profile, IPAExportMethod method, const QDateTime &now) {
-    if (isBefore(profile.expirationDate, now))
-        return false;
-    return profile.isWildcard() || kindSuits(profile.certKind(), method);
-}
-
 bool IPAFormController::isUsableProfile(const IPAProvisioningProfile &profile, IPAExportMethod method) const {
-    return profileFits(profile, method, now());
+    return SigningRules::profileFits(profile, method, now());
 }
 
 void IPAFormController::refilterProfiles() {
@@ -296,7 +178,7 @@ void IPAFormController::refreshExportProfiles() {
                 return false;
             for (const IPAProvisioningProfile &profile : m_allProvisioningProfiles)
                 if (profile.uuid == uuid && profile.matches(bundle))
-                    return profileFits(profile, method, current);
+                    return SigningRules::profileFits(profile, method, current);
             return false;
         };
         // Kept: an earlier choice (the user's or an automatic one) that still works.
@@ -304,7 +186,7 @@ void IPAFormController::refreshExportProfiles() {
             continue;
         // Remembered from an earlier build of this bundle with this method.
         if (const auto remembered = memory.preferredProfile(bundle, method, m_allProvisioningProfiles);
-            remembered && profileFits(*remembered, method, current)) {
+            remembered && SigningRules::profileFits(*remembered, method, current)) {
             chosen.insert(bundle, remembered->uuid);
             continue;
         }
@@ -431,7 +313,7 @@ QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::selectedExportP
 QList<QPair<QString, IPAProvisioningProfile>> IPAFormController::exportProfileKindMismatches() const {
     QList<QPair<QString, IPAProvisioningProfile>> mismatches;
     for (const auto &[bundle, profile] : selectedExportProfiles())
-        if (profile.certKind() != ProfileCertKind::wildcard && !kindSuits(profile.certKind(), m_exportMethod))
+        if (profile.certKind() != ProfileCertKind::wildcard && !SigningRules::kindSuits(profile.certKind(), m_exportMethod))
             mismatches.append({bundle, profile});
     return mismatches;
 }
@@ -458,12 +340,6 @@ std::optional<QString> IPAFormController::selectedProfileTeamID(const ExportTarg
     if (!profile || profile->teamID.isEmpty())
         return std::nullopt;
     return profile->teamID;
-}
-
-std::optional<int> IPAFormController::profileExpiryDays(const IPAProvisioningProfile &profile, const QDateTime &now) {
-    if (!profile.expirationDate || !CodeSignIdentity::isExpiringSoon(profile.expirationDate, now))
-        return std::nullopt;
-    return CodeSignIdentity::daysUntilExpiry(*profile.expirationDate, now);
 }
 
 std::optional<QString> IPAFormController::expiredExportProfileMessage() const {

@@ -14,10 +14,7 @@ QString IPAToolPaths::xcodebuildPath() {
     return candidates[0];
 }
 
-bool IPAToolPaths::isAvailable(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
+bool IPAToolPaths::isAvailable(const QString &path) { return IPASigningStore::isToolAvailable(path); }
 
 QString IPAToolPaths::missingToolText(const QString &path) {
     return QCoreApplication::translate("IPAToolPaths",

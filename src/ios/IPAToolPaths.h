@@ -1,5 +1,7 @@
 #pragma once
 
+#include "provisioning/IPASigningStore.h"
+
 #include <QString>
 
 // Where the Apple tools the iOS pipeline runs are. The defaults are a Mac's; tests and other
@@ -9,7 +11,7 @@ struct IPAToolPaths {
     QString xcodebuild = xcodebuildPath();
     QString xcrun = QStringLiteral("/usr/bin/xcrun");
     QString ditto = QStringLiteral("/usr/bin/ditto");
-    QString security = QStringLiteral("/usr/bin/security");
+    QString security = IPASigningStore::defaultSecurityPath();
 
     // The first of "/usr/bin/xcodebuild" and Xcode's own copy in /Applications that is an
     // executable file; "/usr/bin/xcodebuild" when neither is.

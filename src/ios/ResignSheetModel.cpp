@@ -2,10 +2,10 @@
 
 #include "ios/ExportProfileMemory.h"
 #include "ios/IPAArchiveExporter.h"
-#include "ios/IPASigningStore.h"
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,10 @@
 #include "provisioning/ProfileFolders.h"
 
+#include "platform/SafePath.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -12,6 +15,15 @@ QString homeDirectory() {
     if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return QFile::decodeName(entry->pw_dir);
     return QDir::homePath();
+}
+
+bool isProfileFile(const QString &path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return SafePath::isCanonicalUuid(name);
+    const QString extension = name.mid(dot + 1).toLower();
+    return extension == QLatin1String("mobileprovision") || extension == QLatin1String("provisionprofile");
 }
 
 QStringList profileDirectories(const QString &home) {

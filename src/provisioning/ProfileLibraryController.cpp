@@ -113,7 +113,8 @@ const ListCache &ProfileLibraryController::listState() {
                            m_filter,           m_searchText,      ProfileLibraryModel::minuteOf(current)};
     if (!m_listCache || !(m_listCache->key == key))
         m_listCache = ProfileLibraryModel::computeList(
-            m_profiles, m_deviceHaystacks, {m_selectedTeamID, m_selectedCertKindRaw, m_filter, m_searchText}, current, key);
+            m_profiles, m_deviceHaystacks, {m_selectedTeamID, m_selectedCertKindRaw, m_filter, m_searchText}, current, key,
+            m_listCache ? &*m_listCache : nullptr);
     return *m_listCache;
 }
 

@@ -96,6 +96,8 @@ public:
     const QHash<QString, ProvisioningProfileDetails> &details() const { return m_details; }
     void setDetails(const QHash<QString, ProvisioningProfileDetails> &details);
     bool isLoadingDetails() const { return !m_detailRequests.isEmpty(); }
+    // Whether a details read of this UUID is on its way.
+    bool isReadingDetails(const QString &uuid) const { return m_detailRequests.contains(uuid); }
     const std::optional<DetailsProgress> &detailsProgress() const { return m_detailsProgress; }
     bool copiedToast() const { return m_copiedToast; }
     const QString &detailsToast() const { return m_detailsToast; }
@@ -161,6 +163,8 @@ public:
     void toggleCompare(const QString &uuid);
     std::optional<QString> compareLabel(const QString &uuid) const;
     void presentCompare();
+    // The compare tray's cancel: both picks go, and the comparison closes.
+    void clearCompare();
     std::optional<IPAProvisioningProfile> compareProfile(int index) const;
 
     // ---- disk jobs ------------------------------------------------------------------------------

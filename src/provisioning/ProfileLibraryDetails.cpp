@@ -236,6 +236,12 @@ void ProfileLibraryController::presentCompare() {
     setComparePresented(true);
 }
 
+void ProfileLibraryController::clearCompare() {
+    m_compareUUIDs.clear();
+    m_isComparePresented = false;
+    emit changed();
+}
+
 std::optional<IPAProvisioningProfile> ProfileLibraryController::compareProfile(int index) const {
     if (index < 0 || index >= m_compareUUIDs.size())
         return std::nullopt;

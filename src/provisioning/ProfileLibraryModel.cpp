@@ -242,16 +242,46 @@ bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID
     return passes(filter, profile, now, duplicateKeys);
 }
 
+namespace {
+
+// The search text as typed, prepared once per list rather than once per profile.
+struct SearchQuery {
+    explicit SearchQuery(const QString &searchText)
+        : text(TextRules::trimmed(searchText)), lower(text.toLower()), hasBlank(text.contains(QLatin1Char(' '))) {}
+    QString text;
+    QString lower;
+    bool hasBlank;
+};
+
+bool matchesQuery(const IPAProvisioningProfile &profile, const SearchQuery &query, const QString *deviceHaystack) {
+    if (query.text.isEmpty())
+        return true;
+    const QString *texts[] = {&profile.name,     &profile.applicationIdentifier, &profile.teamID,
+                              &profile.teamName, &profile.uuid,                  &profile.appIDName};
+    // The six texts are searched as one, joined by blanks; a query without a blank can only be
+    // found inside one of them, so only a query with one needs the joined text built.
+    const bool inTexts =
+        query.hasBlank
+            ? QStringList{profile.name,     profile.applicationIdentifier, profile.teamID,
+                          profile.teamName, profile.uuid,                  profile.appIDName}
+                  .join(QLatin1Char(' '))
+                  .contains(query.text, Qt::CaseInsensitive)
+            : std::any_of(std::cbegin(texts), std::cend(texts),
+                          [&](const QString *text) { return text->contains(query.text, Qt::CaseInsensitive); });
+    if (inTexts)
+        return true;
+    return deviceHaystack && !deviceHaystack->isEmpty() && deviceHaystack->contains(query.lower);
+}
+
+bool sameChoicesButSearch(const ListCacheKey &a, const ListCacheKey &b) {
+    return a.profilesRevision == b.profilesRevision && a.detailsRevision == b.detailsRevision && a.teamID == b.teamID &&
+           a.certKindRaw == b.certKindRaw && a.filter == b.filter && a.minute == b.minute;
+}
+
+} // namespace
+
 bool matchesSearch(const IPAProvisioningProfile &profile, const QString &searchText, const QString *deviceHaystack) {
-    const QString query = TextRules::trimmed(searchText);
-    if (query.isEmpty())
-        return true;
-    const QString text = QStringList{profile.name,     profile.applicationIdentifier, profile.teamID,
-                                     profile.teamName, profile.uuid,                  profile.appIDName}
-                             .join(QLatin1Char(' '));
-    if (text.contains(query, Qt::CaseInsensitive))
-        return true;
-    return deviceHaystack && !deviceHaystack->isEmpty() && deviceHaystack->contains(query.toLower());
+    return matchesQuery(profile, SearchQuery(searchText), deviceHaystack);
 }
 
 QList<TeamSummary> teamSummaries(const QList<IPAProvisioningProfile> &profiles) {
@@ -309,21 +339,31 @@ int newCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now
 }
 
 ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash<QString, QString> &deviceHaystacks,
-                      const ProfileListChoices &choices, const QDateTime &now, const ListCacheKey &key) {
+                      const ProfileListChoices &choices, const QDateTime &now, const ListCacheKey &key,
+                      const ListCache *previous) {
     ListCache cache;
     cache.key = key;
-    const auto kind = ProfileCertKinds::fromRawValue(choices.certKindRaw);
-    // The duplicate keys need a map over every profile of every team: only made when asked for.
-    const QSet<QString> duplicates =
-        choices.filter == ProfileFilter::duplicate ? duplicateKeys(profiles) : QSet<QString>();
-    for (const IPAProvisioningProfile &p : profiles) {
-        if (!matchesFilters(p, choices.teamID, kind, choices.filter, now, duplicates))
-            continue;
-        cache.filtered << p;
-        const auto haystack = deviceHaystacks.constFind(p.uuid);
-        if (!matchesSearch(p, choices.searchText, haystack == deviceHaystacks.cend() ? nullptr : &*haystack))
-            continue;
-        cache.visible << p;
+    if (previous && sameChoicesButSearch(previous->key, key)) {
+        // A keystroke in the search: the team, kind and status filters give what they gave.
+        cache.filtered = previous->filtered;
+    } else {
+        const auto kind = ProfileCertKinds::fromRawValue(choices.certKindRaw);
+        // The duplicate keys need a map over every profile of every team: only made when asked for.
+        const QSet<QString> duplicates =
+            choices.filter == ProfileFilter::duplicate ? duplicateKeys(profiles) : QSet<QString>();
+        for (const IPAProvisioningProfile &p : profiles)
+            if (matchesFilters(p, choices.teamID, kind, choices.filter, now, duplicates))
+                cache.filtered << p;
+    }
+    const SearchQuery query(choices.searchText);
+    if (query.text.isEmpty()) {
+        cache.visible = cache.filtered;
+    } else {
+        for (const IPAProvisioningProfile &p : std::as_const(cache.filtered)) {
+            const auto haystack = deviceHaystacks.constFind(p.uuid);
+            if (matchesQuery(p, query, haystack == deviceHaystacks.cend() ? nullptr : &*haystack))
+                cache.visible << p;
+        }
     }
     QMap<QString, QList<IPAProvisioningProfile>> byKey;
     for (const IPAProvisioningProfile &p : std::as_const(cache.visible))

@@ -115,8 +115,10 @@ int expiredCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime 
 int expiringSoonCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now);
 int newCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now);
 
-// The filtered, visible and grouped list for the choices at now; haystacks by exact UUID.
+// The filtered, visible and grouped list for the choices at now; haystacks by exact UUID. Given
+// the list before it, whose key differs only in the search, its filtered profiles are reused.
 ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash<QString, QString> &deviceHaystacks,
-                      const ProfileListChoices &choices, const QDateTime &now, const ListCacheKey &key);
+                      const ProfileListChoices &choices, const QDateTime &now, const ListCacheKey &key,
+                      const ListCache *previous = nullptr);
 
 } // namespace ProfileLibraryModel

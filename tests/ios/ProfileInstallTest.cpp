@@ -1,9 +1,9 @@
 #include "ios/ExportProfileMemory.h"
-#include "ios/IPASigningStore.h"
 #include "platform/Defaults.h"
+#include "provisioning/IPASigningStore.h"
 #include "support/ios/IOSTestSupport.h"
-#include "support/ios/QtPrinters.h"
 #include "support/ios/ProfileFixtures.h"
+#include "support/ios/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "ios/IPASigningStore.h"
 #include "platform/CertificateValues.h"
 #include "platform/PropertyList.h"
+#include "provisioning/IPASigningStore.h"
 #include "support/ios/IOSTestSupport.h"
-#include "support/ios/QtPrinters.h"
 #include "support/ios/ProfileFixtures.h"
+#include "support/ios/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "provisioning/ProfileDiff.h"
 #include "provisioning/ProvisioningProfileDetails.h"
 
-#include "ios/IPASigningStore.h"
 #include "platform/CertificateValues.h"
+#include "provisioning/IPASigningStore.h"
 #include "support/TestSupport.h"
 #include "support/ios/ProfileFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "provisioning/ProfileLibraryController.h"
 
-#include "ios/IPASigningStore.h"
 #include "platform/Defaults.h"
+#include "provisioning/IPASigningStore.h"
 #include "support/TestSupport.h"
 #include "support/ios/ProfileFixtures.h"
 

@@ -171,6 +171,45 @@ TEST(ProfileLibraryModel, ListFiltersSearchesAndGroupsByPackage) {
     EXPECT_EQ(ProfileLibraryModel::profileCount(all, QString(), QStringLiteral("no kind")), 0);
 }
 
+TEST(ProfileLibraryModel, AKeystrokeSearchesTheFilteredListItWasGivenAndNothingElse) {
+    const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    const auto appOne = listedProfile(QStringLiteral("1"));
+    auto foreign = listedProfile(QStringLiteral("2"));
+    foreign.teamID = QStringLiteral("ZTEAM00001");
+    const QList<IPAProvisioningProfile> all{appOne, foreign};
+    ProfileListChoices choices;
+    choices.teamID = QStringLiteral("ABCDE12345");
+    ListCacheKey key{1, 1, choices.teamID, QString(), ProfileFilter::all, QString(), 7};
+    const ListCache before = ProfileLibraryModel::computeList(all, {}, choices, now, key);
+    ASSERT_EQ(uuidsOf(before.filtered), QStringList{QStringLiteral("1")});
+
+    // Only the search differs: the filtered profiles of the list before are searched again.
+    choices.searchText = key.searchText = QStringLiteral("profile");
+    ListCache list = ProfileLibraryModel::computeList(all, {}, choices, now, key, &before);
+    EXPECT_EQ(uuidsOf(list.filtered), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(uuidsOf(list.visible), QStringList{QStringLiteral("1")});
+
+    // Anything else differs (team, kind, status, revisions, minute): filtered from every profile.
+    const struct {
+        const char *name;
+        void (*change)(ListCacheKey &);
+    } changes[] = {
+        {"profiles", [](ListCacheKey &k) { ++k.profilesRevision; }},
+        {"details", [](ListCacheKey &k) { ++k.detailsRevision; }},
+        {"team", [](ListCacheKey &k) { k.teamID.clear(); }},
+        {"kind", [](ListCacheKey &k) { k.certKindRaw = QStringLiteral("development"); }},
+        {"status", [](ListCacheKey &k) { k.filter = ProfileFilter::valid; }},
+        {"minute", [](ListCacheKey &k) { ++k.minute; }},
+    };
+    choices.teamID.clear();
+    for (const auto &c : changes) {
+        ListCacheKey changed = key;
+        c.change(changed);
+        list = ProfileLibraryModel::computeList(all, {}, choices, now, changed, &before);
+        EXPECT_EQ(uuidsOf(list.filtered), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << c.name;
+    }
+}
+
 TEST(ProfileLibraryModel, PackageFacts) {
     const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
     auto wildcard = listedProfile(QStringLiteral("W"), QStringLiteral("ABCDE12345.*"));

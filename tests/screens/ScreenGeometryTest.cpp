@@ -39,11 +39,17 @@
 #include "news/NewsStore.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
+#include "provisioning/ProfileLibraryController.h"
+#include "provisioning/views/ProfileCompareView.h"
+#include "provisioning/views/ProfileLibraryView.h"
+#include "provisioning/views/ProfilePackageList.h"
+#include "provisioning/views/ProfilesTabPage.h"
 #include "support/TestSupport.h"
 #include "support/ManualTimers.h"
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -438,6 +444,110 @@ QList<AppleConnectCredentials> appleKeySets(ScreenWorld &world) {
     return {used, gone};
 }
 
+
+// A few dozen installed profiles over four teams and every kind, some expired, some expiring,
+// some new, with long names and App IDs.
+QList<IPAProvisioningProfile> libraryProfiles() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList teams{QStringLiteral("ABCDE12345"), QStringLiteral("MORLENTA01"), QStringLiteral("ZXCVB09876"),
+                            QStringLiteral("QWERT55555")};
+    const QStringList teamNames{QStringLiteral("Morlenta Studio"), QStringLiteral("Morlenta Enterprise Distribution Co."),
+                                QString(), QStringLiteral("Harbor Wallet")};
+    const QStringList apps{QStringLiteral("com.morlenta.mosaic"), QStringLiteral("com.morlenta.ledger.widget.extension"),
+                           QStringLiteral("com.harbor.wallet"), QStringLiteral("*"), QStringLiteral("com.pocket.atlas"),
+                           QStringLiteral("com.morlenta.orbit.notes.share")};
+    QList<IPAProvisioningProfile> list;
+    for (int i = 0; i < 36; ++i) {
+        IPAProvisioningProfile p;
+        p.uuid = QStringLiteral("5A1C0D2E-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
+        p.teamID = teams[i % teams.size()];
+        p.teamName = teamNames[i % teamNames.size()];
+        p.applicationIdentifier = p.teamID + QLatin1Char('.') + apps[i % apps.size()];
+        p.appIDName = QStringLiteral("XC ") + apps[i % apps.size()];
+        p.name = QStringLiteral("%1 %2 Provisioning Profile %3").arg(apps[i % apps.size()], i % 3 ? QStringLiteral("AdHoc") : QStringLiteral("Development")).arg(i);
+        p.filePath = QStringLiteral("/nonexistent/profiles/") + p.uuid + QStringLiteral(".mobileprovision");
+        p.expirationDate = now.addDays(i % 5 == 0 ? -20 : (i % 5 == 1 ? 12 : 200 + i));
+        p.creationDate = now.addDays(i % 7 == 0 ? -2 : -300);
+        p.getTaskAllow = i % 3 == 0;
+        p.provisionsAllDevices = i % 4 == 1;
+        p.deviceCount = i % 6;
+        p.platforms = {QStringLiteral("iOS")};
+        list << p;
+    }
+    return list;
+}
+
+ProfilesTabPage *profilesPage(MainWindow &w) {
+    return qobject_cast<ProfilesTabPage *>(w.rootView()->page({AppPlatform::ios, RootTab::profiles}));
+}
+
+// The iOS profiles tab on the library section with a package chosen (and, when asked, two).
+Shown profileLibrary(ScreenWorld &world, int packages) {
+    ProfileLibraryController *library = &world.context->profileLibrary();
+    library->applyProfiles(libraryProfiles());
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::profiles);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    auto mounted = shown.settled;
+    shown.settled = [w, mounted, library, packages, done = false]() mutable {
+        if (!mounted())
+            return false;
+        ProfilesTabPage *page = profilesPage(*w);
+        if (!page || !page->libraryView() || !page->libraryView()->deferred()->isLoaded())
+            return false;
+        if (!done) {
+            const QList<ProfilePackageGroup> groups = library->listState().groups;
+            for (int i = 0; i < packages && i < groups.size(); ++i)
+                page->libraryView()->packageList()->clickPackage(groups[i].id, i ? Qt::ControlModifier : Qt::NoModifier);
+            library->clearCompare();
+            library->toggleCompare(library->profiles().first().uuid);
+            done = true;
+            return false;
+        }
+        return !library->isLoading() && !library->isLoadingDetails();
+    };
+    return shown;
+}
+
+// The comparison sheet's view for two profiles that differ in devices, certificates and
+// entitlements.
+Shown profileCompare(ScreenWorld &world) {
+    ProfileLibraryController *library = &world.context->profileLibrary();
+    const QList<IPAProvisioningProfile> profiles = libraryProfiles();
+    library->applyProfiles(profiles);
+    auto details = [](const IPAProvisioningProfile &p, int devices, const QString &aps) {
+        ProvisioningProfileDetails d;
+        d.uuid = p.uuid;
+        d.name = p.name;
+        d.teamIdentifiers = {p.teamID};
+        d.appIDPrefixes = {p.teamID};
+        d.teamName = p.teamName;
+        d.appIDName = p.appIDName;
+        d.platforms = p.platforms;
+        d.expirationDate = p.expirationDate;
+        d.creationDate = p.creationDate;
+        d.version = 1;
+        d.timeToLive = 365;
+        for (int i = 0; i < devices; ++i)
+            d.devices << QStringLiteral("00008110-%1").arg(i * 7919, 16, 16, QLatin1Char('0')).toUpper();
+        d.entitlements = {{QStringLiteral("application-identifier"), p.applicationIdentifier},
+                          {QStringLiteral("aps-environment"), aps},
+                          {QStringLiteral("com.apple.developer.team-identifier"), p.teamID},
+                          {QStringLiteral("keychain-access-groups"), QStringLiteral("[") + p.teamID + QStringLiteral(".*]")}};
+        return d;
+    };
+    library->setDetails({{profiles[0].uuid, details(profiles[0], 12, QStringLiteral("development"))},
+                         {profiles[1].uuid, details(profiles[1], 40, QStringLiteral("production"))}});
+    library->clearCompare();
+    library->toggleCompare(profiles[0].uuid);
+    library->toggleCompare(profiles[1].uuid);
+    auto view = std::make_unique<ProfileCompareView>(*library);
+    view->resize(1100, 760);
+    view->show();
+    Shown shown;
+    shown.windows.push_back(std::move(view));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -473,9 +583,11 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return history(world, AppPlatform::android, world.androidSelection); }},
         {QStringLiteral("ios-history"),
          [](ScreenWorld &world) { return history(world, AppPlatform::ios, world.iosSelection); }},
-        // A tab whose screen is not built yet, with its sections' sub-menu over the tab bar.
-        {QStringLiteral("ios-profiles-blank"),
-         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::profiles); }},
+        // The profile library with its sections' sub-menu over the tab bar: one package chosen,
+        // then several, with a compare pick in the tray.
+        {QStringLiteral("ios-profiles-library"), [](ScreenWorld &world) { return profileLibrary(world, 1); }},
+        {QStringLiteral("ios-profiles-library-several"), [](ScreenWorld &world) { return profileLibrary(world, 3); }},
+        {QStringLiteral("ios-profiles-compare"), [](ScreenWorld &world) { return profileCompare(world); }},
         // The longest blank line, on a tab without sections.
         {QStringLiteral("android-store-blank"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},

@@ -7,6 +7,7 @@
 #include "app/AppContext.h"
 #include "app/InspectionServices.h"
 #include "app/KeyCheckProbes.h"
+#include "app/RootNavigation.h"
 #include "app/views/LanguageMenu.h"
 #include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "cleanup/IPACleanupController.h"
@@ -34,6 +35,7 @@
 #include "play/PlayStoreReleaseController.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/ProfileSection.h"
+#include "provisioning/views/ProfilesTabPage.h"
 #include "store/StoreReleaseController.h"
 #include "ui/VeskDialog.h"
 
@@ -67,9 +69,7 @@ const QList<PageEntry> &AppPages::table() {
     static const QList<PageEntry> rows{
         {T::build, P::ios, makePage<BuildPage>},
         {T::build, P::android, makePage<BuildPage>},
-        {T::profiles, P::ios,
-         blankPage(QT_TRANSLATE_NOOP("AppPages", "설치된 프로비저닝 프로파일의 목록과 개발자 포털의 프로파일 · 기기 관리가 여기에 들어옵니다.")),
-         profileSections},
+        {T::profiles, P::ios, makePage<ProfilesTabPage>, profileSections},
         {T::artifactCheck, P::ios, makePage<InspectPage>},
         {T::artifactCheck, P::android, makePage<InspectPage>},
         {T::ota, P::ios, makePage<OTAPage>},
@@ -122,6 +122,9 @@ void AppPages::registerServices() {
     m_services.add<AndroidToolsNeighbours>(*new AppAndroidToolsNeighbours(c, this));
     m_services.keep(KeyCheckProbes::make(c.defaults()));
 
+    IPAFormController *form = &c.ipaForm();
+    m_services.keep(ProfilesTabPage::FormPort{[form] { form->reloadSigningAssets(); }});
+
     IPAJobQueue *queue = &c.jobQueue();
     ExportFormView::QueuePort iosPort;
     iosPort.enqueue = [queue](const IPAJobSpec &spec) { queue->enqueue(ArchiveJobSpec(spec)); };
@@ -166,6 +169,17 @@ void AppPages::registerServices() {
                                                     + QStringLiteral(" \u00b7 ") + BuildHistoryStore::dateText(record.finishedAt)});
         return builds;
     }});
+}
+
+void AppPages::attachNavigation(RootNavigation &navigation) {
+    RootNavigation *nav = &navigation;
+    ProfilesTabPage::SectionPort sections;
+    sections.chosen = [nav] { return nav->selectedProfileSection(); };
+    sections.show = [nav](ProfileSection section) { nav->setShownProfileSection(section); };
+    sections.observe = [nav](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(nav, &RootNavigation::navigationChanged, receiver, std::move(changed));
+    };
+    m_services.keep(std::move(sections));
 }
 
 PageContext AppPages::context(const QString &title, AppPlatform platform, ShellPage::SwitchPlatform switchPlatform,

@@ -11,6 +11,7 @@
 class AppContext;
 class Defaults;
 class IPAJobQueue;
+class RootNavigation;
 
 // The main window's page table and what its pages may reach. Each row names the screen that one
 // tab of one platform shows; the screens live in their areas' views folders, so a new screen is
@@ -27,6 +28,8 @@ public:
     static const PageEntry *entry(const PageID &page);
 
     const PageServices &services() const { return m_services; }
+    // The window's navigation, which the pages of tabs with sections follow.
+    void attachNavigation(RootNavigation &navigation);
     // What a page of this window is built with.
     PageContext context(const QString &title, AppPlatform platform, ShellPage::SwitchPlatform switchPlatform,
                         QWidget *parent) const;

@@ -21,6 +21,7 @@
 RootView::RootView(AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_navigation(context), m_pageTable(new AppPages(context, this)) {
     setMinimumSize(minimumWidth, minimumHeight);
+    m_pageTable->attachNavigation(m_navigation);
     m_picker = new PlatformPickerView(context, [this](AppPlatform p) { m_navigation.switchPlatform(p); }, this);
 
     connect(&m_navigation, &RootNavigation::navigationChanged, this, &RootView::refresh);

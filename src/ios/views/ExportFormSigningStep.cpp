@@ -1,6 +1,6 @@
 #include "ios/views/ExportFormView.h"
 
-#include "ios/views/ExpiryBadge.h"
+#include "ui/ExpiryBadge.h"
 #include "ios/views/ExportFormParts.h"
 #include "kit/VeskTextScale.h"
 #include "ui/DeskPanel.h"
@@ -125,7 +125,7 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     const auto chosen = m_form.selectedProfile(bundleID);
     const QDateTime now = m_form.now();
     const ExpiryStatus status =
-        IPAFormController::expiryStatus(chosen ? chosen->expirationDate : std::nullopt, now);
+        SigningRules::expiryStatus(chosen ? chosen->expirationDate : std::nullopt, now);
     const bool isMain = index == 0;
 
     auto *bundle = text(bundleID, 10.5, VeskColor::inkTertiary, content);
@@ -164,7 +164,7 @@ QWidget *ExportFormView::profileRow(const QString &bundleID, int index) {
     if (!hint.isEmpty())
         stack->addWidget(text(hint, 11, VeskColor::inkTertiary, content, true));
     if (chosen && chosen->certKind() != ProfileCertKind::wildcard &&
-        !IPAFormController::kindSuits(chosen->certKind(), m_form.exportMethod()))
+        !SigningRules::kindSuits(chosen->certKind(), m_form.exportMethod()))
         stack->addWidget(text(tr("%1 프로파일은 %2 Export 에 쓸 수 없습니다.")
                                   .arg(ProfileCertKinds::displayName(chosen->certKind()),
                                        IPAExportMethods::displayName(m_form.exportMethod())),
@@ -193,9 +193,9 @@ bool ExportFormView::isProfileRowFlagged(const QString &bundleID) const {
         return false;
     if (problem->kind == IPAFormIssueKind::profileKindMismatch)
         return chosen->certKind() != ProfileCertKind::wildcard &&
-               !IPAFormController::kindSuits(chosen->certKind(), m_form.exportMethod());
+               !SigningRules::kindSuits(chosen->certKind(), m_form.exportMethod());
     if (problem->kind == IPAFormIssueKind::profileExpired)
-        return IPAFormController::expiryStatus(chosen->expirationDate, m_form.now()) == ExpiryStatus::expired;
+        return SigningRules::expiryStatus(chosen->expirationDate, m_form.now()) == ExpiryStatus::expired;
     return false;
 }
 

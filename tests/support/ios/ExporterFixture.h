@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ios/IPAArchiveExporter.h"
-#include "ios/IPASigningStore.h"
 #include "platform/SyncWait.h"
+#include "provisioning/IPASigningStore.h"
 #include "support/ios/IOSTestSupport.h"
 #include "support/ios/ProfileFixtures.h"
 

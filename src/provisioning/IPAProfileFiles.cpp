@@ -1,4 +1,4 @@
-#include "ios/IPASigningStore.h"
+#include "provisioning/IPASigningStore.h"
 
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
@@ -8,6 +8,7 @@
 #include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
 #include "provisioning/ProfileFolders.h"
+#include "provisioning/SigningRules.h"
 
 #include <QCollator>
 #include <QDir>
@@ -21,10 +22,7 @@
 namespace IPASigningStore {
 namespace {
 
-
-
 QString baseName(const QString &path) { return QFileInfo(path).completeBaseName(); }
-
 
 const QDateTime &distantFuture() {
     static const QDateTime date(QDate(4001, 1, 1), QTime(0, 0), Qt::UTC);
@@ -40,31 +38,20 @@ bool inHouseName(const QString &name) {
            name.contains(QLatin1String("in house"), Qt::CaseInsensitive);
 }
 
-ProfileCertKind kindOf(IPAExportMethod method) {
-    switch (method) {
-    case IPAExportMethod::enterprise: return ProfileCertKind::enterprise;
-    case IPAExportMethod::development: return ProfileCertKind::development;
-    case IPAExportMethod::adHoc: return ProfileCertKind::adHoc;
-    case IPAExportMethod::appStore: return ProfileCertKind::distribution;
-    }
-    return ProfileCertKind::distribution;
-}
-
 } // namespace
+
+QString defaultSecurityPath() { return QStringLiteral("/usr/bin/security"); }
+
+bool isToolAvailable(const QString &path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
 
 QString homeDirectory() { return ProfileFolders::homeDirectory(); }
 
 QStringList profileDirectories(const QString &home) { return ProfileFolders::profileDirectories(home); }
 
-bool isProfileFile(const QString &path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0)
-        return SafePath::isCanonicalUuid(name);
-    const QString extension = name.mid(dot + 1).toLower();
-    return extension == QLatin1String("mobileprovision") || extension == QLatin1String("provisionprofile");
-}
+bool isProfileFile(const QString &path) { return ProfileFolders::isProfileFile(path); }
 
 
 std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes) {
@@ -77,7 +64,7 @@ std::optional<QByteArray> extractPlist(const QString &path) {
 }
 
 std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath) {
-    if (!IPAToolPaths::isAvailable(securityPath))
+    if (!isToolAvailable(securityPath))
         return std::nullopt;
     // The decoded content may be a binary list: it is written to a file and read as bytes,
     // never passed through the runner's text capture.
@@ -156,7 +143,7 @@ QList<IPAProvisioningProfile> loadProfiles(const QStringList &folders, const QSt
 }
 
 bool fits(const IPAProvisioningProfile &profile, IPAExportMethod method) {
-    return profile.isWildcard() || profile.certKind() == kindOf(method);
+    return profile.isWildcard() || SigningRules::kindSuits(profile.certKind(), method);
 }
 
 bool isLessPreferred(const IPAProvisioningProfile &a, const IPAProvisioningProfile &b, IPAExportMethod method,

@@ -1,4 +1,4 @@
-#include "ios/IPASigningStore.h"
+#include "provisioning/IPASigningStore.h"
 
 #include "base/TextRules.h"
 #include "platform/CertificateValues.h"
@@ -20,7 +20,7 @@ QString blankTrimmed(const QString &text) { return TextRules::trimmed(text, Text
 
 // One run of the security tool; its standard output, or empty when it cannot run.
 QString runSecurity(const QString &securityPath, const QStringList &arguments) {
-    if (!IPAToolPaths::isAvailable(securityPath))
+    if (!isToolAvailable(securityPath))
         return {};
     ProcessRunner::Options options;
     options.label = QStringLiteral("security");

@@ -1,4 +1,4 @@
-#include "ios/views/ExpiryBadge.h"
+#include "ui/ExpiryBadge.h"
 
 #include "base/CodeSignIdentity.h"
 #include "kit/VeskPalette.h"
@@ -10,7 +10,7 @@
 #include <QPainterPath>
 
 namespace {
-QFont badgeFont() { return VeskFont::withTabularDigits(VeskFont::scaled(10, QFont::DemiBold)); }
+QFont expiryBadgeFont() { return VeskFont::withTabularDigits(VeskFont::scaled(10, QFont::DemiBold)); }
 } // namespace
 
 ExpiryBadge::ExpiryBadge(const std::optional<QDateTime> &expiry, const QDateTime &now, QWidget *parent)
@@ -29,7 +29,7 @@ ExpiryBadge::ExpiryBadge(const std::optional<QDateTime> &expiry, const QDateTime
 QSize ExpiryBadge::sizeHint() const {
     if (!m_text)
         return {0, 0};
-    const QFontMetricsF metrics(badgeFont());
+    const QFontMetricsF metrics(expiryBadgeFont());
     return QSizeF(metrics.horizontalAdvance(*m_text) + 12, metrics.height() + 4).toSize() + QSize(1, 1);
 }
 
@@ -49,6 +49,6 @@ void ExpiryBadge::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(stroke, 1));
     painter.drawPath(shape);
     painter.setPen(tone);
-    painter.setFont(badgeFont());
+    painter.setFont(expiryBadgeFont());
     painter.drawText(rect(), Qt::AlignCenter, *m_text);
 }

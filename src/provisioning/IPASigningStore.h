@@ -3,7 +3,6 @@
 #include "base/CodeSignIdentity.h"
 #include "base/DovenrikError.h"
 #include "base/IPAProvisioningProfile.h"
-#include "ios/IPAToolPaths.h"
 #include "jobspec/IPAExportMethod.h"
 #include "provisioning/ProvisioningProfileDetails.h"
 
@@ -23,6 +22,11 @@
 // run it off the GUI thread.
 namespace IPASigningStore {
 
+// Where macOS keeps the security tool; tests and other machines pass another path.
+QString defaultSecurityPath();
+// Whether path names an executable file (the Apple tools are missing off a Mac).
+bool isToolAvailable(const QString &path);
+
 // ---- profiles on disk ------------------------------------------------------------------------
 
 // The user's home folder from the user database, else the platform's answer.
@@ -41,14 +45,14 @@ std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes);
 std::optional<QByteArray> extractPlist(const QString &path);
 // The property list decoded by "security cms -D -i <file> -o <output>"; nullopt when the tool is missing, fails or
 // prints nothing. Used only when the in-process reading gives nothing.
-std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath = IPAToolPaths().security);
+std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath = defaultSecurityPath());
 // Everything the library shows of one file (extractPlist, else decodeProfilePlist), with the
 // file name without its extension standing in for a missing UUID; nullopt when unreadable.
 std::optional<ProvisioningProfileDetails> profileDetails(const QString &path,
-                                                         const QString &securityPath = IPAToolPaths().security);
+                                                         const QString &securityPath = defaultSecurityPath());
 // One file: extractPlist, else decodeProfilePlist; then parseProvisioningProfile.
 std::optional<IPAProvisioningProfile> readProfileFile(const QString &path,
-                                                      const QString &securityPath = IPAToolPaths().security);
+                                                      const QString &securityPath = defaultSecurityPath());
 // The profile of a property list (or of a signed file's bytes); fallbackUUID becomes its UUID
 // when the list has none. nullopt when no dictionary can be read.
 std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray &bytes, const QString &path,
@@ -56,7 +60,7 @@ std::optional<IPAProvisioningProfile> parseProvisioningProfile(const QByteArray 
 // Every profile of the folders (not recursive), one per UUID (the first found wins), sorted by
 // name case-insensitively. Unreadable folders and files are skipped.
 QList<IPAProvisioningProfile> loadProfiles(const QStringList &folders,
-                                           const QString &securityPath = IPAToolPaths().security);
+                                           const QString &securityPath = defaultSecurityPath());
 
 // ---- choosing a profile ----------------------------------------------------------------------
 
@@ -96,7 +100,7 @@ QString identityListing(const QString &securityPath, bool validOnly);
 QString certificatesPEM(const QString &securityPath);
 // The valid code-signing identities with their certificates' dates and teams, read through the
 // security tool. Empty when the tool is missing or lists nothing.
-QList<CodeSignIdentity> signingIdentities(const QString &securityPath = IPAToolPaths().security);
+QList<CodeSignIdentity> signingIdentities(const QString &securityPath = defaultSecurityPath());
 // Fills dates and teams from the PEM certificates of "security find-certificate -a -p",
 // matched by the SHA-1 of their DER bytes (the first certificate of a fingerprint wins).
 QList<CodeSignIdentity> withCertificateValues(QList<CodeSignIdentity> identities, const QString &pemCertificates);
@@ -131,16 +135,16 @@ QStringList profileFiles(const QStringList &picked);
 // of the same profile in every folder. Throws ProfileStoreError (or DovenrikError when the
 // folder cannot be made); files handled before a failure stay installed.
 QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, const QStringList &folders,
-                                                  const QString &securityPath = IPAToolPaths().security);
+                                                  const QString &securityPath = defaultSecurityPath());
 // Installs profile bytes downloaded from the portal; name is only used in messages.
 IPAProvisioningProfile installProfile(const QByteArray &bytes, const QString &name, const QStringList &folders,
-                                      const QString &securityPath = IPAToolPaths().security);
+                                      const QString &securityPath = defaultSecurityPath());
 // Removes every file of the profile in the folders; returns how many. Throws notFound.
 int deleteProfiles(const QString &uuid, const QStringList &folders,
-                   const QString &securityPath = IPAToolPaths().security);
+                   const QString &securityPath = defaultSecurityPath());
 // The files of the folders that hold the profile (by file name, else by content), in order.
 QStringList profileFilesWithUUID(const QString &uuid, const QStringList &folders,
-                                 const QString &securityPath = IPAToolPaths().security);
+                                 const QString &securityPath = defaultSecurityPath());
 // Puts a complete copy of source at destination: staged beside it, then renamed over it.
 // Throws DovenrikError.
 void replaceItemSafely(const QString &destination, const QString &source);

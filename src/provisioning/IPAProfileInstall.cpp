@@ -1,4 +1,4 @@
-#include "ios/IPASigningStore.h"
+#include "provisioning/IPASigningStore.h"
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"

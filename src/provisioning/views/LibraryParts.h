@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// The plain building blocks the library's panes are stacked from. Colours are palette roles:
+// the page background is canvas, the panes surface, inset wells sunken; text ink, secondary and
+// tertiary; success ok, attention warn and expired bad.
+
+// A widget on a palette fill, optionally a rounded rectangle with an outline.
+class LibraryFill : public QWidget {
+    Q_OBJECT
+public:
+    explicit LibraryFill(VeskTint fill, QWidget *parent = nullptr);
+    void setShape(double radius, std::optional<VeskTint> stroke = std::nullopt, double strokeWidth = 1);
+    void setFill(VeskTint fill);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    VeskTint m_fill;
+    double m_radius = 0;
+    std::optional<VeskTint> m_stroke;
+    double m_strokeWidth = 1;
+};
+
+namespace LibraryParts {
+// A one-point line in the hairline colour.
+QWidget *divider(QWidget *parent = nullptr);
+QVBoxLayout *column(QWidget *owner, int spacing, int margin = 0);
+QHBoxLayout *row(int spacing);
+// The 52-point header bar of a column on the surface, its items in the returned row.
+QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar);
+// A label column 88 points wide and the value, selectable and wrapping, beside it.
+QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color,
+                 QWidget *parent = nullptr);
+} // namespace LibraryParts

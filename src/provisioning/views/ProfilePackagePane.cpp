@@ -1,0 +1,393 @@
+#include "provisioning/views/ProfilePackagePane.h"
+
+#include "base/CodeSignIdentity.h"
+#include "ui/ExpiryBadge.h"
+#include "kit/VeskKindColor.h"
+#include "kit/VeskTextScale.h"
+#include "provisioning/ProfileLibraryController.h"
+#include "provisioning/views/LibraryChips.h"
+#include "provisioning/views/LibraryParts.h"
+#include "provisioning/views/ProfilePackageList.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A kind's section of the package view: a card with a faint outline in the kind's colour.
+class KindSectionCard : public VeskCard {
+public:
+    KindSectionCard(ProfileCertKind kind, QWidget *parent) : VeskCard(ProfileCertKinds::displayName(kind), parent), m_kind(kind) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        VeskCard::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(VeskPalette::resolve(VeskPalette::kindColor(m_kind, 1), 0.35), 1.5));
+        painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 14));
+    }
+
+private:
+    ProfileCertKind m_kind;
+};
+
+QWidget *statTile(const QString &title, const QString &value, VeskTint color, QWidget *parent) {
+    auto *tile = new LibraryFill(VeskColor::surface, parent);
+    tile->setShape(10, VeskTint(VeskColor::hairline));
+    tile->setObjectName(QStringLiteral("statTile"));
+    auto *layout = LibraryParts::column(tile, 3);
+    layout->setContentsMargins(13, 11, 13, 11);
+    auto *caption = new VeskLabel(title, 11, QFont::Normal, VeskColor::inkSecondary, tile);
+    caption->setWrap(true);
+    layout->addWidget(caption);
+    auto *shown = new VeskLabel(value, 15, QFont::DemiBold, color, tile);
+    shown->setElide(Qt::ElideRight);
+    shown->setToolTip(value.toHtmlEscaped());
+    layout->addWidget(shown);
+    tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return tile;
+}
+
+QWidget *kindBadges(const ProfilePackageGroup &group, QWidget *parent) {
+    auto *badges = new QWidget(parent);
+    auto *row = new QHBoxLayout(badges);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    for (ProfileCertKind kind : group.certKinds())
+        row->addWidget(new ProfileKindBadge(kind, group.count(kind), badges));
+    row->addStretch();
+    return badges;
+}
+
+QString packageKindNames(const ProfilePackageGroup &group) {
+    QStringList names;
+    for (ProfileCertKind kind : group.certKinds())
+        names << ProfileCertKinds::displayName(kind);
+    return names.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, ProfileDetailPane::Expansion expansion,
+                                       QWidget *parent)
+    : QWidget(parent), m_library(library), m_expansion(std::move(expansion)) {
+    setObjectName(QStringLiteral("packagePane"));
+    auto *layout = LibraryParts::column(this, 0);
+
+    QWidget *header = nullptr;
+    QHBoxLayout *headerRow = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10, &header);
+    headerRow->addWidget(new VeskOverline(tr("상세"), header));
+    headerRow->addStretch();
+    m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::accent, header);
+    m_status->setObjectName(QStringLiteral("paneStatus"));
+    m_status->setElide(Qt::ElideMiddle);
+    headerRow->addWidget(m_status, 1);
+    m_progress = new QWidget(header);
+    auto *progressRow = new QHBoxLayout(m_progress);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->setSpacing(6);
+    progressRow->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_progress));
+    m_progressText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_progress);
+    progressRow->addWidget(m_progressText);
+    headerRow->addWidget(m_progress);
+    layout->addWidget(header);
+    layout->addWidget(LibraryParts::divider(this));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("packagePaneScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_scroll, 1);
+    refresh();
+}
+
+void ProfilePackagePane::refreshHeader() {
+    if (m_library.copiedToast()) {
+        m_status->setText(tr("복사됨"));
+        m_status->setFontSpec(11.5, QFont::DemiBold);
+    } else {
+        m_status->setText(m_library.notice());
+        m_status->setFontSpec(11.5, QFont::Normal);
+    }
+    m_status->setToolTip(m_status->text().toHtmlEscaped());
+    const auto &progress = m_library.detailsProgress();
+    m_progress->setVisible(progress.has_value());
+    if (progress) {
+        const QString figures = QString::number(progress->done) + QLatin1Char('/') + QString::number(progress->total);
+        m_progressText->setText(figures);
+        m_progress->setToolTip(tr("상세를 읽는 중입니다 (%1)").arg(figures));
+    }
+}
+
+void ProfilePackagePane::refresh() {
+    refreshHeader();
+    const int scrolled = m_scroll->verticalScrollBar()->value();
+    QWidget *body = nullptr;
+    if (m_library.selectedIDs().size() >= 2) {
+        m_content = Content::multiple;
+        body = buildMultiple();
+    } else if (const std::optional<ProfilePackageGroup> group = m_library.selectedPackage()) {
+        m_content = Content::single;
+        body = buildSingle(*group);
+    } else {
+        m_content = Content::placeholder;
+        body = buildPlaceholder();
+    }
+    auto *page = new LibraryFill(VeskColor::canvas);
+    auto *pageLayout = LibraryParts::column(page, 0);
+    pageLayout->addWidget(body);
+    if (m_content != Content::multiple)
+        pageLayout->addStretch();
+    delete m_scroll->takeWidget();
+    m_scroll->setWidget(page);
+    m_body = body;
+    m_scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget *ProfilePackagePane::buildMultiple() {
+    auto *summary = new QWidget;
+    summary->setObjectName(QStringLiteral("multiSelection"));
+    auto *layout = LibraryParts::column(summary, 16, 20);
+    layout->addStretch();
+    layout->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle"), 28, QFont::Normal, VeskColor::accent, true,
+                                         1.15, summary),
+                      0, Qt::AlignHCenter);
+    auto *count = new VeskLabel(tr("%1개 패키지 선택됨").arg(m_library.selectedIDs().size()), 16, QFont::DemiBold,
+                                VeskColor::ink, summary);
+    count->setAlignment(Qt::AlignCenter);
+    layout->addWidget(count);
+#ifdef Q_OS_MACOS
+    const QString hintText = tr("프로파일 %1개 · ⌘클릭 · ⇧클릭으로 여러 개를 고를 수 있습니다.");
+#else
+    // Here the keys are Ctrl and Shift, and the text fonts have no key symbols.
+    const QString hintText = tr("프로파일 %1개 · Ctrl+클릭 · Shift+클릭으로 여러 개를 고를 수 있습니다.");
+#endif
+    auto *hint = new VeskLabel(hintText.arg(m_library.selectedPackageProfiles().size()),
+                               12, QFont::Normal, VeskColor::inkTertiary, summary);
+    hint->setWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    layout->addWidget(hint);
+    auto *remove = new VeskOutlineButton(tr("선택한 패키지 삭제"), true, 36, summary);
+    remove->setObjectName(QStringLiteral("deleteSelected"));
+    remove->setSymbol(QStringLiteral("trash"));
+    connect(remove, &QAbstractButton::clicked, this, [this] { m_library.requestDeleteSelection(); });
+    layout->addWidget(remove, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return summary;
+}
+
+QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
+    const QDateTime now = m_library.now();
+    const bool allExpired = ProfilePackageDelegate::isAllExpired(group, now);
+    const std::optional<QDateTime> nearest = group.nearestExpiry(now);
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("singlePackage"));
+    auto *layout = LibraryParts::column(view, 16, 20);
+
+    // Stat tiles.
+    auto *tiles = LibraryParts::row(10);
+    const int days = nearest ? LibraryTexts::daysBetween(now, *nearest) : 0;
+    const auto [daysText, daysColor] = LibraryTexts::daysLeftText(days, !nearest, group.profiles, now);
+    tiles->addWidget(statTile(tr("가장 빠른 만료까지"), daysText, daysColor, view), 1);
+    tiles->addWidget(statTile(tr("프로파일"), tr("%1개").arg(group.profiles.size()), VeskColor::ink, view), 1);
+    tiles->addWidget(statTile(tr("종류"), packageKindNames(group), VeskColor::ink, view), 1);
+    tiles->addWidget(statTile(tr("상태"), allExpired ? tr("모두 만료") : tr("유효"), allExpired ? VeskColor::bad : VeskColor::ink,
+                              view),
+                     1);
+    layout->addLayout(tiles);
+
+    // Info card.
+    auto *card = new VeskCard(std::nullopt, view);
+    card->contentLayout()->setSpacing(10);
+    auto *cardHeader = new QWidget(card);
+    auto *headerRow = new QHBoxLayout(cardHeader);
+    headerRow->setContentsMargins(0, 0, 0, 6);
+    headerRow->setSpacing(8);
+    auto *title = new VeskOverline(group.title(), cardHeader);
+    title->setElide(Qt::ElideMiddle);
+    title->setToolTip(group.title().toHtmlEscaped());
+    headerRow->addWidget(title, 1);
+    if (nearest) {
+        const VeskColor color = allExpired ? VeskColor::bad : (group.hasExpiringSoon(now) ? VeskColor::warn : VeskColor::inkSecondary);
+        headerRow->addWidget(new VeskLabel(tr("가장 빠른 만료 %1").arg(group.expiryText(now)), 11.5, QFont::Normal, color, cardHeader));
+        headerRow->addWidget(new ExpiryBadge(nearest, now, cardHeader));
+    }
+    card->addContent(cardHeader);
+    card->addContent(LibraryParts::infoRow(tr("패키지"), group.id, true, VeskColor::ink, card));
+    card->addContent(LibraryParts::infoRow(tr("팀"), group.teamLabel(), false, VeskColor::ink, card));
+    card->addContent(LibraryParts::infoRow(tr("계정"), group.hasEnterprise() ? QStringLiteral("Enterprise") : QStringLiteral("AppStore"),
+                                           false, VeskColor::ink, card));
+    auto *kindLine = new QWidget(card);
+    auto *kindRow = new QHBoxLayout(kindLine);
+    kindRow->setContentsMargins(0, 0, 0, 0);
+    kindRow->setSpacing(12);
+    auto *kindLabel = new VeskLabel(tr("종류"), 12, QFont::Medium, VeskColor::inkSecondary, kindLine);
+    VeskStyle::follow(kindLabel, [kindLabel] { kindLabel->setFixedWidth(VeskTextScale::scaledHeight(88)); });
+    kindRow->addWidget(kindLabel, 0, Qt::AlignTop);
+    kindRow->addWidget(kindBadges(group, kindLine), 1);
+    card->addContent(kindLine);
+    card->addContent(LibraryParts::infoRow(tr("상태"), allExpired ? tr("모두 만료") : tr("유효 프로파일 있음"), false,
+                                           allExpired ? VeskColor::bad : VeskColor::ok, card));
+    layout->addWidget(card);
+
+    // One card per kind, newest expiry first within it.
+    for (const auto &[kind, profiles] : group.profilesByKind()) {
+        auto *section = new KindSectionCard(kind, view);
+        section->contentLayout()->setSpacing(12);
+        for (const IPAProvisioningProfile &profile : profiles) {
+            section->addContent(new ProfileDetailPane(m_library, profile, m_expansion, section));
+            if (profile.uuid != profiles.last().uuid)
+                section->addContent(LibraryParts::divider(section));
+        }
+        layout->addWidget(section);
+    }
+
+    auto *remove = new VeskOutlineButton(tr("이 패키지 전체 삭제"), true, 36, view);
+    remove->setObjectName(QStringLiteral("deletePackage"));
+    remove->setSymbol(QStringLiteral("trash"));
+    connect(remove, &QAbstractButton::clicked, this, [this, profiles = group.profiles] { m_library.requestDelete(profiles); });
+    layout->addWidget(remove, 0, Qt::AlignLeft);
+    return view;
+}
+
+QWidget *ProfilePackagePane::buildPlaceholder() {
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("packagePlaceholder"));
+    auto *layout = LibraryParts::column(view, 16, 20);
+    auto *card = new VeskCard(tr("인증서"), view);
+    const QList<CodeSignIdentity> &identities = m_library.identities();
+    if (identities.isEmpty() && (m_library.isLoadingIdentities() || !m_library.identitiesLoaded())) {
+        auto *loading = new QWidget(card);
+        auto *row = new QHBoxLayout(loading);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        row->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, loading));
+        row->addWidget(new VeskLabel(tr("키체인을 읽는 중…"), 12, QFont::Normal, VeskColor::inkTertiary, loading));
+        row->addStretch();
+        card->addContent(loading);
+    } else if (identities.isEmpty()) {
+        auto *none = new VeskLabel(tr("키체인에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다."), 12, QFont::Normal,
+                                   VeskColor::inkTertiary, card);
+        none->setWrap(true);
+        card->addContent(none);
+    }
+    const QDateTime now = m_library.now();
+    for (const CodeSignIdentity &identity : identities) {
+        auto *line = new QWidget(card);
+        line->setObjectName(QStringLiteral("identityRow"));
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        const bool expired = identity.expiry && *identity.expiry < now;
+        const QColor dotColor = expired ? VeskPalette::bad()
+                                        : (CodeSignIdentity::isExpiringSoon(identity.expiry, now) ? VeskPalette::warn()
+                                                                                                  : VeskPalette::ok());
+        auto *dot = new LibraryFill(dotColor, line);
+        dot->setShape(3.5);
+        dot->setFixedSize(7, 7);
+        row->addWidget(dot, 0, Qt::AlignVCenter);
+        auto *texts = LibraryParts::column(nullptr, 2);
+        auto *name = new VeskLabel(identity.name, 12.5, QFont::Medium, VeskColor::ink, line);
+        name->setElide(Qt::ElideMiddle);
+        name->setToolTip(identity.name.toHtmlEscaped());
+        texts->addWidget(name);
+        auto *facts = LibraryParts::row(6);
+        auto *sha = new VeskLabel(identity.sha1.left(8), 11.5, QFont::Normal, VeskColor::inkTertiary, line);
+        sha->setFontSpec(11.5, QFont::Normal, true);
+        sha->setToolTip(identity.sha1);
+        facts->addWidget(sha);
+        const QString team = identity.teamID.value_or(CodeSignIdentity::nameTeamID(identity.name).value_or(QString()));
+        if (!team.isEmpty()) {
+            auto *teamLabel = new VeskLabel(team, 11.5, QFont::Normal, VeskColor::inkTertiary, line);
+            teamLabel->setFontSpec(11.5, QFont::Normal, true);
+            facts->addWidget(teamLabel);
+        }
+        facts->addStretch();
+        texts->addLayout(facts);
+        row->addLayout(texts, 1);
+        row->addWidget(new VeskLabel(identity.expiry ? tr("만료 %1").arg(CodeSignIdentity::expiryDateText(*identity.expiry))
+                                                     : tr("만료일 없음"),
+                                     11.5, QFont::Normal, expired ? VeskColor::bad : VeskColor::inkSecondary, line));
+        row->addWidget(new ExpiryBadge(identity.expiry, now, line));
+        line->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(line, &QWidget::customContextMenuRequested, this, [this, line, identity](const QPoint &at) {
+            QMenu menu(line);
+            menu.addAction(tr("SHA-1 복사"), this, [this, sha = identity.sha1] { m_library.copyToPasteboard(sha); });
+            menu.addAction(tr("이름 복사"), this, [this, name = identity.name] { m_library.copyToPasteboard(name); });
+            menu.exec(line->mapToGlobal(at));
+        });
+        card->addContent(line);
+        if (identity.sha1 != identities.last().sha1)
+            card->addContent(LibraryParts::divider(card));
+    }
+    layout->addWidget(card);
+    auto *hint = new VeskLabel(tr("왼쪽에서 프로파일을 선택하세요"), 13, QFont::Normal, VeskColor::inkTertiary, view);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setContentsMargins(0, 24, 0, 0);
+    layout->addWidget(hint);
+    return view;
+}
+
+void ProfilePackagePane::addCompareTray(QHBoxLayout *row, ProfileLibraryController &library, const QStringList &uuids,
+                                        QWidget *owner) {
+    for (int i = 0; i < uuids.size(); ++i) {
+        const QString letter = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        QString name = uuids[i];
+        for (const IPAProvisioningProfile &p : library.profiles())
+            if (p.uuid == uuids[i]) {
+                name = p.name;
+                break;
+            }
+        auto *chip = new LibraryFill(VeskColor::accentSoft, owner);
+        chip->setObjectName(QStringLiteral("compareChip"));
+        chip->setShape(8);
+        auto *chipRow = new QHBoxLayout(chip);
+        chipRow->setContentsMargins(10, 5, 10, 5);
+        chipRow->setSpacing(6);
+        chipRow->addWidget(new VeskLabel(letter, 11, QFont::Bold, VeskColor::accent, chip));
+        auto *nameLabel = new VeskLabel(name, 12, QFont::Medium, VeskColor::ink, chip);
+        nameLabel->setElide(Qt::ElideMiddle);
+        nameLabel->setMaximumWidth(180);
+        chipRow->addWidget(nameLabel);
+        auto *remove = new QToolButton(chip);
+        remove->setObjectName(QStringLiteral("compareChipRemove"));
+        remove->setAutoRaise(true);
+        remove->setToolTip(ProfilePackagePane::tr("비교 대상 %1 에서 빼기").arg(letter));
+        remove->setCursor(Qt::PointingHandCursor);
+        auto *glyph = new VeskSymbolView(QStringLiteral("xmark.circle.fill"), 12, QFont::Normal, VeskColor::inkTertiary,
+                                         true, 1.15, remove);
+        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *glyphLayout = new QHBoxLayout(remove);
+        glyphLayout->setContentsMargins(0, 0, 0, 0);
+        glyphLayout->addWidget(glyph);
+        VeskStyle::follow(remove, [remove, glyph] { remove->setFixedSize(glyph->sizeHint()); });
+        QObject::connect(remove, &QToolButton::clicked, &library, [lib = &library, uuid = uuids[i]] { lib->toggleCompare(uuid); });
+        chipRow->addWidget(remove);
+        row->addWidget(chip);
+    }
+    if (uuids.size() <= 1)
+        row->addWidget(new VeskLabel(ProfilePackagePane::tr("비교할 프로파일 B 를 하나 더 고르세요"), 11.5, QFont::Normal,
+                                     VeskColor::inkSecondary, owner));
+    auto *compare = new VeskFilledButton(ProfilePackagePane::tr("비교"), 28, owner);
+    compare->setObjectName(QStringLiteral("compareOpen"));
+    compare->setSymbol(QStringLiteral("rectangle.on.rectangle"));
+    compare->setEnabled(uuids.size() >= 2);
+    QObject::connect(compare, &QAbstractButton::clicked, &library, [lib = &library] { lib->presentCompare(); });
+    row->addWidget(compare);
+    auto *cancel = new VeskOutlineButton(ProfilePackagePane::tr("취소"), false, 28, owner);
+    cancel->setObjectName(QStringLiteral("compareCancel"));
+    QObject::connect(cancel, &QAbstractButton::clicked, &library, [lib = &library] { lib->clearCompare(); });
+    row->addWidget(cancel);
+}

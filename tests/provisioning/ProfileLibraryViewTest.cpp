@@ -1,0 +1,473 @@
+// The library's screens over a controller on the fake store: the click rules of the package
+// list, what the package column and the package pane show, the detail pane's requests, the
+// compare tray and sheet, the delete confirmation, drops, and the Profiles tab's section switch.
+
+#include "ProfileLibraryFakeBackend.h"
+
+#include "base/DateText.h"
+#include "provisioning/views/LibraryChips.h"
+#include "provisioning/views/ProfileCompareView.h"
+#include "provisioning/views/ProfileDetailPane.h"
+#include "provisioning/views/ProfileLibraryView.h"
+#include "provisioning/views/ProfilePackageList.h"
+#include "provisioning/views/ProfilePackagePane.h"
+#include "provisioning/views/ProfilesTabPage.h"
+#include "ui/DeferredContent.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList keys(const QList<ProfilePackageGroup> &groups) {
+    QStringList list;
+    for (const ProfilePackageGroup &g : groups)
+        list << g.id;
+    return list;
+}
+
+IPAProvisioningProfile dated(const QString &uuid, const QString &appID, std::optional<QDateTime> expiry) {
+    IPAProvisioningProfile p = libraryProfile(uuid, appID);
+    p.expirationDate = expiry;
+    return p;
+}
+
+// A library with its screen built and on screen.
+struct Screen {
+    Library library;
+    std::unique_ptr<ProfileLibraryView> view;
+    int signingReloads = 0;
+
+    explicit Screen(const QList<IPAProvisioningProfile> &profiles = {}) {
+        library.store->installed = profiles;
+        library.make();
+        if (!profiles.isEmpty())
+            library->applyProfiles(profiles);
+        ProfileLibraryView::Services services;
+        services.reloadSigningAssets = [this] { ++signingReloads; };
+        view = std::make_unique<ProfileLibraryView>(*library, services);
+        view->resize(1280, 800);
+        view->show();
+        EXPECT_TRUE(TestSupport::waitUntil([this] { return view->deferred()->isLoaded(); }));
+        settle();
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+QList<IPAProvisioningProfile> sixPackages() {
+    QList<IPAProvisioningProfile> list;
+    for (int i = 0; i < 6; ++i)
+        list << dated(QStringLiteral("00000000-0000-0000-0000-00000000000%1").arg(i), QStringLiteral("com.acme.app%1").arg(i),
+                      fixedNow.addDays(100 + i));
+    return list;
+}
+
+} // namespace
+
+TEST(PackageClicks, FollowTheSelectionRules) {
+    const QStringList visible{"a", "b", "c", "d", "e", "f", "g"};
+    using S = PackageClicks::Selection;
+    struct Case {
+        const char *name;
+        S before;
+        QString key;
+        Qt::KeyboardModifiers modifiers;
+        S after;
+    };
+    const QList<Case> cases{
+        {"plain click selects one", {{"a", "b"}, QString("a")}, "c", Qt::NoModifier, {{"c"}, QString("c")}},
+        {"plain click on the only row keeps it", {{"c"}, QString("c")}, "c", Qt::NoModifier, {{"c"}, QString("c")}},
+        {"command removes and moves the anchor", {{"a", "c"}, QString("a")}, "c", Qt::ControlModifier, {{"a"}, QString("c")}},
+        {"command adds", {{"a"}, QString("a")}, "d", Qt::ControlModifier, {{"a", "d"}, QString("d")}},
+        {"command with shift toggles", {{"a"}, QString("a")}, "d", Qt::ControlModifier | Qt::ShiftModifier,
+         {{"a", "d"}, QString("d")}},
+        {"shift selects the range back", {{"f"}, QString("f")}, "c", Qt::ShiftModifier, {{"c", "d", "e", "f"}, QString("f")}},
+        {"shift drops what lies outside", {{"a", "hidden"}, QString("c")}, "e", Qt::ShiftModifier,
+         {{"c", "d", "e"}, QString("c")}},
+        {"shift on the anchor", {{"a", "c"}, QString("c")}, "c", Qt::ShiftModifier, {{"c"}, QString("c")}},
+        {"shift without anchor", {{}, std::nullopt}, "b", Qt::ShiftModifier, {{"b"}, QString("b")}},
+        {"shift with a lost anchor", {{"x"}, QString("x")}, "b", Qt::ShiftModifier, {{"b"}, QString("b")}},
+        {"option is ignored", {{"a"}, QString("a")}, "b", Qt::AltModifier, {{"b"}, QString("b")}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PackageClicks::apply(visible, c.before, c.key, c.modifiers), c.after) << c.name;
+}
+
+TEST(PackageClicks, AShiftRangeMeasuresFromTheSameAnchor) {
+    const QStringList visible{"0", "1", "2", "3", "4", "5", "6", "7"};
+    PackageClicks::Selection s = PackageClicks::apply(visible, {}, "5", Qt::NoModifier);
+    s = PackageClicks::apply(visible, s, "2", Qt::ShiftModifier);
+    EXPECT_EQ(s.selected, (QSet<QString>{"2", "3", "4", "5"}));
+    s = PackageClicks::apply(visible, s, "7", Qt::ShiftModifier);
+    EXPECT_EQ(s.selected, (QSet<QString>{"5", "6", "7"}));
+    EXPECT_EQ(s.anchor, QString("5"));
+}
+
+TEST(LibraryTexts, DaysLeftAndDates) {
+    const IPAProvisioningProfile laterToday = dated("u1", "com.a", fixedNow.addSecs(3600));
+    auto [text, color] = LibraryTexts::daysLeftText(0, false, {laterToday}, fixedNow);
+    EXPECT_EQ(text, QStringLiteral("0일"));
+    EXPECT_EQ(color, VeskColor::warn);
+    std::tie(text, color) = LibraryTexts::daysLeftText(-1, false, {}, fixedNow);
+    EXPECT_EQ(text, QStringLiteral("만료됨"));
+    EXPECT_EQ(color, VeskColor::bad);
+    std::tie(text, color) = LibraryTexts::daysLeftText(-5, true, {}, fixedNow);
+    EXPECT_EQ(text, QStringLiteral("—"));
+    EXPECT_EQ(color, VeskColor::ink);
+    std::tie(text, color) = LibraryTexts::daysLeftText(90, false, {dated("u2", "com.a", fixedNow.addDays(90))}, fixedNow);
+    EXPECT_EQ(text, QStringLiteral("90일"));
+    EXPECT_EQ(color, VeskColor::ink);
+    EXPECT_EQ(LibraryTexts::dateText(std::nullopt), QStringLiteral("—"));
+}
+
+TEST(LibraryChips, TeamTipsAndKindChips) {
+    EXPECT_EQ(TeamTabBar::helpText({}), QStringLiteral("모든 팀"));
+    EXPECT_EQ(TeamTabBar::helpText({QStringLiteral("ABCDE12345"), QString(), 2, false}),
+              QStringLiteral("ABCDE12345 · AppStore 계정"));
+    EXPECT_EQ(TeamTabBar::helpText({QStringLiteral("ABCDE12345"), QStringLiteral("Acme"), 2, true}),
+              QStringLiteral("Acme (ABCDE12345) · Enterprise 계정"));
+    const QList<CertKindChipItem> items = CertKindTabBar::items();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items[0].id.isEmpty());
+    for (const CertKindChipItem &item : items)
+        EXPECT_NE(item.kind, ProfileCertKind::wildcard);
+
+    Library library;
+    library.make();
+    TeamTabBar teams(*library);
+    ASSERT_EQ(teams.chips().size(), 1);
+    EXPECT_EQ(teams.chips()[0]->look().title, QStringLiteral("전체"));
+    EXPECT_EQ(teams.chips()[0]->look().count, 0);
+    EXPECT_FALSE(teams.chips()[0]->showsSubtitle());
+    CertKindTabBar kinds(*library);
+    EXPECT_EQ(kinds.chips().size(), 5);
+    EXPECT_EQ(kinds.chips()[1]->look().count, 0);
+
+    DroppedProfileURLs dropped;
+    dropped.append("/a.mobileprovision");
+    dropped.append("/b");
+    dropped.append("/a.mobileprovision");
+    EXPECT_EQ(dropped.snapshot(), (QStringList{"/a.mobileprovision", "/b"}));
+}
+
+TEST(ProfileLibraryView, EmptyLibraryShowsTheAddHint) {
+    Screen screen;
+    screen.library.waitIdle();
+    screen.settle();
+    EXPECT_EQ(screen.view->bodyState(), QStringLiteral("empty"));
+    EXPECT_EQ(screen.view->emptySymbol(), QStringLiteral("doc.badge.plus"));
+    EXPECT_EQ(screen.view->emptyMessage(), QStringLiteral("설치된 프로파일이 없습니다.\n추가하거나 파일을 끌어다 놓으세요."));
+    EXPECT_EQ(screen.view->headerCountText(), QStringLiteral("패키지 0 · 프로파일 0"));
+    EXPECT_FALSE(screen.view->selectAllBox()->isEnabled());
+    EXPECT_FALSE(screen.view->deleteSelectedButton()->isVisible());
+}
+
+TEST(ProfileLibraryView, FiltersThatLeaveNothingAndBlankSearches) {
+    Screen screen(sixPackages());
+    EXPECT_EQ(screen.view->bodyState(), QStringLiteral("list"));
+    EXPECT_EQ(screen.view->headerCountText(), QStringLiteral("패키지 6 · 프로파일 6"));
+    screen.library->setFilter(ProfileFilter::expired);
+    screen.settle();
+    EXPECT_EQ(screen.view->bodyState(), QStringLiteral("empty"));
+    EXPECT_EQ(screen.view->emptySymbol(), QStringLiteral("magnifyingglass"));
+    EXPECT_EQ(screen.view->emptyMessage(), QStringLiteral("검색 결과가 없습니다."));
+    screen.library->setSearchText(QStringLiteral("   "));
+    EXPECT_EQ(screen.view->emptyMessage(), QStringLiteral("검색 결과가 없습니다."));
+}
+
+TEST(ProfileLibraryView, SelectAllShowsTheTrashAndDeleteAsksFirst) {
+    Screen screen(sixPackages());
+    screen.view->selectAllBox()->click();
+    screen.settle();
+    EXPECT_TRUE(screen.library->allPackagesSelected());
+    EXPECT_TRUE(screen.view->deleteSelectedButton()->isVisible());
+    EXPECT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::multiple);
+
+    screen.view->deleteSelectedButton()->click();
+    screen.settle();
+    ASSERT_TRUE(screen.view->deleteDialog());
+    EXPECT_EQ(ProfileLibraryView::deleteMessage(*screen.library),
+              QStringLiteral("선택한 6개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+    auto *dialog = static_cast<VeskDialog *>(screen.view->deleteDialog());
+    dialog->cancelButton()->click();
+    screen.settle();
+    EXPECT_TRUE(screen.library->pendingDeleteIDs().isEmpty());
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("delete:")), 0);
+
+    screen.view->deleteSelectedButton()->click();
+    screen.settle();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->deleteDialog() != nullptr; }));
+    static_cast<VeskDialog *>(screen.view->deleteDialog())->otherButtons().first()->click();
+    screen.library.waitIdle();
+    EXPECT_TRUE(screen.library->pendingDeleteIDs().isEmpty());
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("delete:")), 6);
+}
+
+TEST(ProfileLibraryView, DeleteMessages) {
+    Library library;
+    library.make();
+    IPAProvisioningProfile one = libraryProfile(QStringLiteral("11111111-1111-1111-1111-111111111111"), QStringLiteral("com.acme.one"));
+    one.name = QStringLiteral("Acme Dev");
+    QList<IPAProvisioningProfile> three{one, libraryProfile("u2", "com.acme.two"), libraryProfile("u3", "com.acme.three")};
+    library->applyProfiles(three);
+    library->requestDelete({one});
+    EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
+              QStringLiteral("Acme Dev\nABCDE12345.com.acme.one\n\n설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+    library->requestDelete(three);
+    EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
+              QStringLiteral("선택한 3개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+    library->requestDelete({libraryProfile("gone1", "x"), libraryProfile("gone2", "y")});
+    EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
+              QStringLiteral("선택한 2개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+    library->requestDelete({libraryProfile("gone1", "x")});
+    EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
+              QStringLiteral("선택한 0개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+}
+
+TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
+    Screen screen;
+    screen.library.waitIdle();
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    const QString profile = dir.filePath(QStringLiteral("a.MobileProvision"));
+    TestSupport::writeFile(text, "x");
+    TestSupport::writeFile(profile, "x");
+    EXPECT_FALSE(screen.view->addDropped({text}));
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 0);
+    screen.library.store->addable.insert(profile, libraryProfile(QStringLiteral("dropped"), QStringLiteral("com.acme.drop")));
+    EXPECT_TRUE(screen.view->addDropped({profile, text, profile, dir.path()}));
+    screen.library.waitIdle();
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 1);
+}
+
+TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
+    QList<IPAProvisioningProfile> profiles = sixPackages();
+    profiles[0].expirationDate = fixedNow.addDays(-3);
+    Screen screen(profiles);
+    ProfilePackageList *list = screen.view->packageList();
+    const QStringList visible = keys(screen.library->listState().groups);
+    list->clickPackage(visible[1], Qt::NoModifier);
+    screen.settle();
+    EXPECT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::single);
+    EXPECT_EQ(list->anchor(), visible[1]);
+    list->clickPackage(visible[3], Qt::ShiftModifier);
+    screen.settle();
+    EXPECT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::multiple);
+    EXPECT_EQ(screen.library->selectedIDs().size(), 3);
+    list->clickPackage(visible[2], Qt::NoModifier);
+    screen.library->setFilter(ProfileFilter::expired);
+    screen.settle();
+    EXPECT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::placeholder);
+
+    const ProfilePackageGroup expired{visible[0], {profiles[0]}};
+    EXPECT_TRUE(ProfilePackageDelegate::isAllExpired(expired, fixedNow));
+    EXPECT_TRUE(ProfilePackageDelegate::isAllExpired({QStringLiteral("none"), {}}, fixedNow));
+    EXPECT_TRUE(ProfilePackageDelegate::summaryText(expired, fixedNow).endsWith(QStringLiteral("만료 ") + DateText::day(*profiles[0].expirationDate)));
+    const ProfilePackageGroup undated{QStringLiteral("k"), {dated("u", "com.a", std::nullopt)}};
+    EXPECT_FALSE(ProfilePackageDelegate::isAllExpired(undated, fixedNow));
+    EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
+}
+
+TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
+    Library library;
+    library.make();
+    QList<IPAProvisioningProfile> profiles{libraryProfile("p1", "com.a"), libraryProfile("p2", "com.b"),
+                                           libraryProfile("p3", "com.c")};
+    library->applyProfiles(profiles);
+    QSet<QString> open;
+    ProfileDetailPane::Expansion expansion{[&](const QString &uuid) { return open.contains(uuid); },
+                                           [&](const QString &uuid, bool on) { on ? (void)open.insert(uuid) : (void)open.remove(uuid); }};
+    {
+        ProfileDetailPane pane(*library, profiles[0], expansion);
+        EXPECT_EQ(pane.compareButton()->toolTip(), QStringLiteral("비교 대상으로 고르기 (최대 2개)"));
+        pane.compareButton()->click();
+    }
+    library->toggleCompare("p2");
+    {
+        ProfileDetailPane third(*library, profiles[2], expansion);
+        EXPECT_EQ(third.compareButton()->toolTip(), QStringLiteral("비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)"));
+        ProfileDetailPane second(*library, profiles[1], expansion);
+        EXPECT_EQ(second.compareButton()->text(), QStringLiteral("비교 B"));
+        EXPECT_EQ(second.compareButton()->toolTip(), QStringLiteral("비교 대상 B 에서 빼기"));
+    }
+    EXPECT_EQ(library->compareUUIDs(), (QStringList{"p1", "p2"}));
+
+    library->requestDelete(profiles);
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        pane.findChild<QAbstractButton *>(QStringLiteral("deleteOne"))->click();
+    }
+    EXPECT_EQ(library->pendingDeleteIDs(), QStringList{"p3"});
+
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        static_cast<QAbstractButton *>(pane.detailsToggle())->click();
+    }
+    EXPECT_TRUE(open.contains("p3"));
+
+    // Open, with details that provision every device and list none.
+    ProvisioningProfileDetails all = detailsOf(profiles[2]);
+    all.provisionsAllDevices = true;
+    all.timeToLive = 365;
+    library->setDetails({{profiles[2].uuid, all}});
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        QStringList texts;
+        for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 · 모든 기기")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 목록 없이 모든 기기에서 동작합니다.")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("기기 모두 · 인증서 0 · 엔타이틀먼트 0")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("인증서를 읽지 못했습니다.")));
+        EXPECT_FALSE(pane.findChild<QAbstractButton *>(QStringLiteral("copyUDIDs")));
+    }
+    ProvisioningProfileDetails listed = all;
+    listed.provisionsAllDevices = false;
+    listed.devices = {QStringLiteral("UDID-1"), QStringLiteral("UDID-2"), QStringLiteral("UDID-3")};
+    library->setDetails({{profiles[2].uuid, listed}});
+    {
+        ProfileDetailPane pane(*library, profiles[2], expansion);
+        auto *copy = pane.findChild<QAbstractButton *>(QStringLiteral("copyUDIDs"));
+        ASSERT_TRUE(copy);
+        copy->click();
+        EXPECT_EQ(library.copied.last(), QStringLiteral("UDID-1\nUDID-2\nUDID-3"));
+    }
+
+    ProvisioningProfileDetails d = detailsOf(profiles[0]);
+    d.entitlements = {{QStringLiteral("aps-environment"), QStringLiteral("production")},
+                      {QStringLiteral("get-task-allow"), QStringLiteral("true")}};
+    EXPECT_EQ(ProfileDetailPane::entitlementLines(d), QStringLiteral("aps-environment = production\nget-task-allow = true"));
+    EXPECT_EQ(ProfileDetailPane::deviceListHeight(3), 70);
+    EXPECT_EQ(ProfileDetailPane::deviceListHeight(8), 160);
+    EXPECT_EQ(ProfileDetailPane::deviceListHeight(50), 160);
+}
+
+TEST(ProfileLibraryView, CompareTrayKeepsItsLastPicksWhileItHides) {
+    Screen screen(sixPackages());
+    const QString a = screen.library->profiles()[0].uuid;
+    const QString b = screen.library->profiles()[1].uuid;
+    screen.library->toggleCompare(a);
+    screen.settle();
+    EXPECT_TRUE(screen.view->isCompareTrayVisible());
+    auto *open = screen.view->compareTray()->findChild<QAbstractButton *>(QStringLiteral("compareOpen"));
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->isEnabled());
+    screen.library->toggleCompare(b);
+    screen.settle();
+    open = screen.view->compareTray()->findChild<QAbstractButton *>(QStringLiteral("compareOpen"));
+    EXPECT_TRUE(open->isEnabled());
+    screen.library->toggleCompare(a);
+    screen.library->toggleCompare(b);
+    screen.settle();
+    EXPECT_FALSE(screen.view->isCompareTrayVisible());
+    EXPECT_EQ(screen.view->compareTrayUUIDs(), QStringList{b});
+}
+
+TEST(ProfileCompareView, SummaryAndListHeights) {
+    Library library;
+    library.make();
+    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
+    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
+    library->applyProfiles({a, b});
+    library->toggleCompare(a.uuid);
+    library->toggleCompare(b.uuid);
+    EXPECT_FALSE(ProfileCompareView(*library).diff().has_value());
+    EXPECT_TRUE(ProfileCompareView(*library).summaryText().isEmpty());
+
+    // The same contents under both picks: nothing differs.
+    const ProvisioningProfileDetails same = detailsOf(a, {"UDID-1"});
+    library->setDetails({{a.uuid, same}, {b.uuid, same}});
+    EXPECT_EQ(ProfileCompareView(*library).summaryText(), QStringLiteral("차이 없음"));
+
+    ProvisioningProfileDetails other = detailsOf(b, {"UDID-1", "UDID-2"});
+    library->setDetails({{a.uuid, same}, {b.uuid, other}});
+    const ProfileCompareView view(*library);
+    ASSERT_TRUE(view.diff().has_value());
+    EXPECT_EQ(view.summaryText(), QStringLiteral("다른 항목 %1 · 기기 ±1 · 인증서 ±0 · 엔타이틀먼트 0")
+                                      .arg(view.diff()->differingRowCount()));
+    EXPECT_EQ(ProfileCompareView::groupListHeight(40), 150);
+    EXPECT_EQ(ProfileCompareView::groupListHeight(3), 63);
+}
+
+// The Profiles tab over a library with six packages, its section choice and time in the test's hand.
+struct TabRig {
+    Library library;
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+    ProfileSection chosen = ProfileSection::library;
+    std::function<void()> notify;
+    int signingReloads = 0;
+    PageServices services;
+    std::unique_ptr<ProfilesTabPage> page;
+
+    TabRig() {
+        library.make();
+        library->applyProfiles(sixPackages());
+        services.add(*library);
+        services.keep(std::shared_ptr<Timers>(timers));
+        services.keep(ProfilesTabPage::FormPort{[this] { ++signingReloads; }});
+        services.keep(ProfilesTabPage::SectionPort{[this] { return chosen; }, [](ProfileSection) {},
+                                                   [this](QObject *, std::function<void()> changed) { notify = changed; }});
+        PageContext context;
+        context.title = QStringLiteral("프로파일 관리");
+        context.services = &services;
+        page = std::make_unique<ProfilesTabPage>(context);
+    }
+    void choose(ProfileSection section) {
+        chosen = section;
+        notify();
+    }
+};
+
+TEST(ProfilesTabPage, SwitchesSectionsAndReadsAgainOnTheWayBack) {
+    TabRig rig;
+    Library &library = rig.library;
+    ProfilesTabPage &page = *rig.page;
+    auto &timers = rig.timers;
+    page.resize(1280, 800);
+    page.show();
+    EXPECT_TRUE(page.sectionScreen(ProfileSection::library));
+    EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
+    EXPECT_FALSE(page.showsLoadingIndicator());
+
+    const qsizetype loadsBefore = library.store->callCount(QStringLiteral("load"));
+    rig.choose(ProfileSection::download);
+    EXPECT_TRUE(page.showsLoadingIndicator());
+    EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
+    timers->advance(std::chrono::milliseconds(16));
+    EXPECT_TRUE(page.sectionScreen(ProfileSection::download));
+    EXPECT_EQ(page.activeSection(), ProfileSection::download);
+    EXPECT_FALSE(page.sectionScreen(ProfileSection::library)->isEnabled());
+    timers->advance(std::chrono::milliseconds(166));
+    EXPECT_EQ(page.shownSection(), ProfileSection::download);
+    EXPECT_FALSE(page.showsLoadingIndicator());
+    EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
+
+    rig.choose(ProfileSection::library);
+    timers->advance(std::chrono::milliseconds(16));
+    timers->advance(std::chrono::milliseconds(166));
+    EXPECT_EQ(page.shownSection(), ProfileSection::library);
+    EXPECT_EQ(rig.signingReloads, 1);
+    library.waitIdle();
+    EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore + 1);
+}
+
+TEST(ProfilesTabPage, AChoiceTakenBackWithinTheFirstStepBuildsNothing) {
+    TabRig rig;
+    Library &library = rig.library;
+    ProfilesTabPage &page = *rig.page;
+    const qsizetype loadsBefore = library.store->callCount(QStringLiteral("load"));
+    rig.choose(ProfileSection::download);
+    rig.timers->advance(std::chrono::milliseconds(8));
+    rig.choose(ProfileSection::library);
+    rig.timers->advance(std::chrono::milliseconds(400));
+    EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
+    EXPECT_EQ(page.shownSection(), ProfileSection::library);
+    EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
+}
