@@ -2,7 +2,9 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "base/DovenrikError.h"
+#include "base/ProfileCertKind.h"
 #include "base/TextRules.h"
+#include "platform/AppNotifications.h"
 #include "portal/LibraryInstalls.h"
 #include "portal/PortalActivityEntries.h"
 
@@ -13,6 +15,13 @@ PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, En
       m_devices(std::make_unique<AppleDevicesController>(m_env.api)) {
     m_devices->setActivityLog(&m_library.activity());
     connect(m_devices.get(), &AppleDevicesController::changed, this, &PortalProfileBrowser::changed);
+    connect(&m_library, &ProfileLibraryController::changed, this, &PortalProfileBrowser::changed);
+    connect(&m_library.activity(), &ProvisioningActivityLog::entriesChanged, this, &PortalProfileBrowser::changed);
+    // The store announces its changes after the write returned, so a fetch's own save of the key
+    // arrives here as the same key and starts nothing.
+    connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
+            &PortalProfileBrowser::keysDidChange);
+    m_credentials = AppleConnectStore::selectedCredentials(m_env.connection.settings());
 }
 
 PortalProfileBrowser::~PortalProfileBrowser() = default;
@@ -47,15 +56,159 @@ QCoro::Task<void> PortalProfileBrowser::detectTeamIfNeeded(AppleConnectCredentia
 void PortalProfileBrowser::setCredentials(const AppleConnectCredentials &credentials) {
     const bool sameKey = isSameKey(credentials);
     m_credentials = credentials;
-    if (!sameKey) {
-        m_fetches.invalidate();
-        m_isLoading = false;
-        m_remoteProfiles.clear();
-        m_selectedID.reset();
-        m_statusText.clear();
-        m_devices->reset();
-    }
+    if (!sameKey) forgetList();
     emit changed();
+}
+
+void PortalProfileBrowser::forgetList() {
+    m_fetches.invalidate();
+    m_isLoading = false;
+    m_remoteProfiles.clear();
+    m_selectedID.reset();
+    m_statusText.clear();
+    m_devices->reset();
+}
+
+QString PortalProfileBrowser::formTeamID() const {
+    return m_env.formTeamID ? TextRules::trimmed(m_env.formTeamID()) : QString();
+}
+
+std::optional<QString> PortalProfileBrowser::keyInUseText() const {
+    const QString team = formTeamID();
+    if (team.isEmpty() || TextRules::trimmed(m_credentials.teamID, TextRules::TrimSet::whitespace) != team)
+        return std::nullopt;
+    return tr("팀 %1의 키를 사용 중").arg(m_credentials.teamName.isEmpty() ? team : m_credentials.teamName);
+}
+
+bool PortalProfileBrowser::followFormTeam() {
+    const QString team = formTeamID();
+    if (team.isEmpty()) return false;
+    const auto set = AppleConnectStore::keySetForTeam(team, m_env.connection.settings());
+    if (!set || set->keyID == m_credentials.keyID || !set->isComplete()) return false;
+    AppleConnectStore::selectKeyID(set->keyID, m_env.connection.settings());
+    m_credentials = *set;
+    forgetList();
+    emit changed();
+    startFetch();
+    return true;
+}
+
+void PortalProfileBrowser::appeared() {
+    if (m_library.profiles().isEmpty() && !m_library.isLoading()) {
+        m_library.reloadIdentities();
+        m_library.reloadProfiles();
+    }
+    if (followFormTeam()) return;
+    if (m_credentials.isComplete() && m_remoteProfiles.isEmpty()) startFetch();
+}
+
+QCoro::Task<void> PortalProfileBrowser::paneTask() {
+    m_devices->setActivityLog(&m_library.activity());
+    if (m_pane == Pane::devices && m_credentials.isComplete() && !m_devices->hasLoaded() && !m_devices->isLoading())
+        co_await m_devices->load(m_credentials);
+}
+
+QString PortalProfileBrowser::paneName(Pane pane) {
+    switch (pane) {
+    case Pane::devices:
+        return tr("기기");
+    case Pane::history:
+        return tr("기록");
+    case Pane::profiles:
+        break;
+    }
+    return tr("프로파일");
+}
+
+QString PortalProfileBrowser::paneTitle(Pane pane) const {
+    switch (pane) {
+    case Pane::devices:
+        return m_devices->devices().isEmpty() ? tr("기기") : tr("기기 %1").arg(m_devices->devices().size());
+    case Pane::history:
+        return m_library.activity().entries().isEmpty() ? tr("기록")
+                                                        : tr("기록 %1").arg(m_library.activity().entries().size());
+    case Pane::profiles:
+        break;
+    }
+    return m_remoteProfiles.isEmpty() ? tr("프로파일") : tr("프로파일 %1").arg(m_remoteProfiles.size());
+}
+
+bool PortalProfileBrowser::canCreateProfile() const {
+    return m_credentials.isComplete() && !m_isLoading && !m_isInstalling;
+}
+
+bool PortalProfileBrowser::canReload() const {
+    return canCreateProfile() && !m_devices->isLoading();
+}
+
+bool PortalProfileBrowser::canInstallAll() {
+    return canCreateProfile() && !installableProfiles().isEmpty();
+}
+
+QString PortalProfileBrowser::installAllText() {
+    const auto count = installableProfiles().size();
+    return count == 0 ? tr("받을 항목 없음") : tr("없는 항목 %1개 설치").arg(count);
+}
+
+void PortalProfileBrowser::reload() {
+    if (m_pane == Pane::profiles)
+        startFetch();
+    else if (m_pane == Pane::devices)
+        m_devices->load(m_credentials);
+}
+
+void PortalProfileBrowser::startNewProfile() {
+    if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
+    openNewProfile();
+}
+
+void PortalProfileBrowser::installAll() {
+    const QList<RemoteProvisioningProfile> installable = installableProfiles();
+    if (!installable.isEmpty()) install(installable);
+}
+
+void PortalProfileBrowser::setSearchText(const QString &text) {
+    m_searchText = text;
+    emit changed();
+}
+
+void PortalProfileBrowser::setHideInstalled(bool hide) {
+    m_hideInstalled = hide;
+    emit changed();
+}
+
+bool PortalProfileBrowser::matchesFilter(const RemoteProvisioningProfile &profile) {
+    if (m_hideInstalled && m_library.isInstalled(profile.uuid)) return false;
+    const QString query = TextRules::trimmed(m_searchText);
+    if (query.isEmpty()) return true;
+    const QString text =
+        QStringList{profile.name, profile.bundleIdentifier, profile.uuid, ProfileCertKinds::displayName(profile.kind())}
+            .join(QLatin1Char(' '));
+    return text.contains(query, Qt::CaseInsensitive);
+}
+
+QList<RemoteProvisioningProfile> PortalProfileBrowser::visibleProfiles() {
+    QList<RemoteProvisioningProfile> visible;
+    for (const RemoteProvisioningProfile &profile : m_remoteProfiles)
+        if (matchesFilter(profile)) visible << profile;
+    return visible;
+}
+
+std::optional<RemoteProvisioningProfile> PortalProfileBrowser::selectedProfile() {
+    const QList<RemoteProvisioningProfile> visible = visibleProfiles();
+    if (!m_selectedID) return visible.isEmpty() ? std::nullopt : std::optional(visible.first());
+    for (const QList<RemoteProvisioningProfile> *list :
+         std::initializer_list<const QList<RemoteProvisioningProfile> *>{&visible, &m_remoteProfiles})
+        for (const RemoteProvisioningProfile &profile : *list)
+            if (profile.id == *m_selectedID) return profile;
+    return std::nullopt;
+}
+
+QSet<QString> PortalProfileBrowser::localIdentityFingerprints() const {
+    QSet<QString> fingerprints;
+    for (const CodeSignIdentity &identity : m_library.identities())
+        fingerprints.insert(identity.sha1.toUpper());
+    return fingerprints;
 }
 
 void PortalProfileBrowser::setSelectedID(const std::optional<QString> &id) {
@@ -66,6 +219,7 @@ void PortalProfileBrowser::setSelectedID(const std::optional<QString> &id) {
 void PortalProfileBrowser::setPane(Pane pane) {
     m_pane = pane;
     emit changed();
+    paneTask();
 }
 
 bool PortalProfileBrowser::isInstallable(const RemoteProvisioningProfile &profile) {
@@ -85,6 +239,7 @@ void PortalProfileBrowser::startFetch() {
 
 QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
     if (!m_credentials.isComplete()) co_return;
+    AppleConnectStore::saveAndSelect(m_credentials, m_env.connection.settings());
     const ResultGuard guard(this, m_fetches);
     m_isLoading = true;
     m_statusText.clear();

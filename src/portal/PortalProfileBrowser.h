@@ -34,6 +34,8 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // The iOS build form's chosen profile and its signing assets.
         std::function<QString()> formProfileUUID;
+        // The build form's team ID as typed.
+        std::function<QString()> formTeamID;
         std::function<void(const QString &)> setFormProfileUUID;
         std::function<void()> reloadSigningAssets;
     };
@@ -62,6 +64,41 @@ public:
     // Active and not installed on this Mac.
     bool isInstallable(const RemoteProvisioningProfile &profile);
     QList<RemoteProvisioningProfile> installableProfiles();
+    const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool hideInstalled() const { return m_hideInstalled; }
+    void setHideInstalled(bool hide);
+    // Shown in the list: installed ones only while they are not hidden, and the search text found
+    // in the name, bundle ID, UUID and kind label read as one text.
+    bool matchesFilter(const RemoteProvisioningProfile &profile);
+    QList<RemoteProvisioningProfile> visibleProfiles();
+    // The chosen profile even when the filter hides it, else the first one shown.
+    std::optional<RemoteProvisioningProfile> selectedProfile();
+    QSet<QString> localIdentityFingerprints() const;
+
+    QString formTeamID() const;
+    // Names the team when the key in use belongs to the build form's team.
+    std::optional<QString> keyInUseText() const;
+    // Switches to the stored key of the build form's team; true when that started a fetch.
+    bool followFormTeam();
+    // Each time the page is shown: the installed list read once, the form's team followed, and
+    // a fetch only while no list is held.
+    void appeared();
+    // Each time the page is shown or the pane changes: the devices pane loads once per key.
+    QCoro::Task<void> paneTask();
+    static QString paneName(Pane pane);
+    QString paneTitle(Pane pane) const;
+
+    // The toolbar.
+    bool canSwitchPanes() const { return m_credentials.isComplete(); }
+    bool canCreateProfile() const;
+    bool canReload() const;
+    bool canInstallAll();
+    QString installAllText();
+    // Reloads what the current pane shows.
+    void reload();
+    void startNewProfile();
+    void installAll();
 
     QCoro::Task<void> fetchProfiles();
     QCoro::Task<void> install(QList<RemoteProvisioningProfile> profiles);
@@ -89,6 +126,7 @@ private:
     ProfileInstaller installer();
     void startFetch();
     bool isSameKey(const AppleConnectCredentials &other) const;
+    void forgetList();
 
     ProfileLibraryController &m_library;
     Environment m_env;
@@ -100,6 +138,8 @@ private:
     std::optional<QString> m_installingID;
     QString m_statusText;
     QString m_errorText;
+    QString m_searchText;
+    bool m_hideInstalled = false;
     Pane m_pane = Pane::profiles;
     Generation m_fetches;
     QSet<QString> m_teamCheckedKeyIDs;

@@ -32,6 +32,7 @@ QJsonObject portalProfile(const char *id, const char *name, const char *type, co
 struct BrowserRig : PortalRig {
     Library lib;
     QString formUUID;
+    QString formTeam;
     int signingReloads = 0;
     std::unique_ptr<PortalProfileBrowser> browser;
 
@@ -45,6 +46,7 @@ struct BrowserRig : PortalRig {
         env.now = [] { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC); };
         env.formProfileUUID = [this] { return formUUID; };
         env.setFormProfileUUID = [this](const QString &uuid) { formUUID = uuid; };
+        env.formTeamID = [this] { return formTeam; };
         env.reloadSigningAssets = [this] { ++signingReloads; };
         browser = std::make_unique<PortalProfileBrowser>(*lib, env);
         browser->setCredentials(credentials());
@@ -206,4 +208,142 @@ TEST(PortalProfileBrowser, AStoredKeyChoiceThatNamesTheSameKeyKeepsTheList) {
     rig.browser->keysDidChange();
     EXPECT_TRUE(rig.browser->remoteProfiles().isEmpty());
     EXPECT_FALSE(rig.browser->devices().hasLoaded());
+}
+
+namespace {
+
+bool fetchEnded(PortalProfileBrowser &browser) {
+    return TestSupport::waitUntil([&] { return !browser.isLoading(); });
+}
+
+} // namespace
+
+TEST(PortalProfileBrowser, AFetchStoresItsKeyAsTheSelectedOne) {
+    BrowserRig rig;
+    AppleConnectCredentials other = rig.credentials();
+    other.keyID = QStringLiteral("OTHERKEY01");
+    AppleConnectStore::saveAndSelect(other, rig.keys.defaults);
+    SyncWait::run(rig.browser->fetchProfiles());
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(rig.keys.defaults), rig.credentials().keyID);
+}
+
+TEST(PortalProfileBrowser, TheFormsTeamSwitchesToItsStoredKeyAndFetchesOnce) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    AppleConnectCredentials teamKey = rig.credentials();
+    teamKey.teamID = QStringLiteral("TEAM123456");
+    AppleConnectCredentials other = rig.credentials();
+    other.keyID = QStringLiteral("OTHERKEY01");
+    AppleConnectStore::saveAndSelect(teamKey, rig.keys.defaults);
+    AppleConnectStore::saveAndSelect(other, rig.keys.defaults);
+    rig.browser->setCredentials(other);
+    EXPECT_FALSE(rig.browser->keyInUseText());
+
+    EXPECT_FALSE(rig.browser->followFormTeam()); // no team on the form
+    rig.formTeam = QStringLiteral(" TEAM123456\n");
+    rig.browser->appeared();
+    ASSERT_TRUE(fetchEnded(*rig.browser));
+    EXPECT_EQ(AppleConnectStore::selectedKeyID(rig.keys.defaults), rig.credentials().keyID);
+    EXPECT_EQ(rig.browser->credentials().keyID, rig.credentials().keyID);
+    EXPECT_EQ(rig.browser->remoteProfiles().size(), 1);
+    EXPECT_EQ(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).size(), 1);
+    EXPECT_EQ(rig.browser->keyInUseText(), QStringLiteral("팀 TEAM123456의 키를 사용 중"));
+
+    // Shown again while a list is held: nothing is fetched.
+    rig.browser->appeared();
+    ASSERT_TRUE(fetchEnded(*rig.browser));
+    EXPECT_EQ(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).size(), 1);
+
+    // A team whose only key set is incomplete is not followed.
+    AppleConnectCredentials incomplete = other;
+    incomplete.keyID = QStringLiteral("THIRDKEY01");
+    incomplete.keyPath = QStringLiteral("/nonexistent/AuthKey.p8");
+    incomplete.teamID = QStringLiteral("OTHERTEAM1");
+    AppleConnectStore::upsert(incomplete, rig.keys.defaults);
+    rig.formTeam = QStringLiteral("OTHERTEAM1");
+    EXPECT_FALSE(rig.browser->followFormTeam());
+    EXPECT_EQ(rig.browser->remoteProfiles().size(), 1);
+}
+
+TEST(PortalProfileBrowser, ShowingThePageAgainAfterAFailureFetchesAgain) {
+    BrowserRig rig;
+    rig.fake.scripted.insert(QStringLiteral("/v1/profiles"), FakeConnectAPI::error(500, "UNEXPECTED_ERROR", "oops"));
+    rig.browser->appeared();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.browser->statusIsError(); }));
+    rig.fake.scripted.remove(QStringLiteral("/v1/profiles"));
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    rig.browser->appeared();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.browser->remoteProfiles().size() == 1; }));
+    EXPECT_FALSE(rig.browser->statusIsError());
+}
+
+TEST(PortalProfileBrowser, TheSearchReadsNameBundleUUIDAndKindLabelAsOneText) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"),
+            portalProfile("P1", "Alpha Dev", "IOS_APP_DEVELOPMENT", "U-AAA", std::nullopt));
+    SyncWait::run(rig.browser->fetchProfiles());
+    const RemoteProvisioningProfile profile = rig.browser->remoteProfiles().first();
+    const struct {
+        const char *query;
+        bool matches;
+    } cases[] = {
+        {"", true},
+        {" \n ", true},
+        {"alpha", true},
+        {"COM.ACME", true},
+        {"u-aaa", true},
+        {"developer", true},
+        {"development", false},
+        {"Dev com.acme", true},
+        {"beta", false},
+        {"u-aaa Developer", true},
+        {"app U-AAA", true},
+    };
+    for (const auto &c : cases) {
+        rig.browser->setSearchText(QString::fromUtf8(c.query));
+        EXPECT_EQ(rig.browser->matchesFilter(profile), c.matches) << c.query;
+    }
+}
+
+TEST(PortalProfileBrowser, HiddenInstalledProfilesLeaveTheListButAChosenOneStaysInTheDetail) {
+    BrowserRig rig;
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "First", "IOS_APP_ADHOC", "U-P1", QByteArray("U-P1")));
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P2", "Second", "IOS_APP_ADHOC", "U-P2", QByteArray("U-P2")));
+    SyncWait::run(rig.browser->fetchProfiles());
+    EXPECT_EQ(rig.browser->installAllText(), QStringLiteral("없는 항목 2개 설치"));
+    EXPECT_TRUE(rig.browser->canInstallAll());
+    EXPECT_EQ(rig.browser->paneTitle(PortalProfileBrowser::Pane::profiles), QStringLiteral("프로파일 2"));
+    EXPECT_EQ(rig.browser->paneTitle(PortalProfileBrowser::Pane::devices), QStringLiteral("기기"));
+    SyncWait::run(rig.browser->install({rig.browser->remoteProfiles().first()}));
+    rig.lib.waitIdle();
+    EXPECT_EQ(rig.browser->paneTitle(PortalProfileBrowser::Pane::history), QStringLiteral("기록 1"));
+
+    rig.browser->setHideInstalled(true);
+    ASSERT_EQ(rig.browser->visibleProfiles().size(), 1);
+    EXPECT_EQ(rig.browser->visibleProfiles().first().id, QStringLiteral("P2"));
+    rig.browser->setSelectedID(QStringLiteral("P1"));
+    ASSERT_TRUE(rig.browser->selectedProfile());
+    EXPECT_EQ(rig.browser->selectedProfile()->id, QStringLiteral("P1"));
+    rig.browser->setSelectedID(std::nullopt);
+    EXPECT_EQ(rig.browser->selectedProfile()->id, QStringLiteral("P2"));
+    rig.browser->setSelectedID(QStringLiteral("gone"));
+    EXPECT_FALSE(rig.browser->selectedProfile());
+
+    rig.browser->installAll();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.browser->canInstallAll() && !rig.browser->isInstalling(); }));
+    rig.lib.waitIdle();
+    EXPECT_EQ(rig.browser->installAllText(), QStringLiteral("받을 항목 없음"));
+    EXPECT_TRUE(rig.browser->visibleProfiles().isEmpty());
+}
+
+TEST(PortalProfileBrowser, WithoutACompleteKeyTheToolbarIsOff) {
+    BrowserRig rig;
+    AppleConnectCredentials blank;
+    rig.browser->setCredentials(blank);
+    EXPECT_FALSE(rig.browser->canSwitchPanes());
+    EXPECT_FALSE(rig.browser->canCreateProfile());
+    EXPECT_FALSE(rig.browser->canReload());
+    EXPECT_FALSE(rig.browser->canInstallAll());
+    rig.browser->setCredentials(rig.credentials());
+    EXPECT_TRUE(rig.browser->canReload());
 }
