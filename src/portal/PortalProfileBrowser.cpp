@@ -162,6 +162,11 @@ void PortalProfileBrowser::startNewProfile() {
     openNewProfile();
 }
 
+void PortalProfileBrowser::startRegenerate(const RemoteProvisioningProfile &profile) {
+    if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
+    openRegenerate(profile);
+}
+
 void PortalProfileBrowser::installAll() {
     const QList<RemoteProvisioningProfile> installable = installableProfiles();
     if (!installable.isEmpty()) install(installable);

@@ -44,6 +44,8 @@ public:
     ~PortalProfileBrowser() override;
 
     const AppleConnectCredentials &credentials() const { return m_credentials; }
+    QDateTime now() const { return m_env.now(); }
+    ProfileLibraryController &library() const { return m_library; }
     // A different key forgets the list and the devices of the previous one.
     void setCredentials(const AppleConnectCredentials &credentials);
     const QList<RemoteProvisioningProfile> &remoteProfiles() const { return m_remoteProfiles; }
@@ -99,6 +101,8 @@ public:
     void reload();
     void startNewProfile();
     void installAll();
+    // The renew and regenerate buttons: the identities read first when nobody read them yet.
+    void startRegenerate(const RemoteProvisioningProfile &profile);
 
     QCoro::Task<void> fetchProfiles();
     QCoro::Task<void> install(QList<RemoteProvisioningProfile> profiles);
