@@ -366,9 +366,11 @@ void PortalProfileBrowser::closeRegeneration() {
 }
 
 bool PortalProfileBrowser::updateFormProfile(const QString &oldUUID, const QString &newUUID) {
-    if (oldUUID.isEmpty() || !m_env.formProfileUUID || m_env.formProfileUUID().toLower() != oldUUID.toLower())
+    // Without a way to point the form elsewhere nothing is claimed as updated.
+    if (oldUUID.isEmpty() || !m_env.formProfileUUID || !m_env.setFormProfileUUID ||
+        m_env.formProfileUUID().toLower() != oldUUID.toLower())
         return false;
-    if (m_env.setFormProfileUUID) m_env.setFormProfileUUID(newUUID);
+    m_env.setFormProfileUUID(newUUID);
     return true;
 }
 

@@ -197,6 +197,7 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         auto *browser = new PortalProfileBrowser(*library, std::move(env));
         auto *page = new PortalProfilePage(*browser, [nav] { nav->openAPIKeys(); }, parent);
         browser->setParent(page);
+        QObject::connect(form, &ReleaseFormModel::formChanged, page, &PortalProfilePage::scheduleRefresh);
         return page;
     }));
 }

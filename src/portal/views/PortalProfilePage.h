@@ -29,12 +29,14 @@ public:
     QAbstractButton *newProfileButton() const { return m_newProfile; }
     QAbstractButton *installAllButton() const { return m_installAll; }
     bool showsKeyNotice() const;
+    // Something the page reads from outside its state changed (the build form's team): redraw,
+    // following a new team's key.
+    void scheduleRefresh();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void scheduleRefresh();
     void refresh();
 
     PortalProfileBrowser &m_browser;
