@@ -1,62 +1,89 @@
 #include "provisioning/ProvisioningActivityLog.h"
 
+#include "base/TextRules.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
-#include "platform/IsoDate.h"
-#include "platform/JsonReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
+#include <cstdio>
 #include <iterator>
 
 namespace {
 
-// The history is a few hundred short entries; a file far larger than that is not ours.
+struct ActivityTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProvisioningActivity)
+};
+
+// The history is at most a few hundred short entries; a file far larger than that is not ours.
 constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
+
+const char *const kindNames[] = {"install", "addFile", "create", "regenerate", "registerDevice", "deleteLocal"};
 
 QJsonObject toJson(const ProvisioningActivity &a) {
     QJsonObject o{{QStringLiteral("id"), a.id.toString(QUuid::WithoutBraces).toUpper()},
-                  {QStringLiteral("date"), IsoDate::toJson(IsoDate::fromDateTime(a.date))},
+                  {QStringLiteral("date"), ProvisioningActivities::dateText(a.date)},
                   {QStringLiteral("kind"), ProvisioningActivities::rawValue(a.kind)},
                   {QStringLiteral("title"), a.title},
                   {QStringLiteral("subtitle"), a.subtitle},
                   {QStringLiteral("detail"), a.detail},
                   {QStringLiteral("succeeded"), a.succeeded},
                   {QStringLiteral("account"), a.account}};
-    if (a.failure)
-        o.insert(QStringLiteral("failure"), *a.failure);
+    if (a.failure) o.insert(QStringLiteral("failure"), *a.failure);
     return o;
 }
 
-std::optional<ProvisioningActivity> fromJson(const QJsonObject &object) {
-    JsonReader r(object);
-    ProvisioningActivity a;
-    a.id = QUuid(r.requiredString(u"id"));
-    const auto date = IsoDate::fromJson(object.value(QStringLiteral("date")));
-    const auto kind = ProvisioningActivities::kindFromRawValue(r.requiredString(u"kind"));
-    a.title = r.requiredString(u"title");
-    a.subtitle = r.requiredString(u"subtitle");
-    a.detail = r.requiredString(u"detail");
-    a.succeeded = r.requiredBool(u"succeeded");
-    a.failure = r.optionalString(u"failure");
-    a.account = r.requiredString(u"account");
-    if (!r.ok() || a.id.isNull() || !date || !kind)
-        return std::nullopt;
-    a.date = IsoDate::toDateTime(*date);
-    a.kind = *kind;
-    return a;
+std::optional<QString> stringAt(const QJsonObject &o, const char *key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
 }
 
-const char *const kindNames[] = {"install", "addFile", "create", "regenerate", "registerDevice", "deleteLocal"};
+std::optional<ProvisioningActivity> fromJson(const QJsonValue &value) {
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const auto id = stringAt(o, "id");
+    const auto date = stringAt(o, "date");
+    const auto kind = stringAt(o, "kind");
+    const auto title = stringAt(o, "title");
+    const auto subtitle = stringAt(o, "subtitle");
+    const auto detail = stringAt(o, "detail");
+    const auto account = stringAt(o, "account");
+    const QJsonValue succeeded = o.value(QLatin1String("succeeded"));
+    const QJsonValue failure = o.value(QLatin1String("failure"));
+    if (!id || !date || !kind || !title || !subtitle || !detail || !account || !succeeded.isBool() ||
+        !(failure.isUndefined() || failure.isString()))
+        return std::nullopt;
+    ProvisioningActivity a;
+    a.id = QUuid(*id);
+    const auto when = ProvisioningActivities::dateFromText(*date);
+    const auto k = ProvisioningActivities::kindFromRawValue(*kind);
+    if (a.id.isNull() || id->size() != 36 || !when || !k) return std::nullopt;
+    a.date = *when;
+    a.kind = *k;
+    a.title = *title;
+    a.subtitle = *subtitle;
+    a.detail = *detail;
+    a.succeeded = succeeded.toBool();
+    if (failure.isString()) a.failure = failure.toString();
+    a.account = *account;
+    return a;
+}
 
 } // namespace
 
 namespace ProvisioningActivities {
+
+QList<ProvisioningActivity::Kind> allKinds() {
+    using K = ProvisioningActivity::Kind;
+    return {K::install, K::addFile, K::create, K::regenerate, K::registerDevice, K::deleteLocal};
+}
 
 QString rawValue(ProvisioningActivity::Kind kind) {
     return QString::fromLatin1(kindNames[static_cast<int>(kind)]);
@@ -64,49 +91,168 @@ QString rawValue(ProvisioningActivity::Kind kind) {
 
 std::optional<ProvisioningActivity::Kind> kindFromRawValue(const QString &raw) {
     for (int i = 0; i < int(std::size(kindNames)); ++i)
-        if (raw == QLatin1String(kindNames[i]))
-            return static_cast<ProvisioningActivity::Kind>(i);
+        if (raw == QLatin1String(kindNames[i])) return static_cast<ProvisioningActivity::Kind>(i);
     return std::nullopt;
+}
+
+QString title(ProvisioningActivity::Kind kind) {
+    using K = ProvisioningActivity::Kind;
+    switch (kind) {
+    case K::install:
+        return ActivityTexts::tr("다운로드");
+    case K::addFile:
+        return ActivityTexts::tr("파일 추가");
+    case K::create:
+        return ActivityTexts::tr("생성");
+    case K::regenerate:
+        return ActivityTexts::tr("다시 만들기");
+    case K::registerDevice:
+        return ActivityTexts::tr("기기 등록");
+    case K::deleteLocal:
+        break;
+    }
+    return ActivityTexts::tr("삭제");
+}
+
+QList<ProvisioningActivity::Group> allGroups() {
+    using G = ProvisioningActivity::Group;
+    return {G::all, G::downloads, G::creations, G::devices, G::deletions};
+}
+
+QString rawValue(ProvisioningActivity::Group group) {
+    using G = ProvisioningActivity::Group;
+    switch (group) {
+    case G::all:
+        return QStringLiteral("전체");
+    case G::downloads:
+        return QStringLiteral("다운로드");
+    case G::creations:
+        return QStringLiteral("생성");
+    case G::devices:
+        return QStringLiteral("기기");
+    case G::deletions:
+        break;
+    }
+    return QStringLiteral("삭제");
+}
+
+QString title(ProvisioningActivity::Group group) {
+    using G = ProvisioningActivity::Group;
+    switch (group) {
+    case G::all:
+        return ActivityTexts::tr("전체");
+    case G::downloads:
+        return ActivityTexts::tr("다운로드");
+    case G::creations:
+        return ActivityTexts::tr("생성");
+    case G::devices:
+        return ActivityTexts::tr("기기");
+    case G::deletions:
+        break;
+    }
+    return ActivityTexts::tr("삭제");
+}
+
+bool includes(ProvisioningActivity::Group group, ProvisioningActivity::Kind kind) {
+    using G = ProvisioningActivity::Group;
+    using K = ProvisioningActivity::Kind;
+    switch (group) {
+    case G::all:
+        return true;
+    case G::downloads:
+        return kind == K::install || kind == K::addFile;
+    case G::creations:
+        return kind == K::create || kind == K::regenerate;
+    case G::devices:
+        return kind == K::registerDevice;
+    case G::deletions:
+        break;
+    }
+    return kind == K::deleteLocal || kind == K::regenerate;
+}
+
+QString dateText(const QDateTime &date) {
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+std::optional<QDateTime> dateFromText(const QString &text) {
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    QDateTime date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+    if (!date.isValid()) return std::nullopt;
+    date.setTimeSpec(Qt::UTC);
+    return date;
 }
 
 } // namespace ProvisioningActivities
 
 ProvisioningActivityLog::ProvisioningActivityLog(std::optional<QString> filePath, QObject *parent)
     : QObject(parent), m_filePath(std::move(filePath)) {
-    if (!m_filePath)
-        return;
+    if (!m_filePath) return;
     QFile file(*m_filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumFileSize)
-        return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    // A damaged entry is left out; the rest of the history stays readable.
-    for (const QJsonValue &value : document.array())
-        if (auto entry = fromJson(value.toObject()))
-            m_entries << *entry;
-    if (m_entries.size() > maximumEntries)
-        m_entries.resize(maximumEntries);
+    if (!file.exists()) return;
+    // From here on anything that does not read whole is kept aside before it is overwritten.
+    m_setAsideBeforeSave = true;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumFileSize) return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) return;
+    QList<ProvisioningActivity> loaded;
+    for (const QJsonValue &value : document.array()) {
+        const auto entry = fromJson(value);
+        if (!entry) return;
+        loaded << *entry;
+    }
+    m_entries = loaded;
+    m_setAsideBeforeSave = false;
 }
 
 QString ProvisioningActivityLog::standardFilePath() {
     QString folder = AppPaths::applicationSupport();
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    if (folder.isEmpty()) folder = QDir(QDir::tempPath()).filePath(QStringLiteral("Dovenrik"));
+    QDir().mkpath(folder);
     return QDir(folder).filePath(QStringLiteral("profile-activity.json"));
 }
 
 void ProvisioningActivityLog::append(const QList<ProvisioningActivity> &entries) {
-    if (entries.isEmpty())
-        return;
+    if (entries.isEmpty()) return;
     m_entries = entries + m_entries;
-    if (m_entries.size() > maximumEntries)
-        m_entries.resize(maximumEntries);
+    if (m_entries.size() > maximumEntries) m_entries.resize(maximumEntries);
     save();
     emit entriesChanged();
 }
 
-void ProvisioningActivityLog::save() const {
-    if (!m_filePath)
-        return;
+void ProvisioningActivityLog::clear() {
+    m_entries.clear();
+    save();
+    emit entriesChanged();
+}
+
+QList<ProvisioningActivity> ProvisioningActivityLog::filtered(ProvisioningActivity::Group group,
+                                                              const QString &search) const {
+    const QString text = TextRules::trimmed(search);
+    QList<ProvisioningActivity> kept;
+    for (const ProvisioningActivity &entry : m_entries) {
+        if (!ProvisioningActivities::includes(group, entry.kind)) continue;
+        if (!text.isEmpty()) {
+            const QString haystack =
+                QStringList{entry.title, entry.subtitle, entry.detail, entry.account}.join(QLatin1Char(' '));
+            if (!haystack.contains(text, Qt::CaseInsensitive)) continue;
+        }
+        kept << entry;
+    }
+    return kept;
+}
+
+void ProvisioningActivityLog::save() {
+    if (!m_filePath) return;
+    if (m_setAsideBeforeSave) {
+        // rename(2) replaces an older copy kept aside.
+        const QByteArray from = QFile::encodeName(*m_filePath);
+        const QByteArray to = QFile::encodeName(*m_filePath + QStringLiteral(".unreadable"));
+        std::rename(from.constData(), to.constData());
+        m_setAsideBeforeSave = false;
+    }
     QJsonArray array;
     for (const ProvisioningActivity &entry : m_entries)
         array.append(toJson(entry));

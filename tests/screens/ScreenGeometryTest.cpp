@@ -700,6 +700,19 @@ QList<Screen> screens() {
         {QStringLiteral("ios-profiles-library"), [](ScreenWorld &world) { return profileLibrary(world, 1); }},
         {QStringLiteral("ios-profiles-library-several"), [](ScreenWorld &world) { return profileLibrary(world, 3); }},
         {QStringLiteral("ios-profiles-compare"), [](ScreenWorld &world) { return profileCompare(world); }},
+        {QStringLiteral("ios-profiles-download"), [](ScreenWorld &world) {
+             // Without a stored key the page asks for one and sends nothing.
+             Shown shown = workspace(world, AppPlatform::ios, RootTab::profiles);
+             MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+             w->rootView()->navigation().setSelectedProfileSection(ProfileSection::download);
+             auto mounted = shown.settled;
+             shown.settled = [w, mounted] {
+                 ProfilesTabPage *page = profilesPage(*w);
+                 return mounted() && page && page->shownSection() == ProfileSection::download &&
+                        page->sectionScreen(ProfileSection::download);
+             };
+             return shown;
+         }},
         // The longest blank line, on a tab without sections.
         {QStringLiteral("android-store-blank"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},

@@ -36,6 +36,8 @@
 #include "ota/views/OTAPage.h"
 #include "platform/Defaults.h"
 #include "play/PlayStoreReleaseController.h"
+#include "portal/PortalProfileBrowser.h"
+#include "portal/views/PortalProfilePage.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/ProfileSection.h"
 #include "provisioning/views/ProfilesTabPage.h"
@@ -217,6 +219,24 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         QObject::connect(nav, &RootNavigation::navigationChanged, receiver, std::move(changed));
     };
     m_services.keep(std::move(sections));
+
+    // The download section: one page state per screen, living as long as the screen.
+    ProfileLibraryController *library = &m_context.profileLibrary();
+    IPAFormController *form = &m_context.ipaForm();
+    Defaults *defaults = &m_context.defaults();
+    m_services.keep(ProfilesTabPage::DownloadScreen([library, form, nav, defaults](QWidget *parent) -> QWidget * {
+        PortalProfileBrowser::Environment env;
+        env.connection.defaults = defaults;
+        env.api = ProvisioningAPI::live(env.connection);
+        env.formTeamID = [form] { return form->teamID(); };
+        env.formProfileUUID = [form] { return form->selectedProfileUUID(); };
+        env.reloadSigningAssets = [form] { form->reloadSigningAssets(); };
+        auto *browser = new PortalProfileBrowser(*library, std::move(env));
+        auto *page = new PortalProfilePage(*browser, [nav] { nav->openAPIKeys(); }, parent);
+        browser->setParent(page);
+        QObject::connect(form, &ReleaseFormModel::formChanged, page, &PortalProfilePage::scheduleRefresh);
+        return page;
+    }));
 }
 
 PageContext AppPages::context(const QString &title, AppPlatform platform, ShellPage::SwitchPlatform switchPlatform,

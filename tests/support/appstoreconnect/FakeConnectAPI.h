@@ -15,6 +15,11 @@
 // bearer token Apple would accept for one key (checked with its public key), GETs must ask for
 // JSON, POSTs must send a JSON:API document of the collection's type, and lists are served in
 // pages of the "limit" asked for (at most 200) with a "links.next" to the following page.
+// The developer portal's writes change the lists they belong to, checked as Apple checks them:
+// a registered device joins "/v1/devices" (a UDID already there is refused), a created profile
+// joins "/v1/profiles" with its bundle ID included (an unknown bundle ID or certificate, a
+// missing or unwanted device list, or a name already taken is refused), and a deleted profile
+// leaves it.
 class FakeConnectAPI {
 public:
     FakeConnectAPI(QByteArray publicKeyPem, QString issuerID, QString keyID);
@@ -34,8 +39,13 @@ public:
     QMap<QString, FakeWebServer::Reply> scripted;
     // A "links.next" put on the first page of a list instead of the real one.
     std::optional<QString> firstPageNext;
-    // Profiles that DELETE finds; others answer 404.
+    // Profiles that DELETE finds besides those of "/v1/profiles"; others answer 404.
     QSet<QString> deletableProfiles;
+    // Every write that carried a good token, as "METHOD path", in order.
+    QStringList writes;
+    // The bytes a created profile's content holds (base64 in the answer); a created profile
+    // carries none when this is not set or gives none.
+    std::function<std::optional<QByteArray>(const QJsonObject &created)> profileContent;
     // Asked first about every request that carries a good token: an answer it gives is sent
     // instead of the API's own (throttling, a failure at one page).
     std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> intercept;
@@ -54,6 +64,10 @@ public:
 private:
     FakeWebServer::Reply handle(const FakeWebServer::Request &request);
     FakeWebServer::Reply page(const FakeWebServer::Request &request, const QString &path);
+    FakeWebServer::Reply registerDevice(const QJsonObject &data);
+    FakeWebServer::Reply createProfile(const QJsonObject &data);
+    FakeWebServer::Reply deleteProfile(const QString &id);
+    int m_nextID = 0;
     FakeWebServer m_server;
     QByteArray m_publicKey;
     QString m_issuerID;

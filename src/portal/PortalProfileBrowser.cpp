@@ -1,0 +1,382 @@
+#include "portal/PortalProfileBrowser.h"
+
+#include "appstoreconnect/AppleConnectStore.h"
+#include "base/DovenrikError.h"
+#include "base/ProfileCertKind.h"
+#include "base/TextRules.h"
+#include "platform/AppNotifications.h"
+#include "portal/LibraryInstalls.h"
+#include "portal/PortalActivityEntries.h"
+
+#include <QPointer>
+
+PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, Environment environment, QObject *parent)
+    : QObject(parent), m_library(library), m_env(std::move(environment)),
+      m_devices(std::make_unique<AppleDevicesController>(m_env.api)) {
+    m_devices->setActivityLog(&m_library.activity());
+    connect(m_devices.get(), &AppleDevicesController::changed, this, &PortalProfileBrowser::changed);
+    connect(&m_library, &ProfileLibraryController::changed, this, &PortalProfileBrowser::changed);
+    connect(&m_library.activity(), &ProvisioningActivityLog::entriesChanged, this, &PortalProfileBrowser::changed);
+    // The store announces its changes after the write returned, so a fetch's own save of the key
+    // arrives here as the same key and starts nothing.
+    connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
+            &PortalProfileBrowser::keysDidChange);
+    m_credentials = AppleConnectStore::selectedCredentials(m_env.connection.settings());
+}
+
+PortalProfileBrowser::~PortalProfileBrowser() = default;
+
+bool PortalProfileBrowser::isSameKey(const AppleConnectCredentials &other) const {
+    return AppleConnectCredentials::cleanID(other.keyID) == AppleConnectCredentials::cleanID(m_credentials.keyID) &&
+           other.issuerID == m_credentials.issuerID && other.keyPath == m_credentials.keyPath;
+}
+
+void PortalProfileBrowser::keysDidChange() {
+    const AppleConnectCredentials selected = AppleConnectStore::selectedCredentials(m_env.connection.settings());
+    const bool sameKey = isSameKey(selected);
+    setCredentials(selected);
+    if (!sameKey && m_credentials.isComplete()) startFetch();
+}
+
+QCoro::Task<void> PortalProfileBrowser::detectTeamIfNeeded(AppleConnectCredentials credentials) {
+    if (!TextRules::trimmed(credentials.teamID, TextRules::TrimSet::whitespace).isEmpty() ||
+        m_teamCheckedKeyIDs.contains(credentials.keyID))
+        co_return;
+    m_teamCheckedKeyIDs.insert(credentials.keyID);
+    const QPointer<PortalProfileBrowser> self(this);
+    bool failed = false;
+    try {
+        co_await AppleConnectStore::detectAndStoreTeam(credentials, m_env.connection);
+    } catch (const std::exception &) {
+        failed = true; // silent: the next fetch tries again
+    }
+    if (failed && self) m_teamCheckedKeyIDs.remove(credentials.keyID);
+}
+
+void PortalProfileBrowser::setCredentials(const AppleConnectCredentials &credentials) {
+    const bool sameKey = isSameKey(credentials);
+    m_credentials = credentials;
+    if (!sameKey) forgetList();
+    emit changed();
+}
+
+void PortalProfileBrowser::forgetList() {
+    m_fetches.invalidate();
+    m_isLoading = false;
+    m_remoteProfiles.clear();
+    m_selectedID.reset();
+    m_statusText.clear();
+    m_devices->reset();
+}
+
+QString PortalProfileBrowser::formTeamID() const {
+    return m_env.formTeamID ? TextRules::trimmed(m_env.formTeamID()) : QString();
+}
+
+std::optional<QString> PortalProfileBrowser::keyInUseText() const {
+    const QString team = formTeamID();
+    if (team.isEmpty() || TextRules::trimmed(m_credentials.teamID, TextRules::TrimSet::whitespace) != team)
+        return std::nullopt;
+    return tr("팀 %1의 키를 사용 중").arg(m_credentials.teamName.isEmpty() ? team : m_credentials.teamName);
+}
+
+bool PortalProfileBrowser::followFormTeam() {
+    const QString team = formTeamID();
+    if (team.isEmpty()) return false;
+    const auto set = AppleConnectStore::keySetForTeam(team, m_env.connection.settings());
+    if (!set || set->keyID == m_credentials.keyID || !set->isComplete()) return false;
+    AppleConnectStore::selectKeyID(set->keyID, m_env.connection.settings());
+    m_credentials = *set;
+    forgetList();
+    emit changed();
+    startFetch();
+    return true;
+}
+
+void PortalProfileBrowser::appeared() {
+    if (m_library.profiles().isEmpty() && !m_library.isLoading()) {
+        m_library.reloadIdentities();
+        m_library.reloadProfiles();
+    }
+    if (followFormTeam()) return;
+    if (m_credentials.isComplete() && m_remoteProfiles.isEmpty()) startFetch();
+}
+
+QCoro::Task<void> PortalProfileBrowser::paneTask() {
+    m_devices->setActivityLog(&m_library.activity());
+    if (m_pane == Pane::devices && m_credentials.isComplete() && !m_devices->hasLoaded() && !m_devices->isLoading())
+        co_await m_devices->load(m_credentials);
+}
+
+QString PortalProfileBrowser::paneName(Pane pane) {
+    switch (pane) {
+    case Pane::devices:
+        return tr("기기");
+    case Pane::history:
+        return tr("기록");
+    case Pane::profiles:
+        break;
+    }
+    return tr("프로파일");
+}
+
+QString PortalProfileBrowser::paneTitle(Pane pane) const {
+    switch (pane) {
+    case Pane::devices:
+        return m_devices->devices().isEmpty() ? tr("기기") : tr("기기 %1").arg(m_devices->devices().size());
+    case Pane::history:
+        return m_library.activity().entries().isEmpty() ? tr("기록")
+                                                        : tr("기록 %1").arg(m_library.activity().entries().size());
+    case Pane::profiles:
+        break;
+    }
+    return m_remoteProfiles.isEmpty() ? tr("프로파일") : tr("프로파일 %1").arg(m_remoteProfiles.size());
+}
+
+bool PortalProfileBrowser::canCreateProfile() const {
+    return m_credentials.isComplete() && !m_isLoading && !m_isInstalling;
+}
+
+bool PortalProfileBrowser::canReload() const {
+    return canCreateProfile() && !m_devices->isLoading();
+}
+
+bool PortalProfileBrowser::canInstallAll() {
+    return canCreateProfile() && !installableProfiles().isEmpty();
+}
+
+QString PortalProfileBrowser::installAllText() {
+    const auto count = installableProfiles().size();
+    return count == 0 ? tr("받을 항목 없음") : tr("없는 항목 %1개 설치").arg(count);
+}
+
+void PortalProfileBrowser::reload() {
+    if (m_pane == Pane::profiles)
+        startFetch();
+    else if (m_pane == Pane::devices)
+        m_devices->load(m_credentials);
+}
+
+void PortalProfileBrowser::startNewProfile() {
+    if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
+    openNewProfile();
+}
+
+void PortalProfileBrowser::startRegenerate(const RemoteProvisioningProfile &profile) {
+    if (!m_library.identitiesLoaded() && !m_library.isLoadingIdentities()) m_library.reloadIdentities();
+    openRegenerate(profile);
+}
+
+void PortalProfileBrowser::installAll() {
+    const QList<RemoteProvisioningProfile> installable = installableProfiles();
+    if (!installable.isEmpty()) install(installable);
+}
+
+void PortalProfileBrowser::setSearchText(const QString &text) {
+    m_searchText = text;
+    emit changed();
+}
+
+void PortalProfileBrowser::setHideInstalled(bool hide) {
+    m_hideInstalled = hide;
+    emit changed();
+}
+
+bool PortalProfileBrowser::matchesFilter(const RemoteProvisioningProfile &profile) {
+    if (m_hideInstalled && m_library.isInstalled(profile.uuid)) return false;
+    const QString query = TextRules::trimmed(m_searchText);
+    if (query.isEmpty()) return true;
+    const QString text =
+        QStringList{profile.name, profile.bundleIdentifier, profile.uuid, ProfileCertKinds::displayName(profile.kind())}
+            .join(QLatin1Char(' '));
+    return text.contains(query, Qt::CaseInsensitive);
+}
+
+QList<RemoteProvisioningProfile> PortalProfileBrowser::visibleProfiles() {
+    QList<RemoteProvisioningProfile> visible;
+    for (const RemoteProvisioningProfile &profile : m_remoteProfiles)
+        if (matchesFilter(profile)) visible << profile;
+    return visible;
+}
+
+std::optional<RemoteProvisioningProfile> PortalProfileBrowser::selectedProfile() {
+    const QList<RemoteProvisioningProfile> visible = visibleProfiles();
+    if (!m_selectedID) return visible.isEmpty() ? std::nullopt : std::optional(visible.first());
+    for (const QList<RemoteProvisioningProfile> *list :
+         std::initializer_list<const QList<RemoteProvisioningProfile> *>{&visible, &m_remoteProfiles})
+        for (const RemoteProvisioningProfile &profile : *list)
+            if (profile.id == *m_selectedID) return profile;
+    return std::nullopt;
+}
+
+QSet<QString> PortalProfileBrowser::localIdentityFingerprints() const {
+    QSet<QString> fingerprints;
+    for (const CodeSignIdentity &identity : m_library.identities())
+        fingerprints.insert(identity.sha1.toUpper());
+    return fingerprints;
+}
+
+void PortalProfileBrowser::setSelectedID(const std::optional<QString> &id) {
+    m_selectedID = id;
+    emit changed();
+}
+
+void PortalProfileBrowser::setPane(Pane pane) {
+    m_pane = pane;
+    emit changed();
+    paneTask();
+}
+
+bool PortalProfileBrowser::isInstallable(const RemoteProvisioningProfile &profile) {
+    return profile.profileState.toUpper() == QLatin1String("ACTIVE") && !m_library.isInstalled(profile.uuid);
+}
+
+QList<RemoteProvisioningProfile> PortalProfileBrowser::installableProfiles() {
+    QList<RemoteProvisioningProfile> installable;
+    for (const RemoteProvisioningProfile &profile : m_remoteProfiles)
+        if (isInstallable(profile)) installable << profile;
+    return installable;
+}
+
+void PortalProfileBrowser::startFetch() {
+    fetchProfiles();
+}
+
+QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
+    if (!m_credentials.isComplete()) co_return;
+    AppleConnectStore::saveAndSelect(m_credentials, m_env.connection.settings());
+    const ResultGuard guard(this, m_fetches);
+    m_isLoading = true;
+    m_statusText.clear();
+    emit changed();
+    const AppleConnectCredentials credentials = m_credentials;
+    QList<RemoteProvisioningProfile> profiles;
+    QString failure;
+    try {
+        profiles = co_await AppleConnectClient::listProfiles(credentials, m_env.connection);
+    } catch (const std::exception &e) {
+        failure = AppleConnectClient::userMessage(e);
+    }
+    if (!guard.stillCurrent()) co_return;
+    m_isLoading = false;
+    if (!failure.isNull()) {
+        m_remoteProfiles.clear();
+        m_statusText = failure;
+        m_errorText = failure;
+        emit changed();
+        co_return;
+    }
+    m_remoteProfiles = profiles;
+    const bool keep =
+        m_selectedID && std::any_of(profiles.begin(), profiles.end(),
+                                    [&](const RemoteProvisioningProfile &p) { return p.id == *m_selectedID; });
+    if (!keep) m_selectedID = profiles.isEmpty() ? std::nullopt : std::optional<QString>(profiles.first().id);
+    m_statusText = profiles.isEmpty() ? tr("이 키로 조회된 프로파일이 없습니다.")
+                                      : tr("%n개 프로파일을 불러왔습니다.", nullptr, int(profiles.size()));
+    emit changed();
+    co_await detectTeamIfNeeded(credentials);
+}
+
+QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {
+    if (profiles.isEmpty()) co_return;
+    const QPointer<PortalProfileBrowser> self(this);
+    m_isInstalling = true;
+    if (profiles.size() == 1) m_installingID = profiles.first().id;
+    m_statusText.clear();
+    emit changed();
+    QString report;
+    std::optional<QString> failure;
+    try {
+        const int installed =
+            co_await LibraryInstalls::installRemoteProfiles(m_library, profiles, m_credentials, m_env.connection);
+        QStringList names;
+        for (int i = 0; i < installed && i < profiles.size(); ++i)
+            names << profiles[i].name;
+        report = PortalActivityEntries::installReport(names);
+    } catch (const std::exception &e) {
+        failure = PortalActivityEntries::installFailure(DovenrikError::describe(e));
+    }
+    if (!self) co_return;
+    m_statusText = failure ? *failure : report;
+    if (failure) m_errorText = *failure;
+    if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
+    m_installingID.reset();
+    m_isInstalling = false;
+    emit changed();
+}
+
+ProfileInstaller PortalProfileBrowser::installer() {
+    return LibraryInstalls::replacingInstaller(m_library);
+}
+
+QCoro::Task<void> PortalProfileBrowser::openNewProfile() {
+    const QPointer<PortalProfileBrowser> self(this);
+    if (!m_devices->hasLoaded()) co_await m_devices->load(m_credentials);
+    if (!self) co_return;
+    QStringList names;
+    for (const RemoteProvisioningProfile &p : m_remoteProfiles)
+        names << p.name;
+    m_newProfile = std::make_unique<NewProfileController>(m_devices->devices(), m_devices->justRegisteredIDs(), names,
+                                                          m_credentials, m_env.api, installer(), m_env.now);
+    emit changed();
+}
+
+QCoro::Task<void> PortalProfileBrowser::openRegenerate(RemoteProvisioningProfile profile) {
+    const QPointer<PortalProfileBrowser> self(this);
+    if (ProvisioningKinds::profileTypeNeedsDevices(profile.profileType) && !m_devices->hasLoaded())
+        co_await m_devices->load(m_credentials);
+    if (!self) co_return;
+    ProfileRegenerateController::FormUpdater form = [self](const QString &oldUUID, const QString &newUUID) {
+        return self && self->updateFormProfile(oldUUID, newUUID);
+    };
+    m_regeneration =
+        std::make_unique<ProfileRegenerateController>(profile, m_devices->devices(), m_devices->justRegisteredIDs(),
+                                                      m_credentials, m_env.api, installer(), form, m_env.now);
+    emit changed();
+}
+
+void PortalProfileBrowser::closeNewProfile() {
+    if (!m_newProfile) return;
+    if (const auto entry = PortalActivityEntries::createEntry(*m_newProfile, m_credentials))
+        m_library.activity().append({*entry});
+    const std::unique_ptr<NewProfileController> closed = std::move(m_newProfile);
+    emit changed();
+    if (!closed->outcome()) return;
+    if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
+    m_pane = Pane::profiles;
+    m_selectedID = closed->outcome()->profile.id;
+    emit changed();
+    startFetch();
+}
+
+void PortalProfileBrowser::closeRegeneration() {
+    if (!m_regeneration) return;
+    if (const auto entry = PortalActivityEntries::regenerateEntry(*m_regeneration, m_credentials))
+        m_library.activity().append({*entry});
+    const std::unique_ptr<ProfileRegenerateController> closed = std::move(m_regeneration);
+    emit changed();
+    const auto phase = closed->phase().kind;
+    if (phase != ProfileRegenerateController::PhaseKind::done &&
+        phase != ProfileRegenerateController::PhaseKind::failed)
+        return;
+    if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
+    if (closed->outcome()) m_selectedID = closed->outcome()->profile.id;
+    emit changed();
+    startFetch();
+}
+
+bool PortalProfileBrowser::updateFormProfile(const QString &oldUUID, const QString &newUUID) {
+    // Without a way to point the form elsewhere nothing is claimed as updated.
+    if (oldUUID.isEmpty() || !m_env.formProfileUUID || !m_env.setFormProfileUUID ||
+        m_env.formProfileUUID().toLower() != oldUUID.toLower())
+        return false;
+    m_env.setFormProfileUUID(newUUID);
+    return true;
+}
+
+void PortalProfileBrowser::devicesRegistered(const QList<RemoteDevice> &registered) {
+    m_pane = Pane::profiles;
+    m_statusText = tr("새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.",
+                      nullptr, int(registered.size()));
+    emit changed();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "appstoreconnect/PortalProvisioning.h"
+#include "base/IPAProvisioningProfile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// What installing a downloaded profile on this Mac gave: the profile read back from its file
+// (none when it could not be read back) and how many files of a replaced profile went.
+struct ProfileInstallResult {
+    std::optional<IPAProvisioningProfile> installed;
+    int removedFiles = 0;
+};
+// Installs profile bytes under a name, removing the files of the given UUID when one is given.
+// Runs on the GUI thread; throws the library's error.
+using ProfileInstaller = std::function<QCoro::Task<ProfileInstallResult>(QByteArray, QString, std::optional<QString>)>;
+
+namespace PortalProfileRules {
+
+// The expiry a profile made now with these certificates gets: a year from now, or the earliest
+// certificate expiry before that.
+QDateTime projectedProfileExpiry(const QList<RemoteProfileCertificate> &certificates, const QDateTime &now);
+// An expiry at or before now counts as expired; no expiry never does.
+bool isExpired(const RemoteProfileCertificate &certificate, const QDateTime &now);
+// The profile file carried in a portal answer: strict base64 that decodes to some bytes, else none.
+std::optional<QByteArray> profileBytes(const std::optional<QString> &content);
+// "UUID " and the UUID, shortened to its first and last four characters from 13 characters on.
+QString shortUUIDLabel(const QString &uuid);
+// Localized case-insensitive order of two names.
+bool nameLess(const QString &a, const QString &b);
+
+} // namespace PortalProfileRules

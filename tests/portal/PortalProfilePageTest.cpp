@@ -1,0 +1,117 @@
+#include "portal/views/PortalProfilePage.h"
+#include "portal/views/PortalProfileColumns.h"
+
+#include "platform/SyncWait.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+
+#include "PortalBrowserRig.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+struct PageRig : BrowserRig {
+    std::unique_ptr<PortalProfilePage> page;
+    int manageKeys = 0;
+
+    PageRig() {
+        add(QStringLiteral("/v1/profiles"),
+            portalProfile("P1", "Acme Ad Hoc", "IOS_APP_ADHOC", "U-P1", QByteArray("U-P1")));
+        add(QStringLiteral("/v1/profiles"),
+            portalProfile("P2", "Acme Store", "IOS_APP_STORE", "U-P2", QByteArray("U-P2"), "INVALID"));
+        add(QStringLiteral("/v1/profiles"),
+            portalProfile("P3", "Beta Dev", "IOS_APP_DEVELOPMENT", "U-P3", std::nullopt));
+        page = std::make_unique<PortalProfilePage>(*browser, [this] { ++manageKeys; });
+        page->resize(1100, 700);
+    }
+    bool settled() {
+        return TestSupport::waitUntil([&] { return !browser->isLoading() && !browser->isInstalling(); });
+    }
+    QStringList rowIDs() {
+        QCoreApplication::processEvents();
+        QStringList ids;
+        for (QWidget *row : page->list()->rows())
+            ids << row->property("profileID").toString();
+        return ids;
+    }
+    template <typename T> T *named(const QString &name) { return page->findChild<T *>(name); }
+    int countNamed(const QString &name) { return int(page->findChildren<QWidget *>(name).size()); }
+};
+
+} // namespace
+
+TEST(PortalProfilePage, ShowingThePageFetchesAndTheListFollowsSearchAndSelection) {
+    PageRig rig;
+    rig.page->show();
+    ASSERT_TRUE(rig.settled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs().size() == 3; }));
+    EXPECT_FALSE(rig.page->showsKeyNotice());
+    EXPECT_EQ(rig.page->paneTabs()->titles(), (QStringList{"프로파일 3", "기기", "기록"}));
+    EXPECT_EQ(rig.page->installAllButton()->text(), QStringLiteral("없는 항목 2개 설치"));
+    EXPECT_TRUE(rig.page->installAllButton()->isEnabled());
+    TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-profiles"));
+
+    QTest::keyClicks(rig.page->list()->searchField(), QStringLiteral("developer"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs() == QStringList{"P3"}; }));
+    // The first profile stays in the detail although the search hides it.
+    EXPECT_EQ(rig.browser->selectedProfile()->id, QStringLiteral("P1"));
+    rig.page->list()->searchField()->clear();
+    rig.browser->setSearchText(QString());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs().size() == 3; }));
+
+    QWidget *store = rig.page->list()->rows().at(1);
+    QTest::mouseClick(store, Qt::LeftButton, {}, store->rect().center());
+    EXPECT_EQ(rig.browser->selectedID(), QStringLiteral("P2"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        auto *regenerate = rig.named<QAbstractButton>(QStringLiteral("regenerateProfile"));
+        return regenerate && regenerate->text() == QStringLiteral("갱신");
+    }));
+    // A redraw leaves no buttons of the profile shown before.
+    EXPECT_EQ(rig.countNamed(QStringLiteral("installProfile")), 1);
+}
+
+TEST(PortalProfilePage, TheDetailInstallsTheShownProfileAndHidesItAfterwards) {
+    PageRig rig;
+    rig.page->show();
+    ASSERT_TRUE(rig.settled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.named<QAbstractButton>(QStringLiteral("installProfile")); }));
+    auto *install = rig.named<QAbstractButton>(QStringLiteral("installProfile"));
+    EXPECT_EQ(install->text(), QStringLiteral("이 프로파일 설치"));
+    EXPECT_EQ(rig.named<QAbstractButton>(QStringLiteral("regenerateProfile"))->text(),
+              QStringLiteral("다시 만들기 (기기 넣기 · 빼기)"));
+    install->click();
+    ASSERT_TRUE(rig.settled());
+    rig.lib.waitIdle();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        auto *again = rig.named<QAbstractButton>(QStringLiteral("installProfile"));
+        return again && again->text() == QStringLiteral("다시 설치");
+    }));
+    rig.page->list()->hideInstalledBox()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs() == QStringList({"P2", "P3"}); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.page->list()->rows().first()->isVisible(); }));
+    TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-profiles-installed"));
+}
+
+TEST(PortalProfilePage, WithoutACompleteKeyTheNoticeShowsAndTheToolbarIsOff) {
+    PageRig rig;
+    rig.browser->setCredentials(AppleConnectCredentials{});
+    rig.page->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.page->showsKeyNotice(); }));
+    EXPECT_TRUE(rig.page->paneTabs()->isControlDisabled());
+    EXPECT_FALSE(rig.page->reloadButton()->isEnabled());
+    EXPECT_FALSE(rig.page->newProfileButton()->isEnabled());
+    EXPECT_FALSE(rig.page->installAllButton()->isEnabled());
+    EXPECT_EQ(rig.page->installAllButton()->text(), QStringLiteral("받을 항목 없음"));
+    for (QAbstractButton *button : rig.page->findChildren<QAbstractButton *>())
+        if (button->text() == QStringLiteral("API 키 관리")) button->click();
+    EXPECT_EQ(rig.manageKeys, 1);
+    EXPECT_TRUE(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).isEmpty());
+    TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-key-notice"));
+}
