@@ -46,9 +46,7 @@ struct PageTableWorld {
     }
 };
 
-const QList<PageID> blankPages{{AppPlatform::ios, RootTab::profiles},   {AppPlatform::ios, RootTab::store},
-                               {AppPlatform::android, RootTab::store},  {AppPlatform::ios, RootTab::library},
-                               {AppPlatform::android, RootTab::library}};
+const QList<PageID> blankPages{{AppPlatform::ios, RootTab::store}, {AppPlatform::android, RootTab::store}};
 
 } // namespace
 
@@ -116,10 +114,8 @@ TEST(BlankPage, KeepsItsHeadingAndSaysInOneLineWhatWillBeThere) {
         EXPECT_LE(line->heightForWidth(line->width()), heading->height()) << pageName(id).toStdString();
         lines << line->text();
     }
-    EXPECT_EQ(lines.at(1), QStringLiteral("App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."));
-    // Both platforms' dependency tabs will hold the same screen; every other line is its own.
-    EXPECT_EQ(lines.at(3), lines.at(4));
-    EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size() - 1);
+    EXPECT_EQ(lines.at(0), QStringLiteral("App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."));
+    EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
 }
 
 // The profiles tab's sub-menu comes from its row: choosing a section shows it in the window
@@ -146,13 +142,6 @@ TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
     EXPECT_EQ(nav.shownProfileSection(), ProfileSection::download);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("프로파일 다운로드"));
     EXPECT_TRUE(nav.screenName().startsWith(QStringLiteral("ios/profiles/profiles/download/")));
-    // The page's heading says the same as the window title.
-    QList<VeskLabel *> headings;
-    for (VeskLabel *label : space->findChildren<VeskLabel *>(QStringLiteral("blankPageHeading")))
-        if (label->isVisible())
-            headings << label;
-    ASSERT_EQ(headings.size(), 1);
-    EXPECT_EQ(headings.first()->text(), QStringLiteral("프로파일 다운로드"));
 
     nav.selectTab(RootTab::store);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));

@@ -4,6 +4,8 @@
 #include "ui/ExpiryBadge.h"
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
+#include "platform/Keychain.h"
+#include "platform/PlatformWords.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/LibraryParts.h"
@@ -13,6 +15,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbolButton.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -168,13 +171,12 @@ QWidget *ProfilePackagePane::buildMultiple() {
                                 VeskColor::ink, summary);
     count->setAlignment(Qt::AlignCenter);
     layout->addWidget(count);
-#ifdef Q_OS_MACOS
-    const QString hintText = tr("프로파일 %1개 · ⌘클릭 · ⇧클릭으로 여러 개를 고를 수 있습니다.");
-#else
-    // Here the keys are Ctrl and Shift, and the text fonts have no key symbols.
-    const QString hintText = tr("프로파일 %1개 · Ctrl+클릭 · Shift+클릭으로 여러 개를 고를 수 있습니다.");
-#endif
-    auto *hint = new VeskLabel(hintText.arg(m_library.selectedPackageProfiles().size()),
+    // Each desktop names the keys as its menus do; Linux text fonts have no key symbols.
+    const QString keys = PlatformWords::current() == PlatformWords::Desktop::mac
+                             ? QString(QChar(0x2318)) + QStringLiteral("클릭 · ") + QChar(0x21E7) + QStringLiteral("클릭")
+                             : QStringLiteral("Ctrl+클릭 · Shift+클릭");
+    const QString hintText = tr("프로파일 %1개 · %2으로 여러 개를 고를 수 있습니다.").arg(m_library.selectedPackageProfiles().size()).arg(keys);
+    auto *hint = new VeskLabel(hintText,
                                12, QFont::Normal, VeskColor::inkTertiary, summary);
     hint->setWrap(true);
     hint->setAlignment(Qt::AlignCenter);
@@ -274,11 +276,11 @@ QWidget *ProfilePackagePane::buildPlaceholder() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         row->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, loading));
-        row->addWidget(new VeskLabel(tr("키체인을 읽는 중…"), 12, QFont::Normal, VeskColor::inkTertiary, loading));
+        row->addWidget(new VeskLabel(tr("%1을 읽는 중…").arg(Keychain::shortName()), 12, QFont::Normal, VeskColor::inkTertiary, loading));
         row->addStretch();
         card->addContent(loading);
     } else if (identities.isEmpty()) {
-        auto *none = new VeskLabel(tr("키체인에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다."), 12, QFont::Normal,
+        auto *none = new VeskLabel(tr("%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.").arg(Keychain::shortName()), 12, QFont::Normal,
                                    VeskColor::inkTertiary, card);
         none->setWrap(true);
         card->addContent(none);
@@ -361,19 +363,11 @@ void ProfilePackagePane::addCompareTray(QHBoxLayout *row, ProfileLibraryControll
         nameLabel->setElide(Qt::ElideMiddle);
         nameLabel->setMaximumWidth(180);
         chipRow->addWidget(nameLabel);
-        auto *remove = new QToolButton(chip);
+        auto *remove = new VeskSymbolButton(QStringLiteral("xmark.circle.fill"), 12, QFont::Normal, VeskColor::inkTertiary, chip);
         remove->setObjectName(QStringLiteral("compareChipRemove"));
-        remove->setAutoRaise(true);
         remove->setToolTip(ProfilePackagePane::tr("비교 대상 %1 에서 빼기").arg(letter));
         remove->setCursor(Qt::PointingHandCursor);
-        auto *glyph = new VeskSymbolView(QStringLiteral("xmark.circle.fill"), 12, QFont::Normal, VeskColor::inkTertiary,
-                                         true, 1.15, remove);
-        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto *glyphLayout = new QHBoxLayout(remove);
-        glyphLayout->setContentsMargins(0, 0, 0, 0);
-        glyphLayout->addWidget(glyph);
-        VeskStyle::follow(remove, [remove, glyph] { remove->setFixedSize(glyph->sizeHint()); });
-        QObject::connect(remove, &QToolButton::clicked, &library, [lib = &library, uuid = uuids[i]] { lib->toggleCompare(uuid); });
+        QObject::connect(remove, &QAbstractButton::clicked, &library, [lib = &library, uuid = uuids[i]] { lib->toggleCompare(uuid); });
         chipRow->addWidget(remove);
         row->addWidget(chip);
     }
