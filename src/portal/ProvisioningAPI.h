@@ -22,7 +22,8 @@ struct ProvisioningAPI {
     std::function<QCoro::Task<ProfileSpec>(RemoteProvisioningProfile, AppleConnectCredentials)> fetchSpec;
     // A profile that is already gone counts as deleted.
     std::function<QCoro::Task<void>(QString, AppleConnectCredentials)> deleteProfile;
-    // Reads the spec's name, profile type and bundle ID; certificates and devices are the lists.
+    // Takes name, profile type and bundle ID from the ProfileSpec; certificates and devices are
+    // the lists.
     std::function<QCoro::Task<RemoteProvisioningProfile>(ProfileSpec, QStringList, QStringList,
                                                          AppleConnectCredentials)>
         createProfile;
@@ -39,7 +40,7 @@ namespace PortalRequests {
 QCoro::Task<RemoteDevice> registerDevice(QString name, QString udid, QString platform,
                                          AppleConnectCredentials credentials,
                                          AppleConnectClient::Connection connection);
-// POST of one profile; the first profile of the answer, with the spec's bundle identifier when
+// POST of one profile; the first profile of the answer, with the requested bundle identifier when
 // the answer includes no bundle ID. ClientError::emptyProfileData when it names none.
 QCoro::Task<RemoteProvisioningProfile> createProfile(ProfileSpec spec, QStringList certificateIDs,
                                                      QStringList deviceIDs, AppleConnectCredentials credentials,

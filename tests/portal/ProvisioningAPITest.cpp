@@ -89,7 +89,7 @@ TEST(ProvisioningAPI, CreatesAProfileAndKeepsTheBundleIdentifierTheAnswerNames) 
                      api.createProfile(adHocSpec(), {QStringLiteral("C1")}, {QStringLiteral("D1")}, rig.credentials())),
                  AppleConnectClient::ClientError);
 
-    // An answer without its bundle ID record takes the spec's identifier.
+    // An answer without its bundle ID record takes the requested identifier.
     rig.fake.scripted.insert(
         QStringLiteral("/v1/profiles"),
         FakeWebServer::Reply::json(201,
