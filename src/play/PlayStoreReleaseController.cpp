@@ -506,10 +506,7 @@ void PlayStoreReleaseController::addDroppedItems(const QStringList &paths, const
         setError(CTr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
         return;
     }
-    // "img2" before "img10", as a file window lists them.
-    std::stable_sort(taken.begin(), taken.end(), [](const QString &a, const QString &b) {
-        return TextRules::numericCompare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
-    });
+    StagingFolder::sortAsListed(taken);
     addImageFiles(taken, language, type, false);
 }
 

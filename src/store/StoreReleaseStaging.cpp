@@ -7,7 +7,6 @@
 #include "platform/OffThreadTask.h"
 #include "store/StoreRules.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,46 +21,6 @@ struct StoreFitNoticeTexts {
 bool isShotFile(const QString &path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-}
-
-// As a file manager lists names: digit runs by their value ("a2.png" before "a10.png"), the rest
-// by the user's language without regard to case. Qt's collator cannot count digits on every
-// system, so the runs are compared here.
-bool fileNameLess(const QString &a, const QString &b) {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool digitA = a[i].isDigit();
-        const bool digitB = b[j].isDigit();
-        qsizetype endA = i;
-        qsizetype endB = j;
-        while (endA < a.size() && a[endA].isDigit() == digitA)
-            ++endA;
-        while (endB < b.size() && b[endB].isDigit() == digitB)
-            ++endB;
-        const QStringView runA = QStringView(a).sliced(i, endA - i);
-        const QStringView runB = QStringView(b).sliced(j, endB - j);
-        if (digitA && digitB) {
-            // Leading zeros aside, a longer run is the larger number.
-            const auto trimmed = [](QStringView run) {
-                while (run.size() > 1 && run.front() == QLatin1Char('0'))
-                    run = run.sliced(1);
-                return run;
-            };
-            const QStringView numberA = trimmed(runA);
-            const QStringView numberB = trimmed(runB);
-            if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
-            if (const int order = numberA.compare(numberB); order != 0) return order < 0;
-        } else if (const int order = collator.compare(runA, runB); order != 0) {
-            return order < 0;
-        }
-        i = endA;
-        j = endB;
-    }
-    if ((a.size() - i) != (b.size() - j)) return (a.size() - i) < (b.size() - j);
-    return collator.compare(a, b) < 0;
 }
 
 struct DroppedFiles {
@@ -84,9 +43,7 @@ DroppedFiles collectDropped(const QStringList &paths) {
             dropped.rejected << info.fileName();
         }
     }
-    std::stable_sort(dropped.taken.begin(), dropped.taken.end(), [](const QString &a, const QString &b) {
-        return fileNameLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
-    });
+    StagingFolder::sortAsListed(dropped.taken);
     return dropped;
 }
 

@@ -2,10 +2,55 @@
 
 #include "platform/SafePath.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+// Digit runs are compared by hand because Qt's collator cannot count digits on every system.
+bool fileNameLess(const QString &a, const QString &b) {
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = a[i].isDigit();
+        const bool digitB = b[j].isDigit();
+        qsizetype endA = i;
+        qsizetype endB = j;
+        while (endA < a.size() && a[endA].isDigit() == digitA)
+            ++endA;
+        while (endB < b.size() && b[endB].isDigit() == digitB)
+            ++endB;
+        const QStringView runA = QStringView(a).sliced(i, endA - i);
+        const QStringView runB = QStringView(b).sliced(j, endB - j);
+        if (digitA && digitB) {
+            // Leading zeros aside, a longer run is the larger number.
+            const auto trimmed = [](QStringView run) {
+                while (run.size() > 1 && run.front() == QLatin1Char('0'))
+                    run = run.sliced(1);
+                return run;
+            };
+            const QStringView numberA = trimmed(runA);
+            const QStringView numberB = trimmed(runB);
+            if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+            if (const int order = numberA.compare(numberB); order != 0) return order < 0;
+        } else if (const int order = collator.compare(runA, runB); order != 0) {
+            return order < 0;
+        }
+        i = endA;
+        j = endB;
+    }
+    if ((a.size() - i) != (b.size() - j)) return (a.size() - i) < (b.size() - j);
+    return collator.compare(a, b) < 0;
+}
+
+} // namespace
 
 std::optional<QString> StagingFolder::makeItemFolder() const {
     if (!QDir().mkpath(m_root)) return std::nullopt;
@@ -44,4 +89,10 @@ int StagingFolder::discard(const QStringList &paths) const {
     for (const QString &folder : folders)
         if (SafePath::removeInside(folder, m_root)) ++removed;
     return removed;
+}
+
+void StagingFolder::sortAsListed(QStringList &paths) {
+    std::stable_sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        return fileNameLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    });
 }

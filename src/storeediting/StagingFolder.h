@@ -20,6 +20,10 @@ public:
     std::optional<QString> itemFolderOf(const QString &path) const;
     // Removes the item folders of these paths; returns how many folders were removed.
     int discard(const QStringList &paths) const;
+    // Orders dropped files as a file manager lists their names, so images are staged in the
+    // order the user sees them: digit runs by value ("a2.png" before "a10.png"), the rest by the
+    // user's language without regard to case.
+    static void sortAsListed(QStringList &paths);
 
 private:
     QString m_root;
