@@ -1,13 +1,12 @@
 #include "ota/AndroidOTADistribution.h"
 #include "ota/OTADistribution.h"
 #include "OTATestSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
@@ -24,16 +23,6 @@ QString chromium() {
             return path;
     }
     return {};
-}
-
-QByteArray pngOf(const QColor &color) {
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 const char *errorCapture = R"(<script>window.__errors=[];window.addEventListener('error',function(e){window.__errors.push(String(e.message));});</script>)";
@@ -126,8 +115,8 @@ TEST(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
     request.appName = QStringLiteral("모자이크 & <Beta>");
     request.changelog = {QStringLiteral("새 위젯"), QStringLiteral("x<y 수정")};
     request.config.ipaURL = QStringLiteral("https://host/dl/");
-    request.iconPNG = pngOf(QColor(0, 137, 196));
-    request.brandIconPNG = pngOf(QColor(255, 79, 160));
+    request.iconPNG = TestSupport::solidPng(QColor(0, 137, 196), 64, 64);
+    request.brandIconPNG = TestSupport::solidPng(QColor(255, 79, 160), 64, 64);
     const OTADistribution::OTAOutput ios = OTADistribution::write(request);
     ASSERT_TRUE(ios.htmlPath && ios.qrPath);
 
@@ -142,7 +131,7 @@ TEST(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
     AndroidOTAConfig config;
     config.apkURL = QStringLiteral("https://host/dl/?a=1&b=2");
     config.subtitle = QStringLiteral("Example <QA>");
-    const auto android = AndroidOTADistribution::write(apk, info, config, pngOf(Qt::gray), std::nullopt, QDateTime::currentDateTime());
+    const auto android = AndroidOTADistribution::write(apk, info, config, TestSupport::solidPng(Qt::gray, 64, 64), std::nullopt, QDateTime::currentDateTime());
     ASSERT_TRUE(android.htmlPath && android.qrPath);
 
     const struct {
