@@ -7,9 +7,11 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -244,6 +246,20 @@ TEST(StoreImageImport, aFailureOrACancelLeavesNoFolderBehind) {
     ImageHost host;
     host.image(QStringLiteral("/ok.png"), png(10, 10));
     host.replies.insert(QStringLiteral("/down"), FakeWebServer::Reply{500, "oops", "text/plain", {}, false});
+    // Other tests running at the same time make and remove import folders in the shared temporary
+    // folder, so this one gets a temporary folder of its own.
+    QTemporaryDir ownTemp;
+    ASSERT_TRUE(ownTemp.isValid());
+    const QByteArray sharedTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (hadTemp)
+            qputenv("TMPDIR", sharedTemp);
+        else
+            qunsetenv("TMPDIR");
+    });
+    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(ownTemp.path()).canonicalPath());
     const auto importFolders = [] {
         return QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-import-*")}, QDir::Dirs);
     };
