@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // Every test executable runs with this main: offscreen unless a display is asked for, one locale
 // whatever the machine's, the program's own names (so paths match the application's), and the
-// standard paths redirected into a test location so no test touches the user's files.
+// standard paths redirected into a test location so no test touches the user's files. Each
+// process also gets a temporary folder of its own: ctest runs tests side by side, and a test
+// that checks nothing was left behind (or sweeps leftovers) must not see another test's folders.
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Sizes and numbers in the texts the tests compare come out as the system locale writes
     // them ("524.3 kB" here, "524,3 kB" under de_DE): the tests pin it, as CI runs them.
     qputenv("LC_ALL", "C.UTF-8");
+    QTemporaryDir temporaryFolder;
+    if (temporaryFolder.isValid())
+        qputenv("TMPDIR", QFile::encodeName(temporaryFolder.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
