@@ -15,19 +15,6 @@ struct StoreConnectTexts {
 };
 using AppleConnectClient::Session;
 
-// The read steps that may fail quietly never swallow the user's cancel.
-bool isCancellation(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const CancellationError &) {
-        return true;
-    } catch (const WebRequest::WebError &e) {
-        return e.kind() == WebRequest::WebError::Kind::cancelled;
-    } catch (...) {
-        return false;
-    }
-}
-
 QString seg(const QString &id) {
     return AppleConnectClient::pathSegment(id);
 }
@@ -67,6 +54,18 @@ QString StoreApplyError::describe(const QStringList &done, const QString &step, 
             ? StoreConnectTexts::tr("%1 에서 적용하지 못했습니다.").arg(step)
             : StoreConnectTexts::tr("%1 은 적용했고, %2 에서 멈췄습니다.").arg(done.join(QStringLiteral(" · ")), step);
     return sentence + QLatin1Char('\n') + underlyingMessage;
+}
+
+bool StoreConnect::isCancellation(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancellationError &) {
+        return true;
+    } catch (const WebRequest::WebError &e) {
+        return e.kind() == WebRequest::WebError::Kind::cancelled;
+    } catch (...) {
+        return false;
+    }
 }
 
 namespace StoreConnect {

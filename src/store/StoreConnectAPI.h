@@ -65,6 +65,10 @@ namespace StoreConnect {
 
 using AppleConnectClient::Connection;
 
+// The user's cancel (or a switch that made the work pointless): read steps that may fail quietly
+// must never swallow it.
+bool isCancellation(const std::exception_ptr &error);
+
 // Base URL and path with the query items sorted by name.
 QUrl makeURL(const Connection &connection, const QString &path, QList<std::pair<QString, QString>> query = {});
 

@@ -1,39 +1,471 @@
 #include "testflight/TestFlightController.h"
 
-TestFlightController::TestFlightController(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {}
+#include "appstoreconnect/AppleConnectClient.h"
+#include "credentials/KeyVaultBackend.h"
+#include "platform/Defaults.h"
+#include "platform/Outcome.h"
+#include "store/StoreConnectAPI.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+
+#include <QCoro/QCoroSignal>
+
+#include <algorithm>
+
+namespace {
+
+// The keyring service of the demo-account passwords of stored review-detail drafts.
+const QString passwordService = QStringLiteral("com.morlenta.Dovenrik.testflight");
+// Set on a side of the stored review draft whose password went to the keyring: reading it back
+// tells a password that was never there from one the keyring lost.
+const QString passwordMarker = QStringLiteral("demoAccountPasswordInKeyring");
+
+QString passwordAccount(const QString &appID, const char *side) {
+    return QStringLiteral("demoAccountPassword.") + QLatin1String(side) + QLatin1Char('.') + appID;
+}
+
+QString messageOf(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return AppleConnectClient::userMessage(e);
+    } catch (...) {
+        return OutcomeText::describe(error);
+    }
+}
+
+template <typename T>
+struct Attempt {
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+template <typename T>
+QCoro::Task<Attempt<T>> attempt(QCoro::Task<T> task) {
+    Attempt<T> result;
+    try {
+        result.value = co_await std::move(task);
+    } catch (...) {
+        result.error = std::current_exception();
+    }
+    co_return result;
+}
+
+} // namespace
+
+TestFlightController::TestFlightController(Defaults &defaults, QObject *parent)
+    : TestFlightController(defaults, TestFlightEnvironment{}, parent) {}
+
+TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnvironment environment, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_api(environment.api ? *environment.api : TestFlightAPI::live()),
+      m_passwords(environment.passwords ? environment.passwords
+                                        : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
+      m_busy(std::make_shared<BusyGate>([self = QPointer<TestFlightController>(this)] {
+          if (self) Q_EMIT self->changed();
+      })) {}
+
+TestFlightController::~TestFlightController() = default;
+
+QString TestFlightController::title(Page page) {
+    switch (page) {
+    case Page::builds: return tr("빌드");
+    case Page::groups: return tr("그룹 · 테스터");
+    case Page::feedback: return tr("피드백");
+    }
+    return {};
+}
+
+QString TestFlightController::rawValue(Page page) {
+    switch (page) {
+    case Page::builds: return QStringLiteral("builds");
+    case Page::groups: return QStringLiteral("groups");
+    case Page::feedback: return QStringLiteral("feedback");
+    }
+    return {};
+}
+
+std::optional<TestFlightController::Page> TestFlightController::pageFromRaw(const QString &raw) {
+    for (Page page : {Page::builds, Page::groups, Page::feedback})
+        if (rawValue(page) == raw) return page;
+    return std::nullopt;
+}
+
+void TestFlightController::setPage(Page page) {
+    if (m_page == page) return;
+    m_page = page;
+    Q_EMIT changed();
+}
+
+void TestFlightController::setHideExpired(bool hide) {
+    if (m_hideExpired == hide) return;
+    m_hideExpired = hide;
+    Q_EMIT changed();
+}
+
+void TestFlightController::setFeedbackFilter(const TFFeedbackFilter &filter) {
+    if (m_feedbackFilter == filter) return;
+    m_feedbackFilter = filter;
+    Q_EMIT changed();
+}
+
+void TestFlightController::setWhatsNewLocale(const QString &locale) {
+    if (m_whatsNewLocale == locale) return;
+    m_whatsNewLocale = locale;
+    Q_EMIT changed();
+}
+
+void TestFlightController::setErrorText(const QString &text) {
+    if (m_errorText == text) return;
+    m_errorText = text;
+    Q_EMIT changed();
+}
+
+void TestFlightController::setToastMessage(const QString &text) {
+    if (m_toastMessage == text) return;
+    m_toastMessage = text;
+    Q_EMIT changed();
+}
+
+QString TestFlightController::draftKey(const QString &appID) const {
+    return QStringLiteral("Dovenrik.testflight.draft.") + appID;
+}
+
+QString TestFlightController::seenKey(const QString &appID) const {
+    return QStringLiteral("Dovenrik.testflight.seenFeedback.") + appID;
+}
 
 void TestFlightController::configure(const std::optional<QString> &appID,
-                                     const std::optional<AppleConnectCredentials> &credentials)
-{
-    if (m_appID == appID && m_credentials == credentials)
-        return;
+                                     const std::optional<AppleConnectCredentials> &credentials) {
+    const auto keyID = [](const std::optional<AppleConnectCredentials> &k) {
+        return k ? std::optional<QString>(k->keyID) : std::nullopt;
+    };
+    if (m_appID == appID && keyID(m_credentials) == keyID(credentials)) return;
+    // Whatever is in flight belongs to the previous app or key now.
+    m_configuration.invalidate();
+    const bool wasLoading = m_loadRunning;
+    m_loadRunning = false;
+    m_isLoading = false;
     m_appID = appID;
     m_credentials = credentials;
-    m_draft = {};
+    m_builds.clear();
+    m_groups.clear();
+    m_feedback.clear();
+    m_metrics.clear();
+    m_testers.clear();
+    m_crashLogs.clear();
+    m_reviewDetail.reset();
+    m_users.reset();
+    m_usersError.clear();
+    m_selectedBuildID.reset();
+    m_selectedGroupID.reset();
+    m_selectedFeedbackID.reset();
+    m_feedbackFilter = {};
+    m_errorText.clear();
+    m_loaded = false;
+    m_passwordUnrestored = false;
+    m_storedPasswords.reset();
+    m_seenFeedback.clear();
+    if (appID) {
+        const QJsonValue seen = m_defaults.value(seenKey(*appID));
+        if (seen.isArray()) {
+            bool texts = true;
+            QSet<QString> ids;
+            for (const QJsonValue &id : seen.toArray()) {
+                texts = texts && id.isString();
+                ids.insert(id.toString());
+            }
+            if (texts) m_seenFeedback = ids;
+        }
+        m_draft = readStoredDraft(*appID);
+    } else {
+        m_draft = {};
+    }
+    Q_EMIT changed();
+    if (wasLoading) Q_EMIT loadEnded();
+}
+
+TFDraft TestFlightController::readStoredDraft(const QString &appID) {
+    const QString key = draftKey(appID);
+    const std::optional<QByteArray> bytes = m_defaults.data(key);
+    if (!bytes) return {};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    std::optional<TFDraft> draft = document.isObject() ? TFDraft::fromJson(document.object()) : std::nullopt;
+    if (!draft) {
+        // A newer program's draft, or a damaged one: kept aside before a save replaces it.
+        m_defaults.preserveUnreadable(key);
+        return {};
+    }
+    if (draft->reviewDetail) {
+        const QJsonObject review = document.object().value(QLatin1String("reviewDetail")).toObject();
+        const auto restore = [&](TFReviewDetail &side, const char *name) {
+            if (!side.demoAccountPassword.isEmpty()) return true;
+            const std::optional<QByteArray> secret = m_passwords->read(passwordAccount(appID, name));
+            if (secret) side.demoAccountPassword = QString::fromUtf8(*secret);
+            return secret || !review.value(QLatin1String(name)).toObject().value(passwordMarker).toBool();
+        };
+        restore(draft->reviewDetail->from, "from");
+        if (!restore(draft->reviewDetail->to, "to")) {
+            // The password the user typed is lost: the one read from App Store Connect stands in,
+            // so nothing is sent for it, and apply waits until the user has looked at the detail.
+            draft->reviewDetail->to.demoAccountPassword = draft->reviewDetail->from.demoAccountPassword;
+            m_passwordUnrestored = true;
+        }
+        m_storedPasswords = std::pair(draft->reviewDetail->from.demoAccountPassword, draft->reviewDetail->to.demoAccountPassword);
+    }
+    return *draft;
+}
+
+void TestFlightController::storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review) {
+    const std::optional<std::pair<QString, QString>> wanted =
+        review ? std::optional(std::pair(review->from.demoAccountPassword, review->to.demoAccountPassword)) : std::nullopt;
+    // Each keystroke elsewhere in the draft saves it: the keyring is written only when a
+    // password itself changed.
+    if (wanted == m_storedPasswords) return;
+    const auto put = [&](const char *side, const QString &password) {
+        const QString account = passwordAccount(appID, side);
+        if (password.isEmpty()) m_passwords->remove(account);
+        else m_passwords->store(password.toUtf8(), account);
+    };
+    put("from", wanted ? wanted->first : QString());
+    put("to", wanted ? wanted->second : QString());
+    m_storedPasswords = wanted;
+}
+
+void TestFlightController::saveDraft() {
+    if (!m_appID) return;
+    const QString key = draftKey(*m_appID);
+    if (m_draft.changeCount() == 0) {
+        m_defaults.remove(key);
+        storePasswords(*m_appID, std::nullopt);
+        return;
+    }
+    QJsonObject json = m_draft.toJson();
+    if (m_draft.reviewDetail) {
+        // The passwords are secrets: the settings file carries them empty, the keyring holds them.
+        QJsonObject review = json.value(QLatin1String("reviewDetail")).toObject();
+        for (const char *name : {"from", "to"}) {
+            QJsonObject side = review.value(QLatin1String(name)).toObject();
+            const bool hasPassword = !side.value(QLatin1String("demoAccountPassword")).toString().isEmpty();
+            side.insert(QStringLiteral("demoAccountPassword"), QString());
+            if (hasPassword) side.insert(passwordMarker, true);
+            review.insert(QLatin1String(name), side);
+        }
+        json.insert(QStringLiteral("reviewDetail"), review);
+    }
+    storePasswords(*m_appID, m_draft.reviewDetail);
+    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
+    change(m_draft);
+    if (!m_draft.reviewDetail) m_passwordUnrestored = false;
+    Q_EMIT changed();
+    saveDraft();
+}
+
+void TestFlightController::discardDraft() {
+    editDraft([](TFDraft &draft) { draft = {}; });
+}
+
+void TestFlightController::clearReviewDetailDraft() {
+    editDraft([](TFDraft &draft) { draft.reviewDetail.reset(); });
+}
+
+int TestFlightController::unseenFeedbackCount() const {
+    return int(std::count_if(m_feedback.begin(), m_feedback.end(),
+                             [&](const TFFeedback &item) { return !m_seenFeedback.contains(item.id); }));
+}
+
+void TestFlightController::saveSeenFeedback() {
+    if (!m_appID) return;
+    QStringList ids(m_seenFeedback.begin(), m_seenFeedback.end());
+    ids.sort();
+    m_defaults.setStringList(seenKey(*m_appID), ids);
+}
+
+QList<TFBuild> TestFlightController::visibleBuilds() const {
+    if (!m_hideExpired) return m_builds;
+    QList<TFBuild> visible;
+    for (const TFBuild &b : m_builds)
+        if (b.status() != TFBuildStatus::expired) visible << b;
+    return visible;
+}
+
+bool TestFlightController::isCancellation(const std::exception_ptr &error) {
+    return StoreConnect::isCancellation(error);
+}
+
+QCoro::Task<void> TestFlightController::load() {
+    if (!m_appID || !m_credentials) co_return;
+    const QString appID = *m_appID;
+    const AppleConnectCredentials key = *m_credentials;
+    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    QPointer<TestFlightController> self(this);
+    m_isLoading = true;
+    m_errorText.clear();
+    Q_EMIT changed();
+
+    // The four reads run side by side; their results are taken in a fixed order.
+    auto builds = attempt(m_api.fetchBuilds(appID, key));
+    auto groups = attempt(m_api.fetchGroups(appID, key));
+    auto shots = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
+    auto crashes = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::crash, key));
+    const Attempt<QList<TFBuild>> readBuilds = co_await std::move(builds);
+    const Attempt<QList<TFGroup>> readGroups = co_await std::move(groups);
+    const Attempt<QList<TFFeedback>> readShots = co_await std::move(shots);
+    const Attempt<QList<TFFeedback>> readCrashes = co_await std::move(crashes);
+    if (!self || !guard.stillCurrent() || m_appID != appID) co_return;
+    const std::exception_ptr error = readBuilds.error ? readBuilds.error : readGroups.error;
+    if (error && isCancellation(error)) {
+        m_isLoading = false;
+        Q_EMIT changed();
+        co_return;
+    }
+    if (readBuilds.value) m_builds = *readBuilds.value;
+    if (readGroups.value) m_groups = *readGroups.value;
+    if (error) m_errorText = messageOf(error);
+    QList<TFFeedback> merged = readShots.value.value_or(QList<TFFeedback>());
+    merged << readCrashes.value.value_or(QList<TFFeedback>());
+    if (!m_defaults.contains(seenKey(appID))) {
+        // Feedback there when the app is first opened never counts as new.
+        for (const TFFeedback &item : merged)
+            m_seenFeedback.insert(item.id);
+        saveSeenFeedback();
+    }
+    m_feedback = merged;
+    m_loaded = true;
+    const auto hasBuild = [&](const QString &id) {
+        return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });
+    };
+    if (!m_selectedBuildID || !hasBuild(*m_selectedBuildID)) {
+        const QList<TFBuild> visible = visibleBuilds();
+        m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
+    }
+    if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))
+        m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
+    Q_EMIT changed();
+    if (m_selectedBuildID) co_await loadMetrics(*m_selectedBuildID);
+    if (self && m_appID == appID) {
+        m_isLoading = false;
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<void> TestFlightController::loadIfNeeded() {
+    if (m_loaded) co_return;
+    QPointer<TestFlightController> self(this);
+    if (m_loadRunning) {
+        // The load under way is awaited by its starter; this caller waits for its end.
+        co_await qCoro(this, &TestFlightController::loadEnded);
+        co_return;
+    }
+    m_loadRunning = true;
+    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    co_await load();
+    if (!self || !guard.stillCurrent()) co_return;
+    m_loadRunning = false;
+    Q_EMIT loadEnded();
+}
+
+QCoro::Task<void> TestFlightController::loadMetrics(QString buildID) {
+    if (!m_credentials || m_metrics.contains(buildID)) co_return;
+    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_credentials));
+    if (!guard.stillCurrent() || !read.value) co_return;
+    m_metrics.insert(buildID, *read.value);
     Q_EMIT changed();
 }
 
-QList<TFPlanSection> TestFlightController::planSections() const
-{
-    return {};
+QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QString> done, ActionBody body) {
+    if (!m_credentials) co_return false;
+    const AppleConnectCredentials key = *m_credentials;
+    const std::shared_ptr<BusyGate> gate = m_busy;
+    std::optional<BusyGate::Hold> hold(gate->begin(busy));
+    if (!*hold) co_return false;
+    QPointer<TestFlightController> self(this);
+    setErrorText(QString());
+    std::exception_ptr error;
+    try {
+        co_await body(key);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self) co_return false;
+    if (error) {
+        m_errorText = messageOf(error);
+        hold.reset();
+        co_return false;
+    }
+    if (done) m_toastMessage = *done;
+    hold.reset();
+    co_return true;
 }
 
-QStringList TestFlightController::draftProblems() const
-{
-    return {};
+void TestFlightController::record(const QString &action, const QString &title, const QString &subject,
+                                  std::optional<int> count) {
+    if (onRecord) onRecord(action, title, subject, count);
 }
 
-QCoro::Task<void> TestFlightController::apply()
-{
-    co_return;
+const TFGroup *TestFlightController::loadedGroup(const QString &groupID) const {
+    for (const TFGroup &g : m_groups)
+        if (g.id == groupID) return &g;
+    return nullptr;
 }
 
-void TestFlightController::discardPlanItems(const QString &)
-{
+void TestFlightController::patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change) {
+    for (TFBuild &b : m_builds) {
+        if (b.id != buildID) continue;
+        change(b);
+        Q_EMIT changed();
+        return;
+    }
 }
 
-void TestFlightController::discardDraft()
-{
-    m_draft = {};
-    Q_EMIT changed();
+QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries) {
+    QStringList ids;
+    for (const TFTesterAddDraft &e : entries)
+        ids << e.groupID;
+    return ids;
+}
+
+QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries) {
+    QStringList ids;
+    for (const TFTesterRemovalDraft &e : entries)
+        ids << e.groupID;
+    return ids;
+}
+
+QStringList TestFlightController::keysSortedByValue(const QMap<QString, QString> &map) {
+    QStringList keys = map.keys();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [&](const QString &a, const QString &b) { return TFText::plainLess(map.value(a), map.value(b)); });
+    return keys;
+}
+
+void TestFlightController::sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds) {
+    std::stable_sort(adds.begin(), adds.end(),
+                     [](const TFTesterAddDraft &a, const TFTesterAddDraft &b) { return TFText::plainLess(a.email, b.email); });
+}
+
+void TestFlightController::sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
+}
+
+void TestFlightController::sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
+}
+
+QList<TFWhatsNewDraft> TestFlightController::whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const {
+    QList<TFWhatsNewDraft> found;
+    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+        if (test(e)) found << e;
+    return found;
+}
+
+bool TestFlightController::groupContainsBuild(const TFGroup &group, const QString &buildID) {
+    return group.buildIDs.contains(buildID);
 }

@@ -1,90 +1,278 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
+#include "platform/ResultGuard.h"
+#include "storeediting/BusyGate.h"
+#include "testflight/TFDraft.h"
+#include "testflight/TFPlanSection.h"
+#include "testflight/TFRecords.h"
+#include "testflight/TestFlightAPI.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <QCoro/QCoroTask>
 
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 class Defaults;
+class KeyVaultBackend;
 
-// The TestFlight changes waiting to be applied for one app.
-struct TFDraft {
-    // Zero when there is nothing to apply.
-    int changeCount() const { return 0; }
-    friend bool operator==(const TFDraft &, const TFDraft &) = default;
+// Where the TestFlight controller's requests go and where the demo-account passwords of a
+// stored draft are kept. Left empty: App Store Connect and the system keyring.
+struct TestFlightEnvironment {
+    std::optional<TestFlightAPI> api;
+    std::shared_ptr<KeyVaultBackend> passwords;
 };
 
-// One group of the pending TestFlight changes as the plan panel lists them.
-struct TFPlanSection {
-    enum class Tone { added, removed, changed };
-    struct Change {
-        QString id;
-        QString label;
-        QString from;
-        QString to;
-        friend bool operator==(const Change &, const Change &) = default;
-    };
-    struct Info {
-        QString id;
-        QString label;
-        QString detail;
-        Tone tone = Tone::changed;
-        friend bool operator==(const Info &, const Info &) = default;
-    };
-    using Item = std::variant<Change, Info>;
-
-    QString id;
-    QString title;
-    QString subtitle;
-    QList<Item> items;
-    friend bool operator==(const TFPlanSection &, const TFPlanSection &) = default;
-};
-
-// The TestFlight pages' model for the app and key chosen in the App Store editor. For now it
-// holds no builds, groups or testers and never has anything to apply; the editor already reads
-// its draft, plan and busy state so the two plans are shown and applied side by side.
+// The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
+// of the app, the selections of the three pages, the user's pending edits (a draft stored per
+// app, shown as a plan and applied together) and the actions that act at once, one at a time.
+// Lives on the GUI thread; every change of its state is announced by changed().
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
     explicit TestFlightController(Defaults &defaults, QObject *parent = nullptr);
+    TestFlightController(Defaults &defaults, TestFlightEnvironment environment, QObject *parent = nullptr);
+    ~TestFlightController() override;
 
-    // Switches to another app or key; the state of the previous app is dropped.
+    enum class Page { builds, groups, feedback };
+    static QString title(Page page);
+    static std::optional<Page> pageFromRaw(const QString &raw);
+    static QString rawValue(Page page);
+    Page page() const { return m_page; }
+    void setPage(Page page);
+
+    // Switches to another app or key; the state of the previous one is dropped and the new app's
+    // seen list and draft are read. The same app and key id change nothing.
     void configure(const std::optional<QString> &appID, const std::optional<AppleConnectCredentials> &credentials);
     const std::optional<QString> &appID() const { return m_appID; }
+    const std::optional<AppleConnectCredentials> &credentials() const { return m_credentials; }
 
     // Called after an action changed something on App Store Connect, for the editor's history:
     // action id, title, subject and an optional count.
     std::function<void(const QString &, const QString &, const QString &, std::optional<int>)> onRecord;
 
-    const TFDraft &draft() const { return m_draft; }
+    const QList<TFBuild> &builds() const { return m_builds; }
+    const QList<TFGroup> &groups() const { return m_groups; }
+    const QList<TFFeedback> &feedback() const { return m_feedback; }
+    const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
+    const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
+    const QHash<QString, QString> &crashLogs() const { return m_crashLogs; }
+    const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
+    const std::optional<QList<TFUser>> &users() const { return m_users; }
+    const QString &usersError() const { return m_usersError; }
+    const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
+    const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
+    const std::optional<QString> &selectedFeedbackID() const { return m_selectedFeedbackID; }
+    bool hideExpired() const { return m_hideExpired; }
+    void setHideExpired(bool hide);
+    const TFFeedbackFilter &feedbackFilter() const { return m_feedbackFilter; }
+    void setFeedbackFilter(const TFFeedbackFilter &filter);
+    const QString &whatsNewLocale() const { return m_whatsNewLocale; }
+    void setWhatsNewLocale(const QString &locale);
+    bool isLoading() const { return m_isLoading; }
+    bool loaded() const { return m_loaded; }
+    bool isLoadingTesters() const { return m_loadingTesters > 0; }
+    const QString &errorText() const { return m_errorText; }
+    void setErrorText(const QString &text);
     // Empty while no action runs.
-    const QString &busyAction() const { return m_busyAction; }
+    const QString &busyAction() const { return m_busy->busyAction(); }
     const QString &toastMessage() const { return m_toastMessage; }
+    void setToastMessage(const QString &text);
+    const QSet<QString> &seenFeedback() const { return m_seenFeedback; }
 
+    // Loading. None of these throws.
+    QCoro::Task<void> load();
+    // One load per configuration; a second caller waits for the load under way.
+    QCoro::Task<void> loadIfNeeded();
+    QCoro::Task<void> loadMetrics(QString buildID);
+
+    // Runs one action that acts at once: refused (false, nothing shown) without a key or while
+    // another runs; its failure becomes errorText, its success the toast.
+    using ActionBody = std::function<QCoro::Task<void>(AppleConnectCredentials)>;
+    QCoro::Task<bool> runAction(QString busy, std::optional<QString> done, ActionBody body);
+
+    const TFDraft &draft() const { return m_draft; }
+    void editDraft(const std::function<void(TFDraft &)> &change);
+    void saveDraft();
+    void discardDraft();
+    void clearReviewDetailDraft();
+
+    int unseenFeedbackCount() const;
+    void saveSeenFeedback();
+    QList<TFBuild> visibleBuilds() const;
+
+    // List helpers the plan, apply and the pages share.
+    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries);
+    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries);
+    static QStringList keysSortedByValue(const QMap<QString, QString> &map);
+    static void sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds);
+    static void sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries);
+    static void sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries);
+    QList<TFWhatsNewDraft> whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const;
+    static bool groupContainsBuild(const TFGroup &group, const QString &buildID);
+    // A cancelled task or request: its results are dropped without a message.
+    static bool isCancellation(const std::exception_ptr &error);
+
+    // The plan of pending changes.
     QList<TFPlanSection> planSections() const;
     // What keeps the draft from being applied.
     QStringList draftProblems() const;
+    // Sends the draft entry by entry, dropping each entry once it went through.
     QCoro::Task<void> apply();
+    // The same, telling whether every change went through.
+    QCoro::Task<bool> applyChanges();
     // Drops the change behind one plan item (its id is the item's plan key) and saves the draft.
     void discardPlanItems(const QString &planKey);
-    void discardDraft();
+
+    // Builds.
+    struct BuildRow {
+        QString version;
+        QList<TFBuild> builds;
+        friend bool operator==(const BuildRow &, const BuildRow &) = default;
+    };
+    QList<BuildRow> buildListRows() const;
+    std::optional<TFBuild> selectedBuild() const;
+    void selectBuild(const QString &buildID);
+    bool hasPendingBuildChanges(const QString &buildID) const;
+    QList<TFGroup> effectiveGroups() const;
+    bool canSubmitForBetaReview(const TFBuild &build) const;
+    QCoro::Task<void> expireBuild(TFBuild build);
+    QCoro::Task<void> answerExportCompliance(TFBuild build);
+    QCoro::Task<void> submitForBetaReview(TFBuild build);
+    QString whatsNewText(const TFBuild &build, const QString &locale) const;
+    QStringList draftedWhatsNewLocales(const TFBuild &build) const;
+    void setWhatsNew(const QString &text, const TFBuild &build, const QString &locale);
+    void revertWhatsNew(const QString &buildID);
+    bool copyWhatsNewFromPreviousBuild(const TFBuild &target);
+    bool autoNotify(const TFBuild &build) const;
+    bool hasPendingAutoNotify(const TFBuild &build) const;
+    void setAutoNotify(bool on, const TFBuild &build);
+    void setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included);
+    bool hasPendingGroupBuild(const TFGroup &group, const TFBuild &build) const;
+    std::optional<TFReviewDetail> effectiveReviewDetail() const;
+    void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
+    QCoro::Task<void> loadReviewDetail();
+
+    // Groups.
+    std::optional<TFGroup> selectedGroup() const;
+    TFGroup effectiveGroup(const TFGroup &group) const;
+    void selectGroup(const QString &groupID);
+    bool hasPendingGroupChanges(const QString &groupID) const;
+    void renameGroup(const TFGroup &group, const QString &name);
+    void setAutoDistribute(bool on, const TFGroup &group);
+    void setPublicLinkEnabled(bool on, const TFGroup &group);
+    void setPublicLinkLimit(bool enabled, qint64 limit, const TFGroup &group);
+    QCoro::Task<bool> createGroup(QString name, bool isInternal);
+    QCoro::Task<void> deleteGroup(TFGroup group);
+
+    // Testers and users.
+    struct TesterRow {
+        std::variant<std::pair<TFTester, bool>, TFTesterAddDraft> value; // a loaded tester and whether it is to go
+        QString id() const;
+        friend bool operator==(const TesterRow &, const TesterRow &) = default;
+    };
+    std::optional<QList<TesterRow>> testerRows(const QString &groupID) const;
+    QCoro::Task<void> loadTestersIfNeeded(QString groupID);
+    QCoro::Task<void> loadTesters(QString groupID);
+    QCoro::Task<void> resendInvitation(TFTester tester);
+    void setTesterRemoval(const TFTester &tester, const TFGroup &group, bool remove);
+    void removePendingAdd(const TFTesterAddDraft &add);
+    QCoro::Task<void> loadUsers();
+    QList<TFUser> pickableUsers(const QString &groupID) const;
+    void addInternalTesters(const QList<TFUser> &users, const TFGroup &group);
+    bool addExternalTester(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
+    static bool isPlausibleEmail(const QString &text);
+    struct CSVEntry {
+        QString email;
+        QString firstName;
+        QString lastName;
+        friend bool operator==(const CSVEntry &, const CSVEntry &) = default;
+    };
+    static QList<CSVEntry> parseTesterCSV(const QString &text);
+    static std::optional<CSVEntry> parseTesterCSVLine(const QString &line);
+    void importTestersCSV(const QList<CSVEntry> &entries, const TFGroup &group);
+
+    // Feedback.
+    QList<TFFeedback> filteredFeedback() const;
+    QList<TFBuild> feedbackBuilds() const;
+    std::optional<TFFeedback> selectedFeedback() const;
+    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
+    void selectFeedback(const QString &feedbackID);
+    void markAllFeedbackSeen();
+    QCoro::Task<void> loadCrashLog(TFFeedback item);
+    QCoro::Task<void> deleteFeedback(TFFeedback item);
+    // A screenshot's picture as PNG for saving; none, with a toast, when it could not be had.
+    QCoro::Task<std::optional<QByteArray>> screenshotForSaving(TFFeedback::Image image);
 
 Q_SIGNALS:
     void changed();
+    // A load ended (or was dropped by a switch): whoever waits for it goes on.
+    void loadEnded();
 
 private:
-    [[maybe_unused]] Defaults &m_defaults;
+    QString draftKey(const QString &appID) const;
+    QString seenKey(const QString &appID) const;
+    TFDraft readStoredDraft(const QString &appID);
+    void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
+    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, QString keyID);
+    QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
+    bool stillFor(const QString &appID, const QString &keyID) const;
+    void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
+    void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
+    void dropGroupFromDraft(const QString &groupID);
+    void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
+    void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
+    const TFGroup *loadedGroup(const QString &groupID) const;
+    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
+    void record(const QString &action, const QString &title, const QString &subject, std::optional<int> count = {});
+
+    Defaults &m_defaults;
+    TestFlightAPI m_api;
+    std::shared_ptr<KeyVaultBackend> m_passwords;
+    Page m_page = Page::builds;
+    QList<TFBuild> m_builds;
+    QList<TFGroup> m_groups;
+    QList<TFFeedback> m_feedback;
+    QHash<QString, TFBuildMetrics> m_metrics;
+    QHash<QString, QList<TFTester>> m_testers;
+    QHash<QString, QString> m_crashLogs;
+    std::optional<TFReviewDetail> m_reviewDetail;
+    std::optional<QList<TFUser>> m_users;
+    QString m_usersError;
+    std::optional<QString> m_selectedBuildID;
+    std::optional<QString> m_selectedGroupID;
+    std::optional<QString> m_selectedFeedbackID;
+    bool m_hideExpired = true;
+    TFFeedbackFilter m_feedbackFilter;
+    QString m_whatsNewLocale;
+    TFDraft m_draft;
+    bool m_isLoading = false;
+    bool m_loaded = false;
+    int m_loadingTesters = 0;
+    QString m_errorText;
+    // Shared with the running action, so a hold that ends after the controller is gone releases
+    // a gate that still exists.
+    std::shared_ptr<BusyGate> m_busy;
+    QString m_toastMessage;
+    QSet<QString> m_seenFeedback;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
-    TFDraft m_draft;
-    QString m_busyAction;
-    QString m_toastMessage;
+    // Every switch of app or key makes what is in flight stale.
+    Generation m_configuration;
+    bool m_loadRunning = false;
+    // The review draft's passwords as last written to the keyring, so typing elsewhere does not
+    // write the keyring again; and whether the typed password could not be read back.
+    std::optional<std::pair<QString, QString>> m_storedPasswords;
+    bool m_passwordUnrestored = false;
 };

@@ -1,5 +1,7 @@
 #include "support/appstoreconnect/FakeListingAPI.h"
 
+#include "support/appstoreconnect/JsonApiReplies.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,44 +11,7 @@
 namespace {
 using Reply = FakeWebServer::Reply;
 
-Reply ok(const QJsonObject &body, int status = 200) {
-    return Reply::json(status, QJsonDocument(body).toJson());
-}
-Reply noContent() {
-    Reply r;
-    r.status = 204;
-    return r;
-}
-Reply entityError(const QString &detail) {
-    return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR"), QStringLiteral("The request entity is invalid."),
-                                 detail);
-}
-Reply notFound(const QString &path) {
-    return FakeConnectAPI::error(404, QStringLiteral("NOT_FOUND"),
-                                 QStringLiteral("The specified resource does not exist"),
-                                 QStringLiteral("The path provided does not match a defined resource type: ") + path);
-}
-QJsonObject resource(const QString &type, const QString &id, const QJsonObject &attributes,
-                     const QJsonObject &relationships = {}) {
-    QJsonObject r{
-        {QStringLiteral("type"), type}, {QStringLiteral("id"), id}, {QStringLiteral("attributes"), attributes}};
-    if (!relationships.isEmpty()) r.insert(QStringLiteral("relationships"), relationships);
-    return r;
-}
-QJsonObject linkTo(const QString &type, const QString &id) {
-    return {{QStringLiteral("data"), QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("id"), id}}}};
-}
-// The id a relationship names when it is of the expected type.
-QString related(const QJsonObject &data, const QString &name, const QString &type) {
-    const QJsonObject link = data.value(QLatin1String("relationships"))
-                                 .toObject()
-                                 .value(name)
-                                 .toObject()
-                                 .value(QLatin1String("data"))
-                                 .toObject();
-    return link.value(QLatin1String("type")).toString() == type ? link.value(QLatin1String("id")).toString()
-                                                                : QString();
-}
+using namespace JsonApiReplies;
 const QStringList versionTexts{QStringLiteral("promotionalText"), QStringLiteral("description"),
                                QStringLiteral("keywords"),        QStringLiteral("whatsNew"),
                                QStringLiteral("supportUrl"),      QStringLiteral("marketingUrl")};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "testflight/TFRecords.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The TestFlight edits of one app waiting to be applied. Entry keys join ids with "|".
+
+struct TFWhatsNewDraft {
+    QString buildID;
+    QString buildTitle;
+    QString locale;
+    std::optional<QString> localizationID; // none: apply creates the localization
+    QString from;
+    QString to;
+    friend bool operator==(const TFWhatsNewDraft &, const TFWhatsNewDraft &) = default;
+    QString id() const { return buildID + QLatin1Char('|') + locale; }
+};
+
+struct TFAutoNotifyDraft {
+    QString buildID;
+    QString buildTitle;
+    QString detailID;
+    bool to = false;
+    friend bool operator==(const TFAutoNotifyDraft &, const TFAutoNotifyDraft &) = default;
+};
+
+struct TFGroupBuildDraft {
+    QString groupID;
+    QString groupName;
+    QString buildID;
+    QString buildTitle;
+    bool add = false;
+    friend bool operator==(const TFGroupBuildDraft &, const TFGroupBuildDraft &) = default;
+};
+
+struct TFGroupSettings {
+    QString name;
+    bool hasAccessToAllBuilds = false;
+    bool publicLinkEnabled = false;
+    bool publicLinkLimitEnabled = false;
+    qint64 publicLinkLimit = 0;
+    friend bool operator==(const TFGroupSettings &, const TFGroupSettings &) = default;
+    static TFGroupSettings of(const TFGroup &group);
+};
+
+struct TFGroupSettingsDraft {
+    enum class Field { name, autoDistribute, publicLink, publicLinkLimit };
+    QString groupID;
+    bool isInternal = false;
+    TFGroupSettings from;
+    TFGroupSettings to;
+    friend bool operator==(const TFGroupSettingsDraft &, const TFGroupSettingsDraft &) = default;
+
+    QList<Field> changedFields() const;
+    // The attributes of the group update: only the changed settings.
+    QJsonObject patchAttributes() const;
+};
+QString rawValue(TFGroupSettingsDraft::Field field);
+std::optional<TFGroupSettingsDraft::Field> groupSettingsField(const QString &raw);
+
+struct TFTesterAddDraft {
+    QString groupID;
+    QString groupName;
+    QString email;
+    QString firstName;
+    QString lastName;
+    friend bool operator==(const TFTesterAddDraft &, const TFTesterAddDraft &) = default;
+    QString displayName() const;
+    QString key() const { return groupID + QLatin1Char('|') + email.toLower(); }
+};
+
+struct TFTesterRemovalDraft {
+    QString groupID;
+    QString groupName;
+    QString testerID;
+    QString name;
+    QString email;
+    friend bool operator==(const TFTesterRemovalDraft &, const TFTesterRemovalDraft &) = default;
+    QString key() const { return groupID + QLatin1Char('|') + testerID; }
+};
+
+struct TFReviewDetailDraft {
+    TFReviewDetail from;
+    TFReviewDetail to;
+    friend bool operator==(const TFReviewDetailDraft &, const TFReviewDetailDraft &) = default;
+    // "contact", "demo" and "notes", those that differ, in that order.
+    QStringList changedParts() const;
+    // Only the attributes that differ: an unchanged (or unrestored) password is never sent.
+    QJsonObject patchAttributes() const;
+};
+
+struct TFDraft {
+    QMap<QString, TFWhatsNewDraft> whatsNew;
+    QMap<QString, TFAutoNotifyDraft> autoNotify;
+    QMap<QString, TFGroupBuildDraft> groupBuilds;
+    QMap<QString, TFGroupSettingsDraft> groupSettings;
+    QMap<QString, TFTesterAddDraft> testerAdds;
+    QMap<QString, TFTesterRemovalDraft> testerRemovals;
+    std::optional<TFReviewDetailDraft> reviewDetail;
+    friend bool operator==(const TFDraft &, const TFDraft &) = default;
+
+    // Zero when there is nothing to apply.
+    int changeCount() const;
+
+    // Edits that store an entry, or drop it when the edit restores the loaded value.
+    void setWhatsNew(const QString &text, const TFBuild &build, const QString &locale);
+    void revertWhatsNew(const QString &buildID);
+    void setAutoNotify(bool on, const TFBuild &build, const QString &detailID);
+    void setGroupBuild(const TFGroup &group, const TFBuild &build, bool add, bool isMember);
+
+    // The stored form. Both demo passwords are written as they are; the controller blanks them.
+    QJsonObject toJson() const;
+    // None when a required key is missing or of another type.
+    static std::optional<TFDraft> fromJson(const QJsonObject &json);
+};

@@ -1,0 +1,192 @@
+#include "testflight/TestFlightController.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+QList<TestFlightController::BuildRow> TestFlightController::buildListRows() const {
+    QList<BuildRow> rows;
+    for (const TFBuild &b : visibleBuilds()) {
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const BuildRow &r) { return r.version == b.versionString; });
+        if (row == rows.end()) rows << BuildRow{b.versionString, {b}};
+        else row->builds << b;
+    }
+    return rows;
+}
+
+std::optional<TFBuild> TestFlightController::selectedBuild() const {
+    return build(m_selectedBuildID);
+}
+
+void TestFlightController::selectBuild(const QString &buildID) {
+    m_selectedBuildID = buildID;
+    Q_EMIT changed();
+    loadMetrics(buildID); // not awaited: the list stays responsive while the numbers come
+}
+
+bool TestFlightController::hasPendingBuildChanges(const QString &buildID) const {
+    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+        if (e.buildID == buildID) return true;
+    if (m_draft.autoNotify.contains(buildID)) return true;
+    for (const TFGroupBuildDraft &e : m_draft.groupBuilds)
+        if (e.buildID == buildID) return true;
+    return false;
+}
+
+QList<TFGroup> TestFlightController::effectiveGroups() const {
+    QList<TFGroup> groups;
+    for (const TFGroup &g : m_groups)
+        groups << effectiveGroup(g);
+    return groups;
+}
+
+bool TestFlightController::canSubmitForBetaReview(const TFBuild &build) const {
+    const TFBuildStatus status = build.status();
+    const bool eligible = status == TFBuildStatus::betaRejected || status == TFBuildStatus::readyForBetaSubmission ||
+                          (status == TFBuildStatus::internalTesting && !build.reviewSubmission);
+    if (!eligible) return false;
+    return std::any_of(m_groups.begin(), m_groups.end(),
+                       [&](const TFGroup &g) { return !g.isInternalGroup && g.buildIDs.contains(build.id); });
+}
+
+QCoro::Task<void> TestFlightController::expireBuild(TFBuild build) {
+    const QString name = build.displayTitle();
+    ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
+                           QPointer<TestFlightController> self(this);
+                           const QJsonObject attributes{{QStringLiteral("expired"), true}};
+                           co_await m_api.updateBuild(build.id, attributes, key);
+                           if (!self) co_return;
+                           patchBuild(build.id, [](TFBuild &b) { b.expired = true; });
+                           record(QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
+                       };
+    // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
+    co_await runAction(tr("빌드 만료시키는 중…"), tr("%1 을 만료시켰습니다").arg(name), std::move(body));
+}
+
+QCoro::Task<void> TestFlightController::answerExportCompliance(TFBuild build) {
+    const QString name = build.displayTitle();
+    ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
+                           QPointer<TestFlightController> self(this);
+                           const QJsonObject attributes{{QStringLiteral("usesNonExemptEncryption"), false}};
+                           co_await m_api.updateBuild(build.id, attributes, key);
+                           if (!self) co_return;
+                           patchBuild(build.id, [](TFBuild &b) {
+                               b.usesNonExemptEncryption = false;
+                               if (b.internalBuildState.toUpper() == QLatin1String("MISSING_EXPORT_COMPLIANCE"))
+                                   b.internalBuildState = QStringLiteral("READY_FOR_BETA_TESTING");
+                           });
+                           record(QStringLiteral("encryption"), tr("수출 규정 답변"), name);
+                       };
+    // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
+    co_await runAction(tr("수출 규정 답하는 중…"), tr("수출 규정에 답했습니다"), std::move(body));
+}
+
+QCoro::Task<void> TestFlightController::submitForBetaReview(TFBuild build) {
+    if (m_draft.changeCount() != 0) {
+        setErrorText(tr("적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요."));
+        co_return;
+    }
+    const QString name = build.displayTitle();
+    ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
+                           QPointer<TestFlightController> self(this);
+                           const TFReviewSubmission submission = co_await m_api.submitForBetaReview(build.id, key);
+                           if (!self) co_return;
+                           patchBuild(build.id, [&](TFBuild &b) {
+                               b.reviewSubmission = submission;
+                               b.externalBuildState = QStringLiteral("WAITING_FOR_BETA_REVIEW");
+                           });
+                           record(QStringLiteral("betaSubmitted"), tr("베타 앱 심사에 제출"), name);
+                       };
+    // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
+    co_await runAction(tr("베타 심사에 제출하는 중…"), tr("베타 앱 심사에 제출했습니다"), std::move(body));
+}
+
+QString TestFlightController::whatsNewText(const TFBuild &build, const QString &locale) const {
+    const auto it = m_draft.whatsNew.constFind(build.id + QLatin1Char('|') + locale);
+    return it != m_draft.whatsNew.constEnd() ? it->to : build.whatsNewText(locale);
+}
+
+QStringList TestFlightController::draftedWhatsNewLocales(const TFBuild &build) const {
+    QStringList locales;
+    for (const TFWhatsNewDraft &e : whatsNewDrafts([&](const TFWhatsNewDraft &d) { return d.buildID == build.id; }))
+        locales << e.locale;
+    std::stable_sort(locales.begin(), locales.end(), &TFText::plainLess);
+    return locales;
+}
+
+void TestFlightController::setWhatsNew(const QString &text, const TFBuild &build, const QString &locale) {
+    editDraft([&](TFDraft &draft) { draft.setWhatsNew(text, build, locale); });
+}
+
+void TestFlightController::revertWhatsNew(const QString &buildID) {
+    editDraft([&](TFDraft &draft) { draft.revertWhatsNew(buildID); });
+}
+
+bool TestFlightController::copyWhatsNewFromPreviousBuild(const TFBuild &target) {
+    const auto at = std::find_if(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == target.id; });
+    if (at == m_builds.end()) return false;
+    const auto hasText = [](const TFBuild &b) {
+        return std::any_of(b.localizations.begin(), b.localizations.end(),
+                           [](const TFBuildLocalization &l) { return !l.whatsNew.isEmpty(); });
+    };
+    const auto source = std::find_if(at + 1, m_builds.end(), hasText);
+    if (source == m_builds.end()) return false;
+    const TFBuild from = *source;
+    for (const TFBuildLocalization &l : from.localizations)
+        if (!l.whatsNew.isEmpty()) setWhatsNew(l.whatsNew, target, l.locale);
+    setToastMessage(from.displayTitle() + tr(" 의 내용을 가져왔습니다. 적용해야 반영됩니다."));
+    return true;
+}
+
+bool TestFlightController::autoNotify(const TFBuild &build) const {
+    const auto it = m_draft.autoNotify.constFind(build.id);
+    return it != m_draft.autoNotify.constEnd() ? it->to : build.autoNotifyEnabled;
+}
+
+bool TestFlightController::hasPendingAutoNotify(const TFBuild &build) const {
+    return m_draft.autoNotify.contains(build.id);
+}
+
+void TestFlightController::setAutoNotify(bool on, const TFBuild &build) {
+    // A build without a beta detail has no switch to change.
+    if (!build.buildBetaDetailID) return;
+    editDraft([&](TFDraft &draft) { draft.setAutoNotify(on, build, *build.buildBetaDetailID); });
+}
+
+void TestFlightController::setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included) {
+    const TFGroup *loaded = loadedGroup(group.id);
+    const bool member = loaded && loaded->buildIDs.contains(build.id);
+    editDraft([&](TFDraft &draft) { draft.setGroupBuild(group, build, included, member); });
+}
+
+bool TestFlightController::hasPendingGroupBuild(const TFGroup &group, const TFBuild &build) const {
+    return m_draft.groupBuilds.contains(group.id + QLatin1Char('|') + build.id);
+}
+
+std::optional<TFReviewDetail> TestFlightController::effectiveReviewDetail() const {
+    return m_draft.reviewDetail ? std::optional(m_draft.reviewDetail->to) : m_reviewDetail;
+}
+
+void TestFlightController::updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to) {
+    m_passwordUnrestored = false; // the user has seen the detail and chosen its password
+    editDraft([&](TFDraft &draft) {
+        const TFReviewDetailDraft review{from, to};
+        if (review.changedParts().isEmpty()) draft.reviewDetail.reset();
+        else draft.reviewDetail = review;
+    });
+}
+
+QCoro::Task<void> TestFlightController::loadReviewDetail() {
+    if (!m_appID || !m_credentials) co_return;
+    const QString appID = *m_appID;
+    QPointer<TestFlightController> self(this);
+    try {
+        std::optional<TFReviewDetail> detail = co_await m_api.fetchReviewDetail(appID, *m_credentials);
+        if (!self || m_appID != appID) co_return;
+        m_reviewDetail = detail;
+        Q_EMIT changed();
+    } catch (const std::exception &error) {
+        if (!self || m_appID != appID) co_return;
+        setErrorText(AppleConnectClient::userMessage(error));
+    }
+}

@@ -1,0 +1,201 @@
+#include "testflight/TestFlightController.h"
+
+#include "base/TextRules.h"
+#include "platform/Keychain.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString onOff(bool to) {
+    return to ? TestFlightController::tr("끔 → 켬") : TestFlightController::tr("켬 → 끔");
+}
+
+QString limitText(const TFGroupSettings &side) {
+    return side.publicLinkLimitEnabled ? TestFlightController::tr("%1명").arg(side.publicLinkLimit)
+                                       : TestFlightController::tr("제한 없음");
+}
+
+const QString arrow = QStringLiteral(" → ");
+const QString dot = QStringLiteral(" · ");
+
+// The most characters a what-to-test text may have.
+constexpr int whatsNewLimit = 4000;
+
+} // namespace
+
+QList<TFPlanSection> TestFlightController::planSections() const {
+    using Item = TFPlanSection::Item;
+    using Info = TFPlanSection::Info;
+    using Change = TFPlanSection::Change;
+    using Tone = TFPlanSection::Tone;
+    QList<TFPlanSection> sections;
+
+    QHash<QString, qsizetype> position;
+    for (qsizetype i = 0; i < m_builds.size(); ++i)
+        if (!position.contains(m_builds[i].id)) position.insert(m_builds[i].id, i);
+    QMap<QString, QString> buildTitles;
+    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+        buildTitles.insert(e.buildID, e.buildTitle);
+    for (const TFAutoNotifyDraft &e : m_draft.autoNotify)
+        buildTitles.insert(e.buildID, e.buildTitle);
+    QStringList buildIDs = buildTitles.keys();
+    std::stable_sort(buildIDs.begin(), buildIDs.end(), [&](const QString &a, const QString &b) {
+        // A build that is no longer loaded goes after all loaded ones.
+        return position.value(a, std::numeric_limits<qsizetype>::max()) <
+               position.value(b, std::numeric_limits<qsizetype>::max());
+    });
+    for (const QString &buildID : buildIDs) {
+        QList<Item> items;
+        if (m_draft.autoNotify.contains(buildID))
+            items << Info{QStringLiteral("notify|") + buildID, tr("테스터에게 자동 알림"),
+                          onOff(m_draft.autoNotify.value(buildID).to), Tone::changed};
+        QList<TFWhatsNewDraft> texts = whatsNewDrafts([&](const TFWhatsNewDraft &e) { return e.buildID == buildID; });
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const auto &a, const auto &b) { return TFText::plainLess(a.locale, b.locale); });
+        for (const TFWhatsNewDraft &e : texts)
+            items << Change{e.id(), tr("테스트할 내용 · %1").arg(e.locale), e.from, e.to};
+        const QString title = buildTitles.value(buildID);
+        sections << TFPlanSection{QStringLiteral("build|") + buildID, title.isEmpty() ? buildID : title,
+                                  tr("TestFlight 빌드"), items};
+    }
+
+    QMap<QString, QString> groupNames;
+    for (const TFGroupSettingsDraft &e : m_draft.groupSettings)
+        groupNames.insert(e.groupID, e.from.name);
+    const auto nameOnce = [&](const QString &groupID, const QString &name) {
+        if (!groupNames.contains(groupID)) groupNames.insert(groupID, name);
+    };
+    for (const TFGroupBuildDraft &e : m_draft.groupBuilds)
+        nameOnce(e.groupID, e.groupName);
+    for (const TFTesterAddDraft &e : m_draft.testerAdds)
+        nameOnce(e.groupID, e.groupName);
+    for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
+        nameOnce(e.groupID, e.groupName);
+    for (const QString &groupID : keysSortedByValue(groupNames)) {
+        QList<Item> items;
+        if (m_draft.groupSettings.contains(groupID)) {
+            const TFGroupSettingsDraft s = m_draft.groupSettings.value(groupID);
+            for (TFGroupSettingsDraft::Field field : s.changedFields()) {
+                switch (field) {
+                case TFGroupSettingsDraft::Field::name:
+                    items << Info{QStringLiteral("name|") + groupID, tr("이름"), s.from.name + arrow + s.to.name, Tone::changed};
+                    break;
+                case TFGroupSettingsDraft::Field::autoDistribute:
+                    items << Info{QStringLiteral("auto|") + groupID, tr("새 빌드 자동 배포"), onOff(s.to.hasAccessToAllBuilds),
+                                  Tone::changed};
+                    break;
+                case TFGroupSettingsDraft::Field::publicLink:
+                    items << Info{QStringLiteral("link|") + groupID, tr("공개 링크"), onOff(s.to.publicLinkEnabled), Tone::changed};
+                    break;
+                case TFGroupSettingsDraft::Field::publicLinkLimit:
+                    items << Info{QStringLiteral("limit|") + groupID, tr("인원 제한"), limitText(s.from) + arrow + limitText(s.to),
+                                  Tone::changed};
+                    break;
+                }
+            }
+        }
+        QList<TFGroupBuildDraft> builds;
+        for (const TFGroupBuildDraft &e : m_draft.groupBuilds)
+            if (e.groupID == groupID) builds << e;
+        std::stable_sort(builds.begin(), builds.end(),
+                         [](const auto &a, const auto &b) { return TFText::plainLess(a.buildTitle, b.buildTitle); });
+        for (const TFGroupBuildDraft &e : builds)
+            items << Info{QStringLiteral("gb|") + groupID + QLatin1Char('|') + e.buildID,
+                          e.add ? tr("빌드 배포") : tr("빌드 빼기"), e.buildTitle, e.add ? Tone::added : Tone::removed};
+        QList<TFTesterRemovalDraft> removals;
+        for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
+            if (e.groupID == groupID) removals << e;
+        std::stable_sort(removals.begin(), removals.end(),
+                         [](const auto &a, const auto &b) { return TFText::plainLess(a.email, b.email); });
+        for (const TFTesterRemovalDraft &e : removals)
+            items << Info{QStringLiteral("rm|") + groupID + QLatin1Char('|') + e.testerID, tr("테스터 빼기"),
+                          e.name + dot + e.email, Tone::removed};
+        QList<TFTesterAddDraft> adds;
+        for (const TFTesterAddDraft &e : m_draft.testerAdds)
+            if (e.groupID == groupID) adds << e;
+        sortTesterAddsByEmail(adds);
+        for (const TFTesterAddDraft &e : adds) {
+            const QString name = e.displayName();
+            items << Info{QStringLiteral("add|") + groupID + QLatin1Char('|') + e.email, tr("테스터 초대"),
+                          name == e.email ? e.email : name + dot + e.email, Tone::added};
+        }
+        sections << TFPlanSection{QStringLiteral("group|") + groupID, groupNames.value(groupID), tr("TestFlight 그룹"), items};
+    }
+
+    if (m_draft.reviewDetail) {
+        const TFReviewDetailDraft &r = *m_draft.reviewDetail;
+        const QStringList parts = r.changedParts();
+        QList<Item> items;
+        if (parts.contains(QLatin1String("contact")))
+            items << Change{QStringLiteral("review|contact"), tr("연락처"), r.from.contactSummary(), r.to.contactSummary()};
+        if (parts.contains(QLatin1String("demo")))
+            items << Change{QStringLiteral("review|demo"), tr("데모 계정"), r.from.demoSummary(), r.to.demoSummary()};
+        if (parts.contains(QLatin1String("notes")))
+            items << Change{QStringLiteral("review|notes"), tr("노트"), r.from.notes, r.to.notes};
+        sections << TFPlanSection{QStringLiteral("review"), tr("베타 앱 심사 정보"), QStringLiteral("TestFlight"), items};
+    }
+    return sections;
+}
+
+QStringList TestFlightController::draftProblems() const {
+    QStringList problems;
+    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+        if (TextRules::graphemeCount(e.to) > whatsNewLimit)
+            problems << e.buildTitle + dot + e.locale + tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
+    // The keyring lost the demo password the user typed: applying now would quietly drop it.
+    if (m_passwordUnrestored && m_draft.reviewDetail)
+        problems << tr("데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.")
+                        .arg(Keychain::shortName());
+    return problems;
+}
+
+void TestFlightController::discardPlanItems(const QString &planKey) {
+    const QStringList parts = planKey.split(QLatin1Char('|'));
+    const QString kind = parts.first();
+    if (kind == QLatin1String("review")) m_passwordUnrestored = false;
+    editDraft([&](TFDraft &draft) {
+        if (kind == QLatin1String("notify") && parts.size() == 2) {
+            draft.autoNotify.remove(parts[1]);
+        } else if (kind == QLatin1String("name") || kind == QLatin1String("auto") || kind == QLatin1String("link") ||
+                   kind == QLatin1String("limit")) {
+            if (parts.size() != 2 || !draft.groupSettings.contains(parts[1])) return;
+            TFGroupSettingsDraft entry = draft.groupSettings.value(parts[1]);
+            if (kind == QLatin1String("name")) entry.to.name = entry.from.name;
+            else if (kind == QLatin1String("auto")) entry.to.hasAccessToAllBuilds = entry.from.hasAccessToAllBuilds;
+            else if (kind == QLatin1String("link")) entry.to.publicLinkEnabled = entry.from.publicLinkEnabled;
+            else {
+                entry.to.publicLinkLimitEnabled = entry.from.publicLinkLimitEnabled;
+                entry.to.publicLinkLimit = entry.from.publicLinkLimit;
+            }
+            if (entry.changedFields().isEmpty()) draft.groupSettings.remove(parts[1]);
+            else draft.groupSettings.insert(parts[1], entry);
+        } else if (kind == QLatin1String("gb") && parts.size() == 3) {
+            draft.groupBuilds.remove(parts[1] + QLatin1Char('|') + parts[2]);
+        } else if (kind == QLatin1String("rm") && parts.size() == 3) {
+            draft.testerRemovals.remove(parts[1] + QLatin1Char('|') + parts[2]);
+        } else if (kind == QLatin1String("add") && parts.size() == 3) {
+            draft.testerAdds.remove(parts[1] + QLatin1Char('|') + parts[2].toLower());
+        } else if (kind == QLatin1String("review") && parts.size() == 2) {
+            if (!draft.reviewDetail) return;
+            TFReviewDetailDraft review = *draft.reviewDetail;
+            if (parts[1] == QLatin1String("contact")) {
+                review.to.contactFirstName = review.from.contactFirstName;
+                review.to.contactLastName = review.from.contactLastName;
+                review.to.contactPhone = review.from.contactPhone;
+                review.to.contactEmail = review.from.contactEmail;
+            } else if (parts[1] == QLatin1String("demo")) {
+                review.to.demoAccountRequired = review.from.demoAccountRequired;
+                review.to.demoAccountName = review.from.demoAccountName;
+                review.to.demoAccountPassword = review.from.demoAccountPassword;
+            } else {
+                review.to.notes = review.from.notes;
+            }
+            if (review.changedParts().isEmpty()) draft.reviewDetail.reset();
+            else draft.reviewDetail = review;
+        } else {
+            draft.whatsNew.remove(planKey);
+        }
+    });
+}

@@ -1,0 +1,168 @@
+#include "TestFlightRig.h"
+
+#include <QFuture>
+#include <QJsonArray>
+#include <QPromise>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+// One change of every kind, on the seeded app.
+void editEverything(TestFlightController &c) {
+    SyncWait::run(c.loadReviewDetail());
+    const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+    const TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    c.renameGroup(friends, QStringLiteral("Beta"));
+    c.setPublicLinkLimit(true, 30, friends);
+    c.setBuildInGroup(b3, friends, true);
+    c.setTesterRemoval(TestFlightRig::mina(),
+                       friends, true);
+    c.addExternalTester(QStringLiteral("a@example.com"), QStringLiteral("A"), QString(), friends);
+    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.setAutoNotify(false, b2);
+    c.setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
+    c.setWhatsNew(QStringLiteral("Neu"), b3, QStringLiteral("de"));
+    TFReviewDetail from = *c.effectiveReviewDetail();
+    TFReviewDetail to = from;
+    to.notes = QStringLiteral("new notes");
+    c.updateReviewDetail(from, to);
+}
+
+} // namespace
+
+TEST(TestFlightApply, EveryChangeGoesOutInOrderAndLeavesTheDraft) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    editEverything(c);
+    const int count = c.draft().changeCount();
+    ASSERT_EQ(count, 10);
+    rig.fake.writes.clear();
+
+    EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+    EXPECT_EQ(rig.fake.writes, (QStringList{"PATCH /v1/betaGroups/G-ext",
+                                            "POST /v1/betaGroups/G-ext/relationships/builds",
+                                            "DELETE /v1/betaGroups/G-ext/relationships/betaTesters",
+                                            "POST /v1/betaTesters",
+                                            "POST /v1/betaTesters",
+                                            "PATCH /v1/buildBetaDetails/D2",
+                                            "PATCH /v1/betaBuildLocalizations/L2-ko",
+                                            "POST /v1/betaBuildLocalizations",
+                                            "PATCH /v1/betaAppReviewDetails/RD1"}));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+    EXPECT_EQ(c.draft().changeCount(), 0);
+    EXPECT_TRUE(rig.storedDraft().isEmpty());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("TestFlight 변경을 적용했습니다"));
+    EXPECT_EQ(c.busyAction(), QString());
+    ASSERT_EQ(rig.records.size(), 1);
+    EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"applied", "TestFlight 변경 적용", "", count}));
+
+    // What App Store Connect now holds, and the lists read back from it.
+    const FakeTestFlightAPI::Group *friends = rig.fake.group(QStringLiteral("G-ext"));
+    EXPECT_EQ(friends->name, QStringLiteral("Beta"));
+    EXPECT_TRUE(friends->publicLinkLimitEnabled);
+    EXPECT_EQ(friends->publicLinkLimit, 30);
+    EXPECT_EQ(friends->buildIDs, (QStringList{"B2", "B3"}));
+    EXPECT_EQ(friends->testerIDs.size(), 2);
+    EXPECT_FALSE(rig.fake.build(QStringLiteral("B2"))->autoNotify);
+    EXPECT_EQ(rig.fake.reviewDetailPatches, (QList<QJsonObject>{{{"notes", "new notes"}}}));
+    EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
+    EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).whatsNewText(QStringLiteral("de")), QStringLiteral("Neu"));
+    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 2);
+    EXPECT_EQ(c.reviewDetail()->notes, QStringLiteral("new notes"));
+}
+
+TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    editEverything(c);
+    rig.fake.writes.clear();
+    // The second tester add (in key order: b@example.com) is refused.
+    int adds = 0;
+    rig.fake.api().intercept = [&, inner = rig.fake.api().intercept](const FakeWebServer::Request &r) -> std::optional<FakeWebServer::Reply> {
+        if (r.method == "POST" && r.url.path() == QLatin1String("/v1/betaTesters") && ++adds == 2)
+            return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR"), QStringLiteral("The request entity is invalid."),
+                                         QStringLiteral("This tester cannot be invited."));
+        return inner(r);
+    };
+
+    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    const TFDraft &left = c.draft();
+    EXPECT_TRUE(left.groupSettings.isEmpty());
+    EXPECT_TRUE(left.groupBuilds.isEmpty());
+    EXPECT_TRUE(left.testerRemovals.isEmpty());
+    EXPECT_EQ(left.testerAdds.keys(), QStringList{"G-ext|b@example.com"});
+    EXPECT_EQ(left.autoNotify.size(), 1);
+    EXPECT_EQ(left.whatsNew.size(), 2);
+    EXPECT_TRUE(left.reviewDetail.has_value());
+    // The stored draft holds the same, so a restart carries on from here.
+    const std::optional<TFDraft> stored = TFDraft::fromJson(rig.storedDraft());
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->changeCount(), left.changeCount());
+    EXPECT_TRUE(c.errorText().contains(QStringLiteral("This tester cannot be invited."))) << c.errorText().toStdString();
+    EXPECT_EQ(c.toastMessage(), QString());
+    EXPECT_TRUE(rig.records.isEmpty());
+    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 1); // reread: T1 gone, a@ added
+    EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
+
+    // The next apply sends only what is left.
+    rig.fake.writes.clear();
+    EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+    EXPECT_EQ(rig.fake.writes.first(), QStringLiteral("POST /v1/betaTesters"));
+    EXPECT_EQ(rig.fake.writes.size(), 5);
+    EXPECT_EQ(c.draft().changeCount(), 0);
+}
+
+TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
+    for (const bool keyOnly : {false, true}) {
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        editEverything(c);
+        const TFDraft before = c.draft();
+        rig.fake.writes.clear();
+        // The switch happens while the first request is on its way.
+        bool switched = false;
+        rig.fake.afterWrite = [&](const QString &) {
+            if (std::exchange(switched, true)) return;
+            AppleConnectCredentials other = rig.credentials;
+            other.keyID = QStringLiteral("OTHERKEY01");
+            if (keyOnly) c.configure(QStringLiteral("A1"), other);
+            else c.configure(QStringLiteral("A2"), rig.credentials);
+        };
+        EXPECT_FALSE(SyncWait::run(c.applyChanges())) << keyOnly;
+        EXPECT_EQ(rig.fake.writes, QStringList{"PATCH /v1/betaGroups/G-ext"}) << keyOnly;
+        EXPECT_TRUE(rig.records.isEmpty());
+        EXPECT_EQ(c.toastMessage(), QString());
+        if (keyOnly) {
+            // Same app: the group change that went through left its draft; nothing else was sent.
+            EXPECT_FALSE(c.draft().groupSettings.contains(QStringLiteral("G-ext")));
+            EXPECT_EQ(c.draft().changeCount(), before.changeCount() - 2);
+        } else {
+            EXPECT_EQ(c.draft(), TFDraft()); // the other app's draft is untouched
+            EXPECT_TRUE(rig.storedDraft(QStringLiteral("A2")).isEmpty());
+            EXPECT_EQ(TFDraft::fromJson(rig.storedDraft())->changeCount(), before.changeCount());
+        }
+    }
+}
+
+TEST(TestFlightApply, RefusedWhileAnotherActionRunsButStillRefreshes) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    editEverything(c);
+    rig.fake.writes.clear();
+    QPromise<void> release;
+    release.start();
+    QFuture<void> released = release.future();
+    auto blocker = c.runAction(QStringLiteral("잠시…"), std::nullopt, [released](AppleConnectCredentials) -> QCoro::Task<void> {
+        co_await released;
+    });
+    EXPECT_EQ(c.busyAction(), QStringLiteral("잠시…"));
+    const int reads = int(rig.fake.api().server().requests().size());
+    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_TRUE(rig.fake.writes.isEmpty());
+    EXPECT_GT(rig.fake.api().server().requests().size(), reads); // builds, groups and testers reread
+    EXPECT_EQ(c.busyAction(), QStringLiteral("잠시…"));
+    release.finish();
+    EXPECT_TRUE(SyncWait::run(std::move(blocker)));
+}

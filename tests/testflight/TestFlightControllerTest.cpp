@@ -1,0 +1,290 @@
+#include "TestFlightRig.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+
+TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.make();
+    // Two callers at once share one load.
+    auto first = c.loadIfNeeded();
+    auto second = c.loadIfNeeded();
+    SyncWait::run(std::move(first));
+    SyncWait::run(std::move(second));
+    EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/builds")).size(), 1);
+    EXPECT_TRUE(c.loaded());
+    EXPECT_FALSE(c.isLoading());
+    ASSERT_EQ(c.builds().size(), 3);
+    EXPECT_EQ(c.builds()[1].displayTitle(), QStringLiteral("2.0 (20)"));
+    EXPECT_EQ(c.builds()[2].status(), TFBuildStatus::expired);
+    EXPECT_EQ(c.visibleBuilds().size(), 2);
+    EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
+    EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
+    EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).installCount, 4);
+    ASSERT_EQ(c.feedback().size(), 2);
+    EXPECT_EQ(c.feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
+    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(rig.defaults.stringList(QStringLiteral("Dovenrik.testflight.seenFeedback.A1")), (QStringList{"FC1", "FS1"}));
+
+    // New feedback after the first load counts as unseen until it is selected.
+    rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
+    SyncWait::run(c.load());
+    EXPECT_EQ(c.unseenFeedbackCount(), 1);
+    c.selectFeedback(QStringLiteral("FC2"));
+    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+}
+
+TEST(TestFlightController, FeedbackReadWithoutTestersWhenTheyAreRefused) {
+    TestFlightRig rig;
+    rig.fake.refuseFeedbackInclude = true;
+    TestFlightController &c = rig.loaded();
+    ASSERT_EQ(c.feedback().size(), 2);
+    EXPECT_EQ(c.feedback()[0].testerFullName, QString());
+    EXPECT_EQ(c.feedback()[1].email, QStringLiteral("crash@example.com"));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+TEST(TestFlightController, ImmediateActionsPatchTheListsAndRecordHistory) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
+    SyncWait::run(c.expireBuild(b3));
+    EXPECT_TRUE(rig.fake.build(QStringLiteral("B3"))->expired);
+    EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).status(), TFBuildStatus::expired);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("2.1 (30) 을 만료시켰습니다"));
+
+    // Submitting waits for the draft to be applied.
+    const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+    c.setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
+    SyncWait::run(c.submitForBetaReview(b2));
+    EXPECT_EQ(c.errorText(), QStringLiteral("적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요."));
+    c.discardDraft();
+    EXPECT_TRUE(c.canSubmitForBetaReview(b2));
+    SyncWait::run(c.submitForBetaReview(b2));
+    EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B2")).status(), TFBuildStatus::waitingForBetaReview);
+
+    EXPECT_EQ(rig.records, (QList<TestFlightRig::Record>{{"expired", "TestFlight 빌드 만료", "2.1 (30)", std::nullopt},
+                                                         {"betaSubmitted", "베타 앱 심사에 제출", "2.0 (20)", std::nullopt}}));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+TEST(TestFlightController, GroupCreationAndDeletion) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral(" \n"), false)));
+    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("  Alpha\t"), false)));
+    EXPECT_EQ(c.groups().last().name, QStringLiteral("Alpha"));
+    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.testerRows(c.groups().last().id), QList<TestFlightController::TesterRow>());
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("「Alpha」 그룹을 만들었습니다"));
+
+    // An answer without the group: the list is read again.
+    rig.fake.createAnswersEmpty = true;
+    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_EQ(c.groups().size(), 4);
+    EXPECT_EQ(c.groups()[0].name, QStringLiteral("Beta")); // read back in list order: internal groups first
+
+    // A name App Store Connect refuses.
+    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_TRUE(c.errorText().contains(QStringLiteral("A group with this name already exists."))) << c.errorText().toStdString();
+
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    c.renameGroup(friends, QStringLiteral("Renamed"));
+    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    SyncWait::run(c.deleteGroup(friends));
+    EXPECT_EQ(rig.fake.group(QStringLiteral("G-ext")), nullptr);
+    EXPECT_TRUE(c.draft().groupSettings.isEmpty());
+    EXPECT_EQ(c.draft().whatsNew.size(), 1);
+    QStringList actions;
+    for (const auto &r : rig.records)
+        actions << std::get<0>(r) + QLatin1Char(':') + std::get<2>(r);
+    EXPECT_EQ(actions, (QStringList{"groupCreated:Alpha", "groupCreated:Beta", "groupDeleted:Friends"}));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
+    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Gamma"), false)));
+    EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
+    EXPECT_EQ(c.selectedGroupID(), std::nullopt);
+    EXPECT_TRUE(rig.records.isEmpty());
+    EXPECT_EQ(c.toastMessage(), QString());
+}
+
+TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged) {
+    TestFlightRig rig;
+    {
+        TestFlightController &c = rig.loaded();
+        SyncWait::run(c.loadReviewDetail());
+        const TFReviewDetail from = *c.reviewDetail();
+        TFReviewDetail to = from;
+        to.demoAccountPassword = QStringLiteral("new-secret");
+        to.notes = QStringLiteral("n");
+        c.updateReviewDetail(from, to);
+        const QByteArray stored = QJsonDocument(rig.storedDraft()).toJson();
+        EXPECT_FALSE(stored.contains("secret")) << stored.toStdString();
+        EXPECT_EQ(rig.passwords->items().size(), 2);
+    }
+    // After a restart the draft comes back whole.
+    TestFlightController &again = rig.make();
+    ASSERT_TRUE(again.draft().reviewDetail.has_value());
+    EXPECT_EQ(again.draft().reviewDetail->to.demoAccountPassword, QStringLiteral("new-secret"));
+    EXPECT_EQ(again.draft().reviewDetail->from.demoAccountPassword, QStringLiteral("server-secret"));
+    EXPECT_TRUE(again.draftProblems().isEmpty());
+
+    // A keyring that lost the new password blocks apply until it is typed again.
+    rig.passwords->setFailReads(true);
+    TestFlightController &lost = rig.make();
+    rig.passwords->setFailReads(false);
+    EXPECT_EQ(lost.draftProblems().size(), 1);
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(lost.applyChanges()));
+    EXPECT_TRUE(rig.fake.writes.isEmpty());
+    TFReviewDetail retyped = lost.draft().reviewDetail->to;
+    retyped.demoAccountPassword = QStringLiteral("typed-again");
+    lost.updateReviewDetail(lost.draft().reviewDetail->from, retyped);
+    EXPECT_TRUE(lost.draftProblems().isEmpty());
+
+    // Only the notes changed against what was read: the password stays the server's.
+    TFReviewDetail notesOnly = lost.draft().reviewDetail->from;
+    notesOnly.notes = QStringLiteral("only notes");
+    lost.updateReviewDetail(lost.draft().reviewDetail->from, notesOnly);
+    EXPECT_TRUE(SyncWait::run(lost.applyChanges()));
+    EXPECT_EQ(rig.fake.reviewDetailPatches.last(), (QJsonObject{{"notes", "only notes"}}));
+    EXPECT_EQ(rig.fake.reviewDetail->value("demoAccountPassword").toString(), QStringLiteral("server-secret"));
+    EXPECT_TRUE(rig.passwords->items().isEmpty()); // nothing pending: the keyring items are gone
+    EXPECT_TRUE(rig.storedDraft().isEmpty());
+}
+
+TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    QByteArray jpeg;
+    {
+        QBuffer out(&jpeg);
+        out.open(QIODevice::WriteOnly);
+        QImage(4, 3, QImage::Format_RGB32).save(&out, "JPEG");
+    }
+    const QByteArray png = TestSupport::solidPng(Qt::red, 4, 3);
+    rig.fake.images.insert(QStringLiteral("/shot.png"), FakeWebServer::Reply{200, png, "image/png", {}, false});
+    rig.fake.images.insert(QStringLiteral("/photo.jpg"), FakeWebServer::Reply{200, jpeg, "image/jpeg", {}, false});
+    rig.fake.images.insert(QStringLiteral("/page.png"), FakeWebServer::Reply{200, "<html>sign in</html>", "text/html", {}, false});
+    rig.fake.images.insert(QStringLiteral("/gone.png"), FakeWebServer::Reply{404, png, "image/png", {}, false});
+
+    const TFFeedback shot = c.feedback().first();
+    ASSERT_EQ(shot.screenshots.size(), 1);
+    EXPECT_EQ(SyncWait::run(c.screenshotForSaving(shot.screenshots.first())), png);
+    const std::optional<QByteArray> converted =
+        SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QStringLiteral("/photo.jpg")), 4, 3}));
+    ASSERT_TRUE(converted.has_value());
+    EXPECT_TRUE(converted->startsWith("\x89PNG"));
+    EXPECT_EQ(c.toastMessage(), QString());
+    for (const char *path : {"/page.png", "/gone.png"}) {
+        c.setToastMessage(QString());
+        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt) << path;
+        EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
+    }
+    EXPECT_EQ(rig.fake.imageRequests().size(), 4);
+    EXPECT_EQ(rig.fake.problems(), QStringList()); // no token reached the image host
+}
+
+TEST(TestFlightController, CrashLogsAndFeedbackDeletion) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    c.selectFeedback(QStringLiteral("FC1"));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC1")); }));
+    EXPECT_EQ(c.crashLogs().value(QStringLiteral("FC1")), QStringLiteral("Exception Type: EXC_CRASH"));
+    c.selectFeedback(QStringLiteral("FS1"));
+    c.selectFeedback(QStringLiteral("FC1"));
+    EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/betaFeedbackCrashSubmissions/FC1/crashLog")).size(), 1);
+    SyncWait::run(c.deleteFeedback(*c.selectedFeedback()));
+    EXPECT_EQ(c.selectedFeedbackID(), std::nullopt);
+    EXPECT_EQ(c.feedback().size(), 1);
+    EXPECT_TRUE(rig.fake.crashFeedback.isEmpty());
+}
+
+TEST(TestFlightController, TestersFromFormCsvAndUsers) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    EXPECT_EQ(c.testerRows(QStringLiteral("G-ext")), std::nullopt);
+    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    EXPECT_FALSE(c.addExternalTester(QStringLiteral("MINA@example.com"), QString(), QString(), friends));
+    EXPECT_EQ(c.errorText(), QStringLiteral("MINA@example.com 은 이미 이 그룹에 있습니다."));
+    EXPECT_FALSE(c.addExternalTester(QStringLiteral("nobody"), QString(), QString(), friends));
+    EXPECT_EQ(c.errorText(), QStringLiteral("이메일 주소를 확인하세요."));
+
+    SyncWait::run(c.loadUsers());
+    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-ext")).size(), 2);
+    const QList<TestFlightController::CSVEntry> entries = TestFlightController::parseTesterCSV(
+        QStringLiteral("email,first,last\r\n\"ara@example.com\", Ara ,Lee\nKim,Jun,jun@example.com\nmina@example.com\n\nara@example.com"));
+    EXPECT_EQ(entries, (QList<TestFlightController::CSVEntry>{{"ara@example.com", "Ara", "Lee"},
+                                                               {"jun@example.com", "Kim", "Jun"},
+                                                               {"mina@example.com", "", ""},
+                                                               {"ara@example.com", "", ""}}));
+    c.importTestersCSV(entries, friends);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
+    const auto rows = c.testerRows(QStringLiteral("G-ext"));
+    ASSERT_TRUE(rows.has_value());
+    QStringList ids;
+    for (const auto &row : *rows)
+        ids << row.id();
+    EXPECT_EQ(ids, (QStringList{"add|ara@example.com", "add|jun@example.com", "T1"}));
+    c.importTestersCSV({}, friends);
+    EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
+
+    // The users the file named are waiting already.
+    EXPECT_TRUE(c.pickableUsers(QStringLiteral("G-ext")).isEmpty());
+    const TFGroup team = TestFlightRig::groupOf(c, QStringLiteral("G-int"));
+    c.addInternalTesters({c.users()->first()}, team);
+    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-int")).size(), 1);
+    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.users()->first().username.toLower()));
+}
+
+TEST(TestFlightController, PlausibleEmails) {
+    const struct {
+        const char *text;
+        bool plausible;
+    } cases[] = {{"a@b.kr", true},  {"a@b", false},    {"a@b.", false},  {"a@@b.kr", true},
+                 {"@b.kr", false},  {" a@b.kr", false}, {"a@b.kr ", false}, {"\ta@b.kr", true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TestFlightController::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
+}
+
+TEST(TestFlightController, StoredDraftThatDoesNotReadIsKeptAside) {
+    TestFlightRig rig;
+    rig.defaults.setData(QStringLiteral("Dovenrik.testflight.draft.A1"), "{\"whatsNew\": {}}");
+    TestFlightController &c = rig.make();
+    EXPECT_EQ(c.draft(), TFDraft());
+    EXPECT_TRUE(rig.defaults.contains(QStringLiteral("Dovenrik.testflight.draft.A1.unreadable")));
+}
+
+TEST(TestFlightController, PasswordsInTheSystemKeyring) {
+    // The real Secret Service, as the program uses it.
+    TestFlightRig rig;
+    rig.passwords.reset();
+    TestFlightEnvironment env;
+    env.api = TestFlightAPI::live(rig.connectionTo(rig.fake.baseURL()));
+    const QString app = QStringLiteral("A1-keyring-") + QString::number(QCoreApplication::applicationPid());
+    TFReviewDetail from{QStringLiteral("RD1"), QString(), QString(), QString(), QString(), true, QStringLiteral("demo"),
+                        QString(), QString()};
+    TFReviewDetail to = from;
+    to.demoAccountPassword = QStringLiteral("키링-secret");
+    {
+        TestFlightController c(rig.defaults, env);
+        c.configure(app, rig.credentials);
+        c.updateReviewDetail(from, to);
+    }
+    TestFlightController again(rig.defaults, env);
+    again.configure(app, rig.credentials);
+    ASSERT_TRUE(again.draft().reviewDetail.has_value());
+    EXPECT_EQ(again.draft().reviewDetail->to.demoAccountPassword, QStringLiteral("키링-secret"));
+    again.discardDraft(); // removes the keyring items again
+    TestFlightController cleared(rig.defaults, env);
+    cleared.configure(app, rig.credentials);
+    EXPECT_EQ(cleared.draft(), TFDraft());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "credentials/KeyVaultBackend.h"
+#include "platform/Defaults.h"
+#include "platform/SyncWait.h"
+#include "support/TestSupport.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
+#include "support/appstoreconnect/FakeTestFlightAPI.h"
+#include "support/credentials/TestKeys.h"
+#include "testflight/TestFlightController.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+// The controller against the TestFlight fake, with its history records kept.
+struct TestFlightRig : ConnectKeySet {
+    FakeTestFlightAPI fake{TestKeys::p256().publicPem, issuer(), keyID()};
+    std::shared_ptr<InMemoryKeyVaultBackend> passwords = std::make_shared<InMemoryKeyVaultBackend>();
+    using Record = std::tuple<QString, QString, QString, std::optional<int>>;
+    QList<Record> records;
+    std::unique_ptr<TestFlightController> controller;
+
+    TestFlightRig() { fake.seed(); }
+
+    TestFlightEnvironment environment() {
+        TestFlightEnvironment env;
+        env.api = TestFlightAPI::live(connectionTo(fake.baseURL()));
+        env.passwords = passwords;
+        return env;
+    }
+    // A controller for app A1 (a second one reads what the first stored, as after a restart).
+    TestFlightController &make(const QString &appID = QStringLiteral("A1")) {
+        controller = std::make_unique<TestFlightController>(defaults, environment());
+        controller->configure(appID, credentials);
+        controller->onRecord = [this](const QString &action, const QString &title, const QString &subject,
+                                      std::optional<int> count) { records.append({action, title, subject, count}); };
+        return *controller;
+    }
+    TestFlightController &loaded() {
+        TestFlightController &c = make();
+        SyncWait::run(c.loadIfNeeded());
+        EXPECT_TRUE(c.loaded());
+        EXPECT_TRUE(c.errorText().isEmpty()) << c.errorText().toStdString() << "\n"
+                                             << fake.problems().join(QLatin1Char('\n')).toStdString();
+        return c;
+    }
+    static TFBuild buildOf(const TestFlightController &c, const QString &id) {
+        const std::optional<TFBuild> b = c.build(id);
+        EXPECT_TRUE(b.has_value()) << id.toStdString();
+        return b.value_or(TFBuild{});
+    }
+    // The seeded tester of the external group.
+    static TFTester mina() {
+        return {QStringLiteral("T1"), QStringLiteral("Mina"), QStringLiteral("Kim"), QStringLiteral("mina@example.com"),
+                QStringLiteral("EMAIL"), QStringLiteral("INSTALLED")};
+    }
+    static TFGroup groupOf(const TestFlightController &c, const QString &id) {
+        for (const TFGroup &g : c.groups())
+            if (g.id == id) return g;
+        ADD_FAILURE() << "no group " << id.toStdString();
+        return {};
+    }
+    QJsonObject storedDraft(const QString &appID = QStringLiteral("A1")) {
+        const std::optional<QByteArray> bytes = defaults.data(QStringLiteral("Dovenrik.testflight.draft.") + appID);
+        return bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+    }
+};
