@@ -91,8 +91,10 @@ protected:
         const QFont font = VeskFont::scaled(9.5, QFont::Bold);
         const QFontMetricsF metrics(font);
         painter.setFont(font);
+        QRectF numberBadge;
         if (!m_number.isEmpty()) {
             const QRectF badge(4, 4, metrics.horizontalAdvance(m_number) + 8, 15);
+            numberBadge = badge;
             painter.setPen(Qt::NoPen);
             painter.fillPath(VeskStyle::rounded(badge, 4), QColor(0, 0, 0, 191));
             painter.setPen(Qt::white);
@@ -101,7 +103,10 @@ protected:
         if (m_kind == Kind::added) {
             const QString &text = m_newText;
             const double w = metrics.horizontalAdvance(text) + 10;
-            const QRectF badge(width() - 4 - w, 4, w, 15);
+            QRectF badge(width() - 4 - w, 4, w, 15);
+            // A narrow thumbnail has no room for both marks side by side.
+            if (badge.intersects(numberBadge))
+                badge.moveTop(numberBadge.bottom() + 2);
             painter.fillPath(VeskStyle::rounded(badge, 4), VeskPalette::ok());
             painter.setPen(Qt::white);
             painter.drawText(badge, Qt::AlignCenter, text);
