@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QSignalSpy>
@@ -193,4 +194,22 @@ TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rowIDs() == QStringList{longRow}; }));
     EXPECT_FALSE(w.c().currentDraft()->edits.contains(planEnUS));
     EXPECT_TRUE(w.row(longRow)->isExpanded()); // unfolded rows stay unfolded while the panel is shown
+}
+
+TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
+    PanelWorld w;
+    w.c().addLocale(QStringLiteral("ja"), std::nullopt);
+    w.c().addLocale(QStringLiteral("qq-ZZ"), std::nullopt); // a code without a name for people
+    auto labels = [&] {
+        QStringList texts;
+        for (VeskLabel *label : w.panel->findChildren<VeskLabel *>())
+            if (label->isVisibleTo(w.panel.get()))
+                texts << label->text();
+        return texts;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return labels().contains(QStringLiteral("qq-ZZ · 새로 추가")); }));
+    EXPECT_TRUE(labels().contains(QStringLiteral("日本語 · 새로 추가")));
+    // Both are empty: each card says so instead of listing fields.
+    EXPECT_EQ(labels().count(QStringLiteral("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.")), 2);
+    EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("새 언어 2")});
 }
