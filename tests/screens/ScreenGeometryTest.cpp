@@ -56,7 +56,11 @@
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/views/ImageFitSheet.h"
+#include "store/views/StorePlanPanel.h"
 #include "store/views/StoreReviewsSection.h"
+#include "store/views/StoreTextSection.h"
+#include "storeimages/StorePreviewImages.h"
+#include "support/store/StoreListingWorld.h"
 #include "support/store/StoreReviewWorld.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
@@ -660,6 +664,30 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The text page in a mode, or the plan panel without one, over the listing fake with one
+// edit of every kind.
+Shown storeEditorPiece(std::optional<StoreReleaseController::TextMode> mode) {
+    Shown shown;
+    auto listing = std::make_shared<StoreListingWorld>();
+    listing->load();
+    listing->editEveryKind();
+    shown.keep = listing;
+    StoreReleaseController &c = *listing->controller;
+    std::unique_ptr<QWidget> piece;
+    if (mode) {
+        c.setTextMode(*mode);
+        c.setSelectedField(StoreField::keywords);
+        piece = std::make_unique<StoreTextSection>(c);
+        piece->resize(1280, 800);
+    } else {
+        piece = std::make_unique<StorePlanPanel>(c, *listing->testFlight, StorePreviewImages::shared());
+        piece->resize(600, 1000);
+    }
+    piece->show();
+    shown.windows.push_back(std::move(piece));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -800,6 +828,10 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(sheet));
              return shown;
          }},
+        // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
+        {QStringLiteral("store-text"), [](ScreenWorld &) { return storeEditorPiece(StoreReleaseController::TextMode::byLanguage); }},
+        {QStringLiteral("store-text-by-field"), [](ScreenWorld &) { return storeEditorPiece(StoreReleaseController::TextMode::byField); }},
+        {QStringLiteral("store-plan"), [](ScreenWorld &) { return storeEditorPiece(std::nullopt); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

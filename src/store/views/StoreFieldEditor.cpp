@@ -1,0 +1,295 @@
+#include "store/views/StoreFieldEditor.h"
+
+#include "base/TextRules.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StorePlanParts.h"
+#include "storeediting/LanguageChoice.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString escapedTip(const QString &text) { return text.isEmpty() ? QString() : text.toHtmlEscaped(); }
+
+} // namespace
+
+// ---- Read-only box ------------------------------------------------------------------------------
+
+StoreReadOnlyTextBox::StoreReadOnlyTextBox(const QString &text, int minHeight, std::optional<int> maxHeight,
+                                           QWidget *parent)
+    : QWidget(parent) {
+    m_text = new VeskSelectableText(QString(), 12.5, QFont::Normal, VeskColor::inkSecondary);
+    m_text->setContentsMargins(5, 8, 5, 8);
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_text);
+    m_scroll->setMinimumHeight(minHeight);
+    if (maxHeight)
+        m_scroll->setMaximumHeight(*maxHeight);
+    auto *chrome = new VeskFieldChrome(m_scroll);
+    chrome->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chrome);
+    setText(text);
+}
+
+void StoreReadOnlyTextBox::setText(const QString &text) {
+    // An empty text keeps one blank line, so the box does not collapse.
+    m_text->setText(text.isEmpty() ? QStringLiteral(" ") : text);
+}
+
+QString StoreReadOnlyTextBox::text() const { return m_text->text() == QLatin1String(" ") ? QString() : m_text->text(); }
+
+// ---- Field editor -------------------------------------------------------------------------------
+
+StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString locale, StoreField field,
+                                   Options options, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_locale(std::move(locale)), m_field(field), m_options(options) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    if (m_options.showsLanguage) {
+        auto *name = new VeskLabel(LanguageChoice::displayName(m_locale), 13, QFont::DemiBold, VeskColor::ink);
+        name->setElide(Qt::ElideRight);
+        header->addWidget(name);
+        auto *code = new VeskLabel(m_locale, 11, QFont::Normal, VeskColor::inkTertiary);
+        code->setFontSpec(11, QFont::Normal, true);
+        header->addWidget(code);
+    } else {
+        auto *title = new VeskLabel(storeFieldTitle(m_field), 12.5, QFont::DemiBold, VeskColor::ink);
+        title->setElide(Qt::ElideRight);
+        header->addWidget(title);
+    }
+    if (m_options.locked) {
+        auto *badge = new QWidget;
+        auto *badgeRow = new QHBoxLayout(badge);
+        badgeRow->setContentsMargins(0, 0, 0, 0);
+        badgeRow->setSpacing(3);
+        badgeRow->addWidget(new VeskSymbolView(QStringLiteral("lock.fill"), 9, QFont::Bold, VeskColor::inkSecondary, false));
+        badgeRow->addWidget(new VeskTag(tr("잠김"), VeskColor::inkSecondary));
+        badge->setToolTip(escapedTip(lockText()));
+        header->addWidget(badge);
+    } else {
+        m_tagHolder = new QWidget;
+        auto *tagRow = new QHBoxLayout(m_tagHolder);
+        tagRow->setContentsMargins(0, 0, 0, 0);
+        header->addWidget(m_tagHolder);
+    }
+    header->addStretch(1);
+    if (storeFieldLimit(m_field)) {
+        m_counter = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
+        m_counter->setFontSpec(11.5, QFont::Normal, true);
+        header->addWidget(m_counter);
+    }
+    if (!m_options.locked) {
+        m_revert = new StorePlainButton(tr("되돌리기"), QString(), 12, QFont::Normal, VeskColor::accent);
+        connect(m_revert, &QAbstractButton::clicked, this, [this] {
+            std::optional<StoreDraft> draft = m_controller.currentDraft();
+            if (!draft)
+                return;
+            draft->revertText(m_locale, m_field);
+            m_controller.saveDraft(*draft);
+        });
+        header->addWidget(m_revert);
+    }
+    column->addLayout(header);
+
+    const bool monospaced = m_field == StoreField::keywords || storeFieldIsURL(m_field);
+    if (storeFieldIsLongText(m_field) && m_options.locked) {
+        m_readOnly = new StoreReadOnlyTextBox(QString(), textHeight(),
+                                              m_field == StoreField::description ? std::nullopt : std::optional<int>(260));
+        m_readOnly->setToolTip(escapedTip(lockText()));
+        column->addWidget(m_readOnly);
+    } else if (storeFieldIsLongText(m_field)) {
+        m_edit = new QPlainTextEdit;
+        m_edit->setFrameShape(QFrame::NoFrame);
+        m_edit->setTabChangesFocus(true);
+        m_edit->setFixedHeight(textHeight());
+        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { typed(m_edit->toPlainText()); });
+        m_frame = new VeskFieldChrome(m_edit);
+        column->addWidget(m_frame);
+        VeskStyle::follow(m_edit, [this] { m_edit->setFont(VeskFont::scaled(12.5)); });
+    } else {
+        m_line = new QLineEdit;
+        m_line->setPlaceholderText(storeFieldTitle(m_field));
+        m_line->setEnabled(!m_options.locked);
+        m_line->setToolTip(m_options.locked ? escapedTip(lockText()) : QString());
+        connect(m_line, &QLineEdit::textEdited, this, &StoreFieldEditor::typed);
+        m_frame = new VeskFieldChrome(m_line);
+        column->addWidget(m_frame);
+        // After the chrome's own font, which has no monospaced form.
+        VeskStyle::follow(m_line, [this, monospaced] { m_line->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+    }
+
+    m_conflict = new QWidget;
+    auto *conflictColumn = new QVBoxLayout(m_conflict);
+    conflictColumn->setContentsMargins(0, 0, 0, 0);
+    conflictColumn->setSpacing(6);
+    m_conflictText = new VeskSelectableText(QString(), 12, QFont::Normal, VeskColor::bad);
+    m_conflictText->setMaxLines(3);
+    auto *notice = new VeskSurface(QMargins(10, 10, 10, 10), 6);
+    notice->addContent(m_conflictText);
+    auto *useRemote = new VeskOutlineButton(tr("App Store Connect 값 쓰기"), false, 26);
+    connect(useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useRemoteText(m_locale, m_field); });
+    auto *keepLocal = new VeskOutlineButton(tr("내가 고친 값 유지"), false, 26);
+    connect(keepLocal, &QAbstractButton::clicked, this, [this] { m_controller.keepLocalText(m_locale, m_field); });
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(useRemote);
+    buttons->addWidget(keepLocal);
+    buttons->addStretch(1);
+    notice->contentLayout()->addLayout(buttons);
+    conflictColumn->addWidget(notice);
+    column->addWidget(m_conflict);
+
+    if (m_field == StoreField::keywords) {
+        m_keywords = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::orange);
+        m_keywords->setWrap(true);
+        column->addWidget(m_keywords);
+    }
+    refresh();
+}
+
+int StoreFieldEditor::defaultHeight(StoreField field, bool expanded) {
+    if (field == StoreField::description)
+        return expanded ? 360 : 260;
+    return expanded ? 150 : 90;
+}
+
+int StoreFieldEditor::textHeight() const { return m_options.height.value_or(defaultHeight(m_field, m_options.expanded)); }
+
+void StoreFieldEditor::setTextHeight(std::optional<int> height) {
+    m_options.height = height;
+    if (m_edit)
+        m_edit->setFixedHeight(textHeight());
+}
+
+QString StoreFieldEditor::lockText() const {
+    const QString state = m_controller.snapshot() ? m_controller.snapshot()->version.state.title() : QString();
+    return tr("%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.").arg(state);
+}
+
+QString StoreFieldEditor::shownText() const {
+    if (m_line)
+        return m_line->text();
+    if (m_edit)
+        return m_edit->toPlainText();
+    return m_readOnly->text();
+}
+
+QWidget *StoreFieldEditor::control() const {
+    if (m_line)
+        return m_line;
+    if (m_edit)
+        return m_edit;
+    return m_readOnly;
+}
+
+void StoreFieldEditor::typed(const QString &text) {
+    if (m_updating)
+        return;
+    // Enabled only with a draft; the check stays for a keystroke that races its removal.
+    if (!m_controller.currentDraft())
+        return;
+    m_controller.setText(text, m_locale, m_field);
+}
+
+void StoreFieldEditor::refresh() {
+    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const QString text = draft ? draft->text(m_locale, m_field) : QString();
+    // Only a text that really differs is put in: the text the user just typed stays as it is,
+    // with its cursor and undo history.
+    if (!storeTextsEqual(shownText(), text)) {
+        m_updating = true;
+        if (m_line)
+            m_line->setText(text);
+        else if (m_edit)
+            m_edit->setPlainText(text);
+        else
+            m_readOnly->setText(text);
+        m_updating = false;
+    }
+    if (m_frame)
+        m_frame->setEnabled(!m_options.locked && draft.has_value());
+
+    const std::optional<StoreSync::FieldIssue> issue = m_controller.fieldIssue(m_locale, m_field);
+    const bool edited = draft && draft->edits.value(m_locale).contains(m_field);
+    std::optional<std::pair<QString, VeskColor>> tag;
+    if (issue && std::holds_alternative<StoreSync::Conflict>(*issue))
+        tag = std::pair{tr("충돌"), VeskColor::bad};
+    else if (issue && std::holds_alternative<StoreSync::OverLimit>(*issue))
+        tag = std::pair{tr("초과"), VeskColor::bad};
+    else if (edited)
+        tag = std::pair{tr("수정함"), VeskColor::orange};
+    const QString tagText = tag ? tag->first : QString();
+    if (m_tagHolder && tagText != m_tagText) {
+        m_tagText = tagText;
+        qDeleteAll(m_tagHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (tag)
+            m_tagHolder->layout()->addWidget(new VeskTag(tag->first, tag->second));
+        m_tagHolder->setVisible(tag.has_value());
+    }
+    if (m_tagHolder && !tag)
+        m_tagHolder->setVisible(false);
+
+    if (m_counter) {
+        const int limit = *storeFieldLimit(m_field);
+        const int count = TextRules::graphemeCount(shownText());
+        m_over = count > limit;
+        m_counter->setText(QStringLiteral("%1 / %2").arg(count).arg(limit));
+        m_counter->setColor(m_over ? VeskColor::bad : VeskColor::inkTertiary);
+    }
+    if (m_revert)
+        m_revert->setVisible(edited);
+
+    const auto *conflict = issue ? std::get_if<StoreSync::Conflict>(&*issue) : nullptr;
+    m_conflict->setVisible(!m_options.locked && conflict);
+    if (conflict)
+        m_conflictText->setText(tr("App Store Connect 에서도 바뀌었습니다: %1").arg(conflict->remoteText));
+
+    if (m_keywords) {
+        const QString subtitle = draft ? draft->text(m_locale, StoreField::subtitle) : QString();
+        const QString appName = m_controller.snapshot() ? m_controller.snapshot()->app.name : QString();
+        const QStringList overlap = keywordOverlap(shownText(), subtitle, appName);
+        m_keywords->setText(overlap.isEmpty() ? QString() : tr("이름 · 부제와 겹침: %1").arg(overlap.join(QStringLiteral(", "))));
+        m_keywords->setVisible(!overlap.isEmpty());
+    }
+}
+
+QString StoreFieldEditor::stateTag() const { return m_tagText; }
+
+QString StoreFieldEditor::counterText() const { return m_counter ? m_counter->text() : QString(); }
+
+QString StoreFieldEditor::keywordWarning() const {
+    return m_keywords && m_keywords->isVisibleTo(this) ? m_keywords->text() : QString();
+}
+
+QStringList StoreFieldEditor::keywordOverlap(const QString &keywords, const QString &subtitle, const QString &appName) {
+    const QString lowSubtitle = subtitle.toLower();
+    const QString lowName = appName.toLower();
+    QStringList overlap;
+    for (const QString &piece : keywords.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString word = TextRules::trimmed(piece, TextRules::TrimSet::whitespaceAndNewlines);
+        if (word.isEmpty())
+            continue;
+        if (lowSubtitle.contains(word) || lowName.contains(word))
+            overlap << word;
+    }
+    return overlap;
+}

@@ -1,0 +1,443 @@
+#include "store/views/StorePlanPanel.h"
+
+#include "store/StoreReleaseController.h"
+#include "store/views/StorePlanParts.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeimages/StorePreviewImages.h"
+#include "testflight/TestFlightController.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
+
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The card list: as tall as its cards up to a limit, then it scrolls.
+class StorePlanList : public QScrollArea {
+public:
+    explicit StorePlanList(QWidget *content) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+        setMaximumHeight(limit);
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override {
+        const int width = viewport()->width() > 0 ? viewport()->width() : widget()->sizeHint().width();
+        const int content = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+        return {widget()->sizeHint().width(), std::min(limit, std::max(content, 1))};
+    }
+    QSize minimumSizeHint() const override { return {0, std::min(limit, sizeHint().height())}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QScrollArea::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width())
+            updateGeometry();
+    }
+
+private:
+    static constexpr int limit = 520;
+};
+
+VeskLabel *wrapped(const QString &text, double points, VeskColor color) {
+    auto *label = new VeskLabel(text, points, QFont::Normal, color);
+    label->setWrap(true);
+    return label;
+}
+
+bool isNewLocale(const StoreSync::Plan &plan, const QString &locale) {
+    return std::any_of(plan.newLocales.cbegin(), plan.newLocales.cend(),
+                       [&](const StoreSync::NewLocale &entry) { return entry.locale == locale; });
+}
+
+} // namespace
+
+StorePlanPanel::StorePlanPanel(StoreReleaseController &controller, TestFlightController &testFlight,
+                               StorePreviewImages &images, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_testFlight(testFlight), m_images(images) {
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 16, 16, 16);
+    m_body->setSpacing(12);
+    m_body->addWidget(new VeskSectionTitle(tr("적용할 변경"), QStringLiteral("tray.and.arrow.up")));
+    m_body->addStretch(1);
+    connect(&controller, &StoreReleaseController::draftsChanged, this, &StorePlanPanel::scheduleRebuild);
+    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StorePlanPanel::scheduleRebuild);
+    connect(&controller, &StoreReleaseController::statusChanged, this, &StorePlanPanel::refreshBusy);
+    connect(&testFlight, &TestFlightController::changed, this, &StorePlanPanel::scheduleRebuild);
+    rebuild();
+}
+
+QStringList StorePlanPanel::planLocales(const StoreSync::Plan &plan, const StoreSnapshot *snapshot) {
+    QSet<QString> codes;
+    for (const StoreSync::Change &change : plan.changes)
+        codes.insert(change.locale);
+    for (const StoreSync::ShotChange &change : plan.shotChanges)
+        codes.insert(change.locale);
+    for (const StoreSync::NewLocale &entry : plan.newLocales)
+        codes.insert(entry.locale);
+    QStringList ordered;
+    if (snapshot)
+        for (const StoreLocale &localization : snapshot->localizations)
+            if (codes.remove(localization.locale))
+                ordered << localization.locale;
+    QStringList rest(codes.cbegin(), codes.cend());
+    std::sort(rest.begin(), rest.end());
+    return ordered + rest;
+}
+
+StoreSync::Plan StorePlanPanel::currentPlan() const { return m_controller.plan().value_or(StoreSync::Plan{}); }
+
+QStringList StorePlanPanel::problems() const { return currentPlan().problems + m_testFlight.draftProblems(); }
+
+bool StorePlanPanel::isEmpty() const {
+    return !currentPlan().hasPendingItems() && m_testFlight.draft().changeCount() == 0;
+}
+
+bool StorePlanPanel::isBusy() const { return !m_controller.busyAction().isEmpty() || !m_testFlight.busyAction().isEmpty(); }
+
+void StorePlanPanel::scheduleRebuild() {
+    // A revert button's own click changes the draft: the rows go once that click is over.
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
+void StorePlanPanel::rebuild() {
+    m_rebuildQueued = false;
+    if (m_content) {
+        m_body->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_apply = nullptr;
+    m_discard = nullptr;
+    m_listContent = nullptr;
+    m_reverts.clear();
+    const StoreSync::Plan plan = currentPlan();
+    const QStringList blockers = plan.problems + m_testFlight.draftProblems();
+    m_showsEmpty = isEmpty() && blockers.isEmpty();
+    if (m_showsEmpty) {
+        m_content = wrapped(tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."), 12, VeskColor::inkTertiary);
+    } else {
+        m_content = buildContent(plan);
+    }
+    m_body->insertWidget(1, m_content);
+    refreshBusy();
+}
+
+QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan) {
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const StoreSnapshot *snapshot = m_controller.snapshot() ? &*m_controller.snapshot() : nullptr;
+    const QStringList locales = planLocales(plan, snapshot);
+    column->addWidget(summary(plan, int(locales.size())));
+
+    m_listContent = new QWidget;
+    auto *cards = new QVBoxLayout(m_listContent);
+    cards->setContentsMargins(0, 0, 4, 0);
+    cards->setSpacing(14);
+    for (const QString &locale : locales)
+        cards->addWidget(languageCard(locale, plan));
+    if (plan.notes) {
+        const QString old = snapshot ? snapshot->reviewNotes() : QString();
+        cards->addWidget(card(tr("심사 노트"), std::nullopt,
+                              {comparisonRow(QStringLiteral("notes"), tr("심사 노트"), old, *plan.notes,
+                                             [this] { revertNotes(); })}));
+    }
+    testFlightCards(cards);
+    cards->addStretch(1);
+    column->addWidget(new StorePlanList(m_listContent));
+
+    for (const QString &problem : plan.problems + m_testFlight.draftProblems())
+        column->addWidget(new VeskNotice(problem, VeskTone::bad));
+
+    m_apply = new VeskFilledButton(tr("적용"), 36);
+    connect(m_apply, &QAbstractButton::clicked, this, &StorePlanPanel::applyAll);
+    m_discard = new VeskOutlineButton(tr("모두 취소"), false, 36);
+    connect(m_discard, &QAbstractButton::clicked, this, &StorePlanPanel::discardAllRequested);
+    auto *hint = wrapped(tr("항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다."), 11.5, VeskColor::inkTertiary);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addWidget(m_apply);
+    actions->addWidget(m_discard);
+    actions->addWidget(hint, 1);
+    column->addLayout(actions);
+    column->addWidget(wrapped(tr("고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 "
+                                 "반영합니다. 적용 내역은 홈의 활동에 남습니다."),
+                              11.5, VeskColor::inkTertiary));
+    return content;
+}
+
+QWidget *StorePlanPanel::summary(const StoreSync::Plan &plan, int languages) {
+    int deletions = 0;
+    int uploads = 0;
+    int reorders = 0;
+    for (const StoreSync::ShotChange &change : plan.shotChanges) {
+        deletions += int(change.deleteIDs.size());
+        uploads += int(change.uploads.size());
+        reorders += change.reorder ? 1 : 0;
+    }
+    QList<std::pair<QString, VeskColor>> items;
+    if (!plan.newLocales.isEmpty())
+        items.append({tr("새 언어 %1").arg(plan.newLocales.size()), VeskColor::ok});
+    if (!plan.changes.isEmpty())
+        items.append({tr("문구 %1").arg(plan.changes.size()), VeskColor::accent});
+    if (const int count = m_testFlight.draft().changeCount(); count != 0)
+        items.append({QStringLiteral("TestFlight ") + QString::number(count), VeskColor::accent});
+    if (deletions >= 1)
+        items.append({tr("스크린샷 지움 %1").arg(deletions), VeskColor::bad});
+    if (uploads >= 1)
+        items.append({tr("스크린샷 올림 %1").arg(uploads), VeskColor::ok});
+    if (reorders >= 1)
+        items.append({tr("순서 변경 %1").arg(reorders), VeskColor::inkSecondary});
+    if (plan.notes)
+        items.append({tr("심사 노트"), VeskColor::accent});
+    m_summaryTags.clear();
+    QList<QWidget *> tags;
+    for (const auto &[text, color] : std::as_const(items)) {
+        m_summaryTags << text;
+        tags << new VeskTag(text, color);
+    }
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    line->addWidget(WidgetBox::flow(nullptr, 6, tags), 1);
+    if (languages != 0)
+        line->addWidget(new VeskLabel(tr("언어 %1개").arg(languages), 11.5, QFont::Normal, VeskColor::inkTertiary), 0,
+                        Qt::AlignTop);
+    return row;
+}
+
+QWidget *StorePlanPanel::card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows) {
+    auto *surface = new VeskSurface(QMargins(12, 12, 12, 12), 10);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(new VeskLabel(title, 13, QFont::Bold, VeskColor::ink), 0, Qt::AlignBaseline);
+    if (detail) {
+        auto *second = new VeskLabel(*detail, 11.5, QFont::Normal, VeskColor::inkTertiary);
+        second->setElide(Qt::ElideRight);
+        header->addWidget(second, 1, Qt::AlignBaseline);
+    } else {
+        header->addStretch(1);
+    }
+    surface->contentLayout()->addLayout(header);
+    for (QWidget *row : rows)
+        surface->addContent(row);
+    return surface;
+}
+
+QWidget *StorePlanPanel::languageCard(const QString &locale, const StoreSync::Plan &plan) {
+    const QString shown = LanguageChoice::displayName(locale);
+    const std::optional<QString> name = shown == locale ? std::nullopt : std::optional<QString>(shown);
+    std::optional<QString> detail = name;
+    const StoreSync::NewLocale *added = nullptr;
+    for (const StoreSync::NewLocale &entry : plan.newLocales)
+        if (entry.locale == locale) {
+            added = &entry;
+            break;
+        }
+    if (isNewLocale(plan, locale))
+        detail = tr("%1 · 새로 추가").arg(name.value_or(locale));
+    QList<StoreSync::Change> changes;
+    for (const StoreSync::Change &change : plan.changes)
+        if (change.locale == locale)
+            changes << change;
+    QList<StoreSync::ShotChange> shotChanges;
+    for (const StoreSync::ShotChange &change : plan.shotChanges)
+        if (change.locale == locale)
+            shotChanges << change;
+    return card(locale, detail, languageContent(locale, added, changes, shotChanges));
+}
+
+QList<QWidget *> StorePlanPanel::languageContent(const QString &locale, const StoreSync::NewLocale *added,
+                                                 const QList<StoreSync::Change> &changes,
+                                                 const QList<StoreSync::ShotChange> &shotChanges) {
+    QList<QWidget *> rows;
+    if (added) {
+        for (StoreField field : allStoreFields()) {
+            const auto text = added->fields.constFind(field);
+            if (text == added->fields.constEnd())
+                continue;
+            rows << comparisonRow(locale + QStringLiteral(".new.") + storeFieldKey(field), storeFieldTitle(field),
+                                  QString(), *text, [this, locale] { m_controller.cancelAddedLocale(locale); });
+        }
+        if (added->fields.isEmpty())
+            rows << wrapped(tr("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다."), 11.5, VeskColor::inkTertiary);
+    }
+    for (const StoreSync::Change &change : changes)
+        rows << comparisonRow(change.key(), storeFieldTitle(change.field), change.oldValue, change.newValue,
+                              [this, locale = change.locale, field = change.field] {
+                                  std::optional<StoreDraft> draft = m_controller.currentDraft();
+                                  if (!draft)
+                                      return;
+                                  draft->revertText(locale, field);
+                                  m_controller.saveDraft(*draft);
+                              });
+    for (const StoreSync::ShotChange &change : shotChanges)
+        rows << shotChangeRow(change);
+    return rows;
+}
+
+QWidget *StorePlanPanel::shotChangeRow(const StoreSync::ShotChange &change) {
+    const StoreDisplayType type = StoreDisplayType::lookup(change.displayType);
+    const QList<StoreScreenshot> remote =
+        m_controller.snapshot() ? m_controller.remoteShots(change.locale, change.displayType) : QList<StoreScreenshot>();
+    StorePlanThumbs::Lookup lookup;
+    for (const StoreScreenshot &shot : remote)
+        lookup.insert(shot.id, shot);
+    const double aspect = StorePlanThumbs::displayAspect(type);
+    const int height = StorePlanThumbs::height(aspect);
+
+    auto *row = new QWidget;
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    QList<QWidget *> tags;
+    auto *title = new VeskLabel(tr("스크린샷 · %1").arg(type.title), 12, QFont::DemiBold, VeskColor::ink);
+    title->setElide(Qt::ElideRight);
+    if (!change.deleteIDs.isEmpty())
+        tags << new VeskTag(tr("지움 %1").arg(change.deleteIDs.size()), VeskColor::bad);
+    if (!change.uploads.isEmpty())
+        tags << new VeskTag(tr("올림 %1").arg(change.uploads.size()), VeskColor::ok);
+    if (change.reorder)
+        tags << new VeskTag(tr("순서 변경"), VeskColor::inkSecondary);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(title);
+    for (QWidget *tag : tags)
+        header->addWidget(tag);
+    header->addStretch(1);
+    header->addWidget(new VeskLabel(tr("%1장 → %2장").arg(remote.size()).arg(change.items.size()), 11, QFont::Normal,
+                                    VeskColor::inkTertiary));
+    header->addWidget(revertButton([this, locale = change.locale, displayType = change.displayType] {
+        m_controller.revertShots(locale, displayType);
+    }));
+    column->addLayout(header);
+    column->addWidget(new VeskLabel(tr("적용 후 순서"), 11, QFont::DemiBold, VeskColor::inkSecondary));
+    if (change.items.isEmpty())
+        column->addWidget(new VeskLabel(tr("(스크린샷 없음)"), 11.5, QFont::Normal, VeskColor::inkTertiary));
+    else
+        column->addWidget(storePlanThumbStrip(StorePlanThumbs::afterApply(change, lookup), height, aspect, m_images));
+    if (!change.deleteIDs.isEmpty()) {
+        column->addWidget(new VeskLabel(tr("지울 장"), 11, QFont::DemiBold, VeskColor::bad));
+        column->addWidget(storePlanThumbStrip(StorePlanThumbs::removed(change, lookup), height, aspect, m_images));
+    }
+    return row;
+}
+
+QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
+                                       const QString &newText, std::function<void()> revert) {
+    auto *row = new StorePlanComparisonRow(id, title, oldText, newText, m_expanded.contains(id), !isBusy(),
+                                           std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
+    m_reverts << row->revertButton();
+    return row;
+}
+
+QWidget *StorePlanPanel::revertButton(std::function<void()> action) {
+    StorePlainButton *button = storePlanRevertButton(!isBusy(), std::move(action));
+    m_reverts << button;
+    return button;
+}
+
+void StorePlanPanel::testFlightCards(QVBoxLayout *into) {
+    for (const TFPlanSection &section : m_testFlight.planSections()) {
+        QList<QWidget *> rows;
+        for (const TFPlanSection::Item &item : section.items) {
+            if (const auto *change = std::get_if<TFPlanSection::Change>(&item)) {
+                rows << comparisonRow(change->id, change->label, change->from, change->to,
+                                      [this, id = change->id] { m_testFlight.discardPlanItems(id); });
+                continue;
+            }
+            const auto &info = std::get<TFPlanSection::Info>(item);
+            const VeskColor color = info.tone == TFPlanSection::Tone::added     ? VeskColor::ok
+                                    : info.tone == TFPlanSection::Tone::removed ? VeskColor::bad
+                                                                                : VeskColor::accent;
+            auto *detail = new VeskSelectableText(info.detail, 12, QFont::Normal, VeskColor::ink);
+            detail->setMaxLines(2);
+            auto *line = new QWidget;
+            auto *layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(8);
+            layout->addWidget(new VeskTag(info.label, color));
+            layout->addWidget(detail, 1);
+            layout->addWidget(revertButton([this, id = info.id] { m_testFlight.discardPlanItems(id); }));
+            rows << line;
+        }
+        into->addWidget(card(section.title, section.subtitle, rows));
+    }
+}
+
+void StorePlanPanel::refreshBusy() {
+    const bool busy = isBusy();
+    if (m_apply)
+        m_apply->setEnabled(!busy && !isEmpty() && problems().isEmpty());
+    // Discarding everything while a write runs would race it, as applying would.
+    if (m_discard)
+        m_discard->setEnabled(!busy);
+    for (const QPointer<QAbstractButton> &button : std::as_const(m_reverts))
+        if (button)
+            button->setEnabled(!busy);
+}
+
+void StorePlanPanel::toggleExpanded(const QString &rowID) {
+    if (!m_expanded.remove(rowID))
+        m_expanded.insert(rowID);
+    scheduleRebuild();
+}
+
+void StorePlanPanel::revertNotes() {
+    std::optional<StoreDraft> draft = m_controller.currentDraft();
+    if (!draft)
+        return;
+    draft->editedNotes.reset();
+    m_controller.saveDraft(*draft);
+}
+
+void StorePlanPanel::applyAll() {
+    if (isBusy() || isEmpty() || !problems().isEmpty())
+        return;
+    emit closeRequested();
+    runApply(&m_controller, &m_testFlight, currentPlan(), this);
+}
+
+bool StorePlanPanel::sendsTestFlight(const ApplyTarget &start, const ApplyTarget &now,
+                                     const std::optional<StoreSync::Plan> &left, int testFlightChanges) {
+    return start.appID && start == now && start.testFlightAppID == start.appID && left && !left->hasPendingItems()
+           && testFlightChanges != 0;
+}
+
+QCoro::Task<void> StorePlanPanel::runApply(QPointer<StoreReleaseController> store,
+                                           QPointer<TestFlightController> testFlight, StoreSync::Plan plan,
+                                           QPointer<StorePlanPanel> panel) {
+    // The TestFlight draft belongs to the app and key of this moment; after the store's wait it
+    // is sent only while both are still the ones chosen.
+    auto target = [&] {
+        return ApplyTarget{store->selectedAppID(), store->selectedKeyID(), testFlight->appID()};
+    };
+    const ApplyTarget start = target();
+    if (plan.hasPendingItems())
+        co_await store->apply();
+    // A store step that failed, or a listing that is gone, keeps TestFlight untouched.
+    if (store && testFlight && sendsTestFlight(start, target(), store->plan(), testFlight->draft().changeCount()))
+        co_await testFlight->apply();
+    if (panel)
+        emit panel->applyFinished();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "store/StoreSync.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QAbstractButton;
+class QScrollArea;
+class QVBoxLayout;
+class StorePreviewImages;
+class StoreReleaseController;
+class TestFlightController;
+class VeskFilledButton;
+class VeskOutlineButton;
+
+// Everything waiting to be sent for the version being edited: the texts, review notes,
+// screenshots and new languages of the draft against the last listing read, then the pending
+// TestFlight changes, with what blocks them; one button sends it all (the store first, then
+// TestFlight only once nothing of the store is left), each item can be reverted on its own.
+// It reads both controllers and redraws from them; the only state it keeps is which long rows
+// are unfolded.
+class StorePlanPanel : public QWidget {
+    Q_OBJECT
+public:
+    StorePlanPanel(StoreReleaseController &controller, TestFlightController &testFlight, StorePreviewImages &images,
+                   QWidget *parent = nullptr);
+
+    // The languages that get a card: the listing's own in its order, then new ones by code.
+    static QStringList planLocales(const StoreSync::Plan &plan, const StoreSnapshot *snapshot);
+    // The draft's plan, or the empty plan without draft or listing.
+    StoreSync::Plan currentPlan() const;
+    QStringList problems() const;
+    // Nothing of the store plan and no TestFlight change.
+    bool isEmpty() const;
+    bool isBusy() const;
+
+    // Whom an apply writes to: the store's app and key and the app TestFlight is set to.
+    struct ApplyTarget {
+        std::optional<QString> appID;
+        std::optional<QString> keyID;
+        std::optional<QString> testFlightAppID;
+        friend bool operator==(const ApplyTarget &, const ApplyTarget &) = default;
+    };
+    // After the store step: TestFlight changes go only to the app and key the apply started
+    // with, and only when the store plan exists and holds nothing more.
+    static bool sendsTestFlight(const ApplyTarget &start, const ApplyTarget &now,
+                                const std::optional<StoreSync::Plan> &left, int testFlightChanges);
+
+    // Sends the store plan, then the TestFlight draft: for the app and key of this moment only,
+    // and only when the store plan is then in and empty.
+    void applyAll();
+    void revertNotes();
+    void toggleExpanded(const QString &rowID);
+    const QSet<QString> &expanded() const { return m_expanded; }
+
+    // Built parts, for tests.
+    VeskFilledButton *applyButton() const { return m_apply; }
+    VeskOutlineButton *discardButton() const { return m_discard; }
+    QWidget *list() const { return m_listContent; }
+    bool showsEmptyState() const { return m_showsEmpty; }
+    const QStringList &summaryTags() const { return m_summaryTags; }
+
+signals:
+    // "적용" was pressed: the host closes the panel's popover.
+    void closeRequested();
+    // "모두 취소": the host asks and discards everything.
+    void discardAllRequested();
+    // The apply sequence this panel started has finished, whatever it sent.
+    void applyFinished();
+
+private:
+    static QCoro::Task<void> runApply(QPointer<StoreReleaseController> store, QPointer<TestFlightController> testFlight,
+                                      StoreSync::Plan plan, QPointer<StorePlanPanel> panel);
+    void scheduleRebuild();
+    void rebuild();
+    void refreshBusy();
+    QWidget *buildContent(const StoreSync::Plan &plan);
+    QWidget *summary(const StoreSync::Plan &plan, int languages);
+    QWidget *card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows);
+    QWidget *languageCard(const QString &locale, const StoreSync::Plan &plan);
+    QList<QWidget *> languageContent(const QString &locale, const StoreSync::NewLocale *added,
+                                     const QList<StoreSync::Change> &changes,
+                                     const QList<StoreSync::ShotChange> &shotChanges);
+    QWidget *shotChangeRow(const StoreSync::ShotChange &change);
+    QWidget *comparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
+                           std::function<void()> revert);
+    void testFlightCards(QVBoxLayout *into);
+    QWidget *revertButton(std::function<void()> action);
+
+    StoreReleaseController &m_controller;
+    TestFlightController &m_testFlight;
+    StorePreviewImages &m_images;
+    QSet<QString> m_expanded;
+    QVBoxLayout *m_body = nullptr;
+    QWidget *m_content = nullptr;
+    QWidget *m_listContent = nullptr;
+    VeskFilledButton *m_apply = nullptr;
+    VeskOutlineButton *m_discard = nullptr;
+    QList<QPointer<QAbstractButton>> m_reverts;
+    bool m_showsEmpty = false;
+    QStringList m_summaryTags;
+    bool m_rebuildQueued = false;
+};

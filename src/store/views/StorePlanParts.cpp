@@ -1,0 +1,462 @@
+#include "store/views/StorePlanParts.h"
+
+#include "base/TextRules.h"
+#include "kit/VeskTextScale.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreWordDiff.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StorePreviewImage.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskSidewaysScroll.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString colorCss(const QColor &color) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF(), 'f', 3));
+}
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// A box of one side: its label, its text, a tinted fill and a bar along the leading edge.
+class StoreSideBox : public QWidget {
+public:
+    StoreSideBox(const QString &label, VeskColor color, QWidget *body, QWidget *parent = nullptr)
+        : QWidget(parent), m_color(color) {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 7, 10, 7);
+        row->setSpacing(8);
+        auto *name = new VeskLabel(label, 10.5, QFont::Bold, color);
+        // The label column grows with the text size, so "이전" and "이후" stay whole.
+        VeskStyle::follow(name, [name] { name->setFixedWidth(VeskTextScale::scaledHeight(30)); });
+        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row->addWidget(name, 0, Qt::AlignTop);
+        row->addWidget(body, 1);
+        VeskStyle::follow(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(VeskStyle::rounded(QRectF(rect()), 7), VeskPalette::resolve(m_color, 0.08));
+        painter.fillPath(VeskStyle::rounded(QRectF(0, 0, 3, height()), 1.5), VeskPalette::resolve(m_color, 0.7));
+    }
+
+private:
+    VeskColor m_color;
+};
+
+// The marks drawn over a thumbnail's preview: border, position, "새로" and the delete cross.
+class StoreThumbMarks : public QWidget {
+public:
+    StoreThumbMarks(const StorePlanThumb &thumb, QString number, QString newText, QWidget *parent)
+        : QWidget(parent), m_kind(thumb.kind), m_number(std::move(number)), m_newText(std::move(newText)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        VeskStyle::markLayer(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        using Kind = StorePlanThumb::Kind;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double line = m_kind == Kind::existing ? 1 : 2;
+        const QColor stroke = m_kind == Kind::existing ? VeskPalette::hairline()
+                              : m_kind == Kind::added  ? VeskPalette::ok()
+                                                       : VeskPalette::bad();
+        QPen pen(stroke, line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 6));
+        const QFont font = VeskFont::scaled(9.5, QFont::Bold);
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        QRectF numberBadge;
+        if (!m_number.isEmpty()) {
+            const QRectF badge(4, 4, metrics.horizontalAdvance(m_number) + 8, 15);
+            numberBadge = badge;
+            painter.setPen(Qt::NoPen);
+            painter.fillPath(VeskStyle::rounded(badge, 4), QColor(0, 0, 0, 191));
+            painter.setPen(Qt::white);
+            painter.drawText(badge, Qt::AlignCenter, m_number);
+        }
+        if (m_kind == Kind::added) {
+            const QString &text = m_newText;
+            const double w = metrics.horizontalAdvance(text) + 10;
+            QRectF badge(width() - 4 - w, 4, w, 15);
+            // A narrow thumbnail has no room for both marks side by side.
+            if (badge.intersects(numberBadge))
+                badge.moveTop(numberBadge.bottom() + 2);
+            painter.fillPath(VeskStyle::rounded(badge, 4), VeskPalette::ok());
+            painter.setPen(Qt::white);
+            painter.drawText(badge, Qt::AlignCenter, text);
+        }
+        if (m_kind == Kind::removed) {
+            const double side = 18 * 1.15;
+            VeskSymbol::paint(painter, QStringLiteral("xmark"),
+                              QRectF((width() - side) / 2, (height() - side) / 2, side, side), VeskPalette::bad(),
+                              QFont::Bold);
+        }
+    }
+
+private:
+    StorePlanThumb::Kind m_kind;
+    QString m_number;
+    QString m_newText;
+};
+
+// A file name under a thumbnail, cut in the middle; red and struck through when deleted.
+class StoreThumbCaption : public QWidget {
+public:
+    StoreThumbCaption(QString text, bool removed, QWidget *parent = nullptr)
+        : QWidget(parent), m_text(std::move(text)), m_removed(removed) {
+        VeskStyle::follow(this);
+    }
+    QSize sizeHint() const override { return {width(), int(std::ceil(QFontMetricsF(captionFont()).height()))}; }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        const QFont font = captionFont();
+        painter.setFont(font);
+        painter.setPen(m_removed ? VeskPalette::bad() : VeskPalette::inkSecondary());
+        painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignVCenter,
+                         QFontMetrics(font).elidedText(m_text, Qt::ElideMiddle, width()));
+    }
+
+private:
+    QFont captionFont() const {
+        QFont font = VeskFont::scaled(9.5, QFont::Normal, true);
+        font.setStrikeOut(m_removed);
+        return font;
+    }
+    QString m_text;
+    bool m_removed;
+};
+
+StorePlanThumb remoteThumb(const QString &id, const StorePlanThumbs::Lookup &lookup) {
+    StorePlanThumb thumb;
+    thumb.id = id;
+    thumb.name = id;
+    if (const auto found = lookup.constFind(id); found != lookup.constEnd()) {
+        StoreShotRow row{StoreShotItem::remote(id), *found, std::nullopt};
+        thumb.url = row.imageURL();
+        thumb.name = found->fileName;
+    }
+    return thumb;
+}
+
+} // namespace
+
+// ---- Plain button -------------------------------------------------------------------------------
+
+StorePlainButton::StorePlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight,
+                                   VeskTint color, QWidget *parent)
+    : QAbstractButton(parent), m_symbol(symbol), m_points(points), m_weight(weight), m_color(std::move(color)) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+QFont StorePlainButton::labelFont() const { return VeskFont::scaled(m_points, m_weight); }
+
+QSize StorePlainButton::sizeHint() const {
+    const QFontMetricsF metrics(labelFont());
+    double width = metrics.horizontalAdvance(text());
+    if (!m_symbol.isEmpty())
+        width += VeskSymbol::sideFor(m_points) + 4;
+    return {int(std::ceil(width)) + 2, int(std::ceil(metrics.height())) + 4};
+}
+
+void StorePlainButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor color = m_color.resolve();
+    if (!isEnabled())
+        color.setAlphaF(color.alphaF() * 0.4);
+    else if (isDown())
+        color.setAlphaF(color.alphaF() * 0.6);
+    double x = 1;
+    if (!m_symbol.isEmpty()) {
+        const double side = VeskSymbol::sideFor(m_points);
+        VeskSymbol::paint(painter, m_symbol, QRectF(x, (height() - side) / 2, side, side), color, m_weight);
+        x += side + 4;
+    }
+    painter.setFont(labelFont());
+    painter.setPen(color);
+    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> action) {
+    auto *button = new StorePlainButton(StorePlanComparisonRow::tr("되돌리기"), QStringLiteral("arrow.uturn.backward"),
+                                        11.5, QFont::DemiBold, VeskColor::inkSecondary);
+    button->setEnabled(enabled);
+    button->setToolTip(StorePlanComparisonRow::tr("이 변경만 취소합니다"));
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });
+    return button;
+}
+
+// ---- Marked text --------------------------------------------------------------------------------
+
+StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent)
+    : QLabel(parent), m_runs(std::move(runs)), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    VeskTextSelection::apply(this);
+    VeskStyle::follow(this, [this] { restyle(); });
+}
+
+QString StoreMarkedText::plainText() const {
+    if (m_runs.isEmpty())
+        return tr("(비어 있음)");
+    QString text = m_elided ? QStringLiteral("…\n") : QString();
+    for (const Run &run : m_runs)
+        text += run.text;
+    return text;
+}
+
+void StoreMarkedText::restyle() {
+    setFont(VeskFont::scaled(12));
+    const QColor side = VeskPalette::resolve(m_sideColor);
+    VeskStyle::setTextColor(this, m_runs.isEmpty() ? VeskPalette::inkTertiary() : VeskPalette::ink());
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    if (m_runs.isEmpty()) {
+        html += escaped(tr("(비어 있음)"));
+    } else {
+        if (m_elided)
+            html += QStringLiteral("<span style=\"color:%1\">…</span><br>").arg(colorCss(VeskPalette::inkTertiary()));
+        for (const Run &run : m_runs) {
+            if (!run.changed) {
+                html += escaped(run.text);
+                continue;
+            }
+            QColor fill = side;
+            fill.setAlphaF(0.22);
+            html += QStringLiteral("<span style=\"background-color:%1;color:%2;font-weight:700;%3\">%4</span>")
+                        .arg(colorCss(fill), colorCss(side),
+                             m_oldSide ? QStringLiteral("text-decoration:line-through;") : QString(), escaped(run.text));
+        }
+    }
+    html += QStringLiteral("</span>");
+    setText(html);
+    updateGeometry();
+}
+
+void StoreMarkedText::setMaxLines(int lines) {
+    m_maxLines = lines;
+    updateGeometry();
+}
+
+int StoreMarkedText::limitedHeight(int width) const {
+    const QMargins margins = contentsMargins();
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    document.setHtml(text());
+    document.setTextWidth(std::max(1, width - margins.left() - margins.right()));
+    document.size(); // lays the document out, so its blocks have lines
+    double height = 0;
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid() && lines < m_maxLines; block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount() && lines < m_maxLines; ++i, ++lines)
+            height += layout->lineAt(i).height();
+    }
+    return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
+
+int StoreMarkedText::heightForWidth(int width) const {
+    const int full = QLabel::heightForWidth(width);
+    return m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+}
+
+QSize StoreMarkedText::sizeHint() const {
+    QSize hint = QLabel::sizeHint();
+    if (m_maxLines > 0)
+        hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
+    return hint;
+}
+
+QSize StoreMarkedText::minimumSizeHint() const {
+    QSize hint = QLabel::minimumSizeHint();
+    if (m_maxLines > 0)
+        hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));
+    return hint;
+}
+
+// ---- Comparison row -----------------------------------------------------------------------------
+
+StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText,
+                                               const QString &newText, bool expanded, bool revertEnabled,
+                                               std::function<void()> revert,
+                                               std::function<void(const QString &)> toggle, QWidget *parent)
+    : QWidget(parent), m_id(id), m_expanded(expanded) {
+    const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(oldText, newText);
+    m_places = StoreWordDiff::changedPlaces(comparison);
+    m_long = StoreWordDiff::isLong(oldText, newText);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    auto *titleLabel = new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink);
+    titleLabel->setElide(Qt::ElideRight);
+    header->addWidget(titleLabel, 0);
+    auto *counts = new VeskLabel(
+        tr("%1자 → %2자").arg(TextRules::graphemeCount(oldText)).arg(TextRules::graphemeCount(newText)), 11,
+        QFont::Normal, VeskColor::inkTertiary);
+    header->addWidget(counts);
+    if (m_places >= 1)
+        header->addWidget(new VeskTag(tr("바뀐 곳 %1").arg(m_places), VeskColor::orange));
+    header->addStretch(1);
+    if (m_long) {
+        auto *button = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
+                                            VeskColor::accent);
+        connect(button, &QAbstractButton::clicked, this, [toggle, id] { toggle(id); });
+        m_toggle = button;
+        header->addWidget(button);
+    }
+    m_revert = storePlanRevertButton(revertEnabled, std::move(revert));
+    header->addWidget(m_revert);
+    column->addLayout(header);
+
+    StoreWordDiff::Start start;
+    if (!expanded)
+        start = StoreWordDiff::collapsedStart(comparison);
+    auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide) {
+        QList<StoreMarkedText::Run> runs;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from))
+            runs << StoreMarkedText::Run{run.text, run.changed};
+        auto *body = new StoreMarkedText(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok);
+        if (!expanded)
+            body->setMaxLines(4);
+        return body;
+    };
+    m_oldBody = side(comparison.oldTokens, comparison.oldChanged, start.oldStart, true);
+    m_newBody = side(comparison.newTokens, comparison.newChanged, start.newStart, false);
+    column->addWidget(new StoreSideBox(tr("이전"), VeskColor::bad, m_oldBody));
+    column->addWidget(new StoreSideBox(tr("이후"), VeskColor::ok, m_newBody));
+}
+
+// ---- Thumbnails ---------------------------------------------------------------------------------
+
+namespace StorePlanThumbs {
+
+QList<StorePlanThumb> afterApply(const StoreSync::ShotChange &change, const Lookup &lookup) {
+    QList<StorePlanThumb> thumbs;
+    for (int i = 0; i < change.items.size(); ++i) {
+        const StoreShotItem &item = change.items.at(i);
+        StorePlanThumb thumb;
+        if (const StoreShotItem::Local *local = item.localFile()) {
+            thumb = StorePlanThumb{local->path, QUrl::fromLocalFile(local->path), local->fileName, std::nullopt,
+                                   StorePlanThumb::Kind::added};
+        } else {
+            thumb = remoteThumb(item.remoteID(), lookup);
+            thumb.kind = StorePlanThumb::Kind::existing;
+        }
+        thumb.number = i + 1;
+        thumbs << thumb;
+    }
+    return thumbs;
+}
+
+QList<StorePlanThumb> removed(const StoreSync::ShotChange &change, const Lookup &lookup) {
+    QList<StorePlanThumb> thumbs;
+    for (const QString &id : change.deleteIDs) {
+        StorePlanThumb thumb = remoteThumb(id, lookup);
+        thumb.kind = StorePlanThumb::Kind::removed;
+        thumbs << thumb;
+    }
+    return thumbs;
+}
+
+double displayAspect(const StoreDisplayType &type) {
+    if (type.sizes.isEmpty() || type.sizes.first().height <= 0)
+        return 1.6;
+    return double(type.sizes.first().width) / double(type.sizes.first().height);
+}
+
+int height(double displayAspect) { return displayAspect < 1 ? 110 : 64; }
+
+} // namespace StorePlanThumbs
+
+StorePlanThumbView::StorePlanThumbView(StorePlanThumb thumb, int height, double displayAspect,
+                                       StorePreviewImages &images, QWidget *parent)
+    : QWidget(parent), m_thumb(std::move(thumb)), m_height(height), m_aspect(displayAspect), m_images(images) {
+    setToolTip(m_thumb.name.toHtmlEscaped());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    m_frame = new QWidget;
+    m_preview = new StorePreviewImage(m_thumb.url.value_or(QUrl()), displayAspect, &images, m_frame);
+    if (m_thumb.kind == StorePlanThumb::Kind::removed) {
+        auto *dim = new QGraphicsOpacityEffect(m_preview);
+        dim->setOpacity(0.45);
+        m_preview->setGraphicsEffect(dim);
+    }
+    m_marks = new StoreThumbMarks(m_thumb, numberText(), tr("새로"), m_frame);
+    column->addWidget(m_frame, 0, Qt::AlignHCenter);
+    m_caption = new StoreThumbCaption(m_thumb.name, m_thumb.kind == StorePlanThumb::Kind::removed);
+    column->addWidget(m_caption, 0, Qt::AlignHCenter);
+    resizePreview();
+    if (m_thumb.url)
+        connect(&images, &StorePreviewImages::loaded, this, [this](const QUrl &url) {
+            if (m_thumb.url && url == *m_thumb.url)
+                resizePreview();
+        });
+}
+
+QString StorePlanThumbView::numberText() const {
+    return m_thumb.number ? QString::asprintf("%02d", *m_thumb.number) : QString();
+}
+
+int StorePlanThumbView::thumbWidth() const {
+    const std::optional<double> known = m_thumb.url ? m_images.aspect(*m_thumb.url) : std::nullopt;
+    return std::max(1, int(std::lround(known.value_or(m_aspect) * m_height)));
+}
+
+void StorePlanThumbView::resizePreview() {
+    const int width = thumbWidth();
+    m_frame->setFixedSize(width, m_height);
+    m_preview->setGeometry(0, 0, width, m_height);
+    m_marks->setGeometry(0, 0, width, m_height);
+    m_marks->raise();
+    m_caption->setFixedWidth(width);
+}
+
+QWidget *storePlanThumbStrip(const QList<StorePlanThumb> &thumbs, int height, double displayAspect,
+                             StorePreviewImages &images) {
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(8);
+    for (const StorePlanThumb &thumb : thumbs)
+        row->addWidget(new StorePlanThumbView(thumb, height, displayAspect, images), 0, Qt::AlignTop);
+    row->addStretch(1);
+    return new VeskSidewaysScroll(content);
+}

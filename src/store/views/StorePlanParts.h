@@ -1,0 +1,149 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+#include "store/StoreListing.h"
+#include "store/StoreSync.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class StorePreviewImage;
+class StorePreviewImages;
+
+// A borderless text button with an optional symbol before the text (a row's "되돌리기", a
+// "전체 보기" toggle); faded when disabled.
+class StorePlainButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    StorePlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight, VeskTint color,
+                     QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont labelFont() const;
+
+    QString m_symbol;
+    double m_points;
+    QFont::Weight m_weight;
+    VeskTint m_color;
+};
+
+// One side of a before/after comparison: the side's text with its changed words on a tinted,
+// bold background (struck through on the old side), or "(비어 있음)" for an empty text; at most
+// maxLines lines while folded. The texts come from the listing, so they are always escaped.
+class StoreMarkedText : public QLabel {
+    Q_OBJECT
+public:
+    struct Run {
+        QString text;
+        bool changed = false;
+    };
+    StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent = nullptr);
+    void setMaxLines(int lines);
+    // The text as shown, without marks.
+    QString plainText() const;
+    bool isEmptyText() const { return m_runs.isEmpty(); }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void restyle();
+    int limitedHeight(int width) const;
+
+    QList<Run> m_runs;
+    bool m_elided;
+    bool m_oldSide;
+    VeskColor m_sideColor;
+    int m_maxLines = 0;
+};
+
+// A plan row that compares an old and a new text word by word: title, character counts, the
+// number of changed places, a fold toggle for long texts, the revert button and the two boxes.
+class StorePlanComparisonRow : public QWidget {
+    Q_OBJECT
+public:
+    StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
+                           bool expanded, bool revertEnabled, std::function<void()> revert,
+                           std::function<void(const QString &)> toggle, QWidget *parent = nullptr);
+    const QString &id() const { return m_id; }
+    int changedPlaces() const { return m_places; }
+    bool isLong() const { return m_long; }
+    bool isExpanded() const { return m_expanded; }
+    QAbstractButton *toggleButton() const { return m_toggle; }
+    QAbstractButton *revertButton() const { return m_revert; }
+    StoreMarkedText *oldBody() const { return m_oldBody; }
+    StoreMarkedText *newBody() const { return m_newBody; }
+
+private:
+    QString m_id;
+    int m_places = 0;
+    bool m_long = false;
+    bool m_expanded = false;
+    QAbstractButton *m_toggle = nullptr;
+    QAbstractButton *m_revert = nullptr;
+    StoreMarkedText *m_oldBody = nullptr;
+    StoreMarkedText *m_newBody = nullptr;
+};
+
+// The revert button every plan item shows; it runs the item's action at once.
+StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> action);
+
+// One screenshot of a set as it stands after the apply, or one the apply deletes.
+struct StorePlanThumb {
+    enum class Kind { existing, added, removed };
+    QString id;
+    std::optional<QUrl> url;
+    QString name;
+    std::optional<int> number;
+    Kind kind = Kind::existing;
+    friend bool operator==(const StorePlanThumb &, const StorePlanThumb &) = default;
+};
+
+namespace StorePlanThumbs {
+using Lookup = QHash<QString, StoreScreenshot>;
+QList<StorePlanThumb> afterApply(const StoreSync::ShotChange &change, const Lookup &lookup);
+QList<StorePlanThumb> removed(const StoreSync::ShotChange &change, const Lookup &lookup);
+// Width ÷ height of the display type's first size; 1.6 without sizes.
+double displayAspect(const StoreDisplayType &type);
+// Portrait sets get taller thumbnails; not scaled with the text.
+int height(double displayAspect);
+} // namespace StorePlanThumbs
+
+// One thumbnail: the preview with its border and marks, and the file name under it.
+class StorePlanThumbView : public QWidget {
+    Q_OBJECT
+public:
+    StorePlanThumbView(StorePlanThumb thumb, int height, double displayAspect, StorePreviewImages &images,
+                       QWidget *parent = nullptr);
+    const StorePlanThumb &thumb() const { return m_thumb; }
+    int thumbWidth() const;
+    QString numberText() const;
+
+private:
+    void resizePreview();
+
+    StorePlanThumb m_thumb;
+    int m_height;
+    double m_aspect;
+    StorePreviewImages &m_images;
+    QWidget *m_frame = nullptr;
+    StorePreviewImage *m_preview = nullptr;
+    QWidget *m_marks = nullptr;
+    QWidget *m_caption = nullptr;
+};
+
+// The thumbnails side by side, scrolling sideways without bars.
+QWidget *storePlanThumbStrip(const QList<StorePlanThumb> &thumbs, int height, double displayAspect,
+                             StorePreviewImages &images);

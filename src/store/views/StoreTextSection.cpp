@@ -1,0 +1,446 @@
+#include "store/views/StoreTextSection.h"
+
+#include "store/StoreReleaseController.h"
+#include "store/StoreRules.h"
+#include "store/views/StoreFieldEditor.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbolButton.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using TextMode = StoreReleaseController::TextMode;
+
+// The fields of the by-language pane's first column, in order; the description follows them or
+// stands on its own on a wide pane.
+const QList<StoreField> shortColumn{StoreField::subtitle,  StoreField::keywords,   StoreField::promotionalText,
+                                    StoreField::whatsNew,  StoreField::supportUrl, StoreField::marketingUrl};
+
+QScrollArea *pageScroll(QWidget *content) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+} // namespace
+
+// ---- Language row -------------------------------------------------------------------------------
+
+StoreLanguageRow::StoreLanguageRow(QString code, bool primary, bool added, std::function<void()> cancel,
+                                   QWidget *parent)
+    : QAbstractButton(parent), m_code(std::move(code)), m_added(added) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(6);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(1);
+    auto *name = new VeskLabel(LanguageChoice::displayName(m_code), 12.5, QFont::DemiBold, VeskColor::ink);
+    name->setElide(Qt::ElideRight);
+    names->addWidget(name);
+    auto *codeLabel = new VeskLabel(m_code, 10.5, QFont::Normal, VeskColor::inkTertiary);
+    codeLabel->setFontSpec(10.5, QFont::Normal, true);
+    codeLabel->setElide(Qt::ElideRight);
+    names->addWidget(codeLabel);
+    row->addLayout(names, 1);
+    if (primary)
+        row->addWidget(new VeskTag(tr("원문"), VeskColor::inkSecondary));
+    if (m_added) {
+        row->addWidget(new VeskTag(tr("새 언어"), VeskColor::accent));
+        m_cancel = VeskSymbolButton::make(QStringLiteral("xmark.circle.fill"), 13, QFont::Normal, true,
+                                          tr("추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)"),
+                                          std::move(cancel));
+        row->addWidget(m_cancel);
+    } else {
+        m_countHolder = new QWidget;
+        auto *holder = new QHBoxLayout(m_countHolder);
+        holder->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(m_countHolder);
+        setEditCount(0);
+    }
+    VeskStyle::follow(this);
+}
+
+void StoreLanguageRow::setSelected(bool selected) {
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void StoreLanguageRow::setEditCount(int count) {
+    if (!m_countHolder || m_count == count)
+        return;
+    m_count = count;
+    qDeleteAll(m_countHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (count >= 1)
+        m_countHolder->layout()->addWidget(new VeskTag(tr("수정함 %1").arg(count), VeskColor::orange));
+    m_countHolder->setVisible(count >= 1);
+}
+
+QSize StoreLanguageRow::sizeHint() const { return layout()->sizeHint(); }
+
+void StoreLanguageRow::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 9),
+                             m_selected ? VeskPalette::sunken() : VeskPalette::surface(),
+                             m_selected ? VeskPalette::hairlineStrong() : VeskPalette::hairline(), 1);
+}
+
+// ---- Text section -------------------------------------------------------------------------------
+
+StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(buildSidebar(), 0);
+    row->addWidget(buildPane(), 1);
+    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreTextSection::redraw);
+    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreTextSection::redraw);
+    connect(&controller, &StoreReleaseController::sectionChanged, this, &StoreTextSection::redraw);
+    redraw();
+}
+
+const QStringList &StoreTextSection::appStoreLocales() {
+    static const QStringList codes = QStringLiteral(
+        "ar-SA ca zh-Hans zh-Hant hr cs da nl-NL en-AU en-CA en-GB en-US fi fr-FR fr-CA de-DE el he hi hu id it ja ko ms "
+        "no pl pt-BR pt-PT ro ru sk es-MX es-ES sv th tr uk vi").split(QLatin1Char(' '));
+    return codes;
+}
+
+int StoreTextSection::gridColumns(StoreField field, int width) {
+    if (storeFieldIsLongText(field)) {
+        const int minimum = field == StoreField::promotionalText ? 300 : 360;
+        return std::max(1, (width + 16) / (minimum + 16));
+    }
+    return width >= 760 ? 2 : 1;
+}
+
+QStringList StoreTextSection::locales() const {
+    QStringList codes;
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (snapshot)
+        for (const StoreLocale &localization : snapshot->localizations)
+            codes << localization.locale;
+    if (const std::optional<StoreDraft> draft = m_controller.currentDraft(); draft && draft->addedLocales)
+        for (const QString &code : *draft->addedLocales)
+            if (!snapshot || !snapshot->localization(code))
+                codes << code;
+    return codes;
+}
+
+QString StoreTextSection::currentLocale() const {
+    if (m_controller.selectedLocale())
+        return *m_controller.selectedLocale();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    return snapshot && !snapshot->localizations.isEmpty() ? snapshot->localizations.first().locale : QString();
+}
+
+QString StoreTextSection::primaryLocale() const {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (!snapshot)
+        return {};
+    if (!snapshot->app.primaryLocale.isEmpty())
+        return snapshot->app.primaryLocale;
+    return snapshot->localizations.isEmpty() ? QString() : snapshot->localizations.first().locale;
+}
+
+bool StoreTextSection::isLocked(StoreField field) const {
+    if (field == StoreField::promotionalText)
+        return false;
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    return !snapshot || !StoreRules::isSubmittable(snapshot->version.state);
+}
+
+bool StoreTextSection::canAddLanguage() const { return m_controller.currentDraft() && !isLocked(StoreField::subtitle); }
+
+StoreFieldEditor *StoreTextSection::editor(const QString &locale, StoreField field) const {
+    for (StoreFieldEditor *editor : m_editors)
+        if (editor->locale() == locale && editor->field() == field)
+            return editor;
+    return nullptr;
+}
+
+QWidget *StoreTextSection::buildSidebar() {
+    auto *sidebar = new QWidget;
+    sidebar->setFixedWidth(250);
+    auto *column = new QVBoxLayout(sidebar);
+    column->setContentsMargins(22, 0, 0, 0);
+    column->setSpacing(8);
+    m_modeTabs = new VeskCapsuleTabs({tr("언어별"), tr("필드별")});
+    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
+        m_controller.setTextMode(index == 1 ? TextMode::byField : TextMode::byLanguage);
+    });
+    column->addWidget(m_modeTabs);
+    m_caption = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
+    m_caption->setContentsMargins(0, 4, 0, 0);
+    column->addWidget(m_caption);
+    auto *list = new QWidget;
+    m_rowList = new QVBoxLayout(list);
+    m_rowList->setContentsMargins(0, 0, 0, 0);
+    m_rowList->setSpacing(6);
+    m_rowList->addStretch(1);
+    column->addWidget(pageScroll(list), 1);
+    m_add = VeskOutlineButton::make(tr("언어 추가…"), QStringLiteral("plus"), false, 30, false, QString(),
+                                    [this] { openAddLanguage(); });
+    m_add->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(m_add);
+    return sidebar;
+}
+
+QWidget *StoreTextSection::buildPane() {
+    m_pane = new QWidget;
+    m_pane->installEventFilter(this);
+    auto *column = new QVBoxLayout(m_pane);
+    column->setContentsMargins(22, 0, 22, 0);
+    column->setSpacing(10);
+    m_noticeHolder = new QVBoxLayout;
+    m_noticeHolder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_noticeHolder);
+    m_modes = new QStackedWidget;
+    column->addWidget(m_modes, 1);
+
+    auto *languageContent = new QWidget;
+    auto *languageRow = new QHBoxLayout(languageContent);
+    languageRow->setContentsMargins(0, 0, 0, 142);
+    languageRow->setSpacing(18);
+    m_languageLeft = new QWidget;
+    auto *left = new QVBoxLayout(m_languageLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(16);
+    m_languageRight = new QWidget;
+    auto *right = new QVBoxLayout(m_languageRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(16);
+    languageRow->addWidget(m_languageLeft, 1, Qt::AlignTop);
+    languageRow->addWidget(m_languageRight, 1, Qt::AlignTop);
+    m_modes->addWidget(pageScroll(languageContent));
+
+    auto *fieldPage = new QWidget;
+    auto *fieldColumn = new QVBoxLayout(fieldPage);
+    fieldColumn->setContentsMargins(0, 0, 0, 0);
+    fieldColumn->setSpacing(12);
+    m_fieldTabs = new VeskCapsuleTabs(fieldTitles());
+    connect(m_fieldTabs, &VeskCapsuleTabs::selectionChanged, this,
+            [this](int index) { m_controller.setSelectedField(allStoreFields().value(index)); });
+    fieldColumn->addWidget(m_fieldTabs, 0, Qt::AlignLeft);
+    auto *gridContent = new QWidget;
+    m_grid = new QGridLayout(gridContent);
+    m_grid->setContentsMargins(0, 0, 0, 142);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(16);
+    m_grid->setAlignment(Qt::AlignTop);
+    fieldColumn->addWidget(pageScroll(gridContent), 1);
+    m_modes->addWidget(fieldPage);
+    return m_pane;
+}
+
+QStringList StoreTextSection::fieldTitles() const {
+    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const QStringList codes = locales();
+    QStringList titles;
+    for (StoreField field : allStoreFields()) {
+        int count = 0;
+        if (draft)
+            for (const QString &code : codes)
+                count += draft->edits.value(code).contains(field) ? 1 : 0;
+        titles << (count >= 1 ? storeFieldTitle(field) + QLatin1Char(' ') + QString::number(count) : storeFieldTitle(field));
+    }
+    return titles;
+}
+
+StoreTextSection::Shape StoreTextSection::currentShape() const {
+    const TextMode mode = m_controller.textMode();
+    return Shape{mode, mode == TextMode::byLanguage ? currentLocale() : QString(),
+                 mode == TextMode::byField ? m_controller.selectedField() : StoreField::subtitle, locales(),
+                 isLocked(StoreField::subtitle)};
+}
+
+void StoreTextSection::redraw() {
+    const Shape shape = currentShape();
+    if (shape.locales != m_rowLocales)
+        rebuildRows();
+    if (shape != m_shape) {
+        m_shape = shape;
+        rebuildEditors();
+    } else {
+        for (StoreFieldEditor *editor : std::as_const(m_editors))
+            editor->refresh();
+    }
+    refreshSidebar();
+    refreshNotice();
+}
+
+void StoreTextSection::rebuildRows() {
+    m_rowLocales = locales();
+    // A row's own cancel button can start this: the old rows go once its click is over.
+    for (StoreLanguageRow *row : std::as_const(m_rows)) {
+        m_rowList->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    m_rows.clear();
+    const QString primary = primaryLocale();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    for (const QString &code : std::as_const(m_rowLocales)) {
+        const bool added = !snapshot || !snapshot->localization(code);
+        auto *row = new StoreLanguageRow(code, code == primary, added, [this, code] { m_controller.cancelAddedLocale(code); });
+        connect(row, &QAbstractButton::clicked, this, [this, code] {
+            m_controller.setSelectedLocale(code);
+            m_controller.setTextMode(TextMode::byLanguage);
+        });
+        m_rowList->insertWidget(m_rowList->count() - 1, row);
+        m_rows << row;
+    }
+}
+
+void StoreTextSection::refreshSidebar() {
+    const TextMode mode = m_controller.textMode();
+    m_modeTabs->setSelection(mode == TextMode::byField ? 1 : 0);
+    m_caption->setText(mode == TextMode::byLanguage ? tr("고칠 언어") : tr("누르면 그 언어의 모든 필드"));
+    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const QString current = currentLocale();
+    for (StoreLanguageRow *row : std::as_const(m_rows)) {
+        row->setSelected(mode == TextMode::byLanguage && row->code() == current);
+        row->setEditCount(draft ? int(draft->edits.value(row->code()).size()) : 0);
+    }
+    m_add->setEnabled(canAddLanguage());
+    m_add->setToolTip(isLocked(StoreField::subtitle)
+                          ? tr("이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.")
+                          : QString());
+    const QStringList titles = fieldTitles();
+    if (titles != m_fieldTabs->titles())
+        m_fieldTabs->setTitles(titles);
+    m_fieldTabs->setSelection(int(allStoreFields().indexOf(m_controller.selectedField())));
+}
+
+QString StoreTextSection::lockNoticeText() const { return m_noticeText; }
+
+void StoreTextSection::refreshNotice() {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const QString text = isLocked(StoreField::subtitle)
+                             ? tr("%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.")
+                                   .arg(snapshot ? snapshot->version.state.title() : QString())
+                             : QString();
+    if (text == m_noticeText)
+        return;
+    m_noticeText = text;
+    delete m_notice;
+    m_notice = nullptr;
+    if (!text.isEmpty()) {
+        m_notice = new VeskNotice(text, VeskTone::warn);
+        m_noticeHolder->addWidget(m_notice);
+    }
+}
+
+void StoreTextSection::rebuildEditors() {
+    for (StoreFieldEditor *editor : std::as_const(m_editors)) {
+        editor->hide();
+        editor->deleteLater();
+    }
+    m_editors.clear();
+    const Shape &shape = *m_shape;
+    if (shape.mode == TextMode::byLanguage) {
+        m_modes->setCurrentIndex(0);
+        for (StoreField field : shortColumn + QList<StoreField>{StoreField::description})
+            m_editors << new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
+    } else {
+        m_modes->setCurrentIndex(1);
+        for (const QString &code : shape.locales)
+            m_editors << new StoreFieldEditor(m_controller, code, shape.field, {isLocked(shape.field), true, true, {}});
+    }
+    m_twoColumns = false;
+    m_gridColumns = 0;
+    placeEditors();
+}
+
+void StoreTextSection::placeEditors() {
+    if (!m_shape)
+        return;
+    if (m_shape->mode == TextMode::byLanguage) {
+        const bool two = m_paneWidth >= 900;
+        auto *left = static_cast<QVBoxLayout *>(m_languageLeft->layout());
+        auto *right = static_cast<QVBoxLayout *>(m_languageRight->layout());
+        for (StoreFieldEditor *editor : std::as_const(m_editors)) {
+            const bool description = editor->field() == StoreField::description;
+            left->removeWidget(editor);
+            right->removeWidget(editor);
+            (description && two ? right : left)->addWidget(editor);
+            if (description)
+                editor->setTextHeight(two ? std::optional<int>(560) : std::nullopt);
+            editor->show();
+        }
+        m_languageRight->setVisible(two);
+        m_twoColumns = two;
+        return;
+    }
+    const int columns = gridColumns(m_shape->field, m_paneWidth);
+    for (StoreFieldEditor *editor : std::as_const(m_editors))
+        m_grid->removeWidget(editor);
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnStretch(column, 0);
+    for (int i = 0; i < m_editors.size(); ++i) {
+        m_grid->addWidget(m_editors.at(i), i / columns, i % columns, Qt::AlignTop);
+        m_editors.at(i)->show();
+    }
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnStretch(column, 1);
+    m_gridColumns = columns;
+}
+
+bool StoreTextSection::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_pane && event->type() == QEvent::Resize) {
+        m_paneWidth = m_pane->width();
+        const bool two = m_paneWidth >= 900;
+        const int columns = m_shape ? gridColumns(m_shape->field, m_paneWidth) : 1;
+        if (m_shape && ((m_shape->mode == TextMode::byLanguage && two != m_twoColumns)
+                        || (m_shape->mode == TextMode::byField && columns != m_gridColumns)))
+            placeEditors();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StoreTextSection::openAddLanguage() {
+    if (!canAddLanguage())
+        return;
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    QStringList sources;
+    if (snapshot)
+        for (const StoreLocale &localization : snapshot->localizations)
+            sources << localization.locale;
+    const QString primary = primaryLocale();
+    const QString note =
+        tr("고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 "
+           "만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.")
+            .arg(snapshot ? snapshot->app.name : QString());
+    m_sheet = new StoreAddLanguageSheet(
+        LanguageChoice::addable(appStoreLocales(), locales()), sources,
+        primary.isEmpty() ? std::nullopt : std::optional<QString>(primary), note,
+        [this](const QString &code, const std::optional<QString> &base) { m_controller.addLocale(code, base); }, this);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "store/StoreListing.h"
+#include "store/StoreReleaseController.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QGridLayout;
+class QStackedWidget;
+class QVBoxLayout;
+class StoreAddLanguageSheet;
+class StoreFieldEditor;
+class VeskCapsuleTabs;
+class VeskLabel;
+
+// A language of the text page's list: its name and code, "원문" for the app's primary
+// language, the number of edited fields, and for a language only the draft has, "새 언어" with
+// a button that takes it out again.
+class StoreLanguageRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    StoreLanguageRow(QString code, bool primary, bool added, std::function<void()> cancel, QWidget *parent = nullptr);
+    const QString &code() const { return m_code; }
+    bool isAdded() const { return m_added; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    void setEditCount(int count);
+    int editCount() const { return m_count; }
+    QAbstractButton *cancelButton() const { return m_cancel; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_code;
+    bool m_added;
+    bool m_selected = false;
+    int m_count = -1;
+    QWidget *m_countHolder = nullptr;
+    QAbstractButton *m_cancel = nullptr;
+};
+
+// The text page of the App Store editor: the listing texts of every language of the version,
+// by language (every field of one language) or by field (one field of every language), and
+// the languages that the draft adds. Mode, field and language live in the controller; the page
+// keeps only its measured width. Editors stay in place while the texts change and are made
+// anew only when what they show changes (language, field, mode, the language list, the lock).
+class StoreTextSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreTextSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+
+    // The languages App Store Connect offers, in its own order.
+    static const QStringList &appStoreLocales();
+    // Columns of the by-field grid for a field at a pane width.
+    static int gridColumns(StoreField field, int width);
+
+    QStringList locales() const;
+    QString currentLocale() const;
+    QString primaryLocale() const;
+    // App Store Connect takes no change of this field in the version's state.
+    bool isLocked(StoreField field) const;
+    bool canAddLanguage() const;
+
+    QList<StoreFieldEditor *> editors() const { return m_editors; }
+    StoreFieldEditor *editor(const QString &locale, StoreField field) const;
+    QList<StoreLanguageRow *> languageRows() const { return m_rows; }
+    QAbstractButton *addLanguageButton() const { return m_add; }
+    VeskCapsuleTabs *modeTabs() const { return m_modeTabs; }
+    VeskCapsuleTabs *fieldTabs() const { return m_fieldTabs; }
+    QString lockNoticeText() const;
+    int paneWidth() const { return m_paneWidth; }
+    // Whether the description stands in a column of its own.
+    bool showsTwoColumns() const { return m_twoColumns; }
+    int shownGridColumns() const { return m_gridColumns; }
+    StoreAddLanguageSheet *addLanguageSheet() const { return m_sheet; }
+    void openAddLanguage();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Shape {
+        StoreReleaseController::TextMode mode;
+        QString locale;
+        StoreField field;
+        QStringList locales;
+        bool locked;
+        friend bool operator==(const Shape &, const Shape &) = default;
+    };
+    QWidget *buildSidebar();
+    QWidget *buildPane();
+    Shape currentShape() const;
+    void redraw();
+    void rebuildRows();
+    void rebuildEditors();
+    void placeEditors();
+    void refreshSidebar();
+    void refreshNotice();
+    QStringList fieldTitles() const;
+
+    StoreReleaseController &m_controller;
+    std::optional<Shape> m_shape;
+    QStringList m_rowLocales;
+    QList<StoreLanguageRow *> m_rows;
+    QList<StoreFieldEditor *> m_editors;
+    VeskCapsuleTabs *m_modeTabs = nullptr;
+    VeskLabel *m_caption = nullptr;
+    QVBoxLayout *m_rowList = nullptr;
+    QAbstractButton *m_add = nullptr;
+    QWidget *m_pane = nullptr;
+    QVBoxLayout *m_noticeHolder = nullptr;
+    QWidget *m_notice = nullptr;
+    QString m_noticeText;
+    QStackedWidget *m_modes = nullptr;
+    QWidget *m_languageLeft = nullptr;
+    QWidget *m_languageRight = nullptr;
+    VeskCapsuleTabs *m_fieldTabs = nullptr;
+    QGridLayout *m_grid = nullptr;
+    int m_paneWidth = 0;
+    bool m_twoColumns = false;
+    int m_gridColumns = 1;
+    QPointer<StoreAddLanguageSheet> m_sheet;
+};

@@ -1,0 +1,215 @@
+#include "storeimages/StorePreviewImages.h"
+#include "store/views/StorePlanPanel.h"
+#include "store/views/StorePlanParts.h"
+#include "support/TestSupport.h"
+#include "support/store/StoreListingWorld.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString planKo = QStringLiteral("ko");
+const QString planEnUS = QStringLiteral("en-US");
+const QString planPhone = QStringLiteral("APP_IPHONE_67");
+
+struct PanelWorld {
+    StoreListingWorld world;
+    StorePreviewImages images;
+    std::unique_ptr<StorePlanPanel> panel;
+
+    PanelWorld() {
+        world.load();
+        panel = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
+        panel->resize(640, 900);
+        panel->show();
+    }
+    StoreReleaseController &c() { return *world.controller; }
+    QStringList rowIDs() const {
+        QStringList ids;
+        for (StorePlanComparisonRow *row : panel->findChildren<StorePlanComparisonRow *>())
+            if (row->isVisibleTo(panel.get()))
+                ids << row->id();
+        return ids;
+    }
+    StorePlanComparisonRow *row(const QString &id) const {
+        for (StorePlanComparisonRow *row : panel->findChildren<StorePlanComparisonRow *>())
+            if (row->id() == id && row->isVisibleTo(panel.get()))
+                return row;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST(StorePlanPanel, rowsAndSummaryFollowTheDraft) {
+    struct Case {
+        const char *name;
+        std::function<void(StoreListingWorld &)> edit;
+        QStringList rows;
+        QStringList tags;
+        bool empty;
+        bool applies;
+    };
+    const QList<Case> cases{
+        {"nothing", [](StoreListingWorld &) {}, {}, {}, true, false},
+        {"a text", [](StoreListingWorld &w) { w.controller->setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle); },
+         {QStringLiteral("en-US.subtitle")}, {QStringLiteral("문구 1")}, false, true},
+        {"the notes", [](StoreListingWorld &w) { w.controller->setNotes(QStringLiteral("new notes")); },
+         {QStringLiteral("notes")}, {QStringLiteral("심사 노트")}, false, true},
+        {"a new language",
+         [](StoreListingWorld &w) { w.controller->addLocale(QStringLiteral("ja"), planKo); },
+         {QStringLiteral("ja.new.subtitle"), QStringLiteral("ja.new.promotionalText"), QStringLiteral("ja.new.description"),
+          QStringLiteral("ja.new.keywords"), QStringLiteral("ja.new.supportUrl"), QStringLiteral("ja.new.marketingUrl")},
+         {QStringLiteral("새 언어 1")}, false, true},
+        {"a deleted screenshot",
+         [](StoreListingWorld &w) { w.controller->setShotRows({StoreShotItem::remote(QStringLiteral("S2"))}, planKo, planPhone); },
+         {}, {QStringLiteral("스크린샷 지움 1")}, false, true},
+        {"a reordered set",
+         [](StoreListingWorld &w) {
+             w.controller->setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                                       planKo, planPhone);
+         },
+         {}, {QStringLiteral("순서 변경 1")}, false, true},
+    };
+    for (const Case &c : cases) {
+        PanelWorld w;
+        c.edit(w.world);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->showsEmptyState() == c.empty && w.rowIDs() == c.rows; }))
+            << c.name << ": " << w.rowIDs().join(u' ').toStdString();
+        EXPECT_EQ(w.panel->summaryTags(), c.tags) << c.name;
+        EXPECT_EQ(w.panel->applyButton() && w.panel->applyButton()->isEnabled(), c.applies) << c.name;
+        if (!c.empty) {
+            EXPECT_TRUE(w.panel->discardButton()->isEnabled()) << c.name;
+        }
+    }
+}
+
+TEST(StorePlanPanel, aProblemKeepsApplyOffButNotDiscard) {
+    PanelWorld w;
+    w.c().setText(QString(31, QLatin1Char('a')), planKo, StoreField::subtitle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.panel->showsEmptyState(); }));
+    EXPECT_FALSE(w.panel->problems().isEmpty());
+    ASSERT_TRUE(w.panel->applyButton());
+    EXPECT_FALSE(w.panel->applyButton()->isEnabled());
+    EXPECT_TRUE(w.panel->discardButton()->isEnabled());
+    EXPECT_FALSE(w.panel->findChildren<VeskNotice *>().isEmpty());
+    QSignalSpy discard(w.panel.get(), &StorePlanPanel::discardAllRequested);
+    w.panel->discardButton()->click();
+    EXPECT_EQ(discard.size(), 1);
+}
+
+TEST(StorePlanPanel, languagesOfTheListingComeFirstThenNewOnesByCode) {
+    StoreSnapshot snapshot;
+    for (const char *code : {"en-US", "ko", "ja"})
+        snapshot.localizations << StoreLocale{QString::fromLatin1(code), {}, {}, {}};
+    StoreSync::Plan plan;
+    plan.changes << StoreSync::Change{QStringLiteral("ja"), StoreField::subtitle, {}, {}};
+    plan.shotChanges << StoreSync::ShotChange{QStringLiteral("fr-FR"), planPhone, {}, {}, {}, false, {}};
+    plan.newLocales << StoreSync::NewLocale{QStringLiteral("de-DE"), {}};
+    plan.changes << StoreSync::Change{planEnUS, StoreField::keywords, {}, {}};
+    EXPECT_EQ(StorePlanPanel::planLocales(plan, &snapshot),
+              (QStringList{planEnUS, QStringLiteral("ja"), QStringLiteral("de-DE"), QStringLiteral("fr-FR")}));
+    EXPECT_EQ(StorePlanPanel::planLocales(plan, nullptr),
+              (QStringList{QStringLiteral("de-DE"), planEnUS, QStringLiteral("fr-FR"), QStringLiteral("ja")}));
+}
+
+TEST(StorePlanPanel, whileTheStoreWritesNothingCanBeAppliedRevertedOrDiscarded) {
+    PanelWorld w;
+    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("en-US.subtitle")) != nullptr; }));
+    w.c().apply(); // the write is under way until the loop runs again
+    ASSERT_FALSE(w.c().busyAction().isEmpty());
+    EXPECT_FALSE(w.panel->applyButton()->isEnabled());
+    EXPECT_FALSE(w.panel->discardButton()->isEnabled());
+    EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->revertButton()->isEnabled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.c().busyAction().isEmpty() && w.panel->showsEmptyState(); }));
+    EXPECT_EQ(w.world.fake.problems(), QStringList());
+}
+
+TEST(StorePlanPanel, applyClosesThePopoverAndSendsTheStorePlan) {
+    PanelWorld w;
+    w.c().setNotes(QStringLiteral("new notes"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) != nullptr; }));
+    QSignalSpy closed(w.panel.get(), &StorePlanPanel::closeRequested);
+    QSignalSpy finished(w.panel.get(), &StorePlanPanel::applyFinished);
+    w.panel->applyButton()->click();
+    EXPECT_EQ(closed.size(), 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(w.world.fake.reviewDetail->value(QLatin1String("notes")).toString(), QStringLiteral("new notes"));
+    EXPECT_FALSE(w.c().currentDraft()->editedNotes);
+    EXPECT_EQ(w.world.fake.problems(), QStringList());
+}
+
+TEST(StorePlanPanel, testFlightChangesFollowOnlyAnEmptyStorePlanOfTheSameAppAndKey) {
+    using Target = StorePlanPanel::ApplyTarget;
+    const Target start{QStringLiteral("A1"), QStringLiteral("K1"), QStringLiteral("A1")};
+    const StoreSync::Plan done;
+    StoreSync::Plan left;
+    left.notes = QStringLiteral("still here");
+    struct Case {
+        const char *name;
+        Target now;
+        std::optional<StoreSync::Plan> plan;
+        int changes;
+        bool sends;
+    };
+    const QList<Case> cases{
+        {"store done", start, done, 3, true},
+        {"nothing for TestFlight", start, done, 0, false},
+        {"store step failed", start, left, 3, false},
+        {"no listing any more", start, std::nullopt, 3, false},
+        {"another app", {QStringLiteral("A2"), QStringLiteral("K1"), QStringLiteral("A2")}, done, 3, false},
+        {"another key", {QStringLiteral("A1"), QStringLiteral("K2"), QStringLiteral("A1")}, done, 3, false},
+        {"TestFlight on another app", {QStringLiteral("A1"), QStringLiteral("K1"), QStringLiteral("A2")}, done, 3, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StorePlanPanel::sendsTestFlight(start, c.now, c.plan, c.changes), c.sends) << c.name;
+    const Target unset{QStringLiteral("A1"), QStringLiteral("K1"), std::nullopt};
+    EXPECT_FALSE(StorePlanPanel::sendsTestFlight(unset, unset, done, 3));
+}
+
+TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
+    PanelWorld w;
+    QString description;
+    for (int i = 1; i <= 12; ++i)
+        description += QStringLiteral("line %1\n").arg(i);
+    w.c().setText(description, planKo, StoreField::description);
+    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    const QString longRow = QStringLiteral("ko.description");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(QStringLiteral("en-US.subtitle")); }));
+    ASSERT_TRUE(w.row(longRow)->toggleButton());
+    EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->toggleButton());
+    w.row(longRow)->toggleButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(longRow)->isExpanded(); }));
+
+    w.row(QStringLiteral("en-US.subtitle"))->revertButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rowIDs() == QStringList{longRow}; }));
+    EXPECT_FALSE(w.c().currentDraft()->edits.contains(planEnUS));
+    EXPECT_TRUE(w.row(longRow)->isExpanded()); // unfolded rows stay unfolded while the panel is shown
+}
+
+TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
+    PanelWorld w;
+    w.c().addLocale(QStringLiteral("ja"), std::nullopt);
+    w.c().addLocale(QStringLiteral("qq-ZZ"), std::nullopt); // a code without a name for people
+    auto labels = [&] {
+        QStringList texts;
+        for (VeskLabel *label : w.panel->findChildren<VeskLabel *>())
+            if (label->isVisibleTo(w.panel.get()))
+                texts << label->text();
+        return texts;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return labels().contains(QStringLiteral("qq-ZZ · 새로 추가")); }));
+    EXPECT_TRUE(labels().contains(QStringLiteral("日本語 · 새로 추가")));
+    // Both are empty: each card says so instead of listing fields.
+    EXPECT_EQ(labels().count(QStringLiteral("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.")), 2);
+    EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("새 언어 2")});
+}

@@ -1,0 +1,220 @@
+#include "store/views/StoreFieldEditor.h"
+#include "store/views/StoreTextSection.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "support/TestSupport.h"
+#include "support/store/StoreListingWorld.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString textKo = QStringLiteral("ko");
+const QString textEnUS = QStringLiteral("en-US");
+
+struct SectionWorld {
+    StoreListingWorld world;
+    std::unique_ptr<StoreTextSection> section;
+
+    explicit SectionWorld(bool load = true) {
+        if (load)
+            world.load();
+        section = std::make_unique<StoreTextSection>(*world.controller);
+        section->resize(1280, 800);
+        section->show();
+    }
+    StoreReleaseController &c() { return *world.controller; }
+    StoreFieldEditor *editor(const QString &locale, StoreField field) { return section->editor(locale, field); }
+};
+
+} // namespace
+
+TEST(StoreTextSection, typingGoesIntoTheDraftAtOnce) {
+    SectionWorld w;
+    StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
+    ASSERT_TRUE(subtitle && subtitle->lineEdit());
+    EXPECT_EQ(subtitle->shownText(), QStringLiteral("부제"));
+    subtitle->lineEdit()->setFocus();
+    subtitle->lineEdit()->end(false);
+    QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" two"));
+    EXPECT_EQ(w.c().currentDraft()->text(textKo, StoreField::subtitle), QStringLiteral("부제 two"));
+    EXPECT_EQ(subtitle->stateTag(), QStringLiteral("수정함"));
+    ASSERT_TRUE(subtitle->revertButton()->isVisibleTo(subtitle));
+    subtitle->revertButton()->click();
+    EXPECT_EQ(subtitle->shownText(), QStringLiteral("부제"));
+    EXPECT_FALSE(w.c().currentDraft()->edits.contains(textKo));
+    EXPECT_EQ(subtitle->stateTag(), QString());
+}
+
+TEST(StoreTextSection, theEditorStaysInPlaceWithItsCursorAndUndo) {
+    SectionWorld w;
+    StoreFieldEditor *description = w.editor(textKo, StoreField::description);
+    ASSERT_TRUE(description && description->textEdit());
+    QPlainTextEdit *edit = description->textEdit();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(3);
+    edit->setTextCursor(cursor);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("XY"));
+    EXPECT_EQ(w.c().currentDraft()->text(textKo, StoreField::description), QStringLiteral("ko:XYdescription"));
+    EXPECT_EQ(w.editor(textKo, StoreField::description), description);
+    EXPECT_EQ(description->textEdit(), edit);
+    EXPECT_EQ(edit->textCursor().position(), 5);
+    EXPECT_TRUE(edit->document()->isUndoAvailable());
+    // A change made elsewhere reaches the same editor.
+    w.c().setText(QStringLiteral("다른 설명"), textKo, StoreField::description);
+    EXPECT_EQ(description->textEdit(), edit);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("다른 설명"));
+}
+
+TEST(StoreTextSection, withoutADraftTheEditorsAreDisabled) {
+    SectionWorld w(false); // nothing read: no listing, no draft
+    StoreFieldEditor *promotion = w.editor(QString(), StoreField::promotionalText);
+    ASSERT_TRUE(promotion);
+    EXPECT_FALSE(promotion->isLocked()); // never locked, but there is nowhere to store it
+    EXPECT_FALSE(promotion->control()->isEnabled());
+    EXPECT_TRUE(w.editor(QString(), StoreField::subtitle)->isLocked());
+    EXPECT_FALSE(w.section->addLanguageButton()->isEnabled());
+
+    w.world.load();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.editor(textKo, StoreField::promotionalText) != nullptr; }));
+    EXPECT_TRUE(w.editor(textKo, StoreField::promotionalText)->control()->isEnabled());
+    EXPECT_TRUE(w.section->addLanguageButton()->isEnabled());
+}
+
+TEST(StoreTextSection, fieldIssuesShowOnTheirEditor) {
+    SectionWorld w;
+    StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
+    struct Case {
+        QString text;
+        QString counter;
+        bool over;
+        QString tag;
+    };
+    const QList<Case> cases{
+        {QString(30, QLatin1Char('a')), QStringLiteral("30 / 30"), false, QStringLiteral("수정함")},
+        {QString(31, QLatin1Char('a')), QStringLiteral("31 / 30"), true, QStringLiteral("초과")},
+        // Syllables and emoji count one each.
+        {QStringLiteral("가나다👍🏽"), QStringLiteral("4 / 30"), false, QStringLiteral("수정함")},
+        {QStringLiteral("부제"), QStringLiteral("2 / 30"), false, QString()},
+    };
+    for (const Case &c : cases) {
+        w.c().setText(c.text, textKo, StoreField::subtitle);
+        EXPECT_EQ(subtitle->counterText(), c.counter) << c.text.toStdString();
+        EXPECT_EQ(subtitle->isCounterOver(), c.over) << c.text.toStdString();
+        EXPECT_EQ(subtitle->stateTag(), c.tag) << c.text.toStdString();
+    }
+    EXPECT_TRUE(w.editor(textKo, StoreField::supportUrl)->counterText().isEmpty());
+
+    // Changed here and on App Store Connect since the draft was taken.
+    StoreDraft draft = *w.c().currentDraft();
+    draft.base[textKo].insert(StoreField::subtitle, QStringLiteral("예전 부제"));
+    draft.edits[textKo].insert(StoreField::subtitle, QStringLiteral("내 부제"));
+    w.c().saveDraft(draft);
+    EXPECT_EQ(subtitle->stateTag(), QStringLiteral("충돌"));
+    ASSERT_TRUE(subtitle->conflictBox()->isVisibleTo(subtitle));
+    for (VeskOutlineButton *button : subtitle->conflictBox()->findChildren<VeskOutlineButton *>())
+        if (button->text() == QStringLiteral("내가 고친 값 유지"))
+            button->click();
+    EXPECT_EQ(subtitle->stateTag(), QStringLiteral("수정함"));
+    EXPECT_FALSE(subtitle->conflictBox()->isVisibleTo(subtitle));
+    EXPECT_EQ(subtitle->shownText(), QStringLiteral("내 부제"));
+}
+
+TEST(StoreTextSection, keywordsThatTheNameOrSubtitleHoldAreNamed) {
+    EXPECT_EQ(StoreFieldEditor::keywordOverlap(QStringLiteral("Photo, Editor ,,camera"), QString(), QStringLiteral("Photo Editor")),
+              (QStringList{QStringLiteral("photo"), QStringLiteral("editor")}));
+    EXPECT_EQ(StoreFieldEditor::keywordOverlap(QStringLiteral("cam,zoom"), QStringLiteral("Camera app"), QString()),
+              QStringList{QStringLiteral("cam")});
+    SectionWorld w;
+    w.c().setText(QStringLiteral("부제,사진"), textKo, StoreField::keywords);
+    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제"));
+}
+
+TEST(StoreTextSection, aLockedStateLeavesOnlyThePromotionalText) {
+    struct Case {
+        QString state;
+        bool locked;
+    };
+    for (const Case &c : QList<Case>{{QStringLiteral("WAITING_FOR_REVIEW"), true}, {QStringLiteral("REJECTED"), false}}) {
+        SectionWorld w;
+        w.world.setVersionState(c.state);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
+            return subtitle && subtitle->isLocked() == c.locked;
+        })) << c.state.toStdString();
+        EXPECT_EQ(w.section->lockNoticeText().isEmpty(), !c.locked);
+        EXPECT_FALSE(w.editor(textKo, StoreField::promotionalText)->isLocked());
+        EXPECT_EQ(w.section->addLanguageButton()->isEnabled(), !c.locked);
+        EXPECT_EQ(w.section->addLanguageButton()->toolTip().isEmpty(), !c.locked);
+        if (c.locked) {
+            EXPECT_TRUE(w.section->lockNoticeText().startsWith(w.c().snapshot()->version.state.title()));
+            EXPECT_TRUE(w.editor(textKo, StoreField::description)->readOnlyBox());
+            EXPECT_FALSE(w.editor(textKo, StoreField::subtitle)->lineEdit()->isEnabled());
+        }
+    }
+}
+
+TEST(StoreTextSection, languagesRowsModesAndAddedLanguages) {
+    SectionWorld w;
+    QList<StoreLanguageRow *> rows = w.section->languageRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->code(), textKo);
+    EXPECT_TRUE(rows[0]->isSelected()); // no choice yet: the first language
+    w.c().setTextMode(StoreReleaseController::TextMode::byField);
+    w.c().setSelectedField(StoreField::keywords);
+    ASSERT_EQ(w.section->editors().size(), 2);
+    EXPECT_EQ(w.section->editors()[1]->locale(), textEnUS);
+    EXPECT_FALSE(w.section->languageRows()[0]->isSelected());
+
+    w.section->languageRows()[1]->click(); // back to by-language, on that language
+    EXPECT_EQ(w.c().textMode(), StoreReleaseController::TextMode::byLanguage);
+    EXPECT_EQ(w.section->currentLocale(), textEnUS);
+    EXPECT_TRUE(w.section->languageRows()[1]->isSelected());
+    EXPECT_TRUE(w.editor(textEnUS, StoreField::subtitle));
+
+    w.c().setText(QStringLiteral("x"), textEnUS, StoreField::keywords);
+    EXPECT_EQ(w.section->languageRows()[1]->editCount(), 1);
+
+    w.section->openAddLanguage();
+    ASSERT_TRUE(w.section->addLanguageSheet());
+    EXPECT_FALSE(w.section->addLanguageSheet()->filtered().contains(textEnUS));
+    EXPECT_TRUE(w.section->addLanguageSheet()->filtered().contains(QStringLiteral("ja")));
+    w.section->addLanguageSheet()->select(QStringLiteral("ja"));
+    w.section->addLanguageSheet()->add();
+    ASSERT_EQ(w.section->languageRows().size(), 3);
+    StoreLanguageRow *added = w.section->languageRows()[2];
+    EXPECT_TRUE(added->isAdded());
+    EXPECT_EQ(w.section->currentLocale(), QStringLiteral("ja"));
+    added->cancelButton()->click();
+    ASSERT_EQ(w.section->languageRows().size(), 2);
+    EXPECT_FALSE(w.c().currentDraft()->addedLocales.has_value()
+                 && w.c().currentDraft()->addedLocales->contains(QStringLiteral("ja")));
+}
+
+TEST(StoreTextSection, columnsFollowThePaneWidth) {
+    struct Case {
+        StoreField field;
+        int width;
+        int columns;
+    };
+    const QList<Case> cases{{StoreField::subtitle, 759, 1},        {StoreField::subtitle, 760, 2},
+                            {StoreField::promotionalText, 616, 2}, {StoreField::description, 616, 1},
+                            {StoreField::description, 1100, 2},    {StoreField::whatsNew, 300, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(StoreTextSection::gridColumns(c.field, c.width), c.columns) << storeFieldKey(c.field).toStdString();
+
+    SectionWorld w;
+    w.section->resize(250 + 899, 800);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.section->paneWidth() == 899; }));
+    EXPECT_FALSE(w.section->showsTwoColumns());
+    w.section->resize(250 + 900, 800);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.section->paneWidth() == 900; }));
+    EXPECT_TRUE(w.section->showsTwoColumns());
+}

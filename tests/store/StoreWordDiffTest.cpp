@@ -1,0 +1,129 @@
+#include "store/views/StorePlanParts.h"
+#include "store/views/StoreWordDiff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+QList<int> sorted(const QSet<int> &set) {
+    QList<int> list(set.cbegin(), set.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QString lines(int from, int to, int changedLine = -1) {
+    QStringList result;
+    for (int i = from; i <= to; ++i)
+        result << (i == changedLine ? QStringLiteral("changed line") : QStringLiteral("line %1").arg(i));
+    return result.join(QLatin1Char('\n'));
+}
+} // namespace
+
+TEST(StoreWordDiff, wordsAndSingleCharactersMakeTheTokens) {
+    EXPECT_EQ(StoreWordDiff::tokens(QStringLiteral("build 12.4")),
+              (QStringList{QStringLiteral("build"), QStringLiteral(" "), QStringLiteral("12"), QStringLiteral("."),
+                           QStringLiteral("4")}));
+    EXPECT_EQ(StoreWordDiff::tokens(QStringLiteral("새 기능!\n")),
+              (QStringList{QStringLiteral("새"), QStringLiteral(" "), QStringLiteral("기능"), QStringLiteral("!"),
+                           QStringLiteral("\n")}));
+    EXPECT_TRUE(StoreWordDiff::tokens(QString()).isEmpty());
+}
+
+TEST(StoreWordDiff, marksChangedWordsAndCountsPlaces) {
+    struct Case {
+        QString oldText, newText;
+        QList<int> oldMarks, newMarks;
+        int places;
+    };
+    const QList<Case> cases{
+        // Two words replaced: one stretch on each side, the space between them bridged.
+        {QStringLiteral("alpha beta"), QStringLiteral("gamma delta"), {0, 1, 2}, {0, 1, 2}, 1},
+        {QStringLiteral("build 12.4"), QStringLiteral("build 12.5"), {4}, {4}, 1},
+        {QStringLiteral("one two"), QStringLiteral("one two three"), {}, {3, 4}, 1},
+        {QString(), QStringLiteral("새 언어"), {}, {0, 1, 2}, 1},
+        {QStringLiteral("a b c d"), QStringLiteral("x b c y"), {0, 6}, {0, 6}, 2},
+        {QStringLiteral("same"), QStringLiteral("same"), {}, {}, 0},
+    };
+    for (const Case &c : cases) {
+        const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(c.oldText, c.newText);
+        EXPECT_EQ(sorted(comparison.oldChanged), c.oldMarks) << c.oldText.toStdString();
+        EXPECT_EQ(sorted(comparison.newChanged), c.newMarks) << c.newText.toStdString();
+        EXPECT_EQ(StoreWordDiff::changedPlaces(comparison), c.places) << c.newText.toStdString();
+    }
+}
+
+TEST(StoreWordDiff, onlyALoneSpaceBetweenMarksIsBridged) {
+    const QStringList tokens{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b"), QStringLiteral("\t"),
+                             QStringLiteral("c")};
+    QSet<int> changed{0, 2, 4};
+    StoreWordDiff::bridgeGaps(tokens, changed);
+    EXPECT_EQ(sorted(changed), (QList<int>{0, 1, 2, 4}));
+}
+
+TEST(StoreWordDiff, longTextsAreOver160CharactersOrHaveLineBreaks) {
+    EXPECT_FALSE(StoreWordDiff::isLong(QString(160, QLatin1Char('a')), QString()));
+    EXPECT_TRUE(StoreWordDiff::isLong(QString(), QString(161, QLatin1Char('a'))));
+    EXPECT_TRUE(StoreWordDiff::isLong(QStringLiteral("a\nb"), QStringLiteral("a")));
+    // Characters as people count them: 160 syllables are not long.
+    EXPECT_FALSE(StoreWordDiff::isLong(QString(160, QChar(0xAC00)), QString()));
+}
+
+TEST(StoreWordDiff, foldedSidesKeepOneLineAboveTheEarliestChange) {
+    struct Case {
+        QString oldText, newText;
+        int oldDroppedLines, newDroppedLines;
+    };
+    const QList<Case> cases{
+        // A change on the tenth of twelve lines: both sides start at the ninth.
+        {lines(1, 12), lines(1, 12, 10), 8, 8},
+        // Old side changes on its fourth line, new side on its eighth: both drop two lines.
+        {lines(1, 8, 4), lines(1, 8, 8), 2, 2},
+        // Only an addition at the end: the old side, unmarked, drops the same lines.
+        {lines(1, 6), lines(1, 6) + QStringLiteral("\nline 7"), 4, 4},
+        {QStringLiteral("one line"), QStringLiteral("one line!"), 0, 0},
+    };
+    for (const Case &c : cases) {
+        const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(c.oldText, c.newText);
+        const StoreWordDiff::Start start = StoreWordDiff::collapsedStart(comparison);
+        auto dropped = [](const QStringList &tokens, int startIndex) {
+            return int(std::count(tokens.cbegin(), tokens.cbegin() + startIndex, QStringLiteral("\n")));
+        };
+        EXPECT_EQ(dropped(comparison.oldTokens, start.oldStart), c.oldDroppedLines) << c.newText.toStdString();
+        EXPECT_EQ(dropped(comparison.newTokens, start.newStart), c.newDroppedLines) << c.newText.toStdString();
+    }
+}
+
+TEST(StorePlanThumbs, numbersTheOrderAfterApplyAndNamesUnknownShotsByID) {
+    StoreSync::ShotChange change;
+    change.locale = QStringLiteral("ko");
+    change.displayType = QStringLiteral("APP_IPHONE_67");
+    for (int i = 1; i <= 9; ++i)
+        change.items << StoreShotItem::remote(QStringLiteral("S%1").arg(i));
+    change.items << StoreShotItem::local(QStringLiteral("/staging/X/new.png"), QStringLiteral("new.png"));
+    change.deleteIDs = {QStringLiteral("GONE")};
+    StoreScreenshot known;
+    known.id = QStringLiteral("S1");
+    known.fileName = QStringLiteral("first.png");
+    known.imageURL = QUrl(QStringLiteral("https://is1.example/S1/{w}x{h}bb.{f}"));
+    const StorePlanThumbs::Lookup lookup{{QStringLiteral("S1"), known}};
+
+    const QList<StorePlanThumb> after = StorePlanThumbs::afterApply(change, lookup);
+    ASSERT_EQ(after.size(), 10);
+    EXPECT_EQ(after[0].name, QStringLiteral("first.png"));
+    EXPECT_EQ(after[0].kind, StorePlanThumb::Kind::existing);
+    EXPECT_EQ(after[1].name, QStringLiteral("S2")); // not in the listing any more
+    EXPECT_FALSE(after[1].url);
+    EXPECT_EQ(after[9].kind, StorePlanThumb::Kind::added);
+    EXPECT_EQ(after[9].number, 10);
+    EXPECT_EQ(after[9].url, QUrl::fromLocalFile(QStringLiteral("/staging/X/new.png")));
+    const QList<StorePlanThumb> gone = StorePlanThumbs::removed(change, lookup);
+    ASSERT_EQ(gone.size(), 1);
+    EXPECT_EQ(gone[0].kind, StorePlanThumb::Kind::removed);
+    EXPECT_FALSE(gone[0].number);
+
+    const double phone = StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")));
+    EXPECT_EQ(StorePlanThumbs::height(phone), 110);
+    EXPECT_EQ(StorePlanThumbs::height(StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("APP_DESKTOP")))), 64);
+    EXPECT_EQ(StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("NO_SUCH_TYPE"))), 1.6);
+}
