@@ -57,6 +57,8 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "store/views/StoreReviewsSection.h"
+#include "store/views/StoreScreenshotsSection.h"
+#include "support/store/StoreShotsWorld.h"
 #include "support/store/StoreReviewWorld.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
@@ -392,6 +394,32 @@ Shown storeListingCards() {
 
 // The fit sheet for the second of three screenshots that need review, a picture too small for
 // an iPad size: notes, the size picker, the remaining checkbox, both warnings.
+// The screenshots page on a listing with shots in three languages, one of them staged, in grid
+// or gallery mode; with compare, the comparison of all languages opened from it as well.
+Shown storeScreenshots(StoreScreenshotsSection::Mode mode, bool compare) {
+    Shown shown;
+    auto world = std::make_shared<StoreShotsWorld>();
+    StoreReleaseController &controller = world->load();
+    QList<StoreShotItem> items;
+    for (const StoreShotRow &row : controller.shotRows(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")))
+        items << row.item;
+    items << StoreShotItem::local(world->dir.filePath(QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png")),
+                                  QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
+    controller.setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    shown.keep = world;
+    auto section = std::make_unique<StoreScreenshotsSection>(controller, world->images);
+    section->setMode(mode);
+    section->setSelectedIndex(1);
+    section->resize(1280, 800);
+    section->show();
+    if (compare) {
+        section->openCompare();
+        shown.windows.push_back(std::unique_ptr<QWidget>(section->compareWindow()));
+    }
+    shown.windows.insert(shown.windows.begin(), std::move(section));
+    return shown;
+}
+
 Shown imageFitSheet(ScreenWorld &world) {
     QImage picture(1290, 2796, QImage::Format_RGB32);
     picture.fill(QColor(70, 130, 180));
@@ -788,6 +816,13 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(section));
              return shown;
          }},
+        // Rows of their own until the App Store page that hosts the section joins the table.
+        {QStringLiteral("store-screenshots-grid"),
+         [](ScreenWorld &) { return storeScreenshots(StoreScreenshotsSection::Mode::grid, false); }},
+        {QStringLiteral("store-screenshots-gallery"),
+         [](ScreenWorld &) { return storeScreenshots(StoreScreenshotsSection::Mode::gallery, false); }},
+        {QStringLiteral("store-screenshot-compare"),
+         [](ScreenWorld &) { return storeScreenshots(StoreScreenshotsSection::Mode::grid, true); }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) {
              Shown shown;
              auto sheet = std::make_unique<StoreAddLanguageSheet>(
