@@ -155,9 +155,15 @@ StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &control
     m_gridScroll->setFrameShape(QFrame::NoFrame);
     m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid = new StoreShotList(StoreShotList::Style::grid, images);
-    m_gridScroll->setWidget(m_grid);
+    // Room at the sides, and at the bottom for the window's floating bars.
+    auto *gridPage = new QWidget;
+    auto *gridPadding = new QVBoxLayout(gridPage);
+    gridPadding->setContentsMargins(shotsSide, 0, shotsSide, 142);
+    gridPadding->addWidget(m_grid);
+    gridPadding->addStretch(1);
+    m_gridScroll->setWidget(gridPage);
     m_gridScroll->viewport()->setAutoFillBackground(false);
-    m_grid->setAutoFillBackground(false);
+    gridPage->setAutoFillBackground(false);
     m_content->addWidget(m_gridScroll);
     connect(m_grid, &StoreShotList::tapped, this, [this](int index) {
         setSelectedIndex(index);

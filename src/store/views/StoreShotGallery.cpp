@@ -177,12 +177,14 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
     auto *stripScroll = new QScrollArea(main);
     stripScroll->setWidget(m_strip);
-    stripScroll->setWidgetResizable(false);
+    // The strip fills the scroll area's height; a list longer than the row scrolls sideways.
+    stripScroll->setWidgetResizable(true);
+    stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     stripScroll->setFrameShape(QFrame::NoFrame);
     stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stripScroll->viewport()->setAutoFillBackground(false);
     stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
-    m_strip->setProperty("storeStripScroll", QVariant::fromValue(static_cast<QObject *>(stripScroll)));
+    m_stripScroll = stripScroll;
     mainColumn->addWidget(stripScroll);
     connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
     connect(m_strip, &StoreShotList::removeRequested, &m_section, &StoreScreenshotsSection::removeShot);
@@ -263,9 +265,7 @@ void StoreShotGallery::refresh() {
     m_strip->setCanReorder(m_section.canReorder());
     m_strip->setSelectedIndex(m_section.shownIndex());
     m_strip->setHelp(m_section.canReorder() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
-    m_strip->adjustSize();
-    if (auto *scroll = qobject_cast<QScrollArea *>(m_strip->property("storeStripScroll").value<QObject *>()))
-        scroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
+    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
     if (entries.isEmpty()) return;
     const StoreShotEntry &shown = entries.at(m_section.shownIndex());
     m_previewImage->setUrl(shown.largeURL.value_or(QUrl()));

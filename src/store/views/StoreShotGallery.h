@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QGridLayout;
+class QScrollArea;
 class QVBoxLayout;
 class StorePreviewImage;
 class StoreScreenshotsSection;
@@ -45,6 +46,7 @@ private:
     QAbstractButton *m_preview;
     StorePreviewImage *m_previewImage;
     StoreShotList *m_strip;
+    QScrollArea *m_stripScroll;
     VeskLabel *m_badge;
     VeskLabel *m_counter;
     VeskLabel *m_fileName;

@@ -20,8 +20,6 @@ namespace {
 // A press moves this far (in points) before it becomes a drag.
 constexpr double shotDragThreshold = 4;
 constexpr int shotGridSpacing = 18;
-constexpr int shotGridSide = 22;
-constexpr int shotGridBottom = 142;
 } // namespace
 
 StoreShotList::StoreShotList(Style style, StorePreviewImages &images, QWidget *parent)
@@ -29,9 +27,7 @@ StoreShotList::StoreShotList(Style style, StorePreviewImages &images, QWidget *p
       m_token(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)) {
     setAcceptDrops(true);
     if (style == Style::grid) {
-        auto *flow = new FlowLayout(shotGridSpacing, this);
-        flow->setContentsMargins(shotGridSide, 0, shotGridSide, shotGridBottom);
-        m_layout = flow;
+        m_layout = new FlowLayout(shotGridSpacing, this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -174,7 +170,7 @@ void StoreShotList::place() {
 }
 
 int StoreShotList::gridWidth() const {
-    return std::max(480, width() - 2 * shotGridSide);
+    return std::max(480, width());
 }
 
 void StoreShotList::resizeTiles() {
