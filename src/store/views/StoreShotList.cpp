@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -259,9 +260,10 @@ void StoreShotList::mouseMoveEvent(QMouseEvent *event) {
     // The picture follows the pointer, held where it was grabbed.
     drag->setPixmap(dragged->grab());
     drag->setHotSpot(dragged->mapFrom(this, m_pressPos));
+    const QPointer<StoreShotList> self(this);
     drag->exec(Qt::MoveAction);
     // A drop outside the list ends the drag too: the order is the one the pointer last made.
-    finishDrag();
+    if (self) finishDrag();
 }
 
 void StoreShotList::mouseReleaseEvent(QMouseEvent *event) {
