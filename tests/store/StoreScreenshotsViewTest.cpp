@@ -415,3 +415,22 @@ TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {
     shown.section->revertButton()->click();
     EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
 }
+
+TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
+    ShownSection shown;
+    shown.section->setMode(StoreScreenshotsSection::Mode::gallery);
+    shown.section->setSelectedIndex(1); // K2
+    QCoreApplication::processEvents();
+    StoreShotList &strip = *shown.section->gallery()->strip();
+    ASSERT_EQ(strip.tiles().size(), 5);
+    dragShot(strip, QStringLiteral("K2"), {QStringLiteral("K4")});
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K4", "K2", "K5"}));
+    EXPECT_EQ(shown.section->selectedIndex(), 3);
+    EXPECT_EQ(shown.section->gallery()->counterText(), QStringLiteral("4 / 5"));
+    // A click on a thumbnail shows that shot, and the page stays in the gallery.
+    StoreShotTile *first = strip.tile(QStringLiteral("K1"));
+    const QPoint centre = first->mapTo(&strip, first->rect().center());
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(shown.section->selectedIndex(), 0);
+    EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+}
