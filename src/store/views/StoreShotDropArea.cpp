@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -19,12 +20,28 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         VeskStyle::markLayer(this);
         hide();
+        m_fade.setDuration(150);
+        m_fade.setEasingCurve(QEasingCurve::InOutQuad);
+        connect(&m_fade, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        connect(&m_fade, &QVariantAnimation::finished, this, [this] {
+            if (!m_shown) hide();
+        });
+    }
+    // Fades in or out.
+    void setShown(bool shown) {
+        m_shown = shown;
+        if (shown) show();
+        m_fade.stop();
+        m_fade.setStartValue(m_fade.currentValue().isValid() ? m_fade.currentValue() : QVariant(0.0));
+        m_fade.setEndValue(shown ? 1.0 : 0.0);
+        m_fade.start();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(m_fade.currentValue().isValid() ? m_fade.currentValue().toDouble() : 1.0);
         const QColor tint = m_area->overlayAcceptable() ? VeskPalette::accent() : VeskPalette::bad();
         const QRectF box = QRectF(rect()).adjusted(9, 9, -9, -9);
         const QPainterPath shape = VeskStyle::rounded(box, 12);
@@ -51,6 +68,8 @@ protected:
 
 private:
     StoreShotDropArea *m_area;
+    QVariantAnimation m_fade;
+    bool m_shown = false;
 };
 
 } // namespace
@@ -77,9 +96,8 @@ void StoreShotDropArea::setTargeted(bool targeted) {
     if (m_targeted == targeted) return;
     m_targeted = targeted;
     m_overlay->setGeometry(rect());
-    m_overlay->setVisible(targeted);
+    static_cast<StoreShotDropOverlay *>(m_overlay)->setShown(targeted);
     m_overlay->raise();
-    m_overlay->update();
 }
 
 void StoreShotDropArea::resizeEvent(QResizeEvent *event) {
