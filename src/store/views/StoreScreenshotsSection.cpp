@@ -246,7 +246,11 @@ bool StoreScreenshotsSection::canAddShots() const {
 }
 
 double StoreScreenshotsSection::displayAspect() const {
-    const StoreDisplayType type = StoreDisplayType::lookup(displayType());
+    return aspectOf(displayType());
+}
+
+double StoreScreenshotsSection::aspectOf(const QString &displayType) {
+    const StoreDisplayType type = StoreDisplayType::lookup(displayType);
     if (type.sizes.isEmpty() || type.sizes.first().height <= 0) return 1.6;
     return double(type.sizes.first().width) / type.sizes.first().height;
 }
@@ -381,12 +385,7 @@ void StoreScreenshotsSection::closeCompare(int index, const std::optional<QStrin
 }
 
 void StoreScreenshotsSection::refreshCompare() {
-    if (m_compare) m_compare->setColumns(compareColumns(m_compareType), [this] {
-        const StoreDisplayType type = StoreDisplayType::lookup(m_compareType);
-        return type.sizes.isEmpty() || type.sizes.first().height <= 0
-                   ? 1.6
-                   : double(type.sizes.first().width) / type.sizes.first().height;
-    }());
+    if (m_compare) m_compare->setColumns(compareColumns(m_compareType), aspectOf(m_compareType));
 }
 
 void StoreScreenshotsSection::importFrom(const QString &sourceLocale, bool replace) {
