@@ -31,9 +31,7 @@
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
-#include "inspection/StoreListing.h"
 #include "inspection/views/InspectionGroupsLayout.h"
-#include "inspection/views/StoreListingCard.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
@@ -54,14 +52,10 @@
 #include "support/ManualTimers.h"
 #include "support/inspection/InspectionSamples.h"
 #include "support/jobs/QueuePanelSeeds.h"
-#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/views/ImageFitSheet.h"
-#include "store/views/StorePlanPanel.h"
-#include "store/views/StoreReviewsSection.h"
-#include "store/views/StoreTextSection.h"
-#include "storeimages/StorePreviewImages.h"
-#include "support/store/StoreListingWorld.h"
-#include "support/store/StoreReviewWorld.h"
+#include "screens/ScreenRig.h"
+#include "screens/StoreScreens.h"
+#include "store/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -94,7 +88,8 @@
 
 namespace {
 
-constexpr QSize mainWindowSize(1280, 860);
+using ScreenRig::mainWindowSize;
+using ScreenRig::Shown;
 
 // A news document with notices for both platforms (long titles, deadlines, sources) and release
 // notes older and newer than the running program.
@@ -228,16 +223,6 @@ struct ScreenWorld {
     }
 };
 
-// What one screen put on screen: the windows to check, owned until the next combination.
-struct Shown {
-    // What the windows stand on (a queue of their own, say); it goes after them.
-    std::shared_ptr<void> keep;
-    std::vector<std::unique_ptr<QWidget>> windows;
-    // Waits for what the screen does after it comes on screen (page mounts, file checks).
-    std::function<bool()> settled = [] { return true; };
-    // What only this screen can be asked, as sentences of what is wrong.
-    std::function<QStringList()> ownCheck;
-};
 
 struct Screen {
     QString name;
@@ -348,54 +333,10 @@ Shown inspectionGroups(ScreenWorld &world, const ArtifactInspection &inspection)
     return shown;
 }
 
-// Both listing cards of an Android and an iOS build, and the privacy card, as the inspect tab
-// stacks them, in a scrolling window of the main window's size.
-Shown storeListingCards() {
-    QImage icon(120, 120, QImage::Format_ARGB32);
-    icon.fill(QColor(40, 140, 90));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    StoreListing listing;
-    listing.iconPNG = png;
-    listing.provider = QStringLiteral("Sprout Labs Co., Ltd.");
-    listing.languages = {QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja")};
-    listing.hasPrivacyManifest = true;
-    listing.collectedData = {
-        {QStringLiteral("NSPrivacyCollectedDataTypeEmailAddress"), true, false,
-         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {QStringLiteral("앱")}},
-        {QStringLiteral("NSPrivacyCollectedDataTypeDeviceID"), false, true,
-         {QStringLiteral("NSPrivacyCollectedDataTypePurposeThirdPartyAdvertising"),
-          QStringLiteral("NSPrivacyCollectedDataTypePurposeAnalytics")},
-         {QStringLiteral("앱"), QStringLiteral("AdKit.framework")}},
-        {QStringLiteral("NSPrivacyCollectedDataTypeCrashData"), false, false, {}, {QStringLiteral("Crash.framework")}}};
-    ArtifactInspection apk = InspectionSamples::apk();
-    apk.store = listing.toJson();
-    ArtifactInspection ipa = InspectionSamples::ipa();
-    StoreListing unread = listing;
-    unread.iconPNG.reset();
-    ipa.store = unread.toJson();
-
-    auto window = std::make_unique<QScrollArea>();
-    window->setWidgetResizable(true);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setSpacing(16);
-    column->addWidget(new StoreListingCard(apk));
-    column->addWidget(new StoreListingCard(ipa));
-    column->addWidget(new StoreListingPrivacyCard(listing));
-    column->addStretch(1);
-    window->setWidget(content);
-    window->resize(mainWindowSize);
-    window->show();
-    Shown shown;
-    shown.windows.push_back(std::move(window));
-    return shown;
-}
 
 // The fit sheet for the second of three screenshots that need review, a picture too small for
 // an iPad size: notes, the size picker, the remaining checkbox, both warnings.
+
 Shown imageFitSheet(ScreenWorld &world) {
     QImage picture(1290, 2796, QImage::Format_RGB32);
     picture.fill(QColor(70, 130, 180));
@@ -664,29 +605,6 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
-// The text page in a mode, or the plan panel without one, over the listing fake with one
-// edit of every kind.
-Shown storeEditorPiece(std::optional<StoreReleaseController::TextMode> mode) {
-    Shown shown;
-    auto listing = std::make_shared<StoreListingWorld>();
-    listing->load();
-    listing->editEveryKind();
-    shown.keep = listing;
-    StoreReleaseController &c = *listing->controller;
-    std::unique_ptr<QWidget> piece;
-    if (mode) {
-        c.setTextMode(*mode);
-        c.setSelectedField(StoreField::keywords);
-        piece = std::make_unique<StoreTextSection>(c);
-        piece->resize(1280, 800);
-    } else {
-        piece = std::make_unique<StorePlanPanel>(c, *listing->testFlight, StorePreviewImages::shared());
-        piece->resize(600, 1000);
-    }
-    piece->show();
-    shown.windows.push_back(std::move(piece));
-    return shown;
-}
 
 QList<Screen> screens() {
     return {
@@ -760,7 +678,22 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::apk()); }},
         {QStringLiteral("ios-inspect-groups"),
          [](ScreenWorld &world) { return inspectionGroups(world, InspectionSamples::ipa()); }},
-        {QStringLiteral("store-listing-cards"), [](ScreenWorld &) { return storeListingCards(); }},
+        {QStringLiteral("store-listing-cards"), [](ScreenWorld &) { return StoreScreens::listingCards(); }},
+        {QStringLiteral("store-reviews"), [](ScreenWorld &) { return StoreScreens::reviews(); }},
+        // Rows of their own until the App Store page that hosts the sections joins the table.
+        {QStringLiteral("store-screenshots-grid"),
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, false); }},
+        {QStringLiteral("store-screenshots-gallery"),
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::gallery, false); }},
+        {QStringLiteral("store-screenshot-compare"),
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, true); }},
+        {QStringLiteral("store-add-language"), [](ScreenWorld &) { return StoreScreens::addLanguage(); }},
+        // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
+        {QStringLiteral("store-text"),
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},
+        {QStringLiteral("store-text-by-field"),
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byField); }},
+        {QStringLiteral("store-plan"), [](ScreenWorld &) { return StoreScreens::editorPiece(std::nullopt); }},
         {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
         {QStringLiteral("android-api-keys"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::apiKeys); }},
@@ -803,35 +736,6 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(host));
              return shown;
          }},
-        {QStringLiteral("store-reviews"), [](ScreenWorld &) {
-             Shown shown;
-             // The controller outlives the page that draws it.
-             auto reviews = std::make_shared<StoreReviewWorld>(sampleStoreReviews());
-             reviews->load();
-             reviews->controller->selectReview(QStringLiteral("R2"));
-             shown.keep = reviews;
-             auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
-             section->resize(1280, 800);
-             section->show();
-             shown.windows.push_back(std::move(section));
-             return shown;
-         }},
-        {QStringLiteral("store-add-language"), [](ScreenWorld &) {
-             Shown shown;
-             auto sheet = std::make_unique<StoreAddLanguageSheet>(
-                 QStringList{QStringLiteral("en-GB"), QStringLiteral("ja"), QStringLiteral("zh-Hans"), QStringLiteral("pt-BR")},
-                 QStringList{QStringLiteral("ko"), QStringLiteral("en-US")}, QStringLiteral("ko"),
-                 QStringLiteral("새 언어는 적용할 때 App Store Connect 에 만들어집니다. 문구를 복사하면 「이 버전의 새로운 기능」은 비워 둡니다."),
-                 StoreAddLanguageSheet::AddAction());
-             sheet->select(QStringLiteral("ja"));
-             sheet->show();
-             shown.windows.push_back(std::move(sheet));
-             return shown;
-         }},
-        // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
-        {QStringLiteral("store-text"), [](ScreenWorld &) { return storeEditorPiece(StoreReleaseController::TextMode::byLanguage); }},
-        {QStringLiteral("store-text-by-field"), [](ScreenWorld &) { return storeEditorPiece(StoreReleaseController::TextMode::byField); }},
-        {QStringLiteral("store-plan"), [](ScreenWorld &) { return storeEditorPiece(std::nullopt); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

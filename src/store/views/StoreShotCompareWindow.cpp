@@ -1,0 +1,469 @@
+#include "store/views/StoreShotCompareWindow.h"
+
+#include "storeimages/StorePreviewImages.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+QPointer<StoreShotCompareWindow> StoreShotCompareWindow::s_open;
+
+namespace {
+
+QColor compareWhite(double opacity) {
+    QColor c(Qt::white);
+    c.setAlphaF(opacity);
+    return c;
+}
+
+// One language's shot at the position shown: its picture fitted into the tile, a faint fill
+// while it loads, a placeholder mark when the language has none there.
+class StoreCompareShot : public QAbstractButton {
+public:
+    StoreCompareShot(StorePreviewImages &images, QWidget *parent) : QAbstractButton(parent), m_images(images) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        connect(&images, &StorePreviewImages::loaded, this, [this](const QUrl &url) {
+            if (m_url == url) update();
+        });
+    }
+    void setShot(const std::optional<StoreShotEntry> &shot, bool editing, bool framed) {
+        m_url = shot && shot->largeURL ? *shot->largeURL : QUrl();
+        m_hasShot = shot.has_value();
+        m_editing = editing;
+        m_framed = framed;
+        if (!m_url.isEmpty() && isVisible()) m_images.load(m_url);
+        update();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override {
+        QAbstractButton::showEvent(event);
+        if (!m_url.isEmpty()) m_images.load(m_url);
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), m_framed ? 8 : 0);
+        painter.setClipPath(shape);
+        if (!m_hasShot) {
+            painter.fillRect(rect(), compareWhite(0.05));
+            const double side = 26;
+            VeskSymbol::paint(painter, QStringLiteral("photo.badge.exclamationmark"),
+                              QRectF(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                              compareWhite(0.3));
+        } else {
+            painter.fillRect(rect(), compareWhite(0.04));
+            const std::optional<QImage> image = m_url.isEmpty() ? std::nullopt : m_images.image(m_url);
+            if (image && !image->isNull()) {
+                const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
+                const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(box, *image);
+            } else {
+                painter.fillRect(rect(), compareWhite(0.06));
+            }
+        }
+        painter.setClipping(false);
+        if (m_framed) {
+            const double width = m_editing ? 2 : 1;
+            painter.setPen(QPen(m_editing ? Qt::white : compareWhite(0.14), width));
+            painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8));
+        }
+    }
+
+private:
+    StorePreviewImages &m_images;
+    QUrl m_url;
+    bool m_hasShot = false;
+    bool m_editing = false;
+    bool m_framed = true;
+};
+
+// The header's round symbol buttons: white on a faint white circle.
+class StoreCompareRoundButton : public QAbstractButton {
+public:
+    StoreCompareRoundButton(QString symbol, QFont::Weight weight, QWidget *parent)
+        : QAbstractButton(parent), m_symbol(std::move(symbol)), m_weight(weight) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(34, 34);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1.0) : 0.35);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(compareWhite(0.14));
+        painter.drawEllipse(QRectF(rect()));
+        VeskSymbol::paint(painter, m_symbol, QRectF(10, 10, 14, 14), Qt::white, m_weight);
+    }
+
+private:
+    QString m_symbol;
+    QFont::Weight m_weight;
+};
+
+// "이 언어 편집하기": white text in a thin white capsule.
+class StoreCompareEditButton : public QAbstractButton {
+public:
+    explicit StoreCompareEditButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
+        setText(text);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        VeskStyle::follow(this);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(VeskFont::scaled(12.5, QFont::DemiBold));
+        return {metrics.horizontalAdvance(text()) + 26, std::max(30, metrics.height() + 8)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isDown() ? 0.7 : 1.0);
+        painter.setPen(QPen(compareWhite(0.4), 1));
+        painter.drawPath(VeskStyle::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)));
+        painter.setFont(VeskFont::scaled(12.5, QFont::DemiBold));
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+VeskLabel *compareLabel(const QString &text, double points, QFont::Weight weight, double opacity, QWidget *parent,
+                        bool monospaced = false) {
+    auto *label = new VeskLabel(text, points, weight, compareWhite(opacity), parent);
+    if (monospaced) label->setFontSpec(points, weight, true);
+    return label;
+}
+
+} // namespace
+
+StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editingLocale, CloseHandler onClose,
+                                               StorePreviewImages &images)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_initialIndex(initialIndex), m_editingLocale(std::move(editingLocale)), m_onClose(std::move(onClose)),
+      m_images(images) {
+    setWindowTitle(tr("언어별 스크린샷"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(36, 26, 36, 26);
+    column->setSpacing(18);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(14);
+    m_badge = new StoreShotBadge(15, QColor(Qt::black), QColor(Qt::white), 7, 9, 28, this);
+    header->addWidget(m_badge);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_title = compareLabel(QString(), 15, QFont::DemiBold, 1, this);
+    m_hint = compareLabel(QString(), 12, QFont::Normal, 0.5, this);
+    texts->addWidget(m_title);
+    // The arrow keys are drawn as symbols before the words.
+    auto *hintLine = new QHBoxLayout;
+    hintLine->setSpacing(3);
+    for (const QString &arrow : {QStringLiteral("arrow.left"), QStringLiteral("arrow.right")})
+        hintLine->addWidget(new VeskSymbolView(arrow, 12, QFont::Normal, compareWhite(0.5), true, 1.15, this));
+    hintLine->addSpacing(3);
+    hintLine->addWidget(m_hint, 1);
+    texts->addLayout(hintLine);
+    header->addLayout(texts);
+    header->addStretch(1);
+    m_edit = new StoreCompareEditButton(tr("이 언어 편집하기"), this);
+    connect(m_edit, &QAbstractButton::clicked, this, [this] { requestClose(m_focused); });
+    header->addWidget(m_edit);
+    m_previous = new StoreCompareRoundButton(QStringLiteral("chevron.left"), QFont::DemiBold, this);
+    m_next = new StoreCompareRoundButton(QStringLiteral("chevron.right"), QFont::DemiBold, this);
+    m_close = new StoreCompareRoundButton(QStringLiteral("xmark"), QFont::Bold, this);
+    m_close->setToolTip(tr("닫기 (Esc)"));
+    connect(m_previous, &QAbstractButton::clicked, this, &StoreShotCompareWindow::showPrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &StoreShotCompareWindow::showNext);
+    connect(m_close, &QAbstractButton::clicked, this, [this] { requestClose(std::nullopt); });
+    header->addWidget(m_previous);
+    header->addWidget(m_next);
+    header->addWidget(m_close);
+    column->addLayout(header);
+
+    m_pages = new QStackedWidget(this);
+    m_grid = new QWidget(m_pages);
+    m_pages->addWidget(m_grid);
+    auto *enlarged = new StoreCompareShot(images, m_pages);
+    m_enlarged = enlarged;
+    connect(m_enlarged, &QAbstractButton::clicked, this, [this] {
+        m_focused.reset();
+        refresh();
+    });
+    m_pages->addWidget(m_enlarged);
+    column->addWidget(m_pages, 1);
+
+    connect(&images, &StorePreviewImages::loaded, this, [this] { rebuildGrid(); });
+    // Out of the way while the user works in another program, back when they return.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && m_hiddenWhileInactive) {
+            m_hiddenWhileInactive = false;
+            show();
+        } else if (state != Qt::ApplicationActive && isVisible() && !m_closing) {
+            m_hiddenWhileInactive = true;
+            hide();
+        }
+    });
+    VeskStyle::follow(this, [this] { refresh(); });
+}
+
+StoreShotCompareWindow *StoreShotCompareWindow::open(QWidget *anchor, int initialIndex, const QString &editingLocale,
+                                                     CloseHandler onClose, StorePreviewImages &images) {
+    dismiss();
+    auto *window = new StoreShotCompareWindow(initialIndex, editingLocale, std::move(onClose), images);
+    QScreen *screen = anchor && anchor->window() ? anchor->window()->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty()) screen = QGuiApplication::screens().first();
+    window->setGeometry(screen ? screen->geometry() : QRect(0, 0, 1280, 860));
+    s_open = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+    return window;
+}
+
+StoreShotCompareWindow *StoreShotCompareWindow::current() {
+    return s_open.data();
+}
+
+void StoreShotCompareWindow::dismiss() {
+    if (!s_open) return;
+    StoreShotCompareWindow *window = s_open.data();
+    s_open.clear();
+    window->m_closing = true;
+    window->hide();
+    window->deleteLater();
+}
+
+void StoreShotCompareWindow::setColumns(const QList<StoreShotCompareColumn> &columns, double aspect) {
+    m_columns = columns;
+    m_aspect = aspect > 0 ? aspect : 1.6;
+    if (m_focused) {
+        const bool known = std::any_of(m_columns.begin(), m_columns.end(),
+                                       [&](const StoreShotCompareColumn &c) { return c.locale == *m_focused; });
+        if (!known) m_focused.reset();
+    }
+    refresh();
+}
+
+int StoreShotCompareWindow::positionCount() const {
+    int count = 0;
+    for (const StoreShotCompareColumn &column : m_columns)
+        count = std::max(count, int(column.shots.size()));
+    return count;
+}
+
+int StoreShotCompareWindow::currentIndex() const {
+    const int p = m_position >= 0 ? m_position : m_initialIndex;
+    return std::clamp(p, 0, std::max(positionCount() - 1, 0));
+}
+
+std::optional<StoreShotEntry> StoreShotCompareWindow::shotOf(const StoreShotCompareColumn &column) const {
+    const int index = currentIndex();
+    if (index < column.shots.size()) return column.shots.at(index);
+    return std::nullopt;
+}
+
+double StoreShotCompareWindow::shotAspect() const {
+    for (const StoreShotCompareColumn &column : m_columns) {
+        const std::optional<StoreShotEntry> shot = shotOf(column);
+        if (!shot || !shot->imageURL) continue;
+        // The loader knows the shape of what it loaded, and reads a local file's header itself.
+        if (const std::optional<double> aspect = m_images.aspect(*shot->imageURL); aspect && *aspect > 0) return *aspect;
+    }
+    return m_aspect;
+}
+
+QString StoreShotCompareWindow::titleText() const {
+    if (m_focused)
+        return tr("%1 · %2 / %3").arg(*m_focused).arg(currentIndex() + 1).arg(positionCount());
+    return tr("%1 / %2 · 모든 언어의 같은 순서").arg(currentIndex() + 1).arg(positionCount());
+}
+
+QString StoreShotCompareWindow::hintText() const {
+    return m_focused ? tr("순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기") : tr("순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기");
+}
+
+void StoreShotCompareWindow::showPrevious() {
+    const int count = positionCount();
+    if (count == 0) return;
+    m_position = (currentIndex() - 1 + count) % count;
+    refresh();
+}
+
+void StoreShotCompareWindow::showNext() {
+    const int count = positionCount();
+    if (count == 0) return;
+    m_position = (currentIndex() + 1 + count) % count;
+    refresh();
+}
+
+void StoreShotCompareWindow::focusLocale(const QString &locale) {
+    for (const StoreShotCompareColumn &column : m_columns) {
+        if (column.locale != locale) continue;
+        if (!shotOf(column)) return;
+        m_focused = locale;
+        refresh();
+        return;
+    }
+}
+
+void StoreShotCompareWindow::requestClose(const std::optional<QString> &locale) {
+    if (m_closing) return;
+    const int index = currentIndex();
+    // The handler may dismiss this window; keep what it needs before it runs.
+    const CloseHandler handler = m_onClose;
+    QPointer<StoreShotCompareWindow> self(this);
+    if (handler) handler(index, locale);
+    if (self && s_open == self) dismiss();
+}
+
+StoreShotCompareWindow::GridLayout StoreShotCompareWindow::gridLayout(int n, QSizeF area, double aspect,
+                                                                      double caption) {
+    GridLayout best;
+    for (int c = 1; c <= std::max(n, 1); ++c) {
+        const int r = (n + c - 1) / c;
+        const double byHeight = r > 0 ? aspect * ((area.height() - (r - 1) * 20.0) / r - caption) : 0;
+        const double byWidth = (area.width() - (c - 1) * 20.0) / c;
+        const double w = std::max(0.0, std::min(byHeight, byWidth));
+        if (w > best.width) best = {c, w};
+    }
+    return best;
+}
+
+void StoreShotCompareWindow::refresh() {
+    m_badge->setText(StoreShotTile::badgeText(currentIndex() + 1));
+    m_title->setText(titleText());
+    m_hint->setText(hintText());
+    m_edit->setVisible(m_focused.has_value());
+    const bool steps = positionCount() >= 2;
+    m_previous->setEnabled(steps);
+    m_next->setEnabled(steps);
+    if (m_focused) {
+        std::optional<StoreShotEntry> shot;
+        for (const StoreShotCompareColumn &column : m_columns)
+            if (column.locale == *m_focused) shot = shotOf(column);
+        static_cast<StoreCompareShot *>(m_enlarged)->setShot(shot, false, false);
+        m_pages->setCurrentWidget(m_enlarged);
+    } else {
+        m_pages->setCurrentWidget(m_grid);
+    }
+    rebuildGrid();
+}
+
+// The tiles are placed by hand: their size comes from the room the window has.
+void StoreShotCompareWindow::rebuildGrid() {
+    qDeleteAll(m_gridCells);
+    m_gridCells.clear();
+    m_gridShots.clear();
+    if (m_focused) return;
+    const double aspect = shotAspect();
+    const QSizeF area = m_pages->size();
+    // The caption under each shot: the language on one line, the file name on the next.
+    const double captionHeight = 8 + QFontMetricsF(VeskFont::scaled(12.5, QFont::Bold)).height() + 2 +
+                                 QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).height() + 4;
+    const GridLayout layout = gridLayout(int(m_columns.size()), area, aspect, captionHeight);
+    const double w = std::floor(layout.width);
+    const double h = std::floor(w / aspect);
+    const int rows = m_columns.isEmpty() ? 0 : int((m_columns.size() + layout.columns - 1) / layout.columns);
+    const double gridWidth = layout.columns * w + (layout.columns - 1) * 20.0;
+    const double gridHeight = rows * (h + captionHeight) + std::max(0, rows - 1) * 20.0;
+    const double left = std::max(0.0, (area.width() - gridWidth) / 2);
+    const double top = std::max(0.0, (area.height() - gridHeight) / 2);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const StoreShotCompareColumn &column = m_columns.at(i);
+        const std::optional<StoreShotEntry> shot = shotOf(column);
+        auto *cell = new QWidget(m_grid);
+        const int x = int(left + (i % layout.columns) * (w + 20));
+        const int y = int(top + (i / layout.columns) * (h + captionHeight + 20));
+        cell->setGeometry(x, y, int(w), int(h + captionHeight));
+        auto *button = new StoreCompareShot(m_images, cell);
+        button->setGeometry(0, 0, int(w), int(h));
+        button->setShot(shot, column.locale == m_editingLocale, true);
+        button->setAccessibleName(column.locale);
+        const QString locale = column.locale;
+        connect(button, &QAbstractButton::clicked, this, [this, locale] { focusLocale(locale); });
+        auto *caption = new QWidget(cell);
+        caption->setGeometry(0, int(h) + 8, int(w), int(captionHeight) - 8);
+        auto *lines = new QVBoxLayout(caption);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(8);
+        line->addWidget(compareLabel(column.locale, 12.5, QFont::Bold, 1, caption));
+        auto *name = compareLabel(column.name, 12, QFont::Normal, 0.55, caption);
+        name->setElide(Qt::ElideRight);
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        line->addWidget(name, 1);
+        lines->addLayout(line);
+        auto *file = compareLabel(shot ? shot->fileName : tr("이 순서에 스크린샷 없음"), 11, QFont::Normal, 0.4, caption, true);
+        file->setElide(Qt::ElideMiddle);
+        file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lines->addWidget(file);
+        cell->show();
+        m_gridCells << cell;
+        m_gridShots << button;
+    }
+}
+
+void StoreShotCompareWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (layout()) layout()->activate();
+    rebuildGrid();
+}
+
+void StoreShotCompareWindow::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_focused) {
+            m_focused.reset();
+            refresh();
+        } else {
+            requestClose(std::nullopt);
+        }
+        break;
+    case Qt::Key_Left:
+        showPrevious();
+        break;
+    case Qt::Key_Right:
+        showNext();
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void StoreShotCompareWindow::closeEvent(QCloseEvent *event) {
+    // Closed from outside (the window manager): the opener hears of it as from the close button.
+    if (!m_closing) requestClose(std::nullopt);
+    event->accept();
+}

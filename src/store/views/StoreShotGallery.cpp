@@ -1,0 +1,338 @@
+#include "store/views/StoreShotGallery.h"
+
+#include "kit/VeskPalette.h"
+#include "store/StoreRules.h"
+#include "store/views/StoreScreenshotsSection.h"
+#include "store/views/StoreShotList.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StorePreviewImage.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+struct StoreGalleryTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreShotGallery)
+};
+
+// The large shot: the picture fitted into the room, with the "전체 화면" hint in its corner.
+class StoreGalleryPreview : public QAbstractButton {
+public:
+    StoreGalleryPreview(StorePreviewImage *image, QWidget *parent) : QAbstractButton(parent), m_image(image) {
+        image->setParent(this);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // It fills the room the button gets and fits the picture inside; its own height-for-width
+        // says nothing here.
+        image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        VeskStyle::follow(this);
+    }
+    QSize sizeHint() const override { return {320, 320}; }
+    QSize minimumSizeHint() const override { return {120, 120}; }
+
+protected:
+    // The picture and the hint over it cover the whole button.
+    void resizeEvent(QResizeEvent *) override {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(rect());
+    }
+    void paintEvent(QPaintEvent *) override {}
+
+private:
+    StorePreviewImage *m_image;
+};
+
+// "전체 화면" on a dark capsule at the bottom-trailing corner of the picture.
+class StoreGalleryHint : public QWidget {
+public:
+    StoreGalleryHint(StorePreviewImage *image, QWidget *parent) : QWidget(parent), m_image(image) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        VeskStyle::markLayer(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const double aspect = m_image->shownAspect();
+        QSizeF frame(width(), width() / aspect);
+        if (frame.height() > height()) frame = QSizeF(height() * aspect, height());
+        const QRectF box(QPointF((width() - frame.width()) / 2, (height() - frame.height()) / 2), frame);
+        const QFont font = VeskFont::scaled(12, QFont::DemiBold);
+        const QString text = StoreGalleryTexts::tr("전체 화면");
+        const QFontMetricsF metrics(font);
+        const double symbol = VeskSymbol::sideFor(12);
+        const double capsuleWidth = 20 + symbol + 5 + metrics.horizontalAdvance(text);
+        const double capsuleHeight = std::max(28.0, metrics.height() + 8);
+        const QRectF capsule(box.right() - 12 - capsuleWidth, box.bottom() - 12 - capsuleHeight, capsuleWidth,
+                             capsuleHeight);
+        if (capsule.left() < box.left() || capsule.top() < box.top()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(VeskStyle::capsule(capsule), QColor(0, 0, 0, 179));
+        VeskSymbol::paint(painter, QStringLiteral("arrow.up.left.and.arrow.down.right"),
+                          QRectF(capsule.left() + 10, capsule.center().y() - symbol / 2, symbol, symbol), Qt::white);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(capsule.left() + 15 + symbol, capsule.top(), capsuleWidth, capsuleHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
+private:
+    StorePreviewImage *m_image;
+};
+
+// The describing panel: surface colour with a hairline along its leading edge.
+class StoreGalleryPanel : public QWidget {
+public:
+    explicit StoreGalleryPanel(QWidget *parent) : QWidget(parent) { setFixedWidth(320); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), VeskPalette::surface());
+        painter.fillRect(QRect(0, 0, 1, height()), VeskPalette::hairline());
+    }
+};
+
+// Another language's shot at the same position, with its code under it.
+class StoreGalleryLocaleButton : public QAbstractButton {
+public:
+    StoreGalleryLocaleButton(const StoreShotEntry &entry, int number, const QString &locale, double aspect,
+                             StorePreviewImages &images, int width, QWidget *parent)
+        : QAbstractButton(parent) {
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(locale);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(3);
+        auto *tile = new StoreShotTile(entry, number, aspect, images, this);
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tile->setFixedTileWidth(width);
+        column->addWidget(tile);
+        auto *code = new VeskLabel(locale, 11, QFont::DemiBold, VeskColor::ink, this);
+        code->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(code);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// The other languages' shots take what room the panel has left and scroll; asking for the room
+// they would fill would make the panel as tall as all of them.
+class StoreGalleryOthersScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), 80}; }
+};
+
+} // namespace
+
+StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *parent)
+    : QWidget(parent), m_section(section) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *main = new QWidget(this);
+    auto *mainColumn = new QVBoxLayout(main);
+    mainColumn->setContentsMargins(22, 0, 22, 134);
+    mainColumn->setSpacing(14);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setSpacing(14);
+    m_previous = new VeskOutlineButton(QString(), false, 36, main);
+    static_cast<VeskOutlineButton *>(m_previous)->setSymbol(QStringLiteral("chevron.left"));
+    m_next = new VeskOutlineButton(QString(), false, 36, main);
+    static_cast<VeskOutlineButton *>(m_next)->setSymbol(QStringLiteral("chevron.right"));
+    connect(m_previous, &QAbstractButton::clicked, this, &StoreShotGallery::showPrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &StoreShotGallery::showNext);
+    m_previewImage = new StorePreviewImage(QUrl(), section.displayAspect(), &section.images());
+    m_preview = new StoreGalleryPreview(m_previewImage, main);
+    m_preview->setToolTip(tr("전체 화면에서 언어별로 보기"));
+    auto *hint = new StoreGalleryHint(m_previewImage, m_preview);
+    connect(&section.images(), &StorePreviewImages::loaded, hint, qOverload<>(&QWidget::update));
+    connect(m_preview, &QAbstractButton::clicked, this, [this] { m_section.openCompare(); });
+    previewRow->addWidget(m_previous);
+    previewRow->addWidget(m_preview, 1);
+    previewRow->addWidget(m_next);
+    mainColumn->addLayout(previewRow, 1);
+    hint->raise();
+
+    m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
+    auto *stripScroll = new QScrollArea(main);
+    stripScroll->setWidget(m_strip);
+    // The strip fills the scroll area's height; a list longer than the row scrolls sideways.
+    stripScroll->setWidgetResizable(true);
+    stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    stripScroll->setFrameShape(QFrame::NoFrame);
+    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stripScroll->viewport()->setAutoFillBackground(false);
+    stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
+    m_stripScroll = stripScroll;
+    mainColumn->addWidget(stripScroll);
+    connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
+    connect(m_strip, &StoreShotList::removeRequested, &m_section, &StoreScreenshotsSection::removeShot);
+    connect(m_strip, &StoreShotList::dragEnded, this, [this](const QStringList &order, int selected) {
+        if (selected >= 0) m_section.setSelectedIndex(selected);
+        m_section.commitOrder(order);
+    });
+    row->addWidget(main, 1);
+
+    auto *panel = new StoreGalleryPanel(this);
+    auto *panelColumn = new QVBoxLayout(panel);
+    panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
+    panelColumn->setSpacing(12);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panel);
+    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panel);
+    header->addWidget(m_badge);
+    header->addWidget(m_counter, 1);
+    panelColumn->addLayout(header);
+    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panel);
+    m_fileName->setFontSpec(12, QFont::Normal, true);
+    m_fileName->setElide(Qt::ElideMiddle);
+    m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panelColumn->addWidget(m_fileName);
+    m_details = new QVBoxLayout;
+    m_details->setSpacing(6);
+    panelColumn->addLayout(m_details);
+    auto *heading = new VeskLabel(tr("다른 언어의 같은 순서"), 12, QFont::DemiBold, VeskColor::inkSecondary, panel);
+    heading->setContentsMargins(0, 6, 0, 0);
+    panelColumn->addWidget(heading);
+    auto *othersScroll = new StoreGalleryOthersScroll(panel);
+    othersScroll->setWidgetResizable(true);
+    othersScroll->setFrameShape(QFrame::NoFrame);
+    othersScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    othersScroll->viewport()->setAutoFillBackground(false);
+    auto *others = new QWidget;
+    others->setAutoFillBackground(false);
+    m_others = new QGridLayout(others);
+    m_others->setContentsMargins(0, 0, 0, 0);
+    m_others->setSpacing(8);
+    m_others->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    othersScroll->setWidget(others);
+    panelColumn->addWidget(othersScroll, 1);
+    row->addWidget(panel);
+
+    for (const auto &[key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { step < 0 ? showPrevious() : showNext(); });
+    }
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString StoreShotGallery::counterText() const {
+    return tr("%1 / %2").arg(m_section.shownIndex() + 1).arg(m_section.rows().size());
+}
+
+void StoreShotGallery::showPrevious() {
+    const int count = int(m_section.rows().size());
+    if (count == 0) return;
+    m_section.setSelectedIndex((m_section.shownIndex() - 1 + count) % count);
+}
+
+void StoreShotGallery::showNext() {
+    const int count = int(m_section.rows().size());
+    if (count == 0) return;
+    m_section.setSelectedIndex((m_section.shownIndex() + 1) % count);
+}
+
+void StoreShotGallery::refresh() {
+    const QList<StoreShotEntry> entries = m_section.entries();
+    if (!m_strip->reorder().isDragging()) {
+        m_strip->setRemoval(m_section.showsRemoveButtons(), !m_section.controller().isBusy(),
+                            &StoreScreenshotsSection::removeHelp);
+        m_strip->setEntries(entries, m_section.displayAspect());
+    }
+    m_strip->setStripHeight(m_section.stripHeight());
+    m_strip->setCanReorder(m_section.canReorder());
+    m_strip->setSelectedIndex(m_section.shownIndex());
+    m_strip->setHelp(m_section.canReorder() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
+    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
+    if (entries.isEmpty()) return;
+    const StoreShotEntry &shown = entries.at(m_section.shownIndex());
+    m_previewImage->setUrl(shown.largeURL.value_or(QUrl()));
+    m_previewImage->update();
+    refreshPanel();
+}
+
+void StoreShotGallery::refreshPanel() {
+    const QList<StoreShotEntry> entries = m_section.entries();
+    const int index = m_section.shownIndex();
+    const StoreShotEntry &shown = entries.at(index);
+    m_badge->setText(StoreShotTile::badgeText(index + 1));
+    m_counter->setText(counterText());
+    m_fileName->setText(shown.fileName);
+
+    while (QLayoutItem *item = m_details->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_detailValues.clear();
+    const auto addRow = [this](const QString &key, const QString &value, std::optional<VeskTone> tone) {
+        m_detailValues << value;
+        m_details->addWidget(new VeskKeyValueRow(key, value, tone, false, 70));
+    };
+    addRow(tr("언어"), LanguageChoice::displayName(m_section.locale()), std::nullopt);
+    addRow(tr("크기"), StoreDisplayType::lookup(m_section.displayType()).title, std::nullopt);
+    if (shown.state == StoreShotEntry::State::staged)
+        addRow(tr("상태"), tr("추가 예정 (적용할 때 올림)"), VeskTone::warn);
+    else if (shown.state == StoreShotEntry::State::applied)
+        addRow(tr("상태"), tr("적용 완료"), shown.unavailable ? VeskTone::bad : VeskTone::ok);
+    else
+        addRow(tr("상태"), shown.unavailable ? tr("처리 실패") : tr("처리 완료"),
+               shown.unavailable ? VeskTone::bad : VeskTone::ok);
+    if (shown.state == StoreShotEntry::State::staged && shown.fitNote) addRow(tr("맞춤"), *shown.fitNote, std::nullopt);
+
+    for (QWidget *cell : std::as_const(m_otherCells)) {
+        m_others->removeWidget(cell);
+        cell->hide();
+        cell->deleteLater();
+    }
+    m_otherCells.clear();
+    m_otherButtons.clear();
+    const std::optional<StoreSnapshot> &snapshot = m_section.controller().snapshot();
+    if (!snapshot) return;
+    int slot = 0;
+    const int cellWidth = (320 - 36 - 8) / 2;
+    for (const StoreLocale &localization : snapshot->localizations) {
+        const QString code = localization.locale;
+        if (code == m_section.locale()) continue;
+        const QList<StoreShotRow> rows = m_section.controller().shotRows(code, m_section.displayType());
+        QWidget *cell = nullptr;
+        if (index < rows.size()) {
+            auto *button = new StoreGalleryLocaleButton(
+                StoreScreenshotsSection::entryFor(rows.at(index), m_section.controller().fitNotes()), index + 1, code,
+                m_section.displayAspect(), m_section.images(), cellWidth, nullptr);
+            connect(button, &QAbstractButton::clicked, this, [this, code] { m_section.controller().setSelectedLocale(code); });
+            m_otherButtons << button;
+            cell = button;
+        } else {
+            cell = new QWidget; // that language has no shot here
+            cell->setFixedWidth(cellWidth);
+        }
+        m_others->addWidget(cell, slot / 2, slot % 2);
+        m_otherCells << cell;
+        ++slot;
+    }
+}

@@ -1,0 +1,333 @@
+#include "store/views/StoreShotList.h"
+
+#include "ui/FlowLayout.h"
+#include "ui/VeskStyle.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A press moves this far (in points) before it becomes a drag.
+constexpr double shotDragThreshold = 4;
+constexpr int shotGridSpacing = 18;
+} // namespace
+
+StoreShotList::StoreShotList(Style style, StorePreviewImages &images, QWidget *parent)
+    : QWidget(parent), m_style(style), m_images(images),
+      m_token(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)) {
+    setAcceptDrops(true);
+    if (style == Style::grid) {
+        m_layout = new FlowLayout(shotGridSpacing, this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    } else {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(2, 2, 2, 2);
+        row->setSpacing(10);
+        row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_layout = row;
+    }
+}
+
+QString StoreShotList::mimeType() {
+    return QStringLiteral("application/x-dovenrik-store-shot");
+}
+
+void StoreShotList::setEntries(const QList<StoreShotEntry> &entries, double aspect) {
+    aspect = aspect > 0 ? aspect : 1.6;
+    if (entries == m_entries && aspect == m_aspect && m_cells.size() == entries.size()) return;
+    m_entries = entries;
+    m_aspect = aspect;
+    rebuild();
+}
+
+void StoreShotList::setColumnCount(int columns) {
+    m_columns = std::max(1, columns);
+    resizeTiles();
+}
+
+void StoreShotList::setStripHeight(int height) {
+    m_stripHeight = height;
+    resizeTiles();
+}
+
+void StoreShotList::setCanReorder(bool canReorder) {
+    m_canReorder = canReorder;
+    restyleCells();
+}
+
+void StoreShotList::setRemoval(bool shown, bool enabled, std::function<QString(const StoreShotEntry &)> help) {
+    const bool changed = shown != m_removeShown || enabled != m_removeEnabled || !m_removeHelp;
+    m_removeShown = shown;
+    m_removeEnabled = enabled;
+    m_removeHelp = std::move(help);
+    if (changed) rebuild();
+}
+
+void StoreShotList::setHelp(const QString &help) {
+    m_help = help;
+    restyleCells();
+}
+
+void StoreShotList::setSelectedIndex(int index) {
+    m_selected = index;
+    restyleCells();
+}
+
+QStringList StoreShotList::shownKeys() const {
+    QStringList keys;
+    for (const StoreShotEntry &entry : m_entries)
+        keys << entry.key;
+    return StoreShotReorder::ordered(keys, m_reorder.liveOrder());
+}
+
+QList<StoreShotTile *> StoreShotList::tiles() const {
+    QList<StoreShotTile *> list;
+    for (const QString &key : shownKeys())
+        if (StoreShotTile *t = tile(key)) list << t;
+    return list;
+}
+
+StoreShotTile *StoreShotList::tile(const QString &key) const {
+    for (const Cell &cell : m_cells)
+        if (cell.key == key) return cell.tile;
+    return nullptr;
+}
+
+StoreShotRemoveButton *StoreShotList::removeButton(const QString &key) const {
+    for (const Cell &cell : m_cells)
+        if (cell.key == key) return cell.remove;
+    return nullptr;
+}
+
+std::optional<QString> StoreShotList::keyAt(const QPoint &pos) const {
+    for (const Cell &cell : m_cells)
+        if (cell.widget->geometry().contains(pos)) return cell.key;
+    return std::nullopt;
+}
+
+void StoreShotList::rebuild() {
+    for (const Cell &cell : m_cells) {
+        m_layout->removeWidget(cell.widget);
+        cell.widget->hide();
+        cell.widget->deleteLater();
+    }
+    m_cells.clear();
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const StoreShotEntry &entry = m_entries.at(i);
+        Cell cell;
+        cell.key = entry.key;
+        cell.widget = new QWidget(this);
+        auto *column = new QVBoxLayout(cell.widget);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        cell.tile = new StoreShotTile(entry, i + 1, m_aspect, m_images, cell.widget);
+        column->addWidget(cell.tile);
+        if (m_removeShown) {
+            cell.remove = new StoreShotRemoveButton(m_style == Style::strip);
+            cell.remove->setEnabled(m_removeEnabled);
+            if (m_removeHelp) cell.remove->setToolTip(m_removeHelp(entry).toHtmlEscaped());
+            const QString key = entry.key;
+            connect(cell.remove, &QAbstractButton::clicked, this, [this, key] { emit removeRequested(key); });
+            cell.tile->setCornerButton(cell.remove, m_style == Style::strip ? 5 : 7);
+        }
+        if (m_style == Style::grid) column->addWidget(new StoreShotCaption(entry, cell.widget));
+        m_cells << cell;
+    }
+    place();
+    resizeTiles();
+    restyleCells();
+}
+
+// Lays the cells out in the order shown, numbered by their place.
+void StoreShotList::place() {
+    const QStringList keys = shownKeys();
+    for (const Cell &cell : m_cells)
+        m_layout->removeWidget(cell.widget);
+    for (int i = 0; i < keys.size(); ++i) {
+        for (const Cell &cell : m_cells) {
+            if (cell.key != keys.at(i)) continue;
+            m_layout->addWidget(cell.widget);
+            cell.tile->setNumber(i + 1);
+            cell.widget->show();
+            break;
+        }
+    }
+    m_layout->invalidate();
+    m_layout->activate();
+    updateGeometry();
+}
+
+int StoreShotList::gridWidth() const {
+    return std::max(480, width());
+}
+
+void StoreShotList::resizeTiles() {
+    if (m_style == Style::strip) {
+        for (const Cell &cell : m_cells)
+            cell.tile->setFixedTileHeight(m_stripHeight);
+    } else {
+        const double full = gridWidth();
+        const double column = (full - shotGridSpacing * (m_columns - 1)) / m_columns;
+        const double height = column / m_aspect;
+        for (const Cell &cell : m_cells) {
+            const int width = int(std::floor(std::min(full, cell.tile->shownAspect() * height)));
+            cell.tile->setFixedTileWidth(width);
+            cell.widget->setFixedWidth(width);
+        }
+    }
+    m_layout->invalidate();
+    updateGeometry();
+}
+
+void StoreShotList::restyleCells() {
+    const QStringList keys = shownKeys();
+    const std::optional<QString> dragged = m_reorder.draggingKey();
+    const int selected = keys.isEmpty() ? -1 : std::clamp(m_selected, 0, int(keys.size()) - 1);
+    for (const Cell &cell : m_cells) {
+        cell.widget->setToolTip(m_help.toHtmlEscaped());
+        cell.tile->setDragged(dragged == cell.key);
+        if (m_style != Style::strip) continue;
+        const bool shown = keys.indexOf(cell.key) == selected;
+        cell.tile->setRing(shown);
+        const double opacity = shown || dragged == cell.key ? 1.0 : 0.6;
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(cell.widget->graphicsEffect());
+        if (opacity >= 1.0) {
+            if (effect) cell.widget->setGraphicsEffect(nullptr);
+        } else {
+            if (!effect) {
+                effect = new QGraphicsOpacityEffect(cell.widget);
+                cell.widget->setGraphicsEffect(effect);
+            }
+            effect->setOpacity(opacity);
+        }
+    }
+}
+
+bool StoreShotList::hasHeightForWidth() const {
+    return m_style == Style::grid;
+}
+
+int StoreShotList::heightForWidth(int width) const {
+    return m_layout->heightForWidth(width);
+}
+
+QSize StoreShotList::sizeHint() const {
+    return m_layout->sizeHint();
+}
+
+QSize StoreShotList::minimumSizeHint() const {
+    if (m_style == Style::strip) return m_layout->minimumSize();
+    return {0, 0};
+}
+
+void StoreShotList::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (m_style == Style::grid) resizeTiles();
+}
+
+// ---- Clicks and drags -----------------------------------------------------------------------
+
+void StoreShotList::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    m_pressKey = keyAt(event->position().toPoint());
+    m_pressPos = event->position().toPoint();
+    m_pressDragged = false;
+    event->accept();
+}
+
+void StoreShotList::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_pressKey || m_pressDragged || !(event->buttons() & Qt::LeftButton)) return;
+    const QPointF travel = event->position() - QPointF(m_pressPos);
+    if (std::hypot(travel.x(), travel.y()) <= shotDragThreshold) return;
+    m_pressDragged = true; // from here on the release is no click, drag or not
+    StoreShotTile *dragged = tile(*m_pressKey);
+    if (!m_canReorder || !dragged) return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData(*m_pressKey));
+    // The picture follows the pointer, held where it was grabbed.
+    drag->setPixmap(dragged->grab());
+    drag->setHotSpot(dragged->mapFrom(this, m_pressPos));
+    const QPointer<StoreShotList> self(this);
+    drag->exec(Qt::MoveAction);
+    // A drop outside the list ends the drag too: the order is the one the pointer last made.
+    if (self) finishDrag();
+}
+
+void StoreShotList::mouseReleaseEvent(QMouseEvent *event) {
+    const std::optional<QString> key = m_pressKey;
+    const bool dragged = m_pressDragged;
+    m_pressKey.reset();
+    m_pressDragged = false;
+    if (!key || dragged || event->button() != Qt::LeftButton) return;
+    const int index = int(shownKeys().indexOf(*key));
+    if (index >= 0) emit tapped(index);
+}
+
+QMimeData *StoreShotList::dragData(const QString &key) const {
+    auto *mime = new QMimeData;
+    mime->setData(mimeType(), m_token + '\n' + key.toUtf8());
+    return mime;
+}
+
+std::optional<QString> StoreShotList::draggedKeyOf(const QMimeData *mime) const {
+    if (!mime || !mime->hasFormat(mimeType())) return std::nullopt;
+    const QByteArray data = mime->data(mimeType());
+    const qsizetype split = data.indexOf('\n');
+    if (split < 0 || data.left(split) != m_token) return std::nullopt; // another list's shot
+    return QString::fromUtf8(data.mid(split + 1));
+}
+
+void StoreShotList::dragEnterEvent(QDragEnterEvent *event) {
+    const std::optional<QString> key = draggedKeyOf(event->mimeData());
+    if (!key || !m_canReorder) return event->ignore(); // files go on to the drop area around
+    if (!m_reorder.isDragging()) {
+        QStringList keys;
+        for (const StoreShotEntry &entry : m_entries)
+            keys << entry.key;
+        if (!m_reorder.begin(*key, keys, m_selected)) return event->ignore();
+        restyleCells();
+        emit dragStateChanged();
+    }
+    event->acceptProposedAction();
+}
+
+void StoreShotList::dragMoveEvent(QDragMoveEvent *event) {
+    const std::optional<QString> key = draggedKeyOf(event->mimeData());
+    if (!key || m_reorder.draggingKey() != key) return event->ignore();
+    event->acceptProposedAction();
+    const std::optional<QString> target = keyAt(event->position().toPoint());
+    if (!target || !m_reorder.moveOnto(*target)) return;
+    place();
+    restyleCells();
+}
+
+void StoreShotList::dropEvent(QDropEvent *event) {
+    const std::optional<QString> key = draggedKeyOf(event->mimeData());
+    if (!key || m_reorder.draggingKey() != key) return event->ignore();
+    event->acceptProposedAction();
+    finishDrag();
+}
+
+void StoreShotList::finishDrag() {
+    const std::optional<StoreShotReorder::Result> result = m_reorder.finish();
+    if (!result) return;
+    if (result->selected) m_selected = *result->selected;
+    // The list in its old order until the owner hands over the new one.
+    place();
+    restyleCells();
+    emit dragStateChanged();
+    emit dragEnded(result->order, result->selected.value_or(-1));
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "store/views/StoreShotReorder.h"
+#include "store/views/StoreShotTile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+class StorePreviewImages;
+
+// The shots of one list as tiles, in a wrapping grid (each with its caption under it) or in a
+// single strip (smaller, the shown one ringed, the others faded). A click on a tile reports it;
+// a press that moves more than 4 points drags the shot, and the other tiles make room as the
+// pointer passes over them; the new order is reported once, when the drag ends. Reorders travel as a drag of this list's own kind: a drag from another list or
+// program never reorders this one, and files dropped on it are left to the widgets around it.
+class StoreShotList : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { grid, strip };
+
+    StoreShotList(Style style, StorePreviewImages &images, QWidget *parent = nullptr);
+
+    // What the list shows; aspect is the shape tiles take until their picture's own is known.
+    void setEntries(const QList<StoreShotEntry> &entries, double aspect);
+    const QList<StoreShotEntry> &entries() const { return m_entries; }
+    // Grid: tiles per row at the width the list is given (their height is the width of one
+    // column over aspect). Strip: the tiles' height.
+    void setColumnCount(int columns);
+    void setStripHeight(int height);
+    void setCanReorder(bool canReorder);
+    // Remove buttons: absent, shown, or shown but disabled.
+    void setRemoval(bool shown, bool enabled, std::function<QString(const StoreShotEntry &)> help);
+    void setHelp(const QString &help);
+    // The shot shown large (strip: ringed and opaque); kept through a drag by its key.
+    void setSelectedIndex(int index);
+    int selectedIndex() const { return m_selected; }
+
+    // The keys in the order shown now: the working order while a drag runs.
+    QStringList shownKeys() const;
+    const StoreShotReorder &reorder() const { return m_reorder; }
+    QList<StoreShotTile *> tiles() const;
+    StoreShotTile *tile(const QString &key) const;
+    StoreShotRemoveButton *removeButton(const QString &key) const;
+    // The tile under a point of the list, none over a gap.
+    std::optional<QString> keyAt(const QPoint &pos) const;
+
+    // The payload of a drag of key out of this list.
+    QMimeData *dragData(const QString &key) const;
+    static QString mimeType();
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void tapped(int index);
+    void removeRequested(const QString &key);
+    // A drag ended: the working order it left (the owner compares it with its list as it stands
+    // now) and where the shot shown large went (-1 when none was shown).
+    void dragEnded(const QStringList &order, int selected);
+    void dragStateChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Cell {
+        QString key;
+        QWidget *widget = nullptr;
+        StoreShotTile *tile = nullptr;
+        StoreShotRemoveButton *remove = nullptr;
+    };
+    void rebuild();
+    void place();
+    void resizeTiles();
+    void restyleCells();
+    std::optional<QString> draggedKeyOf(const QMimeData *mime) const;
+    void finishDrag();
+    int gridWidth() const;
+
+    Style m_style;
+    StorePreviewImages &m_images;
+    QList<StoreShotEntry> m_entries;
+    double m_aspect = 1.6;
+    int m_columns = 4;
+    int m_stripHeight = 80;
+    bool m_canReorder = false;
+    bool m_removeShown = false;
+    bool m_removeEnabled = false;
+    std::function<QString(const StoreShotEntry &)> m_removeHelp;
+    QString m_help;
+    int m_selected = 0;
+    QList<Cell> m_cells;
+    QLayout *m_layout;
+    QByteArray m_token;
+    StoreShotReorder m_reorder;
+    std::optional<QString> m_pressKey;
+    QPoint m_pressPos;
+    bool m_pressDragged = false;
+};

@@ -1,0 +1,253 @@
+#include "store/views/StoreShotTile.h"
+
+#include "kit/VeskPalette.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StorePreviewImage.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <cmath>
+
+namespace {
+constexpr double shotTileRadius = 9;
+}
+
+// Border, badge and the rings, drawn over the picture; clicks go through to the tile.
+class StoreShotTileOverlay : public QWidget {
+public:
+    explicit StoreShotTileOverlay(StoreShotTile *tile) : QWidget(tile), m_tile(tile) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        VeskStyle::markLayer(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const StoreShotEntry &entry = m_tile->m_entry;
+        if (m_tile->m_dragged) // the shot's old place, while its picture follows the pointer
+            painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), VeskPalette::resolve(VeskColor::canvas, 0.6));
+        QColor stroke = VeskPalette::hairline();
+        double width = 1;
+        if (entry.state == StoreShotEntry::State::staged) {
+            stroke = VeskPalette::orange();
+            width = 1.5;
+        } else if (entry.state == StoreShotEntry::State::applied) {
+            stroke = VeskPalette::ok();
+            width = 1.5;
+        }
+        const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        painter.setPen(QPen(stroke, width));
+        painter.drawPath(VeskStyle::rounded(box, shotTileRadius));
+        if (m_tile->m_ring) {
+            painter.setPen(QPen(VeskPalette::accent(), 2));
+            painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(1, 1, -1, -1), shotTileRadius));
+        }
+        // The position badge, set in from the corner.
+        const QFont font = VeskFont::scaled(11.5, QFont::Bold);
+        const QString text = StoreShotTile::badgeText(m_tile->m_number);
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
+        const QRectF badge(7, 7, textWidth + 12, 20);
+        painter.setPen(Qt::NoPen);
+        painter.fillPath(VeskStyle::rounded(badge, 5), QColor(0, 0, 0, 191));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, text);
+    }
+
+private:
+    StoreShotTile *m_tile;
+};
+
+StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double aspect, StorePreviewImages &images,
+                             QWidget *parent)
+    : QWidget(parent), m_entry(entry), m_number(number), m_aspect(aspect > 0 ? aspect : 1.6), m_images(images) {
+    m_preview = new StorePreviewImage(entry.imageURL.value_or(QUrl()), m_aspect, &images, this);
+    m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_overlay = new StoreShotTileOverlay(this);
+    setAccessibleName(badgeText(number) + QLatin1Char(' ') + entry.fileName);
+    // The shape may change once the picture arrives.
+    connect(&images, &StorePreviewImages::loaded, this, [this](const QUrl &url) {
+        if (m_entry.imageURL == url) refit();
+    });
+    VeskStyle::follow(this, [this] { m_overlay->update(); });
+    refit();
+}
+
+QString StoreShotTile::badgeText(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+void StoreShotTile::setNumber(int number) {
+    if (m_number == number) return;
+    m_number = number;
+    setAccessibleName(badgeText(number) + QLatin1Char(' ') + m_entry.fileName);
+    m_overlay->update();
+}
+
+double StoreShotTile::shownAspect() const {
+    return m_preview->shownAspect();
+}
+
+void StoreShotTile::setFixedTileWidth(int width) {
+    m_fixedWidth = width;
+    m_fixedHeight.reset();
+    refit();
+}
+
+void StoreShotTile::setFixedTileHeight(int height) {
+    m_fixedHeight = height;
+    m_fixedWidth.reset();
+    refit();
+}
+
+void StoreShotTile::setDragged(bool dragged) {
+    if (m_dragged == dragged) return;
+    m_dragged = dragged;
+    m_overlay->update();
+}
+
+void StoreShotTile::setRing(bool ring) {
+    if (m_ring == ring) return;
+    m_ring = ring;
+    m_overlay->update();
+}
+
+void StoreShotTile::setCornerButton(QWidget *button, int inset) {
+    m_corner = button;
+    m_cornerInset = inset;
+    button->setParent(this);
+    VeskStyle::markLayer(button);
+    button->show();
+    button->raise();
+    resizeEvent(nullptr);
+}
+
+QSize StoreShotTile::sizeHint() const {
+    const double aspect = shownAspect();
+    if (m_fixedHeight) return {int(std::lround(*m_fixedHeight * aspect)), *m_fixedHeight};
+    const int width = m_fixedWidth.value_or(160);
+    return {width, int(std::lround(width / aspect))};
+}
+
+void StoreShotTile::refit() {
+    setFixedSize(sizeHint());
+}
+
+void StoreShotTile::resizeEvent(QResizeEvent *) {
+    m_preview->setGeometry(rect());
+    // The picture keeps inside the rounded corners its border draws.
+    QPainterPath corners = VeskStyle::rounded(QRectF(rect()), shotTileRadius);
+    m_preview->setMask(QRegion(corners.toFillPolygon().toPolygon()));
+    m_overlay->setGeometry(rect());
+    m_overlay->raise();
+    if (m_corner) {
+        const QSize size = m_corner->sizeHint();
+        m_corner->setGeometry(width() - size.width() - m_cornerInset, m_cornerInset, size.width(), size.height());
+        m_corner->raise();
+    }
+}
+
+// ---- Badge --------------------------------------------------------------------------------
+
+StoreShotBadge::StoreShotBadge(double points, VeskTint text, VeskTint fill, double radius, int padding, int height,
+                               QWidget *parent)
+    : VeskLabel(QString(), points, QFont::Bold, text, parent), m_fill(fill), m_radius(radius), m_padding(padding),
+      m_height(height) {
+    setAlignment(Qt::AlignCenter);
+}
+
+QSize StoreShotBadge::sizeHint() const {
+    const QSize text = VeskLabel::sizeHint();
+    return {text.width() + 2 * m_padding, std::max(m_height, text.height() + 4)};
+}
+
+void StoreShotBadge::paintEvent(QPaintEvent *event) {
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(VeskStyle::rounded(QRectF(rect()), m_radius), m_fill.resolve());
+    }
+    VeskLabel::paintEvent(event);
+}
+
+// ---- Remove button --------------------------------------------------------------------------
+
+StoreShotRemoveButton::StoreShotRemoveButton(bool compact, QWidget *parent)
+    : QAbstractButton(parent), m_compact(compact) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("빼기"));
+}
+
+QSize StoreShotRemoveButton::sizeHint() const {
+    const int side = m_compact ? 18 : 22;
+    return {side, side};
+}
+
+bool StoreShotRemoveButton::hitButton(const QPoint &pos) const {
+    const QPointF centre = QRectF(rect()).center();
+    const double dx = pos.x() - centre.x(), dy = pos.y() - centre.y();
+    return dx * dx + dy * dy <= (width() / 2.0) * (width() / 2.0);
+}
+
+void StoreShotRemoveButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1.0) : 0.45);
+    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 191));
+    painter.drawEllipse(circle);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 89), 1));
+    painter.drawEllipse(circle);
+    const double side = m_compact ? 9 : 10.5;
+    VeskSymbol::paint(painter, QStringLiteral("xmark"),
+                      QRectF(circle.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), Qt::white,
+                      QFont::Bold);
+}
+
+// ---- Caption --------------------------------------------------------------------------------
+
+StoreShotCaption::StoreShotCaption(const StoreShotEntry &entry, QWidget *parent) : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto *name = new VeskLabel(entry.fileName, 11, QFont::Normal, VeskColor::inkSecondary, this);
+    name->setFontSpec(11, QFont::Normal, true);
+    name->setElide(Qt::ElideMiddle);
+    name->setMinimumWidth(0);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    row->addWidget(name, 1);
+    row->addSpacing(4);
+    const QStringList tags = tagTexts(entry);
+    for (const QString &text : tags) {
+        VeskTint tint = VeskColor::orange;
+        if (text == tr("맞춤")) tint = VeskColor::accent;
+        else if (text == tr("적용 완료")) tint = VeskColor::ok;
+        else if (text == tr("처리 실패")) tint = VeskColor::bad;
+        auto *tag = new VeskTag(text, tint, std::nullopt, this);
+        if (text == tr("맞춤") && entry.fitNote) tag->setToolTip(entry.fitNote->toHtmlEscaped());
+        row->addWidget(tag);
+    }
+}
+
+QStringList StoreShotCaption::tagTexts(const StoreShotEntry &entry) {
+    QStringList tags;
+    if (entry.state == StoreShotEntry::State::staged) {
+        if (entry.fitNote) tags << tr("맞춤");
+        tags << tr("추가 예정");
+    }
+    if (entry.state == StoreShotEntry::State::applied) tags << tr("적용 완료");
+    if (entry.unavailable) tags << tr("처리 실패");
+    return tags;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ScreenRig {
+
+inline constexpr QSize mainWindowSize(1280, 860);
+
+// What one screen put on screen: the windows to check, owned until the next combination.
+struct Shown {
+    // What the windows stand on (a queue of their own, say); it goes after them.
+    std::shared_ptr<void> keep;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    // Waits for what the screen does after it comes on screen (page mounts, file checks).
+    std::function<bool()> settled = [] { return true; };
+    // What only this screen can be asked, as sentences of what is wrong.
+    std::function<QStringList()> ownCheck;
+};
+
+} // namespace ScreenRig

@@ -1,0 +1,149 @@
+#include "screens/StoreScreens.h"
+
+#include "inspection/StoreListing.h"
+#include "inspection/views/StoreListingCard.h"
+#include "store/views/StorePlanPanel.h"
+#include "store/views/StoreReviewsSection.h"
+#include "store/views/StoreTextSection.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeimages/StorePreviewImages.h"
+#include "support/inspection/InspectionSamples.h"
+#include "support/store/StoreReviewWorld.h"
+#include "support/store/StoreShotsWorld.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using ScreenRig::mainWindowSize;
+using ScreenRig::Shown;
+
+namespace StoreScreens {
+
+// Both listing cards of an Android and an iOS build, and the privacy card, as the inspect tab
+// stacks them, in a scrolling window of the main window's size.
+Shown listingCards() {
+    QImage icon(120, 120, QImage::Format_ARGB32);
+    icon.fill(QColor(40, 140, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    StoreListing listing;
+    listing.iconPNG = png;
+    listing.provider = QStringLiteral("Sprout Labs Co., Ltd.");
+    listing.languages = {QStringLiteral("ko"), QStringLiteral("en"), QStringLiteral("ja")};
+    listing.hasPrivacyManifest = true;
+    listing.collectedData = {
+        {QStringLiteral("NSPrivacyCollectedDataTypeEmailAddress"), true, false,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {QStringLiteral("앱")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeDeviceID"), false, true,
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeThirdPartyAdvertising"),
+          QStringLiteral("NSPrivacyCollectedDataTypePurposeAnalytics")},
+         {QStringLiteral("앱"), QStringLiteral("AdKit.framework")}},
+        {QStringLiteral("NSPrivacyCollectedDataTypeCrashData"), false, false, {}, {QStringLiteral("Crash.framework")}}};
+    ArtifactInspection apk = InspectionSamples::apk();
+    apk.store = listing.toJson();
+    ArtifactInspection ipa = InspectionSamples::ipa();
+    StoreListing unread = listing;
+    unread.iconPNG.reset();
+    ipa.store = unread.toJson();
+
+    auto window = std::make_unique<QScrollArea>();
+    window->setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(16);
+    column->addWidget(new StoreListingCard(apk));
+    column->addWidget(new StoreListingCard(ipa));
+    column->addWidget(new StoreListingPrivacyCard(listing));
+    column->addStretch(1);
+    window->setWidget(content);
+    window->resize(mainWindowSize);
+    window->show();
+    Shown shown;
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
+// The screenshots page on a listing with shots in three languages, one of them staged, in grid
+// or gallery mode; with compare, the comparison of all languages opened from it as well.
+Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare) {
+    Shown shown;
+    auto world = std::make_shared<StoreShotsWorld>();
+    StoreReleaseController &controller = world->load();
+    QList<StoreShotItem> items;
+    for (const StoreShotRow &row : controller.shotRows(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")))
+        items << row.item;
+    items << StoreShotItem::local(world->dir.filePath(QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png")),
+                                  QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
+    controller.setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    shown.keep = world;
+    auto section = std::make_unique<StoreScreenshotsSection>(controller, world->images);
+    section->setMode(mode);
+    section->setSelectedIndex(1);
+    section->resize(1280, 800);
+    section->show();
+    if (compare) {
+        section->openCompare();
+        shown.windows.push_back(std::unique_ptr<QWidget>(section->compareWindow()));
+    }
+    shown.windows.insert(shown.windows.begin(), std::move(section));
+    return shown;
+}
+
+// The text page in a mode, or the plan panel without one, over the listing fake with one
+// edit of every kind.
+Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
+    Shown shown;
+    auto listing = std::make_shared<StoreListingWorld>();
+    listing->load();
+    listing->editEveryKind();
+    shown.keep = listing;
+    StoreReleaseController &c = *listing->controller;
+    std::unique_ptr<QWidget> piece;
+    if (mode) {
+        c.setTextMode(*mode);
+        c.setSelectedField(StoreField::keywords);
+        piece = std::make_unique<StoreTextSection>(c);
+        piece->resize(1280, 800);
+    } else {
+        piece = std::make_unique<StorePlanPanel>(c, *listing->testFlight, StorePreviewImages::shared());
+        piece->resize(600, 1000);
+    }
+    piece->show();
+    shown.windows.push_back(std::move(piece));
+    return shown;
+}
+
+// Six reviews of every kind, the second one open.
+Shown reviews() {
+    Shown shown;
+    // The controller outlives the page that draws it.
+    auto reviews = std::make_shared<StoreReviewWorld>(sampleStoreReviews());
+    reviews->load();
+    reviews->controller->selectReview(QStringLiteral("R2"));
+    shown.keep = reviews;
+    auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
+    section->resize(1280, 800);
+    section->show();
+    shown.windows.push_back(std::move(section));
+    return shown;
+}
+
+// The add-language sheet with four languages to add and Japanese chosen.
+Shown addLanguage() {
+    Shown shown;
+    auto sheet = std::make_unique<StoreAddLanguageSheet>(
+        QStringList{QStringLiteral("en-GB"), QStringLiteral("ja"), QStringLiteral("zh-Hans"), QStringLiteral("pt-BR")},
+        QStringList{QStringLiteral("ko"), QStringLiteral("en-US")}, QStringLiteral("ko"),
+        QStringLiteral("새 언어는 적용할 때 App Store Connect 에 만들어집니다. 문구를 복사하면 「이 버전의 새로운 기능」은 비워 둡니다."),
+        StoreAddLanguageSheet::AddAction());
+    sheet->select(QStringLiteral("ja"));
+    sheet->show();
+    shown.windows.push_back(std::move(sheet));
+    return shown;
+}
+
+} // namespace StoreScreens

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "screens/ScreenRig.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreScreenshotsSection.h"
+
+#include <optional>
+
+// The App Store editor's pieces and the store pictures' screens, each in a window of its own,
+// with the listing they show kept alive beside them.
+namespace StoreScreens {
+// Both listing cards of an Android and an iOS build and the privacy card, as the inspect tab stacks them.
+ScreenRig::Shown listingCards();
+ScreenRig::Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare);
+ScreenRig::Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode);
+ScreenRig::Shown reviews();
+ScreenRig::Shown addLanguage();
+} // namespace StoreScreens

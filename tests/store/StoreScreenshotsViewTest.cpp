@@ -1,0 +1,436 @@
+#include "store/views/StoreScreenshotsSection.h"
+#include "store/views/StoreShotCompareWindow.h"
+#include "store/views/StoreShotDropArea.h"
+#include "store/views/StoreShotGallery.h"
+#include "store/views/StoreShotList.h"
+#include "store/views/StoreShotReorder.h"
+#include "storeimages/views/StoreImageTemplates.h"
+#include "support/TestSupport.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
+#include "support/store/StoreShotsWorld.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString iphone = QStringLiteral("APP_IPHONE_67");
+
+QPoint cellCentre(StoreShotList &list, const QString &key) {
+    return list.tile(key)->parentWidget()->geometry().center();
+}
+
+// A reorder as the pointer makes it: picked up on one tile, carried over others, let go.
+void dragShot(StoreShotList &list, const QString &key, const QStringList &over) {
+    QCoreApplication::processEvents();
+    std::unique_ptr<QMimeData> mime(list.dragData(key));
+    QPoint at = cellCentre(list, key);
+    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &enter);
+    for (const QString &target : over) {
+        at = cellCentre(list, target);
+        QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &move);
+    }
+    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &drop);
+}
+
+// Files from the file manager, dropped where the shots are.
+bool dropFiles(QWidget &target, const QStringList &paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime.setUrls(urls);
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+// Windows closed with deleteLater go once the loop gets to their deletion.
+bool deletedLater(const QPointer<StoreShotCompareWindow> &window) {
+    return TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    });
+}
+
+struct ShownSection {
+    StoreShotsWorld world;
+    std::unique_ptr<StoreScreenshotsSection> section;
+    explicit ShownSection(const QString &state = QStringLiteral("PREPARE_FOR_SUBMISSION")) : world(state) {
+        world.load();
+        section = std::make_unique<StoreScreenshotsSection>(*world.controller, world.images);
+        section->resize(1280, 800);
+        section->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(StoreShotReorder, movesTheDraggedShotIntoTheTargetsPlace) {
+    const struct {
+        int from, onto;
+        const char *expected;
+    } cases[] = {
+        {2, 0, "3 1 2 4 5"},
+        {0, 2, "2 3 1 4 5"},
+        {4, 3, "1 2 3 5 4"},
+        {1, 1, "1 2 3 4 5"},
+    };
+    const QStringList order{"1", "2", "3", "4", "5"};
+    for (const auto &c : cases) {
+        StoreShotReorder reorder;
+        ASSERT_TRUE(reorder.begin(order.at(c.from), order, c.from));
+        reorder.moveOnto(order.at(c.onto));
+        const std::optional<StoreShotReorder::Result> result = reorder.finish();
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->order.join(u' ').toStdString(), c.expected) << c.from << " onto " << c.onto;
+        // The shot shown large is followed to its new place.
+        EXPECT_EQ(result->order.at(*result->selected), order.at(c.from)) << c.from << " onto " << c.onto;
+        EXPECT_FALSE(reorder.isDragging());
+    }
+}
+
+TEST(StoreShotReorder, aWorkingOrderThatNoLongerListsTheShotsIsNotUsed) {
+    const QStringList keys{"a", "b", "c"};
+    EXPECT_EQ(StoreShotReorder::ordered(keys, QStringList{"c", "a", "b"}), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(StoreShotReorder::ordered(keys, QStringList{"c", "a"}), keys);      // one was added
+    EXPECT_EQ(StoreShotReorder::ordered(keys, QStringList{"c", "x", "a", "b"}), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(StoreShotReorder::ordered(keys, std::nullopt), keys);
+    StoreShotReorder reorder;
+    EXPECT_FALSE(reorder.begin("z", keys, 0)) << "a key outside the list starts nothing";
+    EXPECT_FALSE(reorder.finish().has_value());
+}
+
+TEST(StoreScreenshotsView, draggingATileOntoAnotherWritesTheNewOrderOnce) {
+    const struct {
+        const char *dragged;
+        QStringList over;
+        QStringList expected;
+    } cases[] = {
+        {"K3", {"K1"}, {"K3", "K1", "K2", "K4", "K5"}},
+        {"K1", {"K3"}, {"K2", "K3", "K1", "K4", "K5"}},
+        {"K5", {"K4", "K2"}, {"K1", "K5", "K2", "K3", "K4"}},
+    };
+    for (const auto &c : cases) {
+        ShownSection shown;
+        StoreShotList &grid = *shown.section->grid();
+        ASSERT_EQ(grid.tiles().size(), 5);
+        ASSERT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+        dragShot(grid, QString::fromLatin1(c.dragged), c.over);
+        EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), c.expected) << c.dragged;
+        EXPECT_TRUE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
+        // The grid shows the stored order, numbered from its new places.
+        EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
+        EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
+    }
+}
+
+TEST(StoreScreenshotsView, aDragThatEndsWhereItStartedLeavesTheDraftAlone) {
+    const struct {
+        const char *dragged;
+        QStringList over;
+    } cases[] = {
+        {"K2", {}},
+        {"K2", {"K4", "K3"}}, // away, then onto the shot that took its place
+        {"K1", {"K3", "K2"}},
+    };
+    for (const auto &c : cases) {
+        ShownSection shown;
+        dragShot(*shown.section->grid(), QString::fromLatin1(c.dragged), c.over);
+        EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
+        EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
+    }
+}
+
+TEST(StoreScreenshotsView, reorderingNeedsAnEditableVersionAndAForeignDragNeverReorders) {
+    ShownSection locked(QStringLiteral("IN_REVIEW"));
+    EXPECT_FALSE(locked.section->canReorder());
+    dragShot(*locked.section->grid(), QStringLiteral("K3"), {QStringLiteral("K1")});
+    EXPECT_EQ(locked.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
+    EXPECT_TRUE(locked.section->noticeTexts().contains(QStringLiteral("심사 중 상태에서는 스크린샷을 바꿀 수 없습니다.")));
+    EXPECT_FALSE(locked.section->addButton()->isEnabled());
+    EXPECT_FALSE(locked.section->removeAllButton()->isEnabled());
+
+    // A shot dragged out of another list carries that list's mark, not this one's.
+    ShownSection shown;
+    StorePreviewImages images;
+    StoreShotList other(StoreShotList::Style::grid, images);
+    std::unique_ptr<QMimeData> foreign(other.dragData(QStringLiteral("K3")));
+    StoreShotList &grid = *shown.section->grid();
+    QDragEnterEvent enter(cellCentre(grid, QStringLiteral("K3")), Qt::MoveAction, foreign.get(), Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&grid, &enter);
+    EXPECT_FALSE(grid.reorder().isDragging());
+    EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+}
+
+TEST(StoreScreenshotsView, aClickOnATileOpensTheGalleryAtThatShot) {
+    ShownSection shown;
+    StoreShotList &grid = *shown.section->grid();
+    const QPoint centre = grid.tile(QStringLiteral("K4"))->mapTo(&grid, grid.tile(QStringLiteral("K4"))->rect().center());
+    QTest::mousePress(&grid, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(&grid, centre + QPoint(3, 0)); // within the 4 points a click may wander
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre + QPoint(3, 0));
+    EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+    EXPECT_EQ(shown.section->selectedIndex(), 3);
+    EXPECT_EQ(shown.section->gallery()->counterText(), QStringLiteral("4 / 5"));
+    EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+    // Previous and next wrap around the list.
+    const struct {
+        int from;
+        bool next;
+        int expected;
+    } steps[] = {{4, true, 0}, {0, false, 4}, {2, true, 3}};
+    for (const auto &s : steps) {
+        shown.section->setSelectedIndex(s.from);
+        s.next ? shown.section->gallery()->showNext() : shown.section->gallery()->showPrevious();
+        EXPECT_EQ(shown.section->selectedIndex(), s.expected) << s.from << (s.next ? " next" : " previous");
+    }
+}
+
+TEST(StoreScreenshotsView, droppedFilesAreStagedOnlyWhileTheListTakesMore) {
+    ShownSection shown;
+    StoreReleaseController &controller = *shown.world.controller;
+    const QDir dir(shown.world.dir.path());
+    const QString png = dir.filePath(QStringLiteral("new-shot.png"));
+    TestSupport::writeFile(png, TestSupport::solidPng(Qt::darkCyan, 1290, 2796));
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    TestSupport::writeFile(text, "not a picture");
+
+    // Dropped on a tile, the files reach the area around the grid.
+    QWidget *onGrid = shown.section->grid()->tile(QStringLiteral("K2"));
+    EXPECT_TRUE(dropFiles(*onGrid, {png}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.world.rowKeys(QStringLiteral("ko")).size() == 6; }));
+    EXPECT_TRUE(shown.world.rowKeys(QStringLiteral("ko")).last().startsWith(QStringLiteral("local:")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.section->grid()->tiles().size() == 6; }));
+
+    EXPECT_TRUE(dropFiles(*shown.section->dropArea(), {text}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.errorText().startsWith(QStringLiteral("PNG 또는 JPEG 만")); }));
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")).size(), 6);
+
+    // Ten shots: the drop is refused and the frame says why.
+    QList<StoreShotItem> ten;
+    for (const StoreShotRow &row : controller.shotRows(QStringLiteral("ko"), iphone))
+        ten << row.item;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("more-%1.png").arg(i);
+        ten << StoreShotItem::local(dir.filePath(name), name);
+    }
+    controller.setShotRows(ten, QStringLiteral("ko"), iphone);
+    EXPECT_FALSE(shown.section->canAddShots());
+    EXPECT_FALSE(dropFiles(*shown.section->dropArea(), {png}));
+    EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)"));
+    EXPECT_FALSE(shown.section->addButton()->isEnabled());
+}
+
+TEST(StoreScreenshotsView, theCompareWindowIsOneAtATimeAndGoesWhenClosed) {
+    ShownSection shown;
+    shown.section->setSelectedIndex(4);
+    shown.section->openCompare();
+    QPointer<StoreShotCompareWindow> first = shown.section->compareWindow();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(StoreShotCompareWindow::current(), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->positionCount(), 5);
+    EXPECT_EQ(first->currentIndex(), 4);
+    EXPECT_EQ(first->gridShots().size(), 3);
+
+    // A second opening replaces the first, which is hidden now and deleted later.
+    shown.section->openCompare();
+    QPointer<StoreShotCompareWindow> second = shown.section->compareWindow();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.data(), second.data());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(deletedLater(first));
+
+    // Escape closes; the section shows the position the window was at.
+    second->showNext(); // from 5 back round to 1
+    QTest::keyClick(second.data(), Qt::Key_Escape);
+    EXPECT_EQ(shown.section->selectedIndex(), 0);
+    EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
+    EXPECT_TRUE(deletedLater(second));
+}
+
+TEST(StoreScreenshotsView, comparingLanguagesStepsEveryLanguageAndEditsTheOneEnlarged) {
+    ShownSection shown;
+    shown.section->setSelectedIndex(2);
+    shown.section->openCompare();
+    QPointer<StoreShotCompareWindow> window = shown.section->compareWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->titleText(), QStringLiteral("3 / 5 · 모든 언어의 같은 순서"));
+    // ja has two shots: nothing of it shows at position 3, and its tile does not enlarge.
+    window->focusLocale(QStringLiteral("ja"));
+    EXPECT_FALSE(window->focusedLocale().has_value());
+    const struct {
+        int presses;
+        Qt::Key key;
+        int expected;
+    } steps[] = {{1, Qt::Key_Left, 1}, {2, Qt::Key_Left, 4}, {1, Qt::Key_Right, 0}};
+    for (const auto &s : steps) {
+        for (int i = 0; i < s.presses; ++i)
+            QTest::keyClick(window.data(), s.key);
+        EXPECT_EQ(window->currentIndex(), s.expected);
+    }
+    window->showNext(); // position 2: every language has one
+    window->focusLocale(QStringLiteral("ja"));
+    ASSERT_EQ(window->focusedLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(window->titleText(), QStringLiteral("ja · 2 / 5"));
+    QTest::keyClick(window.data(), Qt::Key_Escape); // back to the grid only
+    EXPECT_FALSE(window->focusedLocale().has_value());
+    EXPECT_EQ(StoreShotCompareWindow::current(), window.data());
+    window->focusLocale(QStringLiteral("ja"));
+    window->editButton()->click();
+    EXPECT_EQ(shown.world.controller->selectedLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(shown.section->selectedIndex(), 1);
+    EXPECT_EQ(shown.section->locale(), QStringLiteral("ja"));
+    EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
+    EXPECT_TRUE(deletedLater(window));
+}
+
+TEST(StoreScreenshotsView, closingThePageTakesItsComparisonWithIt) {
+    auto shown = std::make_unique<ShownSection>();
+    shown->section->openCompare();
+    QPointer<StoreShotCompareWindow> window = shown->section->compareWindow();
+    ASSERT_TRUE(window);
+    shown->section.reset();
+    EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
+    EXPECT_TRUE(deletedLater(window));
+}
+
+TEST(StoreShotCompareWindow, theWidestTilesWinAndTheSmallerColumnCountWinsATie) {
+    const struct {
+        int languages;
+        QSizeF area;
+        double aspect;
+        StoreShotCompareWindow::GridLayout expected;
+    } cases[] = {
+        {4, {1000, 600}, 0.5, {4, 235}},
+        {1, {1000, 600}, 0.5, {1, 285}},
+        {3, {600, 1000}, 2.0, {1, 580}},
+        {0, {800, 600}, 1.6, {1, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreShotCompareWindow::gridLayout(c.languages, c.area, c.aspect), c.expected)
+            << c.languages << " languages";
+}
+
+TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlaceInsideIt) {
+    ShownSection shown;
+    shown.section->setSelectedIndex(4);
+    // The chip of ja: its two shots, the position clamped to the last of them.
+    QAbstractButton *ja = nullptr;
+    for (QAbstractButton *chip : shown.section->localeChips())
+        if (chip->accessibleName() == QLatin1String("ja")) ja = chip;
+    ASSERT_NE(ja, nullptr);
+    ja->click();
+    EXPECT_EQ(shown.section->locale(), QStringLiteral("ja"));
+    EXPECT_EQ(shown.section->selectedIndex(), 1);
+    EXPECT_EQ(shown.section->grid()->shownKeys(), (QStringList{"J1", "J2"}));
+
+    // A display type without shots: the empty frames, as many as its shape asks for.
+    const struct {
+        const char *type;
+        int frames;
+    } cases[] = {{"APP_IPAD_PRO_3GEN_129", 3}, {"APP_DESKTOP", 2}, {"APP_NOT_A_TYPE", 2}};
+    for (const auto &c : cases) {
+        QComboBox *picker = shown.section->displayTypePicker();
+        const QString name = QString::fromLatin1(c.type);
+        if (picker->findData(name) >= 0) {
+            picker->setCurrentIndex(picker->findData(name));
+            emit picker->activated(picker->findData(name));
+        } else {
+            shown.world.controller->setShotDisplayType(name);
+        }
+        EXPECT_EQ(shown.section->displayType(), name);
+        EXPECT_EQ(shown.section->selectedIndex(), 0) << c.type;
+        ASSERT_NE(shown.section->emptyState(), nullptr);
+        const QList<StoreImageTemplates *> templates = shown.section->emptyState()->findChildren<StoreImageTemplates *>();
+        ASSERT_EQ(templates.size(), 1) << c.type;
+        EXPECT_EQ(templates.first()->frames().size(), c.frames) << c.type;
+        EXPECT_TRUE(templates.first()->frames().first()->isEnabled()) << c.type;
+    }
+    EXPECT_EQ(shown.section->displayAspect(), 1.6);
+    EXPECT_FALSE(shown.section->isPortrait());
+}
+
+TEST(StoreScreenshotsView, choosingAPlatformOpensItsNewestVersion) {
+    const auto version = [](const char *id, const char *platform, std::optional<const char *> created) {
+        StoreVersion v;
+        v.id = QString::fromLatin1(id);
+        v.platform = QString::fromLatin1(platform);
+        if (created) v.createdDate = QDateTime::fromString(QString::fromLatin1(*created), Qt::ISODate);
+        return v;
+    };
+    const QList<StoreVersion> versions{
+        version("old-mac", "MAC_OS", "2025-01-01T00:00:00Z"),
+        version("undated-mac", "MAC_OS", std::nullopt),
+        version("new-mac", "MAC_OS", "2026-05-01T00:00:00Z"),
+        version("ios", "IOS", "2026-01-01T00:00:00Z"),
+        version("tv-a", "TV_OS", std::nullopt),
+        version("tv-b", "TV_OS", std::nullopt),
+    };
+    const struct {
+        const char *platform;
+        std::optional<QString> expected;
+    } cases[] = {{"MAC_OS", QStringLiteral("new-mac")}, {"IOS", QStringLiteral("ios")},
+                 {"TV_OS", QStringLiteral("tv-a")}, {"VISION_OS", std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreScreenshotsSection::latestVersionID(versions, QString::fromLatin1(c.platform)), c.expected)
+            << c.platform;
+}
+
+TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem) {
+    EXPECT_EQ(StoreScreenshotsSection::sortedByName({"/b/shot10.png", "/a/Shot2.png", "/c/shot1.png"}),
+              (QStringList{"/c/shot1.png", "/a/Shot2.png", "/b/shot10.png"}));
+}
+
+TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {
+    ShownSection shown;
+    StoreReleaseController &controller = *shown.world.controller;
+    shown.section->confirmRemoveAll();
+    VeskDialog *dialog = shown.section->findChild<VeskDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->otherButtons().size(), 1);
+    EXPECT_EQ(dialog->defaultButton(), nullptr) << "emptying a list is never the Return default";
+    dialog->otherButtons().first()->click();
+    EXPECT_TRUE(controller.shotRows(QStringLiteral("ko"), iphone).isEmpty());
+    EXPECT_TRUE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
+    EXPECT_TRUE(shown.section->noticeTexts().first().startsWith(QStringLiteral("이 언어의 스크린샷 변경은 아직")));
+    shown.section->revertButton()->click();
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
+}
+
+TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
+    ShownSection shown;
+    shown.section->setMode(StoreScreenshotsSection::Mode::gallery);
+    shown.section->setSelectedIndex(1); // K2
+    QCoreApplication::processEvents();
+    StoreShotList &strip = *shown.section->gallery()->strip();
+    ASSERT_EQ(strip.tiles().size(), 5);
+    dragShot(strip, QStringLiteral("K2"), {QStringLiteral("K4")});
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K4", "K2", "K5"}));
+    EXPECT_EQ(shown.section->selectedIndex(), 3);
+    EXPECT_EQ(shown.section->gallery()->counterText(), QStringLiteral("4 / 5"));
+    // A click on a thumbnail shows that shot, and the page stays in the gallery.
+    StoreShotTile *first = strip.tile(QStringLiteral("K1"));
+    const QPoint centre = first->mapTo(&strip, first->rect().center());
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(shown.section->selectedIndex(), 0);
+    EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+}
