@@ -58,6 +58,7 @@
 #include "storeimages/views/ImageFitSheet.h"
 #include "store/views/StoreReviewsSection.h"
 #include "support/store/StoreReviewWorld.h"
+#include "StoreScreens.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -660,6 +661,16 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The App Store page against a fake App Store Connect (the key notice is its page-table row).
+Shown storePage(ScreenWorld &world, StoreScreen::Kind kind) {
+    StoreScreen store = openStoreScreen(world.defaults, world.dir.path(), kind);
+    Shown shown;
+    shown.keep = store.keep;
+    shown.settled = store.settled;
+    shown.windows.push_back(std::move(store.window));
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -788,6 +799,12 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(section));
              return shown;
          }},
+        {QStringLiteral("store-home"), [](ScreenWorld &world) { return storePage(world, StoreScreen::Kind::home); }},
+        {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StoreScreen::Kind::submit); }},
+        {QStringLiteral("store-app-picker"),
+         [](ScreenWorld &world) { return storePage(world, StoreScreen::Kind::appPicker); }},
+        {QStringLiteral("store-new-version"),
+         [](ScreenWorld &world) { return storePage(world, StoreScreen::Kind::newVersion); }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) {
              Shown shown;
              auto sheet = std::make_unique<StoreAddLanguageSheet>(
