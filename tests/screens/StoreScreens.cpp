@@ -9,6 +9,8 @@
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
 #include "store/views/StoreNewVersionSheet.h"
+#include "store/views/StoreReleaseView.h"
+#include "store/views/StoreSubmitSection.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
@@ -79,14 +81,17 @@ StoreScreen openStoreScreen(Defaults &defaults, const QString &folder, StoreScre
     navigation.switchPlatform(AppPlatform::ios);
     navigation.selectTab(RootTab::store);
     RootNavigation *nav = &navigation;
+    QWidget *shownWindow = window.get();
     screen.window = std::move(window);
-    screen.settled = [controller, nav, kind] {
+    screen.settled = [controller, nav, kind, shownWindow] {
         if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
             return false;
         if (kind == StoreScreen::Kind::appPicker) return !controller->apps().isEmpty();
         if (!controller->hasSnapshot()) return false;
-        if (kind == StoreScreen::Kind::submit) controller->setSection(StoreReleaseController::Section::submit);
-        return true;
+        if (kind != StoreScreen::Kind::submit) return true;
+        controller->setSection(StoreReleaseController::Section::submit);
+        auto *page = shownWindow->findChild<StoreReleaseView *>();
+        return page && qobject_cast<StoreSubmitSection *>(page->currentSection()) != nullptr;
     };
     return screen;
 }

@@ -37,7 +37,10 @@ struct PageRig : ReleaseRig {
         ports.openKeyManager = [this] { ++keyPages; };
         StoreSectionBar::Port bar;
         bar.chosen = [this] { return chosenSection; };
-        bar.show = [this](int index) { shownSection = index; };
+        bar.show = [this](int index) {
+            shownSection = index;
+            chosenSection = index;
+        };
         bar.observe = [this](QObject *, std::function<void()> changed) { barChanged = std::move(changed); };
         ports.sections = bar;
         ports.timers = timers;
@@ -221,6 +224,11 @@ TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTh
 TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
+    // The window hears of a section change before the bar does and tells the page its
+    // navigation changed while the bar still shows the old choice.
+    QObject::connect(&c, &StoreReleaseController::sectionChanged, [&rig] {
+        if (rig.barChanged) rig.barChanged();
+    });
     StoreReleaseView &view = rig.open(c);
     EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
     EXPECT_FALSE(view.headerProgress()->isVisible());

@@ -48,10 +48,15 @@ void StoreSectionBar::followBar() {
     if (!m_port.chosen) return;
     const QList<StoreReleaseController::Section> &sections = StoreReleaseController::allSections();
     const int index = m_port.chosen();
+    // Other changes of the window's navigation come by too, some of them while the controller's
+    // own change is still on its way to the bar: only a new choice in the bar counts.
+    if (index == m_barChoice) return;
+    m_barChoice = index;
     if (index >= 0 && index < sections.size() && sections[index] != m_controller.section())
         m_controller.setSection(sections[index]);
 }
 
 void StoreSectionBar::followController() {
-    if (m_port.show) m_port.show(int(StoreReleaseController::allSections().indexOf(m_controller.section())));
+    m_barChoice = int(StoreReleaseController::allSections().indexOf(m_controller.section()));
+    if (m_port.show) m_port.show(m_barChoice);
 }

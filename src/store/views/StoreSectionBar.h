@@ -39,4 +39,6 @@ private:
 
     StoreReleaseController &m_controller;
     Port m_port;
+    // The bar's choice last seen or set.
+    int m_barChoice = -1;
 };

@@ -57,7 +57,7 @@ StoreSubmitSection::StoreSubmitSection(StoreReleaseController &controller, QWidg
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(22, 0, 22, 0);
     row->setSpacing(18);
-    row->addWidget(buildLeft(), 1, Qt::AlignTop);
+    row->addWidget(buildLeft(), 1);
     row->addWidget(buildRight());
     connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreSubmitSection::refresh);
     connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreSubmitSection::refresh);
@@ -115,7 +115,13 @@ QWidget *StoreSubmitSection::buildLeft() {
     layout->addWidget(notes);
     layout->addSpacing(134);
     layout->addStretch(1);
-    return column;
+    // At large text sizes the two cards outgrow a short window; the column scrolls then.
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(column);
+    return scroll;
 }
 
 QWidget *StoreSubmitSection::buildRight() {
