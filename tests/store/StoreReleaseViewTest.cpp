@@ -335,3 +335,26 @@ TEST(StoreProgressBar, marksTheStepsBehindAndTheOneAVersionIsAt) {
         }
     }
 }
+
+TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIntoTheHistory) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    EXPECT_EQ(view.testFlight().appID(), QStringLiteral("A1"));
+    ASSERT_TRUE(view.testFlight().onRecord);
+    struct Case {
+        std::optional<int> count;
+        QString detail;
+    };
+    for (const Case &test : {Case{std::nullopt, QStringLiteral("12 (2.0)")}, Case{3, QStringLiteral("변경 3개")}}) {
+        view.testFlight().onRecord(QStringLiteral("encryption"), QStringLiteral("수출 규정 답변"), QStringLiteral("12 (2.0)"),
+                                   test.count);
+        const StoreHistoryEntry entry = c.appHistory().first();
+        EXPECT_EQ(entry.kind, StoreHistoryEntry::Kind::testflight);
+        EXPECT_EQ(entry.detail, test.detail);
+        ASSERT_TRUE(entry.info.has_value());
+        EXPECT_EQ(entry.info->value(QStringLiteral("action")), QStringLiteral("encryption"));
+        EXPECT_EQ(entry.info->value(QStringLiteral("subject")), QStringLiteral("12 (2.0)"));
+        EXPECT_EQ(entry.info->contains(QStringLiteral("count")), test.count.has_value());
+    }
+}
