@@ -358,3 +358,23 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
         EXPECT_EQ(entry.info->contains(QStringLiteral("count")), test.count.has_value());
     }
 }
+
+TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    StoreReleaseController &c = rig.make();
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    StoreReleaseView &view = rig.open(c);
+    ASSERT_EQ(view.content(), StoreReleaseView::Content::appPicker);
+    // Without a version there is nothing to read again.
+    EXPECT_FALSE(view.reloadButton()->isEnabled());
+    view.appPicker()->cards().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot(); }));
+    EXPECT_EQ(view.content(), StoreReleaseView::Content::section);
+    EXPECT_EQ(view.appName()->text(), QStringLiteral("앱"));
+    EXPECT_FALSE(view.appMenu()->isHighlighted());
+    EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
+    rig.settle(c);
+    EXPECT_TRUE(view.reloadButton()->isEnabled());
+}
