@@ -298,9 +298,12 @@ void StoreReleaseView::refreshHeader() {
     m_appIcon->update();
     m_appName->setText(app ? app->name : (chosen ? QString() : tr("앱 고르기")));
     m_appName->setColor(chosen ? VeskColor::ink : VeskColor::accent);
-    qDeleteAll(m_chevron->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    m_chevron->layout()->addWidget(new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), 11, QFont::DemiBold,
-                                                      chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
+    if (m_chevronChosen != chosen) {
+        m_chevronChosen = chosen;
+        qDeleteAll(m_chevron->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        m_chevron->layout()->addWidget(new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), 11, QFont::DemiBold,
+                                                          chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
+    }
     m_appMenu->setHighlighted(!chosen && !m_controller.apps().isEmpty());
     m_appMenu->setEnabled(!m_controller.apps().isEmpty() && !running);
     m_appMenu->setAccessibleName(tr("앱: ") + (app ? app->name : QString()));

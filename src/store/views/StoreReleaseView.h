@@ -145,6 +145,7 @@ private:
     QWidget *m_appIcon = nullptr;
     VeskLabel *m_appName = nullptr;
     QWidget *m_chevron = nullptr;
+    std::optional<bool> m_chevronChosen;
     StoreProgressBar *m_progress = nullptr;
     QWidget *m_progressHolder = nullptr;
     QWidget *m_check = nullptr;
