@@ -96,6 +96,9 @@ IPACleanupController::Environment AppContext::cleanupEnvironment() {
 }
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
+    : AppContext(defaults, historyFolder, StoreConnectAPI::live(), parent) {}
+
+AppContext::AppContext(Defaults &defaults, const QString &historyFolder, StoreConnectAPI storeAPI, QObject *parent)
     : QObject(parent), m_defaults(defaults) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>(defaults);
@@ -188,7 +191,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
     m_artifactCheck = std::make_unique<ArtifactCheckController>(InspectionServices::tabRunner(defaults, chosenSDK),
                                                                 InspectionServices::sizeEstimator(defaults));
     made("ArtifactCheckController");
-    m_storeRelease = std::make_unique<StoreReleaseController>(defaults);
+    StoreReleaseController::Environment storeEnvironment;
+    storeEnvironment.api = std::move(storeAPI);
+    m_storeRelease = std::make_unique<StoreReleaseController>(defaults, std::move(storeEnvironment));
     made("StoreReleaseController");
     PlayStoreClient::Services playServices;
     playServices.keys = PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()};

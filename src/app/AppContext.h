@@ -3,6 +3,7 @@
 #include "base/AppPlatform.h"
 #include "cleanup/IPACleanupController.h"
 #include "ota/OTAGenerators.h"
+#include "store/StoreConnectAPI.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,6 +37,9 @@ public:
     // defaults is the settings store every controller that keeps settings is created with;
     // historyFolder the build history's folder (the store's default folder when empty).
     explicit AppContext(Defaults &defaults, const QString &historyFolder = {}, QObject *parent = nullptr);
+    // As above, with the App Store requests going where storeAPI sends them (a loopback fake of
+    // App Store Connect in the screen checks).
+    AppContext(Defaults &defaults, const QString &historyFolder, StoreConnectAPI storeAPI, QObject *parent = nullptr);
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }

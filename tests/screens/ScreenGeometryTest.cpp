@@ -54,6 +54,7 @@
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "screens/ScreenRig.h"
+#include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "store/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
@@ -605,6 +606,15 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
+// The App Store page against a fake App Store Connect (the key notice is its page-table row).
+Shown storePage(ScreenWorld &world, StorePageScreen::Kind kind) {
+    StorePageScreen store = openStorePageScreen(world.defaults, world.dir.path(), kind);
+    Shown shown;
+    shown.keep = store.keep;
+    shown.settled = store.settled;
+    shown.windows.push_back(std::move(store.window));
+    return shown;
+}
 
 QList<Screen> screens() {
     return {
@@ -736,6 +746,15 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(host));
              return shown;
          }},
+        {QStringLiteral("store-home"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::home); }},
+        {QStringLiteral("store-page-text"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::text); }},
+        {QStringLiteral("store-page-screenshots"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshots); }},
+        {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
+        {QStringLiteral("store-app-picker"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},
+        {QStringLiteral("store-new-version"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::newVersion); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

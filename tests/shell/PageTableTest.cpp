@@ -46,7 +46,9 @@ struct PageTableWorld {
     }
 };
 
-const QList<PageID> blankPages{{AppPlatform::ios, RootTab::store}, {AppPlatform::android, RootTab::store}};
+const QList<PageID> blankPages{{AppPlatform::android, RootTab::store}};
+// The tabs whose sections the window's sub-menu bar chooses.
+const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles}, {AppPlatform::ios, RootTab::store}};
 
 } // namespace
 
@@ -71,7 +73,8 @@ TEST(PageTable, HasExactlyOneRowForEveryPageTheNavigationCanShow) {
     EXPECT_EQ(AppPages::entry({AppPlatform::android, RootTab::cleanup}), nullptr);
 }
 
-// Every screen finds what it asks the window for, and only the profiles tab has sections.
+// Every screen finds what it asks the window for, and only the profiles and App Store tabs have
+// sections.
 TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
     PageTableWorld world;
     AppPages pages(*world.context);
@@ -85,7 +88,7 @@ TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
         EXPECT_EQ(page->pageTitle(), title) << pageName(id).toStdString();
         EXPECT_EQ(page->parentWidget(), &host) << pageName(id).toStdString();
         EXPECT_EQ(qobject_cast<BlankPage *>(page.get()) != nullptr, blankPages.contains(id)) << pageName(id).toStdString();
-        EXPECT_EQ(bool(row.subMenu), (id == PageID{AppPlatform::ios, RootTab::profiles})) << pageName(id).toStdString();
+        EXPECT_EQ(bool(row.subMenu), tabsWithSections.contains(id)) << pageName(id).toStdString();
     }
 }
 
@@ -114,7 +117,7 @@ TEST(BlankPage, KeepsItsHeadingAndSaysInOneLineWhatWillBeThere) {
         EXPECT_LE(line->heightForWidth(line->width()), heading->height()) << pageName(id).toStdString();
         lines << line->text();
     }
-    EXPECT_EQ(lines.at(0), QStringLiteral("App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."));
+    EXPECT_EQ(lines.at(0), QStringLiteral("Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."));
     EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
 }
 

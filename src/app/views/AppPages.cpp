@@ -42,6 +42,8 @@
 #include "provisioning/ProfileSection.h"
 #include "provisioning/views/ProfilesTabPage.h"
 #include "store/StoreReleaseController.h"
+#include "store/views/StoreReleaseView.h"
+#include "store/views/StoreSectionBar.h"
 #include "ui/VeskDialog.h"
 
 #include <QLayout>
@@ -77,8 +79,7 @@ const QList<PageEntry> &AppPages::table() {
         {T::artifactCheck, P::android, makePage<InspectPage>},
         {T::ota, P::ios, makePage<OTAPage>},
         {T::ota, P::android, makePage<OTAPage>},
-        {T::store, P::ios,
-         blankPage(QT_TRANSLATE_NOOP("AppPages", "App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."))},
+        {T::store, P::ios, StoreReleaseView::page, StoreSectionBar::plainItems},
         {T::store, P::android,
          blankPage(QT_TRANSLATE_NOOP("AppPages", "Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."))},
         {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
@@ -219,6 +220,21 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         QObject::connect(nav, &RootNavigation::navigationChanged, receiver, std::move(changed));
     };
     m_services.keep(std::move(sections));
+
+    // The App Store page: the key page it sends the user to, and its sections in the tab's bar.
+    StoreReleaseView::Ports store;
+    store.openKeyManager = [nav] { nav->openAPIKeys(); };
+    StoreSectionBar::Port storeSections;
+    storeSections.chosen = [nav] { return nav->subMenuSelection(RootTab::store); };
+    storeSections.show = [nav](int index) {
+        nav->setSubMenuSelection(RootTab::store, index);
+        nav->setShownSubMenuItem(RootTab::store, index);
+    };
+    storeSections.observe = [nav](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(nav, &RootNavigation::navigationChanged, receiver, std::move(changed));
+    };
+    store.sections = std::move(storeSections);
+    m_services.keep(std::move(store));
 
     // The download section: one page state per screen, living as long as the screen.
     ProfileLibraryController *library = &m_context.profileLibrary();

@@ -7,6 +7,8 @@
 #include "kit/VeskSettings.h"
 #include "kit/VeskSubMenuStyle.h"
 #include "platform/Defaults.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreSectionBar.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -47,6 +49,12 @@ private:
             setMask(bars);
     }
 };
+
+bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot;
+    });
+}
 
 FloatingTabItem toKit(const RootTabItem &item) {
     return FloatingTabItem{static_cast<int>(item.tab), item.title, item.icon, item.badge, item.pulsing};
@@ -109,6 +117,13 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
         if (key == VeskSettings::subMenuStyleKey)
             refresh();
     });
+    if (platform == AppPlatform::ios) {
+        // The App Store sections' markers and whether they show follow the listing.
+        StoreReleaseController *store = &context.storeRelease();
+        for (auto signal : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
+                            &StoreReleaseController::reviewsChanged})
+            connect(store, signal, this, &Workspace::refresh);
+    }
     refresh();
 }
 
@@ -153,8 +168,15 @@ void Workspace::refresh() {
     m_tabBar->setSelected(static_cast<int>(RootTabs::selectedItemTab(sel, m_platform)));
 
     const PageEntry *row = AppPages::entry({m_platform, sel});
-    const bool hasTabMenu = row && row->subMenu;
-    if (hasTabMenu && m_tabMenuTab != sel) {
+    // The App Store sections show only while a listing is loaded, and mark where edits wait.
+    const bool isStore = sel == RootTab::store && m_platform == AppPlatform::ios;
+    const bool hasTabMenu = row && row->subMenu && (!isStore || m_navigation.storeBarAvailable(m_platform));
+    if (hasTabMenu && isStore) {
+        const QList<VeskSubMenuBar::Item> items = StoreSectionBar::items(m_context.storeRelease());
+        if (m_tabMenuTab != sel || !sameItems(items, m_tabMenuBar->items()))
+            m_tabMenuBar->setItems(items);
+        m_tabMenuTab = sel;
+    } else if (hasTabMenu && m_tabMenuTab != sel) {
         m_tabMenuBar->setItems(row->subMenu());
         m_tabMenuTab = sel;
     }

@@ -1,5 +1,7 @@
 #include "store/views/StoreScreenshotsSection.h"
 
+#include "platform/PlatformWords.h"
+
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
 #include "store/views/StoreShotDropArea.h"
@@ -144,6 +146,15 @@ StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &control
     });
     m_content = new QStackedWidget(m_dropArea);
     m_dropArea->contentLayout()->addWidget(m_content);
+    // A stack asks for the room of its largest page; only the page in view counts here, so the
+    // gallery's height does not push the grid past the bottom of the window.
+    connect(m_content, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < m_content->count(); ++i) {
+            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_content->widget(i)->setSizePolicy(policy, policy);
+        }
+        m_content->updateGeometry();
+    });
 
     m_emptyHolder = new QWidget(m_content);
     new QVBoxLayout(m_emptyHolder);
@@ -611,8 +622,8 @@ void StoreScreenshotsSection::refreshVersionRow() {
     m_revert->setEnabled(!m_controller.isBusy());
     m_removeAll->setEnabled(canEditShots() && count > 0);
     m_add->setEnabled(canEditShots() && count <= shotsLimit - 1);
-    m_add->setToolTip(tr("%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. Finder 에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.")
-                          .arg(described.title)
+    m_add->setToolTip(tr("%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.")
+                          .arg(described.title, PlatformWords::fileManagerName())
                           .toHtmlEscaped());
 }
 
@@ -699,7 +710,8 @@ void StoreScreenshotsSection::refreshContent() {
             canAddShots(), [self] {
                 if (self) self->openFilePanel();
             }));
-        auto *text = new VeskLabel(tr("이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 Finder 에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다."),
+        auto *text = new VeskLabel(tr("이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.")
+                                       .arg(PlatformWords::fileManagerName()),
                                    12, QFont::Normal, VeskColor::inkSecondary);
         text->setWrap(true);
         auto *padded = new QWidget;

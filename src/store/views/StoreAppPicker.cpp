@@ -1,0 +1,164 @@
+#include "store/views/StoreAppPicker.h"
+
+#include "kit/VeskPalette.h"
+#include "store/StoreReleaseController.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTextBoundaryFinder>
+
+namespace {
+constexpr int gridWidth = 720;
+constexpr int columnMinimum = 260;
+constexpr int gap = 12;
+
+QString firstCharacter(const QString &text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = finder.toNextBoundary();
+    return end > 0 ? text.left(end) : QString();
+}
+
+// The app's icon, or its first letter on a sunken tile.
+class AppIcon : public QWidget {
+public:
+    AppIcon(const QString &name, std::optional<QImage> image, QWidget *parent = nullptr)
+        : QWidget(parent), m_letter(firstCharacter(name)), m_image(std::move(image)) {
+        setFixedSize(40, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QPainterPath shape = VeskStyle::rounded(QRectF(rect()), 9);
+        if (m_image) {
+            p.setClipPath(shape);
+            p.drawImage(QRectF(rect()), *m_image);
+            return;
+        }
+        p.fillPath(shape, VeskPalette::sunken());
+        p.setFont(VeskFont::scaled(17, QFont::Bold));
+        p.setPen(VeskPalette::inkSecondary());
+        p.drawText(rect(), Qt::AlignCenter, m_letter);
+    }
+
+private:
+    QString m_letter;
+    std::optional<QImage> m_image;
+};
+} // namespace
+
+StoreAppCard::StoreAppCard(const QString &name, const QString &bundleID, const std::optional<QImage> &icon,
+                           QWidget *parent)
+    : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(bundleID.toHtmlEscaped());
+    setAccessibleName(name);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    row->addWidget(new AppIcon(name, icon));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto *title = new VeskLabel(name, 14, QFont::DemiBold, VeskColor::ink);
+    title->setElide(Qt::ElideRight);
+    texts->addWidget(title);
+    auto *bundle = new VeskLabel(bundleID, 11.5, QFont::Normal, VeskColor::inkTertiary);
+    bundle->setFontSpec(11.5, QFont::Normal, true);
+    bundle->setElide(Qt::ElideMiddle);
+    texts->addWidget(bundle);
+    row->addLayout(texts, 1);
+    row->addSpacing(4);
+    row->addWidget(new VeskSymbolView(QStringLiteral("chevron.right"), 11, QFont::DemiBold, VeskColor::inkTertiary, false));
+    for (QWidget *child : findChildren<QWidget *>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize StoreAppCard::sizeHint() const { return {columnMinimum, layout()->sizeHint().height()}; }
+
+void StoreAppCard::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    VeskStyle::fillAndStroke(p, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12),
+                             isDown() ? VeskPalette::sunken() : VeskPalette::surface(), VeskPalette::hairline());
+}
+
+StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller) {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(22, 48, 22, 142);
+    column->setSpacing(18);
+    auto *title = new VeskLabel(tr("어느 앱을 배포할까요?"), 20, QFont::Bold, VeskColor::ink);
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    column->addSpacing(6 - 18);
+    m_subtitle = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkSecondary);
+    m_subtitle->setWrap(true);
+    m_subtitle->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_subtitle);
+    m_grid = new QWidget;
+    m_grid->setMaximumWidth(gridWidth);
+    m_gridLayout = new QGridLayout(m_grid);
+    m_gridLayout->setContentsMargins(0, 0, 0, 0);
+    m_gridLayout->setSpacing(gap);
+    column->addWidget(m_grid, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreAppPicker::refresh);
+    refresh();
+}
+
+std::optional<QImage> StoreAppPicker::iconFor(const QString &appID) const {
+    // The icon cache is kept by build; only the selected app's icon is known without its builds.
+    return m_controller.selectedAppID() == appID ? m_controller.appIcon() : std::nullopt;
+}
+
+void StoreAppPicker::refresh() {
+    const QList<StoreApp> &apps = m_controller.apps();
+    m_subtitle->setText(tr("이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.").arg(apps.size()));
+    QStringList ids;
+    for (const StoreApp &app : apps) ids << app.id;
+    if (ids == m_shownIDs) return;
+    m_shownIDs = ids;
+    qDeleteAll(m_cards);
+    m_cards.clear();
+    StoreReleaseController *controller = &m_controller;
+    for (const StoreApp &app : apps) {
+        auto *card = new StoreAppCard(app.name, app.bundleId, iconFor(app.id), m_grid);
+        connect(card, &QAbstractButton::clicked, this, [controller, id = app.id] { controller->selectApp(id); });
+        m_cards << card;
+    }
+    m_columns = 0;
+    placeCards();
+}
+
+void StoreAppPicker::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeCards();
+}
+
+void StoreAppPicker::placeCards() {
+    // Adaptive columns of 260 to 340 within at most 720; one card stays at most 340 wide.
+    const int room = std::min(gridWidth, width() - 44);
+    const int columns = std::max(1, (room + gap) / (columnMinimum + gap));
+    const int used = std::min<int>(columns, std::max<qsizetype>(1, m_cards.size()));
+    m_grid->setFixedWidth(std::min(room, used * 340 + (used - 1) * gap));
+    if (columns == m_columns) return;
+    m_columns = columns;
+    for (StoreAppCard *card : std::as_const(m_cards)) m_gridLayout->removeWidget(card);
+    for (int i = 0; i < m_cards.size(); ++i) m_gridLayout->addWidget(m_cards[i], i / columns, i % columns);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QGridLayout;
+class StoreReleaseController;
+class VeskLabel;
+
+// One app of the picker: its icon (or the first letter of its name), name and bundle id.
+class StoreAppCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    StoreAppCard(const QString &name, const QString &bundleID, const std::optional<QImage> &icon,
+                 QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// "어느 앱을 배포할까요?": the apps the chosen key can see as a grid of cards; pressing one selects
+// that app. The window shows it while no app is chosen.
+class StoreAppPicker : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreAppPicker(StoreReleaseController &controller, QWidget *parent = nullptr);
+    void refresh();
+    QList<StoreAppCard *> cards() const { return m_cards; }
+    VeskLabel *subtitle() const { return m_subtitle; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeCards();
+    std::optional<QImage> iconFor(const QString &appID) const;
+
+    StoreReleaseController &m_controller;
+    VeskLabel *m_subtitle;
+    QWidget *m_grid;
+    QGridLayout *m_gridLayout;
+    QList<StoreAppCard *> m_cards;
+    QStringList m_shownIDs;
+    int m_columns = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+#include "store/StoreSync.h"
+
+#include <QWidget>
+
+class QLayout;
+
+// Small pieces the editor's pages share.
+namespace StoreEditorParts {
+// Deletes every item of a layout and the widgets in it, for rows drawn anew from the controller.
+void clear(QLayout *layout);
+// A plain widget filled with a palette colour that follows the appearance.
+QWidget *filled(VeskColor color);
+// One checklist line: its mark, its title and, at the far end on one line, its detail.
+QWidget *checkRow(const StoreSync::Check &check, double markSize, double titlePoints, double detailPoints, int spacing);
+} // namespace StoreEditorParts
+
+// A filled circle of one palette colour.
+class StoreDot : public QWidget {
+    Q_OBJECT
+public:
+    StoreDot(VeskTint color, double side, QWidget *parent = nullptr);
+    void setColor(VeskTint color);
+    VeskTint color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    VeskTint m_color;
+};

@@ -1,0 +1,384 @@
+#include "store/views/StoreHomeSection.h"
+
+#include "base/TextRules.h"
+#include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreEditorParts.h"
+#include "store/views/StoreReleaseActions.h"
+#include "store/views/StoreVersionWidgets.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+namespace {
+using Kind = StoreNextAction::Kind;
+using StoreEditorParts::filled;
+
+// Below this main-column width the two cards stand one above the other.
+constexpr int cardMinimumWidth = 380;
+constexpr int cardSpacing = 16;
+
+VeskTint stateColor(const StoreVersionState &state) {
+    using K = StoreVersionState::Kind;
+    switch (state.kind()) {
+    case K::waitingForReview:
+    case K::inReview:
+    case K::processingForDistribution: return VeskColor::violet;
+    case K::pendingDeveloperRelease:
+    case K::readyForDistribution: return VeskColor::ok;
+    case K::rejected:
+    case K::metadataRejected: return VeskColor::bad;
+    default: return VeskColor::inkSecondary;
+    }
+}
+
+VeskTint historyColor(StoreHistoryEntry::Kind kind) {
+    using K = StoreHistoryEntry::Kind;
+    switch (kind) {
+    case K::imported:
+    case K::applied:
+    case K::versionCreated: return VeskColor::orange;
+    case K::screenshot:
+    case K::stateChanged: return VeskColor::inkSecondary;
+    case K::build:
+    case K::released: return VeskColor::ok;
+    case K::submitted:
+    case K::resubmitted: return VeskColor::violet;
+    case K::rejectionNote: return VeskColor::bad;
+    case K::testflight: return VeskColor::accent;
+    }
+    return VeskColor::inkSecondary;
+}
+
+// The accent card of the next step.
+class AccentCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(VeskStyle::rounded(QRectF(rect()), 16), VeskPalette::accent());
+    }
+};
+
+VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
+
+} // namespace
+
+StoreInverseButton::StoreInverseButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Its size follows the text size.
+    VeskStyle::follow(this, [this] { updateGeometry(); });
+}
+
+QSize StoreInverseButton::sizeHint() const {
+    const QFontMetricsF fm(VeskFont::scaled(14, QFont::Bold));
+    return {int(std::ceil(fm.horizontalAdvance(text()) + 44)), std::max(42, int(std::ceil(fm.height() + 12)))};
+}
+
+void StoreInverseButton::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1.0 : 0.5);
+    p.fillPath(VeskStyle::rounded(QRectF(rect()), 11), VeskPalette::resolve(VeskColor::onAccent, isDown() ? 0.85 : 1.0));
+    p.setFont(VeskFont::scaled(14, QFont::Bold));
+    p.setPen(VeskPalette::accent());
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
+
+StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(22, 0, 22, 142);
+    column->setSpacing(16);
+    scroll->setWidget(content);
+    row->addWidget(scroll, 1);
+
+    // The next step.
+    auto *next = new AccentCard;
+    auto *nextRow = new QHBoxLayout(next);
+    nextRow->setContentsMargins(26, 22, 26, 22);
+    nextRow->setSpacing(24);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    auto *overline = new VeskLabel(tr("다음 할 일"), 11.5, QFont::DemiBold, VeskColor::onAccent);
+    overline->setOpacity(0.6);
+    texts->addWidget(overline);
+    m_nextTitle = new VeskLabel(QString(), 22, QFont::Bold, VeskColor::onAccent);
+    m_nextTitle->setWrap(true);
+    texts->addWidget(m_nextTitle);
+    m_nextDetail = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::onAccent);
+    m_nextDetail->setOpacity(0.78);
+    m_nextDetail->setWrap(true);
+    texts->addWidget(m_nextDetail);
+    nextRow->addLayout(texts, 1);
+    m_nextAction = new QWidget;
+    auto *actionColumn = new QVBoxLayout(m_nextAction);
+    actionColumn->setContentsMargins(0, 0, 0, 0);
+    actionColumn->setSpacing(6);
+    m_nextButton = new StoreInverseButton(QString());
+    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { dispatch(m_controller, m_nextKind); });
+    actionColumn->addWidget(m_nextButton, 0, Qt::AlignHCenter);
+    m_nextBlocked = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::onAccent);
+    m_nextBlocked->setOpacity(0.6);
+    m_nextBlocked->setWrap(true);
+    m_nextBlocked->setMaximumWidth(260);
+    actionColumn->addWidget(m_nextBlocked, 0, Qt::AlignHCenter);
+    nextRow->addWidget(m_nextAction, 0, Qt::AlignVCenter);
+    column->addWidget(next);
+
+    // The version with its picker and progress.
+    VeskSurface *version = card();
+    m_versionCard = version;
+    auto *versionRow = new QHBoxLayout;
+    versionRow->setSpacing(8);
+    versionRow->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 14, QFont::DemiBold, VeskColor::ink, false));
+    m_versionMenu = new StoreVersionMenu(controller, 15);
+    versionRow->addWidget(m_versionMenu);
+    versionRow->addStretch(1);
+    m_stateTagRow = new QHBoxLayout;
+    m_stateTagRow->setContentsMargins(0, 0, 0, 0);
+    versionRow->addLayout(m_stateTagRow);
+    version->contentLayout()->addLayout(versionRow);
+    m_progress = new StoreProgressBar(StoreVersionState(), false);
+    version->addContent(m_progress);
+    column->addWidget(version);
+
+    // The checklist and the promotional texts, side by side when there is room.
+    m_cards = new QWidget;
+    m_cardsLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_cards);
+    m_cardsLayout->setContentsMargins(0, 0, 0, 0);
+    m_cardsLayout->setSpacing(cardSpacing);
+    VeskSurface *checks = card();
+    checks->addContent(new VeskSectionTitle(tr("제출 전 점검"), QStringLiteral("checklist")));
+    m_checkRows = new QVBoxLayout;
+    m_checkRows->setSpacing(8);
+    checks->contentLayout()->addLayout(m_checkRows);
+    checks->contentLayout()->addStretch(1);
+    m_cardsLayout->addWidget(checks, 1, Qt::AlignTop);
+    VeskSurface *promo = card();
+    promo->addContent(new VeskSectionTitle(tr("프로모션 텍스트"), QStringLiteral("megaphone"),
+                                           new VeskTag(tr("언제든 바꿀 수 있음"), VeskColor::inkSecondary)));
+    m_promoRows = new QVBoxLayout;
+    m_promoRows->setSpacing(8);
+    promo->contentLayout()->addLayout(m_promoRows);
+    auto *editAll = new VeskOutlineButton(tr("모든 언어 한 번에 고치기"), false, 30);
+    connect(editAll, &QAbstractButton::clicked, this, [this] {
+        m_controller.setTextMode(StoreReleaseController::TextMode::byField);
+        m_controller.setSelectedField(StoreField::promotionalText);
+        m_controller.setSection(StoreReleaseController::Section::text);
+    });
+    promo->addContent(editAll);
+    promo->contentLayout()->setAlignment(editAll, Qt::AlignLeft);
+    m_cardsLayout->addWidget(promo, 1, Qt::AlignTop);
+    column->addWidget(m_cards);
+    column->addStretch(1);
+
+    row->addWidget(buildActivity());
+
+    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreHomeSection::refresh);
+    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreHomeSection::refresh);
+    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreHomeSection::refresh);
+    connect(&controller, &StoreReleaseController::historyChanged, this, &StoreHomeSection::refreshHistory);
+    refresh();
+}
+
+QWidget *StoreHomeSection::buildActivity() {
+    QWidget *activity = filled(VeskColor::surface);
+    activity->setFixedWidth(380);
+    auto *outer = new QHBoxLayout(activity);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    QWidget *divider = filled(VeskColor::hairline);
+    divider->setFixedWidth(1);
+    outer->addWidget(divider);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(18, 4, 18, 0);
+    column->setSpacing(10);
+    auto *header = new QHBoxLayout;
+    header->addWidget(new VeskLabel(tr("활동"), 14, QFont::DemiBold, VeskColor::ink));
+    header->addStretch(1);
+    m_autoCheck = new QCheckBox(tr("5분마다 확인"));
+    m_autoCheck->setFont(VeskFont::scaled(11.5));
+    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoCheck(on); });
+    header->addWidget(m_autoCheck);
+    column->addLayout(header);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget *list = filled(VeskColor::surface);
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(0, 0, 0, 136);
+    listColumn->setSpacing(0);
+    m_historyRows = new QVBoxLayout;
+    m_historyRows->setSpacing(0);
+    listColumn->addLayout(m_historyRows);
+    listColumn->addStretch(1);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    outer->addLayout(column, 1);
+    return activity;
+}
+
+void StoreHomeSection::dispatch(StoreReleaseController &controller, StoreNextAction::Kind kind) {
+    using Section = StoreReleaseController::Section;
+    switch (kind) {
+    case Kind::createVersion: StoreReleaseActions::post(StoreReleaseActions::newVersion); break;
+    case Kind::applyChanges: StoreReleaseActions::post(StoreReleaseActions::tray); break;
+    case Kind::fillWhatsNew:
+        controller.setTextMode(StoreReleaseController::TextMode::byField);
+        controller.setSelectedField(StoreField::whatsNew);
+        controller.setSection(Section::text);
+        break;
+    case Kind::attachBuild:
+    case Kind::rejected: controller.setSection(Section::submit); break;
+    case Kind::submit: StoreReleaseActions::post(StoreReleaseActions::submit); break;
+    case Kind::release: StoreReleaseActions::post(StoreReleaseActions::release); break;
+    case Kind::waitForBuild:
+    case Kind::inReview: break;
+    }
+}
+
+void StoreHomeSection::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The main column is this width less the activity column and its padding.
+    const int mainWidth = width() - 380 - 44;
+    m_cardsLayout->setDirection(mainWidth >= 2 * cardMinimumWidth + cardSpacing ? QBoxLayout::LeftToRight
+                                                                              : QBoxLayout::TopToBottom);
+}
+
+void StoreHomeSection::refresh() {
+    refreshNext();
+    refreshCards();
+    refreshHistory();
+    m_autoCheck->blockSignals(true);
+    m_autoCheck->setChecked(m_controller.autoCheck());
+    m_autoCheck->blockSignals(false);
+}
+
+void StoreHomeSection::refreshNext() {
+    const StoreNextAction next = m_controller.nextAction();
+    m_nextKind = next.kind;
+    m_nextTitle->setText(next.title);
+    m_nextDetail->setText(next.detail);
+    m_nextAction->setVisible(next.actionTitle.has_value());
+    m_nextButton->setText(next.actionTitle.value_or(QString()));
+    m_nextButton->updateGeometry();
+    std::optional<QString> blocked;
+    if (next.kind == Kind::createVersion)
+        blocked = StoreRules::newVersionBlockedMessage(m_controller.versions(), m_controller.currentPlatform());
+    m_nextBlocked->setText(blocked.value_or(QString()));
+    m_nextBlocked->setVisible(blocked.has_value());
+    m_nextAction->setEnabled(!blocked);
+}
+
+void StoreHomeSection::refreshCards() {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    m_versionCard->setVisible(snapshot.has_value());
+    m_cards->setVisible(snapshot.has_value());
+    m_versionMenu->refresh();
+    if (!snapshot) return;
+    StoreEditorParts::clear(m_stateTagRow);
+    m_stateTagRow->addWidget(new VeskTag(snapshot->version.state.title(), stateColor(snapshot->version.state)));
+    m_progress->setState(snapshot->version.state);
+
+    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    StoreEditorParts::clear(m_checkRows);
+    for (const StoreSync::Check &check : StoreRules::checklist(*snapshot, draft ? &*draft : nullptr))
+        m_checkRows->addWidget(StoreEditorParts::checkRow(check, 16, 12.5, 11.5, 10));
+    StoreEditorParts::clear(m_promoRows);
+    for (const StoreLocale &locale : snapshot->localizations) {
+        const QString text = draft ? draft->text(locale.locale, StoreField::promotionalText)
+                                   : locale.fields.value(StoreField::promotionalText);
+        auto *line = new QWidget;
+        auto *lineRow = new QHBoxLayout(line);
+        lineRow->setContentsMargins(0, 0, 0, 0);
+        lineRow->setSpacing(10);
+        auto *code = new VeskLabel(locale.locale, 11.5, QFont::Normal, VeskColor::inkSecondary);
+        code->setFontSpec(11.5, QFont::Normal, true);
+        code->setFixedWidth(64);
+        lineRow->addWidget(code);
+        auto *shown = new VeskLabel(text.isEmpty() ? QStringLiteral("-") : text, 12.5, QFont::Normal, VeskColor::ink);
+        shown->setElide(Qt::ElideRight);
+        shown->setMinimumWidth(40);
+        lineRow->addWidget(shown, 1);
+        lineRow->addSpacing(6);
+        auto *counter = new VeskLabel(tr("%1/170").arg(TextRules::graphemeCount(text)), 11, QFont::Normal,
+                                      VeskColor::inkTertiary);
+        counter->setFontSpec(11, QFont::Normal, true);
+        lineRow->addWidget(counter);
+        m_promoRows->addWidget(line);
+    }
+}
+
+void StoreHomeSection::refreshHistory() {
+    const QList<StoreHistoryEntry> entries = m_controller.appHistory();
+    QList<QString> titles;
+    for (const StoreHistoryEntry &entry : entries) titles << entry.displayTitle();
+    if (titles == m_historyTitles && m_historyRows->count() > 0) return;
+    m_historyTitles = titles;
+    StoreEditorParts::clear(m_historyRows);
+    if (entries.isEmpty()) {
+        m_historyRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
+        return;
+    }
+    const QLocale locale;
+    for (const StoreHistoryEntry &entry : entries) {
+        auto *line = new QWidget;
+        auto *lineColumn = new QVBoxLayout(line);
+        lineColumn->setContentsMargins(0, 0, 0, 0);
+        lineColumn->setSpacing(0);
+        QWidget *rule = filled(VeskColor::hairline);
+        rule->setFixedHeight(1);
+        lineColumn->addWidget(rule);
+        auto *lineRow = new QHBoxLayout;
+        lineRow->setContentsMargins(0, 9, 0, 9);
+        lineRow->setSpacing(10);
+        // The dot sits level with the first line of text.
+        auto *dotColumn = new QVBoxLayout;
+        dotColumn->setContentsMargins(0, 5, 0, 0);
+        dotColumn->addWidget(new StoreDot(historyColor(entry.kind), 8));
+        dotColumn->addStretch(1);
+        lineRow->addLayout(dotColumn);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->setContentsMargins(0, 0, 0, 0);
+        texts->addWidget(new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink));
+        const QString detail = entry.displayDetail();
+        if (!detail.isEmpty()) {
+            auto *detailLabel = new VeskLabel(detail, 12, QFont::Normal, VeskColor::inkSecondary);
+            detailLabel->setWrap(true);
+            detailLabel->setMaxLines(entry.kind == StoreHistoryEntry::Kind::rejectionNote ? 8 : 3);
+            texts->addWidget(detailLabel);
+        }
+        texts->addWidget(new VeskLabel(locale.toString(entry.date.toLocalTime(), QLocale::ShortFormat), 11, QFont::Normal,
+                                       VeskColor::inkTertiary));
+        lineRow->addLayout(texts, 1);
+        lineColumn->addLayout(lineRow);
+        m_historyRows->addWidget(line);
+    }
+}

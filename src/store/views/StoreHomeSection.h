@@ -1,0 +1,74 @@
+#pragma once
+
+#include "store/StoreRules.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class QBoxLayout;
+class QCheckBox;
+class QVBoxLayout;
+class StoreProgressBar;
+class StoreReleaseController;
+class StoreVersionMenu;
+class VeskLabel;
+
+// The light button on the accent-coloured next-step card.
+class StoreInverseButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit StoreInverseButton(const QString &text, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The editor's first page: the one next step with the button that starts it, the version with
+// its picker and review progress, the checklist, every language's promotional text, and the
+// app's activity with the five-minute check. It keeps nothing of its own: it draws the
+// controller, writes its navigation and posts the window's actions.
+class StoreHomeSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreHomeSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+
+    // What the next-step button does for a kind: the action id posted to the window, else the
+    // navigation it writes.
+    static void dispatch(StoreReleaseController &controller, StoreNextAction::Kind kind);
+
+    QAbstractButton *nextButton() const { return m_nextButton; }
+    VeskLabel *nextTitle() const { return m_nextTitle; }
+    QWidget *versionCard() const { return m_versionCard; }
+    QList<QString> historyTitles() const { return m_historyTitles; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildActivity();
+    void refresh();
+    void refreshNext();
+    void refreshCards();
+    void refreshHistory();
+
+    StoreReleaseController &m_controller;
+    VeskLabel *m_nextTitle = nullptr;
+    VeskLabel *m_nextDetail = nullptr;
+    QWidget *m_nextAction = nullptr;
+    StoreInverseButton *m_nextButton = nullptr;
+    VeskLabel *m_nextBlocked = nullptr;
+    StoreNextAction::Kind m_nextKind = StoreNextAction::Kind::createVersion;
+    QWidget *m_versionCard = nullptr;
+    StoreVersionMenu *m_versionMenu = nullptr;
+    QBoxLayout *m_stateTagRow = nullptr;
+    StoreProgressBar *m_progress = nullptr;
+    QWidget *m_cards = nullptr;
+    QBoxLayout *m_cardsLayout = nullptr;
+    QVBoxLayout *m_checkRows = nullptr;
+    QVBoxLayout *m_promoRows = nullptr;
+    QVBoxLayout *m_historyRows = nullptr;
+    QCheckBox *m_autoCheck = nullptr;
+    QList<QString> m_historyTitles;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLineEdit;
+class StoreReleaseController;
+class VeskButtonBase;
+class VeskLabel;
+class VeskNotice;
+
+// "새 버전 만들기": proposes the next version number, checks what is typed, refuses while another
+// version of the platform is still in flight and hands the creation to the controller. It closes
+// itself only when the version was made; a failure leaves it open with the controller's error.
+class StoreNewVersionSheet : public QDialog {
+    Q_OBJECT
+public:
+    explicit StoreNewVersionSheet(StoreReleaseController &controller, QWidget *parent = nullptr);
+
+    QLineEdit *versionField() const { return m_field; }
+    VeskLabel *errorLabel() const { return m_error; }
+    QWidget *blockedNotice() const { return m_blockedHolder; }
+    VeskButtonBase *createButton() const { return m_create; }
+    VeskButtonBase *cancelButton() const { return m_cancel; }
+    // What "만들기" creates now: the typed text as it stands, else the suggestion.
+    QString versionToCreate() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refresh();
+    void create();
+
+    StoreReleaseController &m_controller;
+    VeskLabel *m_subtitle;
+    QLineEdit *m_field;
+    VeskLabel *m_error;
+    QWidget *m_blockedHolder;
+    std::optional<QString> m_blockedShown;
+    VeskButtonBase *m_cancel;
+    VeskButtonBase *m_create;
+    bool m_creating = false;
+};

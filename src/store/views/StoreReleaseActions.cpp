@@ -1,0 +1,6 @@
+#include "store/views/StoreReleaseActions.h"
+
+StoreReleaseActions &StoreReleaseActions::instance() {
+    static StoreReleaseActions channel;
+    return channel;
+}

@@ -1,0 +1,268 @@
+// The pieces the App Store page hangs on itself: the banners of running work and the toasts,
+// the page's TestFlight controller, the plan popover, the confirmations, the new-version and
+// image-fit sheets, and the answers to the editor's action requests.
+
+#include "store/views/StoreReleaseView.h"
+
+#include "kit/VeskPalette.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreNewVersionSheet.h"
+#include "store/views/StoreReleaseActions.h"
+#include "store/views/StorePlanPanel.h"
+#include "storeimages/views/ImageFitSheet.h"
+#include "testflight/TestFlightController.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskToast.h"
+
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+
+#include <chrono>
+
+namespace {
+constexpr std::chrono::milliseconds toastTime{2500};
+constexpr int planWidth = 640;
+} // namespace
+
+StorePlanPopover::StorePlanPopover(QWidget *panel, QWidget *parent) : QFrame(parent, Qt::Popup), m_panel(panel) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoMouseReplay);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(panel);
+    panel->setFixedWidth(planWidth);
+    VeskStyle::follow(this);
+}
+
+void StorePlanPopover::showFor(QWidget *anchor) {
+    ensurePolished();
+    layout()->activate();
+    resize(sizeHint());
+    if (anchor) {
+        // Below the button, kept on the screen.
+        QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
+        if (const QScreen *screen = anchor->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        }
+        move(at);
+    }
+    show();
+}
+
+void StorePlanPopover::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), VeskPalette::surface());
+    p.setPen(QPen(VeskPalette::hairlineStrong(), 1));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+VeskDialog *StoreReleaseView::openDialog() const { return m_dialog; }
+QDialog *StoreReleaseView::newVersionSheet() const { return m_newVersion; }
+ImageFitSheet *StoreReleaseView::fitSheet() const { return m_fitSheet; }
+
+void StoreReleaseView::resizeEvent(QResizeEvent *event) {
+    ShellPage::resizeEvent(event);
+    placeBanners();
+}
+
+void StoreReleaseView::placeBanners() {
+    m_banners->adjustSize();
+    m_banners->setGeometry(0, 0, width(), m_banners->sizeHint().height());
+    m_banners->raise();
+}
+
+void StoreReleaseView::refreshBanners() {
+    const QString storeToast = m_controller.toastMessage();
+    const QString testFlightToast = m_testFlight->toastMessage();
+    // A new toast text starts its own wait; the old one's is dropped.
+    if (storeToast != m_storeToastShown) {
+        m_storeToastShown = storeToast;
+        if (m_storeToastCall) m_storeToastCall->cancel();
+        m_storeToastCall.reset();
+        if (!storeToast.isEmpty()) clearToastLater(true);
+    }
+    if (testFlightToast != m_testFlightToastShown) {
+        m_testFlightToastShown = testFlightToast;
+        if (m_testFlightToastCall) m_testFlightToastCall->cancel();
+        m_testFlightToastCall.reset();
+        if (!testFlightToast.isEmpty()) clearToastLater(false);
+    }
+
+    QLayout *column = m_banners->layout();
+    qDeleteAll(m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (const QString busy = m_controller.busyAction(); !busy.isEmpty()) {
+        std::optional<QString> detail;
+        std::optional<double> progress;
+        if (const std::optional<std::pair<int, int>> &upload = m_controller.uploadProgress()) {
+            detail = tr("스크린샷 올리는 중 %1 / %2").arg(upload->first).arg(upload->second);
+            if (upload->second >= 1) progress = double(upload->first) / upload->second;
+        }
+        column->addWidget(new ProgressToastView(busy, detail, progress));
+    }
+    if (!m_storeToastShown.isEmpty())
+        column->addWidget(new ToastView(m_storeToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
+    if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty()) column->addWidget(new ProgressToastView(busy));
+    if (!m_testFlightToastShown.isEmpty())
+        column->addWidget(new ToastView(m_testFlightToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
+    for (QWidget *banner : m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        column->setAlignment(banner, Qt::AlignHCenter);
+    m_banners->setVisible(column->count() > 0);
+    placeBanners();
+}
+
+void StoreReleaseView::clearToastLater(bool store) {
+    QPointer<StoreReleaseView> self(this);
+    auto clear = [self, store] {
+        if (!self) return;
+        if (store) {
+            self->m_controller.clearToast();
+        } else {
+            // The TestFlight controller keeps its toast text; the page stops showing it.
+            self->m_testFlightToastShown.clear();
+            self->refreshBanners();
+        }
+    };
+    (store ? m_storeToastCall : m_testFlightToastCall) = m_ports.timers->after(toastTime, this, clear);
+}
+
+void StoreReleaseView::configureTestFlight() {
+    const std::optional<AppleConnectCredentials> key = m_controller.selectedKeySet();
+    const QString taskKey = m_controller.selectedAppID().value_or(QString()) + QLatin1Char('|')
+                            + (key ? key->keyID : QString());
+    if (taskKey == m_testFlightKey) return;
+    m_testFlightKey = taskKey;
+    m_testFlight->configure(m_controller.selectedAppID(), key);
+    QPointer<StoreReleaseController> controller(&m_controller);
+    m_testFlight->onRecord = [controller](const QString &action, const QString &title, const QString &subject,
+                                          std::optional<int> count) {
+        if (!controller) return;
+        QMap<QString, QString> info{{QStringLiteral("action"), action}, {QStringLiteral("subject"), subject}};
+        QString detail = subject;
+        if (count) {
+            info.insert(QStringLiteral("count"), QString::number(*count));
+            detail = tr("변경 %1개").arg(*count);
+        }
+        controller->recordHistory(StoreHistoryEntry::Kind::testflight, title, detail, info);
+    };
+}
+
+void StoreReleaseView::handleAction(const QString &action) {
+    if (action == StoreReleaseActions::submit) confirmSubmit();
+    else if (action == StoreReleaseActions::release) confirmRelease();
+    else if (action == StoreReleaseActions::newVersion) openNewVersion();
+    else if (action == StoreReleaseActions::tray) openPlan();
+}
+
+void StoreReleaseView::openPlan() {
+    if (m_planPopover) return;
+    StorePlanPanel *panel = makePlanPanel();
+    auto *popover = new StorePlanPopover(panel, this);
+    m_planPopover = popover;
+    connect(panel, &StorePlanPanel::closeRequested, popover, [popover] { popover->close(); });
+    QPointer<StoreReleaseView> self(this);
+    connect(panel, &StorePlanPanel::discardAllRequested, popover, [self, popover] {
+        popover->close();
+        // The popover is gone before the confirmation opens.
+        if (self)
+            self->m_ports.timers->after(std::chrono::milliseconds(250), self, [self] {
+                if (self) self->confirmDiscardAll();
+            });
+    });
+    popover->showFor(planButton());
+}
+
+void StoreReleaseView::present(VeskDialog *dialog) {
+    if (m_dialog) m_dialog->close();
+    m_dialog = dialog;
+}
+
+void StoreReleaseView::confirmDiscardAll() {
+    QPointer<StoreReleaseView> self(this);
+    const QList<VeskDialogAction> actions{
+        {tr("계속 고치기"), VeskDialogAction::Role::cancel, {}},
+        {tr("모두 취소"), VeskDialogAction::Role::destructive, [self] {
+             // The same rule as applying: nothing is thrown away while either controller works.
+             if (!self || !self->m_controller.busyAction().isEmpty() || !self->m_testFlight->busyAction().isEmpty())
+                 return;
+             self->m_controller.discardChanges();
+             self->m_testFlight->discardDraft();
+         }}};
+    present(VeskDialog::present(this, tr("고친 것을 모두 취소할까요?"),
+                                tr("문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다."),
+                                std::nullopt, actions));
+}
+
+QString StoreReleaseView::submitMessage() const {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (!snapshot) return {};
+    int shots = 0;
+    for (const QList<StoreScreenshot> &list : snapshot->screenshots) shots += int(list.size());
+    return tr("%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.")
+        .arg(snapshot->app.name, snapshot->version.versionString,
+             snapshot->build ? snapshot->build->buildVersion : QStringLiteral("-"))
+        .arg(snapshot->localizations.size())
+        .arg(shots);
+}
+
+QString StoreReleaseView::submitActionTitle() const {
+    if (const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot())
+        for (const StoreSubmission &submission : snapshot->submissions)
+            if (snapshot->isOpenRejection(submission)) return tr("해결됨으로 표시하고 재제출");
+    return tr("심사에 제출");
+}
+
+QString StoreReleaseView::releaseMessage() const {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    return tr("%1 %2 을 바로 판매합니다. 되돌릴 수 없습니다.")
+        .arg(snapshot ? snapshot->app.name : QString(), snapshot ? snapshot->version.versionString : QString());
+}
+
+void StoreReleaseView::confirmSubmit() {
+    StoreReleaseController *controller = &m_controller;
+    present(VeskDialog::present(this, tr("심사에 제출할까요?"), submitMessage(), std::nullopt,
+                                {{submitActionTitle(), VeskDialogAction::Role::normal, [controller] { controller->submit(); }}}));
+}
+
+void StoreReleaseView::confirmRelease() {
+    StoreReleaseController *controller = &m_controller;
+    // Selling cannot be undone, so Return never answers it: the destructive role keeps it off
+    // the default button.
+    present(VeskDialog::present(this, tr("지금 출시할까요?"), releaseMessage(), std::nullopt,
+                                {{tr("지금 출시"), VeskDialogAction::Role::destructive, [controller] { controller->release(); }}}));
+}
+
+void StoreReleaseView::openNewVersion() {
+    if (m_newVersion) return;
+    auto *sheet = new StoreNewVersionSheet(m_controller, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    m_newVersion = sheet;
+    sheet->show();
+}
+
+void StoreReleaseView::refreshFitSheet() {
+    const std::optional<ImageFitRequest> request = m_controller.fitRequest();
+    const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
+    if (id == m_fitRequestShown) return;
+    m_fitRequestShown = id;
+    if (m_fitSheet) {
+        // The old sheet goes quietly: its closing is not the user's cancel.
+        ImageFitSheet *old = m_fitSheet;
+        m_fitSheet = nullptr;
+        old->disconnect(this);
+        old->hide();
+        old->deleteLater();
+    }
+    if (!request) return;
+    StoreReleaseController *controller = &m_controller;
+    auto *sheet = new ImageFitSheet(
+        *request, [controller](const ImageFitJob &job, bool toAll) { controller->applyFitEdit(job, toAll); },
+        [controller] { controller->skipFit(); }, [controller] { controller->skipRemainingFits(); }, this);
+    sheet->setWindowModality(Qt::WindowModal);
+    m_fitSheet = sheet;
+    sheet->show();
+}

@@ -1,0 +1,433 @@
+#include "store/views/StoreReleaseView.h"
+
+#include "kit/VeskPalette.h"
+#include "platform/Defaults.h"
+#include "platform/PlatformWords.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreAppPicker.h"
+#include "store/views/StoreEditorParts.h"
+#include "store/views/StoreHomeSection.h"
+#include "store/views/StoreReleaseActions.h"
+#include "store/views/StoreReviewsSection.h"
+#include "store/views/StoreSubmitSection.h"
+#include "store/views/StoreVersionWidgets.h"
+#include "testflight/TestFlightController.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+#include "ui/VeskSymbolButton.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+using Section = StoreReleaseController::Section;
+
+// The selected app's icon, its placeholder, or nothing before an app is chosen.
+class HeaderIcon : public QWidget {
+public:
+    explicit HeaderIcon(StoreReleaseController &controller, QWidget *parent = nullptr)
+        : QWidget(parent), m_controller(controller) {
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 7.5);
+        if (const std::optional<QImage> &icon = m_controller.appIcon()) {
+            p.save();
+            p.setClipPath(shape);
+            p.drawImage(QRectF(rect()), *icon);
+            p.restore();
+            p.setPen(QPen(VeskPalette::hairline(), 0.5));
+            p.drawPath(shape);
+            return;
+        }
+        p.fillPath(shape, VeskPalette::sunken());
+        VeskSymbol::paint(p, QStringLiteral("app.dashed"), QRectF(8.5, 8.5, 15, 15), VeskPalette::inkTertiary());
+    }
+
+private:
+    StoreReleaseController &m_controller;
+};
+
+QWidget *padded(QWidget *child, QMargins margins) {
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(margins);
+    layout->addWidget(child);
+    return holder;
+}
+} // namespace
+
+StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseController &controller, Defaults &defaults,
+                                   Ports ports)
+    : ShellPage(context), m_controller(controller), m_defaults(defaults), m_ports(std::move(ports)),
+      m_testFlight(new TestFlightController(defaults, this)) {
+    if (!m_ports.timers) m_ports.timers = Timers::system();
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    m_frame = new QStackedWidget;
+    root->addWidget(m_frame);
+    m_keyNotice = buildKeyNotice();
+    m_frame->addWidget(m_keyNotice);
+
+    m_mainColumn = new QWidget;
+    auto *column = new QVBoxLayout(m_mainColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    m_errorHolder = new QWidget;
+    auto *errorLayout = new QVBoxLayout(m_errorHolder);
+    errorLayout->setContentsMargins(22, 0, 22, 8);
+    column->addWidget(m_errorHolder);
+
+    auto *contentArea = new QWidget;
+    auto *contentLayout = new QVBoxLayout(contentArea);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_content = new QStackedWidget;
+    contentLayout->addWidget(m_content);
+    m_sections = new QStackedWidget;
+    for (int i = 0; i < StoreReleaseController::allSections().size(); ++i) {
+        auto *slot = new QWidget;
+        auto *slotLayout = new QVBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        m_sections->addWidget(slot);
+        m_sectionPages << nullptr;
+    }
+    m_content->addWidget(m_sections);
+    m_noApps = padded(new VeskNotice(tr("이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요."), VeskTone::neutral),
+                      QMargins(22, 0, 22, 0));
+    static_cast<QVBoxLayout *>(m_noApps->layout())->addStretch(1);
+    m_content->addWidget(m_noApps);
+    m_picker = new StoreAppPicker(controller);
+    m_content->addWidget(m_picker);
+    m_emptyPage = new QWidget;
+    m_content->addWidget(m_emptyPage);
+    m_overlay = new VeskLoadingOverlay(contentArea);
+    column->addWidget(contentArea, 1);
+    m_frame->addWidget(m_mainColumn);
+
+    m_banners = new QWidget(this);
+    VeskStyle::markLayer(m_banners);
+    m_banners->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *bannerColumn = new QVBoxLayout(m_banners);
+    bannerColumn->setContentsMargins(28, 8, 28, 0);
+    bannerColumn->setSpacing(6);
+
+    if (m_ports.sections) m_sectionBar = std::make_unique<StoreSectionBar>(controller, *m_ports.sections);
+
+    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreReleaseView::refresh);
+    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreReleaseView::refresh);
+    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreReleaseView::refresh);
+    connect(&controller, &StoreReleaseController::sectionChanged, this, &StoreReleaseView::refresh);
+    connect(m_testFlight, &TestFlightController::changed, this, &StoreReleaseView::refresh);
+    connect(&StoreReleaseActions::instance(), &StoreReleaseActions::posted, this, [this](const QString &action) {
+        // Only the page on screen answers; a hidden page's requests are its own.
+        if (isVisible()) handleAction(action);
+    });
+    refresh();
+}
+
+ShellPage *StoreReleaseView::page(const PageContext &context) {
+    Ports ports;
+    if (const Ports *given = context.services ? context.services->find<Ports>() : nullptr) ports = *given;
+    return new StoreReleaseView(context, context.service<StoreReleaseController>(), context.service<Defaults>(),
+                                std::move(ports));
+}
+
+QWidget *StoreReleaseView::buildKeyNotice() {
+    auto *page = new QWidget;
+    auto *outer = new QHBoxLayout(page);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(14);
+    column->addStretch(1);
+    column->addWidget(new VeskSymbolView(QStringLiteral("key"), 28, QFont::Normal, VeskColor::inkTertiary), 0,
+                      Qt::AlignHCenter);
+    auto *title = new VeskLabel(tr("App Store Connect API 키를 추가하세요"), 15, QFont::DemiBold, VeskColor::ink);
+    title->setWrap(true);
+    title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(title);
+    auto *text = new VeskLabel(tr("스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요."),
+                               12.5, QFont::Normal, VeskColor::inkSecondary);
+    text->setWrap(true);
+    text->setAlignment(Qt::AlignHCenter);
+    column->addWidget(text);
+    auto *manage = new VeskFilledButton(tr("API 키 관리"), 32);
+    connect(manage, &QAbstractButton::clicked, this, [this] {
+        if (m_ports.openKeyManager) m_ports.openKeyManager();
+    });
+    column->addWidget(manage, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    auto *holder = new QWidget;
+    holder->setMaximumWidth(440);
+    holder->setLayout(column);
+    outer->addWidget(holder);
+    return page;
+}
+
+QWidget *StoreReleaseView::buildHeader() {
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(22, 14, 22, 10);
+    row->setSpacing(10);
+
+    m_appMenu = new StoreMenuLabel;
+    m_appMenu->row()->setSpacing(10);
+    m_appIcon = new HeaderIcon(m_controller);
+    m_appMenu->row()->addWidget(m_appIcon);
+    m_appName = new VeskLabel(QString(), 20, QFont::Bold, VeskColor::ink);
+    m_appMenu->row()->addWidget(m_appName);
+    m_chevron = new QWidget;
+    auto *chevronLayout = new QHBoxLayout(m_chevron);
+    chevronLayout->setContentsMargins(0, 0, 0, 0);
+    m_appMenu->row()->addWidget(m_chevron);
+    for (QWidget *child : {m_appIcon, static_cast<QWidget *>(m_appName), m_chevron})
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_appMenu->setToolTip(tr("앱 고르기"));
+    connect(m_appMenu, &StoreMenuLabel::menuRequested, this, &StoreReleaseView::openAppMenu);
+    row->addWidget(m_appMenu);
+    row->addSpacing(16);
+    row->addStretch(1);
+
+    m_progressHolder = new QWidget;
+    auto *progressRow = new QHBoxLayout(m_progressHolder);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->setSpacing(0);
+    m_progress = new StoreProgressBar(StoreVersionState(), true);
+    m_progress->setMinimumWidth(360);
+    m_progress->setMaximumWidth(560);
+    m_progress->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    progressRow->addWidget(m_progress);
+    progressRow->addSpacing(16);
+    row->addWidget(m_progressHolder, 0);
+    row->addStretch(1);
+
+    m_check = new QWidget;
+    auto *checkRow = new QHBoxLayout(m_check);
+    checkRow->setContentsMargins(0, 0, 0, 0);
+    checkRow->setSpacing(5);
+    m_checkDot = new StoreDot(VeskColor::inkTertiary, 6);
+    checkRow->addWidget(m_checkDot);
+    m_checkText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
+    checkRow->addWidget(m_checkText);
+    row->addWidget(m_check);
+
+    m_discard = new VeskOutlineButton(tr("취소"), false, 30);
+    m_discard->setToolTip(tr("고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다"));
+    connect(m_discard, &QAbstractButton::clicked, this, &StoreReleaseView::confirmDiscardAll);
+    row->addWidget(m_discard);
+
+    const QString planHelp = tr("고친 내용을 모아 보고 적용합니다 (%1)")
+                                 .arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_S)));
+    m_planOutline = new VeskOutlineButton(tr("변경 없음"), false, 30);
+    m_planFilled = new VeskFilledButton(QString(), 30);
+    for (VeskButtonBase *button : {m_planOutline, m_planFilled}) {
+        button->setSymbol(QStringLiteral("tray.and.arrow.up"));
+        button->setToolTip(planHelp.toHtmlEscaped());
+        // A hidden button's shortcut is inert, so only the one shown answers.
+        button->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        connect(button, &QAbstractButton::clicked, this, &StoreReleaseView::openPlan);
+        row->addWidget(button);
+    }
+
+    m_keyButton = new QToolButton;
+    m_keyButton->setAutoRaise(true);
+    m_keyButton->setPopupMode(QToolButton::InstantPopup);
+    m_keyButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
+    m_keyButton->setAccessibleName(tr("API 키"));
+    VeskStyle::follow(m_keyButton, [this] {
+        m_keyButton->setIcon(VeskSymbol::icon(QStringLiteral("key"), VeskPalette::accent(), 18));
+    });
+    auto *keyMenu = new QMenu(m_keyButton);
+    connect(keyMenu, &QMenu::aboutToShow, this, &StoreReleaseView::openKeyMenu);
+    m_keyButton->setMenu(keyMenu);
+    row->addWidget(m_keyButton);
+    return header;
+}
+
+void StoreReleaseView::buildToolbar(QWidget *content) {
+    auto *layout = static_cast<QHBoxLayout *>(content->layout());
+    const QString help = tr("App Store Connect 에서 다시 읽기 (%1)")
+                             .arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_R)));
+    m_reload = VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 15, QFont::Normal, true, help,
+                                      [this] { m_controller.reload(false); });
+    m_reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    layout->addWidget(m_reload);
+    // The page's own items end here; the display menus belong to the whole window.
+    layout->addSpacing(14);
+    addDisplayMenus(content);
+    refreshToolbar();
+}
+
+void StoreReleaseView::refresh() {
+    refreshHeader();
+    refreshContent();
+    refreshToolbar();
+    refreshBanners();
+    refreshFitSheet();
+    configureTestFlight();
+}
+
+int StoreReleaseView::pendingChangeCount() const {
+    const std::optional<StoreSync::Plan> plan = m_controller.plan();
+    return (plan ? plan->count() : 0) + m_testFlight->draft().changeCount();
+}
+
+VeskButtonBase *StoreReleaseView::planButton() const { return pendingChangeCount() < 1 ? m_planOutline : m_planFilled; }
+
+void StoreReleaseView::refreshHeader() {
+    const bool hasKeys = !m_controller.keySets().isEmpty();
+    m_frame->setCurrentWidget(hasKeys ? m_mainColumn : m_keyNotice);
+
+    // Anything running keeps the app, the key and a reload from changing under it.
+    const bool running = !m_controller.busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
+    const std::optional<StoreApp> app = m_controller.selectedApp();
+    const bool chosen = m_controller.selectedAppID().has_value();
+    m_appIcon->setVisible(chosen);
+    m_appIcon->update();
+    m_appName->setText(app ? app->name : (chosen ? QString() : tr("앱 고르기")));
+    m_appName->setColor(chosen ? VeskColor::ink : VeskColor::accent);
+    if (m_chevronChosen != chosen) {
+        m_chevronChosen = chosen;
+        qDeleteAll(m_chevron->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        m_chevron->layout()->addWidget(new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), 11, QFont::DemiBold,
+                                                          chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
+    }
+    m_appMenu->setHighlighted(!chosen && !m_controller.apps().isEmpty());
+    m_appMenu->setEnabled(!m_controller.apps().isEmpty() && !running);
+    m_appMenu->setAccessibleName(tr("앱: ") + (app ? app->name : QString()));
+
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    m_progressHolder->setVisible(snapshot && m_controller.section() != Section::home);
+    if (snapshot) m_progress->setState(snapshot->version.state);
+
+    const std::optional<QDateTime> &checked = m_controller.lastChecked();
+    m_check->setVisible(checked.has_value());
+    if (checked) {
+        const QString time = QLocale().toString(checked->toLocalTime().time(), QLocale::ShortFormat);
+        m_checkDot->setColor(m_controller.autoCheck() ? VeskColor::ok : VeskColor::inkTertiary);
+        m_checkText->setText(m_controller.autoCheck() ? tr("자동 확인 · ") + time : tr("읽음 ") + time);
+    }
+
+    const int count = pendingChangeCount();
+    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    m_discard->setVisible(count >= 1 || (draft && draft->changeCount() > 0));
+    // Discarding is a change like applying: it waits while either controller works.
+    m_discard->setEnabled(!running);
+    m_planOutline->setVisible(count < 1);
+    m_planFilled->setVisible(count >= 1);
+    m_planFilled->setText(tr("적용할 변경 %1").arg(count));
+    m_planFilled->updateGeometry();
+    m_keyButton->setEnabled(!running);
+    const std::optional<AppleConnectCredentials> key = m_controller.selectedKeySet();
+    m_keyButton->setToolTip(key ? key->displayName().toHtmlEscaped() : QString());
+
+    const QString error = m_controller.errorText();
+    if (error != m_errorShown) {
+        m_errorShown = error;
+        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (!error.isEmpty()) m_errorHolder->layout()->addWidget(new VeskNotice(error, VeskTone::bad));
+    }
+    m_errorHolder->setVisible(!error.isEmpty());
+}
+
+StoreReleaseView::Content StoreReleaseView::content() const {
+    const StoreReleaseController &c = m_controller;
+    if (c.hasSnapshot()) return Content::section;
+    if (!c.apps().isEmpty() && c.selectedAppID() && c.versions().isEmpty() && !c.isLoading()) return Content::section;
+    if (c.apps().isEmpty() && !c.isLoadingApps() && c.errorText().isEmpty()) return Content::noApps;
+    if (!c.selectedAppID() && !c.apps().isEmpty()) return Content::appPicker;
+    return Content::empty;
+}
+
+void StoreReleaseView::refreshContent() {
+    switch (content()) {
+    case Content::section:
+        m_content->setCurrentWidget(m_sections);
+        showSection();
+        break;
+    case Content::noApps: m_content->setCurrentWidget(m_noApps); break;
+    case Content::appPicker: m_content->setCurrentWidget(m_picker); break;
+    case Content::empty: m_content->setCurrentWidget(m_emptyPage); break;
+    }
+    const bool loading = (m_controller.isLoadingApps() || m_controller.isLoading()) && m_controller.busyAction().isEmpty();
+    if (loading != m_overlay->isActive()) m_overlay->setActive(loading, tr("불러오는 중…"), 250);
+}
+
+void StoreReleaseView::showSection() {
+    // A version-less app shows the home page, which then offers a new version.
+    const int index = m_controller.hasSnapshot()
+                          ? int(StoreReleaseController::allSections().indexOf(m_controller.section()))
+                          : int(Section::home);
+    sectionWidget(index);
+    m_sections->setCurrentIndex(index);
+}
+
+QWidget *StoreReleaseView::sectionWidget(int index) {
+    if (QWidget *built = m_sectionPages.value(index)) return built;
+    QWidget *section = nullptr;
+    switch (StoreReleaseController::allSections().at(index)) {
+    case Section::home: section = new StoreHomeSection(m_controller); break;
+    case Section::text: section = makeTextSection(); break;
+    case Section::screenshots: section = makeScreenshotsSection(); break;
+    case Section::submit: section = new StoreSubmitSection(m_controller); break;
+    case Section::testflight: section = makeTestFlightSection(); break;
+    case Section::reviews: section = new StoreReviewsSection(m_controller); break;
+    }
+    m_sectionPages[index] = section;
+    m_sections->widget(index)->layout()->addWidget(section);
+    return section;
+}
+
+QWidget *StoreReleaseView::currentSection() const {
+    return m_content->currentWidget() == m_sections ? m_sectionPages.value(m_sections->currentIndex()) : nullptr;
+}
+
+void StoreReleaseView::refreshToolbar() {
+    if (!m_reload) return;
+    const bool running = !m_controller.busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
+    m_reload->setEnabled(m_controller.selectedVersion().has_value() && !m_controller.isLoading() && !running);
+}
+
+void StoreReleaseView::openAppMenu(QPoint at) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    StoreReleaseController *controller = &m_controller;
+    for (const StoreApp &app : m_controller.apps()) {
+        QAction *item = menu->addAction(app.name, this, [controller, id = app.id] { controller->selectApp(id); });
+        item->setCheckable(true);
+        item->setChecked(m_controller.selectedAppID() == app.id);
+    }
+    menu->popup(at);
+}
+
+void StoreReleaseView::openKeyMenu() {
+    QMenu *menu = m_keyButton->menu();
+    menu->clear();
+    StoreReleaseController *controller = &m_controller;
+    for (const AppleConnectCredentials &key : m_controller.keySets()) {
+        QAction *item = menu->addAction(key.displayName(), this, [controller, id = key.keyID] {
+            // The same key again still reads its apps again.
+            const bool same = controller->selectedKeyID() == id;
+            controller->chooseKey(id);
+            if (same) controller->loadApps();
+        });
+        item->setCheckable(true);
+        item->setChecked(m_controller.selectedKeyID() == key.keyID);
+    }
+    menu->addSeparator();
+    menu->addAction(tr("키 추가…"), this, [this] {
+        if (m_ports.openKeyManager) m_ports.openKeyManager();
+    });
+}

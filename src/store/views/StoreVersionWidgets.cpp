@@ -1,0 +1,183 @@
+#include "store/views/StoreVersionWidgets.h"
+
+#include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
+#include "store/StoreReleaseController.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+struct Metrics {
+    double line, dot, gap, title, check, inner, ring;
+};
+Metrics metrics(bool compact) {
+    return compact ? Metrics{1.5, 13, 4, 10, 7, 5, 1.5} : Metrics{2, 20, 6, 12, 10, 7, 2};
+}
+} // namespace
+
+StoreProgressBar::StoreProgressBar(const StoreVersionState &state, bool compact, QWidget *parent)
+    : QWidget(parent), m_steps(steps(state)), m_compact(compact) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    VeskStyle::follow(this, [this] { updateGeometry(); });
+}
+
+void StoreProgressBar::setState(const StoreVersionState &state) {
+    const QList<Step> next = steps(state);
+    if (next == m_steps) return;
+    m_steps = next;
+    update();
+}
+
+QList<StoreProgressBar::Step> StoreProgressBar::steps(const StoreVersionState &state) {
+    using K = StoreVersionState::Kind;
+    // How many steps lie behind the version, and whether it is at the next one.
+    int done = 0;
+    switch (state.kind()) {
+    case K::waitingForReview: done = 1; break;
+    case K::inReview: done = 2; break;
+    case K::pendingDeveloperRelease:
+    case K::processingForDistribution: done = 3; break;
+    case K::readyForDistribution: done = 5; break;
+    default: done = 0; break;
+    }
+    const QStringList titles{tr("제출 준비"), tr("심사 대기"), tr("심사 중"), tr("승인"), tr("판매 중")};
+    QList<Step> list;
+    for (int i = 0; i < titles.size(); ++i)
+        list.append({titles[i], i < done, i == done && i < titles.size() - 1});
+    return list;
+}
+
+QSize StoreProgressBar::sizeHint() const {
+    const Metrics m = metrics(m_compact);
+    const QFontMetricsF fm(VeskFont::scaled(m.title, QFont::DemiBold));
+    double widest = 0;
+    for (const Step &step : m_steps) widest = std::max(widest, fm.horizontalAdvance(step.title));
+    return {int(std::ceil((widest + 8) * m_steps.size())), int(std::ceil(m.dot + m.gap + fm.height()))};
+}
+
+QSize StoreProgressBar::minimumSizeHint() const { return sizeHint(); }
+
+void StoreProgressBar::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Metrics m = metrics(m_compact);
+    const int n = int(m_steps.size());
+    const double stepWidth = double(width()) / std::max(1, n);
+    const QFont font = VeskFont::scaled(m.title, QFont::DemiBold);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    for (int i = 0; i < n; ++i) {
+        const Step &step = m_steps[i];
+        const double left = i * stepWidth;
+        const double mid = left + stepWidth / 2;
+        const double lineY = m.dot / 2 - m.line / 2;
+        // The line between two steps turns green once the earlier one is done.
+        if (i > 0)
+            p.fillRect(QRectF(left, lineY, stepWidth / 2, m.line),
+                       m_steps[i - 1].done ? VeskPalette::ok() : VeskPalette::hairline());
+        if (i < n - 1)
+            p.fillRect(QRectF(mid, lineY, stepWidth / 2, m.line), step.done ? VeskPalette::ok() : VeskPalette::hairline());
+        const QRectF dot(mid - m.dot / 2, 0, m.dot, m.dot);
+        p.setPen(Qt::NoPen);
+        if (step.done) {
+            p.setBrush(VeskPalette::ok());
+            p.drawEllipse(dot);
+            const double side = m.check * 1.2;
+            VeskSymbol::paint(p, QStringLiteral("checkmark"), QRectF(mid - side / 2, m.dot / 2 - side / 2, side, side),
+                              Qt::white, QFont::Bold);
+        } else if (step.current) {
+            p.setBrush(VeskPalette::accent());
+            p.drawEllipse(dot);
+            p.setBrush(VeskPalette::onAccent());
+            p.drawEllipse(QPointF(mid, m.dot / 2), m.inner / 2, m.inner / 2);
+        } else {
+            p.setBrush(VeskPalette::sunken());
+            p.drawEllipse(dot);
+            p.setPen(QPen(VeskPalette::hairlineStrong(), m.ring));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(dot.adjusted(m.ring / 2, m.ring / 2, -m.ring / 2, -m.ring / 2));
+        }
+        p.setPen(step.done || step.current ? VeskPalette::ink() : VeskPalette::inkTertiary());
+        p.drawText(QRectF(left, m.dot + m.gap, stepWidth, fm.height()), Qt::AlignHCenter | Qt::AlignTop, step.title);
+    }
+}
+
+StoreMenuLabel::StoreMenuLabel(QWidget *parent) : QAbstractButton(parent), m_row(new QHBoxLayout(this)) {
+    m_row->setContentsMargins(0, 0, 0, 0);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit menuRequested(mapToGlobal(QPoint(0, height() + 4))); });
+}
+
+void StoreMenuLabel::setHighlighted(bool highlighted) {
+    if (m_highlighted == highlighted) return;
+    m_highlighted = highlighted;
+    m_row->setContentsMargins(highlighted ? QMargins(10, 4, 10, 4) : QMargins());
+    updateGeometry();
+    update();
+}
+
+QSize StoreMenuLabel::sizeHint() const { return m_row->sizeHint(); }
+
+void StoreMenuLabel::paintEvent(QPaintEvent *) {
+    if (!m_highlighted) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    VeskStyle::fillAndStroke(p, VeskStyle::capsule(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75)),
+                             VeskPalette::accentSoft(), VeskPalette::accent(), 1.5);
+}
+
+StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_label(new StoreMenuLabel(this)),
+      m_title(new VeskLabel(QString(), fontSize, QFont::DemiBold, VeskColor::ink)) {
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label);
+    m_label->row()->setSpacing(5);
+    m_label->row()->addWidget(m_title);
+    auto *chevron = new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), fontSize * 0.62, QFont::DemiBold,
+                                       VeskColor::inkSecondary, false);
+    m_label->row()->addWidget(chevron);
+    for (QWidget *child : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(chevron)})
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setToolTip(tr("버전 고르기"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(m_label, &StoreMenuLabel::menuRequested, this, &StoreVersionMenu::openMenu);
+    refresh();
+}
+
+void StoreVersionMenu::refresh() {
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    m_title->setText(snapshot ? snapshot->app.name + QLatin1Char(' ') + snapshot->version.versionString : QString());
+    m_label->setEnabled(m_controller.versions().size() >= 2 && m_controller.busyAction().isEmpty());
+}
+
+QStringList StoreVersionMenu::itemTexts() const {
+    QStringList texts;
+    for (const StoreVersion &version : m_controller.versions())
+        texts << version.platformTitle() + QLatin1Char(' ') + version.versionString + QStringLiteral(" · ")
+                     + version.state.title();
+    return texts;
+}
+
+void StoreVersionMenu::openMenu(QPoint at) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QStringList texts = itemTexts();
+    StoreReleaseController *controller = &m_controller;
+    for (int i = 0; i < texts.size(); ++i) {
+        const StoreVersion version = m_controller.versions().at(i);
+        QAction *item = menu->addAction(texts[i], this, [controller, id = version.id] { controller->selectVersion(id); });
+        item->setCheckable(true);
+        item->setChecked(m_controller.selectedVersionID() == version.id);
+    }
+    menu->popup(at);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "store/StoreListing.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class StoreReleaseController;
+class VeskLabel;
+
+// Where a version stands on its way through review: five connected steps, those behind it
+// ticked, the one it is at filled with the accent. The editor's header shows a compact one.
+class StoreProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    struct Step {
+        QString title;
+        bool done = false;
+        bool current = false;
+        friend bool operator==(const Step &, const Step &) = default;
+    };
+    StoreProgressBar(const StoreVersionState &state, bool compact, QWidget *parent = nullptr);
+
+    void setState(const StoreVersionState &state);
+    bool isCompact() const { return m_compact; }
+    const QList<Step> &shownSteps() const { return m_steps; }
+    static QList<Step> steps(const StoreVersionState &state);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Step> m_steps;
+    bool m_compact;
+};
+
+// A label with a pop-up menu under it: its children are the label, the whole rectangle is the
+// hit area, and a press opens the menu the owner fills at that moment.
+class StoreMenuLabel : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit StoreMenuLabel(QWidget *parent = nullptr);
+    QHBoxLayout *row() const { return m_row; }
+    // The call-to-action look: an accent-soft capsule with an accent outline.
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void menuRequested(QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QHBoxLayout *m_row;
+    bool m_highlighted = false;
+};
+
+// The version picker of the home section: the app name and version, and a menu of the app's
+// other versions. It is disabled with fewer than two versions and while an action runs.
+class StoreVersionMenu : public QWidget {
+    Q_OBJECT
+public:
+    StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent = nullptr);
+    void refresh();
+    StoreMenuLabel *label() const { return m_label; }
+    // The menu's item texts, in order; the selected one is checked.
+    QStringList itemTexts() const;
+
+private:
+    void openMenu(QPoint at);
+
+    StoreReleaseController &m_controller;
+    StoreMenuLabel *m_label;
+    VeskLabel *m_title;
+};

@@ -1,0 +1,108 @@
+#include "screens/StorePageScreens.h"
+
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "appstoreconnect/AppleConnectStore.h"
+#include "credentials/KeyVaultBackend.h"
+#include "platform/Defaults.h"
+#include "store/StoreReleaseController.h"
+#include "store/views/StoreNewVersionSheet.h"
+#include "store/views/StoreReleaseView.h"
+#include "store/views/StoreScreenshotsSection.h"
+#include "store/views/StoreSubmitSection.h"
+#include "store/views/StoreTextSection.h"
+#include "support/TestSupport.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
+#include "support/appstoreconnect/FakeListingAPI.h"
+#include "support/credentials/TestKeys.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+namespace {
+struct StoreWorld {
+    FakeListingAPI fake{TestKeys::p256().publicPem, ConnectKeySet::issuer(), ConnectKeySet::keyID()};
+    std::unique_ptr<AppContext> context;
+};
+
+QJsonObject app(const QString &id, const QString &name) {
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("apps")},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("attributes"),
+                        QJsonObject{{QStringLiteral("name"), name},
+                                    {QStringLiteral("bundleId"), QStringLiteral("com.example.") + id},
+                                    {QStringLiteral("primaryLocale"), QStringLiteral("ko")}}}};
+}
+} // namespace
+
+StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind) {
+    auto world = std::make_shared<StoreWorld>();
+    world->fake.seedListing();
+    if (kind == StorePageScreen::Kind::appPicker)
+        world->fake.api().lists.insert(QStringLiteral("/v1/apps"),
+                                       QJsonArray{app(QStringLiteral("A1"), QStringLiteral("Mosaic 사진 일기")),
+                                                  app(QStringLiteral("A2"), QStringLiteral("Harbor Wallet")),
+                                                  app(QStringLiteral("A3"), QStringLiteral("모아"))});
+    AppleConnectCredentials key;
+    key.issuerID = ConnectKeySet::issuer();
+    key.keyID = ConnectKeySet::keyID();
+    key.keyPath = QDir(folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(key.keyID));
+    TestSupport::writeFile(key.keyPath, TestKeys::p256().pkcs8Pem);
+    AppleConnectStore::saveKeySets({key}, defaults);
+    AppleConnectClient::Connection connection{world->fake.baseURL(), &defaults,
+                                              std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
+                                                  StoreConnectAPI::live(connection));
+    StoreReleaseController *controller = &world->context->storeRelease();
+
+    // The application starts it once the window is up.
+    controller->start();
+    StorePageScreen screen;
+    screen.keep = world;
+    if (kind == StorePageScreen::Kind::newVersion) {
+        // The sheet over the loaded listing, as the page opens it.
+        auto sheet = std::make_unique<StoreNewVersionSheet>(*controller);
+        StoreNewVersionSheet *shown = sheet.get();
+        sheet->show();
+        screen.window = std::move(sheet);
+        screen.settled = [controller, shown] {
+            if (!controller->hasSnapshot()) return false;
+            shown->adjustSize();
+            return true;
+        };
+        return screen;
+    }
+    auto window = std::make_unique<MainWindow>(*world->context);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &navigation = window->rootView()->navigation();
+    navigation.setTimings({40, 10});
+    window->resize(1280, 860);
+    window->show();
+    navigation.switchPlatform(AppPlatform::ios);
+    navigation.selectTab(RootTab::store);
+    RootNavigation *nav = &navigation;
+    QWidget *shownWindow = window.get();
+    screen.window = std::move(window);
+    screen.settled = [controller, nav, kind, shownWindow] {
+        if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
+            return false;
+        if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
+        if (!controller->hasSnapshot()) return false;
+        if (kind == StorePageScreen::Kind::home) return true;
+        const auto section = kind == StorePageScreen::Kind::text          ? StoreReleaseController::Section::text
+                             : kind == StorePageScreen::Kind::screenshots ? StoreReleaseController::Section::screenshots
+                                                                          : StoreReleaseController::Section::submit;
+        controller->setSection(section);
+        auto *page = shownWindow->findChild<StoreReleaseView *>();
+        if (!page || !page->currentSection()) return false;
+        QWidget *shown = page->currentSection();
+        switch (section) {
+        case StoreReleaseController::Section::text: return qobject_cast<StoreTextSection *>(shown) != nullptr;
+        case StoreReleaseController::Section::screenshots: return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
+        default: return qobject_cast<StoreSubmitSection *>(shown) != nullptr;
+        }
+    };
+    return screen;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Defaults;
+
+// The App Store page inside the real main window, with one key whose App Store Connect is a
+// loopback fake holding one listing (or two apps, none chosen), for the screen checks.
+struct StorePageScreen {
+    enum class Kind { home, text, screenshots, submit, appPicker, newVersion };
+    std::shared_ptr<void> keep;
+    std::unique_ptr<QWidget> window;
+    std::function<bool()> settled;
+};
+
+StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind);

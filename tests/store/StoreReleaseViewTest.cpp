@@ -1,0 +1,380 @@
+#include "ReleaseRig.h"
+
+#include "store/views/StoreAppPicker.h"
+#include "store/views/StoreHomeSection.h"
+#include "store/views/StoreNewVersionSheet.h"
+#include "store/views/StoreReleaseActions.h"
+#include "store/views/StorePlanPanel.h"
+#include "store/views/StoreReleaseView.h"
+#include "store/views/StoreReviewsSection.h"
+#include "store/views/StoreSubmitSection.h"
+#include "store/views/StoreVersionWidgets.h"
+#include "testflight/TestFlightController.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSymbolButton.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+// The App Store page over the rig's controller, as the main window shows it.
+struct PageRig : ReleaseRig {
+    std::unique_ptr<StoreReleaseView> view;
+    int keyPages = 0;
+    std::optional<int> shownSection;
+    int chosenSection = 0;
+    std::function<void()> barChanged;
+
+    StoreReleaseView &open(StoreReleaseController &c) {
+        PageContext context;
+        context.title = QStringLiteral("스토어 배포");
+        context.switchPlatform = [](AppPlatform) {};
+        StoreReleaseView::Ports ports;
+        ports.openKeyManager = [this] { ++keyPages; };
+        StoreSectionBar::Port bar;
+        bar.chosen = [this] { return chosenSection; };
+        bar.show = [this](int index) {
+            shownSection = index;
+            chosenSection = index;
+        };
+        bar.observe = [this](QObject *, std::function<void()> changed) { barChanged = std::move(changed); };
+        ports.sections = bar;
+        ports.timers = timers;
+        view = std::make_unique<StoreReleaseView>(context, c, defaults, ports);
+        view->toolbarContent();
+        view->resize(1280, 800);
+        view->show();
+        return *view;
+    }
+    void withApps(const QJsonArray &apps) { fake.api().lists.insert(QStringLiteral("/v1/apps"), apps); }
+};
+
+QJsonObject appResource(const QString &id, const QString &name) {
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("apps")},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("attributes"),
+                        QJsonObject{{QStringLiteral("name"), name},
+                                    {QStringLiteral("bundleId"), QStringLiteral("com.example.") + id},
+                                    {QStringLiteral("primaryLocale"), QStringLiteral("ko")}}}};
+}
+} // namespace
+
+TEST(StoreReleaseView, withoutAnyKeyOnlyTheKeyNoticeShowsAndItsButtonOpensTheKeyPage) {
+    PageRig rig;
+    AppleConnectStore::saveKeySets({}, rig.defaults);
+    StoreReleaseController &c = rig.make();
+    c.start();
+    StoreReleaseView &view = rig.open(c);
+    EXPECT_TRUE(view.keyNotice()->isVisible());
+    EXPECT_FALSE(view.mainColumn()->isVisible());
+    for (VeskFilledButton *button : view.keyNotice()->findChildren<VeskFilledButton *>()) button->click();
+    EXPECT_EQ(rig.keyPages, 1);
+}
+
+// What the content area shows for the apps and versions the key sees.
+TEST(StoreReleaseView, headerAndContentFollowTheKeysAppsAndVersions) {
+    struct Case {
+        const char *name;
+        QJsonArray apps;
+        bool noVersions;
+        StoreReleaseView::Content content;
+        QString appLabel;
+        bool highlighted;
+    };
+    const QList<Case> cases{
+        {"no apps", {}, false, StoreReleaseView::Content::noApps, QStringLiteral("앱 고르기"), false},
+        {"two apps, none chosen",
+         {appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))},
+         false, StoreReleaseView::Content::appPicker, QStringLiteral("앱 고르기"), true},
+        {"one app without versions", {appResource(QStringLiteral("A1"), QStringLiteral("앱"))}, true,
+         StoreReleaseView::Content::section, QStringLiteral("앱"), false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        PageRig rig;
+        rig.withApps(test.apps);
+        if (test.noVersions) rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A1/appStoreVersions"), QJsonArray{});
+        StoreReleaseController &c = rig.make();
+        c.start();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.isLoading(); }));
+        StoreReleaseView &view = rig.open(c);
+        EXPECT_EQ(view.content(), test.content);
+        EXPECT_EQ(view.appName()->text(), test.appLabel);
+        EXPECT_EQ(view.appMenu()->isHighlighted(), test.highlighted);
+        if (test.content == StoreReleaseView::Content::appPicker) {
+            ASSERT_EQ(view.appPicker()->cards().size(), 2);
+            EXPECT_EQ(view.appPicker()->subtitle()->text(),
+                      QStringLiteral("이 API 키로 볼 수 있는 앱 2개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다."));
+        }
+        if (test.noVersions) {
+            // The home page without a listing: only the next step, which offers a new version.
+            auto *home = qobject_cast<StoreHomeSection *>(view.currentSection());
+            ASSERT_NE(home, nullptr);
+            EXPECT_FALSE(home->versionCard()->isVisible());
+            EXPECT_TRUE(home->nextButton()->isVisible());
+            EXPECT_FALSE(view.reloadButton()->isEnabled());
+        }
+    }
+}
+
+TEST(StoreReleaseView, thePlanButtonCountsStoreChangesAndTheDiscardButtonFollowsTheDraft) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    EXPECT_EQ(view.pendingChangeCount(), 0);
+    EXPECT_NE(qobject_cast<VeskOutlineButton *>(view.planButton()), nullptr);
+    EXPECT_EQ(view.planButton()->text(), QStringLiteral("변경 없음"));
+    EXPECT_FALSE(view.discardButton()->isVisible());
+
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    c.setNotes(QStringLiteral("new notes"));
+    ASSERT_EQ(view.pendingChangeCount(), c.plan()->count());
+    EXPECT_GE(view.pendingChangeCount(), 2);
+    EXPECT_NE(qobject_cast<VeskFilledButton *>(view.planButton()), nullptr);
+    EXPECT_TRUE(view.planButton()->isVisible());
+    EXPECT_EQ(view.planButton()->text(), QStringLiteral("적용할 변경 %1").arg(view.pendingChangeCount()));
+    EXPECT_TRUE(view.discardButton()->isVisible());
+
+    // Discarding asks first; "모두 취소" brings the listing's values back.
+    view.discardButton()->click();
+    ASSERT_NE(view.openDialog(), nullptr);
+    EXPECT_EQ(view.openDialog()->defaultButton(), nullptr);
+    view.openDialog()->otherButtons().last()->click();
+    EXPECT_EQ(view.pendingChangeCount(), 0);
+    EXPECT_FALSE(view.discardButton()->isVisible());
+    EXPECT_EQ(view.planButton()->text(), QStringLiteral("변경 없음"));
+}
+
+// While an action runs nothing may start or undo a change, change the app or key, or reload; a
+// discard confirmed meanwhile leaves the draft alone.
+TEST(StoreReleaseView, whileAnActionRunsTheControlsThatChangeThingsWait) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    c.setNotes(QStringLiteral("new notes"));
+    StoreReleaseView &view = rig.open(c);
+    view.confirmDiscardAll();
+    QPointer<VeskDialog> dialog = view.openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(view.reloadButton()->isEnabled());
+    EXPECT_TRUE(view.discardButton()->isEnabled());
+
+    // The attach starts at once and waits for App Store Connect; nothing below returns to the
+    // event loop before the checks.
+    const StoreBuild build = c.snapshot()->builds.first();
+    c.attachBuild(build);
+    ASSERT_FALSE(c.busyAction().isEmpty());
+    EXPECT_FALSE(view.appMenu()->isEnabled());
+    EXPECT_FALSE(view.keyMenuButton()->isEnabled());
+    EXPECT_FALSE(view.reloadButton()->isEnabled());
+    EXPECT_FALSE(view.discardButton()->isEnabled());
+    ASSERT_TRUE(view.banners()->isVisible());
+    dialog->otherButtons().last()->click();
+    ASSERT_TRUE(c.currentDraft()->editedNotes.has_value());
+
+    rig.settle(c);
+    EXPECT_TRUE(view.reloadButton()->isEnabled());
+    EXPECT_TRUE(view.discardButton()->isEnabled());
+    EXPECT_TRUE(view.keyMenuButton()->isEnabled());
+}
+
+TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTheReturnDefault) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+
+    StoreReleaseActions::post(QStringLiteral("unknown"));
+    EXPECT_EQ(view.openDialog(), nullptr);
+    EXPECT_EQ(view.planPopover(), nullptr);
+
+    StoreReleaseActions::post(StoreReleaseActions::submit);
+    ASSERT_NE(view.openDialog(), nullptr);
+    EXPECT_EQ(view.submitActionTitle(), QStringLiteral("심사에 제출"));
+    EXPECT_TRUE(view.submitMessage().startsWith(QStringLiteral("앱 2.0 · 빌드 ")));
+    EXPECT_TRUE(view.submitMessage().contains(QStringLiteral("· 2개 언어 · 스크린샷 2장.")));
+    EXPECT_NE(view.openDialog()->defaultButton(), nullptr);
+    view.openDialog()->cancelButton()->click();
+
+    StoreReleaseActions::post(StoreReleaseActions::release);
+    ASSERT_NE(view.openDialog(), nullptr);
+    EXPECT_EQ(view.releaseMessage(), QStringLiteral("앱 2.0 을 바로 판매합니다. 되돌릴 수 없습니다."));
+    EXPECT_EQ(view.openDialog()->defaultButton(), nullptr);
+    view.openDialog()->cancelButton()->click();
+
+    StoreReleaseActions::post(StoreReleaseActions::newVersion);
+    ASSERT_NE(view.newVersionSheet(), nullptr);
+    view.newVersionSheet()->reject();
+
+    // The plan opens even with nothing to apply; the panel's own requests close it and the
+    // discard request opens the confirmation once the popover is gone.
+    StoreReleaseActions::post(StoreReleaseActions::tray);
+    QPointer<StorePlanPopover> popover = view.planPopover();
+    ASSERT_NE(popover, nullptr);
+    emit static_cast<StorePlanPanel *>(popover->panel())->discardAllRequested();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return popover.isNull(); }));
+    EXPECT_EQ(view.openDialog(), nullptr);
+    rig.timers->advance(std::chrono::milliseconds(250));
+    ASSERT_NE(view.openDialog(), nullptr);
+}
+
+TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    // The window hears of a section change before the bar does and tells the page its
+    // navigation changed while the bar still shows the old choice.
+    QObject::connect(&c, &StoreReleaseController::sectionChanged, [&rig] {
+        if (rig.barChanged) rig.barChanged();
+    });
+    StoreReleaseView &view = rig.open(c);
+    EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
+    EXPECT_FALSE(view.headerProgress()->isVisible());
+
+    c.setSection(StoreReleaseController::Section::submit);
+    EXPECT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
+    EXPECT_EQ(rig.shownSection, 3);
+    EXPECT_TRUE(view.headerProgress()->isVisible());
+    EXPECT_TRUE(view.headerProgress()->isCompact());
+
+    rig.chosenSection = 5;
+    rig.barChanged();
+    EXPECT_EQ(c.section(), StoreReleaseController::Section::reviews);
+    EXPECT_NE(qobject_cast<StoreReviewsSection *>(view.currentSection()), nullptr);
+
+    // The section bar's dots: text and notes edits, nothing else.
+    c.setNotes(QStringLiteral("new notes"));
+    const QList<VeskSubMenuBar::Item> items = StoreSectionBar::items(c);
+    ASSERT_EQ(items.size(), 6);
+    QList<bool> dots;
+    for (const VeskSubMenuBar::Item &item : items) dots << item.showsDot;
+    EXPECT_EQ(dots, (QList<bool>{false, false, false, true, false, false}));
+}
+
+TEST(StoreReleaseView, theToastClearsAfterItsTime) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    c.recordRejectionNote(QStringLiteral("Guideline 2.1"));
+    ASSERT_EQ(c.toastMessage(), QStringLiteral("이력에 남겼습니다."));
+    EXPECT_TRUE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(2499));
+    EXPECT_FALSE(c.toastMessage().isEmpty());
+    rig.timers->advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(c.toastMessage().isEmpty());
+    EXPECT_FALSE(view.banners()->isVisible());
+}
+
+TEST(StoreReleaseView, theNewVersionSheetChecksWhatIsTypedAndWaitsForTheVersionInFlight) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreNewVersionSheet sheet(c);
+    sheet.show();
+    EXPECT_EQ(sheet.versionField()->placeholderText(), QStringLiteral("2.0.1"));
+    EXPECT_EQ(sheet.versionToCreate(), QStringLiteral("2.0.1"));
+    // 2.0 is still being prepared, so no new version can be made yet.
+    EXPECT_TRUE(sheet.blockedNotice()->isVisible());
+    EXPECT_FALSE(sheet.createButton()->isEnabled());
+    struct Case {
+        QString typed;
+        QString error;
+    };
+    for (const Case &test : {Case{QStringLiteral("v2.1"), QStringLiteral("숫자와 점으로 쓰세요 (예: 2.0.1).")},
+                             Case{QStringLiteral("1.9.9"), QStringLiteral("2.0 보다 높아야 합니다.")},
+                             Case{QStringLiteral(" 2.1.0 "), QString()}}) {
+        sheet.versionField()->setText(test.typed);
+        EXPECT_EQ(sheet.errorLabel()->text(), test.error) << test.typed.toStdString();
+        EXPECT_EQ(sheet.errorLabel()->isVisible(), !test.error.isEmpty());
+    }
+    EXPECT_EQ(sheet.versionToCreate(), QStringLiteral(" 2.1.0 "));
+}
+
+TEST(StoreReleaseView, theReviewNotesEditorWritesTheDraftAndKeepsItsWidget) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreSubmitSection section(c);
+    section.resize(1280, 800);
+    section.show();
+    QPlainTextEdit *editor = section.notesEditor();
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("old notes"));
+    EXPECT_EQ(section.notesCounter()->text(), QStringLiteral("9 / 4000"));
+    editor->setPlainText(QStringLiteral("새 노트"));
+    EXPECT_EQ(c.currentDraft()->editedNotes, QStringLiteral("새 노트"));
+    EXPECT_EQ(section.notesEditor(), editor);
+    EXPECT_EQ(section.notesCounter()->text(), QStringLiteral("4 / 4000"));
+    // The listing's own notes typed back are no edit.
+    editor->setPlainText(QStringLiteral("old notes"));
+    EXPECT_FALSE(c.currentDraft()->editedNotes.has_value());
+    // A note for the activity needs more than blanks.
+    section.rejectionEditor()->setPlainText(QStringLiteral("  \n "));
+    EXPECT_FALSE(section.recordButton()->isEnabled());
+    section.rejectionEditor()->setPlainText(QStringLiteral("Guideline 2.1"));
+    section.recordButton()->click();
+    EXPECT_TRUE(section.rejectionEditor()->toPlainText().isEmpty());
+    EXPECT_EQ(c.appHistory().first().kind, StoreHistoryEntry::Kind::rejectionNote);
+}
+
+TEST(StoreProgressBar, marksTheStepsBehindAndTheOneAVersionIsAt) {
+    using K = StoreVersionState::Kind;
+    struct Case {
+        K state;
+        int done;
+        int current; // -1: none
+    };
+    for (const Case &test : {Case{K::prepareForSubmission, 0, 0}, Case{K::waitingForReview, 1, 1},
+                             Case{K::inReview, 2, 2}, Case{K::processingForDistribution, 3, 3},
+                             Case{K::readyForDistribution, 5, -1}, Case{K::rejected, 0, 0},
+                             Case{K::removedFromSale, 0, 0}}) {
+        const QList<StoreProgressBar::Step> steps = StoreProgressBar::steps(StoreVersionState::known(test.state));
+        ASSERT_EQ(steps.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(steps[i].done, i < test.done) << int(test.state) << " " << i;
+            EXPECT_EQ(steps[i].current, i == test.current) << int(test.state) << " " << i;
+        }
+    }
+}
+
+TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIntoTheHistory) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    EXPECT_EQ(view.testFlight().appID(), QStringLiteral("A1"));
+    ASSERT_TRUE(view.testFlight().onRecord);
+    struct Case {
+        std::optional<int> count;
+        QString detail;
+    };
+    for (const Case &test : {Case{std::nullopt, QStringLiteral("12 (2.0)")}, Case{3, QStringLiteral("변경 3개")}}) {
+        view.testFlight().onRecord(QStringLiteral("encryption"), QStringLiteral("수출 규정 답변"), QStringLiteral("12 (2.0)"),
+                                   test.count);
+        const StoreHistoryEntry entry = c.appHistory().first();
+        EXPECT_EQ(entry.kind, StoreHistoryEntry::Kind::testflight);
+        EXPECT_EQ(entry.detail, test.detail);
+        ASSERT_TRUE(entry.info.has_value());
+        EXPECT_EQ(entry.info->value(QStringLiteral("action")), QStringLiteral("encryption"));
+        EXPECT_EQ(entry.info->value(QStringLiteral("subject")), QStringLiteral("12 (2.0)"));
+        EXPECT_EQ(entry.info->contains(QStringLiteral("count")), test.count.has_value());
+    }
+}
+
+TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    StoreReleaseController &c = rig.make();
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    StoreReleaseView &view = rig.open(c);
+    ASSERT_EQ(view.content(), StoreReleaseView::Content::appPicker);
+    // Without a version there is nothing to read again.
+    EXPECT_FALSE(view.reloadButton()->isEnabled());
+    view.appPicker()->cards().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot(); }));
+    EXPECT_EQ(view.content(), StoreReleaseView::Content::section);
+    EXPECT_EQ(view.appName()->text(), QStringLiteral("앱"));
+    EXPECT_FALSE(view.appMenu()->isHighlighted());
+    EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
+    rig.settle(c);
+    EXPECT_TRUE(view.reloadButton()->isEnabled());
+}
