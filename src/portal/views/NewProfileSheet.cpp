@@ -421,11 +421,17 @@ void NewProfileSheet::refreshCertificates() {
             m_certificateList));
     }
     static_cast<QVBoxLayout *>(m_certificateList->layout())->addStretch(1);
-    m_certificateFootnote->setText(
-        m_fingerprints.isEmpty()
-            ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 키체인에 있어야 합니다.")
-            : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 키체인에 있음).")
-                  .arg(PlatformWords::thisComputer()));
+    // The keychain is the Mac's word; elsewhere the text names only the key.
+    const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
+    if (m_fingerprints.isEmpty())
+        m_certificateFootnote->setText(
+            mac ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 키체인에 있어야 합니다.")
+                : tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다."));
+    else
+        m_certificateFootnote->setText(
+            (mac ? tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 키체인에 있음).")
+                 : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음)."))
+                .arg(PlatformWords::thisComputer()));
 }
 
 void NewProfileSheet::refreshDevices() {
