@@ -251,6 +251,9 @@ public:
     const QList<IPAProvisioningProfile> &allProvisioningProfiles() const { return m_allProvisioningProfiles; }
     const QList<IPAProvisioningProfile> &provisioningProfiles() const { return m_provisioningProfiles; }
     const QString &selectedProfileUUID() const { return m_selectedProfileUUID; }
+    // Points the main app at another profile, also one the form has not listed yet (a profile
+    // just made again on the portal); the next reload of the signing assets finds it.
+    void setSelectedProfileUUID(const QString &uuid);
     const QString &bundleIdentifier() const { return m_bundleIdentifier; }
     void setBundleIdentifier(const QString &bundleID);
     bool provisioningFilterRelaxed() const { return m_provisioningFilterRelaxed; }

@@ -276,6 +276,16 @@ void IPAFormController::setExportProfile(const QString &bundleID, const QString 
     saveProjectSelection();
 }
 
+void IPAFormController::setSelectedProfileUUID(const QString &uuid) {
+    const QString main = TextRules::trimmed(m_bundleIdentifier);
+    if (!main.isEmpty()) {
+        setExportProfile(main, uuid);
+        return;
+    }
+    assign(m_selectedProfileUUID, uuid);
+    saveProjectSelection();
+}
+
 std::optional<QString> IPAFormController::profileHint(const QString &bundleID) const {
     if (selectedProfile(bundleID))
         return std::nullopt;

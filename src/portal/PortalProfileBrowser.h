@@ -4,6 +4,7 @@
 #include "appstoreconnect/AppleConnectProfiles.h"
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
+#include "portal/ConnectedDevices.h"
 #include "portal/NewProfileController.h"
 #include "portal/ProfileRegenerateController.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -38,6 +39,8 @@ public:
         std::function<QString()> formTeamID;
         std::function<void(const QString &)> setFormProfileUUID;
         std::function<void()> reloadSigningAssets;
+        // The devices plugged into this computer, for the registration pane; may be empty.
+        ConnectedDeviceReader readConnectedDevices;
     };
 
     PortalProfileBrowser(ProfileLibraryController &library, Environment environment, QObject *parent = nullptr);
@@ -60,6 +63,7 @@ public:
     Pane pane() const { return m_pane; }
     void setPane(Pane pane);
     AppleDevicesController &devices() { return *m_devices; }
+    const ConnectedDeviceReader &connectedDeviceReader() const { return m_env.readConnectedDevices; }
     NewProfileController *newProfile() const { return m_newProfile.get(); }
     ProfileRegenerateController *regeneration() const { return m_regeneration.get(); }
 

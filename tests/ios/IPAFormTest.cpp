@@ -198,6 +198,26 @@ TEST_F(IPAFormTest, EachBundleKeepsThenRemembersThenTakesThePickedThenTheBestPro
     }
 }
 
+TEST_F(IPAFormTest, AProfileMadeAgainOnThePortalReplacesTheMainAppsPickBeforeTheFormListsIt) {
+    const auto old = profile("Old", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC));
+    // Made again under the same name: only the UUID tells them apart.
+    auto remade = profile("Old", bundle, ProfileCertKind::enterprise, QDateTime(QDate(2027, 6, 1), QTime(0, 0), Qt::UTC));
+    remade.uuid = QStringLiteral("UUID-Remade");
+    profiles = {old};
+    auto form = readyForm();
+    ASSERT_EQ(form->selectedProfileUUID(), old.uuid);
+    form->setSelectedProfileUUID(remade.uuid);
+    EXPECT_EQ(form->selectedProfileUUID(), remade.uuid);
+    EXPECT_EQ(form->exportProfileSelections().value(bundle), remade.uuid);
+    EXPECT_EQ(defaults().string(IPAFormController::profileUUIDKey), remade.uuid);
+    // Once installed, the reload keeps it rather than falling back to the first listed.
+    profiles = {old, remade};
+    form->reloadSigningAssets();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form); }));
+    settle();
+    EXPECT_EQ(form->selectedProfileUUID(), remade.uuid);
+}
+
 // ---- background work: a stale result never lands ----------------------------------------------------
 
 TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {

@@ -9,6 +9,8 @@
 
 #include "support/kit/LayoutAudit.h"
 
+#include "PortalScreens.h"
+
 #include "app/AppContext.h"
 #include "app/AppUpdater.h"
 #include "app/RootNavigation.h"
@@ -616,6 +618,14 @@ Shown storePage(ScreenWorld &world, StorePageScreen::Kind kind) {
     return shown;
 }
 
+Shown portal(PortalScreens::Opened opened) {
+    Shown shown;
+    shown.keep = std::move(opened.keep);
+    shown.windows = std::move(opened.windows);
+    shown.settled = std::move(opened.settled);
+    return shown;
+}
+
 QList<Screen> screens() {
     return {
         {QStringLiteral("start"), [](ScreenWorld &world) {
@@ -669,6 +679,14 @@ QList<Screen> screens() {
              };
              return shown;
          }},
+        // The developer-portal screens of the download section, over the fake portal.
+        {QStringLiteral("portal-profiles"),
+         [](ScreenWorld &world) { return portal(PortalScreens::profilePage(world.context->profileLibrary())); }},
+        {QStringLiteral("portal-devices"),
+         [](ScreenWorld &world) { return portal(PortalScreens::devices(world.context->profileLibrary())); }},
+        {QStringLiteral("portal-history"), [](ScreenWorld &) { return portal(PortalScreens::history()); }},
+        {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return portal(PortalScreens::newProfileSheet()); }},
+        {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return portal(PortalScreens::regenerateSheet()); }},
         // The longest blank line, on a tab without sections.
         {QStringLiteral("android-store-blank"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},

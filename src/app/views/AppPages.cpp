@@ -17,6 +17,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
+#include "devices/DeviceInstaller.h"
 #include "history/BuildHistoryStore.h"
 #include "history/views/BuildHistoryView.h"
 #include "history/views/HistoryPage.h"
@@ -247,6 +248,13 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         env.formTeamID = [form] { return form->teamID(); };
         env.formProfileUUID = [form] { return form->selectedProfileUUID(); };
         env.reloadSigningAssets = [form] { form->reloadSigningAssets(); };
+        env.setFormProfileUUID = [form](const QString &uuid) { form->setSelectedProfileUUID(uuid); };
+        env.readConnectedDevices = [] {
+            QList<ConnectedDevice> connected;
+            for (const DeviceInstaller::Device &device : DeviceInstaller::listIOSDevices())
+                connected << ConnectedDevice{device.name, device.udid};
+            return connected;
+        };
         auto *browser = new PortalProfileBrowser(*library, std::move(env));
         auto *page = new PortalProfilePage(*browser, [nav] { nav->openAPIKeys(); }, parent);
         browser->setParent(page);

@@ -1,4 +1,5 @@
 #include "portal/views/PortalProfileColumns.h"
+#include "portal/views/PortalViewParts.h"
 
 #include "appstoreconnect/PortalProvisioning.h"
 #include "base/ProfileCertKind.h"
@@ -37,7 +38,7 @@ public:
 
         auto *top = LibraryParts::row(6);
         auto *name = new VeskLabel(profile.name, 12.5, QFont::DemiBold, VeskColor::ink, this);
-        name->setElide(Qt::ElideRight);
+        name->setWrap(true);
         top->addWidget(name, 1);
         top->addWidget(new ProfileKindBadge(profile.kind(), 1, this));
         if (installed)
@@ -80,14 +81,7 @@ private:
     QString m_id;
 };
 
-// Rebuilds run from the page's queued redraw, never inside a handler of the widgets removed.
-void clear(QLayout *layout) {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        if (QLayout *inner = item->layout()) clear(inner);
-        delete item;
-    }
-}
+using PortalViewParts::clear;
 
 VeskLabel *centredNote(const QString &text, double points, QWidget *parent) {
     auto *label = new VeskLabel(text, points, QFont::Normal, VeskColor::inkTertiary, parent);

@@ -1,10 +1,15 @@
 #include "portal/views/PortalProfilePage.h"
 
 #include "portal/PortalProfileBrowser.h"
+#include "portal/views/AppleDevicesView.h"
+#include "portal/views/NewProfileSheet.h"
 #include "portal/views/PortalProfileColumns.h"
+#include "portal/views/ProfileRegenerateSheet.h"
+#include "portal/views/ProvisioningHistoryView.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 
@@ -57,15 +62,6 @@ QWidget *keyNotice(const std::function<void()> &onManageKeys, VeskLabel **status
     outer->addLayout(centre);
     outer->addStretch(1);
     return notice;
-}
-
-QWidget *comingPane(const QString &name, QWidget *parent) {
-    auto *pane = new LibraryFill(VeskColor::canvas, parent);
-    auto *layout = LibraryParts::column(pane, 0);
-    auto *label = new VeskLabel(name, 13, QFont::Normal, VeskColor::inkTertiary, pane);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label, 1);
-    return pane;
 }
 
 } // namespace
@@ -121,10 +117,13 @@ PortalProfilePage::PortalProfilePage(PortalProfileBrowser &browser, std::functio
     split->setStretchFactor(1, 1);
     split->setSizes({420, 600});
     m_profilesPane = split;
+    m_profilesOverlay = new VeskLoadingOverlay(split);
     m_panes->addWidget(m_profilesPane);
-    m_devicesPane = comingPane(PortalProfileBrowser::paneName(PortalProfileBrowser::Pane::devices), host);
+    m_devicesPane = new QWidget(host);
+    LibraryParts::column(m_devicesPane, 0);
     m_panes->addWidget(m_devicesPane);
-    m_historyPane = comingPane(PortalProfileBrowser::paneName(PortalProfileBrowser::Pane::history), host);
+    m_historyPane = new ProvisioningHistoryView(
+        browser.library().activity(), [this] { return m_browser.now(); }, host);
     m_panes->addWidget(m_historyPane);
     layout->addWidget(host, 1);
 
@@ -136,6 +135,16 @@ PortalProfilePage::PortalProfilePage(PortalProfileBrowser &browser, std::functio
 // The page state may be a child of this page and report changes while it is taken down.
 PortalProfilePage::~PortalProfilePage() {
     disconnect(&m_browser, nullptr, this, nullptr);
+    delete m_newSheet;
+    delete m_regenerateSheet;
+}
+
+NewProfileSheet *PortalProfilePage::newProfileSheet() const {
+    return static_cast<NewProfileSheet *>(m_newSheet.data());
+}
+
+ProfileRegenerateSheet *PortalProfilePage::regenerateSheet() const {
+    return static_cast<ProfileRegenerateSheet *>(m_regenerateSheet.data());
 }
 
 bool PortalProfilePage::showsKeyNotice() const {
@@ -157,6 +166,7 @@ void PortalProfilePage::scheduleRefresh() {
 
 void PortalProfilePage::refresh() {
     m_refreshQueued = false;
+    syncSheets();
     // The build form's team is read with every change of the page; a new one is followed.
     if (const QString team = m_browser.formTeamID(); team != m_lastTeam) {
         m_lastTeam = team;
@@ -176,6 +186,11 @@ void PortalProfilePage::refresh() {
     m_installAll->setEnabled(m_browser.canInstallAll());
     m_installAll->setText(m_browser.installAllText());
 
+    if (m_devicesView &&
+        (m_browser.pane() != PortalProfileBrowser::Pane::devices || !m_browser.credentials().isComplete())) {
+        m_devicesView->deleteLater();
+        m_devicesView = nullptr;
+    }
     if (!m_browser.credentials().isComplete()) {
         m_noticeStatus->setVisible(!m_browser.statusText().isEmpty());
         m_noticeStatus->setText(m_browser.statusText());
@@ -185,7 +200,7 @@ void PortalProfilePage::refresh() {
     }
     switch (m_browser.pane()) {
     case PortalProfileBrowser::Pane::devices:
-        m_panes->setCurrentWidget(m_devicesPane);
+        showDevicesPane();
         return;
     case PortalProfileBrowser::Pane::history:
         m_panes->setCurrentWidget(m_historyPane);
@@ -194,6 +209,51 @@ void PortalProfilePage::refresh() {
         break;
     }
     m_panes->setCurrentWidget(m_profilesPane);
+    // A reload keeps the rows under the overlay; the first load has the list's own indicator.
+    m_profilesOverlay->setActive(m_browser.isLoading() && !m_browser.remoteProfiles().isEmpty(), tr("불러오는 중…"));
     m_list->refresh();
     m_detail->refresh();
+}
+
+void PortalProfilePage::showDevicesPane() {
+    if (!m_devicesView) {
+        m_devicesView = new AppleDevicesView(
+            m_browser.devices(), [this] { return m_browser.credentials(); },
+            [this](const QList<RemoteDevice> &registered) { m_browser.devicesRegistered(registered); },
+            m_browser.connectedDeviceReader(), m_devicesPane);
+        m_devicesPane->layout()->addWidget(m_devicesView);
+    }
+    m_panes->setCurrentWidget(m_devicesPane);
+}
+
+// A sheet shows while the page state holds its flow; closing it ends the flow there. A flow that
+// ends elsewhere (the page state let it go) takes its sheet along.
+void PortalProfilePage::syncSheets() {
+    NewProfileController *creating = m_browser.newProfile();
+    if (m_newSheet && m_newSheetFlow != creating) delete m_newSheet;
+    if (creating && !m_newSheet) {
+        auto *sheet = new NewProfileSheet(*creating, m_browser.credentials().displayName(),
+                                          m_browser.localIdentityFingerprints(), window());
+        connect(sheet, &PortalSheet::dismissed, this, [this, sheet] {
+            sheet->deleteLater();
+            m_newSheet = nullptr;
+            m_browser.closeNewProfile();
+        });
+        m_newSheet = sheet;
+        m_newSheetFlow = creating;
+        sheet->open();
+    }
+    ProfileRegenerateController *regenerating = m_browser.regeneration();
+    if (m_regenerateSheet && m_regenerateSheetFlow != regenerating) delete m_regenerateSheet;
+    if (regenerating && !m_regenerateSheet) {
+        auto *sheet = new ProfileRegenerateSheet(*regenerating, m_browser.localIdentityFingerprints(), window());
+        connect(sheet, &PortalSheet::dismissed, this, [this, sheet] {
+            sheet->deleteLater();
+            m_regenerateSheet = nullptr;
+            m_browser.closeRegeneration();
+        });
+        m_regenerateSheet = sheet;
+        m_regenerateSheetFlow = regenerating;
+        sheet->open();
+    }
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class AppleDevicesView;
+class NewProfileSheet;
+class ProfileRegenerateSheet;
 class PortalProfileBrowser;
 class PortalProfileDetail;
 class PortalProfileList;
@@ -11,6 +16,7 @@ class QAbstractButton;
 class QStackedLayout;
 class VeskCapsuleTabs;
 class VeskLabel;
+class VeskLoadingOverlay;
 
 // The download section of the Profiles tab: the pane tabs and the load, new-profile and
 // install-all buttons over the pane, or the notice asking for an API key while none is complete.
@@ -24,6 +30,12 @@ public:
 
     PortalProfileList *list() const { return m_list; }
     PortalProfileDetail *detail() const { return m_detail; }
+    // The devices pane while it is shown; a new one each time the pane is entered.
+    AppleDevicesView *devicesView() const { return m_devicesView; }
+    VeskLoadingOverlay *profilesOverlay() const { return m_profilesOverlay; }
+    // The sheets while the page state holds their flows.
+    NewProfileSheet *newProfileSheet() const;
+    ProfileRegenerateSheet *regenerateSheet() const;
     VeskCapsuleTabs *paneTabs() const { return m_tabs; }
     QAbstractButton *reloadButton() const { return m_reload; }
     QAbstractButton *newProfileButton() const { return m_newProfile; }
@@ -38,6 +50,8 @@ protected:
 
 private:
     void refresh();
+    void showDevicesPane();
+    void syncSheets();
 
     PortalProfileBrowser &m_browser;
     VeskCapsuleTabs *m_tabs = nullptr;
@@ -49,7 +63,13 @@ private:
     VeskLabel *m_noticeStatus = nullptr;
     QWidget *m_profilesPane = nullptr;
     QWidget *m_devicesPane = nullptr;
+    AppleDevicesView *m_devicesView = nullptr;
+    QPointer<QDialog> m_newSheet;
+    const QObject *m_newSheetFlow = nullptr;
+    QPointer<QDialog> m_regenerateSheet;
+    const QObject *m_regenerateSheetFlow = nullptr;
     QWidget *m_historyPane = nullptr;
+    VeskLoadingOverlay *m_profilesOverlay = nullptr;
     PortalProfileList *m_list = nullptr;
     PortalProfileDetail *m_detail = nullptr;
     QString m_lastTeam;

@@ -1,0 +1,203 @@
+#include "portal/views/ProfileSheetParts.h"
+
+#include "base/DateText.h"
+#include "platform/PlatformWords.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+PortalClickRow::PortalClickRow(std::function<void()> onClick, QWidget *parent)
+    : LibraryFill(QColor(Qt::transparent), parent), m_onClick(std::move(onClick)) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PortalClickRow::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()) && m_onClick)
+        m_onClick();
+}
+
+namespace ProfileSheetParts {
+
+QString certificateExpiryText(const RemoteProfileCertificate &certificate, bool isExpired) {
+    if (!certificate.expirationDate) return PortalSheet::tr("만료일 모름");
+    const QString day = DateText::day(*certificate.expirationDate);
+    return isExpired ? PortalSheet::tr("%1 만료 · 고를 수 없음").arg(day) : PortalSheet::tr("만료 %1").arg(day);
+}
+
+VeskTint changeTint(ProfileRegenerateController::Change change) {
+    switch (change) {
+    case ProfileRegenerateController::Change::added:
+        return VeskTint(VeskTint(VeskColor::ok).resolve(0.10));
+    case ProfileRegenerateController::Change::removed:
+        return VeskTint(VeskTint(VeskColor::bad).resolve(0.08));
+    case ProfileRegenerateController::Change::same:
+        break;
+    }
+    return QColor(Qt::transparent);
+}
+
+QWidget *checkSymbol(bool selected, bool unavailable, QWidget *parent) {
+    const VeskColor color = unavailable ? VeskColor::inkTertiary
+                            : selected  ? VeskColor::accent
+                                        : VeskColor::inkSecondary;
+    auto *symbol = new VeskSymbolView(selected ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 14,
+                                      QFont::Normal, color, true, 1.15, parent);
+    symbol->setObjectName(selected ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    return symbol;
+}
+
+PortalClickRow *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent) {
+    using Change = ProfileRegenerateController::Change;
+    auto *row = new PortalClickRow(std::move(onClick), parent);
+    row->setObjectName(QStringLiteral("certificateLine"));
+    row->setProperty("certificateID", look.certificate.id);
+    row->setProperty("selected", look.isSelected);
+    row->setFill(changeTint(look.change));
+    row->setShape(7);
+    row->setEnabled(!look.isExpired);
+    auto *layout = LibraryParts::row(10);
+    layout->setContentsMargins(10, 7, 10, 7);
+    row->setLayout(layout);
+    layout->addWidget(checkSymbol(look.isSelected, look.isExpired, row), 0, Qt::AlignTop);
+
+    auto *text = LibraryParts::column(nullptr, 2);
+    const QString name = look.certificate.name.isEmpty() ? look.certificate.certificateType : look.certificate.name;
+    auto *title = new VeskLabel(name, 12.5, look.change == Change::added ? QFont::DemiBold : QFont::Normal,
+                                look.isExpired ? VeskColor::inkTertiary : VeskColor::ink, row);
+    title->setWrap(true);
+    title->setMaxLines(2);
+    text->addWidget(title);
+    auto *meta = LibraryParts::row(6);
+    meta->addWidget(new VeskLabel(certificateExpiryText(look.certificate, look.isExpired), 11, QFont::Normal,
+                                  look.isExpired ? VeskColor::bad : VeskColor::inkTertiary, row));
+    if (look.note)
+        meta->addWidget(
+            new VeskLabel(QStringLiteral("· ") + *look.note, 11, QFont::Normal, VeskColor::inkTertiary, row));
+    if (look.isOnThisComputer)
+        meta->addWidget(new VeskTag(PortalSheet::tr("%1 에 있음").arg(PlatformWords::thisComputer()), VeskColor::ok,
+                                    std::nullopt, row));
+    meta->addStretch(1);
+    text->addLayout(meta);
+    layout->addLayout(text, 1);
+    if (look.change == Change::added)
+        layout->addWidget(new VeskLabel(PortalSheet::tr("+ 추가"), 10.5, QFont::DemiBold, VeskColor::ok, row));
+    else if (look.change == Change::removed)
+        layout->addWidget(
+            new VeskLabel(look.isExpired ? PortalSheet::tr("\u2212 빠짐") : PortalSheet::tr("\u2212 빼기"), 10.5,
+                          QFont::DemiBold, VeskColor::bad, row));
+    return row;
+}
+
+VeskLabel *columnHeader(const QString &text, QWidget *parent) {
+    auto *label = new VeskLabel(text, 11, QFont::Bold, VeskColor::inkTertiary, parent);
+    label->setLetterSpacing(0.6);
+    return label;
+}
+
+QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent) {
+    auto *box = new QWidget(parent);
+    auto *layout = LibraryParts::column(box, 4);
+    auto *title = new VeskLabel(caption, 11, QFont::Medium, VeskColor::inkSecondary, box);
+    title->setWrap(true);
+    layout->addWidget(title);
+    content->setParent(box);
+    layout->addWidget(content);
+    return box;
+}
+
+QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing) {
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    *body = new LibraryFill(VeskColor::surface, scroll);
+    LibraryParts::column(*body, spacing);
+    scroll->setWidget(*body);
+    return scroll;
+}
+
+QString kindLabel(ProvisioningKind kind) {
+    switch (kind) {
+    case ProvisioningKind::development:
+        return QStringLiteral("Development");
+    case ProvisioningKind::adHoc:
+        return QStringLiteral("Ad Hoc");
+    case ProvisioningKind::appStore:
+        return QStringLiteral("App Store");
+    case ProvisioningKind::enterprise:
+        break;
+    }
+    return QStringLiteral("Enterprise");
+}
+
+} // namespace ProfileSheetParts
+
+PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(size);
+    auto *fill = new LibraryFill(VeskColor::surface, this);
+    auto *outer = LibraryParts::column(this, 0);
+    outer->addWidget(fill);
+    auto *layout = LibraryParts::column(fill, 0);
+    auto *header = new QWidget(fill);
+    m_header = LibraryParts::column(header, 4);
+    m_header->setContentsMargins(24, 18, 24, 18);
+    layout->addWidget(header);
+    layout->addWidget(LibraryParts::divider(fill));
+    m_content = new QWidget(fill);
+    layout->addWidget(m_content, 1);
+    layout->addWidget(LibraryParts::divider(fill));
+    auto *footer = new QWidget(fill);
+    footer->setObjectName(QStringLiteral("sheetFooter"));
+    m_footer = LibraryParts::row(12);
+    m_footer->setContentsMargins(24, 14, 24, 14);
+    footer->setLayout(m_footer);
+    layout->addWidget(footer);
+}
+
+void PortalSheet::reject() {
+    if (m_canDismiss) dismiss();
+}
+
+void PortalSheet::dismiss() {
+    if (m_dismissed) return;
+    m_dismissed = true;
+    QDialog::reject();
+    emit dismissed();
+}
+
+// The close button of the window obeys the same rule as Escape.
+void PortalSheet::closeEvent(QCloseEvent *event) {
+    if (!m_canDismiss && !m_dismissed) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void PortalSheet::keyPressEvent(QKeyEvent *event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (m_defaultAction) m_defaultAction();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PortalSheet::scheduleRefresh() {
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refreshQueued = false;
+            // A dismissed sheet outlives its controller until it is deleted.
+            if (!m_dismissed) refresh();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "appstoreconnect/PortalProvisioning.h"
+#include "portal/ProfileRegenerateController.h"
+#include "provisioning/views/LibraryParts.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class VeskLabel;
+
+// A rounded row that takes a click anywhere inside it, gaps included.
+class PortalClickRow : public LibraryFill {
+    Q_OBJECT
+public:
+    PortalClickRow(std::function<void()> onClick, QWidget *parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_onClick;
+};
+
+namespace ProfileSheetParts {
+// One certificate of either profile sheet: its check box, name, expiry, whether this computer
+// holds its private key, and how it changes against the old profile. Disabled when expired.
+struct CertificateLook {
+    RemoteProfileCertificate certificate;
+    bool isSelected = false;
+    bool isExpired = false;
+    bool isOnThisComputer = false;
+    ProfileRegenerateController::Change change = ProfileRegenerateController::Change::same;
+    std::optional<QString> note;
+};
+PortalClickRow *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent);
+// "만료 2027-01-01", "2025-01-01 만료 · 고를 수 없음" or "만료일 모름".
+QString certificateExpiryText(const RemoteProfileCertificate &certificate, bool isExpired);
+// The tint of a row that is added to or removed from the old profile.
+VeskTint changeTint(ProfileRegenerateController::Change change);
+// A check box symbol in the colour of its state.
+QWidget *checkSymbol(bool selected, bool unavailable, QWidget *parent);
+// A column header of a sheet ("1 · 기본"): bold, small, spaced.
+VeskLabel *columnHeader(const QString &text, QWidget *parent);
+// A caption over a control.
+QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent);
+// A scrolling column of rows; the rows go into the layout of *body.
+QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing);
+// "Development", "Ad Hoc", … as the sheets show a kind, the same in every language.
+QString kindLabel(ProvisioningKind kind);
+} // namespace ProfileSheetParts
+
+// The frame both profile sheets share: a window-modal dialog of a fixed size with a header, the
+// content area and the footer bar between dividers. Escape and the window's close button act
+// as the footer's dismiss while one is offered; while a portal write runs neither closes.
+class PortalSheet : public QDialog {
+    Q_OBJECT
+public:
+    PortalSheet(QSize size, QWidget *parent);
+    // Whether Escape (and the close button) dismiss the sheet now.
+    bool canDismiss() const { return m_canDismiss; }
+
+signals:
+    void dismissed();
+
+public slots:
+    void reject() override;
+    // The footer's close buttons.
+    void dismiss();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void setCanDismiss(bool can) { m_canDismiss = can; }
+    // What Return does now; nothing when empty.
+    void setDefaultAction(std::function<void()> action) { m_defaultAction = std::move(action); }
+    void scheduleRefresh();
+    virtual void refresh() = 0;
+
+    QVBoxLayout *m_header = nullptr;
+    QWidget *m_content = nullptr;
+    QHBoxLayout *m_footer = nullptr;
+
+private:
+    bool m_canDismiss = true;
+    std::function<void()> m_defaultAction;
+    bool m_refreshQueued = false;
+    bool m_dismissed = false;
+};

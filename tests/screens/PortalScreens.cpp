@@ -1,0 +1,222 @@
+#include "PortalScreens.h"
+
+#include "portal/AppleDevicesController.h"
+#include "portal/NewProfileController.h"
+#include "portal/PortalProfileBrowser.h"
+#include "portal/ProfileRegenerateController.h"
+#include "portal/views/AppleDevicesView.h"
+#include "portal/views/NewProfileSheet.h"
+#include "portal/views/PortalProfileColumns.h"
+#include "portal/views/PortalProfilePage.h"
+#include "portal/views/ProfileRegenerateSheet.h"
+#include "portal/views/ProvisioningHistoryView.h"
+#include "provisioning/ProfileLibraryController.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
+#include "support/appstoreconnect/FakeConnectAPI.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QDateTime screenNow(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+
+struct FakePortal {
+    ConnectKeySet keys;
+    FakeConnectAPI fake{TestKeys::p256().publicPem, ConnectKeySet::issuer(), ConnectKeySet::keyID()};
+    void add(const QString &list, const QJsonObject &resource) {
+        QJsonArray items = fake.lists.value(list);
+        items.append(resource);
+        fake.lists.insert(list, items);
+    }
+};
+
+QList<RemoteDevice> sampleDevices() {
+    const char *classes[] = {"IPHONE", "IPAD", "MAC", "APPLE_WATCH", "IPOD"};
+    QList<RemoteDevice> devices;
+    for (int i = 0; i < 36; ++i) {
+        RemoteDevice d;
+        d.id = QStringLiteral("D%1").arg(i);
+        d.name = QStringLiteral("QA %1 테스트 기기 %2").arg(QString::fromLatin1(classes[i % 5])).arg(i);
+        d.udid = QStringLiteral("00008101-000A1B2C3D4E%1").arg(i, 4, 10, QLatin1Char('0'));
+        d.deviceClass = QString::fromLatin1(classes[i % 5]);
+        d.platform = i % 5 == 2 ? QStringLiteral("MAC_OS") : QStringLiteral("IOS");
+        d.status = i % 7 == 3 ? QStringLiteral("DISABLED") : QStringLiteral("ENABLED");
+        d.addedDate = screenNow.addDays(-i * 9);
+        devices << d;
+    }
+    return devices;
+}
+
+QList<RemoteProfileCertificate> sampleCertificates() {
+    return {{QStringLiteral("C1"), QStringLiteral("Apple Distribution: Sprout Labs Co., Ltd. (ABCDE12345)"),
+             QStringLiteral("DISTRIBUTION"), screenNow.addDays(200), QStringLiteral("AA")},
+            {QStringLiteral("C2"), QStringLiteral("iPhone Distribution: Sprout Labs"),
+             QStringLiteral("IOS_DISTRIBUTION"), screenNow.addDays(-3), QStringLiteral("BB")},
+            {QStringLiteral("C3"), QString(), QStringLiteral("DISTRIBUTION"), std::nullopt, QStringLiteral("CC")}};
+}
+
+ProvisioningAPI preparedAPI() {
+    ProvisioningAPI api;
+    api.listBundleIDs = [](AppleConnectCredentials) -> QCoro::Task<QList<RemoteBundleID>> {
+        co_return QList<RemoteBundleID>{
+            {QStringLiteral("B1"), QStringLiteral("com.sproutlabs.garden.companion.app"), QStringLiteral("Garden"),
+             QStringLiteral("IOS")},
+            {QStringLiteral("B2"), QStringLiteral("com.sproutlabs.*"), QStringLiteral("Wildcard"),
+             QStringLiteral("IOS")},
+            {QStringLiteral("B3"), QStringLiteral("com.sproutlabs.notes"), QString(), QStringLiteral("IOS")}};
+    };
+    api.listCertificates = [](AppleConnectCredentials) -> QCoro::Task<QList<RemoteProfileCertificate>> {
+        co_return sampleCertificates();
+    };
+    api.fetchSpec = [](RemoteProvisioningProfile profile, AppleConnectCredentials) -> QCoro::Task<ProfileSpec> {
+        ProfileSpec spec;
+        spec.profileID = profile.id;
+        spec.name = profile.name;
+        spec.profileType = profile.profileType;
+        spec.platform = QStringLiteral("IOS");
+        spec.uuid = profile.uuid;
+        spec.bundleIDResourceID = QStringLiteral("B1");
+        spec.bundleIdentifier = profile.bundleIdentifier;
+        spec.certificates = {sampleCertificates().at(0), sampleCertificates().at(1)};
+        spec.deviceIDs = {QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("D5")};
+        co_return spec;
+    };
+    return api;
+}
+
+ProfileInstaller noInstaller() {
+    return [](QByteArray, QString, std::optional<QString>) -> QCoro::Task<ProfileInstallResult> {
+        co_return ProfileInstallResult{};
+    };
+}
+
+struct Browsing {
+    FakePortal portal;
+    std::unique_ptr<PortalProfileBrowser> browser;
+    explicit Browsing(ProfileLibraryController &library) {
+        for (int i = 0; i < 14; ++i) {
+            const bool adHoc = i % 3 != 0;
+            portal.add(
+                QStringLiteral("/v1/profiles"),
+                QJsonObject{{"type", "profiles"},
+                            {"id", QStringLiteral("P%1").arg(i)},
+                            {"attributes",
+                             QJsonObject{{"name", QStringLiteral("Sprout Garden %1 %2")
+                                                      .arg(adHoc ? QStringLiteral("AdHoc") : QStringLiteral("Store"))
+                                                      .arg(i)},
+                                         {"profileType", adHoc ? "IOS_APP_ADHOC" : "IOS_APP_STORE"},
+                                         {"profileState", i % 5 == 4 ? "INVALID" : "ACTIVE"},
+                                         {"uuid", QStringLiteral("0000-UUID-%1").arg(i)},
+                                         {"platform", "IOS"},
+                                         {"expirationDate", screenNow.addDays(i * 20 - 30).toString(Qt::ISODate)}}}});
+        }
+        PortalProfileBrowser::Environment env;
+        env.connection = portal.keys.connectionTo(portal.fake.baseURL());
+        env.api = ProvisioningAPI::live(env.connection);
+        env.now = [] { return screenNow; };
+        browser = std::make_unique<PortalProfileBrowser>(library, env);
+        browser->setCredentials(portal.keys.credentials);
+    }
+};
+
+} // namespace
+
+namespace PortalScreens {
+
+Opened profilePage(ProfileLibraryController &library) {
+    auto browsing = std::make_shared<Browsing>(library);
+    auto page = std::make_unique<PortalProfilePage>(*browsing->browser, std::function<void()>());
+    page->resize(1180, 760);
+    page->show();
+    PortalProfileBrowser *browser = browsing->browser.get();
+    PortalProfilePage *shown = page.get();
+    Opened opened;
+    opened.keep = browsing;
+    opened.settled = [browser, shown] { return !browser->isLoading() && shown->list()->rows().size() == 14; };
+    opened.windows.push_back(std::move(page));
+    return opened;
+}
+
+Opened devices(ProfileLibraryController &library) {
+    auto browsing = std::make_shared<Browsing>(library);
+    AppleDevicesController &controller = browsing->browser->devices();
+    controller.setDevices(sampleDevices());
+    controller.setJustRegisteredIDs({QStringLiteral("D4")});
+    controller.setNotice(QStringLiteral("1대를 등록했습니다 · 이미 등록된 1대는 건너뜀 (QA IPHONE 테스트 기기 0)"),
+                         false);
+    auto view = std::make_unique<AppleDevicesView>(
+        controller, [] { return AppleConnectCredentials(); }, AppleDevicesView::Registered(), ConnectedDeviceReader());
+    view->resize(1180, 760);
+    view->show();
+    Opened opened;
+    opened.keep = browsing;
+    opened.windows.push_back(std::move(view));
+    return opened;
+}
+
+Opened history() {
+    QList<ProvisioningActivity> entries;
+    const ProvisioningActivity::Kind kinds[] = {
+        ProvisioningActivity::Kind::install, ProvisioningActivity::Kind::create, ProvisioningActivity::Kind::regenerate,
+        ProvisioningActivity::Kind::registerDevice, ProvisioningActivity::Kind::deleteLocal};
+    for (int i = 0; i < 12; ++i) {
+        ProvisioningActivity a;
+        a.kind = kinds[i % 5];
+        a.date = screenNow.addSecs(-i * 3600 * 9);
+        a.title = QStringLiteral("Sprout Garden AdHoc %1").arg(i);
+        a.subtitle = QStringLiteral("com.sproutlabs.garden · 0000-UUID-%1").arg(i);
+        a.detail = i % 2 ? QStringLiteral("기기 12대 · 인증서 1개") : QString();
+        a.succeeded = i % 4 != 1;
+        if (!a.succeeded) a.failure = QStringLiteral("Apple API 오류 (409): A profile with this name already exists.");
+        a.account = QStringLiteral("Sprout Labs (2X9R4HXF34)");
+        entries << a;
+    }
+    auto log = std::make_shared<ProvisioningActivityLog>();
+    log->append(entries);
+    auto view = std::make_unique<ProvisioningHistoryView>(*log, [] { return screenNow; });
+    view->resize(1180, 760);
+    view->show();
+    Opened opened;
+    opened.keep = log;
+    opened.windows.push_back(std::move(view));
+    return opened;
+}
+
+Opened newProfileSheet() {
+    auto controller = std::make_shared<NewProfileController>(sampleDevices(), QSet<QString>{QStringLiteral("D4")},
+                                                             QStringList(), AppleConnectCredentials(), preparedAPI(),
+                                                             noInstaller(), [] { return screenNow; });
+    auto sheet = std::make_unique<NewProfileSheet>(*controller, QStringLiteral("Sprout Labs (2X9R4HXF34)"),
+                                                   QSet<QString>{QStringLiteral("AA")}, nullptr);
+    sheet->show();
+    NewProfileController *flow = controller.get();
+    Opened opened;
+    opened.keep = controller;
+    opened.settled = [flow] { return flow->phase().kind == NewProfileController::PhaseKind::ready; };
+    opened.windows.push_back(std::move(sheet));
+    return opened;
+}
+
+Opened regenerateSheet() {
+    RemoteProvisioningProfile old;
+    old.id = QStringLiteral("P1");
+    old.name = QStringLiteral("Sprout Garden AdHoc");
+    old.profileType = QStringLiteral("IOS_APP_ADHOC");
+    old.platform = QStringLiteral("IOS");
+    old.uuid = QStringLiteral("6f1c2b4a-0d3e-4f5a-9b8c-7d6e5f4a3b2c");
+    old.bundleIdentifier = QStringLiteral("com.sproutlabs.garden.companion.app");
+    old.expirationDate = screenNow.addDays(20);
+    auto controller = std::make_shared<ProfileRegenerateController>(
+        old, sampleDevices(), QSet<QString>{QStringLiteral("D4")}, AppleConnectCredentials(), preparedAPI(),
+        noInstaller(), [](const QString &, const QString &) { return false; }, [] { return screenNow; });
+    auto sheet = std::make_unique<ProfileRegenerateSheet>(*controller, QSet<QString>{QStringLiteral("AA")}, nullptr);
+    sheet->show();
+    ProfileRegenerateController *flow = controller.get();
+    Opened opened;
+    opened.keep = controller;
+    opened.settled = [flow] { return flow->phase().kind == ProfileRegenerateController::PhaseKind::ready; };
+    opened.windows.push_back(std::move(sheet));
+    return opened;
+}
+
+} // namespace PortalScreens

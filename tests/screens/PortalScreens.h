@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ProfileLibraryController;
+
+// The developer-portal screens of the Profiles tab, each in a window of its own over the
+// verifying fake portal or over prepared answers: what the geometry check looks at.
+namespace PortalScreens {
+
+struct Opened {
+    std::shared_ptr<void> keep; // the fake portal and the state the windows draw
+    std::vector<std::unique_ptr<QWidget>> windows;
+    std::function<bool()> settled = [] { return true; };
+};
+
+// The download section with a filled profile list, fetched from the fake portal.
+Opened profilePage(ProfileLibraryController &library);
+// The devices pane: a few dozen devices of every class, one just registered.
+Opened devices(ProfileLibraryController &library);
+Opened history();
+Opened newProfileSheet();
+Opened regenerateSheet();
+
+} // namespace PortalScreens
