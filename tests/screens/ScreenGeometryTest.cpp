@@ -58,6 +58,8 @@
 #include "storeimages/views/ImageFitSheet.h"
 #include "store/views/StoreReviewsSection.h"
 #include "support/store/StoreReviewWorld.h"
+#include "support/testflight/TestFlightWorld.h"
+#include "testflight/views/StoreTestFlightSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -785,6 +787,19 @@ QList<Screen> screens() {
              auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
              section->resize(1280, 800);
              section->show();
+             shown.windows.push_back(std::move(section));
+             return shown;
+         }},
+        {QStringLiteral("testflight-section"), [](ScreenWorld &) {
+             Shown shown;
+             // The controllers outlive the section that draws them; it reads the fake when shown.
+             auto world = std::make_shared<TestFlightWorld>();
+             shown.keep = world;
+             TestFlightController *controller = world->controller.get();
+             auto section = std::make_unique<StoreTestFlightSection>(*world->store, *controller);
+             section->resize(1280, 800);
+             section->show();
+             shown.settled = [controller] { return controller->loaded() && !controller->isLoading(); };
              shown.windows.push_back(std::move(section));
              return shown;
          }},
