@@ -96,10 +96,11 @@ IPACleanupController::Environment AppContext::cleanupEnvironment() {
 }
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject *parent)
-    : AppContext(defaults, historyFolder, StoreConnectAPI::live(), parent) {}
+    : AppContext(defaults, historyFolder, AppleConnectClient::Connection{}, parent) {}
 
-AppContext::AppContext(Defaults &defaults, const QString &historyFolder, StoreConnectAPI storeAPI, QObject *parent)
-    : QObject(parent), m_defaults(defaults) {
+AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
+                       QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_connection(std::move(connection)) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>(defaults);
     made("IPAFormController");
@@ -192,7 +193,7 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, StoreCo
                                                                 InspectionServices::sizeEstimator(defaults));
     made("ArtifactCheckController");
     StoreReleaseController::Environment storeEnvironment;
-    storeEnvironment.api = std::move(storeAPI);
+    storeEnvironment.api = StoreConnectAPI::live(m_connection);
     m_storeRelease = std::make_unique<StoreReleaseController>(defaults, std::move(storeEnvironment));
     made("StoreReleaseController");
     PlayStoreClient::Services playServices;
@@ -209,6 +210,13 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, StoreCo
                                          [] { return QDateTime::currentDateTimeUtc(); }, NewsStore::defaultAppVersion(),
                                          NewsDownload::feedURL(defaults));
     made("NewsStore");
+}
+
+TestFlightEnvironment AppContext::testFlightEnvironment() const {
+    TestFlightEnvironment environment;
+    environment.api = TestFlightAPI::live(m_connection);
+    environment.busy = m_storeRelease->busyGate();
+    return environment;
 }
 
 AppContext::~AppContext() {

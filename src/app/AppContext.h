@@ -4,6 +4,7 @@
 #include "cleanup/IPACleanupController.h"
 #include "ota/OTAGenerators.h"
 #include "store/StoreConnectAPI.h"
+#include "testflight/TestFlightController.h"
 
 #include <QHash>
 #include <QObject>
@@ -37,12 +38,16 @@ public:
     // defaults is the settings store every controller that keeps settings is created with;
     // historyFolder the build history's folder (the store's default folder when empty).
     explicit AppContext(Defaults &defaults, const QString &historyFolder = {}, QObject *parent = nullptr);
-    // As above, with the App Store requests going where storeAPI sends them (a loopback fake of
-    // App Store Connect in the screen checks).
-    AppContext(Defaults &defaults, const QString &historyFolder, StoreConnectAPI storeAPI, QObject *parent = nullptr);
+    // As above, with the App Store and TestFlight requests going where connection sends them (a
+    // loopback fake of App Store Connect in the screen checks).
+    AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
+               QObject *parent = nullptr);
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }
+    // What the App Store page's TestFlight controller is made with: the same App Store Connect as
+    // the listing's requests, and the listing editor's one-action gate.
+    TestFlightEnvironment testFlightEnvironment() const;
 
     IPAFormController &ipaForm() const { return *m_ipaForm; }
     APKFormController &apkForm() const { return *m_apkForm; }
@@ -87,6 +92,7 @@ signals:
 private:
     IPACleanupController::Environment cleanupEnvironment();
     Defaults &m_defaults;
+    AppleConnectClient::Connection m_connection;
     QStringList m_creationOrder;
     std::unique_ptr<IPAFormController> m_ipaForm;
     std::unique_ptr<APKFormController> m_apkForm;

@@ -87,7 +87,9 @@ void postDesktopNotification(const QString &title, const QString &body) {
 StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_env(std::move(environment)),
       m_history(defaults, StoreReleaseSettings::history, storeHistoryLimit),
-      m_busy([this] { emit statusChanged(); }), m_iconCache(m_env.iconFolder) {
+      m_busy(std::make_shared<BusyGate>([self = QPointer<StoreReleaseController>(this)] {
+          if (self) emit self->statusChanged();
+      })), m_iconCache(m_env.iconFolder) {
     if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
     if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
     if (!m_env.timers) m_env.timers = Timers::system();
@@ -111,7 +113,7 @@ StoreReleaseController::~StoreReleaseController() {
 }
 
 bool StoreReleaseController::beginAction(const QString &text) {
-    BusyGate::Hold hold = m_busy.begin(text);
+    BusyGate::Hold hold = m_busy->begin(text);
     if (!hold) return false;
     m_action.emplace(std::move(hold));
     return true;

@@ -145,8 +145,11 @@ public:
     void setShotDisplayType(const std::optional<QString> &displayType);
 
     // Empty while no action runs.
-    QString busyAction() const { return m_busy.busyAction(); }
-    bool isBusy() const { return m_busy.isBusy(); }
+    QString busyAction() const { return m_busy->busyAction(); }
+    bool isBusy() const { return m_busy->isBusy(); }
+    // The one-write-at-a-time rule, shared with the TestFlight pages so their actions and the
+    // App Store writes never run together.
+    const std::shared_ptr<BusyGate> &busyGate() const { return m_busy; }
     const QString &errorText() const { return m_errorText; }
     const QString &toastMessage() const { return m_toastMessage; }
     void clearToast();
@@ -345,7 +348,8 @@ private:
     std::optional<QString> m_shotDisplayType;
     bool m_isLoadingApps = false;
     bool m_isLoading = false;
-    BusyGate m_busy;
+    // Shared, so a TestFlight action that ends after this controller releases a gate that exists.
+    std::shared_ptr<BusyGate> m_busy;
     std::optional<BusyGate::Hold> m_action;
     QString m_errorText;
     QString m_toastMessage;

@@ -221,7 +221,7 @@ void StoreReleaseController::clearImportNotice() {
 
 void StoreReleaseController::reportShotDownload(int done, int total, const QString &label) {
     if (!m_action) return;
-    m_busy.update(tr("%1 스크린샷을 받는 중… %2 / %3").arg(label).arg(done).arg(total));
+    m_busy->update(tr("%1 스크린샷을 받는 중… %2 / %3").arg(label).arg(done).arg(total));
 }
 
 QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QString targetLocale, QString displayType,

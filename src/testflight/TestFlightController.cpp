@@ -62,9 +62,7 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
     : QObject(parent), m_defaults(defaults), m_api(environment.api ? *environment.api : TestFlightAPI::live()),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
-      m_busy(std::make_shared<BusyGate>([self = QPointer<TestFlightController>(this)] {
-          if (self) Q_EMIT self->changed();
-      })) {}
+      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {}
 
 TestFlightController::~TestFlightController() = default;
 
@@ -385,6 +383,8 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     std::optional<BusyGate::Hold> hold(gate->begin(busy));
     if (!*hold) co_return false;
     QPointer<TestFlightController> self(this);
+    // The gate may be the App Store editor's, whose change notice reaches only that editor.
+    Q_EMIT changed();
     setErrorText(QString());
     std::exception_ptr error;
     try {
@@ -396,10 +396,12 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     if (error) {
         m_errorText = messageOf(error);
         hold.reset();
+        Q_EMIT changed();
         co_return false;
     }
     if (done) m_toastMessage = *done;
     hold.reset();
+    Q_EMIT changed();
     co_return true;
 }
 

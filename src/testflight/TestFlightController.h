@@ -27,11 +27,14 @@
 class Defaults;
 class KeyVaultBackend;
 
-// Where the TestFlight controller's requests go and where the demo-account passwords of a
-// stored draft are kept. Left empty: App Store Connect and the system keyring.
+// Where the TestFlight controller's requests go, where the demo-account passwords of a stored
+// draft are kept and whose one-action-at-a-time rule it follows. Left empty: App Store Connect,
+// the system keyring and a gate of its own.
 struct TestFlightEnvironment {
     std::optional<TestFlightAPI> api;
     std::shared_ptr<KeyVaultBackend> passwords;
+    // The App Store editor's gate, so a TestFlight action and an App Store write never overlap.
+    std::shared_ptr<BusyGate> busy;
 };
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
@@ -261,8 +264,8 @@ private:
     bool m_loaded = false;
     int m_loadingTesters = 0;
     QString m_errorText;
-    // Shared with the running action, so a hold that ends after the controller is gone releases
-    // a gate that still exists.
+    // Shared with the running action (and maybe the App Store editor), so a hold that ends after
+    // the controller is gone releases a gate that still exists.
     std::shared_ptr<BusyGate> m_busy;
     QString m_toastMessage;
     QSet<QString> m_seenFeedback;

@@ -773,6 +773,9 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},
         {QStringLiteral("store-new-version"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::newVersion); }},
+        {QStringLiteral("store-page-testflight"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::testflight); }},
+        {QStringLiteral("testflight-section"), [](ScreenWorld &) { return StoreScreens::testFlightSection(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

@@ -13,6 +13,7 @@
 #include "store/views/StoreScreenshotsSection.h"
 #include "store/views/StoreSubmitSection.h"
 #include "store/views/StoreTextSection.h"
+#include "testflight/views/StoreTestFlightSection.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
@@ -53,8 +54,7 @@ StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, S
     AppleConnectStore::saveKeySets({key}, defaults);
     AppleConnectClient::Connection connection{world->fake.baseURL(), &defaults,
                                               std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
-    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
-                                                  StoreConnectAPI::live(connection));
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection);
     StoreReleaseController *controller = &world->context->storeRelease();
 
     // The application starts it once the window is up.
@@ -93,6 +93,7 @@ StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, S
         if (kind == StorePageScreen::Kind::home) return true;
         const auto section = kind == StorePageScreen::Kind::text          ? StoreReleaseController::Section::text
                              : kind == StorePageScreen::Kind::screenshots ? StoreReleaseController::Section::screenshots
+                             : kind == StorePageScreen::Kind::testflight  ? StoreReleaseController::Section::testflight
                                                                           : StoreReleaseController::Section::submit;
         controller->setSection(section);
         auto *page = shownWindow->findChild<StoreReleaseView *>();
@@ -101,6 +102,12 @@ StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, S
         switch (section) {
         case StoreReleaseController::Section::text: return qobject_cast<StoreTextSection *>(shown) != nullptr;
         case StoreReleaseController::Section::screenshots: return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
+        case StoreReleaseController::Section::testflight: {
+            // The listing fake knows no TestFlight resources: the section settles on its error.
+            const TestFlightController &testFlight = page->testFlight();
+            return qobject_cast<StoreTestFlightSection *>(shown) != nullptr && !testFlight.isLoading()
+                   && (testFlight.loaded() || !testFlight.errorText().isEmpty());
+        }
         default: return qobject_cast<StoreSubmitSection *>(shown) != nullptr;
         }
     };

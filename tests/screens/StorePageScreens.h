@@ -11,7 +11,7 @@ class Defaults;
 // The App Store page inside the real main window, with one key whose App Store Connect is a
 // loopback fake holding one listing (or two apps, none chosen), for the screen checks.
 struct StorePageScreen {
-    enum class Kind { home, text, screenshots, submit, appPicker, newVersion };
+    enum class Kind { home, text, screenshots, testflight, submit, appPicker, newVersion };
     std::shared_ptr<void> keep;
     std::unique_ptr<QWidget> window;
     std::function<bool()> settled;

@@ -10,6 +10,8 @@
 #include "support/inspection/InspectionSamples.h"
 #include "support/store/StoreReviewWorld.h"
 #include "support/store/StoreShotsWorld.h"
+#include "support/testflight/TestFlightWorld.h"
+#include "testflight/views/StoreTestFlightSection.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -143,6 +145,20 @@ Shown addLanguage() {
     sheet->select(QStringLiteral("ja"));
     sheet->show();
     shown.windows.push_back(std::move(sheet));
+    return shown;
+}
+
+Shown testFlightSection() {
+    Shown shown;
+    // The controllers outlive the section that draws them; it reads the fake when shown.
+    auto world = std::make_shared<TestFlightWorld>();
+    shown.keep = world;
+    TestFlightController *controller = world->controller.get();
+    auto section = std::make_unique<StoreTestFlightSection>(*world->store, *controller);
+    section->resize(1280, 800);
+    section->show();
+    shown.settled = [controller] { return controller->loaded() && !controller->isLoading(); };
+    shown.windows.push_back(std::move(section));
     return shown;
 }
 

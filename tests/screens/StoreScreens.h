@@ -15,4 +15,6 @@ ScreenRig::Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare);
 ScreenRig::Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode);
 ScreenRig::Shown reviews();
 ScreenRig::Shown addLanguage();
+// The TestFlight section over the loopback TestFlight fake, read when shown.
+ScreenRig::Shown testFlightSection();
 } // namespace StoreScreens

@@ -1,5 +1,10 @@
 #include "TestFlightRig.h"
 
+#include "store/StoreReleaseController.h"
+
+#include <QCoro/QCoroSignal>
+#include <QSignalSpy>
+
 TEST(TestFlightEdits, ConfigureKeepsTheSameAppAndKeyAndResetsOnAnother) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
@@ -42,6 +47,50 @@ TEST(TestFlightEdits, ActionsNeedAKeyAndRunOneAtATime) {
     EXPECT_EQ(c.toastMessage(), QString());
     SyncWait::run(c.load()); // without a key nothing is read
     EXPECT_TRUE(rig.fake.api().server().requests().isEmpty());
+}
+
+TEST(TestFlightEdits, SharesTheAppStoreEditorsOneActionAtATime) {
+    TestFlightRig rig;
+    StoreReleaseController store(rig.defaults);
+    TestFlightEnvironment env = rig.environment();
+    env.busy = store.busyGate();
+    TestFlightController c(rig.defaults, env);
+    c.configure(QStringLiteral("A1"), rig.credentials);
+    int ran = 0;
+    const TestFlightController::ActionBody quick = [&](AppleConnectCredentials) -> QCoro::Task<void> {
+        ++ran;
+        co_return;
+    };
+
+    { // an App Store write under way refuses a TestFlight action
+        const BusyGate::Hold storeWrite = store.busyGate()->begin(QStringLiteral("제출하는 중…"));
+        ASSERT_TRUE(storeWrite);
+        EXPECT_EQ(c.busyAction(), QStringLiteral("제출하는 중…"));
+        EXPECT_FALSE(SyncWait::run(c.runAction(QStringLiteral("만료하는 중…"), QStringLiteral("됨"), quick)));
+        EXPECT_EQ(ran, 0);
+    }
+    EXPECT_TRUE(SyncWait::run(c.runAction(QStringLiteral("만료하는 중…"), QStringLiteral("됨"), quick)));
+    EXPECT_EQ(ran, 1);
+
+    // a TestFlight action under way holds off every App Store write, and both pages hear of it
+    QObject latch;
+    const TestFlightController::ActionBody waiting = [&](AppleConnectCredentials) -> QCoro::Task<void> {
+        co_await qCoro(&latch, &QObject::objectNameChanged);
+    };
+    QSignalSpy storeStatus(&store, &StoreReleaseController::statusChanged);
+    QSignalSpy testflightChanged(&c, &TestFlightController::changed);
+    QCoro::Task<bool> running = c.runAction(QStringLiteral("그룹 만드는 중…"), std::nullopt, waiting);
+    EXPECT_TRUE(store.isBusy());
+    EXPECT_EQ(store.busyAction(), QStringLiteral("그룹 만드는 중…"));
+    EXPECT_FALSE(store.busyGate()->begin(QStringLiteral("적용하는 중…")));
+    EXPECT_FALSE(storeStatus.isEmpty());
+    EXPECT_FALSE(testflightChanged.isEmpty());
+    latch.setObjectName(QStringLiteral("go"));
+    EXPECT_TRUE(SyncWait::run(std::move(running)));
+    EXPECT_FALSE(store.isBusy());
+    EXPECT_TRUE(c.busyAction().isEmpty());
+    const BusyGate::Hold storeWrite = store.busyGate()->begin(QStringLiteral("적용하는 중…"));
+    EXPECT_TRUE(storeWrite);
 }
 
 TEST(TestFlightEdits, BuildListAndPerBuildEdits) {

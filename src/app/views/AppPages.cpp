@@ -117,6 +117,7 @@ void AppPages::registerServices() {
     m_services.add(c.profileLibrary());
     m_services.add(c.artifactCheck());
     m_services.add(c.storeRelease());
+    m_services.keep(c.testFlightEnvironment());
     m_services.add(c.playStoreRelease());
     m_services.add(c.otaGenerator());
     m_services.add(c.androidOTA());

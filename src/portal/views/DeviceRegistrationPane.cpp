@@ -30,8 +30,9 @@ namespace {
 QString udidHelp() {
     if (PlatformWords::current() == PlatformWords::Desktop::mac)
         return DeviceRegistrationPane::tr(
-            "Mac 에 연결 → Finder 에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. "
-            "Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.");
+                   "Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. "
+                   "Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.")
+            .arg(PlatformWords::fileManagerName());
     return DeviceRegistrationPane::tr("기기를 USB 로 연결한 뒤 아래 버튼으로 읽거나, Mac 의 Xcode › Window › Devices "
                                       "and Simulators 에서 Identifier 를 복사해 붙여넣으세요.");
 }

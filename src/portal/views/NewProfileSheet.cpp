@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "platform/FileReveal.h"
+#include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "portal/NewProfileController.h"
 #include "portal/views/PortalViewParts.h"
@@ -425,13 +426,13 @@ void NewProfileSheet::refreshCertificates() {
     const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
     if (m_fingerprints.isEmpty())
         m_certificateFootnote->setText(
-            mac ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 키체인에 있어야 합니다.")
+            mac ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.").arg(Keychain::shortName())
                 : tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다."));
     else
         m_certificateFootnote->setText(
-            (mac ? tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 키체인에 있음).")
-                 : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음)."))
-                .arg(PlatformWords::thisComputer()));
+            mac ? tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 %2에 있음).")
+                      .arg(PlatformWords::thisComputer(), Keychain::shortName())
+                : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음).").arg(PlatformWords::thisComputer()));
 }
 
 void NewProfileSheet::refreshDevices() {

@@ -7,9 +7,7 @@
 #include "store/views/StoreScreenshotsSection.h"
 #include "store/views/StoreTextSection.h"
 #include "storeimages/StorePreviewImages.h"
-#include "ui/VeskLabel.h"
-
-#include <QVBoxLayout>
+#include "testflight/views/StoreTestFlightSection.h"
 
 QWidget *StoreReleaseView::makeTextSection() { return new StoreTextSection(m_controller); }
 
@@ -17,17 +15,7 @@ QWidget *StoreReleaseView::makeScreenshotsSection() {
     return new StoreScreenshotsSection(m_controller, StorePreviewImages::shared());
 }
 
-QWidget *StoreReleaseView::makeTestFlightSection() {
-    // The TestFlight pages are not in this build yet; the section says what it will hold.
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(22, 8, 22, 22);
-    auto *label = new VeskLabel(tr("TestFlight 빌드와 테스터를 관리하는 곳입니다."), 13, QFont::Normal, VeskColor::inkSecondary);
-    label->setWrap(true);
-    column->addWidget(label);
-    column->addStretch(1);
-    return page;
-}
+QWidget *StoreReleaseView::makeTestFlightSection() { return new StoreTestFlightSection(m_controller, *m_testFlight); }
 
 StorePlanPanel *StoreReleaseView::makePlanPanel() {
     return new StorePlanPanel(m_controller, *m_testFlight, StorePreviewImages::shared());

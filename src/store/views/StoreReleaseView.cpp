@@ -70,10 +70,16 @@ QWidget *padded(QWidget *child, QMargins margins) {
 }
 } // namespace
 
+TestFlightEnvironment StoreReleaseView::testFlightEnvironment(const Ports &ports, StoreReleaseController &controller) {
+    TestFlightEnvironment environment = ports.testFlight.value_or(TestFlightEnvironment{});
+    environment.busy = controller.busyGate();
+    return environment;
+}
+
 StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseController &controller, Defaults &defaults,
                                    Ports ports)
     : ShellPage(context), m_controller(controller), m_defaults(defaults), m_ports(std::move(ports)),
-      m_testFlight(new TestFlightController(defaults, this)) {
+      m_testFlight(new TestFlightController(defaults, testFlightEnvironment(m_ports, controller), this)) {
     if (!m_ports.timers) m_ports.timers = Timers::system();
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -142,6 +148,8 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
 ShellPage *StoreReleaseView::page(const PageContext &context) {
     Ports ports;
     if (const Ports *given = context.services ? context.services->find<Ports>() : nullptr) ports = *given;
+    if (const auto *testFlight = context.services ? context.services->find<TestFlightEnvironment>() : nullptr)
+        ports.testFlight = *testFlight;
     return new StoreReleaseView(context, context.service<StoreReleaseController>(), context.service<Defaults>(),
                                 std::move(ports));
 }

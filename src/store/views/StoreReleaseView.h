@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testflight/TestFlightController.h"
+
 #include "platform/Timers.h"
 #include "store/views/StoreSectionBar.h"
 #include "ui/ShellPage.h"
@@ -60,11 +62,16 @@ public:
         std::function<void()> openKeyManager;
         std::optional<StoreSectionBar::Port> sections;
         std::shared_ptr<Timers> timers; // Qt's when empty
+        // Where the TestFlight controller's requests go; App Store Connect when empty. Its
+        // actions always share the listing controller's one-action gate.
+        std::optional<TestFlightEnvironment> testFlight;
     };
 
     StoreReleaseView(const PageContext &context, StoreReleaseController &controller, Defaults &defaults, Ports ports);
     // The page table's factory: the controller, the settings and the ports from the window.
     static ShellPage *page(const PageContext &context);
+    // The TestFlight controller's environment: the ports' and the listing controller's gate.
+    static TestFlightEnvironment testFlightEnvironment(const Ports &ports, StoreReleaseController &controller);
 
     enum class Content { section, noApps, appPicker, empty };
     Content content() const;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/StoreReleaseController.h"
+#include "support/appstoreconnect/ConnectKeySet.h"
+#include "support/appstoreconnect/FakeTestFlightAPI.h"
+#include "testflight/TestFlightController.h"
+
+#include <memory>
+
+// The App Store editor's controller with app "A1" and the fake's key chosen, and a TestFlight
+// controller on the TestFlight fake sharing its one-action rule: what the TestFlight pages are
+// shown with in widget tests and screen checks.
+struct TestFlightWorld : ConnectKeySet {
+    TestFlightWorld();
+    ~TestFlightWorld();
+
+    FakeTestFlightAPI fake;
+    std::shared_ptr<InMemoryKeyVaultBackend> passwords = std::make_shared<InMemoryKeyVaultBackend>();
+    std::unique_ptr<StoreReleaseController> store;
+    std::unique_ptr<TestFlightController> controller;
+};
