@@ -46,7 +46,7 @@ struct PageTableWorld {
     }
 };
 
-const QList<PageID> blankPages{{AppPlatform::ios, RootTab::store}, {AppPlatform::android, RootTab::store}};
+const QList<PageID> blankPages{{AppPlatform::ios, RootTab::store}};
 
 } // namespace
 

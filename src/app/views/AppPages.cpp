@@ -35,7 +35,8 @@
 #include "ota/OTAGeneratorController.h"
 #include "ota/views/OTAPage.h"
 #include "platform/Defaults.h"
-#include "play/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreReleaseView.h"
 #include "portal/PortalProfileBrowser.h"
 #include "portal/views/PortalProfilePage.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -79,8 +80,7 @@ const QList<PageEntry> &AppPages::table() {
         {T::ota, P::android, makePage<OTAPage>},
         {T::store, P::ios,
          blankPage(QT_TRANSLATE_NOOP("AppPages", "App Store 등록 정보와 스크린샷 편집, 심사 제출, TestFlight 관리가 여기에 들어옵니다."))},
-        {T::store, P::android,
-         blankPage(QT_TRANSLATE_NOOP("AppPages", "Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."))},
+        {T::store, P::android, makePage<PlayStoreReleaseView>},
         {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
         {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
         {T::library, P::ios, makePage<DependencyListView>},
