@@ -9,6 +9,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishFlow.h"
+#include "play/PlayPublishStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +70,14 @@ APKFormController::APKFormController(Defaults &defaults, Services services, QObj
         return std::nullopt;
     };
     restoreState();
+    m_playSettings = std::make_unique<PlayPublishStore>(m_defaults);
+    connect(m_playSettings.get(), &PlayPublishStore::changed, this, [this] {
+        if (m_playSettings->config() == m_state.play)
+            return;
+        const PlayPublishConfig previous = m_state.play;
+        change([&](APKFormState &s) { s.play = m_playSettings->config(); });
+        playConfigDidChange(previous);
+    });
 }
 
 APKFormController::~APKFormController() = default;

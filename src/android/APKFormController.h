@@ -27,6 +27,7 @@
 class CancellationToken;
 class Defaults;
 class APKFormGitBridge;
+class PlayPublishStore;
 
 // The model of the Android build form: the project, the module and its build-type × flavour
 // matrix, the versions, the JDK and Gradle switches, the output options, the release metadata,
@@ -444,6 +445,9 @@ private:
     Defaults &m_defaults;
     Services m_services;
     std::unique_ptr<APKFormGitBridge> m_gitBridge;
+    // The Google Play settings as stored: the Play window changes them too (its upload track,
+    // its key), and the form takes those changes in before it saves its own.
+    std::unique_ptr<PlayPublishStore> m_playSettings;
     std::function<QList<QueueJob>()> m_queueJobs;
 
     APKFormState m_state;

@@ -22,7 +22,8 @@
 #include "ota/OTAGeneratorController.h"
 #include "ota/OTAInstallPage.h"
 #include "platform/Defaults.h"
-#include "play/PlayStoreReleaseController.h"
+#include "play/PlayPublishStore.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
@@ -198,7 +199,9 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
     made("StoreReleaseController");
     PlayStoreClient::Services playServices;
     playServices.keys = PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()};
-    m_playStoreRelease = std::make_unique<PlayStoreReleaseController>(defaults, PlayStoreAPI::live(playServices));
+    m_playSettings = std::make_unique<PlayPublishStore>(defaults);
+    m_playStoreRelease =
+        std::make_unique<PlayStoreReleaseController>(defaults, *m_playSettings, PlayStoreAPI::live(playServices));
     made("PlayStoreReleaseController");
     // The install pages follow the kit's colour theme, which the OTA area cannot ask itself.
     OTAPageTheme::setBrandQuery(&VeskColorThemes::isBrand);

@@ -24,6 +24,7 @@ class ProfileLibraryController;
 class ArtifactCheckController;
 class StoreReleaseController;
 class PlayStoreReleaseController;
+class PlayPublishStore;
 class NewsStore;
 class BuildHistoryStore;
 class IPAJobQueue;
@@ -61,6 +62,7 @@ public:
     ArtifactCheckController &artifactCheck() const { return *m_artifactCheck; }
     StoreReleaseController &storeRelease() const { return *m_storeRelease; }
     PlayStoreReleaseController &playStoreRelease() const { return *m_playStoreRelease; }
+    PlayPublishStore &playSettings() const { return *m_playSettings; }
     OTAGeneratorController &otaGenerator() const { return *m_otaGenerator; }
     AndroidOTAController &androidOTA() const { return *m_androidOTA; }
     NewsStore &news() const { return *m_news; }
@@ -106,6 +108,8 @@ private:
     std::unique_ptr<ProfileLibraryController> m_profileLibrary;
     std::unique_ptr<ArtifactCheckController> m_artifactCheck;
     std::unique_ptr<StoreReleaseController> m_storeRelease;
+    // Before the Play window's controller, which holds on to it.
+    std::unique_ptr<PlayPublishStore> m_playSettings;
     std::unique_ptr<PlayStoreReleaseController> m_playStoreRelease;
     std::unique_ptr<OTAGeneratorController> m_otaGenerator;
     std::unique_ptr<AndroidOTAController> m_androidOTA;

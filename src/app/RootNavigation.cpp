@@ -4,7 +4,7 @@
 #include "appstoreconnect/AppleKeyAddRequest.h"
 #include "inspection/ArtifactCheckController.h"
 #include "platform/AppNotifications.h"
-#include "play/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "store/StoreReleaseController.h"
 #include "platform/GuiThread.h"
 

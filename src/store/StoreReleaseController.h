@@ -14,6 +14,7 @@
 #include "storeediting/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeimages/ImageFitBatch.h"
+#include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
 
 #include <QDateTime>
@@ -62,11 +63,6 @@ struct StoreFitDestination {
     bool replacing = false;
     friend bool operator==(const StoreFitDestination &, const StoreFitDestination &) = default;
 };
-
-// The toast after pictures were fitted to a display type: (file name, what was done) pairs.
-namespace StoreFitNotice {
-QString message(const QList<std::pair<QString, QString>> &notes);
-}
 
 // One row of a screenshot set in the editor: the list entry and what it shows.
 struct StoreShotRow {
@@ -203,7 +199,7 @@ public:
     std::optional<StoreSync::FieldIssue> fieldIssue(const QString &locale, StoreField field) const;
     std::optional<StoreSync::Plan> plan() const;
     QString stagingFolder() const;
-    const QMap<QString, QString> &fitNotes() const { return m_fitNotes; }
+    const QMap<QString, QString> &fitNotes() const { return m_fit.notes(); }
 
     // ---- Screenshots -------------------------------------------------------------------------
     QList<StoreDisplayType> displayTypes() const;
@@ -223,7 +219,7 @@ public:
     QCoro::Task<void> addShotFiles(QStringList paths, QString locale, QString displayType, bool replacing);
     // The screenshots of another language of this version, downloaded where needed and staged.
     QCoro::Task<void> importImages(QString sourceLocale, QString targetLocale, QString displayType, bool replacing);
-    const std::optional<ImageFitBatch> &fitBatch() const { return m_fitBatch; }
+    const std::optional<ImageFitBatch> &fitBatch() const { return m_fit.batch(); }
     const std::optional<StoreFitDestination> &fitDestination() const { return m_fitDestination; }
     // The picture the fit sheet shows now; none without a batch.
     std::optional<ImageFitRequest> fitRequest() const;
@@ -231,8 +227,6 @@ public:
     QCoro::Task<void> applyFitEdit(ImageFitJob job, bool toAll);
     void skipFit();
     void skipRemainingFits();
-    // Hands the finished pictures of the batch to their set once none waits for review.
-    void finishFitBatch();
     const std::optional<StoreImportNotice> &importNotice() const { return m_importNotice; }
     void clearImportNotice();
     void reportShotDownload(int done, int total, const QString &label);
@@ -326,7 +320,8 @@ private:
     void saveReviewSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void saveReplyDrafts();
     bool canEditShots() const;
-    void storeFitBatch(ImageFitBatch batch);
+    // Hands the finished pictures of a batch to their set once none waits for review.
+    void placeFitted(const ImageFitRun::Step &step);
 
     Defaults &m_defaults;
     Environment m_env;
@@ -355,7 +350,6 @@ private:
     QString m_toastMessage;
     std::optional<std::pair<int, int>> m_uploadProgress;
     QMap<QString, StoreAppliedShot> m_appliedShots;
-    QMap<QString, QString> m_fitNotes;
     bool m_autoCheck = true;
     std::optional<QDateTime> m_lastChecked;
 
@@ -377,11 +371,9 @@ private:
     std::shared_ptr<Timers::Call> m_pollCall;
     StoreIconCache m_iconCache;
     std::optional<QImage> m_appIcon;
-    std::optional<ImageFitBatch> m_fitBatch;
+    ImageFitRun m_fit;
     std::optional<StoreFitDestination> m_fitDestination;
     std::optional<StoreImportNotice> m_importNotice;
-    // Pictures are being read and staged off the GUI thread; a second batch waits its turn.
-    bool m_isStagingShots = false;
     quint64 m_checkEpoch = 0;
     bool m_started = false;
     int m_startCount = 0;

@@ -172,9 +172,7 @@ QString StoreReleaseController::stagingFolder() const {
 }
 
 void StoreReleaseController::discardStagedFiles(const QStringList &paths) {
-    bool notesChanged = false;
-    for (const QString &path : paths)
-        notesChanged |= m_fitNotes.remove(path) > 0;
+    const bool notesChanged = m_fit.forgetNotes(paths);
     // Only UUID-named folders directly inside the staging folder, judged on canonical paths: the
     // paths come back from stored drafts.
     StagingFolder(stagingFolder()).discard(paths);

@@ -3,8 +3,6 @@
 // pictures that do not fit their display type as they are.
 #include "store/StoreReleaseController.h"
 
-#include "base/DovenrikError.h"
-#include "platform/OffThreadTask.h"
 #include "store/StoreRules.h"
 
 #include <QCoreApplication>
@@ -14,39 +12,6 @@
 #include <QPointer>
 
 namespace {
-struct StoreFitNoticeTexts {
-    Q_DECLARE_TR_FUNCTIONS(StoreFitNotice)
-};
-
-bool isShotFile(const QString &path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-}
-
-struct DroppedFiles {
-    QStringList taken;
-    QStringList rejected; // names
-};
-
-// Reads the folders among the dropped paths (their pictures only, hidden entries left out).
-DroppedFiles collectDropped(const QStringList &paths) {
-    DroppedFiles dropped;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-            for (const QFileInfo &entry : entries)
-                if (isShotFile(entry.fileName())) dropped.taken << entry.absoluteFilePath();
-        } else if (isShotFile(path)) {
-            dropped.taken << path;
-        } else {
-            dropped.rejected << info.fileName();
-        }
-    }
-    StagingFolder::sortAsListed(dropped.taken);
-    return dropped;
-}
-
 ImageFitRule fitRuleFor(const QString &displayType) {
     const StoreDisplayType type = StoreDisplayType::lookup(displayType);
     ImageFitRule::DisplayType fitType{type.apiName, type.title, {}, type.allowsRotation};
@@ -55,19 +20,7 @@ ImageFitRule fitRuleFor(const QString &displayType) {
     return ImageFitRule::forDisplayType(fitType);
 }
 
-struct AppliedFit {
-    ImageFitBatch batch;
-    QString error;
-};
 } // namespace
-
-QString StoreFitNotice::message(const QList<std::pair<QString, QString>> &notes) {
-    if (notes.isEmpty()) return {};
-    if (notes.size() == 1)
-        return StoreFitNoticeTexts::tr("규격에 맞춰 담았습니다 — %1: %2").arg(notes[0].first, notes[0].second);
-    return StoreFitNoticeTexts::tr("%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.")
-        .arg(notes.size());
-}
 
 bool StoreReleaseController::canEditShots() const {
     return m_snapshot && StoreRules::isSubmittable(m_snapshot->version.state);
@@ -76,12 +29,11 @@ bool StoreReleaseController::canEditShots() const {
 QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QString locale, QString displayType) {
     if (!canEditShots()) co_return;
     QPointer<StoreReleaseController> self(this);
-    auto reading = runOffThread([paths] { return collectDropped(paths); });
-    const Outcome<DroppedFiles> outcome = co_await reading;
-    if (!self || !outcome) co_return;
-    const DroppedFiles &dropped = *outcome;
-    if (!dropped.rejected.isEmpty()) {
-        setErrorText(tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(dropped.rejected.join(QStringLiteral(", "))));
+    const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
+    if (!self || !read) co_return;
+    const ImageFitRun::Dropped &dropped = *read;
+    if (!dropped.refused.isEmpty()) {
+        setErrorText(tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(dropped.refused.join(QStringLiteral(", "))));
         co_return;
     }
     if (dropped.taken.isEmpty()) {
@@ -93,10 +45,10 @@ QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QSt
 
 QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QString locale, QString displayType,
                                                        bool replacing) {
-    if (!currentDraft() || m_fitBatch || m_isStagingShots) co_return;
+    if (!currentDraft() || m_fit.isBusy()) co_return;
     QStringList refused;
     for (const QString &path : paths)
-        if (!isShotFile(path))
+        if (!ImageFitRun::isPictureFile(path))
             refused << QFileInfo(path).fileName() + QStringLiteral(": ") + tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
     if (!refused.isEmpty()) {
         setErrorText(refused.join(QLatin1Char('\n')));
@@ -109,53 +61,31 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
                          .arg(storeScreenshotsPerSet - rows));
         co_return;
     }
-    // Reading, fitting and copying the pictures is file work: off the GUI thread, one batch at a time.
-    m_isStagingShots = true;
     QPointer<StoreReleaseController> self(this);
-    auto making = runOffThread([paths, rule = fitRuleFor(displayType), folder = stagingFolder()] {
-        return ImageFitBatch::make(paths, rule, folder);
-    });
-    const Outcome<ImageFitBatch> outcome = co_await making;
-    if (!self) co_return;
-    m_isStagingShots = false;
-    if (!outcome) {
-        setErrorText(outcome.errorText());
+    const ImageFitRun::Step step = co_await m_fit.start(paths, fitRuleFor(displayType), stagingFolder());
+    if (!self || !step.ran) co_return;
+    if (!step.error.isEmpty()) {
+        setErrorText(step.error);
         co_return;
     }
     setErrorText(QString());
     m_fitDestination = StoreFitDestination{locale, displayType, replacing};
-    m_fitBatch = *outcome;
     emit draftsChanged();
-    finishFitBatch();
+    placeFitted(step);
 }
 
-std::optional<ImageFitRequest> StoreReleaseController::fitRequest() const {
-    return m_fitBatch ? m_fitBatch->currentRequest() : std::nullopt;
-}
+std::optional<ImageFitRequest> StoreReleaseController::fitRequest() const { return m_fit.currentRequest(); }
 
-void StoreReleaseController::storeFitBatch(ImageFitBatch batch) {
-    m_fitBatch = std::move(batch);
-    emit draftsChanged();
-    finishFitBatch();
-}
-
-void StoreReleaseController::finishFitBatch() {
-    if (!m_fitBatch) return;
-    for (const ImageFitBatch::Entry &entry : m_fitBatch->entries())
-        if (ImageFitBatch::isWaiting(entry)) return; // the fit sheet stays
-    const QList<ImageFitBatch::FinishedFile> outputs = m_fitBatch->finishedFiles();
-    m_fitBatch.reset();
+void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
+    if (!step.finished) {
+        emit draftsChanged(); // the fit sheet moves on to the next picture
+        return;
+    }
     emit draftsChanged();
     if (!m_fitDestination) return;
     const StoreFitDestination destination = *m_fitDestination;
     m_fitDestination.reset();
 
-    QList<std::pair<QString, QString>> notes;
-    for (const ImageFitBatch::FinishedFile &output : outputs)
-        if (output.note) {
-            m_fitNotes.insert(output.path, *output.note);
-            notes.append({output.fileName, *output.note});
-        }
     QList<StoreShotItem> items;
     for (const StoreShotRow &row : shotRows(destination.locale, destination.displayType))
         items << row.item;
@@ -166,51 +96,28 @@ void StoreReleaseController::finishFitBatch() {
         discardStagedFiles(staged);
         items.clear();
     }
-    for (const ImageFitBatch::FinishedFile &output : outputs)
+    for (const ImageFitBatch::FinishedFile &output : *step.finished)
         items << StoreShotItem::local(output.path, output.fileName);
     setShotRows(items, destination.locale, destination.displayType);
-    setToast(StoreFitNotice::message(notes));
+    setToast(step.notice);
 }
 
 QCoro::Task<void> StoreReleaseController::applyFitEdit(ImageFitJob job, bool toAll) {
-    if (!m_fitBatch || m_isStagingShots) co_return;
-    m_isStagingShots = true;
     QPointer<StoreReleaseController> self(this);
-    // Drawing and writing the pictures is file work; a failure leaves the picture under review
-    // out, as a skip would.
-    auto fitting = runOffThread([batch = *m_fitBatch, job, toAll]() mutable {
-        AppliedFit fitted{std::move(batch), {}};
-        try {
-            fitted.batch.apply(job, toAll);
-        } catch (const std::exception &error) {
-            fitted.error = DovenrikError::describe(error);
-            fitted.batch.skipCurrent();
-        }
-        return fitted;
-    });
-    const Outcome<AppliedFit> outcome = co_await fitting;
-    if (!self) co_return;
-    m_isStagingShots = false;
-    if (!outcome) {
-        setErrorText(outcome.errorText());
-        co_return;
-    }
-    if (!outcome->error.isEmpty()) setErrorText(outcome->error);
-    storeFitBatch(outcome->batch);
+    const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
+    if (!self || !step.ran) co_return;
+    if (!step.error.isEmpty()) setErrorText(step.error);
+    placeFitted(step);
 }
 
 void StoreReleaseController::skipFit() {
-    if (!m_fitBatch || m_isStagingShots) return;
-    ImageFitBatch batch = *m_fitBatch;
-    batch.skipCurrent();
-    storeFitBatch(std::move(batch));
+    const ImageFitRun::Step step = m_fit.skip();
+    if (step.ran) placeFitted(step);
 }
 
 void StoreReleaseController::skipRemainingFits() {
-    if (!m_fitBatch || m_isStagingShots) return;
-    ImageFitBatch batch = *m_fitBatch;
-    batch.skipRemaining();
-    storeFitBatch(std::move(batch));
+    const ImageFitRun::Step step = m_fit.skipRemaining();
+    if (step.ran) placeFitted(step);
 }
 
 void StoreReleaseController::clearImportNotice() {
@@ -226,7 +133,7 @@ void StoreReleaseController::reportShotDownload(int done, int total, const QStri
 
 QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                        bool replacing) {
-    if (!canEditShots() || !currentDraft() || m_fitBatch || m_isStagingShots || isBusy() ||
+    if (!canEditShots() || !currentDraft() || m_fit.isBusy() || isBusy() ||
         sourceLocale == targetLocale)
         co_return;
     QList<StoreImageImport::Source> sources;
@@ -294,7 +201,7 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
                                                    .arg(unavailable)};
             emit draftsChanged();
         }
-        if (!m_fitBatch && m_toastMessage.isEmpty())
+        if (!m_fit.batch() && m_toastMessage.isEmpty())
             setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
     }
     // The staged copies are made; the downloads' folder goes.

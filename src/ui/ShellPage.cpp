@@ -106,19 +106,3 @@ void ShellPage::addDisplayMenus(QWidget *content) {
     if (m_addDisplayMenus)
         m_addDisplayMenus(content);
 }
-
-BlankPage::BlankPage(const PageContext &context, const QString &line) : ShellPage(context), m_line(line) {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 28, 32, 28);
-    layout->setSpacing(10);
-    auto *heading = new VeskLabel(pageTitle(), 22, QFont::Bold, VeskColor::ink, this);
-    heading->setObjectName(QStringLiteral("blankPageHeading"));
-    layout->addWidget(heading);
-    // The heading says what the window title says (a tab's chosen section names both).
-    connect(this, &ShellPage::chromeChanged, heading, [this, heading] { heading->setText(effectiveTitle()); });
-    auto *text = new VeskLabel(m_line, 14, QFont::Normal, VeskColor::inkSecondary, this);
-    text->setObjectName(QStringLiteral("blankPageLine"));
-    text->setWrap(true);
-    layout->addWidget(text);
-    layout->addStretch();
-}

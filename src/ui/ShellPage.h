@@ -77,14 +77,3 @@ private:
     PlatformSwitcher *m_switcher = nullptr;
 };
 
-// A page whose screen is not built yet: its heading and one plain line saying what will be there.
-class BlankPage : public ShellPage {
-    Q_OBJECT
-public:
-    BlankPage(const PageContext &context, const QString &line);
-
-    const QString &line() const { return m_line; }
-
-private:
-    QString m_line;
-};

@@ -5,6 +5,7 @@
 #include "platform/Defaults.h"
 #include "platform/WebRequest.h"
 #include "play/PlayPublishSettings.h"
+#include "play/PlayPublishStore.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -975,4 +976,18 @@ TEST_F(APKFormTest, AJarTheToolsTabPushesWinsOverALateLookup) {
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(form->resolvedBundletoolJarPath(), "/custom.jar");
+}
+
+TEST_F(APKFormTest, PlaySettingsChangedByThePlayWindowReachTheFormAndStay) {
+    auto form = readyForm();
+    PlayPublishStore window(defaults());
+    window.update([](PlayPublishConfig &config) { config.track = QStringLiteral("closed-a"); });
+    EXPECT_EQ(form->play().track, qs("closed-a"));
+
+    // The form's next change is made on the settings as they are now, not on an older copy.
+    PlayPublishConfig play = form->play();
+    play.releaseNotesLanguage = QStringLiteral("ja-JP");
+    form->setPlay(play);
+    EXPECT_EQ(window.config().track, qs("closed-a"));
+    EXPECT_EQ(window.config().releaseNotesLanguage, qs("ja-JP"));
 }

@@ -1,4 +1,4 @@
-#include "play/PlayStoreConsoleRig.h"
+#include "support/play/PlayStoreConsoleRig.h"
 
 #include <gtest/gtest.h>
 

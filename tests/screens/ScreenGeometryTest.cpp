@@ -43,6 +43,7 @@
 #include "kit/VeskTextScale.h"
 #include "news/NewsDownload.h"
 #include "news/NewsStore.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -687,9 +688,22 @@ QList<Screen> screens() {
         {QStringLiteral("portal-history"), [](ScreenWorld &) { return portal(PortalScreens::history()); }},
         {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return portal(PortalScreens::newProfileSheet()); }},
         {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return portal(PortalScreens::regenerateSheet()); }},
-        // The longest blank line, on a tab without sections.
-        {QStringLiteral("android-store-blank"),
+        // Without an App Store Connect key: the notice asking for one.
+        {QStringLiteral("ios-store-key-notice"),
+         [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::store); }},
+        // No package name yet: the prompt with its field.
+        {QStringLiteral("android-store-package"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},
+        // A package name without a usable key: the key prompt.
+        {QStringLiteral("android-store-key"), [](ScreenWorld &world) {
+             world.context->playStoreRelease().setPackageName(QStringLiteral("com.demo.app"));
+             return workspace(world, AppPlatform::android, RootTab::store);
+         }},
+        // The setup section, reachable without a package name or key.
+        {QStringLiteral("android-store-setup"), [](ScreenWorld &world) {
+             world.context->playStoreRelease().setSection(PlayStoreReleaseController::Section::setup);
+             return workspace(world, AppPlatform::android, RootTab::store);
+         }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         // No project chosen on either tab: the hints in the header, the bar and the list.
         {QStringLiteral("ios-library-empty"),

@@ -1,6 +1,5 @@
 // The main window's page table: one row for every page the navigation can show, each row's page
-// built from the window's own services, and the blank pages of the tabs whose screen is not
-// built yet.
+// built from the window's own services.
 
 #include "app/AppContext.h"
 #include "app/RootNavigation.h"
@@ -46,7 +45,6 @@ struct PageTableWorld {
     }
 };
 
-const QList<PageID> blankPages{{AppPlatform::android, RootTab::store}};
 // The tabs whose sections the window's sub-menu bar chooses.
 const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles}, {AppPlatform::ios, RootTab::store}};
 
@@ -87,38 +85,8 @@ TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
         EXPECT_EQ(page->platform(), row.platform) << pageName(id).toStdString();
         EXPECT_EQ(page->pageTitle(), title) << pageName(id).toStdString();
         EXPECT_EQ(page->parentWidget(), &host) << pageName(id).toStdString();
-        EXPECT_EQ(qobject_cast<BlankPage *>(page.get()) != nullptr, blankPages.contains(id)) << pageName(id).toStdString();
         EXPECT_EQ(bool(row.subMenu), tabsWithSections.contains(id)) << pageName(id).toStdString();
     }
-}
-
-TEST(BlankPage, KeepsItsHeadingAndSaysInOneLineWhatWillBeThere) {
-    PageTableWorld world;
-    AppPages pages(*world.context);
-    QStringList lines;
-    for (const PageID &id : blankPages) {
-        const QString title = RootTabs::pageTitle(id.tab, ProfileSection::library);
-        std::unique_ptr<ShellPage> page(pages.create(id, title, [](AppPlatform) {}, nullptr));
-        auto *blank = qobject_cast<BlankPage *>(page.get());
-        ASSERT_NE(blank, nullptr) << pageName(id).toStdString();
-        auto *heading = blank->findChild<VeskLabel *>(QStringLiteral("blankPageHeading"));
-        auto *line = blank->findChild<VeskLabel *>(QStringLiteral("blankPageLine"));
-        ASSERT_NE(heading, nullptr);
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(heading->text(), title);
-        EXPECT_EQ(line->text(), blank->line());
-        EXPECT_FALSE(line->text().isEmpty()) << pageName(id).toStdString();
-        EXPECT_FALSE(line->text().contains(QLatin1Char('\n'))) << pageName(id).toStdString();
-        EXPECT_TRUE(line->text().endsWith(QStringLiteral("여기에 들어옵니다."))) << line->text().toStdString();
-        // Below the heading, on one line in the main window's width.
-        blank->resize(1280, 700);
-        blank->show();
-        EXPECT_GT(line->geometry().top(), heading->geometry().bottom()) << pageName(id).toStdString();
-        EXPECT_LE(line->heightForWidth(line->width()), heading->height()) << pageName(id).toStdString();
-        lines << line->text();
-    }
-    EXPECT_EQ(lines.at(0), QStringLiteral("Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."));
-    EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size());
 }
 
 // The profiles tab's sub-menu comes from its row: choosing a section shows it in the window

@@ -422,7 +422,7 @@ TEST(DeferredContent, BuildsAMomentAfterShowingAndShowsTheGapAgainOnReturn) {
 TEST(ShellPage, OutsideTheRootViewAPageIsActiveWithItsOwnTitle) {
     PageContext context;
     context.title = QStringLiteral("앱 빌드");
-    BlankPage page(context, QString());
+    ShellPage page(context);
     EXPECT_TRUE(page.isTabActive());
     EXPECT_EQ(page.effectiveTitle(), QStringLiteral("앱 빌드"));
     page.show();

@@ -36,7 +36,8 @@
 #include "ota/OTAGeneratorController.h"
 #include "ota/views/OTAPage.h"
 #include "platform/Defaults.h"
-#include "play/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreReleaseView.h"
 #include "portal/PortalProfileBrowser.h"
 #include "portal/views/PortalProfilePage.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -50,15 +51,6 @@
 #include <QLayout>
 
 namespace {
-
-// The page of a tab whose screen is not built yet; the line says what will be there. Rows name
-// the line with QT_TRANSLATE_NOOP under this class's context, so it is translated when the page
-// is built.
-PageEntry::Factory blankPage(const char *line) {
-    return [line](const PageContext &context) -> ShellPage * {
-        return new BlankPage(context, QCoreApplication::translate("AppPages", line));
-    };
-}
 
 // The profiles tab's two sections, in the order of ProfileSection: the navigation keeps the
 // chosen one by its position.
@@ -81,8 +73,7 @@ const QList<PageEntry> &AppPages::table() {
         {T::ota, P::ios, makePage<OTAPage>},
         {T::ota, P::android, makePage<OTAPage>},
         {T::store, P::ios, StoreReleaseView::page, StoreSectionBar::plainItems},
-        {T::store, P::android,
-         blankPage(QT_TRANSLATE_NOOP("AppPages", "Google Play 스토어 등록 정보와 이미지 편집, 트랙 출시, 리뷰 관리가 여기에 들어옵니다."))},
+        {T::store, P::android, makePage<PlayStoreReleaseView>},
         {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
         {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
         {T::library, P::ios, makePage<DependencyListView>},

@@ -123,12 +123,12 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
 
 TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
     ControllerRig rig;
-    rig.c().markSetupStep(QStringLiteral("appAccess"), true);
+    rig.c().markSetupStep(PlayStoreSetup::Step::appAccess, true);
     rig.c().setPackageName(QStringLiteral("com.other.app"));
     EXPECT_TRUE(rig.c().setupDone().isEmpty());
     rig.c().setPackageName(rig.console.api.package);
     EXPECT_EQ(rig.c().setupDone(), QSet<QString>{QStringLiteral("appAccess")});
-    rig.c().markSetupStep(QStringLiteral("appAccess"), false);
+    rig.c().markSetupStep(PlayStoreSetup::Step::appAccess, false);
     EXPECT_FALSE(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject().contains(rig.console.api.package));
 
     SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{QString(), QString(), QString(), QString()}));
@@ -150,4 +150,35 @@ TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
     EXPECT_TRUE(rig.c().setupDone().contains(QStringLiteral("dataSafety")));
     EXPECT_EQ(rig.c().history().first().detail, QStringLiteral("safety.csv"));
     EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
+}
+
+TEST(PlayStoreControllerSetup, StateOfAStepIsTheHandMarkElseWhatTheAppsDataShows) {
+    ControllerRig rig;
+    using Step = PlayStoreSetup::Step;
+    EXPECT_EQ(rig.c().setupState(Step::firstBundle), PlayStoreSetup::State::todo()) << "nothing read yet";
+    rig.load();
+    EXPECT_EQ(rig.c().setupState(Step::firstBundle), PlayStoreSetup::State::autoDone(QStringLiteral("앱 번들 2개가 올라가 있습니다.")));
+    EXPECT_EQ(rig.c().setupState(Step::production).kind, PlayStoreSetup::State::Kind::autoDone);
+    EXPECT_EQ(rig.c().setupState(Step::connectThisApp).kind, PlayStoreSetup::State::Kind::autoDone);
+    EXPECT_EQ(rig.c().setupState(Step::storeListing).kind, PlayStoreSetup::State::Kind::partial);
+    EXPECT_EQ(rig.c().setupState(Step::ads), PlayStoreSetup::State::todo());
+
+    rig.c().markSetupStep(Step::storeListing, true);
+    EXPECT_EQ(rig.c().setupState(Step::storeListing), PlayStoreSetup::State::done()) << "the hand mark wins";
+
+    // A stored value that is not lists of step keys counts as no marks; the next mark stores only
+    // this app's.
+    rig.defaults->setValue(PlayStoreReleaseController::setupDoneKey,
+                           QJsonObject{{QStringLiteral("com.other.app"), QStringLiteral("ads")},
+                                       {rig.console.api.package, QJsonArray{QStringLiteral("ads")}}});
+    rig.c().setPackageName(QStringLiteral("com.other.app"));
+    rig.c().setPackageName(rig.console.api.package);
+    EXPECT_TRUE(rig.c().setupDone().isEmpty());
+    rig.c().markSetupStep(Step::newsApp, true);
+    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject(),
+              (QJsonObject{{rig.console.api.package, QJsonArray{QStringLiteral("newsApp")}}}));
+
+    rig.c().setPackageName(QStringLiteral("  "));
+    rig.c().markSetupStep(Step::ads, true);
+    EXPECT_TRUE(rig.c().setupDone().isEmpty()) << "no app, no mark";
 }

@@ -1,4 +1,4 @@
-#include "play/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
 
 #include "base/TextRules.h"
 #include "credentials/KeyVaultBackend.h"
@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
 #include "play/PlayPublishSettings.h"
+#include "play/PlayPublishStore.h"
 #include "storeediting/DraftEdits.h"
 
 #include <QCoreApplication>
@@ -26,33 +27,20 @@ struct PlayStoreControllerTexts {
 };
 using CTr = PlayStoreControllerTexts;
 
-bool playAcceptedImage(const QString &path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-}
-
-QString playTooManyImages(PlayStoreImageType type, int current) {
-    const int limit = playStoreImageTypeMaxCount(type);
-    return CTr::tr("%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다.")
-        .arg(playStoreImageTypeTitle(type))
-        .arg(limit)
-        .arg(current)
-        .arg(std::max(limit - current, 0));
-}
-
 } // namespace
 
-PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, QObject *parent)
-    : PlayStoreReleaseController(defaults, std::move(api), Options(), parent) {}
-
-PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, Options options,
+PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api,
                                                        QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_api(std::move(api)), m_options(std::move(options)),
+    : PlayStoreReleaseController(defaults, settings, std::move(api), Options(), parent) {}
+
+PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api,
+                                                       Options options, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_settings(settings), m_api(std::move(api)), m_options(std::move(options)),
       m_staging(m_options.stagingDirectory.isEmpty()
                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
                     : m_options.stagingDirectory),
       m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
-    m_config = PlayPublishSettings::load(defaults);
+    connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::changed);
     m_packageName = defaults.string(selectedPackageKey);
     m_seenReviews = readStringSets(seenReviewsKey);
     m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
@@ -156,31 +144,24 @@ void PlayStoreReleaseController::setImageType(const std::optional<PlayStoreImage
 }
 
 PlayPublishConfig PlayStoreReleaseController::requestConfig() const {
-    PlayPublishConfig config = m_config;
-    config.packageName = m_packageName;
-    return config;
+    PlayPublishConfig request = config();
+    request.packageName = m_packageName;
+    return request;
 }
 
 bool PlayStoreReleaseController::hasServiceAccount() const {
     if (m_options.credentialsUsable)
-        return m_options.credentialsUsable(m_config);
-    if (const std::optional<KeyVaultEntry> entry = PlayPublishSettings::serviceAccountEntry(m_config, m_defaults))
+        return m_options.credentialsUsable(config());
+    if (const std::optional<KeyVaultEntry> entry = PlayPublishSettings::serviceAccountEntry(config(), m_defaults))
         return KeyVaultMaterial::availability(*entry, KeyVault::sharedBackend()) !=
                KeyVaultMaterial::Availability::keychainMissing;
-    return !m_config.serviceAccountFileProblem();
+    return !config().serviceAccountFileProblem();
 }
 
-void PlayStoreReleaseController::updateStoredConfig(const std::function<void(PlayPublishConfig &)> &change) {
-    // Read again first: the Android form writes the same settings, and its changes must stay.
-    PlayPublishConfig config = PlayPublishSettings::load(m_defaults);
-    change(config);
-    PlayPublishSettings::save(config, m_defaults);
-    m_config = config;
-    emit changed();
-}
+const PlayPublishConfig &PlayStoreReleaseController::config() const { return m_settings.config(); }
 
 void PlayStoreReleaseController::useServiceAccount(const QString &entryID) {
-    updateStoredConfig([&](PlayPublishConfig &config) {
+    m_settings.update([&](PlayPublishConfig &config) {
         config.serviceAccountEntryID = entryID;
         config.serviceAccountPath.clear();
         config.serviceAccountBookmark.reset();
@@ -382,180 +363,6 @@ void PlayStoreReleaseController::reselectLanguageAfterDiscard() {
 }
 
 // ---- image edits ----------------------------------------------------------------------------
-
-PlayStoreImageType PlayStoreReleaseController::currentImageType() const {
-    if (m_imageType)
-        return *m_imageType;
-    if (m_snapshot)
-        for (PlayStoreImageType type : allPlayStoreImageTypes())
-            if (m_snapshot->hasImages(type))
-                return type;
-    return PlayStoreImageType::phoneScreenshots;
-}
-
-QList<PlayStoreImageRow> PlayStoreReleaseController::imageRows(const QString &language, PlayStoreImageType type) const {
-    const QList<PlayStoreImage> images = m_snapshot ? m_snapshot->imagesOf(language, type) : QList<PlayStoreImage>();
-    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
-    const QList<PlayStoreImageItem> items =
-        m_draft ? m_draft->imageItems(language, type, ids) : StoreEditing::remoteItems<PlayStoreImageItem>(ids);
-    QList<PlayStoreImageRow> rows;
-    for (const PlayStoreImageItem &item : items) {
-        PlayStoreImageRow row{item, std::nullopt};
-        if (const std::optional<QString> reference = item.remoteReference())
-            for (const PlayStoreImage &image : images)
-                if (image.id == *reference) {
-                    row.remote = image;
-                    break;
-                }
-        rows << row;
-    }
-    return rows;
-}
-
-bool PlayStoreReleaseController::hasImageEdits(const QString &language, PlayStoreImageType type) const {
-    return m_draft && m_draft->imageEdits && m_draft->imageEdits->contains(PlayStoreDraft::imageEditKey(language, type));
-}
-
-void PlayStoreReleaseController::setImageItems(const QList<PlayStoreImageItem> &items, const QString &language,
-                                               PlayStoreImageType type) {
-    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
-    editDraft([&](PlayStoreDraft &draft) { draft.setImageItems(items, language, type, ids); });
-}
-
-void PlayStoreReleaseController::addImageFiles(const QStringList &paths, const QString &language,
-                                               PlayStoreImageType type, bool replacing) {
-    if (!m_draft)
-        return;
-    if (!m_snapshot || !m_snapshot->listing(language)) {
-        setError(CTr::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
-        return;
-    }
-    QStringList refused;
-    for (const QString &path : paths)
-        if (!playAcceptedImage(path))
-            refused << QFileInfo(path).fileName() + QStringLiteral(": ") + CTr::tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
-    if (!refused.isEmpty()) {
-        setError(refused.join(QLatin1Char('\n')));
-        return;
-    }
-    const QList<PlayStoreImageRow> rows = imageRows(language, type);
-    const int current = int(rows.size());
-    if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current));
-        return;
-    }
-    // Every file gets a folder of its own in the staging folder, so deleting one never touches
-    // another and names never collide.
-    QList<PlayStoreImageItem> added;
-    for (const QString &path : paths) {
-        const std::optional<QString> folder = m_staging.makeItemFolder();
-        const QString target = folder ? QDir(*folder).filePath(QFileInfo(path).fileName()) : QString();
-        if (!folder || !QFile::copy(path, target)) {
-            if (folder)
-                m_staging.discard({target});
-            removeStagedFiles(PlayStoreImageItem::stagedPaths(added));
-            setError(CTr::tr("%1 을(를) 담지 못했습니다. 파일을 읽을 수 있는지 확인하세요.").arg(QFileInfo(path).fileName()));
-            return;
-        }
-        added << PlayStoreImageItem::local(target, QFileInfo(target).fileName());
-    }
-    QList<PlayStoreImageItem> items;
-    for (const PlayStoreImageRow &row : rows)
-        items << row.item;
-    if (replacing) {
-        removeStagedFiles(PlayStoreImageItem::stagedPaths(items));
-        items.clear();
-    }
-    m_errorText.clear();
-    setImageItems(items + added, language, type);
-}
-
-QList<std::pair<QString, int>> PlayStoreReleaseController::imageLanguageRows(const QString &excluding,
-                                                                           PlayStoreImageType type) const {
-    QList<std::pair<QString, int>> choices;
-    if (!m_snapshot)
-        return choices;
-    for (const QString &language : m_snapshot->languages())
-        if (language != excluding)
-            if (const int count = int(imageRows(language, type).size()); count > 0)
-                choices.append({language, count});
-    return choices;
-}
-
-void PlayStoreReleaseController::addDroppedItems(const QStringList &paths, const QString &language, PlayStoreImageType type) {
-    QStringList taken;
-    QStringList refused;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            // Only the folder's own files: what lies in its subfolders was not dropped.
-            for (const QFileInfo &child : QDir(path).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort))
-                if (playAcceptedImage(child.filePath()))
-                    taken << child.filePath();
-        } else if (playAcceptedImage(path)) {
-            taken << path;
-        } else {
-            refused << info.fileName();
-        }
-    }
-    if (!refused.isEmpty()) {
-        setError(CTr::tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(refused.join(QStringLiteral(", "))));
-        return;
-    }
-    if (taken.isEmpty()) {
-        setError(CTr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
-        return;
-    }
-    StagingFolder::sortAsListed(taken);
-    addImageFiles(taken, language, type, false);
-}
-
-void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, const QString &language,
-                                             PlayStoreImageType type) {
-    QList<PlayStoreImageItem> items;
-    for (const PlayStoreImageRow &row : imageRows(language, type))
-        if (row.item != item)
-            items << row.item;
-    setImageItems(items, language, type);
-    if (item.kind == PlayStoreImageItem::Kind::local)
-        removeStagedFiles({item.path});
-}
-
-void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
-    QStringList local;
-    for (const PlayStoreImageRow &row : imageRows(language, type))
-        if (row.item.kind == PlayStoreImageItem::Kind::local)
-            local << row.item.path;
-    removeStagedFiles(local);
-    setImageItems({}, language, type);
-}
-
-void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
-    if (m_draft && m_draft->imageEdits) {
-        QStringList local;
-        for (const PlayStoreImageItem &item :
-             PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
-            if (item.kind == PlayStoreImageItem::Kind::local)
-                local << item.path;
-        removeStagedFiles(local);
-    }
-    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
-    setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
-}
-
-void PlayStoreReleaseController::removeStagedFiles(const QStringList &paths) {
-    // Failures leave the file behind; the next discard tries again.
-    m_staging.discard(paths);
-}
-
-std::optional<QUrl> PlayStoreReleaseController::playConsoleURL() const {
-    const QString package = trimmedPackageName();
-    if (package.isEmpty())
-        return std::nullopt;
-    QUrl url(QStringLiteral("https://play.google.com"));
-    url.setPath(QStringLiteral("/console/developers/application/") + package + QStringLiteral("/overview"));
-    return url;
-}
 
 // ---- save and send for review ---------------------------------------------------------------
 

@@ -157,17 +157,19 @@ TEST(PlayStoreController, ProblemsBlockTheSaveAndAHeldReviewIsSavedWithANotice) 
 
 TEST(PlayStoreController, ImageEditsStageFilesAndRemoveOnlyTheirOwn) {
     ControllerRig rig;
-    rig.c().addImageFiles({rig.console.file(QStringLiteral("x.png"), "x")}, ctlKo, PlayStoreImageType::icon, false);
+    const QString icon = rig.png(QStringLiteral("x.png"), 512, 512);
+    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << "no draft before the first read";
     rig.load();
-    rig.c().addImageFiles({rig.console.file(QStringLiteral("a.gif"), "g")}, ctlKo, PlayStoreImageType::phoneScreenshots, false);
+    SyncWait::run(rig.c().addImageFiles({rig.console.file(QStringLiteral("a.gif"), "g")}, ctlKo,
+                                        PlayStoreImageType::phoneScreenshots, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("a.gif: PNG 또는 JPEG 만 올릴 수 있습니다."));
-    rig.c().addImageFiles({rig.console.file(QStringLiteral("x.png"), "x")}, ctlKo, PlayStoreImageType::icon, false);
+    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("아이콘 는 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
-    rig.c().addImageFiles({rig.console.file(QStringLiteral("x.png"), "x")}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false);
+    SyncWait::run(rig.c().addImageFiles({icon}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
 
-    rig.c().addImageFiles({rig.console.file(QStringLiteral("x.png"), "x")}, ctlKo, PlayStoreImageType::icon, true);
+    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, true));
     ASSERT_EQ(rig.c().imageRows(ctlKo, PlayStoreImageType::icon).size(), 1);
     EXPECT_TRUE(rig.c().hasImageEdits(ctlKo, PlayStoreImageType::icon));
     EXPECT_EQ(rig.stagedFiles().size(), 1);
@@ -192,17 +194,17 @@ TEST(PlayStoreController, DropsTakeFolderFilesAndRefuseOtherKinds) {
     rig.load();
     QDir(rig.console.dir.path()).mkpath(QStringLiteral("drop/sub"));
     const QString drop = rig.console.dir.filePath(QStringLiteral("drop"));
-    rig.console.file(QStringLiteral("drop/img10.png"), "a");
+    rig.png(QStringLiteral("drop/img10.png"));
     rig.console.file(QStringLiteral("drop/notes.txt"), "t");
-    rig.console.file(QStringLiteral("drop/sub/deep.png"), "d");
-    const QString img2 = rig.console.file(QStringLiteral("img2.png"), "b");
+    rig.png(QStringLiteral("drop/sub/deep.png"));
+    const QString img2 = rig.png(QStringLiteral("img2.png"));
     const QString gif = rig.console.file(QStringLiteral("anim.gif"), "g");
 
-    rig.c().addDroppedItems({img2, gif}, ctlKo, PlayStoreImageType::phoneScreenshots);
+    SyncWait::run(rig.c().addDroppedItems({img2, gif}, ctlKo, PlayStoreImageType::phoneScreenshots));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("PNG 또는 JPEG 만 담을 수 있습니다: anim.gif"));
     EXPECT_EQ(rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots).size(), 2);
 
-    rig.c().addDroppedItems({drop, img2}, ctlKo, PlayStoreImageType::phoneScreenshots);
+    SyncWait::run(rig.c().addDroppedItems({drop, img2}, ctlKo, PlayStoreImageType::phoneScreenshots));
     QStringList names;
     for (const PlayStoreImageRow &row : rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots))
         names << row.item.displayName();

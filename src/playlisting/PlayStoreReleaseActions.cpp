@@ -1,10 +1,11 @@
 // The Play window's direct writes: releases and tracks, reviews and replies, the setup marks, the
 // contact details and the data-safety form.
 
-#include "play/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
 
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
+#include "play/PlayPublishStore.h"
 #include "storeediting/LanguageChoice.h"
 
 #include <QCoreApplication>
@@ -100,11 +101,11 @@ PlayStoreReleaseFormDefaults PlayStoreReleaseController::releaseFormDefaults(con
 }
 
 PlayStoreTrackChoice PlayStoreReleaseController::configuredUploadTrack() const {
-    return PlayStoreTrackChoice::fromTrackName(m_config.track);
+    return PlayStoreTrackChoice::fromTrackName(config().track);
 }
 
 void PlayStoreReleaseController::setConfiguredUploadTrack(const PlayStoreTrackChoice &choice) {
-    updateStoredConfig([&](PlayPublishConfig &config) { config.track = choice.trackName(); });
+    m_settings.update([&](PlayPublishConfig &config) { config.track = choice.trackName(); });
 }
 
 std::optional<QString> PlayStoreReleaseController::closedTrackNameProblem(const QString &name) const {
@@ -136,7 +137,7 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
     recordHistory(PlayStoreHistoryEntry::Kind::trackCreated, ATr::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
                   QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
     co_await load(true);
-    updateStoredConfig([&](PlayPublishConfig &config) { config.track = trimmed; });
+    m_settings.update([&](PlayPublishConfig &config) { config.track = trimmed; });
     setToast(ATr::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
     co_return true;
 }
@@ -322,10 +323,19 @@ void PlayStoreReleaseController::saveStringSets(const QMap<QString, QSet<QString
 
 // ---- setup -----------------------------------------------------------------------------------
 
-void PlayStoreReleaseController::markSetupStep(const QString &stepKey, bool done) {
+PlayStoreSetup::State PlayStoreReleaseController::setupState(PlayStoreSetup::Step step) const {
+    // A hand mark wins over anything the app's data shows.
+    if (m_setupDone.contains(PlayStoreSetup::stepKey(step)))
+        return PlayStoreSetup::State::done();
+    return PlayStoreSetup::automaticState(step, m_snapshot, m_contactDetails, hasServiceAccount())
+        .value_or(PlayStoreSetup::State::todo());
+}
+
+void PlayStoreReleaseController::markSetupStep(PlayStoreSetup::Step step, bool done) {
     const QString package = trimmedPackageName();
     if (package.isEmpty())
         return;
+    const QString stepKey = PlayStoreSetup::stepKey(step);
     if (done)
         m_setupDone.insert(stepKey);
     else
@@ -401,7 +411,7 @@ QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, Q
         co_return;
     recordHistory(PlayStoreHistoryEntry::Kind::setup, ATr::tr("데이터 보안 CSV 올림"), fileName,
                   QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
-    markSetupStep(QStringLiteral("dataSafety"), true);
+    markSetupStep(PlayStoreSetup::Step::dataSafety, true);
     m_setupNotice = ATr::tr("올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 "
                             "검토 때 함께 검토합니다.");
     setToast(ATr::tr("데이터 보안을 올렸습니다."));

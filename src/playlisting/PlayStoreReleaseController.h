@@ -7,11 +7,14 @@
 #include "play/PlayStoreOperations.h"
 #include "play/PlayStoreReadiness.h"
 #include "play/PlayStoreReviews.h"
+#include "play/PlayStoreSetup.h"
 #include "play/PlayStoreSync.h"
 #include "play/PlayStoreTrackChoice.h"
 #include "storeediting/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/StagingFolder.h"
+#include "storeimages/ImageFitRun.h"
+#include "storeimages/StoreImageImport.h"
 
 #include <QCoro/QCoroTask>
 
@@ -28,6 +31,7 @@
 #include <optional>
 
 class Defaults;
+class PlayPublishStore;
 
 // One row of the images editor: the wanted item and the Google Play image it shows.
 struct PlayStoreImageRow {
@@ -62,8 +66,11 @@ public:
         std::function<bool(const PlayPublishConfig &)> credentialsUsable;
     };
 
-    PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, QObject *parent = nullptr);
-    PlayStoreReleaseController(Defaults &defaults, PlayStoreAPI api, Options options, QObject *parent = nullptr);
+    // settings: the program's one store of the Google Play settings, which the Android form shares.
+    PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api,
+                               QObject *parent = nullptr);
+    PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api, Options options,
+                               QObject *parent = nullptr);
     ~PlayStoreReleaseController() override;
 
     static QString sectionName(Section section);
@@ -81,7 +88,7 @@ public:
     // Clears what belonged to the previous app when the text really changed.
     void setPackageName(const QString &packageName);
     QString trimmedPackageName() const;
-    const PlayPublishConfig &config() const { return m_config; }
+    const PlayPublishConfig &config() const;
     const std::optional<PlayStoreSnapshot> &snapshot() const { return m_snapshot; }
     bool hasSnapshot() const { return m_snapshot.has_value(); }
     const std::optional<PlayStoreDraft> &draft() const { return m_draft; }
@@ -97,6 +104,12 @@ public:
     const QString &toastMessage() const { return m_toastMessage; }
     const QString &reviewNotice() const { return m_reviewNotice; }
     const QString &setupNotice() const { return m_setupNotice; }
+    // The window's toast ran its time; the user closed the review notice.
+    void clearToastMessage() { setToast(QString()); }
+    void clearReviewNotice() {
+        m_reviewNotice.clear();
+        emit changed();
+    }
     const std::optional<PlayStoreUploadProgress> &uploadProgress() const { return m_uploadProgress; }
     const std::optional<QDateTime> &lastChecked() const { return m_lastChecked; }
     const QString &stagingDirectory() const { return m_staging.root(); }
@@ -130,19 +143,38 @@ public:
     QList<PlayStoreImageRow> imageRows(const QString &language, PlayStoreImageType type) const;
     bool hasImageEdits(const QString &language, PlayStoreImageType type) const;
     void setImageItems(const QList<PlayStoreImageItem> &items, const QString &language, PlayStoreImageType type);
-    // Copies PNG and JPEG files into the staging folder and appends them (or puts them in place of
-    // every row); refuses other files and more than the type takes.
-    void addImageFiles(const QStringList &paths, const QString &language, PlayStoreImageType type, bool replacing);
+    // Stages PNG and JPEG files for the language and type, fitted to its sizes, behind its rows (or
+    // in place of every row); pictures that need the user's choice wait in fitBatch for the fit
+    // sheet. Refuses other files, more than the type takes and a language Google Play has no
+    // listing of.
+    QCoro::Task<void> addImageFiles(QStringList paths, QString language, PlayStoreImageType type, bool replacing);
     // The other listing languages that hold images of the type, with how many.
     QList<std::pair<QString, int>> imageLanguageRows(const QString &excluding, PlayStoreImageType type) const;
     // Files and the direct files of folders, sorted by name as people sort them; nothing is
     // added when anything dropped is no PNG or JPEG.
-    void addDroppedItems(const QStringList &paths, const QString &language, PlayStoreImageType type);
+    QCoro::Task<void> addDroppedItems(QStringList paths, QString language, PlayStoreImageType type);
+    // Another language's images of the type, downloaded where they are only on Google Play, staged
+    // for this language.
+    QCoro::Task<void> importImages(QString sourceLanguage, QString language, PlayStoreImageType type, bool replacing);
+    // A file chosen to take the place of a Google Play image (remote or restaged item) in its slot.
+    QCoro::Task<void> reupload(PlayStoreImageItem item, QString chosenPath, QString language, PlayStoreImageType type);
+    static QString reuploadPrompt(PlayStoreImageType type);
     void removeImage(const PlayStoreImageItem &item, const QString &language, PlayStoreImageType type);
     void removeAllImages(const QString &language, PlayStoreImageType type);
     void revertImages(const QString &language, PlayStoreImageType type);
-    // Only the UUID folders inside the staging folder that hold these paths are deleted.
+    // Only the UUID folders inside the staging folder that hold these paths are deleted; their fit
+    // notes go.
     void removeStagedFiles(const QStringList &paths);
+    const std::optional<ImageFitBatch> &fitBatch() const { return m_fit.batch(); }
+    // The picture the fit sheet shows now; none without a batch.
+    std::optional<ImageFitRequest> currentFitRequest() const { return m_fit.currentRequest(); }
+    QCoro::Task<void> applyFitChoice(ImageFitJob job, bool toAll);
+    void skipFit();
+    void skipRemainingFits();
+    const QMap<QString, QString> &fitNotes() const { return m_fit.notes(); }
+    std::optional<QString> fitNote(const PlayStoreImageItem &item) const;
+    const std::optional<StoreImportNotice> &importNotice() const { return m_importNotice; }
+    void clearImportNotice();
     std::optional<QUrl> playConsoleURL() const;
 
     // ---- save and send for review ----
@@ -179,7 +211,8 @@ public:
     // ---- setup ----
     const QSet<QString> &setupDone() const { return m_setupDone; }
     const std::optional<PlayStoreAppDetails> &contactDetails() const { return m_contactDetails; }
-    void markSetupStep(const QString &stepKey, bool done);
+    void markSetupStep(PlayStoreSetup::Step step, bool done);
+    PlayStoreSetup::State setupState(PlayStoreSetup::Step step) const;
     QCoro::Task<void> loadContactDetails();
     QCoro::Task<void> saveContactDetails(PlayStoreAppDetails details);
     QCoro::Task<void> uploadDataSafetyCSV(QString csv, QString fileName);
@@ -201,21 +234,35 @@ private:
     void setDraft(std::optional<PlayStoreDraft> draft);
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
-    // The settings as stored now, changed and saved: the Android form shares them.
-    void updateStoredConfig(const std::function<void(PlayPublishConfig &)> &change);
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
     QMap<QString, QSet<QString>> readStringSets(const QString &key) const;
     void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
+    // Where the pictures of the running fit batch go: behind the rows of a language and type (or
+    // in place of them), or into the slot of one Google Play image.
+    struct FitDestination {
+        QString language;
+        PlayStoreImageType type = PlayStoreImageType::phoneScreenshots;
+        bool replacing = false;
+        std::optional<QString> remoteID; // set: the slot of this image
+    };
+    QCoro::Task<void> startFitBatch(QStringList paths, FitDestination destination);
+    // Places the pictures of a finished batch.
+    void finishFitBatchIfDone(const ImageFitRun::Step &step);
+    void showImportProgress(int done, int total, const QString &label);
     // One write under the busy gate, the error text emptied first: none when another write runs
     // or the call failed (its sentence then stands in the error text); else the hold, which keeps
     // the busy text until the caller is done.
     QCoro::Task<std::optional<BusyGate::Hold>> runWrite(QString busyText, std::function<QCoro::Task<void>()> call);
 
     Defaults &m_defaults;
+    PlayPublishStore &m_settings;
     PlayStoreAPI m_api;
     Options m_options;
     StagingFolder m_staging;
+    ImageFitRun m_fit;
+    std::optional<FitDestination> m_fitDestination;
+    std::optional<StoreImportNotice> m_importNotice;
     BusyGate m_busy;
     StoreEditing::EditLog<PlayStoreHistoryEntry> m_history;
     // Set while the controller lives; the progress reports of a save check it.
@@ -223,7 +270,6 @@ private:
 
     Section m_section = Section::home;
     TextMode m_textMode = TextMode::byLanguage;
-    PlayPublishConfig m_config;
     QString m_packageName;
     std::optional<PlayStoreSnapshot> m_snapshot;
     QSet<QString> m_setupDone;

@@ -3,9 +3,10 @@
 // The Play window's controller on the loopback Play API: a settings file of its own, the fake's
 // key in the publish settings, a staging folder and a clock the test sets.
 
-#include "PlayStoreConsoleRig.h"
+#include "support/play/PlayStoreConsoleRig.h"
 #include "play/PlayPublishSettings.h"
-#include "play/PlayStoreReleaseController.h"
+#include "play/PlayPublishStore.h"
+#include "playlisting/PlayStoreReleaseController.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,7 @@ struct ControllerRig {
     ConsoleRig console;
     QTemporaryDir folder;
     std::unique_ptr<Defaults> defaults;
+    std::unique_ptr<PlayPublishStore> settings;
     std::unique_ptr<PlayStoreReleaseController> controller;
     bool credentials = true;
 
@@ -46,16 +48,23 @@ struct ControllerRig {
         options.now = [this] { return console.clock; };
         options.stagingDirectory = folder.filePath(QStringLiteral("staging"));
         options.credentialsUsable = [this](const PlayPublishConfig &) { return credentials; };
-        controller = std::make_unique<PlayStoreReleaseController>(*defaults, PlayStoreAPI::live(console.services()), options);
+        controller.reset();
+        settings = std::make_unique<PlayPublishStore>(*defaults);
+        controller = std::make_unique<PlayStoreReleaseController>(*defaults, *settings,
+                                                                  PlayStoreAPI::live(console.services()), options);
     }
 
     PlayStoreReleaseController &c() { return *controller; }
     void load(bool silent = false) { SyncWait::run(controller->load(silent)); }
 
+    // A PNG of one colour; 400 × 700 fits every screenshot type as it is.
+    QString png(const QString &name, int width = 400, int height = 700) {
+        return console.file(name, TestSupport::solidPng(Qt::darkCyan, width, height));
+    }
+
     // A PNG staged the way the images editor adds one.
     QString addImage(const QString &language, PlayStoreImageType type, const char *name) {
-        const QString source = console.file(QString::fromLatin1(name), QByteArray(64, 'p'));
-        controller->addImageFiles({source}, language, type, false);
+        SyncWait::run(controller->addImageFiles({png(QString::fromLatin1(name))}, language, type, false));
         return controller->imageRows(language, type).last().item.path;
     }
 

@@ -1,0 +1,376 @@
+// The images half of the Play window's controller: the rows of a language and type, the files
+// staged for them through the fit batch, another language's images brought over, and a Google
+// Play image replaced by a file in its own slot.
+#include "playlisting/PlayStoreReleaseController.h"
+
+#include "base/TextRules.h"
+#include "storeediting/DraftEdits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct PlayStoreImageTexts {
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
+};
+using ITr = PlayStoreImageTexts;
+
+// tail: what follows the counts (the import adds how to make room).
+QString playTooManyImages(PlayStoreImageType type, int current, const QString &tail) {
+    const int limit = playStoreImageTypeMaxCount(type);
+    return ITr::tr("%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
+               .arg(playStoreImageTypeTitle(type))
+               .arg(limit)
+               .arg(current)
+               .arg(std::max(limit - current, 0)) +
+           tail;
+}
+
+QString playNoListing() {
+    return ITr::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.");
+}
+
+} // namespace
+
+PlayStoreImageType PlayStoreReleaseController::currentImageType() const {
+    if (m_imageType)
+        return *m_imageType;
+    if (m_snapshot)
+        for (PlayStoreImageType type : allPlayStoreImageTypes())
+            if (m_snapshot->hasImages(type))
+                return type;
+    return PlayStoreImageType::phoneScreenshots;
+}
+
+QList<PlayStoreImageRow> PlayStoreReleaseController::imageRows(const QString &language, PlayStoreImageType type) const {
+    const QList<PlayStoreImage> images = m_snapshot ? m_snapshot->imagesOf(language, type) : QList<PlayStoreImage>();
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    const QList<PlayStoreImageItem> items =
+        m_draft ? m_draft->imageItems(language, type, ids) : StoreEditing::remoteItems<PlayStoreImageItem>(ids);
+    QList<PlayStoreImageRow> rows;
+    for (const PlayStoreImageItem &item : items) {
+        PlayStoreImageRow row{item, std::nullopt};
+        if (const std::optional<QString> reference = item.remoteReference())
+            for (const PlayStoreImage &image : images)
+                if (image.id == *reference) {
+                    row.remote = image;
+                    break;
+                }
+        rows << row;
+    }
+    return rows;
+}
+
+bool PlayStoreReleaseController::hasImageEdits(const QString &language, PlayStoreImageType type) const {
+    return m_draft && m_draft->imageEdits && m_draft->imageEdits->contains(PlayStoreDraft::imageEditKey(language, type));
+}
+
+void PlayStoreReleaseController::setImageItems(const QList<PlayStoreImageItem> &items, const QString &language,
+                                               PlayStoreImageType type) {
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    editDraft([&](PlayStoreDraft &draft) { draft.setImageItems(items, language, type, ids); });
+}
+
+QList<std::pair<QString, int>> PlayStoreReleaseController::imageLanguageRows(const QString &excluding,
+                                                                           PlayStoreImageType type) const {
+    QList<std::pair<QString, int>> choices;
+    if (!m_snapshot)
+        return choices;
+    for (const QString &language : m_snapshot->languages())
+        if (language != excluding)
+            if (const int count = int(imageRows(language, type).size()); count > 0)
+                choices.append({language, count});
+    return choices;
+}
+
+QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, QString language, PlayStoreImageType type,
+                                                           bool replacing) {
+    if (!m_draft || m_fit.isBusy())
+        co_return;
+    if (!m_snapshot || !m_snapshot->listing(language)) {
+        setError(playNoListing());
+        co_return;
+    }
+    QStringList refused;
+    for (const QString &path : paths)
+        if (!ImageFitRun::isPictureFile(path))
+            refused << QFileInfo(path).fileName() + QStringLiteral(": ") + ITr::tr("PNG 또는 JPEG 만 올릴 수 있습니다.");
+    if (!refused.isEmpty()) {
+        setError(refused.join(QLatin1Char('\n')));
+        co_return;
+    }
+    const int current = int(imageRows(language, type).size());
+    if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
+        setError(playTooManyImages(type, current, QStringLiteral(".")));
+        co_return;
+    }
+    const FitDestination destination{language, type, replacing, std::nullopt};
+    co_await startFitBatch(paths, destination);
+}
+
+QCoro::Task<void> PlayStoreReleaseController::startFitBatch(QStringList paths, FitDestination destination) {
+    if (m_fit.isBusy())
+        co_return;
+    QPointer<PlayStoreReleaseController> self(this);
+    const ImageFitRun::Step step =
+        co_await m_fit.start(paths, ImageFitRule::forPlayImageType(destination.type), m_staging.root());
+    if (!self || !step.ran)
+        co_return;
+    if (!step.error.isEmpty()) {
+        setError(step.error);
+        co_return;
+    }
+    m_errorText.clear();
+    m_fitDestination = destination;
+    emit changed();
+    finishFitBatchIfDone(step);
+}
+
+void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &step) {
+    emit changed(); // the fit sheet moves on, or closes
+    if (!step.finished || !m_fitDestination)
+        return;
+    const FitDestination destination = *std::exchange(m_fitDestination, std::nullopt);
+    const QList<ImageFitBatch::FinishedFile> &files = *step.finished;
+    if (files.isEmpty())
+        return;
+    QList<PlayStoreImageItem> items;
+    for (const PlayStoreImageRow &row : imageRows(destination.language, destination.type))
+        items << row.item;
+    if (destination.remoteID) {
+        const auto slot = std::find_if(items.begin(), items.end(), [&](const PlayStoreImageItem &item) {
+            return item.kind != PlayStoreImageItem::Kind::local && item.remoteID == *destination.remoteID;
+        });
+        if (slot == items.end()) {
+            // The image left the list while the sheet was open: its replacement has no place.
+            QStringList staged;
+            for (const ImageFitBatch::FinishedFile &file : files)
+                staged << file.path;
+            removeStagedFiles(staged);
+            return;
+        }
+        *slot = PlayStoreImageItem::restaged(*destination.remoteID, files.first().path, files.first().fileName);
+    } else {
+        if (destination.replacing) {
+            QStringList staged;
+            for (const PlayStoreImageItem &item : items)
+                if (item.isStaged())
+                    staged << item.path;
+            removeStagedFiles(staged);
+            items.clear();
+        }
+        for (const ImageFitBatch::FinishedFile &file : files)
+            items << PlayStoreImageItem::local(file.path, file.fileName);
+    }
+    setImageItems(items, destination.language, destination.type);
+    setToast(step.notice);
+}
+
+QCoro::Task<void> PlayStoreReleaseController::applyFitChoice(ImageFitJob job, bool toAll) {
+    QPointer<PlayStoreReleaseController> self(this);
+    const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
+    if (!self || !step.ran)
+        co_return;
+    if (!step.error.isEmpty())
+        setError(step.error);
+    finishFitBatchIfDone(step);
+}
+
+void PlayStoreReleaseController::skipFit() {
+    if (const ImageFitRun::Step step = m_fit.skip(); step.ran)
+        finishFitBatchIfDone(step);
+}
+
+void PlayStoreReleaseController::skipRemainingFits() {
+    if (const ImageFitRun::Step step = m_fit.skipRemaining(); step.ran)
+        finishFitBatchIfDone(step);
+}
+
+std::optional<QString> PlayStoreReleaseController::fitNote(const PlayStoreImageItem &item) const {
+    if (!item.isStaged() || !m_fit.notes().contains(item.path))
+        return std::nullopt;
+    return m_fit.notes().value(item.path);
+}
+
+QCoro::Task<void> PlayStoreReleaseController::addDroppedItems(QStringList paths, QString language, PlayStoreImageType type) {
+    QPointer<PlayStoreReleaseController> self(this);
+    const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
+    if (!self || !read)
+        co_return;
+    if (!read->refused.isEmpty()) {
+        setError(ITr::tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(read->refused.join(QStringLiteral(", "))));
+        co_return;
+    }
+    if (read->taken.isEmpty()) {
+        setError(ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+        co_return;
+    }
+    co_await addImageFiles(read->taken, language, type, false);
+}
+
+QString PlayStoreReleaseController::reuploadPrompt(PlayStoreImageType type) {
+    return ITr::tr("%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)")
+        .arg(playStoreImageTypeTitle(type));
+}
+
+QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, QString chosenPath, QString language,
+                                                      PlayStoreImageType type) {
+    if (item.kind == PlayStoreImageItem::Kind::local || chosenPath.isEmpty())
+        co_return;
+    if (!ImageFitRun::isPictureFile(chosenPath)) {
+        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."));
+        co_return;
+    }
+    // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
+    const QStringList files{chosenPath};
+    const FitDestination slot{language, type, false, item.remoteID};
+    co_await startFitBatch(files, slot);
+}
+
+void PlayStoreReleaseController::clearImportNotice() {
+    if (!m_importNotice)
+        return;
+    m_importNotice.reset();
+    emit changed();
+}
+
+void PlayStoreReleaseController::showImportProgress(int done, int total, const QString &label) {
+    m_busy.update(ITr::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
+}
+
+QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
+                                                          PlayStoreImageType type, bool replacing) {
+    if (!m_draft || m_fit.isBusy() || m_busy.isBusy() || sourceLanguage == language)
+        co_return;
+    clearImportNotice();
+    if (!m_snapshot || !m_snapshot->listing(language)) {
+        setError(playNoListing());
+        co_return;
+    }
+    QList<StoreImageImport::Source> sources;
+    int skipped = 0;
+    int number = 0;
+    for (const PlayStoreImageRow &row : imageRows(sourceLanguage, type)) {
+        ++number;
+        if (row.item.isStaged())
+            sources << StoreImageImport::Source::file(row.item.path);
+        else if (row.remote && row.remote->url)
+            sources << StoreImageImport::Source::remote(
+                StoreImageImport::fullSizeGoogleImageURL(*row.remote->url),
+                row.remote->sha256.isEmpty() ? std::nullopt : std::optional<QString>(row.remote->sha256),
+                sourceLanguage + QLatin1Char('-') + QString::number(number), false);
+        else
+            ++skipped;
+    }
+    if (sources.isEmpty()) {
+        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage));
+        co_return;
+    }
+    const int current = int(imageRows(language, type).size());
+    if (int(sources.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
+        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")));
+        co_return;
+    }
+    BusyGate::Hold hold = m_busy.begin(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
+    if (!hold)
+        co_return;
+    m_errorText.clear();
+    emit changed();
+    QPointer<PlayStoreReleaseController> self(this);
+    // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
+    const StoreImageImport::Progress progress = [self, sourceLanguage](int done, int total) {
+        if (self)
+            self->showImportProgress(done, total, sourceLanguage);
+    };
+    std::optional<StoreImageImport::Result> result;
+    try {
+        QCoro::Task<StoreImageImport::Result> fetching = StoreImageImport::fetch(sources, progress);
+        result = co_await std::move(fetching);
+    } catch (...) {
+    }
+    if (!result) {
+        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
+        co_return;
+    }
+    // The busy text stays while the downloaded files are staged.
+    co_await addImageFiles(result->files, language, type, replacing);
+    // The staged copies are made (or refused); the downloads' folder goes either way.
+    if (!result->directory.isEmpty())
+        QDir(result->directory).removeRecursively();
+    if (!m_errorText.isEmpty())
+        co_return;
+    const int count = int(sources.size());
+    QStringList notes;
+    if (result->unverifiedCount > 0)
+        notes << ITr::tr("%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
+                         "원본 파일이 있으면 그것으로 바꿔 담으세요.")
+                     .arg(result->unverifiedCount);
+    if (skipped > 0)
+        notes << ITr::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
+    if (!notes.isEmpty()) {
+        m_importNotice = StoreImportNotice{
+            language, playStoreImageTypeKey(type),
+            ITr::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) + QLatin1Char(' ') +
+                notes.join(QLatin1Char(' '))};
+        emit changed();
+    }
+    if (!m_fit.batch() && m_toastMessage.isEmpty())
+        setToast(ITr::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.").arg(sourceLanguage).arg(count));
+}
+
+void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, const QString &language,
+                                             PlayStoreImageType type) {
+    QList<PlayStoreImageItem> items;
+    for (const PlayStoreImageRow &row : imageRows(language, type))
+        if (row.item != item)
+            items << row.item;
+    setImageItems(items, language, type);
+    if (item.kind == PlayStoreImageItem::Kind::local)
+        removeStagedFiles({item.path});
+}
+
+void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
+    QStringList local;
+    for (const PlayStoreImageRow &row : imageRows(language, type))
+        if (row.item.kind == PlayStoreImageItem::Kind::local)
+            local << row.item.path;
+    removeStagedFiles(local);
+    setImageItems({}, language, type);
+}
+
+void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
+    if (m_draft && m_draft->imageEdits) {
+        QStringList local;
+        for (const PlayStoreImageItem &item :
+             PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
+            if (item.kind == PlayStoreImageItem::Kind::local)
+                local << item.path;
+        removeStagedFiles(local);
+    }
+    const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
+    setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
+}
+
+void PlayStoreReleaseController::removeStagedFiles(const QStringList &paths) {
+    const bool notesChanged = m_fit.forgetNotes(paths);
+    // Failures leave the file behind; the next discard tries again.
+    m_staging.discard(paths);
+    if (notesChanged)
+        emit changed();
+}
+
+std::optional<QUrl> PlayStoreReleaseController::playConsoleURL() const {
+    const QString package = trimmedPackageName();
+    if (package.isEmpty())
+        return std::nullopt;
+    QUrl url(QStringLiteral("https://play.google.com"));
+    url.setPath(QStringLiteral("/console/developers/application/") + package + QStringLiteral("/overview"));
+    return url;
+}
+

@@ -1,0 +1,399 @@
+#include "playlisting/views/PlayStoreReleaseView.h"
+
+#include "base/TextRules.h"
+#include "kit/ToastNote.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayPackageNameField.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskSymbolButton.h"
+#include "ui/VeskToast.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Section = PlayStoreReleaseController::Section;
+
+// The prompt's parts in a column 440 wide, centred in the page. Labels take the column's width (so
+// their wrapped lines get the height they need) and centre their text; the rest keep their size.
+QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spacing) {
+    auto *outer = new QWidget(parent);
+    auto *rows = new QVBoxLayout(outer);
+    rows->addStretch(1);
+    auto *line = new QHBoxLayout();
+    line->addStretch(1);
+    auto *column = new QWidget(outer);
+    column->setFixedWidth(440);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget *widget : widgets) {
+        if (auto *label = qobject_cast<VeskLabel *>(widget)) {
+            label->setAlignment(Qt::AlignHCenter);
+            layout->addWidget(label);
+        } else {
+            layout->addWidget(widget, 0, Qt::AlignHCenter);
+        }
+    }
+    line->addWidget(column);
+    line->addStretch(1);
+    rows->addLayout(line);
+    rows->addStretch(1);
+    return outer;
+}
+
+VeskLabel *promptText(const QString &text, QWidget *parent) {
+    auto *label = new VeskLabel(text, 12.5, QFont::Normal, VeskColor::inkSecondary, parent);
+    label->setWrap(true);
+    return label;
+}
+
+} // namespace
+
+PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
+    : ShellPage(context), m_controller(context.service<PlayStoreReleaseController>()) {
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_toast = new ToastOverlay(this, 2.5);
+    connect(m_toast, &ToastOverlay::noteChanged, this, [this](const std::optional<ToastNote> &note) {
+        // The toast's time ran out: the message is done with.
+        if (!note && !m_controller.toastMessage().isEmpty())
+            m_controller.clearToastMessage();
+    });
+    toolbarContent();
+    connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseView::refresh);
+    connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_controller, &PlayStoreReleaseController::sectionChanged, this, &PlayStoreReleaseView::refresh);
+    connect(this, &ShellPage::activated, this, [this] {
+        // Each time the page comes on screen: a fresh read when there is something to read.
+        if (m_controller.hasServiceAccount() && !m_controller.trimmedPackageName().isEmpty())
+            m_controller.load(false);
+    });
+    refresh();
+}
+
+QString PlayStoreReleaseView::uploadDetail(int done, int total) {
+    return tr("이미지 올리는 중 %1 / %2").arg(std::min(done + 1, total)).arg(total);
+}
+
+void PlayStoreReleaseView::buildToolbar(QWidget *content) {
+    auto *layout = static_cast<QHBoxLayout *>(content->layout());
+    m_reload = new QToolButton(content);
+    m_reload->setObjectName(QStringLiteral("reloadButton"));
+    m_reload->setAutoRaise(true);
+    auto *glyph = new VeskToolbarGlyph(QStringLiteral("arrow.clockwise"), false, m_reload);
+    m_reload->setFixedSize(glyph->sizeHint() + QSize(4, 2));
+    glyph->move(2, 1);
+    m_reload->setToolTip(tr("Google Play 에서 다시 읽기 (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText)));
+    m_reload->setAccessibleName(tr("Google Play 에서 다시 읽기"));
+    // A button's shortcut only fires while the button is on screen, so a hidden page's is inert.
+    m_reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_reload, &QToolButton::clicked, this, &PlayStoreReleaseView::reload);
+    layout->addWidget(m_reload);
+    addDisplayMenus(content);
+}
+
+void PlayStoreReleaseView::reload() {
+    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading())
+        return;
+    m_controller.load(false);
+}
+
+PlayStoreReleaseView::Content PlayStoreReleaseView::decideContent() const {
+    if (m_controller.section() == Section::setup)
+        return Content::setup;
+    if (m_controller.trimmedPackageName().isEmpty())
+        return Content::packagePrompt;
+    if (!m_controller.hasServiceAccount())
+        return Content::keyPrompt;
+    return m_controller.hasSnapshot() ? Content::section : Content::notYetRead;
+}
+
+void PlayStoreReleaseView::refresh() {
+    const Content content = decideContent();
+    const int section = int(m_controller.section());
+    if (!m_body || content != m_content || section != m_builtSection ||
+        m_controller.hasSnapshot() != m_builtWithSnapshot || m_controller.errorText() != m_shownError ||
+        m_controller.reviewNotice() != m_shownReviewNotice) {
+        m_content = content;
+        m_builtSection = section;
+        m_builtWithSnapshot = m_controller.hasSnapshot();
+        rebuild();
+    }
+    if (m_reload)
+        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading());
+    if (m_appName) {
+        m_appName->setText(m_controller.appDisplayName());
+        m_packageLabel->setText(m_controller.trimmedPackageName());
+    }
+    if (m_lastRead) {
+        const std::optional<QDateTime> checked = m_controller.lastChecked();
+        m_lastRead->setText(checked ? QLocale().toString(checked->toLocalTime().time(), QLocale::ShortFormat) : QString());
+        m_lastRead->setVisible(checked.has_value());
+    }
+    if (m_revert) {
+        m_revert->setVisible(m_controller.pendingChangeCount() >= 1);
+        m_revert->setEnabled(m_controller.busyAction().isEmpty());
+    }
+    if (m_packageField && !m_asking)
+        m_packageField->setCommittedText(m_controller.packageName());
+    if (m_loading)
+        m_loading->setActive(m_controller.isLoading() && m_controller.busyAction().isEmpty(), tr("불러오는 중…"), 250);
+    refreshBanner();
+    if (m_controller.toastMessage().isEmpty()) {
+        if (m_toast->note())
+            m_toast->clear();
+    } else if (!m_toast->note() || m_toast->note()->message != m_controller.toastMessage()) {
+        m_toast->setNote(ToastNote::make(m_controller.toastMessage(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
+    }
+}
+
+void PlayStoreReleaseView::rebuild() {
+    if (m_body) {
+        m_layout->removeWidget(m_body);
+        m_body->deleteLater();
+    }
+    m_shownError = m_controller.errorText();
+    m_shownReviewNotice = m_controller.reviewNotice();
+    m_body = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const bool withHeader = m_content == Content::section || m_content == Content::notYetRead ||
+                            (m_content == Content::setup && !m_controller.trimmedPackageName().isEmpty() &&
+                             m_controller.hasServiceAccount());
+    if (withHeader)
+        layout->addWidget(makeHeader());
+    if (!m_shownError.isEmpty() && m_content != Content::packagePrompt && m_content != Content::keyPrompt) {
+        m_errorNotice = new VeskNotice(m_shownError, VeskTone::bad, m_body);
+        auto *row = new QWidget(m_body);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(22, 0, 22, 8);
+        rowLayout->addWidget(m_errorNotice);
+        layout->addWidget(row);
+    }
+    switch (m_content) {
+    case Content::packagePrompt:
+        layout->addWidget(makePackagePrompt(), 1);
+        break;
+    case Content::keyPrompt: {
+        auto *scroll = new QScrollArea(m_body);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(makeKeyPrompt());
+        layout->addWidget(scroll, 1);
+        break;
+    }
+    case Content::setup:
+    case Content::notYetRead:
+    case Content::section: {
+        if (m_content == Content::section && !m_shownReviewNotice.isEmpty()) {
+            m_reviewNotice = new QWidget(m_body);
+            auto *row = new QHBoxLayout(m_reviewNotice);
+            row->setContentsMargins(22, 0, 22, 8);
+            row->setSpacing(8);
+            row->addWidget(new VeskNotice(m_shownReviewNotice, VeskTone::warn, m_reviewNotice), 1, Qt::AlignTop);
+            row->addWidget(VeskOutlineButton::make(tr("Play Console 열기"), QString(), false, 30, true, QString(),
+                                                   [this] {
+                                                       if (const std::optional<QUrl> url = m_controller.playConsoleURL())
+                                                           QDesktopServices::openUrl(*url);
+                                                   }),
+                           0, Qt::AlignTop);
+            row->addWidget(VeskSymbolButton::make(QStringLiteral("xmark"), 12, QFont::Normal, true, tr("안내 닫기"),
+                                                  [this] { m_controller.clearReviewNotice(); }),
+                           0, Qt::AlignTop);
+            layout->addWidget(m_reviewNotice);
+        }
+        QWidget *area = m_content == Content::notYetRead ? makeNotYetRead() : makeSection();
+        layout->addWidget(area, 1);
+        m_loading = new VeskLoadingOverlay(area);
+        break;
+    }
+    }
+    m_layout->addWidget(m_body, 1);
+    m_body->show();
+}
+
+QWidget *PlayStoreReleaseView::makeHeader() {
+    auto *header = new QWidget(m_body);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(22, 14, 22, 10);
+    row->setSpacing(10);
+    m_appName = new VeskLabel(m_controller.appDisplayName(), 20, QFont::Bold, VeskColor::ink, header);
+    m_packageLabel = new VeskLabel(m_controller.trimmedPackageName(), 12, QFont::Normal, VeskColor::inkSecondary, header);
+    m_packageLabel->setFontSpec(12, QFont::Normal, true);
+    row->addWidget(m_appName);
+    row->addWidget(m_packageLabel);
+    row->addStretch(1);
+    m_lastRead = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary, header);
+    row->addWidget(m_lastRead);
+    m_revert = VeskOutlineButton::make(tr("취소"), QString(), false, 30, true,
+                                       tr("고친 내용을 모두 버리고 Google Play 값으로 되돌립니다"),
+                                       [this] { confirmDiscard(); });
+    m_revert->setObjectName(QStringLiteral("revertButton"));
+    row->addWidget(m_revert);
+    return header;
+}
+
+QWidget *PlayStoreReleaseView::makeSetupGuideLink() {
+    return VeskOutlineButton::make(tr("처음 등록하는 앱이면 「앱 설정」 순서 보기"), QStringLiteral("checklist"), false, 30, true,
+                                   tr("Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다"),
+                                   [this] { m_controller.setSection(Section::setup); });
+}
+
+QWidget *PlayStoreReleaseView::makePackagePrompt() {
+    m_packageField = new PlayPackageNameField(m_body);
+    m_packageField->setFixedWidth(440);
+    m_packageField->setCommittedText(m_controller.packageName());
+    connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
+    auto *title = new VeskLabel(tr("패키지 이름을 입력하세요"), 15, QFont::DemiBold, VeskColor::ink, m_body);
+    title->setWrap(true);
+    return centredColumn(
+        m_body,
+        {new VeskSymbolView(QStringLiteral("shippingbox"), 28, QFont::Normal, VeskColor::inkTertiary, false, 1.0, m_body),
+         title,
+         promptText(tr("Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 "
+                       "이름입니다."),
+                    m_body),
+         m_packageField, makeSetupGuideLink()},
+        14);
+}
+
+QWidget *PlayStoreReleaseView::makeKeyPrompt() {
+    auto *title = new VeskLabel(tr("Play 서비스 계정 JSON 키를 추가하세요"), 15, QFont::DemiBold, VeskColor::ink, m_body);
+    title->setWrap(true);
+    QWidget *column = centredColumn(
+        m_body,
+        {new VeskSymbolView(QStringLiteral("key"), 28, QFont::Normal, VeskColor::inkTertiary, false, 1.0, m_body), title,
+         promptText(tr("스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 "
+                       "Google Play 업로드 패널에서 같은 키를 고를 수 있습니다."),
+                    m_body),
+         makeSetupGuideLink()},
+        14);
+    column->layout()->setContentsMargins(0, 30, 0, 30);
+    return column;
+}
+
+QWidget *PlayStoreReleaseView::makeNotYetRead() {
+    auto *area = new QWidget(m_body);
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(22, 0, 22, 0);
+    column->setSpacing(10);
+    column->addWidget(new VeskNotice(
+        tr("아직 Google Play 에서 %1 정보를 읽지 않았습니다.").arg(m_controller.trimmedPackageName()), VeskTone::neutral, area));
+    auto *read = new VeskFilledButton(tr("Google Play 에서 읽기"), 32, area);
+    read->setSymbol(QStringLiteral("arrow.clockwise"));
+    read->setObjectName(QStringLiteral("readButton"));
+    read->setToolTip(tr("툴바의 ↻ 버튼이나 %1 과 같습니다").arg(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText)));
+    read->setEnabled(!m_controller.isLoading());
+    connect(read, &QAbstractButton::clicked, this, &PlayStoreReleaseView::reload);
+    column->addWidget(read, 0, Qt::AlignLeft);
+    column->addWidget(makeSetupGuideLink(), 0, Qt::AlignLeft);
+    column->addStretch(1);
+    return area;
+}
+
+QWidget *PlayStoreReleaseView::makeSection() {
+    // The sections are built piece by piece; until a section is, its place says what it will hold.
+    auto *area = new QWidget(m_body);
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(22, m_content == Content::setup ? 14 : 0, 22, 0);
+    column->setSpacing(10);
+    auto *title = new VeskLabel(PlayStoreReleaseController::sectionTitle(m_controller.section()), 15, QFont::DemiBold,
+                                VeskColor::ink, area);
+    title->setObjectName(QStringLiteral("sectionTitle"));
+    column->addWidget(title);
+    auto *line = new VeskLabel(tr("이 부분은 아직 준비 중입니다."), 12.5, QFont::Normal, VeskColor::inkSecondary, area);
+    line->setObjectName(QStringLiteral("sectionPlaceholder"));
+    column->addWidget(line);
+    if (m_content == Content::setup) {
+        // The setup steps ask for the app's package name too.
+        m_packageField = new PlayPackageNameField(area);
+        m_packageField->setMaximumWidth(440);
+        m_packageField->setCommittedText(m_controller.packageName());
+        connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
+        column->addWidget(m_packageField);
+    }
+    column->addStretch(1);
+    return area;
+}
+
+void PlayStoreReleaseView::commitPackageName(const QString &text) {
+    if (m_asking || text == m_controller.packageName())
+        return;
+    if (m_controller.pendingChangeCount() < 1) {
+        m_controller.setPackageName(text);
+        return;
+    }
+    // A new app drops the changes made for this one: asked first, and never the Return default.
+    m_asking = true;
+    const QPointer<PlayStoreReleaseView> self(this);
+    VeskDialog::present(this, tr("다른 앱으로 바꿀까요?"),
+                        tr("고친 내용 %1개가 저장되지 않은 채 사라집니다.").arg(m_controller.pendingChangeCount()),
+                        std::nullopt,
+                        {{tr("취소"), VeskDialogAction::Role::cancel,
+                          [self] {
+                              if (!self)
+                                  return;
+                              self->m_asking = false;
+                              self->refresh();
+                          }},
+                         {tr("버리고 바꾸기"), VeskDialogAction::Role::destructive, [self, text] {
+                              if (!self)
+                                  return;
+                              self->m_asking = false;
+                              self->m_controller.setPackageName(text);
+                          }}});
+}
+
+void PlayStoreReleaseView::confirmDiscard() {
+    VeskDialog::present(this, tr("고친 내용을 모두 버릴까요?"), tr("Google Play 에 있는 값으로 되돌립니다."), std::nullopt,
+                        {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                         {tr("버리기"), VeskDialogAction::Role::destructive, [this] { m_controller.discardChanges(); }}});
+}
+
+void PlayStoreReleaseView::refreshBanner() {
+    const QString busy = m_controller.busyAction();
+    if (busy.isEmpty()) {
+        delete m_busyBanner;
+        return;
+    }
+    std::optional<QString> detail;
+    std::optional<double> progress;
+    if (const std::optional<PlayStoreUploadProgress> &upload = m_controller.uploadProgress()) {
+        detail = uploadDetail(upload->done, upload->total);
+        progress = upload->fraction;
+    }
+    if (!m_busyBanner) {
+        m_busyBanner = new ProgressToastView(busy, detail, progress, this);
+        m_busyBanner->show();
+    } else {
+        m_busyBanner->setDetail(detail);
+        m_busyBanner->setProgress(progress);
+    }
+    placeBanner();
+}
+
+void PlayStoreReleaseView::placeBanner() {
+    if (!m_busyBanner)
+        return;
+    const QSize size = m_busyBanner->sizeHint();
+    m_busyBanner->setGeometry((width() - size.width()) / 2, 12, size.width(), size.height());
+    m_busyBanner->raise();
+}
+
+void PlayStoreReleaseView::resizeEvent(QResizeEvent *event) {
+    ShellPage::resizeEvent(event);
+    placeBanner();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "playlisting/views/PlayPackageNameField.h"
+#include "ui/ShellPage.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskToast.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+class PlayStoreReleaseController;
+class QVBoxLayout;
+
+// The Google Play page of the store tab: the app's listing, images, tracks, reviews and first-time
+// setup, all through the Play window's controller. While the package name, a usable key or a first
+// read is missing, a prompt for it stands in place of the sections; the setup section is always
+// reachable.
+class PlayStoreReleaseView : public ShellPage {
+    Q_OBJECT
+public:
+    // What the page shows, by the first rule that holds.
+    enum class Content { setup, packagePrompt, keyPrompt, notYetRead, section };
+
+    explicit PlayStoreReleaseView(const PageContext &context);
+
+    Content content() const { return m_content; }
+    QWidget *body() const { return m_body; }
+    QToolButton *reloadButton() const { return m_reload; }
+    PlayPackageNameField *packageField() const { return m_packageField; }
+    ProgressToastView *busyBanner() const { return m_busyBanner; }
+    ToastOverlay *toast() const { return m_toast; }
+    VeskNotice *errorNotice() const { return m_errorNotice; }
+    VeskOutlineButton *revertButton() const { return m_revert; }
+    // The detail of the busy banner while images are uploaded: done + 1 (at most total) of total.
+    static QString uploadDetail(int done, int total);
+
+protected:
+    void buildToolbar(QWidget *content) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Content decideContent() const;
+    void refresh();
+    void rebuild();
+    QWidget *makeHeader();
+    QWidget *makePackagePrompt();
+    QWidget *makeKeyPrompt();
+    QWidget *makeNotYetRead();
+    QWidget *makeSection();
+    QWidget *makeSetupGuideLink();
+    void refreshBanner();
+    void placeBanner();
+    void reload();
+    void commitPackageName(const QString &text);
+    void confirmDiscard();
+
+    PlayStoreReleaseController &m_controller;
+    QVBoxLayout *m_layout;
+    QWidget *m_body = nullptr;
+    Content m_content = Content::packagePrompt;
+    int m_builtSection = -1;
+    bool m_builtWithSnapshot = false;
+    bool m_asking = false;
+
+    QPointer<QToolButton> m_reload;
+    QPointer<PlayPackageNameField> m_packageField;
+    QPointer<VeskNotice> m_errorNotice;
+    QPointer<QWidget> m_reviewNotice;
+    QPointer<VeskLabel> m_appName;
+    QPointer<VeskLabel> m_packageLabel;
+    QPointer<VeskLabel> m_lastRead;
+    QPointer<VeskOutlineButton> m_revert;
+    QPointer<VeskLoadingOverlay> m_loading;
+    QPointer<ProgressToastView> m_busyBanner;
+    ToastOverlay *m_toast;
+    QString m_shownError;
+    QString m_shownReviewNotice;
+};

@@ -1,0 +1,154 @@
+// The Google Play page of the store tab: which prompt or section it shows, the package-name field
+// that applies when the user is done typing, and the busy banner's upload line.
+
+#include "PlayStoreControllerRig.h"
+#include "base/TextRules.h"
+#include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/PlayStoreReleaseView.h"
+#include "support/TestSupport.h"
+#include "ui/PageContext.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Content = PlayStoreReleaseView::Content;
+
+struct ViewRig {
+    ControllerRig rig;
+    PageServices services;
+    std::unique_ptr<PlayStoreReleaseView> view;
+
+    ViewRig() {
+        services.add(rig.c());
+        PageContext context;
+        context.title = QStringLiteral("스토어 배포");
+        context.platform = AppPlatform::android;
+        context.services = &services;
+        view = std::make_unique<PlayStoreReleaseView>(context);
+        view->resize(1100, 720);
+    }
+    PlayStoreReleaseController &c() { return rig.c(); }
+};
+
+VeskDialog *openDialog() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+void typeAndLeave(PlayPackageNameField &field, const QString &text) {
+    field.edit()->setFocus();
+    field.edit()->selectAll();
+    QTest::keyClicks(field.edit(), text);
+    QTest::keyClick(field.edit(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(PlayStoreReleaseView, ShowsThePromptForWhatIsMissingAndSetupAlways) {
+    ViewRig v;
+    struct Case {
+        const char *what;
+        QString package;
+        bool credentials;
+        bool read;
+        bool setup;
+        Content content;
+    };
+    const QString package = v.rig.console.api.package;
+    const Case cases[] = {
+        {"blank package", QStringLiteral(" \n "), true, false, false, Content::packagePrompt},
+        {"no usable key", package, false, false, false, Content::keyPrompt},
+        {"not read yet", package, true, false, false, Content::notYetRead},
+        {"read", package, true, true, false, Content::section},
+        {"setup without a package", QString(), false, false, true, Content::setup},
+    };
+    for (const Case &c : cases) {
+        v.c().setSection(c.setup ? PlayStoreReleaseController::Section::setup : PlayStoreReleaseController::Section::text);
+        v.c().setPackageName(c.package);
+        v.rig.credentials = c.credentials;
+        if (c.read)
+            v.rig.load();
+        v.c().setTextMode(PlayStoreReleaseController::TextMode::byField); // any change redraws
+        v.c().setTextMode(PlayStoreReleaseController::TextMode::byLanguage);
+        EXPECT_EQ(v.view->content(), c.content) << c.what;
+        EXPECT_EQ(v.view->reloadButton()->isEnabled(), !TextRules::trimmed(c.package).isEmpty()) << c.what;
+    }
+    // A read that fails says why above the not-yet-read prompt.
+    v.c().setSection(PlayStoreReleaseController::Section::home);
+    v.c().setPackageName(QStringLiteral("com.missing.app"));
+    v.rig.credentials = true;
+    v.rig.load();
+    EXPECT_EQ(v.view->content(), Content::notYetRead);
+    ASSERT_TRUE(v.view->errorNotice());
+    EXPECT_FALSE(v.c().errorText().isEmpty());
+}
+
+TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChanges) {
+    ViewRig v;
+    v.c().setPackageName(QString());
+    v.view->show();
+    PlayPackageNameField *field = v.view->packageField();
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field->edit(), QStringLiteral("a_1"));
+    EXPECT_TRUE(v.c().packageName().isEmpty()) << "nothing applies per key";
+    EXPECT_TRUE(field->messageLabel()->isVisibleTo(field));
+    QTest::keyClick(field->edit(), Qt::Key_Return);
+    EXPECT_EQ(v.c().packageName(), QStringLiteral("a_1"));
+
+    // With unsaved changes the switch is asked for; cancelling keeps the app and its changes.
+    const QString package = v.rig.console.api.package;
+    v.c().setPackageName(package);
+    v.rig.load();
+    v.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    v.c().setSection(PlayStoreReleaseController::Section::setup);
+    field = v.view->packageField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), package);
+    for (const bool confirm : {false, true}) {
+        typeAndLeave(*field, QStringLiteral("com.other.app"));
+        VeskDialog *dialog = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return (dialog = openDialog()) != nullptr; }, 5000));
+        EXPECT_EQ(v.c().packageName(), package) << "nothing changes while asking";
+        ASSERT_EQ(dialog->otherButtons().size(), 1);
+        EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().first()) << "never the Return default";
+        (confirm ? dialog->otherButtons().first() : dialog->cancelButton())->click();
+        EXPECT_TRUE(TestSupport::waitUntil([] { return openDialog() == nullptr; }, 5000));
+        if (!confirm) {
+            EXPECT_EQ(v.c().packageName(), package);
+            EXPECT_EQ(v.c().pendingChangeCount(), 1);
+            EXPECT_EQ(field->text(), package) << "the field shows the app still in use";
+        }
+    }
+    EXPECT_EQ(v.c().packageName(), QStringLiteral("com.other.app"));
+    EXPECT_EQ(v.c().pendingChangeCount(), 0);
+}
+
+TEST(PlayStoreReleaseView, PackagePromptFieldTable) {
+    struct Case {
+        const char *text;
+        bool message;
+    };
+    const Case cases[] = {{"", false},         {"   ", false},        {"a_1", true},      {" a_1.b_2 ", false},
+                          {"a_1..b_2", true},  {".a_1.b_2", true},   {"a_1.b_2.", true}, {"1a_1.b_2", true},
+                          {"a_1.b-2", true},   {"a_1.b_2", false},   {"_x.y", false},    {"a_1.b_2\n", true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(PlayPackageNameField::validationMessage(QString::fromUtf8(c.text)).has_value(), c.message) << c.text;
+    EXPECT_EQ(PlayPackageNameField::validationMessage(QStringLiteral("a_1")),
+              QStringLiteral("패키지 이름 형식을 확인하세요. (예: com.example.myapp)"));
+}
+
+TEST(PlayStoreReleaseView, UploadLineNeverCountsPastTheTotal) {
+    EXPECT_EQ(PlayStoreReleaseView::uploadDetail(0, 3), QStringLiteral("이미지 올리는 중 1 / 3"));
+    EXPECT_EQ(PlayStoreReleaseView::uploadDetail(3, 3), QStringLiteral("이미지 올리는 중 3 / 3"));
+}
