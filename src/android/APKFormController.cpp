@@ -207,7 +207,16 @@ void APKFormController::persist() { m_state.persist(m_defaults); }
 void APKFormController::restoreState() {
     const PlayPublishConfig previous = m_state.play;
     change([&](APKFormState &s) { s.loadPersisted(m_defaults); });
-    playConfigDidChange(previous);
+    // Before the start the key is checked there, along with everything else.
+    if (m_started)
+        playConfigDidChange(previous);
+}
+
+void APKFormController::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    playConfigDidChange(PlayPublishConfig());
     refreshInstalledJVMs();
     loadBundletoolJarSetting();
     const QString folder = m_state.projectFolderPath;

@@ -17,7 +17,7 @@
 
 #include <QCoro/QCoroTimer>
 
-#include <cmath>
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -38,6 +38,7 @@ struct FormFakes {
     std::optional<QString> jar;
     std::shared_ptr<QSemaphore> jarGate;
     int keyChecks = 0;
+    std::atomic<int> jvmListings{0}, discoveries{0};
     QList<KeyVaultEntry> vault;
     bool realGit = false;
 
@@ -119,6 +120,7 @@ protected:
         s.discover = [f](const QString &folder) -> std::optional<DiscoverResult> {
             f->wait(folder);
             QMutexLocker guard(&f->lock);
+            ++f->discoveries;
             if (!f->projects.contains(folder))
                 return std::nullopt;
             return f->projects.value(folder);
@@ -130,6 +132,7 @@ protected:
         };
         s.installedJVMs = [f] {
             QMutexLocker guard(&f->lock);
+            ++f->jvmListings;
             return f->jvms;
         };
         s.probeJDK = [f](const QString &home) -> std::optional<InstalledJVM> {
@@ -210,8 +213,10 @@ protected:
         co_return *call->names;
     }
 
-    std::unique_ptr<APKFormController> makeForm() {
-        return std::make_unique<APKFormController>(defaults(), services());
+    std::unique_ptr<APKFormController> makeForm() { // as its page leaves it once on screen
+        auto form = std::make_unique<APKFormController>(defaults(), services());
+        form->start();
+        return form;
     }
 
     static bool idle(const APKFormController &form) {
@@ -373,6 +378,23 @@ TEST_F(APKFormTest, ASavedModuleTheProjectLostGivesWayToTheFirst) {
     auto kept = makeForm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*kept) && kept->moduleInfo(); }));
     EXPECT_EQ(kept->selectedModule(), "tv");
+}
+
+TEST_F(APKFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
+    const QString root = path(QStringLiteral("Stored"));
+    addProject(root);
+    defaults().setString(QStringLiteral("Dovenrik.android.projectFolder"), root);
+    auto form = std::make_unique<APKFormController>(defaults(), services());
+    // Other screens read the stored folder at once; nothing was started, so nothing runs later.
+    EXPECT_EQ(form->projectFolderPath(), root);
+    EXPECT_FALSE(form->hasStarted() || form->isLoadingJVMs() || form->isLoadingProject());
+    const auto reads = [f = fakes] { return std::pair(f->jvmListings.load(), f->discoveries.load()); };
+    EXPECT_EQ(reads(), std::pair(0, 0));
+    for (int start = 0; start < 2; ++start) {
+        form->start();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == root; }));
+        EXPECT_EQ(reads(), std::pair(1, 1)) << "a second start reads nothing again";
+    }
 }
 
 TEST_F(APKFormTest, AStaleModuleReadDoesNotOverwriteTheNewModule) {
