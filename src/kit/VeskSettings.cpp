@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -100,9 +101,17 @@ void VeskSettings::setSystemPrefersDarkOverride(std::optional<bool> dark) {
 }
 
 void VeskSettings::queryPortal() {
+    // Joining the session bus waits for its handshake, which under load takes a good part of
+    // the start-up: it is done off the GUI thread, so the first frame never waits for it.
+    runOffThread([] { return QDBusConnection::sessionBus().isConnected(); })
+        .then(this, [this](const Outcome<bool> &joined) {
+            if (joined.valueOr(false))
+                askPortal();
+        });
+}
+
+void VeskSettings::askPortal() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));
