@@ -37,11 +37,19 @@ VeskSettings &VeskSettings::instance() {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return created;
+        // The portal is asked from the application's thread, where the answer is taken.
         if (created->thread() == app->thread()) {
             created->setParent(app);
+            created->queryPortal();
         } else {
             created->moveToThread(app->thread());
-            QMetaObject::invokeMethod(app, [created, app] { created->setParent(app); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app,
+                [created, app] {
+                    created->setParent(app);
+                    created->queryPortal();
+                },
+                Qt::QueuedConnection);
         }
         return created;
     }();
@@ -52,7 +60,6 @@ VeskSettings::VeskSettings() : QObject(nullptr) {
     // Taken once, before anyone restyles the application palette for a forced appearance.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         m_paletteDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-    queryPortal();
 }
 
 Defaults &VeskSettings::store() {
