@@ -231,7 +231,9 @@ bool APKFormController::canEnqueue() const { return m_state.canEnqueue(); }
 QString APKFormController::validationMessage() const { return m_state.validationMessage(); }
 
 std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
-    if (m_state.gradleRootPath.isEmpty())
+    // In the order the validation message checks, so the section marked is the one it speaks of;
+    // a missing Gradle and a branch switch are fixed at the project.
+    if (m_state.gradleRootPath.isEmpty() || m_state.isSwitchingGitBranch || !m_state.hasGradle())
         return FormFocusTarget::project;
     if (m_state.selectedModule.isEmpty() || m_state.countedBuildTypes().isEmpty() || m_state.firstUnselectedDimension())
         return FormFocusTarget::module;

@@ -343,6 +343,8 @@ TEST_F(APKFormTest, NoGradlewAndNoGradleIsNotReady) {
             EXPECT_TRUE(form->validationMessage().contains(qs("gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다")))
                 << form->validationMessage().toStdString();
             EXPECT_TRUE(form->makeJobSpecs().isEmpty());
+            // The problem is shown at the project, where the Gradle it runs is fixed.
+            EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
         }
     }
 }
@@ -784,6 +786,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     EXPECT_TRUE(form->isSwitchingGitBranch());
     EXPECT_FALSE(form->canEnqueue());
     EXPECT_EQ(form->validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
+    EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isSwitchingGitBranch() && idle(*form); }, 30000));
     EXPECT_EQ(form->notice(), qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
     EXPECT_EQ(form->git().branch, "feature");
