@@ -9,6 +9,7 @@
 #include "android/views/APKPlayTrackControls.h"
 #include "android/views/APKProjectCard.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -116,6 +117,27 @@ TEST(ProjectCard, RowsFollowTheDimensionsAndTheGradleRoot) {
     h.build();
     EXPECT_FALSE(h.card->rowLabels().contains(QStringLiteral("종류")));
     EXPECT_TRUE(h.card->restoreButton()->isEnabled());
+}
+
+// The Build Type label is drawn as a problem only while no variant is selected.
+TEST(ProjectCard, BuildTypeLabelTakesTheErrorToneOnlyWithoutAChoice) {
+    const struct {
+        QSet<QString> buildTypes;
+        bool problem;
+    } cases[] = {{{QStringLiteral("release")}, false},
+                 {{QStringLiteral("release"), QStringLiteral("debug")}, false},
+                 {{}, true}};
+    for (const auto &c : cases) {
+        MatrixHarness h;
+        h.state.selectedBuildTypes = c.buildTypes;
+        h.build();
+        const FormRow *row = nullptr;
+        for (const FormRow *candidate : h.card->findChildren<FormRow *>())
+            if (candidate->label()->text() == QStringLiteral("Build Type"))
+                row = candidate;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->label()->color() == VeskTint(VeskColor::bad), c.problem) << c.buildTypes.size();
+    }
 }
 
 TEST(ProjectCard, ClicksToggleAndAltOrCtrlClicksSelectOneChipOfTheRow) {
