@@ -5,6 +5,8 @@
 // The two programs are launched in turn, so both see the same machine load.
 //
 //   build/test/bench/bench_StartUp --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// DOVENRIK_BENCH_PROGRAM names another build of the program to launch instead (to compare two
+// builds under the same load); LD_LIBRARY_PATH reaches it.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -184,7 +186,10 @@ void launch(benchmark::State &state, const char *program) {
     state.counters["idle_RSS_MiB"] = residentMiB;
 }
 
-void BM_Dovenrik(benchmark::State &state) { launch(state, DOVENRIK_PROGRAM); }
+void BM_Dovenrik(benchmark::State &state) {
+    const QByteArray other = qgetenv("DOVENRIK_BENCH_PROGRAM");
+    launch(state, other.isEmpty() ? DOVENRIK_PROGRAM : other.constData());
+}
 void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW); }
 
 } // namespace

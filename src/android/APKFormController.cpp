@@ -216,7 +216,16 @@ void APKFormController::persist() { m_state.persist(m_defaults); }
 void APKFormController::restoreState() {
     const PlayPublishConfig previous = m_state.play;
     change([&](APKFormState &s) { s.loadPersisted(m_defaults); });
-    playConfigDidChange(previous);
+    // Before the start the key is checked there, along with everything else.
+    if (m_started)
+        playConfigDidChange(previous);
+}
+
+void APKFormController::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    playConfigDidChange(PlayPublishConfig());
     refreshInstalledJVMs();
     loadBundletoolJarSetting();
     const QString folder = m_state.projectFolderPath;
@@ -231,7 +240,9 @@ bool APKFormController::canEnqueue() const { return m_state.canEnqueue(); }
 QString APKFormController::validationMessage() const { return m_state.validationMessage(); }
 
 std::optional<FormFocusTarget> APKFormController::firstMissingField() const {
-    if (m_state.gradleRootPath.isEmpty())
+    // In the order the validation message checks, so the section marked is the one it speaks of;
+    // a missing Gradle and a branch switch are fixed at the project.
+    if (m_state.gradleRootPath.isEmpty() || m_state.isSwitchingGitBranch || !m_state.hasGradle())
         return FormFocusTarget::project;
     if (m_state.selectedModule.isEmpty() || m_state.countedBuildTypes().isEmpty() || m_state.firstUnselectedDimension())
         return FormFocusTarget::module;

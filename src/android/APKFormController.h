@@ -271,7 +271,14 @@ public:
 
     // ---- settings ---------------------------------------------------------------------------
 
+    // Reads the stored choices back; the constructor does this, so other screens see the
+    // chosen project and folders before the form is first shown.
     void restoreState();
+    // Starts what the form reads from the machine and the project: the JDK list (one `java`
+    // run per JDK), the bundletool jar, the Play key check and the stored project. The page
+    // calls it when the form first comes on screen; later calls do nothing.
+    void start();
+    bool hasStarted() const { return m_started; }
     void persist();
 
     // ---- project, git and SDK ---------------------------------------------------------------
@@ -458,6 +465,7 @@ private:
     ProjectGitState m_git;
     QStringList m_gitRepositoryPaths;
     bool m_isLoadingJVMs = false;
+    bool m_started = false;
     AndroidProjectInspector::JVMHint m_projectJVMHint;
     QString m_projectJavaHome;
     // The probe of the hint's Gradle Java home, taken off the GUI thread with the module read.

@@ -118,9 +118,14 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
     JobEngineServices services = ShellJobServices::make(defaults);
     const std::shared_ptr<ArtifactInspectorService> inspector = services.inspector;
     const auto chosenSDK = std::make_shared<InspectionServices::ChosenSDK>(services.sdkLocator);
-    chosenSDK->setProjectFolder(m_apkForm->gradleRootPath());
-    connect(m_apkForm.get(), &APKFormController::gradleRootPathChanged, this,
-            [this, chosenSDK] { chosenSDK->setProjectFolder(m_apkForm->gradleRootPath()); });
+    // Until the build form has read its project (it does once first shown), its stored folder
+    // stands in for the project's root.
+    const auto followProject = [this, chosenSDK] {
+        const QString root = m_apkForm->gradleRootPath();
+        chosenSDK->setProjectFolder(root.isEmpty() ? m_apkForm->projectFolderPath() : root);
+    };
+    followProject();
+    connect(m_apkForm.get(), &APKFormController::gradleRootPathChanged, this, followProject);
     m_jobQueue = std::make_unique<IPAJobQueue>(std::move(services), &defaults);
     made("IPAJobQueue");
     // The cleanup never removes what a running build, upload, install, inspection or re-signing

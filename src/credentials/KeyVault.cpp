@@ -152,7 +152,8 @@ QString message(Reason reason) {
     case Reason::unreadableFile:
         return KeyVaultTexts::tr("키 파일을 읽지 못했습니다.");
     case Reason::keychainStoreFailed:
-        return KeyVaultTexts::tr("%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.")
+        // Nothing of the key is kept when its body cannot go in the keyring, so nothing is promised.
+        return KeyVaultTexts::tr("%1에 키를 넣지 못해 등록하지 않았습니다. %1을(를) 쓸 수 있는지 확인한 뒤 다시 추가하세요.")
             .arg(Keychain::storeName());
     case Reason::listNotSaved:
         return KeyVaultTexts::tr("키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.");

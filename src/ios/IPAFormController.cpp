@@ -13,15 +13,17 @@ IPAFormController::IPAFormController(Defaults &defaults, QObject *parent)
 IPAFormController::IPAFormController(Defaults &defaults, Services services, QObject *parent)
     : ReleaseFormModel(parent), m_defaults(defaults), m_services(std::move(services)),
       m_gitBridge(std::make_unique<IPAFormGitBridge>(*this)) {
-    finishSetup();
+    restoreDefaults();
 }
 
 IPAFormController::~IPAFormController() = default;
 
 GitStatusProviding &IPAFormController::gitProvider() const { return *m_gitBridge; }
 
-void IPAFormController::finishSetup() {
-    restoreDefaults();
+void IPAFormController::start() {
+    if (m_started)
+        return;
+    m_started = true;
     reloadSigningAssets();
     if (!m_projectFilePath.isEmpty() && QFileInfo::exists(m_projectFilePath))
         reloadProjectFile();

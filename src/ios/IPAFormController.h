@@ -180,11 +180,16 @@ public:
     static inline const QString uploadValidateFirstKey = QStringLiteral("Dovenrik.upload.validateFirst");
     static inline const QString sectionKey = QStringLiteral("Dovenrik.ipa.section");
 
-    // Restores the settings, starts the signing load, reloads the stored project (or searches the
-    // stored folder) and starts the key check.
+    // Restores the settings; the machine and the project are read once start() is called.
     explicit IPAFormController(Defaults &defaults, QObject *parent = nullptr);
     IPAFormController(Defaults &defaults, Services services, QObject *parent = nullptr);
     ~IPAFormController() override;
+
+    // Starts the signing load, reloads the stored project (or searches the stored folder) and
+    // starts the key check. The page calls it when the form first comes on screen; later calls
+    // do nothing.
+    void start();
+    bool hasStarted() const { return m_started; }
 
     Defaults &defaults() const { return m_defaults; }
     // The form as the project bar sees it.
@@ -439,7 +444,6 @@ private:
         if (assign(field, value))
             persistOptions();
     }
-    void finishSetup();
     void setGit(const ProjectGitState &git);
     void setProjectFolderPathValue(const QString &path) { assign(m_projectFolderPath, path); }
     void setProjectFilePathValue(const QString &path) { assign(m_projectFilePath, path); }
@@ -456,6 +460,7 @@ private:
     QString m_projectFolderPath;
     QString m_projectFilePath;
     bool m_isWorkspace = false;
+    bool m_started = false;
     QStringList m_schemes;
     QStringList m_allSchemes;
     QStringList m_appSchemes;

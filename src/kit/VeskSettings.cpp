@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "platform/Defaults.h"
 #include "platform/GuiThread.h"
+#include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -36,11 +37,19 @@ VeskSettings &VeskSettings::instance() {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return created;
+        // The portal is asked from the application's thread, where the answer is taken.
         if (created->thread() == app->thread()) {
             created->setParent(app);
+            created->queryPortal();
         } else {
             created->moveToThread(app->thread());
-            QMetaObject::invokeMethod(app, [created, app] { created->setParent(app); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                app,
+                [created, app] {
+                    created->setParent(app);
+                    created->queryPortal();
+                },
+                Qt::QueuedConnection);
         }
         return created;
     }();
@@ -51,7 +60,6 @@ VeskSettings::VeskSettings() : QObject(nullptr) {
     // Taken once, before anyone restyles the application palette for a forced appearance.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         m_paletteDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-    queryPortal();
 }
 
 Defaults &VeskSettings::store() {
@@ -100,9 +108,17 @@ void VeskSettings::setSystemPrefersDarkOverride(std::optional<bool> dark) {
 }
 
 void VeskSettings::queryPortal() {
+    // Joining the session bus waits for its handshake, which under load takes a good part of
+    // the start-up: it is done off the GUI thread, so the first frame never waits for it.
+    runOffThread([] { return QDBusConnection::sessionBus().isConnected(); })
+        .then(this, [this](const Outcome<bool> &joined) {
+            if (joined.valueOr(false))
+                askPortal();
+        });
+}
+
+void VeskSettings::askPortal() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
     bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, QStringLiteral("Read"));

@@ -47,6 +47,7 @@ private:
     void attach(Defaults *store);
     void onStoreChanged(const QString &key);
     void queryPortal();
+    void askPortal();
     void applyPortalValue(uint scheme);
 
     QPointer<Defaults> m_store;

@@ -1,5 +1,7 @@
 #include "platform/DesktopNotifications.h"
 
+#include "platform/OffThreadTask.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -22,6 +24,17 @@ DesktopNotifications *DesktopNotifications::instance() { return g_instance.data(
 void DesktopNotifications::setInstance(DesktopNotifications *notifications) { g_instance = notifications; }
 
 FreedesktopNotifications::FreedesktopNotifications(QObject *parent) : DesktopNotifications(parent) {
+    // Joining the session bus waits for its handshake, and each subscription for the bus's own
+    // thread: both happen off the start-up's path, so the window's first frame waits for neither.
+    // A notification posted before then subscribes first.
+    runOffThread([] { return QDBusConnection::sessionBus().isConnected(); })
+        .then(this, [this](const Outcome<bool> &) { subscribe(); });
+}
+
+void FreedesktopNotifications::subscribe() {
+    if (m_subscribed)
+        return;
+    m_subscribed = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint,QString)));
     bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
@@ -67,6 +80,7 @@ QVariantMap FreedesktopNotifications::hints(const Request &request) {
 
 void FreedesktopNotifications::post(const QString &title, const QString &body, const QString &categoryIdentifier,
                                     const QVariantMap &userInfo, const Request &request) {
+    subscribe();
     QStringList actions{QStringLiteral("default"), QString()};
     for (const Action &action : m_categories.value(categoryIdentifier).actions)
         actions << action.identifier << action.title;

@@ -71,6 +71,9 @@ private Q_SLOTS:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    void subscribe();
+
     QHash<QString, Category> m_categories;
     QHash<uint, QVariantMap> m_pending;
+    bool m_subscribed = false;
 };

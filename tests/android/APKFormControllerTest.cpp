@@ -18,7 +18,7 @@
 
 #include <QCoro/QCoroTimer>
 
-#include <cmath>
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -39,6 +39,7 @@ struct FormFakes {
     std::optional<QString> jar;
     std::shared_ptr<QSemaphore> jarGate;
     int keyChecks = 0;
+    std::atomic<int> jvmListings{0}, discoveries{0};
     QList<KeyVaultEntry> vault;
     bool realGit = false;
 
@@ -120,6 +121,7 @@ protected:
         s.discover = [f](const QString &folder) -> std::optional<DiscoverResult> {
             f->wait(folder);
             QMutexLocker guard(&f->lock);
+            ++f->discoveries;
             if (!f->projects.contains(folder))
                 return std::nullopt;
             return f->projects.value(folder);
@@ -131,6 +133,7 @@ protected:
         };
         s.installedJVMs = [f] {
             QMutexLocker guard(&f->lock);
+            ++f->jvmListings;
             return f->jvms;
         };
         s.probeJDK = [f](const QString &home) -> std::optional<InstalledJVM> {
@@ -211,8 +214,10 @@ protected:
         co_return *call->names;
     }
 
-    std::unique_ptr<APKFormController> makeForm() {
-        return std::make_unique<APKFormController>(defaults(), services());
+    std::unique_ptr<APKFormController> makeForm() { // as its page leaves it once on screen
+        auto form = std::make_unique<APKFormController>(defaults(), services());
+        form->start();
+        return form;
     }
 
     static bool idle(const APKFormController &form) {
@@ -339,6 +344,8 @@ TEST_F(APKFormTest, NoGradlewAndNoGradleIsNotReady) {
             EXPECT_TRUE(form->validationMessage().contains(qs("gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다")))
                 << form->validationMessage().toStdString();
             EXPECT_TRUE(form->makeJobSpecs().isEmpty());
+            // The problem is shown at the project, where the Gradle it runs is fixed.
+            EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
         }
     }
 }
@@ -374,6 +381,23 @@ TEST_F(APKFormTest, ASavedModuleTheProjectLostGivesWayToTheFirst) {
     auto kept = makeForm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*kept) && kept->moduleInfo(); }));
     EXPECT_EQ(kept->selectedModule(), "tv");
+}
+
+TEST_F(APKFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
+    const QString root = path(QStringLiteral("Stored"));
+    addProject(root);
+    defaults().setString(QStringLiteral("Dovenrik.android.projectFolder"), root);
+    auto form = std::make_unique<APKFormController>(defaults(), services());
+    // Other screens read the stored folder at once; nothing was started, so nothing runs later.
+    EXPECT_EQ(form->projectFolderPath(), root);
+    EXPECT_FALSE(form->hasStarted() || form->isLoadingJVMs() || form->isLoadingProject());
+    const auto reads = [f = fakes] { return std::pair(f->jvmListings.load(), f->discoveries.load()); };
+    EXPECT_EQ(reads(), std::pair(0, 0));
+    for (int start = 0; start < 2; ++start) {
+        form->start();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(*form) && form->gradleRootPath() == root; }));
+        EXPECT_EQ(reads(), std::pair(1, 1)) << "a second start reads nothing again";
+    }
 }
 
 TEST_F(APKFormTest, AStaleModuleReadDoesNotOverwriteTheNewModule) {
@@ -763,6 +787,7 @@ TEST_F(APKFormTest, ABranchSwitchChecksOutReloadsAndHoldsTheQueueMeanwhile) {
     EXPECT_TRUE(form->isSwitchingGitBranch());
     EXPECT_FALSE(form->canEnqueue());
     EXPECT_EQ(form->validationMessage(), qs("브랜치를 바꾸고 프로젝트를 다시 읽는 중입니다. 끝난 뒤 다시 시도하세요."));
+    EXPECT_EQ(form->firstMissingField(), FormFocusTarget::project);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isSwitchingGitBranch() && idle(*form); }, 30000));
     EXPECT_EQ(form->notice(), qs("브랜치를 feature(으)로 바꿨습니다.")) << "the reload keeps the notice";
     EXPECT_EQ(form->git().branch, "feature");

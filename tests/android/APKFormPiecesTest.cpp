@@ -9,8 +9,10 @@
 #include "android/views/APKPlayTrackControls.h"
 #include "android/views/APKProjectCard.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +118,27 @@ TEST(ProjectCard, RowsFollowTheDimensionsAndTheGradleRoot) {
     h.build();
     EXPECT_FALSE(h.card->rowLabels().contains(QStringLiteral("종류")));
     EXPECT_TRUE(h.card->restoreButton()->isEnabled());
+}
+
+// The Build Type label is drawn as a problem only while no variant is selected.
+TEST(ProjectCard, BuildTypeLabelTakesTheErrorToneOnlyWithoutAChoice) {
+    const struct {
+        QSet<QString> buildTypes;
+        bool problem;
+    } cases[] = {{{QStringLiteral("release")}, false},
+                 {{QStringLiteral("release"), QStringLiteral("debug")}, false},
+                 {{}, true}};
+    for (const auto &c : cases) {
+        MatrixHarness h;
+        h.state.selectedBuildTypes = c.buildTypes;
+        h.build();
+        const FormRow *row = nullptr;
+        for (const FormRow *candidate : h.card->findChildren<FormRow *>())
+            if (candidate->label()->text() == QStringLiteral("Build Type"))
+                row = candidate;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->label()->color() == VeskTint(VeskColor::bad), c.problem) << c.buildTypes.size();
+    }
 }
 
 TEST(ProjectCard, ClicksToggleAndAltOrCtrlClicksSelectOneChipOfTheRow) {
@@ -509,11 +532,13 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
 
     // Before the tools have read the SDK, the sidebar names the one the form found for the
     // project, as the environment card does, instead of saying there is none.
-    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("SDK 없음"));
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("SDK 없음 · bundletool 확인 전"));
     ready.sdk.path = QStringLiteral("/usr/lib/android-sdk");
     ready.sdk.exists = true;
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("SDK 있음 · bundletool 확인 전"));
     ready.sdk.platforms = {QStringLiteral("android-23")};
-    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools), QStringLiteral("android-23"));
+    EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, ready, h.tools),
+              QStringLiteral("android-23 · bundletool 확인 전"));
 
     // Where the fields live, and the steps that follow.
     EXPECT_EQ(APKFormSections::targetSection(FormFocusTarget::jdk, ready), Section::environment);
@@ -523,6 +548,30 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
     EXPECT_EQ(APKFormSections::nextSection(Section::release, APKBuildProduct::apk), std::nullopt);
     EXPECT_EQ(APKFormSections::nextSection(Section::release, APKBuildProduct::aab), Section::play);
     EXPECT_EQ(APKFormSections::fromRawValue(QStringLiteral("nonsense")), std::nullopt);
+}
+
+// The SDK step names the SDK and what the bundletool check found, in each of its states.
+TEST(FormSections, SdkStepSaysWhatTheBundletoolCheckFound) {
+    using APKFormSections::Section;
+    const struct {
+        AndroidToolsController::BundletoolProbe probe;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("/t/bundletool-all.jar"), QStringLiteral("1.17.2"), {}}, QStringLiteral("SDK 있음 · bundletool 1.17.2")},
+        {{QStringLiteral("/t/bundletool-all.jar"), {}, {}}, QStringLiteral("SDK 있음 · bundletool 있음")},
+        {{}, QStringLiteral("SDK 있음 · bundletool 없음")},
+    };
+    for (const auto &c : cases) {
+        SidebarHarness h;
+        h.tools.setBundletoolProber([probe = c.probe](const QString &, const QString &) { return probe; });
+        APKFormSections::FormFacts facts;
+        facts.sdk.path = QStringLiteral("/usr/lib/android-sdk");
+        facts.sdk.exists = true;
+        h.tools.refreshBundletool(QString(), false);
+        EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, facts, h.tools), QStringLiteral("SDK 있음 · bundletool 확인 중"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return h.tools.bundletoolChecked() && !h.tools.isCheckingBundletool(); }));
+        EXPECT_EQ(APKFormSections::sectionDetail(Section::sdk, facts, h.tools), c.expected);
+    }
 }
 
 // ── Pictures: the two cards at the smallest and largest text size, light and dark ──

@@ -83,6 +83,16 @@ TEST_F(KeyVaultImport, ARefusedKeychainStoreKeepsNoEntry) {
     EXPECT_EQ(outcome.reason, KeyVault::Reason::keychainStoreFailed);
     EXPECT_TRUE(KeyVault::loadEntries(defaults).isEmpty());
     EXPECT_EQ(backend.storeCalls(), 1);
+
+    // A service account fares the same, and what the user reads agrees with the empty list.
+    const QString json = writeServiceAccount(QStringLiteral("svc.json"), QStringLiteral("svc@p.iam"));
+    const KeyVault::Outcome google = KeyVault::parseServiceAccount(json, {}, false, defaults, backend);
+    EXPECT_EQ(google.kind, KeyVault::Outcome::Kind::failed);
+    EXPECT_EQ(google.reason, KeyVault::Reason::keychainStoreFailed);
+    EXPECT_TRUE(KeyVault::loadEntries(defaults).isEmpty());
+    const QString said = KeyVault::message(google.reason);
+    EXPECT_TRUE(said.contains(QStringLiteral("등록하지 않았습니다"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("계속 쓸 수 있습니다"))) << said.toStdString();
 }
 
 TEST_F(KeyVaultImport, AnImportTheSettingsCannotHoldOnAFullDiskFailsAndTakesTheBodyBack) {

@@ -220,6 +220,42 @@ TEST_F(IPAFormTest, AProfileMadeAgainOnThePortalReplacesTheMainAppsPickBeforeThe
 
 // ---- background work: a stale result never lands ----------------------------------------------------
 
+TEST_F(IPAFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
+    readyForm().reset();
+    std::atomic<int> signingLoads{0};
+    std::atomic<int> schemeReads{0};
+    auto s = services();
+    s.signingAssetsLoader = [&] {
+        ++signingLoads;
+        return IPAFormController::SigningAssets{identities, profiles};
+    };
+    s.readSchemeLists = [&, read = s.readSchemeLists](const IPAProjectInspector::ProjectLocation &location,
+                                                       ProjectFileCache *cache) {
+        ++schemeReads;
+        return read(location, cache);
+    };
+    IPAFormController form(defaults(), s);
+    // Other screens read the stored choices before the form is first shown.
+    EXPECT_EQ(form.projectFilePath(), projectPath);
+    EXPECT_FALSE(form.outputFolderPath().isEmpty());
+    // Nothing was started, so nothing reads the machine or the project later either.
+    EXPECT_FALSE(form.hasStarted());
+    EXPECT_FALSE(form.isLoadingProfiles());
+    EXPECT_FALSE(form.isLoadingSchemes());
+    EXPECT_EQ(signingLoads.load(), 0);
+    EXPECT_EQ(schemeReads.load(), 0);
+
+    form.start();
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return idle(form) && signingLoads == 1 && !form.selectedConfiguration().isEmpty(); }));
+    const int reads = schemeReads.load();
+    EXPECT_GE(reads, 1);
+    form.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form); }));
+    EXPECT_EQ(signingLoads.load(), 1) << "a second start reads nothing again";
+    EXPECT_EQ(schemeReads.load(), reads);
+}
+
 TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
     QSemaphore gates[3];
     std::atomic<int> started{0};
@@ -234,6 +270,7 @@ TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
         return assets;
     };
     IPAFormController form(defaults(), s);
+    form.start();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 1; }));
     form.reloadSigningAssets();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
@@ -273,6 +310,7 @@ TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusy
         return result;
     };
     IPAFormController second(defaults(), s);
+    second.start();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 1; }));
     second.resolveSchemeSettings(true);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));

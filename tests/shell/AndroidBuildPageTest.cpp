@@ -8,6 +8,7 @@
 #include "app/RootNavigation.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
+#include "ios/IPAFormController.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/views/BuildPage.h"
 #include "kit/VeskSettings.h"
@@ -88,6 +89,18 @@ struct AndroidPage {
         VeskSettings::instance().use(nullptr);
     }
 };
+
+TEST(AndroidBuildPage, EachFormStartsReadingTheMachineOnceItsPageIsFirstShown) {
+    AndroidPage page;
+    ASSERT_NE(page.form, nullptr);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return page.context->apkForm().hasStarted(); }));
+    // The iOS page was never shown: its form has read nothing from the machine.
+    EXPECT_FALSE(page.context->ipaForm().hasStarted());
+    RootNavigation &nav = page.window->rootView()->navigation();
+    nav.switchPlatform(AppPlatform::ios);
+    nav.selectTab(RootTab::build);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return page.context->ipaForm().hasStarted(); }));
+}
 
 TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobForEach) {
     AndroidPage page;

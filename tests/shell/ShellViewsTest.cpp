@@ -18,6 +18,7 @@
 #include "app/views/PlatformPickerView.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
+#include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
@@ -26,6 +27,7 @@
 #include "support/TestSupport.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskSymbol.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -536,4 +539,22 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(asked, 1);
     f.context->jobQueue().flushPendingWrites();
     f.context->history().finishPendingWrites();
+}
+
+TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {
+    ShellStyle::installStyle();
+    ShellStyle::installStyle();
+    struct Case {
+        QStyle::StandardPixmap which;
+        const char *symbol;
+    };
+    for (const Case &c : {Case{QStyle::SP_ToolBarHorizontalExtensionButton, "chevron.right"},
+                          Case{QStyle::SP_ToolBarVerticalExtensionButton, "chevron.down"}}) {
+        SCOPED_TRACE(c.symbol);
+        const QImage drawn = QApplication::style()->standardIcon(c.which).pixmap(16).toImage();
+        const QIcon symbol = VeskSymbol::icon(QString::fromLatin1(c.symbol), VeskPalette::resolve(VeskColor::inkSecondary));
+        EXPECT_EQ(drawn, symbol.pixmap(16).toImage());
+    }
+    // Every other standard icon is still the platform style's own.
+    EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
 }

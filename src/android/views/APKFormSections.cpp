@@ -137,6 +137,21 @@ std::optional<Section> nextSection(Section section, APKBuildProduct product) {
     }
 }
 
+namespace {
+// Every state of the jar has its word, so the subtitle never leaves the user guessing.
+QString bundletoolState(const AndroidToolsController &tools) {
+    if (!tools.bundletoolVersion().isEmpty())
+        return QStringLiteral("bundletool ") + tools.bundletoolVersion();
+    if (tools.isCheckingBundletool())
+        return APKFormSectionsTexts::tr("bundletool 확인 중");
+    if (!tools.bundletoolJarPath().isEmpty())
+        return APKFormSectionsTexts::tr("bundletool 있음");
+    if (tools.bundletoolChecked())
+        return APKFormSectionsTexts::tr("bundletool 없음");
+    return APKFormSectionsTexts::tr("bundletool 확인 전");
+}
+} // namespace
+
 QString sectionDetail(Section section, const FormFacts &facts, const AndroidToolsController &tools) {
     if (!facts.canEnqueue && attentionSection(facts) == section)
         return facts.validationMessage;
@@ -178,11 +193,10 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
         const auto found = [](const AndroidToolchain::SDKInfo &sdk) { return sdk.exists && !sdk.path.isEmpty(); };
         const AndroidToolchain::SDKInfo &sdk = found(tools.sdk()) ? tools.sdk() : facts.sdk;
         if (found(sdk))
-            parts << (sdk.platforms.isEmpty() ? QStringLiteral("SDK") : sdk.platforms.first());
+            parts << (sdk.platforms.isEmpty() ? APKFormSectionsTexts::tr("SDK 있음") : sdk.platforms.first());
         else
             parts << APKFormSectionsTexts::tr("SDK 없음");
-        if (!tools.bundletoolVersion().isEmpty())
-            parts << QStringLiteral("bundletool ") + tools.bundletoolVersion();
+        parts << bundletoolState(tools);
         break;
     }
     case Section::cleanup:

@@ -198,7 +198,8 @@ APKProjectCard::APKProjectCard(const APKFormState &state, const Inputs &inputs, 
     m_summary->setToolTip(summary.help);
     summaryLayout->addWidget(m_summary, 1);
     buildTypesColumn->addWidget(summaryRow);
-    addRow(QStringLiteral("Build Type"), buildTypes, true, true);
+    // The label takes the error tone only while nothing is chosen, as the summary under it does.
+    addRow(QStringLiteral("Build Type"), buildTypes, true, summary.isEmpty);
 
     // The versions the build will carry.
     m_versionName = projectCardEdit(state.versionName, QStringLiteral("3.2.1"), QStringLiteral("versionName"), this);

@@ -16,6 +16,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileReveal.h"
+#include "ui/FirstFrame.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -49,42 +50,11 @@ QIcon productIcon() {
     p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, QStringLiteral("D"));
     return QIcon(pixmap);
 }
-// Runs work on the turn after window is first exposed (its first frame is drawn while the
-// expose is handled), or after a second when it never is (a minimised start).
-void afterFirstFrame(QWidget *window, QObject *context, std::function<void()> work) {
-    auto once = std::make_shared<std::function<void()>>(std::move(work));
-    auto run = [once] {
-        if (*once)
-            std::exchange(*once, nullptr)();
-    };
-    QTimer::singleShot(std::chrono::seconds(1), context, run);
-    QWindow *handle = window ? window->windowHandle() : nullptr;
-    if (!handle)
-        return;
-    class ExposeWatch : public QObject {
-    public:
-        ExposeWatch(QWindow *handle, QObject *context, std::function<void()> run)
-            : QObject(handle), m_context(context), m_run(std::move(run)) {}
-        bool eventFilter(QObject *watched, QEvent *event) override {
-            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-                if (m_context)
-                    QTimer::singleShot(0, m_context, m_run);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        QPointer<QObject> m_context;
-        std::function<void()> m_run;
-    };
-    handle->installEventFilter(new ExposeWatch(handle, context, run));
-}
-
 } // namespace
 
 DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
     VeskSettings::instance().use(&defaults);
+    ShellStyle::installStyle();
     QApplication::setWindowIcon(productIcon());
     m_context = std::make_unique<AppContext>(defaults);
     m_notifications = std::make_unique<FreedesktopNotifications>();
@@ -141,7 +111,7 @@ void DovenrikApp::start() {
     openMainWindow();
     // The update check, the notification actions and the tray icon (each a round trip to the
     // session bus) wait until the window has drawn its first frame.
-    afterFirstFrame(m_window, this, [this] {
+    FirstFrame::after(m_window, this, [this] {
         m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
         setUpTray();
     });

@@ -5,14 +5,39 @@
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+// The platform's style draws a toolbar's overflow arrow from a PNG, which every toolbar reads
+// when it is made; the first PNG read loads every image-format plugin there is (TIFF, WebP,
+// MNG… with their libraries), all before the window's first frame.
+class ToolbarArrowStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton)
+            return VeskSymbol::icon(QStringLiteral("chevron.right"), VeskPalette::resolve(VeskColor::inkSecondary));
+        if (which == SP_ToolBarVerticalExtensionButton)
+            return VeskSymbol::icon(QStringLiteral("chevron.down"), VeskPalette::resolve(VeskColor::inkSecondary));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
 
 namespace ShellStyle {
+
+void installStyle() {
+    if (!dynamic_cast<ToolbarArrowStyle *>(QApplication::style()))
+        QApplication::setStyle(new ToolbarArrowStyle);
+}
 
 QPainterPath rounded(const QRectF &rect, double radius) {
     QPainterPath path;

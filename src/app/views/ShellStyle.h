@@ -27,5 +27,8 @@ QLabel *label(const QString &text, double points, QFont::Weight weight, VeskColo
 void follow(QWidget *widget, std::function<void()> apply);
 // The application-wide appearance of "appearanceMode": forced dark, forced light or the system's.
 void applyAppearance(const QString &appearanceMode);
+// The application's widget style, set before the first window is made: the platform's own, with
+// the toolbar's overflow arrows drawn from the symbol table.
+void installStyle();
 
 } // namespace ShellStyle

@@ -11,6 +11,7 @@
 #include "jobs/views/QueueStatusIcon.h"
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
+#include "ui/FirstFrame.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
@@ -34,13 +35,14 @@ BuildPage::BuildPage(const PageContext &context)
                                           context.service<AndroidToolsNeighbours>(),
                                           context.service<APKExportFormView::QueuePort>(), this);
         layout->addWidget(m_apkForm);
-        connect(this, &ShellPage::activated, m_apkForm, &APKExportFormView::tabActivated);
+        m_startForm = [&form] { form.start(); };
         connect(&m_queue, &IPAJobQueue::jobsChanged, m_apkForm, &APKExportFormView::queueChanged);
     } else {
         auto &form = context.service<IPAFormController>();
         m_form = &form;
         m_exportForm = new ExportFormView(form, context.service<ExportFormView::QueuePort>(), this);
         layout->addWidget(m_exportForm);
+        m_startForm = [&form] { form.start(); };
         connect(&m_queue, &IPAJobQueue::jobsChanged, m_exportForm, &ExportFormView::queueChanged);
         connect(&form, &IPAFormController::selectedSchemeChanged, &form, &IPAFormController::handleSchemeChange);
         connect(&form, &IPAFormController::marketingVersionChanged, &form, &IPAFormController::applyProjectVersions);
@@ -53,6 +55,7 @@ BuildPage::BuildPage(const PageContext &context)
     scrollUnderBottomBar(formPage->mainScroll());
 
     toolbarContent();
+    connect(this, &ShellPage::activated, this, &BuildPage::formShown);
     connect(&m_queue, &IPAJobQueue::jobsChanged, this, &BuildPage::refreshQueue);
     connect(&m_queue, &IPAJobQueue::isQueuePresentedChanged, this, &BuildPage::updateSheet);
     connect(m_form, &ReleaseFormModel::toastMessageChanged, this, &BuildPage::refreshToast);
@@ -120,6 +123,23 @@ void BuildPage::placeToast() {
 void BuildPage::resizeEvent(QResizeEvent *event) {
     ShellPage::resizeEvent(event);
     placeToast();
+}
+
+void BuildPage::formShown() {
+    if (m_formStarted) {
+        if (m_apkForm)
+            m_apkForm->tabActivated();
+        return;
+    }
+    m_formStarted = true;
+    // The form reads the machine (JDKs, signing files, Android tools) and its stored project
+    // when it is first on screen, after that frame is drawn: the window comes up first, and a
+    // page never opened never runs any of it.
+    FirstFrame::after(this, this, [this] {
+        m_startForm();
+        if (m_apkForm)
+            m_apkForm->tabActivated();
+    });
 }
 
 void BuildPage::activeChanged(bool active) {

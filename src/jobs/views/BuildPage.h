@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class APKExportFormView;
 class ExportFormView;
 class IPAJobQueue;
@@ -17,7 +19,8 @@ class ToastView;
 // the language menu, an error toast at the top and the job-queue sheet. The iOS page hosts the
 // export form and ties the form's scheme and version fields to the form's actions; the Android
 // page hosts the Android build form, whose tool sections read the toolchain again each time the
-// tab becomes active. Both forms reach the queue only through their ports. The page lives with
+// tab becomes active. Each form starts reading the machine and its stored project once the page
+// is first on screen, after that frame is drawn. Both forms reach the queue only through their ports. The page lives with
 // the queue because it is where the forms of both platforms and the queue meet.
 class BuildPage : public ShellPage {
     Q_OBJECT
@@ -42,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void formShown();
     void refreshQueue();
     void refreshToast();
     void placeToast();
@@ -58,4 +62,6 @@ private:
     QPointer<QDialog> m_sheet;
     APKExportFormView *m_apkForm = nullptr;
     ExportFormView *m_exportForm = nullptr;
+    std::function<void()> m_startForm;
+    bool m_formStarted = false;
 };

@@ -97,8 +97,11 @@ protected:
                 defaults().remove(key);
     }
 
+    // A form as its page leaves it once on screen: started.
     std::unique_ptr<IPAFormController> makeForm() {
-        return std::make_unique<IPAFormController>(defaults(), services());
+        auto form = std::make_unique<IPAFormController>(defaults(), services());
+        form->start();
+        return form;
     }
 
     static bool idle(const IPAFormController &form) {
