@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 class ThinDivider : public QWidget {
@@ -211,11 +213,18 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
 void LibraryProjectBar::placeDetails() {
     const QMargins margins = m_rowColumn->contentsMargins();
     const int room = contentsRect().width() - margins.left() - margins.right();
+    // Moving the details helps only a path that then fits its line whole.
     bool cut = false;
-    for (const VeskLabel *label : m_path->findChildren<VeskLabel *>())
-        cut = cut || (label->isVisible() && label->isCut());
+    int pathNeeds = m_path->width();
+    for (const VeskLabel *label : m_path->findChildren<VeskLabel *>()) {
+        if (!label->isVisible() || !label->isCut())
+            continue;
+        cut = true;
+        pathNeeds += std::max(0, label->sizeHint().width() - label->width());
+    }
+    const int alone = room - m_line->itemAt(0)->sizeHint().width() - m_line->spacing();
     bool wrap = m_wrapped;
-    if (!m_wrapped && cut) {
+    if (!m_wrapped && cut && pathNeeds <= alone) {
         wrap = true;
         m_wrapRoom = room;
     } else if (m_wrapped && room >= m_wrapRoom + m_detailsHost->sizeHint().width() + m_line->spacing()) {
