@@ -338,6 +338,9 @@ TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {
         {"/w/App/Vendor/Lib/README.md", "/w/App/", "Vendor/Lib/README.md"},
         {"/elsewhere/README.md", "/w/App", "/elsewhere/README.md"},
         {"/w/App/README.md", "", "/w/App/README.md"},
+        {"/w/App/Vendor/w/App/README.md", "/w/App", "Vendor/w/App/README.md"},
+        {"/x/w/App/README.md", "/w/App", "/x/w/App/README.md"},
+        {"/w/AppKit/README.md", "/w/App", "/w/AppKit/README.md"},
     };
     for (const auto &[path, folder, shown] : cases)
         EXPECT_EQ(VendorNotePane::readmeDisplayPath(qs(path), qs(folder)), qs(shown)) << path << " " << folder;

@@ -206,7 +206,8 @@ QString VendorNotePane::readmeDisplayPath(const QString &path, const QString &pr
     QString prefix = projectFolder;
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
-    return QString(path).remove(prefix);
+    // Only a leading folder is the project's own: the same name deeper in the path is a real folder.
+    return path.startsWith(prefix) ? path.mid(prefix.size()) : path;
 }
 
 void VendorNotePane::paintEvent(QPaintEvent *) {
