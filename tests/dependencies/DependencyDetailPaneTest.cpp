@@ -2,6 +2,7 @@
 
 #include "dependencies/DependencyTestText.h"
 #include "support/Screenshot.h"
+#include "support/TestSupport.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -251,6 +252,37 @@ TEST(DependencyDetailPane, HeaderButtonsFollowTheLibrary) {
     failed.resize(1100, 260);
     failed.show();
     TestSupport::keepScreenshot(failed, qs("dependency-detail-pane-log"));
+}
+
+TEST(DependencyDetailPane, CrowdedHeaderKeepsTheNameWholeAndItsHeight) {
+    DependencyDetailPane::Model remote = model(gradle("4.11.0"));
+    remote.repository = QUrl(qs("https://github.com/square/okhttp"));
+    remote.status = {Status::Kind::newer, {}, LatestVersionInfo{qs("4.12.0"), std::nullopt, qs("Maven Central"), false}};
+    DependencyDetailPane pane(remote);
+    auto *header = pane.findChild<QWidget *>(qs("detailHeader"));
+    auto *title = pane.findChild<VeskLabel *>(qs("detailTitle"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(title, nullptr);
+    pane.show();
+    struct Case {
+        int width;
+        bool labelled;
+    };
+    int wideHeight = 0;
+    for (const Case &c : {Case{1400, true}, Case{800, false}, Case{1400, true}}) {
+        pane.resize(c.width, 260);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return header->width() > 0 && header->layout()->geometry().width() == header->width()
+                   && pane.repositoryButton()->text().isEmpty() != c.labelled;
+        })) << c.width;
+        EXPECT_EQ(pane.updateButton()->text().isEmpty(), !c.labelled) << c.width;
+        EXPECT_EQ(pane.repositoryButton()->accessibleName(), qs("저장소 열기"));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return title->width() >= title->sizeHint().width(); }))
+            << c.width << " " << title->width() << " " << title->sizeHint().width();
+        if (c.labelled)
+            wideHeight = header->height();
+        EXPECT_EQ(header->height(), wideHeight) << c.width;
+    }
 }
 
 } // namespace DetailPaneTests

@@ -18,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -28,6 +29,53 @@ namespace {
 const QString detailJoin = QStringLiteral("  \u00b7  ");
 
 QString detailOrDash(const QString &text) { return text.isEmpty() ? QStringLiteral("\u2014") : text; }
+
+// The header row: when the library's name, its tags and the labelled buttons do not fit side by
+// side, the buttons drop their labels and keep their symbols, so the name is cut last and the row
+// keeps its height.
+class DetailHeader : public QWidget {
+public:
+    DetailHeader(QWidget *parent) : QWidget(parent) {}
+    void track(QWidget *part) { m_parts << part; }
+    void trackLabelled(VeskOutlineButton *button) {
+        button->setAccessibleName(button->text());
+        m_labelled << Labelled{button, button->text(), button->sizeHint().width()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        fit();
+    }
+
+private:
+    struct Labelled {
+        VeskOutlineButton *button;
+        QString text;
+        int fullWidth;
+    };
+
+    void fit() {
+        const int spacing = layout() ? layout()->spacing() : 0;
+        int needed = 0;
+        for (QWidget *part : std::as_const(m_parts))
+            needed += part->sizeHint().width() + spacing;
+        for (Labelled &labelled : m_labelled) {
+            if (!labelled.button->text().isEmpty())
+                labelled.fullWidth = labelled.button->sizeHint().width();
+            needed += labelled.fullWidth + spacing;
+        }
+        const bool compact = needed - spacing > width();
+        for (const Labelled &labelled : std::as_const(m_labelled)) {
+            const QString shown = compact ? QString() : labelled.text;
+            if (labelled.button->text() != shown)
+                labelled.button->setText(shown);
+        }
+    }
+
+    QList<QWidget *> m_parts;
+    QList<Labelled> m_labelled;
+};
 
 // The value of a link row: the underlined link text, cut in its middle, and "↗".
 class LinkValue : public QAbstractButton {
@@ -229,7 +277,8 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
 
 QWidget *DependencyDetailPane::header(const Model &model) {
     const ProjectDependency &dependency = model.dependency;
-    auto *host = new QWidget(this);
+    auto *host = new DetailHeader(this);
+    host->setObjectName(QStringLiteral("detailHeader"));
     auto *layout = new QHBoxLayout(host);
     layout->setContentsMargins({});
     layout->setSpacing(8);
@@ -237,14 +286,17 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     title->setObjectName(QStringLiteral("detailTitle"));
     title->setElide(Qt::ElideRight);
     layout->addWidget(title, 0);
+    host->track(title);
     auto *kind = new VeskTag(ProjectDependency::localizedTitle(dependency.kind), VeskColor::accent,
                              VeskTint(VeskColor::accentSoft), host);
     kind->setObjectName(QStringLiteral("kindCapsule"));
     layout->addWidget(kind);
+    host->track(kind);
     if (model.status.kind == DependencyController::LatestStatus::Kind::newer) {
         auto *badge = new VeskTag(tr("새 버전"), VeskColor::onAccent, VeskTint(VeskColor::warn), host);
         badge->setObjectName(QStringLiteral("newVersionBadge"));
         layout->addWidget(badge);
+        host->track(badge);
     }
     layout->addStretch(1);
 
@@ -257,6 +309,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
         connect(m_repository, &QAbstractButton::clicked, this,
                 [url = *model.repository] { QDesktopServices::openUrl(url); });
     layout->addWidget(m_repository);
+    host->trackLabelled(m_repository);
 
     if (dependency.lookupKey()) {
         m_update = new VeskOutlineButton(model.isUpdating ? QString() : tr("업데이트"), false, 26, host);
@@ -276,6 +329,10 @@ QWidget *DependencyDetailPane::header(const Model &model) {
         m_update->setToolTip(model.updateBlocked.value_or(model.updateHelp));
         connect(m_update, &QAbstractButton::clicked, this, &DependencyDetailPane::updateRequested);
         layout->addWidget(m_update);
+        if (model.isUpdating)
+            host->track(m_update);
+        else
+            host->trackLabelled(m_update);
     }
 
     auto *close = new VeskOutlineButton(QString(), false, 26, host);
@@ -284,6 +341,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     close->setToolTip(tr("닫기"));
     connect(close, &QAbstractButton::clicked, this, &DependencyDetailPane::closeRequested);
     layout->addWidget(close);
+    host->track(close);
     return host;
 }
 
