@@ -285,4 +285,29 @@ TEST(DependencyDetailPane, CrowdedHeaderKeepsTheNameWholeAndItsHeight) {
     }
 }
 
+TEST(DependencyDetailPane, RelationsNarrowBeforeThePaneOutgrowsTheScreen) {
+    DependencyGraph graph;
+    graph.addEdge(QString(), qs("com.squareup.okhttp3:okhttp"));
+    DependencyDetailPane::Model related = model(gradle("4.11.0"));
+    related.graph = graph;
+    related.repository = QUrl(qs("https://github.com/square/okhttp"));
+    related.status = {Status::Kind::newer, {}, LatestVersionInfo{qs("4.12.0"), std::nullopt, qs("Maven Central"), false}};
+    DependencyDetailPane pane(related);
+    auto *relations = pane.findChild<QWidget *>(qs("relationsHost"));
+    ASSERT_NE(relations, nullptr);
+    // Beside both sidebars of a 1280-point window the page has a little over 900 points.
+    EXPECT_LE(pane.minimumSizeHint().width(), 900);
+    pane.show();
+    for (const int width : {1400, 900}) {
+        pane.resize(width, 260);
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return pane.layout()->geometry().width() == width && relations->geometry().right() < width;
+        })) << width;
+        EXPECT_GE(relations->width(), relations->minimumWidth()) << width;
+        EXPECT_LE(relations->width(), relations->sizeHint().width()) << width;
+    }
+    EXPECT_LT(relations->width(), relations->sizeHint().width());
+}
+
 } // namespace DetailPaneTests
+

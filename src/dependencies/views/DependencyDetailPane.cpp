@@ -261,7 +261,8 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
     auto *right = new PaneFill(VeskColor::sunken, 8, this);
     if (showsRelations(model)) {
         right->setObjectName(QStringLiteral("relationsHost"));
-        right->setFixedWidth(VeskTextScale::scaledHeight(520));
+        // The paths give up width before the pane makes the page wider than the window.
+        right->setWidthRange(VeskTextScale::scaledHeight(360), VeskTextScale::scaledHeight(520));
         auto *panel = new DependencyRelationsPanel(*model.graph, model.dependency.detail,
                                                    QLatin1Char(':') + model.module, model.paths, model.subtree,
                                                    model.badges, right);

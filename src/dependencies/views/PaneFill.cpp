@@ -16,6 +16,20 @@ void PaneFill::setShown(bool shown) {
     update();
 }
 
+void PaneFill::setWidthRange(int minimum, int preferred) {
+    m_preferredWidth = preferred;
+    setMinimumWidth(minimum);
+    setMaximumWidth(preferred);
+    updateGeometry();
+}
+
+QSize PaneFill::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (m_preferredWidth)
+        hint.setWidth(*m_preferredWidth);
+    return hint;
+}
+
 QVBoxLayout *PaneFill::column(QWidget *host, int spacing, const QMargins &margins) {
     auto *layout = new QVBoxLayout(host);
     layout->setContentsMargins(margins);

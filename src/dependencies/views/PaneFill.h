@@ -18,6 +18,9 @@ public:
     // Outlined with a 1-point line of stroke.
     PaneFill(VeskColor color, double radius, VeskColor stroke, QWidget *parent = nullptr);
     void setShown(bool shown);
+    // Wants preferred points across and gives them up down to minimum when its row is short.
+    void setWidthRange(int minimum, int preferred);
+    QSize sizeHint() const override;
 
     // A top-left aligned vertical stack on host with the given spacing and margins.
     static QVBoxLayout *column(QWidget *host, int spacing, const QMargins &margins = {});
@@ -39,4 +42,5 @@ private:
     double m_radius;
     bool m_shown = true;
     std::optional<VeskColor> m_stroke;
+    std::optional<int> m_preferredWidth;
 };
