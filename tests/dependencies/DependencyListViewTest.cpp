@@ -136,6 +136,80 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
     EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
 }
 
+// The native entry on each platform, with and without the layer above handing over its overview.
+TEST(DependencyListView, TheNativeEntryShowsTheOverviewOnAndroidOnly) {
+    ProjectDependency okhttp;
+    okhttp.name = qs("okhttp");
+    okhttp.kind = ProjectDependency::Kind::gradle;
+    okhttp.version = qs("4.11.0");
+    okhttp.group = qs("com.squareup.okhttp3");
+    okhttp.artifact = qs("okhttp");
+    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    struct Case {
+        AppPlatform platform;
+        bool withOverview;
+        bool shows;
+    };
+    for (const Case &c : {Case{AppPlatform::android, true, true}, Case{AppPlatform::android, false, false},
+                          Case{AppPlatform::ios, true, false}}) {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(qs("defaults.json")));
+        LibraryProjectController projects(defaults);
+        DependencyController::Services services;
+        services.scanAndroid = [okhttp](const QString &, const QString &) { return QList<ProjectDependency>{okhttp}; };
+        DependencyController controller(services);
+        QList<ProjectDependency> listed;
+        std::function<void(const ProjectDependency &)> pick;
+        int built = 0;
+        DependencyListView::Port port;
+        port.resolveTarget = [](AppPlatform) {
+            LibraryTarget target;
+            target.gradleRootPath = qs("/p");
+            target.module = qs("app");
+            return target;
+        };
+        if (c.withOverview)
+            port.nativeOverview = [&](const QList<ProjectDependency> &dependencies,
+                                      std::function<void(const ProjectDependency &)> onSelect, QWidget *parent) {
+                ++built;
+                listed = dependencies;
+                pick = std::move(onSelect);
+                return new QWidget(parent);
+            };
+        PageContext context;
+        context.platform = c.platform;
+        DependencyListView view(c.platform, controller, projects, port, context);
+        view.show();
+        if (c.platform == AppPlatform::android) {
+            view.rescan();
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                return !controller.android().isLoading && !controller.android().dependencies.isEmpty();
+            }));
+        }
+        view.selectSidebar(DependencySidebarSelection::native());
+        EXPECT_EQ(view.nativeOverview() != nullptr, c.shows);
+        if (!c.shows) {
+            EXPECT_EQ(built, 0);
+            continue;
+        }
+        EXPECT_TRUE(view.table()->isHidden());
+        EXPECT_TRUE(view.nativeOverview()->isVisible());
+        EXPECT_EQ(listed, view.snapshot().visible);
+        EXPECT_EQ(listed.size(), 1);
+        // Another change that keeps the same libraries keeps the same overview.
+        view.selectDependency(std::nullopt);
+        EXPECT_EQ(built, 1);
+
+        // A pick shows the library among all of them, selected, and the overview goes.
+        ASSERT_TRUE(pick);
+        pick(listed.front());
+        EXPECT_EQ(view.sidebarSelection(), DependencySidebarSelection::all());
+        EXPECT_EQ(view.selectedDependencyID(), listed.front().id());
+        EXPECT_EQ(view.nativeOverview(), nullptr);
+        EXPECT_FALSE(view.table()->isHidden());
+    }
+}
+
 TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(qs("defaults.json")));

@@ -820,6 +820,12 @@ QList<Screen> screens() {
                  page.selectSidebar(DependencySidebarSelection::direct(QStringLiteral("com.squareup.okhttp3:okhttp")));
              });
          }},
+        // The native-library check of the same module in place of the table.
+        {QStringLiteral("android-library-native"), [](ScreenWorld &world) {
+             return libraryAfterGradleRun(world, [](DependencyListView &page) {
+                 page.selectSidebar(DependencySidebarSelection::native());
+             });
+         }},
         // No project chosen on either tab: the hints in the header, the bar and the list.
         {QStringLiteral("ios-library-empty"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::library); }},

@@ -1,5 +1,5 @@
-// The library screen's selected-library panes and the direct-dependency tree: what sits under
-// or in place of the table.
+// The library screen's selected-library panes, the direct-dependency tree and the native
+// overview: what sits under or in place of the table.
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
@@ -10,7 +10,28 @@
 
 #include <QDir>
 #include <QLayout>
+#include <QPointer>
 #include <QTreeWidget>
+
+namespace {
+
+// Shows host while something is to be shown in place of the table; when that changed, the view
+// built for the old values goes and the answer is whether a new one is to be built.
+template <typename Shown, typename View>
+bool replacesView(QWidget *host, View *&view, std::optional<Shown> &before, const std::optional<Shown> &shown) {
+    host->setVisible(shown.has_value());
+    if (shown == before && (view != nullptr) == shown.has_value())
+        return false;
+    if (view) {
+        view->hide();
+        view->deleteLater();
+    }
+    view = nullptr;
+    before = shown;
+    return shown.has_value();
+}
+
+} // namespace
 
 DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDependency &dependency) {
     if (dependency.vendorNote)
@@ -135,27 +156,11 @@ void DependencyListView::startUpdateOfSelection() {
 void DependencyListView::refreshDirectTree(const Snapshot &shot) {
     const bool shows = shot.selection.which == DependencySidebarSelection::Case::direct && shot.graph;
     std::optional<DirectTreeShown> shown;
-    if (shows)
-        shown = DirectTreeShown{shot.selection.text, *shot.graph, shot.nativeBadges};
     if (shows) {
-        // The tree takes the place of the table and its panes.
-        m_folderLine->parentWidget()->hide();
-        m_folderSummaryHost->hide();
-        m_emptyState->hide();
-        m_table->hide();
-        m_noteHost->hide();
-        m_detailHost->hide();
+        shown = DirectTreeShown{shot.selection.text, *shot.graph, shot.nativeBadges};
+        hideTableArea(); // the tree takes the place of the table and its panes
     }
-    m_treeHost->setVisible(shows);
-    if (shown == m_directTreeShown && (m_directTree != nullptr) == shows)
-        return;
-    if (m_directTree) {
-        m_directTree->hide();
-        m_directTree->deleteLater();
-    }
-    m_directTree = nullptr;
-    m_directTreeShown = shown;
-    if (!shows)
+    if (!replacesView(m_treeHost, m_directTree, m_directTreeShown, shown))
         return;
     const QString &name = shot.selection.text;
     auto *tree = new DirectDependencyTreeView(*shot.graph, name, m_controller.graphSubtree(name),
@@ -166,11 +171,51 @@ void DependencyListView::refreshDirectTree(const Snapshot &shot) {
     m_directTree = tree;
 }
 
+void DependencyListView::hideTableArea() {
+    m_folderLine->parentWidget()->hide();
+    m_folderSummaryHost->hide();
+    m_emptyState->hide();
+    m_table->hide();
+    m_noteHost->hide();
+    m_detailHost->hide();
+}
+
+void DependencyListView::refreshNativeOverview(const Snapshot &shot) {
+    const bool shows = m_platform == AppPlatform::android && m_port.nativeOverview
+                       && shot.selection.which == DependencySidebarSelection::Case::native;
+    std::optional<QList<ProjectDependency>> shown;
+    if (shows) {
+        shown = shot.visible;
+        hideTableArea(); // the overview takes the place of the table and its panes
+    }
+    if (!replacesView(m_nativeHost, m_nativeOverview, m_nativeOverviewShown, shown))
+        return;
+    QPointer<DependencyListView> self(this);
+    m_nativeOverview = m_port.nativeOverview(
+        shot.visible,
+        [self](const ProjectDependency &dependency) {
+            if (self)
+                self->selectNativeOverviewDependency(dependency);
+        },
+        m_nativeHost);
+    if (!m_nativeOverview)
+        return;
+    m_nativeHost->layout()->addWidget(m_nativeOverview);
+    m_nativeOverview->show();
+}
+
+void DependencyListView::selectNativeOverviewDependency(const ProjectDependency &dependency) {
+    // The sidebar changes first, so the row is selected in the list that shows it.
+    m_sidebarSelection = DependencySidebarSelection::all();
+    selectDependency(dependency.id());
+}
+
 void DependencyListView::refreshDetail(const Snapshot &shot) {
     const std::optional<ProjectDependency> dependency = selectedDependency(shot);
     refreshNotePane(dependency);
     refreshDetailPane(dependency, shot);
     refreshDirectTree(shot);
+    refreshNativeOverview(shot);
 }
 
 void DependencyListView::selectDependencyAtLocation(const QString &location) {

@@ -313,6 +313,10 @@ void DependencyListView::build() {
     row(m_treeHost, 0, {});
     m_treeHost->hide();
     listColumn->addWidget(m_treeHost, 3);
+    m_nativeHost = new QWidget(list);
+    row(m_nativeHost, 0, {});
+    m_nativeHost->hide();
+    listColumn->addWidget(m_nativeHost, 3);
     main->addWidget(m_sidebar);
     main->addWidget(list);
     main->setStretchFactor(1, 1);

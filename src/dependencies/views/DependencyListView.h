@@ -50,6 +50,12 @@ public:
         // of its changes (the receiver ends the connection).
         std::function<QString(AppPlatform)> formKey;
         std::function<void(QObject *receiver, std::function<void()> changed)> watchForms;
+        // The Android native-library overview, which lives in a layer above this one: built for
+        // the libraries listed, with what picking one of them does. Without it the native entry
+        // shows the ordinary table.
+        std::function<QWidget *(const QList<ProjectDependency> &dependencies,
+                                std::function<void(const ProjectDependency &)> onSelect, QWidget *parent)>
+            nativeOverview;
     };
 
     // The values the area below the bars is drawn from, computed afresh on every change.
@@ -113,6 +119,8 @@ public:
     // A library picked in the relations panel or the direct-dependency tree, by its location; the
     // sidebar falls back to everything when the current choice would hide it.
     void selectDependencyAtLocation(const QString &location);
+    // A library picked in the native overview: shown among all libraries, selected.
+    void selectNativeOverviewDependency(const ProjectDependency &dependency);
     // What the detail pane shows for a library, from the controller's state now.
     DependencyDetailPane::Model detailModel(const ProjectDependency &dependency, const Snapshot &snapshot);
 
@@ -123,6 +131,7 @@ public:
     VeskOutlineButton *updateButton() const { return m_detailPane ? m_detailPane->updateButton() : nullptr; }
     DependencyDetailPane *detailPane() const { return m_detailPane; }
     DirectDependencyTreeView *directTree() const { return m_directTree; }
+    QWidget *nativeOverview() const { return m_nativeOverview; }
     QWidget *vendorNotePane() const { return m_notePane; }
     QWidget *folderSummary() const { return m_folderSummaryHost; }
     VeskLabel *subtitle() const { return m_subtitle; }
@@ -141,6 +150,8 @@ private:
     void refreshNotePane(const std::optional<ProjectDependency> &dependency);
     void refreshDetailPane(const std::optional<ProjectDependency> &dependency, const Snapshot &snapshot);
     void refreshDirectTree(const Snapshot &snapshot);
+    void refreshNativeOverview(const Snapshot &snapshot);
+    void hideTableArea();
     void startUpdateOfSelection();
     static void applyCell(QTreeWidgetItem *item, int column, const Cell &cell);
     QWidget *rowUpdateButton(const ProjectDependency &dependency, const QString &remarks);
@@ -199,6 +210,10 @@ private:
         bool operator==(const DirectTreeShown &) const = default;
     };
     std::optional<DirectTreeShown> m_directTreeShown;
+    QWidget *m_nativeHost = nullptr;
+    QWidget *m_nativeOverview = nullptr;
+    // The libraries the overview lists; another list builds it again.
+    std::optional<QList<ProjectDependency>> m_nativeOverviewShown;
     QWidget *m_noteHost = nullptr;
     QWidget *m_folderSummaryHost = nullptr;
     QWidget *m_notePane = nullptr;
