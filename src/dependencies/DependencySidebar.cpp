@@ -131,10 +131,11 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
                                        const std::optional<AndroidNativeScan::ProjectInfo> &projectInfo,
                                        const std::optional<DependencyGraph> &graph) {
     QList<DependencySidebarEntry> entries;
-    if (platform == AppPlatform::android)
-        entries.append(nativeEntry(dependencies, nativeScan, projectInfo));
     entries.append(groupEntry(DependencySidebarSelection::all(), SidebarTexts::tr("전체"),
                               QStringLiteral("square.stack.3d.up"), dependencies, platform, hasNewer, nativeScan));
+    // The native check sits under "전체" and closes the top group that the divider ends.
+    if (platform == AppPlatform::android)
+        entries.append(nativeEntry(dependencies, nativeScan, projectInfo));
     const QCollator collator = nameCollator();
     if (byFolder) {
         QStringList folders;

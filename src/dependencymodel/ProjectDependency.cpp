@@ -239,6 +239,17 @@ QString declarationSiteDisplayText(const GradleDeclarationSite &site) {
         site.value);
 }
 
+QString declarationSiteFile(const GradleDeclarationSite &site) {
+    return std::visit(
+        [](const auto &value) -> QString {
+            if constexpr (requires { value.toml; })
+                return value.toml;
+            else
+                return value.file;
+        },
+        site.value);
+}
+
 QString SPMPackageInfo::requirementText() const {
     if (!requirementKind)
         return {};

@@ -76,3 +76,5 @@ bool isRemoteRepositoryURL(const QString &text);
 std::optional<QString> normalizedRepositoryURL(const QString &text);
 // The file name of the site with the key, alias, coordinate or id it points at.
 QString declarationSiteDisplayText(const GradleDeclarationSite &site);
+// The build file or version catalog the site lies in.
+QString declarationSiteFile(const GradleDeclarationSite &site);

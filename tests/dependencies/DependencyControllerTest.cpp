@@ -113,21 +113,6 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     EXPECT_EQ(controller->ios(), DependencyPlatformState{});
 }
 
-
-const QByteArray recordedReport = "\n"
-                          "------------------------------------------------------------\n"
-                          "Project ':app'\n"
-                          "------------------------------------------------------------\n"
-                          "\n"
-                          "releaseRuntimeClasspath - Resolved configuration for runtime for variant: release\n"
-                          "+--- com.squareup.okhttp3:okhttp:4.11.0\n"
-                          "|    +--- com.squareup.okio:okio:3.2.0\n"
-                          "|    |    \\--- com.squareup.okio:okio-jvm:3.2.0\n"
-                          "|    \\--- org.jetbrains.kotlin:kotlin-stdlib:1.6.20 -> 1.9.0\n"
-                          "\\--- org.jetbrains.kotlin:kotlin-stdlib:1.9.0\n"
-                          "\n"
-                          "(*) - Indicates repeated occurrences of a transitive dependency subtree.\n";
-
 TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibraries) {
     Fixture fixture;
     GradleProject project;

@@ -1,4 +1,6 @@
 #include "dependencies/views/DependencyListView.h"
+#include "dependencies/views/DependencyRelationsPanel.h"
+#include "dependencies/views/DependencySidebarRow.h"
 #include "dependencies/views/VendorNotePane.h"
 
 #include "dependencies/DependencyControllerRig.h"
@@ -8,8 +10,10 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
 
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "support/ios/QtPrinters.h"
@@ -132,6 +136,80 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
     EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
 }
 
+// The native entry on each platform, with and without the layer above handing over its overview.
+TEST(DependencyListView, TheNativeEntryShowsTheOverviewOnAndroidOnly) {
+    ProjectDependency okhttp;
+    okhttp.name = qs("okhttp");
+    okhttp.kind = ProjectDependency::Kind::gradle;
+    okhttp.version = qs("4.11.0");
+    okhttp.group = qs("com.squareup.okhttp3");
+    okhttp.artifact = qs("okhttp");
+    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    struct Case {
+        AppPlatform platform;
+        bool withOverview;
+        bool shows;
+    };
+    for (const Case &c : {Case{AppPlatform::android, true, true}, Case{AppPlatform::android, false, false},
+                          Case{AppPlatform::ios, true, false}}) {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(qs("defaults.json")));
+        LibraryProjectController projects(defaults);
+        DependencyController::Services services;
+        services.scanAndroid = [okhttp](const QString &, const QString &) { return QList<ProjectDependency>{okhttp}; };
+        DependencyController controller(services);
+        QList<ProjectDependency> listed;
+        std::function<void(const ProjectDependency &)> pick;
+        int built = 0;
+        DependencyListView::Port port;
+        port.resolveTarget = [](AppPlatform) {
+            LibraryTarget target;
+            target.gradleRootPath = qs("/p");
+            target.module = qs("app");
+            return target;
+        };
+        if (c.withOverview)
+            port.nativeOverview = [&](const QList<ProjectDependency> &dependencies,
+                                      std::function<void(const ProjectDependency &)> onSelect, QWidget *parent) {
+                ++built;
+                listed = dependencies;
+                pick = std::move(onSelect);
+                return new QWidget(parent);
+            };
+        PageContext context;
+        context.platform = c.platform;
+        DependencyListView view(c.platform, controller, projects, port, context);
+        view.show();
+        if (c.platform == AppPlatform::android) {
+            view.rescan();
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                return !controller.android().isLoading && !controller.android().dependencies.isEmpty();
+            }));
+        }
+        view.selectSidebar(DependencySidebarSelection::native());
+        EXPECT_EQ(view.nativeOverview() != nullptr, c.shows);
+        if (!c.shows) {
+            EXPECT_EQ(built, 0);
+            continue;
+        }
+        EXPECT_TRUE(view.table()->isHidden());
+        EXPECT_TRUE(view.nativeOverview()->isVisible());
+        EXPECT_EQ(listed, view.snapshot().visible);
+        EXPECT_EQ(listed.size(), 1);
+        // Another change that keeps the same libraries keeps the same overview.
+        view.selectDependency(std::nullopt);
+        EXPECT_EQ(built, 1);
+
+        // A pick shows the library among all of them, selected, and the overview goes.
+        ASSERT_TRUE(pick);
+        pick(listed.front());
+        EXPECT_EQ(view.sidebarSelection(), DependencySidebarSelection::all());
+        EXPECT_EQ(view.selectedDependencyID(), listed.front().id());
+        EXPECT_EQ(view.nativeOverview(), nullptr);
+        EXPECT_FALSE(view.table()->isHidden());
+    }
+}
+
 TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(qs("defaults.json")));
@@ -213,7 +291,7 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     EXPECT_TRUE(pane->isVisibleTo(screen.view.get()));
     EXPECT_EQ(pane->findChild<VeskLabel *>(qs("vendorNoteTitle"))->text(), qs("Vendor SDK"));
     EXPECT_EQ(pane->findChild<VeskLabel *>(qs("readmePath"))->text(), qs("app/libs/README.md"));
-    EXPECT_FALSE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(screen.view->detailPane(), nullptr);
     TestSupport::keepScreenshot(*screen.view, qs("dependency-vendor-note"));
 
     pane->findChild<QAbstractButton *>(qs("closeVendorNote"))->click();
@@ -224,6 +302,8 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     // A Gradle library without a note gets the detail pane instead.
     screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
+    ASSERT_NE(screen.view->detailPane(), nullptr);
+    EXPECT_TRUE(screen.view->detailPane()->isVisibleTo(screen.view.get()));
 
     // The libs folder's header tells what its note says.
     screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
@@ -236,12 +316,105 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     TestSupport::keepScreenshot(*screen.view, qs("dependency-folder-readme"));
 }
 
+TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
+    AndroidScreen screen;
+    screen.project.gradlew(recordedReport);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    screen.controller->startGradleRun(screen.project.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !screen.controller->android().isResolving && screen.controller->android().hasResolved
+               && screen.row(qs("okio")) >= 0;
+    }));
+
+    // A library the graph knows gets its relations beside its details.
+    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okio"))));
+    DependencyDetailPane *pane = screen.view->detailPane();
+    ASSERT_NE(pane, nullptr);
+    auto *relations = pane->findChild<DependencyRelationsPanel *>();
+    ASSERT_NE(relations, nullptr) << screen.view->snapshot().shown.at(screen.row(qs("okio"))).detail.toStdString();
+    EXPECT_EQ(relations->tabs()->titles(), (QStringList{qs("끌어온 경로 1"), qs("딸려오는 라이브러리 1")}));
+    EXPECT_EQ(relations->summary()->text(), qs("이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다."));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-detail-relations"));
+
+    // okhttp's chip in the path opens okhttp.
+    DependencyPathChip *parent = nullptr;
+    for (DependencyPathChip *chip : relations->findChildren<DependencyPathChip *>())
+        if (chip->chip().name == qs("okhttp"))
+            parent = chip;
+    ASSERT_NE(parent, nullptr);
+    parent->click();
+    const QString okhttpID = screen.view->selectedDependencyID().value_or(QString());
+    EXPECT_TRUE(okhttpID.contains(qs("okhttp"))) << okhttpID.toStdString();
+
+    // A direct dependency picked in the sidebar shows its tree in place of the table.
+    screen.view->selectSidebar(DependencySidebarSelection::direct(qs("com.squareup.okhttp3:okhttp")));
+    DirectDependencyTreeView *tree = screen.view->directTree();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isVisibleTo(screen.view.get()));
+    EXPECT_FALSE(screen.view->table()->isVisibleTo(screen.view.get()));
+    ASSERT_EQ(tree->rows()->rowCount(), 4);
+    EXPECT_EQ(tree->rows()->lineAt(3).shared, qs("함께 사용: kotlin-stdlib"));
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-direct-tree-screen"));
+
+    // A row of the tree leaves it for the table with that library selected.
+    DependencyTreeRows *rows = tree->rows();
+    rows->resize(std::max(rows->width(), 600), rows->height());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(2).center());
+    EXPECT_EQ(screen.view->directTree(), nullptr);
+    EXPECT_EQ(screen.view->sidebarSelection(), DependencySidebarSelection::all());
+    EXPECT_TRUE(screen.view->selectedDependencyID().value_or(QString()).contains(qs("okio-jvm")));
+    EXPECT_TRUE(screen.view->table()->isVisibleTo(screen.view.get()));
+    ASSERT_NE(screen.view->detailPane(), nullptr);
+}
+
+TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {
+    using Selection = DependencySidebarSelection;
+    const auto entry = [](const Selection &selection, const char *title, const char *icon, qint64 count) {
+        DependencySidebarEntry made;
+        made.selection = selection;
+        made.title = qs(title);
+        made.icon = qs(icon);
+        made.count = count;
+        return made;
+    };
+    DependencySidebarEntry kind = entry(Selection::ofKind(ProjectDependency::Kind::gradle), "Gradle", "shippingbox", 4);
+    DependencySidebarEntry warned = kind;
+    warned.tone = FindingTone::warn;
+    warned.warningCount = 2;
+    const DependencySidebarEntry native = entry(Selection::native(), "네이티브 라이브러리", "memorychip", 7);
+    const DependencySidebarEntry all = entry(Selection::all(), "전체", "square.grid.2x2", 9);
+    EXPECT_EQ(DependencySidebarRow::shownCount(kind), 4);
+    EXPECT_EQ(DependencySidebarRow::shownCount(warned), std::nullopt);
+    EXPECT_EQ(DependencySidebarRow::shownCount(native), std::nullopt);
+    EXPECT_TRUE(DependencySidebarRow::closesTopEntries(native, AppPlatform::android));
+    EXPECT_TRUE(DependencySidebarRow::closesTopEntries(all, AppPlatform::ios));
+    EXPECT_FALSE(DependencySidebarRow::closesTopEntries(all, AppPlatform::android));
+    EXPECT_FALSE(DependencySidebarRow::closesTopEntries(kind, AppPlatform::ios));
+
+    DependencySidebarRow plain(kind, false, false);
+    EXPECT_EQ(plain.findChild<VeskLabel *>(qs("sidebarCount"))->text(), qs("4"));
+    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
+    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarAlerts")), nullptr);
+    warned.subtitle = qs("16KB 미지원 라이브러리를 끌어오는 직접 의존성이 둘 있습니다");
+    warned.sectionTitle = qs("직접 의존성");
+    DependencySidebarRow marked(warned, true, false);
+    EXPECT_EQ(marked.findChild<QWidget *>(qs("sidebarCount")), nullptr);
+    EXPECT_NE(marked.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
+    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarAlerts"))->color(), VeskTint(VeskColor::warn));
+    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarSection"))->text(), qs("직접 의존성"));
+    // The long subtitle wraps: a narrow row grows instead of cutting it.
+    EXPECT_GT(marked.heightForWidth(180), marked.heightForWidth(600));
+}
+
 TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {
     const char *cases[][3] = {
         {"/w/App/Vendor/Lib/README.md", "/w/App", "Vendor/Lib/README.md"},
         {"/w/App/Vendor/Lib/README.md", "/w/App/", "Vendor/Lib/README.md"},
         {"/elsewhere/README.md", "/w/App", "/elsewhere/README.md"},
         {"/w/App/README.md", "", "/w/App/README.md"},
+        {"/w/App/Vendor/w/App/README.md", "/w/App", "Vendor/w/App/README.md"},
+        {"/x/w/App/README.md", "/w/App", "/x/w/App/README.md"},
+        {"/w/AppKit/README.md", "/w/App", "/w/AppKit/README.md"},
     };
     for (const auto &[path, folder, shown] : cases)
         EXPECT_EQ(VendorNotePane::readmeDisplayPath(qs(path), qs(folder)), qs(shown)) << path << " " << folder;

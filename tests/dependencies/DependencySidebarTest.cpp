@@ -87,11 +87,11 @@ TEST(DependencySidebar, AndroidNativeEntryAndDirectDependencies) {
     AndroidNativeScan::ProjectInfo info;
     info.ndkVersion = qs("27.0.12077973");
     const auto entries = DependencySidebar::sections(AppPlatform::android, list, false, title, noNewer, scans, info, graph);
-    EXPECT_EQ(ids(entries), (QStringList{qs("native"), qs("all"), qs("kind:Gradle"), qs("kind:전이 의존성"),
+    EXPECT_EQ(ids(entries), (QStringList{qs("all"), qs("native"), qs("kind:Gradle"), qs("kind:전이 의존성"),
                                          qs("direct:com.acme:empty"), qs("direct:com.squareup.okhttp3:okhttp")}));
-    EXPECT_EQ(entries[0].subtitle, qs("네이티브 2 · 16KB 미지원 1 · NDK 27.0.12077973"));
-    EXPECT_EQ(entries[0].tone, FindingTone::warn);
-    EXPECT_EQ(entries[1].subtitle, qs("네이티브 2 · 16KB 미지원 1"));
+    EXPECT_EQ(entries[1].subtitle, qs("네이티브 2 · 16KB 미지원 1 · NDK 27.0.12077973"));
+    EXPECT_EQ(entries[1].tone, FindingTone::warn);
+    EXPECT_EQ(entries[0].subtitle, qs("네이티브 2 · 16KB 미지원 1"));
     EXPECT_EQ(entries[3].warningCount, 1);
     EXPECT_EQ(entries[4].subtitle, qs("딸려오는 라이브러리 없음"));
     EXPECT_EQ(entries[4].sectionTitle, qs("직접 의존성별"));

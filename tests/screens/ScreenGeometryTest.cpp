@@ -22,6 +22,7 @@
 #include "app/views/SettingsWindow.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/DependencyListView.h"
 #include "app/views/ShellStyle.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
@@ -283,6 +284,94 @@ Shown library(ScreenWorld &world) {
     shown.settled = [inner = shown.settled, context] {
         const DependencyPlatformState &state = context->dependencies().android();
         return inner() && !context->libraryProject().isLoading(AppPlatform::android) && !state.isLoading
+               && !state.dependencies.isEmpty();
+    };
+    return shown;
+}
+
+// What the Android library's module fixture above printed for Gradle's dependencies task.
+const QByteArray libraryGradleReport = "releaseRuntimeClasspath - Resolved configuration for runtime for variant: release\n"
+                                       "+--- com.squareup.okhttp3:okhttp:4.11.0\n"
+                                       "|    +--- com.squareup.okio:okio:3.2.0\n"
+                                       "|    |    \\--- com.squareup.okio:okio-jvm:3.2.0\n"
+                                       "|    \\--- org.jetbrains.kotlin:kotlin-stdlib:1.6.20 -> 1.9.0\n"
+                                       "+--- com.google.firebase:firebase-crashlytics-ktx:18.6.0\n"
+                                       "|    \\--- org.jetbrains.kotlin:kotlin-stdlib:1.9.0\n"
+                                       "\\--- org.jetbrains.kotlin:kotlin-stdlib:1.9.0\n";
+
+// The Android library after a Gradle run of its module, with pick applied once to the page: a
+// library's details with its relations, or a direct dependency's tree.
+Shown libraryAfterGradleRun(ScreenWorld &world, std::function<void(DependencyListView &)> pick) {
+    const QString root = world.dir.filePath(QStringLiteral("library-project"));
+    TestSupport::writeFile(root + QStringLiteral("/report.txt"), libraryGradleReport);
+    TestSupport::writeFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\ncat \"$(dirname \"$0\")/report.txt\"\n");
+    QFile::setPermissions(root + QStringLiteral("/gradlew"),
+                          QFile::permissions(root + QStringLiteral("/gradlew")) | QFile::ExeOwner);
+    Shown shown = library(world);
+    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
+    AppContext *context = world.context.get();
+    shown.settled = [w, context, pick, scanned = shown.settled, started = false, picked = false]() mutable {
+        if (!scanned())
+            return false;
+        DependencyController &dependencies = context->dependencies();
+        if (!started) {
+            LibraryTarget target = context->libraryProject().resolveTarget(AppPlatform::android, context->ipaForm(),
+                                                                           context->apkForm());
+            target.buildType = QStringLiteral("release");
+            target.flavor.clear();
+            dependencies.startGradleRun(target);
+            started = true;
+        }
+        if (dependencies.android().isResolving || !dependencies.android().hasResolved)
+            return false;
+        auto *page = qobject_cast<DependencyListView *>(w->rootView()->page({AppPlatform::android, RootTab::library}));
+        if (!page)
+            return false;
+        if (!picked) {
+            pick(*page);
+            picked = true;
+        }
+        return true;
+    };
+    return shown;
+}
+
+// The iOS library on a small Xcode project: two remote Swift packages pinned in
+// Package.resolved, a local package and a CocoaPods pod.
+Shown iosLibrary(ScreenWorld &world) {
+    const QString root = world.dir.filePath(QStringLiteral("ios-library-project"));
+    TestSupport::writeFile(
+        root + QStringLiteral("/Mosaic.xcodeproj/project.pbxproj"),
+        "// !$*UTF8*$!\n{\n\tobjects = {\n"
+        "\t\t2A0000000000000000000001 /* XCLocalSwiftPackageReference \"Packages/Networking\" */ = {\n"
+        "\t\t\tisa = XCLocalSwiftPackageReference;\n\t\t\trelativePath = \"Packages/Networking\";\n\t\t};\n"
+        "\t\t8D1A2B3C4D5E6F7081929394 /* XCRemoteSwiftPackageReference \"Alamofire\" */ = {\n"
+        "\t\t\tisa = XCRemoteSwiftPackageReference;\n"
+        "\t\t\trepositoryURL = \"https://github.com/Alamofire/Alamofire.git\";\n"
+        "\t\t\trequirement = {\n\t\t\t\tkind = upToNextMajorVersion;\n\t\t\t\tminimumVersion = 5.8.0;\n\t\t\t};\n\t\t};\n"
+        "\t\t1B2C3D4E5F60718293A4B5C6 /* XCRemoteSwiftPackageReference \"firebase-ios-sdk\" */ = {\n"
+        "\t\t\tisa = XCRemoteSwiftPackageReference;\n"
+        "\t\t\trepositoryURL = \"https://github.com/firebase/firebase-ios-sdk\";\n"
+        "\t\t\trequirement = {\n\t\t\t\tkind = exactVersion;\n\t\t\t\tversion = 10.24.0;\n\t\t\t};\n\t\t};\n"
+        "\t};\n\trootObject = 0;\n}\n");
+    TestSupport::writeFile(
+        root + QStringLiteral("/Mosaic.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved"),
+        R"json({ "pins" : [
+  { "identity" : "alamofire", "kind" : "remoteSourceControl",
+    "location" : "https://github.com/Alamofire/Alamofire.git",
+    "state" : { "revision" : "f455c2975872ccd2d9c81594c658af65716e9b9a", "version" : "5.9.1" } },
+  { "identity" : "firebase-ios-sdk", "kind" : "remoteSourceControl",
+    "location" : "https://github.com/firebase/firebase-ios-sdk",
+    "state" : { "revision" : "42eae77a0af79e9c3f41df04a23c76f05cfdcc07", "version" : "10.24.0" } }
+], "version" : 2 })json");
+    TestSupport::writeFile(root + QStringLiteral("/Podfile.lock"),
+                           "PODS:\n  - GoogleMaps (8.4.0)\n\nDEPENDENCIES:\n  - GoogleMaps\n\nCOCOAPODS: 1.15.2\n");
+    AppContext *context = world.context.get();
+    Shown shown = workspace(world, AppPlatform::ios, RootTab::library,
+                            [context, root](MainWindow &) { context->libraryProject().open(AppPlatform::ios, root); });
+    shown.settled = [inner = shown.settled, context] {
+        const DependencyPlatformState &state = context->dependencies().ios();
+        return inner() && !context->libraryProject().isLoading(AppPlatform::ios) && !state.isLoading
                && !state.dependencies.isEmpty();
     };
     return shown;
@@ -705,6 +794,26 @@ QList<Screen> screens() {
              return workspace(world, AppPlatform::android, RootTab::store);
          }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
+        {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
+        // A library the Gradle graph knows: its details beside the paths that pull it in.
+        {QStringLiteral("android-library-detail"), [](ScreenWorld &world) {
+             return libraryAfterGradleRun(world, [](DependencyListView &page) {
+                 for (const ProjectDependency &dependency : page.snapshot().shown)
+                     if (dependency.detail == QStringLiteral("com.squareup.okio:okio"))
+                         page.selectDependency(dependency.id());
+             });
+         }},
+        {QStringLiteral("android-library-tree"), [](ScreenWorld &world) {
+             return libraryAfterGradleRun(world, [](DependencyListView &page) {
+                 page.selectSidebar(DependencySidebarSelection::direct(QStringLiteral("com.squareup.okhttp3:okhttp")));
+             });
+         }},
+        // The native-library check of the same module in place of the table.
+        {QStringLiteral("android-library-native"), [](ScreenWorld &world) {
+             return libraryAfterGradleRun(world, [](DependencyListView &page) {
+                 page.selectSidebar(DependencySidebarSelection::native());
+             });
+         }},
         // No project chosen on either tab: the hints in the header, the bar and the list.
         {QStringLiteral("ios-library-empty"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::library); }},

@@ -3,6 +3,7 @@
 #include "android/APKFormController.h"
 #include "android/AndroidToolsController.h"
 #include "android/views/APKExportFormView.h"
+#include "android/views/AndroidNativeOverview.h"
 #include "app/AppAndroidToolsNeighbours.h"
 #include "app/AppCleanupNeighbours.h"
 #include "app/AppContext.h"
@@ -177,6 +178,11 @@ void AppPages::registerServices() {
         QObject::connect(&app->apkForm(), &APKFormController::gradleRootPathChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::selectedModuleChanged, receiver, changed);
         QObject::connect(&app->apkForm(), &APKFormController::gitChanged, receiver, changed);
+    };
+    libraryPort.nativeOverview = [app](const QList<ProjectDependency> &dependencies,
+                                       std::function<void(const ProjectDependency &)> onSelect,
+                                       QWidget *parent) -> QWidget * {
+        return new AndroidNativeOverview(app->dependencies().nativeState(), dependencies, std::move(onSelect), parent);
     };
     m_services.keep(std::move(libraryPort));
 

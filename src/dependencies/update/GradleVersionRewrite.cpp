@@ -173,17 +173,6 @@ QString rewritePlugin(const QString &text, const GradleDeclarationSite::Plugin &
     return replaced(text, spans, version);
 }
 
-QString siteFile(const GradleDeclarationSite &site) {
-    return std::visit(
-        [](const auto &value) -> QString {
-            if constexpr (requires { value.toml; })
-                return value.toml;
-            else
-                return value.file;
-        },
-        site.value);
-}
-
 } // namespace
 
 QString rewriteGradleVersion(const QString &text, const GradleDeclarationSite &site, const QString &version) {
@@ -213,7 +202,7 @@ DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependen
     if (!isSafeVersionText(target.version))
         throw DependencyUpdateError::invalidVersion(target.version);
     const GradleDeclarationSite &site = *dependency.declarationSite;
-    const QString path = siteFile(site);
+    const QString path = declarationSiteFile(site);
     const QString text = readText(path);
     const QString rewritten = rewriteGradleVersion(text, site, target.version);
     writeText(rewritten, path);

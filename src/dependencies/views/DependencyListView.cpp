@@ -2,14 +2,22 @@
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "kit/VeskTextScale.h"
 #include "ui/DeferredContent.h"
 #include "ui/ProjectGitBar.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,12 +35,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int sidePadding = 28;
-const QString detailJoin = QStringLiteral("  \u00b7  ");
-
-QString orDash(const QString &text) { return text.isEmpty() ? QStringLiteral("\u2014") : text; }
+constexpr int minimumColumnWidths[] = {180, 80, 90, 90, 180, 140};
 
 QHBoxLayout *row(QWidget *host, int spacing, const QMargins &margins) {
     auto *layout = new QHBoxLayout(host);
@@ -68,7 +76,12 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
         m_formKey = m_port.formKey(m_platform);
     if (m_port.watchForms)
         m_port.watchForms(this, [this] { formChanged(); });
-    refresh();
+    // Fonts of the table's cells and the search field are set per refresh; a new text size
+    // draws them again.
+    VeskStyle::follow(this, [this] {
+        m_search->setFont(VeskFont::scaled(12.5));
+        refresh();
+    });
 }
 
 void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
@@ -83,6 +96,7 @@ void DependencyListView::build() {
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(m_scroll);
+    m_overlay = new VeskLoadingOverlay(m_scroll);
     auto *content = new QWidget(m_scroll);
     m_scroll->setWidget(content);
     auto *column = new QVBoxLayout(content);
@@ -156,31 +170,9 @@ void DependencyListView::build() {
     connect(m_rescan, &QAbstractButton::clicked, this, &DependencyListView::rescan);
 
     // Project bar: the project the library looks at, and the library's own pick.
-    auto *bar = new QWidget(content);
-    auto *barRow = row(bar, 10, {sidePadding, 0, sidePadding, 12});
-    barRow->addWidget(new VeskLabel(tr("프로젝트"), 12, QFont::DemiBold, VeskColor::ink, bar));
-    auto *path = new ProjectPathButton(QString(), tr("프로젝트를 선택하세요"), bar);
-    path->setObjectName(QStringLiteral("libraryProjectPath"));
-    barRow->addWidget(path, 1);
-    auto *useForm = new VeskOutlineButton(tr("앱 빌드 프로젝트로"), false, 28, bar);
-    useForm->setObjectName(QStringLiteral("libraryUseAppBuild"));
-    useForm->setToolTip(tr("앱 빌드 탭에서 고른 프로젝트를 다시 봅니다"));
-    barRow->addWidget(useForm);
-    column->addWidget(bar);
-    // The module, variant or scheme the library uses, on a line of its own under the path so
-    // that a long path keeps its room.
-    m_projectLine = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, content);
-    m_projectLine->setWrap(true);
-    m_projectLine->setContentsMargins(sidePadding, 0, sidePadding, 12);
-    column->addWidget(m_projectLine);
-    connect(path, &ProjectPathButton::activated, this, [this] {
-        const LibraryTarget target = m_port.resolveTarget(m_platform);
-        const QString start = m_platform == AppPlatform::ios ? target.projectFolderPath : target.gradleRootPath;
-        const QString chosen = QFileDialog::getExistingDirectory(this, tr("프로젝트 폴더 선택"), start);
-        if (!chosen.isEmpty())
-            m_projects.open(m_platform, chosen);
-    });
-    connect(useForm, &QAbstractButton::clicked, this, [this] { m_projects.useAppBuild(m_platform); });
+    m_projectBar = new LibraryProjectBar(m_platform, m_projects, content);
+    m_projectBar->setContentsMargins(sidePadding, 0, sidePadding, 12);
+    column->addWidget(m_projectBar);
 
     // Filter row: search and grouping.
     auto *filter = new QWidget(content);
@@ -248,7 +240,21 @@ void DependencyListView::build() {
     // The list keeps room for a few rows however tall the bars above grow.
     main->setMinimumHeight(320);
     m_sidebar = new QListWidget(main);
-    m_sidebar->setMinimumWidth(200);
+    m_sidebar->setObjectName(QStringLiteral("librarySidebar"));
+    m_sidebar->setFrameShape(QFrame::NoFrame);
+    m_sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_sidebar->setSpacing(2);
+    // The rows draw the chosen entry's fill themselves.
+    VeskStyle::follow(m_sidebar, [this] {
+        QPalette palette = m_sidebar->palette();
+        palette.setColor(QPalette::Highlight, Qt::transparent);
+        palette.setColor(QPalette::Base, VeskPalette::resolve(VeskColor::surface));
+        m_sidebar->setPalette(palette);
+        // Never narrower than at the normal size, so a direct dependency's name still fits at
+        // the small text sizes.
+        m_sidebar->setFixedWidth(std::max(250, VeskTextScale::scaledHeight(250)));
+    });
     auto *list = new QWidget(main);
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(12, 10, 12, 10);
@@ -265,39 +271,71 @@ void DependencyListView::build() {
     m_folderSummaryHost = new QWidget(list);
     row(m_folderSummaryHost, 0, {});
     listColumn->addWidget(m_folderSummaryHost);
-    m_empty = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::inkTertiary, list);
+    m_emptyState = new QWidget(list);
+    auto *emptyColumn = new QVBoxLayout(m_emptyState);
+    emptyColumn->setSpacing(8);
+    emptyColumn->addStretch(1);
+    emptyColumn->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 28, QFont::Normal, VeskColor::inkTertiary,
+                                              true, 1.15, m_emptyState),
+                           0, Qt::AlignHCenter);
+    m_empty = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::inkTertiary, m_emptyState);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWrap(true);
-    listColumn->addWidget(m_empty, 1);
+    emptyColumn->addWidget(m_empty);
+    emptyColumn->addStretch(1);
+    listColumn->addWidget(m_emptyState, 1);
     m_table = new QTreeWidget(list);
     m_table->setRootIsDecorated(false);
     m_table->setUniformRowHeights(true);
     m_table->setColumnCount(6);
+    m_table->setTextElideMode(Qt::ElideMiddle);
     const int ideal[] = {260, 110, 120, 130, 320, 190};
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
+    m_table->header()->setMinimumSectionSize(minimumColumnWidths[3]);
+    // The header knows one minimum for all columns; the wider minimums are held here.
+    connect(m_table->header(), &QHeaderView::sectionResized, this, [this](int index, int, int width) {
+        if (index >= 0 && index < 6 && width < minimumColumnWidths[index])
+            m_table->header()->resizeSection(index, minimumColumnWidths[index]);
+    });
+    connect(m_table, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *item, int column) {
+        if (const QUrl url = item->data(column, Qt::UserRole).toUrl(); column == 4 && url.isValid())
+            QDesktopServices::openUrl(url);
+    });
     listColumn->addWidget(m_table, 3);
     m_noteHost = new QWidget(list);
     row(m_noteHost, 0, {})->setAlignment(Qt::AlignTop);
     listColumn->addWidget(m_noteHost);
-    m_detail = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, list);
-    m_detail->setWrap(true);
-    m_detail->setMaxLines(8);
-    listColumn->addWidget(m_detail);
-    m_update = new VeskOutlineButton(tr("업데이트"), false, 28, list);
-    listColumn->addWidget(m_update, 0, Qt::AlignLeft);
+    m_detailHost = new QWidget(list);
+    row(m_detailHost, 0, {})->setAlignment(Qt::AlignTop);
+    listColumn->addWidget(m_detailHost);
+    m_treeHost = new QWidget(list);
+    row(m_treeHost, 0, {});
+    m_treeHost->hide();
+    listColumn->addWidget(m_treeHost, 3);
+    m_nativeHost = new QWidget(list);
+    row(m_nativeHost, 0, {});
+    m_nativeHost->hide();
+    listColumn->addWidget(m_nativeHost, 3);
     main->addWidget(m_sidebar);
     main->addWidget(list);
     main->setStretchFactor(1, 1);
     main->setSizes({240, 900});
     column->addWidget(main, 1);
 
+    // A click on an entry, the chosen one included, also lets go of the table's row.
     connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int index) {
         if (m_refreshing || index < 0)
             return;
         const Snapshot shot = snapshot();
-        if (index < shot.entries.size())
+        if (index < shot.entries.size()) {
+            m_selectedID.reset();
             selectSidebar(shot.entries.at(index).selection);
+        }
+    });
+    connect(m_sidebar, &QListWidget::itemClicked, this, [this] {
+        if (!m_refreshing && m_selectedID)
+            selectDependency(std::nullopt);
     });
     connect(m_table, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (m_refreshing)
@@ -307,10 +345,6 @@ void DependencyListView::build() {
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
         m_controller.openReadmeEditor(shot.selection.text, shot.shown);
-    });
-    connect(m_update, &QAbstractButton::clicked, this, [this] {
-        if (auto dependency = selectedDependency(snapshot()); dependency && !updateBlockedReason(*dependency))
-            m_controller.startUpdate(*dependency, m_port.resolveTarget(m_platform), m_platform);
     });
 }
 
@@ -355,6 +389,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
     const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
     shot.hasGraph = graph.has_value();
+    shot.graph = graph;
     auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
         if (m_platform != AppPlatform::android)
             return std::nullopt;
@@ -372,7 +407,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     if (m_platform == AppPlatform::android)
         for (const ProjectDependency &dependency : shot.visible)
             if (auto badge = m_controller.nativePageSizeSummary(dependency))
-                shot.nativeBadges.insert(dependency.source, badge->text);
+                shot.nativeBadges.insert(dependency.detail, *badge);
     return shot;
 }
 
@@ -499,49 +534,35 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(candidates.size())
                                        .arg(unchecked));
     }
+    m_overlay->setActive(state.isLoading, tr("라이브러리를 읽는 중…"), 250);
     m_rescan->setEnabled(!state.isLoading);
     m_rescan->setText(state.isLoading ? tr("읽는 중…") : tr("새로고침"));
     if (m_search->text() != m_controller.searchText())
         m_search->setText(m_controller.searchText());
     m_grouping->setSelection(m_controller.groupMode() == DependencyController::GroupMode::byFolder ? 1 : 0);
 
+    // The bar's pickers are made again only when the target or the pick changed.
     const LibraryTarget target = m_port.resolveTarget(m_platform);
-    if (auto *path = findChild<ProjectPathButton *>(QStringLiteral("libraryProjectPath")))
-        path->setPath(m_platform == AppPlatform::ios ? target.projectFilePath : target.gradleRootPath);
-    if (auto *useForm = findChild<VeskOutlineButton *>(QStringLiteral("libraryUseAppBuild")))
-        useForm->setVisible(target.isLibraryChoice);
-    QStringList parts;
-    if (m_platform == AppPlatform::android) {
-        if (!target.module.isEmpty())
-            parts << QLatin1Char(':') + target.module;
-        for (const QString &part : {target.flavor, target.buildType})
-            if (!part.isEmpty())
-                parts << part;
-    } else if (!target.scheme.isEmpty()) {
-        parts << tr("스킴 ") + target.scheme;
+    const BarShown bar{target, m_projects.ios(), m_projects.android(), m_projects.isLoading(m_platform),
+                       m_projects.error(m_platform)};
+    if (bar != m_barShown) {
+        m_barShown = bar;
+        m_projectBar->setTarget(target);
     }
-    const QString error = m_projects.error(m_platform);
-    if (!error.isEmpty())
-        m_projectLine->setText(error);
-    else if (parts.isEmpty())
-        m_projectLine->setText(tr("앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요"));
-    else
-        m_projectLine->setText(parts.join(QStringLiteral(" \u00b7 "))
-                               + (target.isLibraryChoice ? QString() : tr(" · 앱 빌드 설정")));
-    m_projectLine->setColor(error.isEmpty() ? VeskColor::inkSecondary : VeskColor::bad);
 }
 
 void DependencyListView::refreshSidebar(const Snapshot &shot) {
     m_sidebar->clear();
+    const int width = m_sidebar->viewport()->width();
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
-        QString text = entry.title + QStringLiteral("  ") + QString::number(entry.count);
-        if (!entry.subtitle.isEmpty())
-            text += QLatin1Char('\n') + entry.subtitle;
-        auto *item = new QListWidgetItem(text, m_sidebar);
-        if (entry.sectionTitle)
-            item->setToolTip(*entry.sectionTitle);
-        if (entry.selection == shot.selection)
+        auto *item = new QListWidgetItem(m_sidebar);
+        item->setToolTip(entry.title);
+        const bool selected = entry.selection == shot.selection;
+        auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
+        item->setSizeHint(QSize(width, row->heightForWidth(width)));
+        m_sidebar->setItemWidget(item, row);
+        if (selected)
             current = m_sidebar->count() - 1;
     }
     m_sidebar->setCurrentRow(current);
@@ -554,26 +575,17 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
                               tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
     m_table->clear();
     QTreeWidgetItem *current = nullptr;
+    QHash<int, QIcon> icons;
     for (const ProjectDependency &dependency : shot.shown) {
-        QString fourth;
-        if (m_platform == AppPlatform::ios)
-            fourth = dependency.vendorNote ? dependency.vendorNote->vendor : QString();
-        else
-            fourth = shot.nativeBadges.value(dependency.source);
-        QString remarks = dependency.detail;
-        if (allSelected && remarks.isEmpty())
-            remarks = ProjectDependency::localizedTitle(dependency.kind);
-        auto *item = new QTreeWidgetItem(m_table, {dependency.name, orDash(dependency.version),
-                                                   orDash(m_controller.latestText(dependency).value_or(QString())),
-                                                   orDash(fourth), folderDisplayName(dependency.folder), remarks});
+        auto *item = new QTreeWidgetItem(m_table);
+        fillRow(item, dependency, shot, allSelected, icons);
         item->setData(0, Qt::UserRole, dependency.id());
-        item->setToolTip(4, dependency.source);
         if (m_selectedID && dependency.id() == *m_selectedID)
             current = item;
     }
     m_table->setCurrentItem(current);
     m_table->setVisible(!shot.shown.isEmpty());
-    m_empty->setVisible(shot.shown.isEmpty());
+    m_emptyState->setVisible(shot.shown.isEmpty());
     m_empty->setText(emptyListMessage());
     const bool folder = shot.selection.which == DependencySidebarSelection::Case::folder;
     m_folderLine->parentWidget()->setVisible(folder);
@@ -589,96 +601,6 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
     }
-}
-
-DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDependency &dependency) {
-    if (dependency.vendorNote)
-        return DetailPane::vendorNote;
-    using Kind = ProjectDependency::Kind;
-    switch (dependency.kind) {
-    case Kind::swiftPackage:
-    case Kind::gradle:
-    case Kind::gradlePlugin:
-    case Kind::transitive:
-    case Kind::localArchive:
-        return DetailPane::dependency;
-    default:
-        return DetailPane::none;
-    }
-}
-
-QList<DetailLine> DependencyListView::nativeLibraryRows(const ProjectDependency &dependency) const {
-    if (m_platform != AppPlatform::android)
-        return {};
-    const std::optional<QString> key = m_controller.nativeScanKey(dependency);
-    if (!key)
-        return {};
-    const auto result = m_controller.nativeScans().constFind(*key);
-    if (result != m_controller.nativeScans().cend())
-        return NativeLibraryRows::rows(result.value(), QDir::homePath());
-    if (m_controller.isScanningNative())
-        return {DetailLine{tr("네이티브"), tr("확인 중…")}};
-    return {};
-}
-
-void DependencyListView::refreshNotePane(const std::optional<ProjectDependency> &dependency) {
-    const bool shows = dependency && detailPaneFor(*dependency) == DetailPane::vendorNote;
-    const QString root = projectRootPath();
-    // The pane is built again only when what it shows changed, so a text selected in it survives
-    // the controller's other changes.
-    const QString key = shows ? dependency->id() + QLatin1Char('\n') + root : QString();
-    const std::optional<VendorNote> note = shows ? dependency->vendorNote : std::nullopt;
-    const QList<DetailLine> nativeRows = shows ? nativeLibraryRows(*dependency) : QList<DetailLine>{};
-    if (key == m_notePaneKey && note == m_notePaneNote && nativeRows == m_notePaneRows && (m_notePane != nullptr) == shows)
-        return;
-    // Its own close button may be the one asking; it goes once that click is handled.
-    if (m_notePane) {
-        m_notePane->hide();
-        m_notePane->deleteLater();
-    }
-    m_notePane = nullptr;
-    m_notePaneKey = key;
-    m_notePaneNote = note;
-    m_notePaneRows = nativeRows;
-    m_noteHost->setVisible(shows);
-    if (!shows)
-        return;
-    auto *pane = new VendorNotePane(*note, *dependency, root, nativeRows, m_noteHost);
-    connect(pane, &VendorNotePane::closeRequested, this, [this] { selectDependency(std::nullopt); });
-    m_noteHost->layout()->addWidget(pane);
-    pane->show();
-    m_notePane = pane;
-}
-
-void DependencyListView::refreshDetail(const Snapshot &shot) {
-    std::optional<ProjectDependency> dependency = selectedDependency(shot);
-    refreshNotePane(dependency);
-    if (dependency && detailPaneFor(*dependency) != DetailPane::dependency)
-        dependency.reset();
-    m_detail->setVisible(dependency.has_value());
-    m_update->setVisible(dependency.has_value() && m_controller.hasNewerVersion(*dependency));
-    if (!dependency)
-        return;
-    QStringList lines{dependency->name + detailJoin + orDash(dependency->version) + detailJoin
-                      + ProjectDependency::localizedTitle(dependency->kind)};
-    if (dependency->group && dependency->artifact)
-        lines << *dependency->group + QLatin1Char(':') + *dependency->artifact;
-    if (!dependency->source.isEmpty())
-        lines << dependency->source;
-    if (dependency->declarationSite)
-        lines << declarationSiteDisplayText(*dependency->declarationSite);
-    if (auto latest = m_controller.latestText(*dependency))
-        lines << tr("최신: %1").arg(*latest);
-    if (dependency->vendorNote && !dependency->vendorNote->summary.isEmpty())
-        lines << dependency->vendorNote->summary;
-    if (m_controller.updateLogItemID() == dependency->id() && !m_controller.updateLog().isEmpty())
-        lines << m_controller.updateLog();
-    m_detail->setText(lines.join(QLatin1Char('\n')));
-    const std::optional<QString> blocked = updateBlockedReason(*dependency);
-    const bool updating = m_controller.updatingKey().has_value();
-    m_update->setEnabled(!blocked && !updating);
-    m_update->setToolTip(blocked.value_or(QString()));
-    m_update->setText(updating ? tr("업데이트 중…") : tr("업데이트"));
 }
 
 void DependencyListView::presentReadmeSheet() {

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "base/FindingTone.h"
+#include "kit/VeskPalette.h"
 #include "dependencies/DependencySidebar.h"
+#include "dependencies/LibraryProjectController.h"
 #include "dependencies/LibraryTarget.h"
+#include "dependencies/views/DependencyDetailPane.h"
 #include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
 #include "ui/ShellPage.h"
 
+#include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -15,13 +21,15 @@
 #include <optional>
 
 class DependencyController;
-class LibraryProjectController;
+class LibraryProjectBar;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
 class QTreeWidget;
+class QTreeWidgetItem;
 class VeskCapsuleTabs;
 class VeskLabel;
+class VeskLoadingOverlay;
 class VeskOutlineButton;
 
 // The library tab of one platform: the project's external libraries with a sidebar of kinds or
@@ -42,6 +50,12 @@ public:
         // of its changes (the receiver ends the connection).
         std::function<QString(AppPlatform)> formKey;
         std::function<void(QObject *receiver, std::function<void()> changed)> watchForms;
+        // The Android native-library overview, which lives in a layer above this one: built for
+        // the libraries listed, with what picking one of them does. Without it the native entry
+        // shows the ordinary table.
+        std::function<QWidget *(const QList<ProjectDependency> &dependencies,
+                                std::function<void(const ProjectDependency &)> onSelect, QWidget *parent)>
+            nativeOverview;
     };
 
     // The values the area below the bars is drawn from, computed afresh on every change.
@@ -51,13 +65,36 @@ public:
         DependencySidebarSelection selection;
         QList<ProjectDependency> shown;
         bool hasGraph = false;
-        QHash<QString, QString> nativeBadges; // by location
+        std::optional<DependencyGraph> graph;
+        DependencyBadges nativeBadges; // by location
     };
 
     // Which pane the selected library gets under the table: its folder's vendor note whenever it
     // has one, else the library's details for the kinds that have any to show.
     enum class DetailPane { none, vendorNote, dependency };
     static DetailPane detailPaneFor(const ProjectDependency &dependency);
+
+    // One table cell's text and look; the status icon goes before the text.
+    struct Cell {
+        QString text;
+        double points = 12;
+        QFont::Weight weight = QFont::Normal;
+        bool monospaced = false;
+        VeskColor color = VeskColor::ink;
+        QString help;
+        std::optional<FindingTone> icon;
+        bool operator==(const Cell &) const = default;
+    };
+    static Cell latestCell(const DependencyController::LatestStatus &status, const ProjectDependency &dependency);
+    static Cell vendorCell(const ProjectDependency &dependency);
+    Cell nativeCell(const ProjectDependency &dependency) const;
+    // "직접" when the module itself pulls the library in, else the short names of its parents.
+    static QString joinedList(const ProjectDependency &dependency, const QHash<QString, QStringList> &parents);
+    static QString remarksText(const ProjectDependency &dependency, const std::optional<DependencyGraph> &graph,
+                               bool allSelected);
+    // A row carries its own update button once its library was looked up, and while it updates.
+    bool rowOffersUpdate(const ProjectDependency &dependency) const;
+    QString updateHelpText(const ProjectDependency &dependency) const;
 
     explicit DependencyListView(const PageContext &context);
     DependencyListView(AppPlatform platform, DependencyController &controller, LibraryProjectController &projects,
@@ -79,11 +116,22 @@ public:
     void selectDependency(const std::optional<QString> &id);
     const DependencySidebarSelection &sidebarSelection() const { return m_sidebarSelection; }
     void selectSidebar(const DependencySidebarSelection &selection);
+    // A library picked in the relations panel or the direct-dependency tree, by its location; the
+    // sidebar falls back to everything when the current choice would hide it.
+    void selectDependencyAtLocation(const QString &location);
+    // A library picked in the native overview: shown among all libraries, selected.
+    void selectNativeOverviewDependency(const ProjectDependency &dependency);
+    // What the detail pane shows for a library, from the controller's state now.
+    DependencyDetailPane::Model detailModel(const ProjectDependency &dependency, const Snapshot &snapshot);
 
     QTreeWidget *table() const { return m_table; }
     QListWidget *sidebar() const { return m_sidebar; }
     VeskOutlineButton *lookupButton() const { return m_lookup; }
-    VeskOutlineButton *updateButton() const { return m_update; }
+    // The detail pane's update button; none while no pane (or a library without lookup) shows.
+    VeskOutlineButton *updateButton() const { return m_detailPane ? m_detailPane->updateButton() : nullptr; }
+    DependencyDetailPane *detailPane() const { return m_detailPane; }
+    DirectDependencyTreeView *directTree() const { return m_directTree; }
+    QWidget *nativeOverview() const { return m_nativeOverview; }
     QWidget *vendorNotePane() const { return m_notePane; }
     QWidget *folderSummary() const { return m_folderSummaryHost; }
     VeskLabel *subtitle() const { return m_subtitle; }
@@ -100,6 +148,15 @@ private:
     void refreshTable(const Snapshot &snapshot);
     void refreshDetail(const Snapshot &snapshot);
     void refreshNotePane(const std::optional<ProjectDependency> &dependency);
+    void refreshDetailPane(const std::optional<ProjectDependency> &dependency, const Snapshot &snapshot);
+    void refreshDirectTree(const Snapshot &snapshot);
+    void refreshNativeOverview(const Snapshot &snapshot);
+    void hideTableArea();
+    void startUpdateOfSelection();
+    static void applyCell(QTreeWidgetItem *item, int column, const Cell &cell);
+    QWidget *rowUpdateButton(const ProjectDependency &dependency, const QString &remarks);
+    void fillRow(QTreeWidgetItem *item, const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected,
+                 QHash<int, QIcon> &icons);
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -122,22 +179,48 @@ private:
     VeskOutlineButton *m_copyText = nullptr;
     VeskOutlineButton *m_lookup = nullptr;
     VeskOutlineButton *m_rescan = nullptr;
-    VeskLabel *m_projectLine = nullptr;
+    LibraryProjectBar *m_projectBar = nullptr;
+    struct BarShown {
+        LibraryTarget target;
+        std::optional<LibraryProjectController::IOSProject> ios;
+        std::optional<LibraryProjectController::AndroidProject> android;
+        bool loading = false;
+        QString error;
+        bool operator==(const BarShown &) const = default;
+    };
+    std::optional<BarShown> m_barShown;
     QLineEdit *m_search = nullptr;
     VeskCapsuleTabs *m_grouping = nullptr;
     QListWidget *m_sidebar = nullptr;
     VeskLabel *m_folderLine = nullptr;
     VeskOutlineButton *m_readme = nullptr;
     VeskLabel *m_empty = nullptr;
+    QWidget *m_emptyState = nullptr;
     QTreeWidget *m_table = nullptr;
-    VeskLabel *m_detail = nullptr;
+    QWidget *m_detailHost = nullptr;
+    DependencyDetailPane *m_detailPane = nullptr;
+    std::optional<DependencyDetailPane::Model> m_detailModel;
+    QWidget *m_treeHost = nullptr;
+    DirectDependencyTreeView *m_directTree = nullptr;
+    // What the tree shows; a new Gradle run or new badges redraw it.
+    struct DirectTreeShown {
+        QString name;
+        DependencyGraph graph;
+        DependencyBadges badges;
+        bool operator==(const DirectTreeShown &) const = default;
+    };
+    std::optional<DirectTreeShown> m_directTreeShown;
+    QWidget *m_nativeHost = nullptr;
+    QWidget *m_nativeOverview = nullptr;
+    // The libraries the overview lists; another list builds it again.
+    std::optional<QList<ProjectDependency>> m_nativeOverviewShown;
     QWidget *m_noteHost = nullptr;
     QWidget *m_folderSummaryHost = nullptr;
     QWidget *m_notePane = nullptr;
     QString m_notePaneKey;
     std::optional<VendorNote> m_notePaneNote;
     QList<DetailLine> m_notePaneRows;
-    VeskOutlineButton *m_update = nullptr;
     QWidget *m_readmeSheet = nullptr;
     QScrollArea *m_scroll = nullptr;
+    VeskLoadingOverlay *m_overlay = nullptr;
 };

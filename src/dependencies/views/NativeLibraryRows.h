@@ -5,12 +5,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <optional>
 
 // One label–value line of a library's detail panes.
 struct DetailLine {
     QString label;
     QString value;
     bool monospaced = false;
+    std::optional<QUrl> link = std::nullopt; // the value opens this address
     bool operator==(const DetailLine &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "dependencies/views/VendorNotePane.h"
 
+#include "dependencies/views/PaneFill.h"
 #include "kit/VeskPalette.h"
 #include "platform/FileReveal.h"
 #include "ui/VeskDisplay.h"
@@ -18,27 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-// The right-hand column's sunken rounded fill.
-class SunkenColumn : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(VeskStyle::rounded(QRectF(rect()), 8), VeskPalette::resolve(VeskColor::sunken));
-    }
-};
-
-QVBoxLayout *column(QWidget *host, int spacing, const QMargins &margins = {}) {
-    auto *layout = new QVBoxLayout(host);
-    layout->setContentsMargins(margins);
-    layout->setSpacing(spacing);
-    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    return layout;
-}
 
 // A small filled dot that sits level with the first line of its entry.
 class EntryDot : public QWidget {
@@ -65,13 +45,7 @@ VendorNotePane::VendorNotePane(const VendorNote &note, const ProjectDependency &
     : QWidget(parent) {
     setObjectName(QStringLiteral("vendorNotePane"));
     VeskStyle::follow(this);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(28, 14, 28, 14);
-    layout->setSpacing(20);
-    layout->setAlignment(Qt::AlignTop);
-
-    auto *left = new QWidget(this);
-    auto *leftColumn = column(left, 8);
+    const auto [layout, left, leftColumn] = PaneFill::detailFrame(this);
     leftColumn->addWidget(header(note, dependency));
     if (!note.summary.isEmpty())
         leftColumn->addWidget(detailRow(tr("용도"), note.summary, false, left));
@@ -85,11 +59,10 @@ VendorNotePane::VendorNotePane(const VendorNote &note, const ProjectDependency &
     path->setElide(Qt::ElideMiddle);
     path->setObjectName(QStringLiteral("readmePath"));
     leftColumn->addWidget(path);
-    layout->addWidget(left, 1);
 
-    auto *right = new SunkenColumn(this);
+    auto *right = new PaneFill(VeskColor::sunken, 8, this);
     right->setFixedWidth(380);
-    column(right, 6, {12, 12, 12, 12})->addWidget(changeHistory(note, right));
+    PaneFill::column(right, 6, {12, 12, 12, 12})->addWidget(changeHistory(note, right));
     layout->addWidget(right, 0, Qt::AlignTop);
 }
 
@@ -129,6 +102,19 @@ QWidget *VendorNotePane::header(const VendorNote &note, const ProjectDependency 
 }
 
 QWidget *VendorNotePane::detailRow(const QString &label, const QString &value, bool monospaced, QWidget *parent) {
+    return detailRow(
+        label,
+        [&](QWidget *row) {
+            auto *text = new VeskSelectableText(value, monospaced ? 12 : 12.5, QFont::Normal, VeskColor::ink, row);
+            if (monospaced)
+                text->setFontSpec(12, QFont::Normal, true);
+            return text;
+        },
+        parent);
+}
+
+QWidget *VendorNotePane::detailRow(const QString &label, const std::function<QWidget *(QWidget *row)> &value,
+                                   QWidget *parent) {
     auto *host = new QWidget(parent);
     auto *layout = new QHBoxLayout(host);
     layout->setContentsMargins({});
@@ -136,18 +122,15 @@ QWidget *VendorNotePane::detailRow(const QString &label, const QString &value, b
     layout->setAlignment(Qt::AlignTop);
     auto *name = new VeskLabel(label, 11.5, QFont::Medium, VeskColor::inkSecondary, host);
     name->setFixedWidth(96);
-    auto *text = new VeskSelectableText(value, monospaced ? 12 : 12.5, QFont::Normal, VeskColor::ink, host);
-    if (monospaced)
-        text->setFontSpec(12, QFont::Normal, true);
     layout->addWidget(name, 0, Qt::AlignTop);
-    layout->addWidget(text, 1, Qt::AlignTop);
+    layout->addWidget(value(host), 1, Qt::AlignTop);
     return host;
 }
 
 QWidget *VendorNotePane::changeHistory(const VendorNote &note, QWidget *parent) {
     auto *host = new QWidget(parent);
     host->setObjectName(QStringLiteral("changeHistory"));
-    auto *layout = column(host, 6);
+    auto *layout = PaneFill::column(host, 6);
     layout->addWidget(new VeskLabel(tr("변경 내역"), 12, QFont::DemiBold, VeskColor::ink, host));
     if (note.changelog.isEmpty()) {
         layout->addWidget(new VeskLabel(tr("기록 없음"), 12, QFont::Normal, VeskColor::inkTertiary, host));
@@ -161,7 +144,7 @@ QWidget *VendorNotePane::changeHistory(const VendorNote &note, QWidget *parent) 
     scroll->setVerticalScrollBarPolicy(note.changelog.size() >= 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *entries = new QWidget(scroll);
-    auto *list = column(entries, 3);
+    auto *list = PaneFill::column(entries, 3);
     for (qsizetype i = 0; i < note.changelog.size(); ++i) {
         const bool newest = i == 0;
         auto *entry = new QWidget(entries);
@@ -223,7 +206,8 @@ QString VendorNotePane::readmeDisplayPath(const QString &path, const QString &pr
     QString prefix = projectFolder;
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
-    return QString(path).remove(prefix);
+    // Only a leading folder is the project's own: the same name deeper in the path is a real folder.
+    return path.startsWith(prefix) ? path.mid(prefix.size()) : path;
 }
 
 void VendorNotePane::paintEvent(QPaintEvent *) {

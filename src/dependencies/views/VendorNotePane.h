@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QHBoxLayout;
@@ -23,6 +24,9 @@ public:
 
     // One detail line: a 96-point label and a selectable value that wraps as far as it needs.
     static QWidget *detailRow(const QString &label, const QString &value, bool monospaced, QWidget *parent);
+    // The same line with a value of the caller's (a link, say), made as a child of the row.
+    static QWidget *detailRow(const QString &label, const std::function<QWidget *(QWidget *row)> &value,
+                              QWidget *parent);
     // The "변경 내역" heading and the entries, newest first and marked.
     static QWidget *changeHistory(const VendorNote &note, QWidget *parent);
     // One line under a folder's header: what its README note says, that it has none, or for the

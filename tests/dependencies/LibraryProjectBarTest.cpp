@@ -1,0 +1,93 @@
+#include "dependencies/views/LibraryProjectBar.h"
+
+#include "dependencies/DependencyTestText.h"
+#include "dependencies/LibraryProjectController.h"
+#include "platform/Defaults.h"
+#include "ui/ProjectGitBar.h"
+#include "ui/VeskLabel.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include "support/ios/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+// Named rather than anonymous: the area's tests are compiled as one unit.
+namespace ProjectBarTests {
+
+using namespace DependencyTestText;
+using Sign = LibraryProjectBar::SourceSign;
+
+LibraryTarget formTarget(const char *file, const char *folder, const char *scheme) {
+    LibraryTarget target;
+    target.projectFilePath = qs(file);
+    target.projectFolderPath = qs(folder);
+    target.scheme = qs(scheme);
+    return target;
+}
+
+TEST(LibraryProjectBar, TellsWhoseProjectTheLibraryLooksAt) {
+    LibraryTarget android;
+    android.gradleRootPath = qs("/work/Mosaic");
+    android.module = qs("app");
+    android.buildType = qs("release");
+    LibraryTarget ownPick = android;
+    ownPick.isLibraryChoice = true;
+    struct Case {
+        const char *name;
+        AppPlatform platform;
+        LibraryTarget target;
+        QString path;
+        Sign sign;
+        QString summary;
+    };
+    const QList<Case> cases{
+        {"empty iOS form", AppPlatform::ios, formTarget("", "", ""), QString(), Sign::none,
+         qs("앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요")},
+        {"iOS form with a folder only", AppPlatform::ios, formTarget("", "/work/Mosaic", "Mosaic"), qs("/work/Mosaic"),
+         Sign::sameAsAppBuildTag, qs("스킴 Mosaic · 앱 빌드 설정")},
+        {"iOS form with a project file", AppPlatform::ios,
+         formTarget("/work/Mosaic/Mosaic.xcodeproj", "/work/Mosaic", ""), qs("/work/Mosaic/Mosaic.xcodeproj"),
+         Sign::sameAsAppBuildTag, qs("앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요")},
+        {"Android form without flavour", AppPlatform::android, android, qs("/work/Mosaic"), Sign::sameAsAppBuildTag,
+         qs(":app · release · 앱 빌드 설정")},
+        {"Android own pick", AppPlatform::android, ownPick, qs("/work/Mosaic"), Sign::useAppBuildButton,
+         qs(":app · release · 앱 빌드 설정")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(LibraryProjectBar::shownPath(c.platform, c.target), c.path) << c.name;
+        EXPECT_EQ(LibraryProjectBar::sourceSign(c.platform, c.target), c.sign) << c.name;
+        EXPECT_EQ(LibraryProjectBar::formSummary(c.platform, c.target), c.summary) << c.name;
+    }
+    EXPECT_EQ(LibraryProjectBar::buildTypeHelp(QString()), qs("JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다"));
+    EXPECT_EQ(LibraryProjectBar::buildTypeHelp(qs("/opt/jdk-17")), qs("Gradle 조회에 쓰는 JDK: /opt/jdk-17"));
+}
+
+TEST(LibraryProjectBar, ShowsTheAppBuildTagOrTheWayBack) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    LibraryProjectBar bar(AppPlatform::ios, projects);
+    bar.setTarget(formTarget("/work/Mosaic/Mosaic.xcodeproj", "/work/Mosaic", "Mosaic"));
+    auto *tag = bar.findChild<QWidget *>(qs("librarySameAsAppBuild"));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(bar.findChild<QWidget *>(qs("libraryUseAppBuild")), nullptr);
+    EXPECT_EQ(bar.pathButton()->path(), qs("/work/Mosaic/Mosaic.xcodeproj"));
+    EXPECT_EQ(bar.findChild<VeskLabel *>(qs("libraryFormSummary"))->text(), qs("스킴 Mosaic · 앱 빌드 설정"));
+
+    LibraryTarget own = formTarget("/work/Other/Other.xcodeproj", "/work/Other", "");
+    own.isLibraryChoice = true;
+    bar.setTarget(own);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bar.findChild<QWidget *>(qs("librarySameAsAppBuild")), nullptr);
+    EXPECT_NE(bar.findChild<QWidget *>(qs("libraryUseAppBuild")), nullptr);
+
+    bar.setTarget(formTarget("", "", ""));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(bar.findChild<QWidget *>(qs("librarySameAsAppBuild")), nullptr);
+    EXPECT_EQ(bar.findChild<QWidget *>(qs("libraryUseAppBuild")), nullptr);
+}
+
+} // namespace ProjectBarTests
