@@ -60,7 +60,7 @@
 #include "screens/ScreenRig.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
-#include "store/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"

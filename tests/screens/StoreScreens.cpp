@@ -2,9 +2,9 @@
 
 #include "inspection/StoreListing.h"
 #include "inspection/views/StoreListingCard.h"
-#include "store/views/StorePlanPanel.h"
-#include "store/views/StoreReviewsSection.h"
-#include "store/views/StoreTextSection.h"
+#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReviewsSection.h"
+#include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/inspection/InspectionSamples.h"

@@ -2,7 +2,7 @@
 
 #include "screens/ScreenRig.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
 
 #include <optional>
 

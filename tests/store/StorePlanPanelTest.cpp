@@ -1,6 +1,6 @@
 #include "storeimages/StorePreviewImages.h"
-#include "store/views/StorePlanPanel.h"
-#include "store/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StorePlanParts.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"

@@ -1,5 +1,5 @@
-#include "store/views/StoreFieldEditor.h"
-#include "store/views/StoreTextSection.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
+#include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"

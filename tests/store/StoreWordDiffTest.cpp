@@ -1,5 +1,5 @@
-#include "store/views/StorePlanParts.h"
-#include "store/views/StoreWordDiff.h"
+#include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreWordDiff.h"
 
 #include <gtest/gtest.h>
 

@@ -45,8 +45,8 @@
 #include "provisioning/ProfileSection.h"
 #include "provisioning/views/ProfilesTabPage.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreReleaseView.h"
-#include "store/views/StoreSectionBar.h"
+#include "releaseeditor/views/StoreReleaseView.h"
+#include "releaseeditor/views/StoreSectionBar.h"
 #include "ui/VeskDialog.h"
 
 #include <QLayout>

@@ -8,7 +8,7 @@
 #include "kit/VeskSubMenuStyle.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreSectionBar.h"
+#include "releaseeditor/views/StoreSectionBar.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"

@@ -1,8 +1,8 @@
-#include "store/views/StoreReviewsSection.h"
+#include "releaseeditor/views/StoreReviewsSection.h"
 
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreReviewDetail.h"
-#include "store/views/StoreReviewWidgets.h"
+#include "releaseeditor/views/StoreReviewDetail.h"
+#include "releaseeditor/views/StoreReviewWidgets.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"

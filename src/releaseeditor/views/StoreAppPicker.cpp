@@ -1,4 +1,4 @@
-#include "store/views/StoreAppPicker.h"
+#include "releaseeditor/views/StoreAppPicker.h"
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"

@@ -1,4 +1,4 @@
-#include "store/views/StoreSectionBar.h"
+#include "releaseeditor/views/StoreSectionBar.h"
 
 #include "store/StoreReleaseController.h"
 

@@ -1,8 +1,8 @@
-#include "store/views/StoreFieldEditor.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
 
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanParts.h"
 #include "storeediting/LanguageChoice.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"

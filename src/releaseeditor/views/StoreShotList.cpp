@@ -1,4 +1,4 @@
-#include "store/views/StoreShotList.h"
+#include "releaseeditor/views/StoreShotList.h"
 
 #include "ui/FlowLayout.h"
 #include "ui/VeskStyle.h"

@@ -1,9 +1,9 @@
-#include "store/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanParts.h"
 
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreWordDiff.h"
+#include "releaseeditor/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/VeskDisplay.h"

@@ -1,4 +1,4 @@
-#include "store/views/StoreShotDropArea.h"
+#include "releaseeditor/views/StoreShotDropArea.h"
 
 #include "kit/VeskPalette.h"
 #include "ui/DroppedFiles.h"

@@ -1,4 +1,4 @@
-#include "store/views/StoreEditorParts.h"
+#include "releaseeditor/views/StoreEditorParts.h"
 
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"

@@ -1,8 +1,8 @@
-#include "store/views/StoreTextSection.h"
+#include "releaseeditor/views/StoreTextSection.h"
 
 #include "store/StoreReleaseController.h"
 #include "store/StoreRules.h"
-#include "store/views/StoreFieldEditor.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "ui/VeskDisplay.h"

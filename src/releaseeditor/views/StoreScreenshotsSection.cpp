@@ -1,12 +1,12 @@
-#include "store/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
 
 #include "platform/PlatformWords.h"
 
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
-#include "store/views/StoreShotDropArea.h"
-#include "store/views/StoreShotGallery.h"
-#include "store/views/StoreShotList.h"
+#include "releaseeditor/views/StoreShotDropArea.h"
+#include "releaseeditor/views/StoreShotGallery.h"
+#include "releaseeditor/views/StoreShotList.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/StorePreviewImages.h"

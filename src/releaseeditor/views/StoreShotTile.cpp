@@ -1,4 +1,4 @@
-#include "store/views/StoreShotTile.h"
+#include "releaseeditor/views/StoreShotTile.h"
 
 #include "kit/VeskPalette.h"
 #include "storeimages/StorePreviewImages.h"

@@ -1,4 +1,4 @@
-#include "store/views/StoreShotReorder.h"
+#include "releaseeditor/views/StoreShotReorder.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
-#include "store/views/StoreSubmitSection.h"
+#include "releaseeditor/views/StoreSubmitSection.h"
 
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreEditorParts.h"
-#include "store/views/StoreReleaseActions.h"
+#include "releaseeditor/views/StoreEditorParts.h"
+#include "releaseeditor/views/StoreReleaseActions.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"

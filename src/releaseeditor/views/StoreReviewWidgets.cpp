@@ -1,4 +1,4 @@
-#include "store/views/StoreReviewWidgets.h"
+#include "releaseeditor/views/StoreReviewWidgets.h"
 
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"

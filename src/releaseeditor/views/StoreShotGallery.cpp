@@ -1,9 +1,9 @@
-#include "store/views/StoreShotGallery.h"
+#include "releaseeditor/views/StoreShotGallery.h"
 
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
-#include "store/views/StoreScreenshotsSection.h"
-#include "store/views/StoreShotList.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreShotList.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/views/StoreShotReorder.h"
-#include "store/views/StoreShotTile.h"
+#include "releaseeditor/views/StoreShotReorder.h"
+#include "releaseeditor/views/StoreShotTile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "store/views/StoreVersionWidgets.h"
+#include "releaseeditor/views/StoreVersionWidgets.h"
 
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"

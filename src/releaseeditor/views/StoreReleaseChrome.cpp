@@ -2,13 +2,13 @@
 // the page's TestFlight controller, the plan popover, the confirmations, the new-version and
 // image-fit sheets, and the answers to the editor's action requests.
 
-#include "store/views/StoreReleaseView.h"
+#include "releaseeditor/views/StoreReleaseView.h"
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreNewVersionSheet.h"
-#include "store/views/StoreReleaseActions.h"
-#include "store/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreNewVersionSheet.h"
+#include "releaseeditor/views/StoreReleaseActions.h"
+#include "releaseeditor/views/StorePlanPanel.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDialog.h"

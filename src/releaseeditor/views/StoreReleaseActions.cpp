@@ -1,4 +1,4 @@
-#include "store/views/StoreReleaseActions.h"
+#include "releaseeditor/views/StoreReleaseActions.h"
 
 StoreReleaseActions &StoreReleaseActions::instance() {
     static StoreReleaseActions channel;

@@ -1,4 +1,4 @@
-#include "store/views/StoreShotCompareWindow.h"
+#include "releaseeditor/views/StoreShotCompareWindow.h"
 
 #include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDisplay.h"

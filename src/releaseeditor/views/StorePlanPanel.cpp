@@ -1,7 +1,7 @@
-#include "store/views/StorePlanPanel.h"
+#include "releaseeditor/views/StorePlanPanel.h"
 
 #include "store/StoreReleaseController.h"
-#include "store/views/StorePlanParts.h"
+#include "releaseeditor/views/StorePlanParts.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/TestFlightController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreShotCompareWindow.h"
-#include "store/views/StoreShotTile.h"
+#include "releaseeditor/views/StoreShotCompareWindow.h"
+#include "releaseeditor/views/StoreShotTile.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "store/views/StoreNewVersionSheet.h"
+#include "releaseeditor/views/StoreNewVersionSheet.h"
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"

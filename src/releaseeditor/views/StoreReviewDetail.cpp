@@ -1,9 +1,9 @@
-#include "store/views/StoreReviewDetail.h"
+#include "releaseeditor/views/StoreReviewDetail.h"
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
-#include "store/views/StoreReviewWidgets.h"
+#include "releaseeditor/views/StoreReviewWidgets.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"

@@ -1,11 +1,11 @@
 // The sections of the App Store page that are built in their own files: the text section, the
 // screenshot section, the TestFlight section and the plan panel, each made in one place.
 
-#include "store/views/StoreReleaseView.h"
+#include "releaseeditor/views/StoreReleaseView.h"
 
-#include "store/views/StorePlanPanel.h"
-#include "store/views/StoreScreenshotsSection.h"
-#include "store/views/StoreTextSection.h"
+#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreTextSection.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/views/StoreTestFlightSection.h"
 

@@ -1,4 +1,4 @@
-#include "store/views/StoreWordDiff.h"
+#include "releaseeditor/views/StoreWordDiff.h"
 
 #include "base/TextRules.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/views/StoreShotTile.h"
+#include "releaseeditor/views/StoreShotTile.h"
 
 #include <QList>
 #include <QPointer>

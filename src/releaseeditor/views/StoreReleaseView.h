@@ -3,7 +3,7 @@
 #include "testflight/TestFlightController.h"
 
 #include "platform/Timers.h"
-#include "store/views/StoreSectionBar.h"
+#include "releaseeditor/views/StoreSectionBar.h"
 #include "ui/ShellPage.h"
 
 #include <QDialog>
