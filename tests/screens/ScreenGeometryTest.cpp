@@ -956,6 +956,16 @@ QStringList check(Shown &shown, const QString &label) {
     return failures;
 }
 
+// Content a page builds a moment after it is shown is part of what the screen shows: checked
+// while it is being built, its labels are still a pixel wide.
+bool deferredContentLoaded(const Shown &shown) {
+    for (const auto &window : shown.windows)
+        for (const DeferredContent *content : window->findChildren<DeferredContent *>())
+            if (content->isVisible() && !content->isLoaded())
+                return false;
+    return true;
+}
+
 class ScreenGeometry : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -974,6 +984,7 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             Shown shown = screen.open(world);
             ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
+            TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
             failures << check(shown, label + QStringLiteral(" opened"));
             for (auto &window : shown.windows)
@@ -983,6 +994,7 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         world.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
         Shown shown = screen.open(world);
         ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
+        TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
         for (double scale : VeskTextScale::steps) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
