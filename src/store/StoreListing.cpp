@@ -179,6 +179,12 @@ QList<StoreDisplayType> StoreDisplayType::forPlatform(const QString &platform) {
     return rows;
 }
 
+double StoreDisplayType::aspect() const {
+    if (sizes.isEmpty() || sizes.first().height <= 0)
+        return 1.6;
+    return double(sizes.first().width) / sizes.first().height;
+}
+
 QString StoreDisplayType::sizesText() const {
     QStringList parts;
     for (const Size &size : sizes)

@@ -142,6 +142,8 @@ struct StoreDisplayType {
     static QList<StoreDisplayType> forPlatform(const QString &platform);
     // "1284×2778 · 1242×2688".
     QString sizesText() const;
+    // Width over height of the first size; 1.6 for a type without sizes.
+    double aspect() const;
     friend bool operator==(const StoreDisplayType &, const StoreDisplayType &) = default;
 };
 

@@ -122,8 +122,8 @@ TEST(StorePlanThumbs, numbersTheOrderAfterApplyAndNamesUnknownShotsByID) {
     EXPECT_EQ(gone[0].kind, StorePlanThumb::Kind::removed);
     EXPECT_FALSE(gone[0].number);
 
-    const double phone = StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")));
+    const double phone = StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).aspect();
     EXPECT_EQ(StorePlanThumbs::height(phone), 110);
-    EXPECT_EQ(StorePlanThumbs::height(StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("APP_DESKTOP")))), 64);
-    EXPECT_EQ(StorePlanThumbs::displayAspect(StoreDisplayType::lookup(QStringLiteral("NO_SUCH_TYPE"))), 1.6);
+    EXPECT_EQ(StorePlanThumbs::height(StoreDisplayType::lookup(QStringLiteral("APP_DESKTOP")).aspect()), 64);
+    EXPECT_EQ(StoreDisplayType::lookup(QStringLiteral("NO_SUCH_TYPE")).aspect(), 1.6);
 }

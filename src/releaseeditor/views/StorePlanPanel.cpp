@@ -303,7 +303,7 @@ QWidget *StorePlanPanel::shotChangeRow(const StoreSync::ShotChange &change) {
     StorePlanThumbs::Lookup lookup;
     for (const StoreScreenshot &shot : remote)
         lookup.insert(shot.id, shot);
-    const double aspect = StorePlanThumbs::displayAspect(type);
+    const double aspect = type.aspect();
     const int height = StorePlanThumbs::height(aspect);
 
     auto *row = new QWidget;

@@ -395,12 +395,6 @@ QList<StorePlanThumb> removed(const StoreSync::ShotChange &change, const Lookup 
     return thumbs;
 }
 
-double displayAspect(const StoreDisplayType &type) {
-    if (type.sizes.isEmpty() || type.sizes.first().height <= 0)
-        return 1.6;
-    return double(type.sizes.first().width) / double(type.sizes.first().height);
-}
-
 int height(double displayAspect) { return displayAspect < 1 ? 110 : 64; }
 
 } // namespace StorePlanThumbs

@@ -115,8 +115,6 @@ namespace StorePlanThumbs {
 using Lookup = QHash<QString, StoreScreenshot>;
 QList<StorePlanThumb> afterApply(const StoreSync::ShotChange &change, const Lookup &lookup);
 QList<StorePlanThumb> removed(const StoreSync::ShotChange &change, const Lookup &lookup);
-// Width ÷ height of the display type's first size; 1.6 without sizes.
-double displayAspect(const StoreDisplayType &type);
 // Portrait sets get taller thumbnails; not scaled with the text.
 int height(double displayAspect);
 } // namespace StorePlanThumbs

@@ -257,13 +257,7 @@ bool StoreScreenshotsSection::canAddShots() const {
 }
 
 double StoreScreenshotsSection::displayAspect() const {
-    return aspectOf(displayType());
-}
-
-double StoreScreenshotsSection::aspectOf(const QString &displayType) {
-    const StoreDisplayType type = StoreDisplayType::lookup(displayType);
-    if (type.sizes.isEmpty() || type.sizes.first().height <= 0) return 1.6;
-    return double(type.sizes.first().width) / type.sizes.first().height;
+    return StoreDisplayType::lookup(displayType()).aspect();
 }
 
 bool StoreScreenshotsSection::isPortrait() const {
@@ -396,7 +390,7 @@ void StoreScreenshotsSection::closeCompare(int index, const std::optional<QStrin
 }
 
 void StoreScreenshotsSection::refreshCompare() {
-    if (m_compare) m_compare->setColumns(compareColumns(m_compareType), aspectOf(m_compareType));
+    if (m_compare) m_compare->setColumns(compareColumns(m_compareType), StoreDisplayType::lookup(m_compareType).aspect());
 }
 
 void StoreScreenshotsSection::importFrom(const QString &sourceLocale, bool replace) {

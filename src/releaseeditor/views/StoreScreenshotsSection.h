@@ -56,7 +56,6 @@ public:
     bool hasUnappliedEdit() const;
     // Width over height of the display type's first size; 1.6 when it lists none.
     double displayAspect() const;
-    static double aspectOf(const QString &displayType);
     bool isPortrait() const;
     int stripHeight() const;
     int columnCount() const;
