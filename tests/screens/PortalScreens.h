@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
-#include <memory>
-#include <vector>
+#include "screens/ScreenRig.h"
 
 class ProfileLibraryController;
 
@@ -12,11 +8,7 @@ class ProfileLibraryController;
 // verifying fake portal or over prepared answers: what the geometry check looks at.
 namespace PortalScreens {
 
-struct Opened {
-    std::shared_ptr<void> keep; // the fake portal and the state the windows draw
-    std::vector<std::unique_ptr<QWidget>> windows;
-    std::function<bool()> settled = [] { return true; };
-};
+using Opened = ScreenRig::Shown;
 
 // The download section with a filled profile list, fetched from the fake portal.
 Opened profilePage(ProfileLibraryController &library);

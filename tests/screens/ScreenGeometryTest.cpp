@@ -700,20 +700,7 @@ Shown profileCompare(ScreenWorld &world) {
 
 // The App Store page against a fake App Store Connect (the key notice is its page-table row).
 Shown storePage(ScreenWorld &world, StorePageScreen::Kind kind) {
-    StorePageScreen store = openStorePageScreen(world.defaults, world.dir.path(), kind);
-    Shown shown;
-    shown.keep = store.keep;
-    shown.settled = store.settled;
-    shown.windows.push_back(std::move(store.window));
-    return shown;
-}
-
-Shown portal(PortalScreens::Opened opened) {
-    Shown shown;
-    shown.keep = std::move(opened.keep);
-    shown.windows = std::move(opened.windows);
-    shown.settled = std::move(opened.settled);
-    return shown;
+    return openStorePageScreen(world.defaults, world.dir.path(), kind);
 }
 
 QList<Screen> screens() {
@@ -771,12 +758,12 @@ QList<Screen> screens() {
          }},
         // The developer-portal screens of the download section, over the fake portal.
         {QStringLiteral("portal-profiles"),
-         [](ScreenWorld &world) { return portal(PortalScreens::profilePage(world.context->profileLibrary())); }},
+         [](ScreenWorld &world) { return PortalScreens::profilePage(world.context->profileLibrary()); }},
         {QStringLiteral("portal-devices"),
-         [](ScreenWorld &world) { return portal(PortalScreens::devices(world.context->profileLibrary())); }},
-        {QStringLiteral("portal-history"), [](ScreenWorld &) { return portal(PortalScreens::history()); }},
-        {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return portal(PortalScreens::newProfileSheet()); }},
-        {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return portal(PortalScreens::regenerateSheet()); }},
+         [](ScreenWorld &world) { return PortalScreens::devices(world.context->profileLibrary()); }},
+        {QStringLiteral("portal-history"), [](ScreenWorld &) { return PortalScreens::history(); }},
+        {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return PortalScreens::newProfileSheet(); }},
+        {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return PortalScreens::regenerateSheet(); }},
         // Without an App Store Connect key: the notice asking for one.
         {QStringLiteral("ios-store-key-notice"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::store); }},

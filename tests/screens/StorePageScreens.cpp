@@ -38,7 +38,7 @@ QJsonObject app(const QString &id, const QString &name) {
 }
 } // namespace
 
-StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind) {
+ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind) {
     auto world = std::make_shared<StoreWorld>();
     world->fake.seedListing();
     if (kind == StorePageScreen::Kind::appPicker)
@@ -59,14 +59,14 @@ StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, S
 
     // The application starts it once the window is up.
     controller->start();
-    StorePageScreen screen;
+    ScreenRig::Shown screen;
     screen.keep = world;
     if (kind == StorePageScreen::Kind::newVersion) {
         // The sheet over the loaded listing, as the page opens it.
         auto sheet = std::make_unique<StoreNewVersionSheet>(*controller);
         StoreNewVersionSheet *shown = sheet.get();
         sheet->show();
-        screen.window = std::move(sheet);
+        screen.windows.push_back(std::move(sheet));
         screen.settled = [controller, shown] {
             if (!controller->hasSnapshot()) return false;
             shown->adjustSize();
@@ -84,7 +84,7 @@ StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, S
     navigation.selectTab(RootTab::store);
     RootNavigation *nav = &navigation;
     QWidget *shownWindow = window.get();
-    screen.window = std::move(window);
+    screen.windows.push_back(std::move(window));
     screen.settled = [controller, nav, kind, shownWindow] {
         if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
             return false;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "screens/ScreenRig.h"
 
-#include <functional>
-#include <memory>
+#include <QString>
 
 class Defaults;
 
@@ -12,9 +10,6 @@ class Defaults;
 // loopback fake holding one listing (or two apps, none chosen), for the screen checks.
 struct StorePageScreen {
     enum class Kind { home, text, screenshots, testflight, submit, appPicker, newVersion };
-    std::shared_ptr<void> keep;
-    std::unique_ptr<QWidget> window;
-    std::function<bool()> settled;
 };
 
-StorePageScreen openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind);
+ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind);
