@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QList>
 #include <QPointer>
+#include <QThread>
 
 #include <functional>
 #include <utility>
@@ -39,11 +41,11 @@ private:
 class ResultGuard {
 public:
     // Only the owner: the result applies while the owner exists.
-    explicit ResultGuard(const QObject *owner) : m_owner(owner) {}
+    explicit ResultGuard(const QObject *owner) : m_owner(owner), m_ownerLoop(loopOf(owner)) {}
     // Starts a new request of generation's kind. generation belongs to owner (a member, or in
     // something owner keeps for as long as it lives).
     ResultGuard(const QObject *owner, Generation &generation)
-        : m_owner(owner), m_generation(&generation), m_request(generation.advance()) {}
+        : m_owner(owner), m_ownerLoop(loopOf(owner)), m_generation(&generation), m_request(generation.advance()) {}
     // Joins the request of generation's kind that is under way, starting none.
     static ResultGuard current(const QObject *owner, const Generation &generation) {
         ResultGuard guard(owner);
@@ -85,22 +87,34 @@ public:
 
     // Hands fn to the owner's thread as an event of its own, where it runs only if the result
     // still applies by then. Callable from any thread: how a worker reports to the owner.
+    //
+    // The event goes to the event loop of the owner's thread, never to the owner itself: a worker
+    // cannot hold the owner alive between asking whether it exists and posting to it, and an owner
+    // destroyed on its own thread in that moment would take the event with it. The loop lives as
+    // long as its thread; whether the owner still exists is asked there.
     template <typename Fn>
     void post(Fn fn) const {
-        if (QObject *owner = const_cast<QObject *>(m_owner.data()))
-            QMetaObject::invokeMethod(
-                owner,
-                [guard = *this, fn = std::move(fn)]() mutable {
-                    if (guard.stillCurrent())
-                        fn();
-                },
-                Qt::QueuedConnection);
+        if (!m_ownerLoop)
+            return;
+        QMetaObject::invokeMethod(
+            m_ownerLoop,
+            [guard = *this, fn = std::move(fn)]() mutable {
+                if (guard.stillCurrent())
+                    fn();
+            },
+            Qt::QueuedConnection);
     }
     // The number of this guard's request (0 without a generation).
     quint64 request() const { return m_request; }
 
 private:
+    // Taken where the guard is made, on the owner's thread: its loop is the one running there.
+    static QAbstractEventDispatcher *loopOf(const QObject *owner) {
+        return owner ? QAbstractEventDispatcher::instance(owner->thread()) : nullptr;
+    }
+
     QPointer<const QObject> m_owner;
+    QAbstractEventDispatcher *m_ownerLoop = nullptr;
     const Generation *m_generation = nullptr;
     quint64 m_request = 0;
     QList<std::function<bool()>> m_conditions;

@@ -275,3 +275,30 @@ TEST(ResultGuard, AReportPostedFromAWorkerRunsOnTheOwnersThreadOnlyWhileCurrent)
     QCoreApplication::processEvents();
     EXPECT_EQ(reports, QStringList{QStringLiteral("current")});
 }
+
+TEST(ResultGuard, AWorkerPostingWhileItsOwnerIsDestroyedNeitherCrashesNorReachesIt) {
+    // The worker keeps reporting while the owner goes on its own thread, so some posts fall
+    // between the worker's last look at the owner and the owner's end.
+    auto owner = std::make_unique<QObject>();
+    const ResultGuard guard(owner.get());
+    std::atomic<int> ran = 0;
+    std::atomic<bool> stop = false;
+    QSemaphore firstPosted;
+    auto posting = runOffThread([guard, &ran, &stop, &firstPosted] {
+        for (int i = 0; !stop && i < 200000; ++i) {
+            guard.post([&ran] { ++ran; });
+            if (i == 0)
+                firstPosted.release();
+        }
+    });
+    ASSERT_TRUE(firstPosted.tryAcquire(1, 20000));
+    ASSERT_TRUE(waitFor([&] { return ran > 0; }));
+    owner.reset();
+    const int ranWhileAlive = ran;
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    stop = true;
+    posting.waitForOutcome();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran.load(), ranWhileAlive) << "nothing runs once the owner is gone";
+}
