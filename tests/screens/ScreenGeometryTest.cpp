@@ -58,6 +58,7 @@
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "screens/ScreenRig.h"
+#include "screens/ScreenWorld.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
@@ -93,176 +94,20 @@
 
 namespace {
 
+using ScreenRig::appearanceName;
+using ScreenRig::check;
+using ScreenRig::deferredContentLoaded;
+using ScreenRig::mainWindow;
 using ScreenRig::mainWindowSize;
+using ScreenRig::savePicture;
+using ScreenRig::ScreenWorld;
 using ScreenRig::Shown;
-
-// A news document with notices for both platforms (long titles, deadlines, sources) and release
-// notes older and newer than the running program.
-QByteArray newsDocument() {
-    const auto item = [](const char *id, QJsonArray platforms, const char *published, const QString &title,
-                         const QString &summary, const char *deadline = nullptr, const char *source = nullptr) {
-        QJsonObject o{{QStringLiteral("id"), QLatin1String(id)},
-                      {QStringLiteral("platforms"), platforms},
-                      {QStringLiteral("published"), QLatin1String(published)},
-                      {QStringLiteral("url"), QStringLiteral("https://example.com/news/") + QLatin1String(id)},
-                      {QStringLiteral("title"), QJsonObject{{QStringLiteral("ko"), title}}},
-                      {QStringLiteral("summary"), QJsonObject{{QStringLiteral("ko"), summary}}}};
-        if (deadline)
-            o.insert(QStringLiteral("deadline"), QLatin1String(deadline));
-        if (source)
-            o.insert(QStringLiteral("source"), QString::fromUtf8(source));
-        return o;
-    };
-    const QJsonArray ios{QStringLiteral("ios")};
-    const QJsonArray dovenrik{QStringLiteral("dovenrik")};
-    QJsonArray items{
-        item("privacy", ios, "2026-12-10", QStringLiteral("서드파티 SDK 를 쓰는 앱은 개인정보 보호 매니페스트와 서명을 함께 제출해야 합니다"),
-             QStringLiteral("빠지면 심사에서 거절됩니다. 쓰는 SDK 목록을 먼저 확인하세요."), "2099-01-05", "Apple"),
-        item("both", QJsonArray(), "2026-12-01", QStringLiteral("스토어 공통 안내"), QStringLiteral("두 스토어 모두에 해당합니다."),
-             "2020-01-01", "Google · Apple"),
-        item("target-api", QJsonArray{QStringLiteral("android")}, "2026-11-20", QStringLiteral("대상 API 수준 요구 사항"),
-             QStringLiteral("새 앱과 업데이트는 최신 Android 를 대상으로 해야 합니다."), "2099-08-31", "Google Play"),
-        item("release-new", dovenrik, "2026-12-15", QStringLiteral("새 버전"),
-             QStringLiteral("- 소식 탭이 생겼습니다\n- 문의 · 제안 메일 창이 생겼습니다")),
-        item("release-old", dovenrik, "2026-11-01", QStringLiteral("첫 버전"), QStringLiteral("- 첫 버전")),
-    };
-    QJsonObject newer = items[3].toObject();
-    newer.insert(QStringLiteral("version"), QStringLiteral("999.0.0"));
-    items[3] = newer;
-    QJsonObject older = items[4].toObject();
-    older.insert(QStringLiteral("version"), QStringLiteral("0.0.1"));
-    items[4] = older;
-    return QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("items"), items}}).toJson();
-}
-
-// The program as a new user has it, with a build history to show and a news feed served on
-// this machine.
-struct ScreenWorld {
-    QTemporaryDir dir;
-    Defaults defaults{dir.filePath(QStringLiteral("defaults.json"))};
-    QHttpServer newsServer;
-    std::unique_ptr<AppContext> context;
-    QUuid androidSelection;
-    QUuid iosSelection;
-
-    ScreenWorld() {
-        VeskSettings::instance().use(&defaults);
-        VeskSettings::instance().setSystemPrefersDarkOverride(false);
-        newsServer.route(QStringLiteral("/news.json"),
-                         [] { return QHttpServerResponse(QByteArray("application/json"), newsDocument()); });
-        const quint16 newsPort = newsServer.listen(QHostAddress::LocalHost);
-        defaults.setString(QLatin1String(NewsDownload::feedURLKey),
-                           QStringLiteral("http://127.0.0.1:%1/news.json").arg(newsPort));
-        context = std::make_unique<AppContext>(defaults, dir.filePath(QStringLiteral("history")));
-        seedHistory();
-    }
-    ~ScreenWorld() {
-        context->history().finishPendingWrites();
-        context.reset();
-        VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
-        VeskSettings::instance().use(nullptr);
-        QApplication::setPalette(QPalette());
-    }
-
-    // 32 Android builds over eight projects and a few iOS builds, with every detail row filled
-    // on the two that the history screens select.
-    void seedHistory() {
-        BuildHistoryStore &store = context->history();
-        SyncWait::run(store.load());
-        const QStringList projects{QStringLiteral("Mosaic · app"),        QStringLiteral("Ledger · app"),
-                                   QStringLiteral("Harbor Wallet · app"), QStringLiteral("Pocket Atlas · wear"),
-                                   QStringLiteral("Tidy · tv"),           QStringLiteral("Orbit Notes · app"),
-                                   QStringLiteral("Quill · automotive"),  QStringLiteral("Sprout · app")};
-        const QStringList variants{QStringLiteral("Release · Google Play"), QStringLiteral("Debug"),
-                                   QStringLiteral("stagingRelease · APK")};
-        for (int i = 0; i < 32; ++i) {
-            BuildRecord r = HistoryTest::record(i * 37, projects[i % projects.size()], AppPlatform::android);
-            r.result = i % 7 == 3 ? BuildRecord::Result::failed
-                                  : (i % 11 == 5 ? BuildRecord::Result::cancelled : BuildRecord::Result::succeeded);
-            r.variant = variants[i % variants.size()];
-            r.method = i % 2 ? QStringLiteral("AAB") : QStringLiteral("APK");
-            r.version = QStringLiteral("4.%1.0").arg(10 + i % 5);
-            r.build = QString::number(41020 + i);
-            r.startedAt = r.finishedAt - std::chrono::minutes(7);
-            r.duration = 412 + i * 13;
-            r.artifactSize = 48'200'000 + i * 1'350'000;
-            r.artifactPath = dir.filePath(QStringLiteral("out/%1_%2_%3.aab").arg(r.target.section(u' ', 0, 0)).arg(r.version, r.build));
-            if (r.result == BuildRecord::Result::failed)
-                r.error = QStringLiteral("Gradle 작업 :app:bundleRelease 실패 (exit 1). 로그를 확인하세요.");
-            store.add(r);
-            if (i == 31) {
-                r.id = QUuid::createUuid();
-                r.result = BuildRecord::Result::succeeded;
-                r.error.clear();
-                r.finishedAt = r.finishedAt + std::chrono::minutes(5);
-                r.subtitle = QStringLiteral("Release · Google Play");
-                r.artifactSize = *r.artifactSize + 2'400'000; // a size change the summary shows
-                r.metadataPath = dir.filePath(QStringLiteral("out/Sprout.json"));
-                r.extraArtifactPaths = {dir.filePath(QStringLiteral("out/Sprout-universal.apk"))};
-                r.uploadSummary = QStringLiteral("Play internal · versionCode 41052 · completed");
-                r.inspectionSummary = QStringLiteral("경고 2 · targetSdk 35 · 16 KB 정렬 통과");
-                r.installLink = QStringLiteral("https://example.com/ota/sprout/4.11.0/index.html");
-                r.section = QStringLiteral("내부 테스트");
-                TestSupport::writeFile(r.artifactPath, "aab");
-                store.add(r);
-                store.writeLog(r.id, QStringLiteral("BUILD SUCCESSFUL"));
-                androidSelection = r.id;
-            }
-        }
-        BuildRecord ios = HistoryTest::record(2000, QStringLiteral("Mosaic · Widget"), AppPlatform::ios);
-        ios.result = BuildRecord::Result::failed;
-        ios.version = QStringLiteral("2.3.0");
-        ios.build = QStringLiteral("41");
-        ios.method = QStringLiteral("ad-hoc");
-        ios.duration = 95;
-        ios.error = QStringLiteral("xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
-        ios.archivePath = dir.filePath(QStringLiteral("Archives/Mosaic 2024-03-04.xcarchive"));
-        ios.subtitle = QStringLiteral("Release · Ad Hoc");
-        IPAJobSpec spec;
-        spec.scheme = QStringLiteral("Widget");
-        ios.spec = ArchiveJobSpec(spec);
-        QDir().mkpath(ios.archivePath);
-        store.add(ios);
-        iosSelection = ios.id;
-        SyncWait::run(store.waitForPendingWrites());
-    }
-};
-
+using ScreenRig::workspace;
 
 struct Screen {
     QString name;
     std::function<Shown(ScreenWorld &)> open;
 };
-
-std::unique_ptr<MainWindow> mainWindow(ScreenWorld &world) {
-    auto window = std::make_unique<MainWindow>(*world.context);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->rootView()->navigation().setTimings({40, 10});
-    window->resize(mainWindowSize);
-    window->show();
-    return window;
-}
-
-// A main window showing one tab of one platform's workspace.
-Shown workspace(ScreenWorld &world, AppPlatform platform, RootTab tab, std::function<void(MainWindow &)> then = {}) {
-    auto window = mainWindow(world);
-    MainWindow *w = window.get();
-    RootNavigation &navigation = w->rootView()->navigation();
-    navigation.switchPlatform(platform);
-    navigation.selectTab(tab);
-    Shown shown;
-    shown.settled = [w, platform, then, done = false]() mutable {
-        if (w->rootView()->navigation().showsLoadingIndicator(platform))
-            return false;
-        if (then && !done) {
-            then(*w);
-            done = true;
-        }
-        return true;
-    };
-    shown.windows.push_back(std::move(window));
-    return shown;
-}
 
 // The Android library tab on a small Gradle module of its own: remote libraries with long
 // coordinates, a plugin and a local jar, chosen as the library's own project.
@@ -901,58 +746,6 @@ QList<Screen> screens() {
     };
 }
 
-QString appearanceName(bool dark) {
-    return dark ? QStringLiteral("dark") : QStringLiteral("light");
-}
-
-void savePicture(QWidget &window, const QString &name) {
-    const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(800); // past the staggered fade-in of the screen's parts
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// Checks every window and every menu of a screen as it stands now.
-QStringList check(Shown &shown, const QString &label) {
-    QStringList failures;
-    // A restyle posts layout requests that post more (a row grows, then its window refits):
-    // let every round of them run, as the event loop does before the next frame.
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    if (shown.ownCheck) {
-        for (const QString &problem : shown.ownCheck())
-            failures << label + QStringLiteral(" · ") + problem;
-    }
-    for (auto &window : shown.windows) {
-        if (window->layout())
-            window->layout()->activate();
-        QCoreApplication::processEvents();
-        for (const LayoutAudit::Finding &finding : LayoutAudit::audit(window.get()))
-            failures << label + QStringLiteral(" · ") + finding.toString();
-        for (QMenu *menu : window->findChildren<QMenu *>()) {
-            if (qobject_cast<QMenu *>(menu->parent()))
-                continue; // a sub-menu is read with its menu
-            for (const LayoutAudit::Finding &finding : LayoutAudit::auditMenu(menu))
-                failures << label + QStringLiteral(" · ") + finding.toString();
-        }
-    }
-    return failures;
-}
-
-// Content a page builds a moment after it is shown is part of what the screen shows: checked
-// while it is being built, its labels are still a pixel wide.
-bool deferredContentLoaded(const Shown &shown) {
-    for (const auto &window : shown.windows)
-        for (const DeferredContent *content : window->findChildren<DeferredContent *>())
-            if (content->isVisible() && !content->isLoaded())
-                return false;
-    return true;
-}
-
 class ScreenGeometry : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -998,52 +791,3 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screen
                              QString name = screens().at(info.param).name;
                              return name.replace(u'-', u'_').toStdString();
                          });
-
-namespace {
-
-// Every row of the page table, as a user opens it: inside the real main window (shell, tab bar,
-// sub-menus, the floating bars), at the window's default size and at the smallest size it
-// allows, at 100 % and at the largest text size, in light and in dark. Rows added to the table
-// are checked without a line here.
-class PageInWindow : public ::testing::TestWithParam<int> {};
-
-QString rowName(int index) {
-    const PageEntry &row = AppPages::table().at(index);
-    return AppPlatforms::rawValue(row.platform) + QLatin1Char('_') + RootTabs::caseName(row.tab);
-}
-
-} // namespace
-
-TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
-    ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font: text would be boxes";
-    const PageEntry &row = AppPages::table().at(GetParam());
-    const QString name = rowName(GetParam());
-    QStringList failures;
-    for (bool dark : {false, true}) {
-        ScreenWorld world;
-        world.defaults.setString(VeskSettings::appearanceModeKey, appearanceName(dark));
-        ShellStyle::applyAppearance(appearanceName(dark));
-        for (double scale : {1.0, VeskTextScale::steps.back()}) {
-            world.defaults.setNumber(VeskSettings::textScaleKey, scale);
-            Shown shown = workspace(world, row.platform, row.tab);
-            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << name.toStdString();
-            QWidget *window = shown.windows.front().get();
-            const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
-            for (const QSize size : {mainWindowSize, smallest}) {
-                window->resize(size);
-                const QString label = QStringLiteral("%1 %2 %3 %4×%5")
-                                          .arg(name, VeskTextScale::percentText(scale), appearanceName(dark))
-                                          .arg(window->width())
-                                          .arg(window->height());
-                failures << check(shown, label);
-                savePicture(*window, QStringLiteral("window-%1-%2-%3-%4").arg(name, appearanceName(dark))
-                                         .arg(int(std::round(scale * 100)))
-                                         .arg(size == mainWindowSize ? QStringLiteral("default") : QStringLiteral("smallest")));
-            }
-        }
-    }
-    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(PageTable, PageInWindow, ::testing::Range(0, int(AppPages::table().size())),
-                         [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });

@@ -23,4 +23,13 @@ struct Shown {
     std::function<QStringList()> ownCheck;
 };
 
+QString appearanceName(bool dark);
+// Saves a picture of window when DOVENRIK_SCREENSHOT_DIR names a folder.
+void savePicture(QWidget &window, const QString &name);
+// Checks every window and every menu of a screen as it stands now.
+QStringList check(Shown &shown, const QString &label);
+// Content a page builds a moment after it is shown is part of what the screen shows: checked
+// while it is being built, its labels are still a pixel wide.
+bool deferredContentLoaded(const Shown &shown);
+
 } // namespace ScreenRig
