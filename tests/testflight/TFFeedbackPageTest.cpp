@@ -257,7 +257,7 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     }));
     EXPECT_EQ(detail.pictures()[0]->state(), TFFeedbackPicture::State::loaded);
     EXPECT_EQ(detail.pictures()[0]->image().size(), QSize(640, 300));
-    EXPECT_EQ(detail.pictures()[0]->heightForWidth(320), 150); // fitted to the column
+    EXPECT_EQ(detail.pictures()[0]->heightFor(320), 150); // fitted to the column
     EXPECT_EQ(detail.pictures()[1]->state(), TFFeedbackPicture::State::failed); // the expired link
     EXPECT_EQ(rig.fake.problems(), QStringList());
     TestSupport::keepScreenshot(detail, QStringLiteral("testflight-feedback-pictures"));

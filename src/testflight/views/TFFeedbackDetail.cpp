@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -92,7 +93,7 @@ TFFeedbackPicture::TFFeedbackPicture(QWidget *parent) : QWidget(parent) {
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->hide();
     column->addWidget(m_failure);
-    VeskStyle::follow(this);
+    VeskStyle::follow(this, [this] { fitHeight(); });
 }
 
 void TFFeedbackPicture::showImage(const QImage &image) {
@@ -100,7 +101,7 @@ void TFFeedbackPicture::showImage(const QImage &image) {
     m_image = image;
     m_indicator->hide();
     m_failure->hide();
-    updateGeometry();
+    fitHeight();
     update();
 }
 
@@ -108,20 +109,32 @@ void TFFeedbackPicture::showFailure() {
     m_state = State::failed;
     m_indicator->hide();
     m_failure->show();
-    updateGeometry();
+    fitHeight();
     update();
 }
 
-QSize TFFeedbackPicture::sizeHint() const { return {300, heightForWidth(300)}; }
+QSize TFFeedbackPicture::sizeHint() const { return {300, heightFor(std::max(width(), 300))}; }
 
-QSize TFFeedbackPicture::minimumSizeHint() const { return {120, m_state == State::loaded ? 40 : 200}; }
+QSize TFFeedbackPicture::minimumSizeHint() const { return {120, heightFor(std::max(width(), 120))}; }
 
-int TFFeedbackPicture::heightForWidth(int width) const {
+void TFFeedbackPicture::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitHeight();
+}
+
+// The height follows the width the column gives (never the other way round), so setting it
+// here settles after one more layout pass.
+void TFFeedbackPicture::fitHeight() {
+    const int height = heightFor(std::max(width(), 120));
+    if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+int TFFeedbackPicture::heightFor(int width) const {
     if (m_state == State::loaded && m_image.width() > 0) {
         const double fitted = double(width) * m_image.height() / m_image.width();
         return std::clamp(int(std::ceil(fitted)), 1, 640);
     }
-    const int text = m_failure->isVisible() ? layout()->totalHeightForWidth(width) : 0;
+    const int text = m_state == State::failed ? layout()->totalHeightForWidth(width) : 0;
     return std::max(200, text);
 }
 

@@ -34,13 +34,16 @@ public:
     void showFailure();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
+    // The height shown at a width: the fitted picture (at most 640), else at least 200.
+    int heightFor(int width) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitHeight();
+
     State m_state = State::loading;
     QImage m_image;
     QWidget *m_indicator = nullptr;

@@ -164,7 +164,11 @@ TFFeedbackRow::TFFeedbackRow(const TFFeedbackRowModel &model, QWidget *parent) :
     column->setSpacing(4);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(tfFeedbackLabel(model.title, 13, QFont::DemiBold, VeskColor::ink), 0);
+    // A long name takes more lines rather than losing its end.
+    auto *title = new VeskLabel(model.title, 13, QFont::DemiBold, VeskColor::ink);
+    title->setWrap(true);
+    title->setMaxLines(3);
+    first->addWidget(title, 0);
     if (model.unseen) {
         m_dot = new TFFeedbackNewDot;
         m_dot->setAccessibleName(tr("새 피드백"));
@@ -237,7 +241,10 @@ QWidget *TFFeedbackPage::buildColumn() {
     filters->addStretch(1);
     filters->addSpacing(4);
     m_buildPicker = new QComboBox;
-    m_buildPicker->setFixedWidth(130);
+    // 130 wide, narrower only where large text leaves the chips no other room.
+    m_buildPicker->setMaximumWidth(130);
+    m_buildPicker->setMinimumWidth(84);
+    m_buildPicker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_buildPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_buildPicker->setMinimumContentsLength(4);
     m_buildPicker->setAccessibleName(tr("빌드"));
