@@ -262,13 +262,22 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     EXPECT_EQ(rig.fake.problems(), QStringList());
     TestSupport::keepScreenshot(detail, QStringLiteral("testflight-feedback-pictures"));
 
-    // Shown again, a picture already here is not fetched again.
-    const qsizetype fetched = rig.fake.imageRequests().size();
-    c.selectFeedback(QStringLiteral("FS1"));
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.pictures()[1]->state() != TFFeedbackPicture::State::loading; }));
+    // Redrawn after a reload with the same links, a picture already here is not fetched again;
+    // the expired one is tried again.
+    const auto fetchesOf = [&](const QString &path) {
+        const QList<FakeWebServer::Request> requests = rig.fake.imageRequests();
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [&](const FakeWebServer::Request &request) { return request.url.path() == path; });
+    };
+    EXPECT_EQ(fetchesOf(QStringLiteral("/wide.png")), 1);
+    const auto expiredFetches = fetchesOf(QStringLiteral("/expired.png"));
+    rig.fake.builds.first().number = QStringLiteral("31"); // the item's build title changes
+    SyncWait::run(c.load());
+    ASSERT_EQ(detail.pictures().size(), 2);
     EXPECT_EQ(detail.pictures()[0]->state(), TFFeedbackPicture::State::loaded);
-    EXPECT_LE(rig.fake.imageRequests().size(), fetched + 2); // FS1's picture and the retried expired one
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.pictures()[1]->state() != TFFeedbackPicture::State::loading; }));
+    EXPECT_EQ(fetchesOf(QStringLiteral("/wide.png")), 1);
+    EXPECT_GT(fetchesOf(QStringLiteral("/expired.png")), expiredFetches);
 }
 
 TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPictures) {

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -233,6 +234,11 @@ void TFFeedbackDetail::rebuild(const Shown &shown) {
     m_saveScreenshots.clear();
     m_pictures.clear();
     m_texts.clear();
+    // Only the shown item's pictures are kept: a screenshot is megabytes once decoded.
+    QSet<QString> wanted;
+    if (shown.item)
+        for (const TFFeedback::Image &image : shown.item->screenshots) wanted.insert(image.url.toString());
+    m_images.removeIf([&](const auto &entry) { return !wanted.contains(entry.key()); });
     if (!shown.item) {
         m_stack->setCurrentIndex(0);
         return;

@@ -113,7 +113,8 @@ private:
     QList<TFFeedbackPicture *> m_pictures;
     QStringList m_texts;
     QPointer<VeskDialog> m_confirmation;
-    // Pictures already fetched, by address, so redrawing the item does not fetch them again.
+    // The shown item's pictures already fetched, by address, so redrawing it (a reload with the
+    // same links, say) does not fetch them again.
     QHash<QString, QImage> m_images;
     SaveLocationChooser m_chooseSaveLocation;
 };
