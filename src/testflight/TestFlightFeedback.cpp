@@ -84,12 +84,18 @@ QCoro::Task<void> TestFlightController::deleteFeedback(TFFeedback item) {
 
 QCoro::Task<std::optional<QByteArray>> TestFlightController::screenshotForSaving(TFFeedback::Image image) {
     QPointer<TestFlightController> self(this);
-    std::optional<QByteArray> png;
-    try {
-        png = co_await m_api.downloadScreenshot(image.url);
-    } catch (...) {
-    }
+    std::optional<QByteArray> png = co_await screenshotForDisplay(image);
     if (!self) co_return std::nullopt;
     if (!png) setToastMessage(tr("스크린샷을 받지 못했습니다"));
     co_return png;
+}
+
+QCoro::Task<std::optional<QByteArray>> TestFlightController::screenshotForDisplay(TFFeedback::Image image) {
+    // The download holds a copy of the request functions, so it may outlive the controller.
+    const TestFlightAPI api = m_api;
+    try {
+        co_return co_await api.downloadScreenshot(image.url);
+    } catch (...) {
+        co_return std::nullopt;
+    }
 }

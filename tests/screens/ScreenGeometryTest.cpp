@@ -61,6 +61,7 @@
 #include "screens/ScreenWorld.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
+#include "screens/TestFlightFeedbackScreens.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
@@ -731,6 +732,10 @@ QList<Screen> screens() {
         {QStringLiteral("store-page-testflight"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::testflight); }},
         {QStringLiteral("testflight-section"), [](ScreenWorld &) { return StoreScreens::testFlightSection(); }},
+        {QStringLiteral("testflight-feedback-crash"), [](ScreenWorld &) { return TestFlightFeedbackScreens::crash(); }},
+        {QStringLiteral("testflight-feedback-screenshots"), [](ScreenWorld &) { return TestFlightFeedbackScreens::screenshots(); }},
+        {QStringLiteral("testflight-feedback-empty"), [](ScreenWorld &) { return TestFlightFeedbackScreens::empty(); }},
+        {QStringLiteral("testflight-feedback-delete"), [](ScreenWorld &) { return TestFlightFeedbackScreens::deleteConfirmation(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFFeedbackPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -30,7 +31,11 @@ protected:
 };
 
 // The page of one tab; the builds, groups and feedback pages take these places as they come.
-QWidget *tfPage(TestFlightController::Page page, TestFlightController &) {
+QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller) {
+    switch (page) {
+    case TestFlightController::Page::feedback: return new TFFeedbackPage(controller);
+    default: break;
+    }
     auto *widget = new QWidget;
     widget->setObjectName(TestFlightController::rawValue(page));
     return widget;

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "testflight/TFRecords.h"
+#include "testflight/views/TFCommonViews.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QHBoxLayout;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class TestFlightController;
+class TFFeedbackDetail;
+class VeskLabel;
+
+// A filter choice of the feedback list: an accent capsule while chosen, an inset one otherwise.
+class TFFeedbackChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TFFeedbackChip(const QString &text, QWidget *parent = nullptr);
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_selected = false;
+};
+
+// A borderless accent text button ("모두 읽음").
+class TFFeedbackTextButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TFFeedbackTextButton(const QString &text, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// What one row of the feedback list says, worked out from the controller's state.
+struct TFFeedbackRowModel {
+    QString id;
+    TFFeedback::Kind kind = TFFeedback::Kind::screenshot;
+    QString title;   // the kind, " · ", the tester
+    bool unseen = false;
+    QString age;     // empty without a date
+    QString comment; // no line when empty
+    QString detail;  // build, device and OS joined by " · "
+    bool selected = false;
+    friend bool operator==(const TFFeedbackRowModel &, const TFFeedbackRowModel &) = default;
+
+    // The rows of the controller's filtered feedback, newest first.
+    static QList<TFFeedbackRowModel> rows(const TestFlightController &controller, const QDateTime &now);
+};
+
+// One feedback item in the list: the kind icon, then the title with the new dot and the age, the
+// comment and the build, device and OS. Clicking it makes the item current.
+class TFFeedbackRow : public TFRowButton {
+    Q_OBJECT
+public:
+    explicit TFFeedbackRow(const TFFeedbackRowModel &model, QWidget *parent = nullptr);
+    const TFFeedbackRowModel &model() const { return m_model; }
+    // The dot marking an item not yet seen; null when seen.
+    QWidget *newDot() const { return m_dot; }
+
+private:
+    TFFeedbackRowModel m_model;
+    QWidget *m_dot = nullptr;
+};
+
+// The feedback page of the TestFlight section: the list column (count, reload, mark-all-read,
+// kind chips and build picker over the filtered items) beside the current item's detail. It keeps
+// nothing of its own: filter, selection and seen marks are the controller's, so they survive
+// switching pages.
+class TFFeedbackPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFFeedbackPage(TestFlightController &controller, QWidget *parent = nullptr);
+
+    VeskLabel *titleLabel() const { return m_title; }
+    // Null while every loaded item is seen.
+    QAbstractButton *markAllButton() const { return m_markAll; }
+    // "전체", "스크린샷", "충돌".
+    const QList<TFFeedbackChip *> &chips() const { return m_chips; }
+    QComboBox *buildPicker() const { return m_buildPicker; }
+    QList<TFFeedbackRow *> rows() const;
+    // The text shown instead of the list; empty while the list is shown.
+    QString emptyText() const;
+    TFFeedbackDetail *detail() const { return m_detail; }
+
+private:
+    QWidget *buildColumn();
+    void refresh();
+    void refreshHeader();
+    void refreshPicker();
+    void refreshList();
+
+    TestFlightController &m_controller;
+    VeskLabel *m_title = nullptr;
+    QHBoxLayout *m_titleRow = nullptr;
+    QPointer<TFFeedbackTextButton> m_markAll;
+    QList<TFFeedbackChip *> m_chips;
+    QComboBox *m_buildPicker = nullptr;
+    QList<std::pair<QString, QString>> m_pickerBuilds; // id, title, as the picker lists them
+    QStackedWidget *m_listStack = nullptr;
+    QWidget *m_rowsHolder = nullptr;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    VeskLabel *m_empty = nullptr;
+    std::optional<QList<TFFeedbackRowModel>> m_rowsShown;
+    TFFeedbackDetail *m_detail = nullptr;
+};
