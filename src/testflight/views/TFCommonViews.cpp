@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace {
 struct TFCommonTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreTestFlightSection)
@@ -121,4 +123,21 @@ VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *pare
     QObject::connect(&controller, &TestFlightController::changed, button,
                      [button, c = &controller] { button->setEnabled(!c->isLoading()); });
     return button;
+}
+
+QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &now) {
+    if (!date || !date->isValid()) return {};
+    const qint64 seconds = now.secsTo(*date);
+    const bool past = seconds < 0;
+    const qint64 span = std::abs(seconds);
+    if (span < 60) return TFCommonTexts::tr("지금");
+    if (span < 3600) return (past ? TFCommonTexts::tr("%1분 전") : TFCommonTexts::tr("%1분 후")).arg(span / 60);
+    if (span < 86400) return (past ? TFCommonTexts::tr("%1시간 전") : TFCommonTexts::tr("%1시간 후")).arg(span / 3600);
+    // From a day on, calendar days count, as "어제" is the day before today whatever the hour.
+    const qint64 days = std::abs(now.toLocalTime().date().daysTo(date->toLocalTime().date()));
+    if (days <= 1) return past ? TFCommonTexts::tr("어제") : TFCommonTexts::tr("내일");
+    if (days < 7) return (past ? TFCommonTexts::tr("%1일 전") : TFCommonTexts::tr("%1일 후")).arg(days);
+    if (days < 31) return (past ? TFCommonTexts::tr("%1주 전") : TFCommonTexts::tr("%1주 후")).arg(days / 7);
+    if (days < 365) return (past ? TFCommonTexts::tr("%1개월 전") : TFCommonTexts::tr("%1개월 후")).arg(days / 30);
+    return (past ? TFCommonTexts::tr("%1년 전") : TFCommonTexts::tr("%1년 후")).arg(days / 365);
 }

@@ -3,10 +3,12 @@
 #include "testflight/TestFlightController.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -82,3 +84,7 @@ private:
 
 // Reads all TestFlight data of the app again; disabled while a read runs.
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent = nullptr);
+
+// How long ago (or how soon) date is from now in words, the largest whole unit ("3일 전",
+// "어제", "내일"); "" without a date.
+QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &now = QDateTime::currentDateTime());
