@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFBuildsPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -29,9 +30,13 @@ protected:
     }
 };
 
-// The page of one tab; the builds, groups and feedback pages take these places as they come.
-QWidget *tfPage(TestFlightController::Page page, TestFlightController &) {
-    auto *widget = new QWidget;
+// The page of one tab; the groups and feedback pages take these places as they come.
+QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller, StoreReleaseController &store) {
+    QWidget *widget = nullptr;
+    switch (page) {
+    case TestFlightController::Page::builds: widget = new TFBuildsPage(controller, store); break;
+    default: widget = new QWidget; break;
+    }
     widget->setObjectName(TestFlightController::rawValue(page));
     return widget;
 }
@@ -143,6 +148,6 @@ void StoreTestFlightSection::refreshPage() {
     m_pageShown = index;
     delete m_page;
     // The pages are rebuilt on every switch, so their sheets and dialogs start closed.
-    m_page = tfPage(m_controller.page(), m_controller);
+    m_page = tfPage(m_controller.page(), m_controller, m_store);
     m_pageHolder->addWidget(m_page, 1);
 }
