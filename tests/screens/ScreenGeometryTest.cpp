@@ -58,6 +58,7 @@
 #include "support/jobs/QueuePanelSeeds.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "screens/ScreenRig.h"
+#include "screens/TestFlightBuildScreens.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
@@ -886,6 +887,9 @@ QList<Screen> screens() {
         {QStringLiteral("store-page-testflight"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::testflight); }},
         {QStringLiteral("testflight-section"), [](ScreenWorld &) { return StoreScreens::testFlightSection(); }},
+        {QStringLiteral("testflight-build-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::buildDetail(); }},
+        {QStringLiteral("testflight-build-compliance"), [](ScreenWorld &) { return TestFlightBuildScreens::complianceBuild(); }},
+        {QStringLiteral("testflight-review-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheet(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

@@ -56,8 +56,10 @@ protected:
 };
 
 QString buildDateTimeText(const QDateTime &date) {
+    // The abbreviated date and the short time of the user's locale.
     const QLocale locale;
-    return locale.toString(date.toLocalTime(), QLocale::ShortFormat);
+    const QDateTime local = date.toLocalTime();
+    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
 }
 
 VeskTag *buildStatusTag(TFBuildStatus status) {
@@ -172,6 +174,10 @@ void TFBuildDetail::refresh() {
             discardBuildPart(m_scroll->takeWidget());
             m_shownBuildID.reset();
             m_shownState.clear();
+            m_expire = m_compliance = m_submit = nullptr;
+            m_groupMenu = nullptr;
+            m_groupsCard = m_reviewCard = nullptr;
+            m_reviewButton = nullptr;
         }
         // Nothing to act on: whatever was open for the last build goes.
         if (m_dialog) m_dialog->reject();
@@ -188,8 +194,8 @@ void TFBuildDetail::refresh() {
         m_column->setContentsMargins(20, 20, 20, 140);
         m_column->setSpacing(14);
         m_whatsNew = new TFWhatsNewCard(m_controller, *build, storeLocales());
-        m_body->setAutoFillBackground(false);
         m_scroll->setWidget(m_body);
+        m_body->setAutoFillBackground(false); // the scroll area turned it on
     } else {
         m_whatsNew->setBuild(*build);
     }

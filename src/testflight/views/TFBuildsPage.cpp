@@ -1,6 +1,7 @@
 #include "testflight/views/TFBuildsPage.h"
 
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
@@ -15,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 // A one-point line in the hairline colour, across or down.
@@ -87,12 +90,12 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     m_rowsHost = new QWidget;
-    m_rowsHost->setAutoFillBackground(false);
     m_rowsLayout = new QVBoxLayout(m_rowsHost);
     m_rowsLayout->setContentsMargins(10, 10, 10, 130);
     m_rowsLayout->setSpacing(6);
     m_rowsLayout->addStretch(1);
     scroll->setWidget(m_rowsHost);
+    m_rowsHost->setAutoFillBackground(false); // the scroll area turned it on
     column->addWidget(scroll, 1);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFBuildList::refresh);
@@ -156,7 +159,11 @@ void TFBuildList::refresh() {
             if (m_controller.hasPendingBuildChanges(build.id)) top->addWidget(new TFPendingDot);
             top->addStretch(1);
             top->addSpacing(4);
-            top->addWidget(new VeskLabel(relativeDateText(build.uploadedDate, now), 11, QFont::Normal, VeskColor::inkTertiary));
+            // At large text sizes the upload time gives way first, so the row keeps to the column.
+            auto *uploaded = new VeskLabel(relativeDateText(build.uploadedDate, now), 11, QFont::Normal, VeskColor::inkTertiary);
+            uploaded->setElide(Qt::ElideRight);
+            uploaded->setMinimumWidth(0);
+            top->addWidget(uploaded, 0, Qt::AlignRight);
             row->contentLayout()->addLayout(top);
             auto *detail = new VeskLabel(TFBuildRows::detailText(build, buildGroupCount(groups, build.id), now), 11.5,
                                          QFont::Normal, VeskColor::inkSecondary);
@@ -196,7 +203,9 @@ TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseControl
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_list = new TFBuildList(controller);
-    m_list->setFixedWidth(300);
+    // Wider at the large text sizes, so a row's number, state and upload time keep one line;
+    // never narrower than at the normal size.
+    VeskStyle::follow(m_list, [list = m_list] { list->setFixedWidth(std::max(300, VeskTextScale::scaledHeight(300))); });
     row->addWidget(m_list);
     row->addWidget(new BuildListDivider(Qt::Vertical));
     m_detail = new TFBuildDetail(controller, store);

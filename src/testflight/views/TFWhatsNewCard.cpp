@@ -110,12 +110,13 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
     chipScroll->setFixedHeight(26);
     chipScroll->viewport()->setAutoFillBackground(false);
     auto *chipHost = new QWidget;
-    chipHost->setAutoFillBackground(false);
     m_chipRow = new QHBoxLayout(chipHost);
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_chipRow->setSpacing(4);
     m_chipRow->addStretch(1);
     chipScroll->setWidget(chipHost);
+    chipHost->setAutoFillBackground(false); // the scroll area turned it on
+    m_chipScroll = chipScroll;
     content->addWidget(chipScroll);
 
     m_editor = new QPlainTextEdit;
@@ -232,6 +233,7 @@ void TFWhatsNewCard::refreshChips() {
         shown << locale + QLatin1Char('|') + QString::number(locale == selected) + QLatin1Char('|')
                      + QString::number(int(mark)) + QLatin1Char('|') + text;
     }
+    m_chipScroll->setVisible(!list.isEmpty());
     if (shown == m_chipsShown) return;
     m_chipsShown = shown;
     // The clicked chip itself may be among those replaced.

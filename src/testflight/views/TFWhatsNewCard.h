@@ -72,6 +72,7 @@ private:
     TFBuild m_build;
     QStringList m_storeLocales;
     VeskButtonBase *m_import;
+    QWidget *m_chipScroll;
     QHBoxLayout *m_chipRow;
     QHash<QString, TFLocaleChip *> m_chips;
     QStringList m_chipsShown;
