@@ -237,6 +237,12 @@ TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
     detail.complianceButton()->click();
     ASSERT_NE(detail.dialog(), nullptr);
     detail.dialog()->defaultButton()->click();
+    // While it runs the actions wait; the draft edits and the review details stay open.
+    ASSERT_FALSE(rig.c.busyAction().isEmpty());
+    EXPECT_FALSE(detail.expireButton()->isEnabled());
+    EXPECT_FALSE(detail.complianceButton()->isEnabled());
+    EXPECT_TRUE(detail.groupMenuButton()->isEnabled());
+    EXPECT_TRUE(detail.reviewDetailButton()->isEnabled());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c.toastMessage() == QStringLiteral("수출 규정에 답했습니다"); }));
     EXPECT_EQ(rig.world.fake.writes, QStringList{QStringLiteral("PATCH /v1/builds/B3")});
     EXPECT_EQ(detail.complianceButton(), nullptr);
@@ -250,4 +256,14 @@ TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.build(QStringLiteral("B3")).expired; }));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c.busyAction().isEmpty(); }));
     EXPECT_TRUE(rig.c.toastMessage().endsWith(QStringLiteral(" 을 만료시켰습니다")));
+    EXPECT_EQ(detail.expireButton(), nullptr);
+
+    // The review details open in a sheet of their own, once.
+    detail.reviewDetailButton()->click();
+    ASSERT_NE(detail.reviewSheet(), nullptr);
+    TFReviewDetailSheet *sheet = detail.reviewSheet();
+    detail.openReviewDetail();
+    EXPECT_EQ(detail.reviewSheet(), sheet);
+    sheet->cancelButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.reviewSheet() == nullptr; }));
 }
