@@ -6,12 +6,14 @@
 #include "testflight/views/TFBuildRows.h"
 #include "testflight/views/TFBuildsPage.h"
 #include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFWhatsNewCard.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -173,6 +175,11 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
     // B2 is in the external group as loaded: it may go to beta review.
     EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("Friends")));
     ASSERT_NE(detail.submitButton(), nullptr);
+    // The what-to-test card keeps its editor (and the typing in it) while the cards beside it change.
+    QPlainTextEdit *editor = detail.whatsNewCard()->editor();
+    detail.activateWindow();
+    editor->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor->hasFocus(); }));
     QMenu *menu = detail.groupMenuButton()->menu();
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Team · 내부"));
@@ -182,6 +189,8 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
     EXPECT_NE(detail.groupsCard()->findChild<TFPendingDot *>(), nullptr);
     // Every group has it now: nothing left to add.
     EXPECT_FALSE(detail.groupMenuButton()->isEnabled());
+    EXPECT_EQ(detail.whatsNewCard()->editor(), editor);
+    EXPECT_TRUE(editor->hasFocus());
 
     // Taking it out again withdraws the pending addition rather than drafting a removal.
     QAbstractButton *removeTeam = nullptr;

@@ -190,10 +190,29 @@ void TFBuildDetail::refresh() {
         m_shownState.clear();
         if (m_body) discardBuildPart(m_scroll->takeWidget());
         m_body = new QWidget;
-        m_column = new QVBoxLayout(m_body);
-        m_column->setContentsMargins(20, 20, 20, 140);
+        auto *column = new QVBoxLayout(m_body);
+        column->setContentsMargins(20, 20, 20, 140);
+        column->setSpacing(14);
+        // The header and the compliance row, made again whenever what they show changes.
+        auto *top = new QWidget;
+        m_column = new QVBoxLayout(top);
+        m_column->setContentsMargins(0, 0, 0, 0);
         m_column->setSpacing(14);
+        column->addWidget(top);
+        // The what-to-test card stays put, so typing in it keeps its place and focus while
+        // the cards beside it are made again.
+        auto *cards = new QHBoxLayout;
+        cards->setSpacing(14);
         m_whatsNew = new TFWhatsNewCard(m_controller, *build, storeLocales());
+        cards->addWidget(m_whatsNew, 1, Qt::AlignTop);
+        auto *side = new QWidget;
+        side->setFixedWidth(330);
+        m_side = new QVBoxLayout(side);
+        m_side->setContentsMargins(0, 0, 0, 0);
+        m_side->setSpacing(14);
+        cards->addWidget(side, 0, Qt::AlignTop);
+        column->addLayout(cards);
+        column->addStretch(1);
         m_scroll->setWidget(m_body);
         m_body->setAutoFillBackground(false); // the scroll area turned it on
     } else {
@@ -207,32 +226,17 @@ void TFBuildDetail::refresh() {
 }
 
 void TFBuildDetail::rebuild(const TFBuild &build) {
-    // Everything but the what-to-test card is made again; the card moves into the new row.
-    m_whatsNew->setParent(nullptr);
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        discardBuildPart(item->widget());
-        delete item;
-    }
+    for (QVBoxLayout *layout : {m_column, m_side})
+        while (QLayoutItem *item = layout->takeAt(0)) {
+            discardBuildPart(item->widget());
+            delete item;
+        }
     m_column->addWidget(makeHeader(build));
     if (build.status() == TFBuildStatus::exportComplianceNeeded) m_column->addWidget(makeComplianceRow());
     else m_compliance = nullptr;
-
-    auto *cards = new QWidget;
-    auto *row = new QHBoxLayout(cards);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
-    row->addWidget(m_whatsNew, 1, Qt::AlignTop);
-    auto *side = new QWidget;
-    side->setFixedWidth(330);
-    auto *sideColumn = new QVBoxLayout(side);
-    sideColumn->setContentsMargins(0, 0, 0, 0);
-    sideColumn->setSpacing(14);
-    sideColumn->addWidget(makeGroupsCard(build));
-    sideColumn->addWidget(makeReviewCard(build));
-    sideColumn->addStretch(1);
-    row->addWidget(side, 0, Qt::AlignTop);
-    m_column->addWidget(cards);
-    m_column->addStretch(1);
+    m_side->addWidget(makeGroupsCard(build));
+    m_side->addWidget(makeReviewCard(build));
+    m_side->addStretch(1);
 }
 
 QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {

@@ -74,6 +74,7 @@ private:
     QWidget *m_placeholder;
     QScrollArea *m_scroll;
     QVBoxLayout *m_column = nullptr;
+    QVBoxLayout *m_side = nullptr;
     QPointer<QWidget> m_body;
     QPointer<TFWhatsNewCard> m_whatsNew;
     QPointer<VeskButtonBase> m_expire;
