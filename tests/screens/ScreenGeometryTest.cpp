@@ -59,6 +59,7 @@
 #include "storeimages/views/ImageFitSheet.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
+#include "screens/TestFlightBuildScreens.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
@@ -736,6 +737,9 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-feedback-screenshots"), [](ScreenWorld &) { return TestFlightFeedbackScreens::screenshots(); }},
         {QStringLiteral("testflight-feedback-empty"), [](ScreenWorld &) { return TestFlightFeedbackScreens::empty(); }},
         {QStringLiteral("testflight-feedback-delete"), [](ScreenWorld &) { return TestFlightFeedbackScreens::deleteConfirmation(); }},
+        {QStringLiteral("testflight-build-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::buildDetail(); }},
+        {QStringLiteral("testflight-build-compliance"), [](ScreenWorld &) { return TestFlightBuildScreens::complianceBuild(); }},
+        {QStringLiteral("testflight-review-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheet(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

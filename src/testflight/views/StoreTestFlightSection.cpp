@@ -4,6 +4,7 @@
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackPage.h"
+#include "testflight/views/TFBuildsPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -30,13 +31,14 @@ protected:
     }
 };
 
-// The page of one tab; the builds, groups and feedback pages take these places as they come.
-QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller) {
+// The page of one tab; the groups page takes its place as it comes.
+QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller, StoreReleaseController &store) {
+    QWidget *widget = nullptr;
     switch (page) {
-    case TestFlightController::Page::feedback: return new TFFeedbackPage(controller);
-    default: break;
+    case TestFlightController::Page::builds: widget = new TFBuildsPage(controller, store); break;
+    case TestFlightController::Page::feedback: widget = new TFFeedbackPage(controller); break;
+    default: widget = new QWidget; break;
     }
-    auto *widget = new QWidget;
     widget->setObjectName(TestFlightController::rawValue(page));
     return widget;
 }
@@ -148,6 +150,6 @@ void StoreTestFlightSection::refreshPage() {
     m_pageShown = index;
     delete m_page;
     // The pages are rebuilt on every switch, so their sheets and dialogs start closed.
-    m_page = tfPage(m_controller.page(), m_controller);
+    m_page = tfPage(m_controller.page(), m_controller, m_store);
     m_pageHolder->addWidget(m_page, 1);
 }

@@ -31,3 +31,20 @@ QString TFBuildRows::detailText(const TFBuild &build, int groupCount, const QDat
     }
     return parts.join(QStringLiteral(" · "));
 }
+
+VeskColor TFBuildRows::statusColor(TFBuildStatus status) {
+    switch (status) {
+    case TFBuildStatus::failed:
+    case TFBuildStatus::exportComplianceNeeded:
+    case TFBuildStatus::betaRejected: return VeskColor::bad;
+    case TFBuildStatus::expired: return VeskColor::inkTertiary;
+    case TFBuildStatus::waitingForBetaReview:
+    case TFBuildStatus::inBetaReview: return VeskColor::orange;
+    case TFBuildStatus::betaApproved:
+    case TFBuildStatus::externalTesting: return VeskColor::ok;
+    case TFBuildStatus::processing:
+    case TFBuildStatus::internalTesting:
+    case TFBuildStatus::readyForBetaSubmission: return VeskColor::inkSecondary;
+    }
+    return VeskColor::inkSecondary;
+}

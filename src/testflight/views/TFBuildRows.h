@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/VeskPalette.h"
 #include "testflight/TFRecords.h"
 
 #include <QDateTime>
@@ -15,4 +16,6 @@ std::optional<int> daysUntil(const std::optional<QDateTime> &date, const QDateTi
 // "그룹 2" or "배포한 그룹 없음", then "만료 D-n" while the build is not expired and has an
 // expiry date (a passed date counts as 0), joined by " · ".
 QString detailText(const TFBuild &build, int groupCount, const QDateTime &now);
+// The colour a build's state tag is drawn in, wherever a build's state shows.
+VeskColor statusColor(TFBuildStatus status);
 } // namespace TFBuildRows

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 namespace {
 struct TFCommonTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreTestFlightSection)
@@ -122,3 +124,4 @@ VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *pare
                      [button, c = &controller] { button->setEnabled(!c->isLoading()); });
     return button;
 }
+

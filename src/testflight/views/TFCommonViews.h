@@ -3,10 +3,12 @@
 #include "testflight/TestFlightController.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -82,3 +84,4 @@ private:
 
 // Reads all TestFlight data of the app again; disabled while a read runs.
 VeskSymbolButton *tfReloadButton(TestFlightController &controller, QWidget *parent = nullptr);
+

@@ -1,0 +1,258 @@
+#include "platform/SyncWait.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+#include "support/testflight/TestFlightWorld.h"
+#include "testflight/views/TFBuildDetail.h"
+#include "testflight/views/TFBuildRows.h"
+#include "testflight/views/TFBuildsPage.h"
+#include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFWhatsNewCard.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimeZone>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+bool buildsPageShows(const QWidget *root, const QString &text) {
+    for (const VeskLabel *label : root->findChildren<VeskLabel *>())
+        if (label->text() == text && label->isVisibleTo(root)) return true;
+    return false;
+}
+
+// The TestFlight fake's app read into the controller, and the builds page over it.
+struct BuildsPageRig {
+    TestFlightWorld world;
+    TestFlightController &c = *world.controller;
+    std::unique_ptr<TFBuildsPage> page;
+
+    void load() {
+        c.configure(QStringLiteral("A1"), world.credentials);
+        SyncWait::run(c.loadIfNeeded());
+        ASSERT_TRUE(c.loaded());
+        ASSERT_TRUE(c.errorText().isEmpty()) << c.errorText().toStdString();
+    }
+    TFBuildsPage &show() {
+        page = std::make_unique<TFBuildsPage>(c, *world.store);
+        page->resize(1180, 760);
+        page->show();
+        return *page;
+    }
+    TFBuild build(const QString &id) const { return c.build(id).value_or(TFBuild{}); }
+};
+} // namespace
+
+TEST(TFBuildsPage, ListsVisibleBuildsByVersionAndSelects) {
+    BuildsPageRig rig;
+    rig.world.fake.builds.append(rig.world.fake.builds.at(0));
+    rig.world.fake.builds.last().id = QStringLiteral("B0");
+    rig.world.fake.builds.last().number = QStringLiteral("5");
+    rig.world.fake.builds.last().version = QString();
+    rig.load();
+    TFBuildsPage &page = rig.show();
+    TFBuildList &list = *page.list();
+    EXPECT_FALSE(page.emptyState()->isVisible());
+
+    // Expired builds start hidden; the header counts what is listed.
+    EXPECT_TRUE(list.hideExpiredBox()->isChecked());
+    EXPECT_EQ(list.countLabel()->text(), QStringLiteral("빌드 3"));
+    EXPECT_EQ(list.headings(), (QStringList{QStringLiteral("2.1"), QStringLiteral("2.0"), QStringLiteral("버전 모름")}));
+    EXPECT_EQ(list.row(QStringLiteral("B1")), nullptr);
+    list.hideExpiredBox()->click();
+    EXPECT_FALSE(rig.c.hideExpired());
+    EXPECT_EQ(list.countLabel()->text(), QStringLiteral("빌드 4"));
+    ASSERT_NE(list.row(QStringLiteral("B1")), nullptr);
+    // Expired: no days left are named; B2 is in the external group.
+    EXPECT_TRUE(buildsPageShows(list.row(QStringLiteral("B1")), QStringLiteral("배포한 그룹 없음")));
+    EXPECT_TRUE(buildsPageShows(list.row(QStringLiteral("B2")), QStringLiteral("그룹 1")));
+
+    // The first visible build is selected on load; a click selects another, a second keeps it.
+    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_TRUE(list.row(QStringLiteral("B3"))->isSelected());
+    list.row(QStringLiteral("B2"))->click();
+    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
+    list.row(QStringLiteral("B2"))->click();
+    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
+    EXPECT_TRUE(list.row(QStringLiteral("B2"))->isSelected());
+    EXPECT_FALSE(list.row(QStringLiteral("B3"))->isSelected());
+
+    // A pending change marks the row.
+    EXPECT_EQ(list.row(QStringLiteral("B3"))->findChild<TFPendingDot *>(), nullptr);
+    rig.c.setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B3")), QStringLiteral("ko"));
+    EXPECT_NE(list.row(QStringLiteral("B3"))->findChild<TFPendingDot *>(), nullptr);
+    TestSupport::keepScreenshot(page, QStringLiteral("testflight-builds"));
+}
+
+TEST(TFBuildsPage, EmptyStateOnlyWhenNothingIsListedOrRead) {
+    BuildsPageRig rig;
+    rig.world.fake.builds = {rig.world.fake.builds.at(2)}; // expired only
+    rig.load();
+    TFBuildsPage &page = rig.show();
+    // Hidden builds are still builds: the list stays, empty.
+    EXPECT_FALSE(page.emptyState()->isVisible());
+    EXPECT_EQ(page.list()->countLabel()->text(), QStringLiteral("빌드 0"));
+
+    rig.world.fake.builds.clear();
+    auto running = rig.c.load();
+    EXPECT_TRUE(rig.c.isLoading());
+    EXPECT_FALSE(page.emptyState()->isVisible()); // under the overlay while reading
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.c.isLoading(); }));
+    EXPECT_TRUE(page.emptyState()->isVisible());
+    EXPECT_FALSE(page.list()->isVisible());
+    EXPECT_TRUE(buildsPageShows(page.emptyState(), QStringLiteral("아직 올린 빌드가 없습니다.")));
+}
+
+TEST(TFBuildDetail, DatesAndReviewTexts) {
+    TFBuild build;
+    build.buildNumber = QStringLiteral("7");
+    EXPECT_EQ(TFBuildDetail::buildDatesText(build), QStringLiteral("올림 -"));
+    build.uploadedDate = QDateTime(QDate(2026, 3, 1), QTime(9, 30), QTimeZone::systemTimeZone());
+    build.expirationDate = build.uploadedDate->addDays(90);
+    const QString dates = TFBuildDetail::buildDatesText(build);
+    EXPECT_TRUE(dates.startsWith(QStringLiteral("올림 "))) << dates.toStdString();
+    EXPECT_EQ(dates.count(QStringLiteral(" · 만료 ")), 1) << dates.toStdString();
+
+    const auto withStates = [](const QString &external, const QString &internal, bool expired) {
+        TFBuild b;
+        b.externalBuildState = external;
+        b.internalBuildState = internal;
+        b.expired = expired;
+        return b;
+    };
+    const struct {
+        TFBuild build;
+        bool external;
+        QString text;
+    } cases[] = {
+        {withStates({}, {}, true), false, QStringLiteral("만료된 빌드입니다.")},
+        {withStates({}, QStringLiteral("MISSING_EXPORT_COMPLIANCE"), false), false, QStringLiteral("수출 규정에 먼저 답해야 합니다.")},
+        {withStates(QStringLiteral("READY_FOR_BETA_SUBMISSION"), {}, false), false,
+         QStringLiteral("내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.")},
+        {withStates(QStringLiteral("READY_FOR_BETA_SUBMISSION"), {}, false), true,
+         QStringLiteral("외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.")},
+        {withStates(QStringLiteral("WAITING_FOR_BETA_REVIEW"), {}, false), true,
+         QStringLiteral("제출함 · -. 심사를 기다리는 중입니다.")},
+        {withStates(QStringLiteral("IN_BETA_TESTING"), {}, false), true,
+         QStringLiteral("통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.")},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(TFBuildDetail::reviewText(row.build, row.external), row.text) << row.text.toStdString();
+}
+
+TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
+    BuildsPageRig rig;
+    rig.load();
+    rig.c.selectBuild(QStringLiteral("B2"));
+    TFBuildDetail &detail = *rig.show().detail();
+    const TFBuild b2 = rig.build(QStringLiteral("B2"));
+
+    // B2 is in the external group as loaded: it may go to beta review.
+    EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("Friends")));
+    ASSERT_NE(detail.submitButton(), nullptr);
+    // The what-to-test card keeps its editor (and the typing in it) while the cards beside it change.
+    QPlainTextEdit *editor = detail.whatsNewCard()->editor();
+    detail.activateWindow();
+    editor->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return editor->hasFocus(); }));
+    QMenu *menu = detail.groupMenuButton()->menu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Team · 내부"));
+    menu->actions().at(0)->trigger();
+    EXPECT_TRUE(rig.c.hasPendingBuildChanges(QStringLiteral("B2")));
+    EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("Team")));
+    EXPECT_NE(detail.groupsCard()->findChild<TFPendingDot *>(), nullptr);
+    // Every group has it now: nothing left to add.
+    EXPECT_FALSE(detail.groupMenuButton()->isEnabled());
+    EXPECT_EQ(detail.whatsNewCard()->editor(), editor);
+    EXPECT_TRUE(editor->hasFocus());
+
+    // Taking it out again withdraws the pending addition rather than drafting a removal.
+    QAbstractButton *removeTeam = nullptr;
+    for (QAbstractButton *button : detail.groupsCard()->findChildren<QAbstractButton *>())
+        if (button->accessibleName() == QStringLiteral("Team 에서 빼기")) removeTeam = button;
+    ASSERT_NE(removeTeam, nullptr);
+    removeTeam->click();
+    EXPECT_FALSE(rig.c.hasPendingBuildChanges(QStringLiteral("B2")));
+    EXPECT_EQ(rig.c.draft().changeCount(), 0);
+
+    // Removing it from the external group keeps the submit button until applied, but says so.
+    for (QAbstractButton *button : detail.groupsCard()->findChildren<QAbstractButton *>())
+        if (button->accessibleName() == QStringLiteral("Friends 에서 빼기")) button->click();
+    EXPECT_TRUE(rig.c.hasPendingGroupBuild(rig.c.groups().at(1), b2));
+    EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("아직 어느 그룹에도 배포하지 않았습니다.")));
+    EXPECT_NE(detail.submitButton(), nullptr);
+}
+
+TEST(TFBuildDetail, ExpiredBuildOffersNoActions) {
+    BuildsPageRig rig;
+    rig.load();
+    rig.c.setHideExpired(false);
+    rig.c.selectBuild(QStringLiteral("B1"));
+    TFBuildDetail &detail = *rig.show().detail();
+    EXPECT_EQ(detail.expireButton(), nullptr);
+    EXPECT_FALSE(detail.groupMenuButton()->isEnabled());
+    EXPECT_EQ(detail.submitButton(), nullptr);
+    EXPECT_TRUE(buildsPageShows(detail.reviewCard(), QStringLiteral("만료된 빌드입니다.")));
+
+    // Nothing selected: only the hint.
+    rig.world.fake.builds.clear();
+    SyncWait::run(rig.c.load());
+    EXPECT_TRUE(detail.placeholder()->isVisibleTo(&detail));
+    EXPECT_EQ(detail.groupsCard(), nullptr);
+    EXPECT_TRUE(buildsPageShows(detail.placeholder(), QStringLiteral("왼쪽에서 빌드를 고르세요.")));
+}
+
+TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
+    BuildsPageRig rig;
+    rig.world.fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
+    rig.load();
+    TFBuildDetail &detail = *rig.show().detail();
+    ASSERT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+
+    // The compliance answer waits for its confirmation; cancelling sends nothing.
+    ASSERT_NE(detail.complianceButton(), nullptr);
+    detail.complianceButton()->click();
+    ASSERT_NE(detail.dialog(), nullptr);
+    detail.dialog()->cancelButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.dialog() == nullptr; }));
+    EXPECT_TRUE(rig.world.fake.writes.isEmpty());
+
+    detail.complianceButton()->click();
+    ASSERT_NE(detail.dialog(), nullptr);
+    detail.dialog()->defaultButton()->click();
+    // While it runs the actions wait; the draft edits and the review details stay open.
+    ASSERT_FALSE(rig.c.busyAction().isEmpty());
+    EXPECT_FALSE(detail.expireButton()->isEnabled());
+    EXPECT_FALSE(detail.complianceButton()->isEnabled());
+    EXPECT_TRUE(detail.groupMenuButton()->isEnabled());
+    EXPECT_TRUE(detail.reviewDetailButton()->isEnabled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c.toastMessage() == QStringLiteral("수출 규정에 답했습니다"); }));
+    EXPECT_EQ(rig.world.fake.writes, QStringList{QStringLiteral("PATCH /v1/builds/B3")});
+    EXPECT_EQ(detail.complianceButton(), nullptr);
+
+    // Expiring is destructive: Return does not answer it, its own button does.
+    ASSERT_NE(detail.expireButton(), nullptr);
+    detail.expireButton()->click();
+    ASSERT_NE(detail.dialog(), nullptr);
+    EXPECT_EQ(detail.dialog()->defaultButton(), nullptr);
+    detail.dialog()->otherButtons().at(0)->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.build(QStringLiteral("B3")).expired; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c.busyAction().isEmpty(); }));
+    EXPECT_TRUE(rig.c.toastMessage().endsWith(QStringLiteral(" 을 만료시켰습니다")));
+    EXPECT_EQ(detail.expireButton(), nullptr);
+
+    // The review details open in a sheet of their own, once.
+    detail.reviewDetailButton()->click();
+    ASSERT_NE(detail.reviewSheet(), nullptr);
+    TFReviewDetailSheet *sheet = detail.reviewSheet();
+    detail.openReviewDetail();
+    EXPECT_EQ(detail.reviewSheet(), sheet);
+    sheet->cancelButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.reviewSheet() == nullptr; }));
+}
