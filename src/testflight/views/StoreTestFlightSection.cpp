@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFGroupsPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -30,7 +31,8 @@ protected:
 };
 
 // The page of one tab; the builds, groups and feedback pages take these places as they come.
-QWidget *tfPage(TestFlightController::Page page, TestFlightController &) {
+QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller) {
+    if (page == TestFlightController::Page::groups) return new TFGroupsPage(controller);
     auto *widget = new QWidget;
     widget->setObjectName(TestFlightController::rawValue(page));
     return widget;
