@@ -262,10 +262,11 @@ void TFGroupDetail::rebuildHeader() {
     first->setSpacing(10);
     auto *name = new VeskLabel(m_group.name, 19, QFont::Bold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
-    first->addWidget(name, 1);
+    first->addWidget(name);
     m_nameDot = showsNameDot() ? new TFPendingDot : nullptr;
     if (m_nameDot) first->addWidget(m_nameDot);
     first->addWidget(TFGroupParts::kindTag(m_group.isInternalGroup));
+    first->addStretch(1);
     first->addSpacing(8);
     m_rename = VeskOutlineButton::make(tr("이름 바꾸기"), QString(), false, 28, true, QString(), [this] { openRenameDialog(); });
     first->addWidget(m_rename);
@@ -289,7 +290,15 @@ void TFGroupDetail::rebuildHeader() {
     }
     if (builds.size() > shownChips) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - shownChips);
     if (builds.isEmpty()) m_chipOverflow = tr("없음");
-    if (!m_chipOverflow.isEmpty()) flow->addWidget(new VeskLabel(m_chipOverflow, 12, QFont::Normal, VeskColor::inkTertiary));
+    if (!m_chipOverflow.isEmpty()) {
+        // As tall as a chip, so the text sits on the chips' middle.
+        auto *box = new QWidget;
+        auto *line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new VeskLabel(m_chipOverflow, 12, QFont::Normal, VeskColor::inkTertiary));
+        VeskStyle::follow(box, [box] { box->setFixedHeight(VeskTextScale::scaledHeight(22)); });
+        flow->addWidget(box);
+    }
     second->addWidget(chips, 1);
     second->addSpacing(8);
     m_autoDistribute = nullptr;

@@ -70,8 +70,9 @@ TFRowButton *groupRow(TestFlightController &controller, const TFGroup &group) {
     line->addWidget(TFGroupParts::kindTag(group.isInternalGroup));
     auto *name = new VeskLabel(group.name, 13.5, QFont::DemiBold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
-    line->addWidget(name, 1);
+    line->addWidget(name);
     if (controller.hasPendingGroupChanges(group.id)) line->addWidget(new TFPendingDot);
+    line->addStretch(1);
     line->addSpacing(4);
     const auto testers = controller.testers().constFind(group.id);
     if (testers != controller.testers().constEnd())
