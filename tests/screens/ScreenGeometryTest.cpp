@@ -60,6 +60,7 @@
 #include "screens/ScreenRig.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
+#include "screens/TestFlightGroupScreens.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
@@ -886,6 +887,10 @@ QList<Screen> screens() {
         {QStringLiteral("store-page-testflight"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::testflight); }},
         {QStringLiteral("testflight-section"), [](ScreenWorld &) { return StoreScreens::testFlightSection(); }},
+        {QStringLiteral("testflight-groups-external"), [](ScreenWorld &) { return TestFlightGroupScreens::externalGroup(); }},
+        {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
+        {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},
+        {QStringLiteral("testflight-new-group"), [](ScreenWorld &) { return TestFlightGroupScreens::newGroupSheet(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(
