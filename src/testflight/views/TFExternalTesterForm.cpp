@@ -2,7 +2,6 @@
 
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
-#include "ui/FlowLayout.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -28,17 +27,11 @@ TFExternalTesterFields::TFExternalTesterFields(TestFlightController &controller,
     names->addWidget(TFGroupParts::framed(m_lastName), 1);
     column->addLayout(names);
 
-    // In the narrow column the two buttons take a line each once they no longer fit side by side.
-    auto *buttonBox = new QWidget;
-    auto *buttons = new FlowLayout(8, buttonBox);
-    buttons->setContentsMargins(0, 0, 0, 0);
     m_import = VeskOutlineButton::make(tr("CSV 가져오기…"), QString(), false, 30, true, tr("한 줄에 한 명: 이메일, 이름, 성"),
                                        [this] { chooseFile(); });
-    buttons->addWidget(m_import);
     m_add = new VeskFilledButton(tr("초대할 테스터로 담기"), 30);
     connect(m_add, &QAbstractButton::clicked, this, &TFExternalTesterFields::add);
-    buttons->addWidget(m_add);
-    column->addWidget(buttonBox);
+    column->addWidget(new TFSplitRow(m_import, m_add));
     auto *note = new VeskLabel(tr("적용할 때 초대 메일이 갑니다."), 11.5, QFont::Normal, VeskColor::inkTertiary);
     note->setWrap(true);
     column->addWidget(note);

@@ -90,3 +90,61 @@ bool TFCappedScroll::eventFilter(QObject *watched, QEvent *event) {
     if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
+
+TFSplitRow::TFSplitRow(QWidget *leading, QWidget *trailing, int spacing, QWidget *parent)
+    : QWidget(parent), m_leading(leading), m_trailing(trailing), m_spacing(spacing) {
+    leading->setParent(this);
+    trailing->setParent(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+bool TFSplitRow::stackedAt(int width) const {
+    return m_leading->sizeHint().width() + m_spacing + m_trailing->sizeHint().width() > width;
+}
+
+QSize TFSplitRow::sizeHint() const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return {a.width() + m_spacing + b.width(), std::max(a.height(), b.height())};
+}
+
+QSize TFSplitRow::minimumSizeHint() const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return {std::max(a.width(), b.width()), heightForWidth(std::max(a.width(), b.width()))};
+}
+
+int TFSplitRow::heightForWidth(int width) const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return stackedAt(width) ? a.height() + m_spacing + b.height() : std::max(a.height(), b.height());
+}
+
+bool TFSplitRow::event(QEvent *event) {
+    // A child grew with the text size or its text changed: ask for room again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
+void TFSplitRow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void TFSplitRow::place() {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    if (stackedAt(width())) {
+        m_leading->setGeometry(0, 0, std::min(a.width(), width()), a.height());
+        m_trailing->setGeometry(0, a.height() + m_spacing, std::min(b.width(), width()), b.height());
+        return;
+    }
+    const int line = std::max(a.height(), b.height());
+    m_leading->setGeometry(0, (line - a.height()) / 2, a.width(), a.height());
+    m_trailing->setGeometry(width() - b.width(), (line - b.height()) / 2, b.width(), b.height());
+}

@@ -46,3 +46,27 @@ protected:
 private:
     int m_cap;
 };
+
+// A leading and a trailing widget on one line, the trailing one at the right end; when the two no
+// longer fit side by side (large text in a narrow column) the trailing one moves under the other.
+class TFSplitRow : public QWidget {
+public:
+    TFSplitRow(QWidget *leading, QWidget *trailing, int spacing = 8, QWidget *parent = nullptr);
+    bool isStacked() const { return stackedAt(width()); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool stackedAt(int width) const;
+    void place();
+
+    QWidget *m_leading;
+    QWidget *m_trailing;
+    int m_spacing;
+};

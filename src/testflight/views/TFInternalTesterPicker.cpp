@@ -2,11 +2,9 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
-#include "kit/VeskTextScale.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
-#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -145,23 +143,10 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         m_rowsLayout->setSpacing(0);
         m_scroll = new TFCappedScroll(list, listMaxHeight);
         column->addWidget(m_scroll);
-        // The count and the button share a line while both fit; at large text sizes the button
-        // moves under the count.
-        auto *footerBox = new QWidget;
-        auto *footer = new FlowLayout(8, footerBox);
-        footer->setContentsMargins(0, 0, 0, 0);
         m_count = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
-        auto *countBox = new QWidget;
-        auto *countLine = new QHBoxLayout(countBox);
-        countLine->setContentsMargins(0, 0, 0, 0);
-        countLine->addWidget(m_count);
-        // As tall as the button, so the count sits on the button's middle.
-        VeskStyle::follow(countBox, [countBox] { countBox->setFixedHeight(VeskTextScale::scaledHeight(30)); });
-        footer->addWidget(countBox);
         m_add = new VeskFilledButton(tr("초대할 테스터로 담기"), 30);
         connect(m_add, &QAbstractButton::clicked, this, &TFInternalTesterPicker::addSelected);
-        footer->addWidget(m_add);
-        column->addWidget(footerBox);
+        column->addWidget(new TFSplitRow(m_count, m_add));
         break;
     }
     case State::nobody: {
