@@ -43,28 +43,28 @@ struct GroupsWorld : TestFlightWorld {
     bool testersRead(const QString &groupID) const { return controller->testers().contains(groupID); }
 };
 
-QStringList texts(const QWidget *root) {
+QStringList groupTexts(const QWidget *root) {
     QStringList found;
     for (const VeskLabel *label : root->findChildren<VeskLabel *>())
         if (!label->isHidden()) found << label->text();
     return found;
 }
 
-QStringList rowIDs(const TFGroupsPage &page) {
+QStringList groupRowIDs(const TFGroupsPage &page) {
     QStringList ids;
     for (const TFRowButton *row : page.rows()) ids << row->objectName();
     return ids;
 }
 
-TFRowButton *rowOf(const TFGroupsPage &page, const QString &id) {
+TFRowButton *groupRowOf(const TFGroupsPage &page, const QString &id) {
     for (TFRowButton *row : page.rows())
         if (row->objectName() == id) return row;
     return nullptr;
 }
 
-bool hasDot(const QWidget *row) { return row && row->findChild<TFPendingDot *>() != nullptr; }
+bool rowHasDot(const QWidget *row) { return row && row->findChild<TFPendingDot *>() != nullptr; }
 
-QAction *actionNamed(QMenu *menu, const QString &text) {
+QAction *menuAction(QMenu *menu, const QString &text) {
     for (QAction *action : menu->actions())
         if (action->text() == text) return action;
     return nullptr;
@@ -79,39 +79,39 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
     TFGroupsPage page(c);
     page.resize(1200, 760);
     page.show();
-    EXPECT_EQ(rowIDs(page), (QStringList{"G-int", "G-ext"}));
-    EXPECT_TRUE(rowOf(page, QStringLiteral("G-int"))->isSelected());
-    EXPECT_FALSE(rowOf(page, QStringLiteral("G-ext"))->isSelected());
+    EXPECT_EQ(groupRowIDs(page), (QStringList{"G-int", "G-ext"}));
+    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->isSelected());
+    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->isSelected());
     ASSERT_NE(page.detail(), nullptr);
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-int"));
     EXPECT_EQ(page.hint(), QString());
 
     // The chosen group's testers are read when the page comes up; the other row shows no count.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-int")); }));
-    EXPECT_TRUE(texts(rowOf(page, QStringLiteral("G-int"))).contains(QStringLiteral("0명")));
-    EXPECT_EQ(texts(rowOf(page, QStringLiteral("G-ext"))), QStringList{"Friends"});
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-int"))).contains(QStringLiteral("0명")));
+    EXPECT_EQ(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))), QStringList{"Friends"});
 
     // Another group: a fresh detail, and its count once its testers arrive.
     const QPointer<TFGroupDetail> first = page.detail();
-    rowOf(page, QStringLiteral("G-ext"))->click();
+    groupRowOf(page, QStringLiteral("G-ext"))->click();
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
     EXPECT_NE(page.detail(), first.data());
-    EXPECT_TRUE(texts(rowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("1명")));
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("1명")));
     const QPointer<TFGroupDetail> second = page.detail();
-    rowOf(page, QStringLiteral("G-ext"))->click();
+    groupRowOf(page, QStringLiteral("G-ext"))->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(page.detail(), second.data()); // the same group keeps its detail
 
     // A drafted name shows in the list, with the mark; so does a change of testers alone.
-    EXPECT_FALSE(hasDot(rowOf(page, QStringLiteral("G-ext"))));
+    EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     c.renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
-    EXPECT_TRUE(texts(rowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("Close friends")));
-    EXPECT_TRUE(hasDot(rowOf(page, QStringLiteral("G-ext"))));
-    EXPECT_FALSE(hasDot(rowOf(page, QStringLiteral("G-int"))));
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("Close friends")));
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
+    EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
     c.addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
-    EXPECT_TRUE(hasDot(rowOf(page, QStringLiteral("G-int"))));
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
 
     // A selection that names no group leaves the hint.
     c.selectGroup(QStringLiteral("gone"));
@@ -140,7 +140,7 @@ TEST(TFGroupsPage, KindInfoOpensAndClosesByItsButton) {
     EXPECT_EQ(page.kindInfoButton()->accessibleName(), QStringLiteral("내부 · 외부 그룹"));
     page.toggleKindInfo();
     ASSERT_NE(page.kindInfo(), nullptr);
-    EXPECT_TRUE(texts(page.kindInfo()).contains(QStringLiteral("내부 · 외부 그룹")));
+    EXPECT_TRUE(groupTexts(page.kindInfo()).contains(QStringLiteral("내부 · 외부 그룹")));
     page.toggleKindInfo();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !page.kindInfo() || !page.kindInfo()->isVisible(); }));
 }
@@ -182,13 +182,13 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     EXPECT_EQ(detail->chipOverflow(), QString());
 
     // Off, the card only explains; switched on, a link is promised and the limit row appears.
-    EXPECT_TRUE(texts(detail->linkCard()).contains(
+    EXPECT_TRUE(groupTexts(detail->linkCard()).contains(
         QStringLiteral("켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.")));
     EXPECT_EQ(detail->limitBox(), nullptr);
     EXPECT_FALSE(detail->showsLinkDot());
     detail->linkSwitch()->click();
     EXPECT_TRUE(detail->showsLinkDot());
-    EXPECT_TRUE(texts(detail->linkCard()).contains(QStringLiteral("적용하면 링크가 만들어집니다.")));
+    EXPECT_TRUE(groupTexts(detail->linkCard()).contains(QStringLiteral("적용하면 링크가 만들어집니다.")));
     ASSERT_NE(detail->limitBox(), nullptr);
     EXPECT_FALSE(detail->limitField()->isEnabled());
     EXPECT_TRUE(detail->limitField()->text().isEmpty()); // the group's limit of 0 leaves the placeholder
@@ -282,7 +282,7 @@ TEST(TFGroupDetail, InternalGroupPicksAccountUsersIntoTheDraft) {
 
     detail->autoDistributeBox()->click();
     EXPECT_TRUE(page.detail()->showsAutoDistributeDot());
-    EXPECT_TRUE(hasDot(rowOf(page, QStringLiteral("G-int"))));
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
 
     ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
     EXPECT_TRUE(w.fake.group(QStringLiteral("G-int"))->hasAccessToAllBuilds);
@@ -351,14 +351,14 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     // Removing is drafted: the row stays, offering to take it back, and resend waits.
     QMenu *menu = card.menu(QStringLiteral("T1"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(actionNamed(menu, QStringLiteral("초대 다시 보내기"))->isEnabled()); // installed already
-    actionNamed(menu, QStringLiteral("그룹에서 빼기"))->trigger();
+    EXPECT_FALSE(menuAction(menu, QStringLiteral("초대 다시 보내기"))->isEnabled()); // installed already
+    menuAction(menu, QStringLiteral("그룹에서 빼기"))->trigger();
     EXPECT_TRUE(c.draft().testerRemovals.contains(QStringLiteral("G-ext|T1")));
     QCoreApplication::processEvents();
     menu = card.menu(QStringLiteral("T1"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_NE(actionNamed(menu, QStringLiteral("빼기 취소")), nullptr);
-    EXPECT_TRUE(texts(card.row(QStringLiteral("T1"))).contains(QStringLiteral("Mina Kim")));
+    EXPECT_NE(menuAction(menu, QStringLiteral("빼기 취소")), nullptr);
+    EXPECT_TRUE(groupTexts(card.row(QStringLiteral("T1"))).contains(QStringLiteral("Mina Kim")));
 
     // Cancelling an invitation drops it from the draft.
     QAbstractButton *cancel = card.cancelButton(QStringLiteral("add|b@example.com"));
@@ -504,8 +504,8 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     EXPECT_TRUE(c.groups().last().isInternalGroup);
     EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
-    EXPECT_EQ(rowIDs(page).last(), c.groups().last().id);
-    EXPECT_TRUE(texts(page.rows().last()).contains(QStringLiteral("0명")));
+    EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
+    EXPECT_TRUE(groupTexts(page.rows().last()).contains(QStringLiteral("0명")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == c.groups().last().id; }));
     EXPECT_EQ(w.fake.problems(), QStringList());
 }

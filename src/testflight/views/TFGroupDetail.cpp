@@ -31,17 +31,17 @@
 #include <limits>
 
 namespace {
-constexpr int shownChips = 6;
-constexpr qint64 defaultLimit = 100;
-constexpr qint64 smallestLimit = 1;
-constexpr qint64 largestLimit = 10000;
+constexpr int groupChipLimit = 6;
+constexpr qint64 linkLimitFallback = 100;
+constexpr qint64 linkLimitFloor = 1;
+constexpr qint64 linkLimitCeiling = 10000;
 
-using Field = TFGroupSettingsDraft::Field;
+using SettingsField = TFGroupSettingsDraft::Field;
 
 // A build the group receives, on a sunken chip.
-class BuildChip : public QWidget {
+class GroupBuildChip : public QWidget {
 public:
-    BuildChip(const TFBuild &build, bool pending) {
+    GroupBuildChip(const TFBuild &build, bool pending) {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(7, 0, 7, 0);
         row->setSpacing(4);
@@ -64,9 +64,9 @@ protected:
 };
 
 // The public link on a sunken field, cut in the middle, with the whole link as its tip.
-class LinkField : public QWidget {
+class GroupLinkField : public QWidget {
 public:
-    explicit LinkField(const QString &link) {
+    explicit GroupLinkField(const QString &link) {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 0, 10, 0);
         auto *text = new VeskLabel(link, 12, QFont::Normal, VeskColor::ink);
@@ -90,12 +90,12 @@ protected:
 
 // Only web addresses are handed to the browser: the link comes from outside, and another
 // scheme would open whatever program claims it.
-bool opensInBrowser(const QUrl &url) {
+bool linkOpensInBrowser(const QUrl &url) {
     return url.isValid() && !url.host().isEmpty()
            && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
-void replaceLater(QVBoxLayout *holder, QWidget *old) {
+void replaceGroupPartLater(QVBoxLayout *holder, QWidget *old) {
     if (!old) return;
     holder->removeWidget(old);
     old->hide();
@@ -199,23 +199,23 @@ std::optional<qint64> TFGroupDetail::readLimit(const QString &text) {
 }
 
 qint64 TFGroupDetail::limitForToggle(const QString &text, qint64 groupLimit) {
-    const qint64 fallback = groupLimit > defaultLimit ? groupLimit : defaultLimit;
-    return std::clamp(readLimit(text).value_or(fallback), smallestLimit, largestLimit);
+    const qint64 fallback = groupLimit > linkLimitFallback ? groupLimit : linkLimitFallback;
+    return std::clamp(readLimit(text).value_or(fallback), linkLimitFloor, linkLimitCeiling);
 }
 
 qint64 TFGroupDetail::limitForSubmit(const QString &text) {
-    return std::clamp(readLimit(text).value_or(defaultLimit), smallestLimit, largestLimit);
+    return std::clamp(readLimit(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
 }
 
 bool TFGroupDetail::drafted(int field) const {
     const auto entry = m_controller.draft().groupSettings.constFind(m_group.id);
-    return entry != m_controller.draft().groupSettings.constEnd() && entry->changedFields().contains(Field(field));
+    return entry != m_controller.draft().groupSettings.constEnd() && entry->changedFields().contains(SettingsField(field));
 }
 
-bool TFGroupDetail::showsNameDot() const { return drafted(int(Field::name)); }
-bool TFGroupDetail::showsLinkDot() const { return drafted(int(Field::publicLink)); }
-bool TFGroupDetail::showsLimitDot() const { return drafted(int(Field::publicLinkLimit)); }
-bool TFGroupDetail::showsAutoDistributeDot() const { return drafted(int(Field::autoDistribute)); }
+bool TFGroupDetail::showsNameDot() const { return drafted(int(SettingsField::name)); }
+bool TFGroupDetail::showsLinkDot() const { return drafted(int(SettingsField::publicLink)); }
+bool TFGroupDetail::showsLimitDot() const { return drafted(int(SettingsField::publicLinkLimit)); }
+bool TFGroupDetail::showsAutoDistributeDot() const { return drafted(int(SettingsField::autoDistribute)); }
 
 QList<TFBuild> TFGroupDetail::groupBuilds() const {
     QList<TFBuild> builds;
@@ -252,7 +252,7 @@ void TFGroupDetail::rebuildHeader() {
     if (m_headerContent && signature == m_headerSignature) return;
     m_headerSignature = signature;
     // The checkbox may be what changed the draft: the old rows go once its click is handled.
-    replaceLater(m_headerRows, m_headerContent);
+    replaceGroupPartLater(m_headerRows, m_headerContent);
     m_headerContent = new QWidget;
     auto *rows = new QVBoxLayout(m_headerContent);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -284,11 +284,11 @@ void TFGroupDetail::rebuildHeader() {
     auto *chips = new QWidget;
     auto *flow = new FlowLayout(8, chips);
     flow->setContentsMargins(0, 0, 0, 0);
-    for (const TFBuild &build : builds.mid(0, shownChips)) {
-        flow->addWidget(new BuildChip(build, m_controller.hasPendingGroupBuild(m_group, build)));
+    for (const TFBuild &build : builds.mid(0, groupChipLimit)) {
+        flow->addWidget(new GroupBuildChip(build, m_controller.hasPendingGroupBuild(m_group, build)));
         m_chipTitles << build.displayTitle();
     }
-    if (builds.size() > shownChips) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - shownChips);
+    if (builds.size() > groupChipLimit) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - groupChipLimit);
     if (builds.isEmpty()) m_chipOverflow = tr("없음");
     if (!m_chipOverflow.isEmpty()) {
         // As tall as a chip, so the text sits on the chips' middle.
@@ -325,7 +325,7 @@ void TFGroupDetail::rebuildLinkContent() {
                                   .arg(showsLimitDot());
     if (m_linkContent && signature == m_linkSignature) return;
     m_linkSignature = signature;
-    replaceLater(m_linkHolder, m_linkContent);
+    replaceGroupPartLater(m_linkHolder, m_linkContent);
     m_limitBox = nullptr;
     m_limitField = nullptr;
     m_limitDot = nullptr;
@@ -347,7 +347,7 @@ void TFGroupDetail::rebuildLinkContent() {
         text->setWrap(true);
         column->addWidget(text);
     } else {
-        column->addWidget(new LinkField(m_group.publicLink));
+        column->addWidget(new GroupLinkField(m_group.publicLink));
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(8);
         buttons->addWidget(VeskOutlineButton::make(tr("복사"), QString(), false, 28, true, QString(), [this] {
@@ -355,7 +355,7 @@ void TFGroupDetail::rebuildLinkContent() {
             m_controller.setToastMessage(tr("공개 링크를 복사했습니다"));
         }));
         const QUrl url(m_group.publicLink, QUrl::StrictMode);
-        if (opensInBrowser(url))
+        if (linkOpensInBrowser(url))
             buttons->addWidget(VeskOutlineButton::make(tr("열기"), QString(), false, 28, true, QString(),
                                                        [url] { QDesktopServices::openUrl(url); }));
         buttons->addStretch(1);

@@ -22,12 +22,12 @@
 #include <cmath>
 
 namespace {
-constexpr double stateWidth = 96;
-constexpr double methodWidth = 80;
-constexpr double controlWidth = 28;
+constexpr double testerStateWidth = 96;
+constexpr double testerMethodWidth = 80;
+constexpr double testerControlWidth = 28;
 
 // A name with a line through it: the tester leaves the group once the draft is applied.
-class StruckLabel : public VeskLabel {
+class TesterStruckName : public VeskLabel {
 public:
     using VeskLabel::VeskLabel;
 
@@ -56,7 +56,7 @@ QWidget *testerColumn(QWidget *content, double points) {
     return cell;
 }
 
-QHBoxLayout *tableLine(QWidget *line, int vertical) {
+QHBoxLayout *testerTableLine(QWidget *line, int vertical) {
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, vertical, 0, vertical);
     row->setSpacing(12);
@@ -174,12 +174,12 @@ void TFGroupTesters::refresh() {
         body->addWidget(text);
     } else {
         auto *header = new QWidget;
-        QHBoxLayout *line = tableLine(header, 6);
+        QHBoxLayout *line = testerTableLine(header, 6);
         const auto headerText = [](const QString &text) { return new VeskLabel(text, 11, QFont::DemiBold, VeskColor::inkTertiary); };
         line->addWidget(headerText(tr("테스터")), 1);
-        line->addWidget(testerColumn(headerText(tr("상태")), stateWidth));
-        line->addWidget(testerColumn(headerText(tr("초대 방식")), methodWidth));
-        line->addWidget(testerColumn(nullptr, controlWidth));
+        line->addWidget(testerColumn(headerText(tr("상태")), testerStateWidth));
+        line->addWidget(testerColumn(headerText(tr("초대 방식")), testerMethodWidth));
+        line->addWidget(testerColumn(nullptr, testerControlWidth));
         body->addWidget(header);
         body->addWidget(new TFHairline(Qt::Horizontal));
         for (const TestFlightController::TesterRow &row : shown) {
@@ -198,7 +198,7 @@ void TFGroupTesters::refresh() {
 
 QWidget *TFGroupTesters::pendingRow(const TFTesterAddDraft &add) {
     auto *widget = new QWidget;
-    QHBoxLayout *line = tableLine(widget, 8);
+    QHBoxLayout *line = testerTableLine(widget, 8);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
     auto *name = new VeskLabel(add.displayName(), 13, QFont::DemiBold, VeskColor::ink);
@@ -208,22 +208,22 @@ QWidget *TFGroupTesters::pendingRow(const TFTesterAddDraft &add) {
     names->addWidget(name);
     names->addWidget(email);
     line->addLayout(names, 1);
-    line->addWidget(testerColumn(new VeskTag(tr("초대 예정"), VeskColor::orange), stateWidth));
-    line->addWidget(testerColumn(new VeskLabel(tr("이메일"), 12, QFont::Normal, VeskColor::inkSecondary), methodWidth));
+    line->addWidget(testerColumn(new VeskTag(tr("초대 예정"), VeskColor::orange), testerStateWidth));
+    line->addWidget(testerColumn(new VeskLabel(tr("이메일"), 12, QFont::Normal, VeskColor::inkSecondary), testerMethodWidth));
     VeskSymbolButton *cancel = VeskSymbolButton::make(QStringLiteral("xmark.circle"), 13, QFont::Normal, true, tr("초대 취소"),
                                                       [c = &m_controller, add] { c->removePendingAdd(add); });
     cancel->setAccessibleName(tr("%1 초대 취소").arg(add.email));
     cancel->setObjectName(QStringLiteral("cancel"));
-    line->addWidget(testerColumn(cancel, controlWidth));
+    line->addWidget(testerColumn(cancel, testerControlWidth));
     return widget;
 }
 
 QWidget *TFGroupTesters::testerRow(const TFTester &tester, bool removing) {
     auto *widget = new QWidget;
-    QHBoxLayout *line = tableLine(widget, 8);
+    QHBoxLayout *line = testerTableLine(widget, 8);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    VeskLabel *name = removing ? new StruckLabel(tester.displayName(), 13, QFont::DemiBold, VeskColor::inkTertiary)
+    VeskLabel *name = removing ? new TesterStruckName(tester.displayName(), 13, QFont::DemiBold, VeskColor::inkTertiary)
                                : new VeskLabel(tester.displayName(), 13, QFont::DemiBold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
     auto *email = new VeskSelectableText(tester.email, 11.5, QFont::Normal, VeskColor::inkTertiary);
@@ -233,8 +233,8 @@ QWidget *TFGroupTesters::testerRow(const TFTester &tester, bool removing) {
     line->addLayout(names, 1);
     VeskTag *tag = removing ? new VeskTag(tr("뺄 예정"), VeskColor::bad)
                             : new VeskTag(tester.stateTitle(), tfTesterStateColor(tester));
-    line->addWidget(testerColumn(tag, stateWidth));
-    line->addWidget(testerColumn(new VeskLabel(tfInviteMethod(tester), 12, QFont::Normal, VeskColor::inkSecondary), methodWidth));
+    line->addWidget(testerColumn(tag, testerStateWidth));
+    line->addWidget(testerColumn(new VeskLabel(tfInviteMethod(tester), 12, QFont::Normal, VeskColor::inkSecondary), testerMethodWidth));
 
     auto *more = new QToolButton;
     more->setAutoRaise(true);
@@ -257,7 +257,7 @@ QWidget *TFGroupTesters::testerRow(const TFTester &tester, bool removing) {
     else
         menu->addAction(tr("그룹에서 빼기"), this, [this, tester] { m_controller.setTesterRemoval(tester, m_group, true); });
     more->setMenu(menu);
-    line->addWidget(testerColumn(more, controlWidth));
+    line->addWidget(testerColumn(more, testerControlWidth));
     return widget;
 }
 

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int columnWidth = 280;
+constexpr int groupsColumnWidth = 280;
 
 // The explanation of the two kinds of group, under the info button; a click elsewhere closes it.
 class KindInfoPopover : public QFrame {
@@ -90,7 +90,7 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     page->setSpacing(0);
 
     auto *left = new QWidget;
-    left->setFixedWidth(columnWidth);
+    left->setFixedWidth(groupsColumnWidth);
     auto *column = new QVBoxLayout(left);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

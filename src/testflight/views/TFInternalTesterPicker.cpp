@@ -20,8 +20,8 @@
 #include <utility>
 
 namespace {
-constexpr double boxPoints = 14;
-constexpr int listMaxHeight = 260;
+constexpr double userBoxPoints = 14;
+constexpr int userListMaxHeight = 260;
 } // namespace
 
 TFUserRow::TFUserRow(const TFUser &user, QWidget *parent) : QAbstractButton(parent), m_id(user.id) {
@@ -31,7 +31,7 @@ TFUserRow::TFUserRow(const TFUser &user, QWidget *parent) : QAbstractButton(pare
     setAccessibleName(user.displayName());
     auto *row = new QHBoxLayout(this);
     // The box is painted in the left margin; the texts start after it.
-    row->setContentsMargins(int(VeskSymbol::sideFor(boxPoints, false)) + 10, 6, 0, 6);
+    row->setContentsMargins(int(VeskSymbol::sideFor(userBoxPoints, false)) + 10, 6, 0, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *name = new VeskLabel(user.displayName(), 12.5, QFont::DemiBold, VeskColor::ink);
@@ -52,7 +52,7 @@ QSize TFUserRow::minimumSizeHint() const { return layout()->minimumSize(); }
 void TFUserRow::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double side = VeskSymbol::sideFor(boxPoints, false);
+    const double side = VeskSymbol::sideFor(userBoxPoints, false);
     const QRectF box(0, (height() - side) / 2, side, side);
     if (isChecked())
         VeskSymbol::paint(painter, QStringLiteral("checkmark.square.fill"), box, VeskPalette::accent());
@@ -141,7 +141,7 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         m_rowsLayout = new QVBoxLayout(list);
         m_rowsLayout->setContentsMargins(0, 0, 0, 0);
         m_rowsLayout->setSpacing(0);
-        m_scroll = new TFCappedScroll(list, listMaxHeight);
+        m_scroll = new TFCappedScroll(list, userListMaxHeight);
         column->addWidget(m_scroll);
         m_count = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
         m_add = new VeskFilledButton(tr("초대할 테스터로 담기"), 30);
