@@ -2,6 +2,7 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupDetail.h"
@@ -508,4 +509,17 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     EXPECT_TRUE(groupTexts(page.rows().last()).contains(QStringLiteral("0명")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == c.groups().last().id; }));
     EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+TEST(TFGroupsPage, IsTheSectionsGroupsTab) {
+    GroupsWorld w;
+    StoreTestFlightSection section(*w.store, w.c());
+    section.resize(1200, 760);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.c().loaded() && !w.c().isLoading(); }));
+    w.c().setPage(TestFlightController::Page::groups);
+    auto *page = qobject_cast<TFGroupsPage *>(section.page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("groups"));
+    EXPECT_EQ(groupRowIDs(*page), (QStringList{"G-int", "G-ext"}));
 }
