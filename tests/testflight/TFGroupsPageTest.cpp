@@ -14,7 +14,9 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
@@ -166,6 +168,19 @@ TEST(TFGroupDetail, PublicLinkLimitIsReadAsAPlainNumberAndKeptInRange) {
     }
 }
 
+TEST(TFGroupDetail, OnlyWebLinksOpenInTheBrowser) {
+    const QList<std::pair<const char *, bool>> cases{{"https://testflight.apple.com/join/AbC123", true},
+                                                     {"http://testflight.apple.com/join/AbC123", true},
+                                                     {"file:///etc/passwd", false},
+                                                     {"javascript:alert(1)", false},
+                                                     {"mailto:team@example.com", false},
+                                                     {"https:///join", false},
+                                                     {"not a link", false},
+                                                     {"", false}};
+    for (const auto &[link, opens] : cases)
+        EXPECT_EQ(TFGroupDetail::opensInBrowser(QString::fromUtf8(link)), opens) << link;
+}
+
 TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     GroupsWorld w;
     w.load();
@@ -225,6 +240,26 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     EXPECT_EQ(sent->publicLinkLimit, 35);
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
     EXPECT_EQ(w.fake.problems(), QStringList());
+
+    // Read back, the group has its link: copied as plain text, with a word in the toast.
+    QStringList buttons;
+    QAbstractButton *copy = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        buttons.clear();
+        copy = nullptr;
+        if (!page.detail() || page.detail()->group().publicLink.isEmpty()) return false;
+        for (QAbstractButton *button : page.detail()->linkCard()->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible()) continue;
+            buttons << button->text();
+            if (button->text() == QStringLiteral("복사")) copy = button;
+        }
+        return copy != nullptr;
+    }));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("열기")));
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), page.detail()->group().publicLink);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("공개 링크를 복사했습니다"));
     TestSupport::keepScreenshot(page, QStringLiteral("testflight-group-external"));
 }
 

@@ -88,13 +88,6 @@ protected:
     }
 };
 
-// Only web addresses are handed to the browser: the link comes from outside, and another
-// scheme would open whatever program claims it.
-bool linkOpensInBrowser(const QUrl &url) {
-    return url.isValid() && !url.host().isEmpty()
-           && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-}
-
 void replaceGroupPartLater(QVBoxLayout *holder, QWidget *old) {
     if (!old) return;
     holder->removeWidget(old);
@@ -201,6 +194,12 @@ std::optional<qint64> TFGroupDetail::readLimit(const QString &text) {
 qint64 TFGroupDetail::limitForToggle(const QString &text, qint64 groupLimit) {
     const qint64 fallback = groupLimit > linkLimitFallback ? groupLimit : linkLimitFallback;
     return std::clamp(readLimit(text).value_or(fallback), linkLimitFloor, linkLimitCeiling);
+}
+
+bool TFGroupDetail::opensInBrowser(const QString &link) {
+    const QUrl url(link, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
 qint64 TFGroupDetail::limitForSubmit(const QString &text) {
@@ -355,7 +354,7 @@ void TFGroupDetail::rebuildLinkContent() {
             m_controller.setToastMessage(tr("공개 링크를 복사했습니다"));
         }));
         const QUrl url(m_group.publicLink, QUrl::StrictMode);
-        if (linkOpensInBrowser(url))
+        if (opensInBrowser(m_group.publicLink))
             buttons->addWidget(VeskOutlineButton::make(tr("열기"), QString(), false, 28, true, QString(),
                                                        [url] { QDesktopServices::openUrl(url); }));
         buttons->addStretch(1);

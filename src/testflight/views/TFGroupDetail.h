@@ -40,6 +40,10 @@ public:
     // The limit drafted when the field is submitted: the typed one, else 100, kept within 1...10000.
     static qint64 limitForSubmit(const QString &text);
 
+    // Whether "열기" hands the link to the browser: only web addresses, since the link comes from
+    // outside and another scheme would open whatever program claims it.
+    static bool opensInBrowser(const QString &link);
+
     // What the tests look at.
     QWidget *headerCard() const { return m_header; }
     VeskButtonBase *renameButton() const { return m_rename; }
