@@ -89,26 +89,33 @@ QCoro::Task<bool> TestFlightController::createGroup(QString name, bool isInterna
     QPointer<TestFlightController> self(this);
     bool switched = false;
     ActionBody body = [this, self, appID, trimmed, isInternal, &switched](AppleConnectCredentials key) -> QCoro::Task<void> {
-            const std::optional<TFGroup> group = co_await m_api.createGroup(appID, trimmed, isInternal, key);
-            // The group belongs to the app and key the action started with; another app's lists
-            // and history are left alone.
-            if (!self || !stillFor(appID, key.keyID)) {
-                switched = true;
-                co_return;
-            }
-            if (group) {
-                m_groups << *group;
-                m_selectedGroupID = group->id;
-                m_testers.insert(group->id, {});
-                Q_EMIT changed();
-            } else {
-                QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
-                if (!self || !stillFor(appID, key.keyID)) {
+            // The group belongs to the app and key the action started with; another app's lists,
+            // history and error line are left alone, a refusal included.
+            const auto movedOn = [&] { return !self || !stillFor(appID, key.keyID); };
+            try {
+                const std::optional<TFGroup> group = co_await m_api.createGroup(appID, trimmed, isInternal, key);
+                if (movedOn()) {
                     switched = true;
                     co_return;
                 }
-                m_groups = groups;
-                Q_EMIT changed();
+                if (group) {
+                    m_groups << *group;
+                    m_selectedGroupID = group->id;
+                    m_testers.insert(group->id, {});
+                    Q_EMIT changed();
+                } else {
+                    QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
+                    if (movedOn()) {
+                        switched = true;
+                        co_return;
+                    }
+                    m_groups = groups;
+                    Q_EMIT changed();
+                }
+            } catch (...) {
+                if (!movedOn()) throw;
+                switched = true;
+                co_return;
             }
             record(QStringLiteral("groupCreated"), tr("TestFlight 그룹 만들기"), trimmed);
         };

@@ -63,6 +63,7 @@
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
+#include "screens/TestFlightGroupScreens.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
@@ -740,6 +741,10 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-build-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::buildDetail(); }},
         {QStringLiteral("testflight-build-compliance"), [](ScreenWorld &) { return TestFlightBuildScreens::complianceBuild(); }},
         {QStringLiteral("testflight-review-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheet(); }},
+        {QStringLiteral("testflight-groups-external"), [](ScreenWorld &) { return TestFlightGroupScreens::externalGroup(); }},
+        {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
+        {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},
+        {QStringLiteral("testflight-new-group"), [](ScreenWorld &) { return TestFlightGroupScreens::newGroupSheet(); }},
         {QStringLiteral("dialog"), [](ScreenWorld &) {
              Shown shown;
              auto dialog = std::make_unique<VeskDialog>(

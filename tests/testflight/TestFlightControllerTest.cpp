@@ -113,6 +113,12 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     EXPECT_EQ(c.selectedGroupID(), std::nullopt);
     EXPECT_TRUE(rig.records.isEmpty());
     EXPECT_EQ(c.toastMessage(), QString());
+
+    // A refusal that arrives after the switch is not the new app's error either.
+    c.configure(QStringLiteral("A1"), rig.credentials);
+    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Friends"), false)));
+    EXPECT_EQ(c.appID(), QStringLiteral("A2"));
+    EXPECT_EQ(c.errorText(), QString());
 }
 
 TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged) {

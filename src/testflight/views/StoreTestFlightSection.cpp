@@ -5,6 +5,7 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFBuildsPage.h"
+#include "testflight/views/TFGroupsPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -31,11 +32,12 @@ protected:
     }
 };
 
-// The page of one tab; the groups page takes its place as it comes.
+// The page of one tab.
 QWidget *tfPage(TestFlightController::Page page, TestFlightController &controller, StoreReleaseController &store) {
     QWidget *widget = nullptr;
     switch (page) {
     case TestFlightController::Page::builds: widget = new TFBuildsPage(controller, store); break;
+    case TestFlightController::Page::groups: widget = new TFGroupsPage(controller); break;
     case TestFlightController::Page::feedback: widget = new TFFeedbackPage(controller); break;
     default: widget = new QWidget; break;
     }

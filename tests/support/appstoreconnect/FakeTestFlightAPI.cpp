@@ -168,8 +168,11 @@ QJsonObject FakeTestFlightAPI::buildResource(const Build &b) const {
 }
 
 QJsonObject FakeTestFlightAPI::groupResource(const Group &g) const {
+    // App Store Connect makes the public link once the link is switched on.
+    const QString link = g.publicLinkEnabled ? QStringLiteral("https://testflight.apple.com/join/") + g.id : QString();
     return resource(QStringLiteral("betaGroups"), g.id,
                     {{QStringLiteral("name"), g.name},
+                     {QStringLiteral("publicLink"), link.isEmpty() ? QJsonValue() : QJsonValue(link)},
                      {QStringLiteral("isInternalGroup"), g.internal},
                      {QStringLiteral("publicLinkEnabled"), g.publicLinkEnabled},
                      {QStringLiteral("publicLinkLimitEnabled"), g.publicLinkLimitEnabled},

@@ -1,0 +1,412 @@
+#include "testflight/views/TFGroupDetail.h"
+
+#include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
+#include "testflight/TestFlightController.h"
+#include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFExternalTesterForm.h"
+#include "testflight/views/TFGroupParts.h"
+#include "testflight/views/TFGroupTesters.h"
+#include "testflight/views/TFInternalTesterPicker.h"
+#include "ui/FlowLayout.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int groupChipLimit = 6;
+constexpr qint64 linkLimitFallback = 100;
+constexpr qint64 linkLimitFloor = 1;
+constexpr qint64 linkLimitCeiling = 10000;
+
+using SettingsField = TFGroupSettingsDraft::Field;
+
+// A build the group receives, on a sunken chip.
+class GroupBuildChip : public QWidget {
+public:
+    GroupBuildChip(const TFBuild &build, bool pending) {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(7, 0, 7, 0);
+        row->setSpacing(4);
+        const bool expired = build.status() == TFBuildStatus::expired;
+        auto *title = new VeskLabel(build.displayTitle(), 12, QFont::Normal, expired ? VeskColor::inkTertiary : VeskColor::ink);
+        title->setFontSpec(12, QFont::Normal, true);
+        row->addWidget(title);
+        if (pending) row->addWidget(new TFPendingDot);
+        VeskStyle::follow(this, [this] { setFixedHeight(VeskTextScale::scaledHeight(22)); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VeskPalette::resolve(VeskColor::sunken));
+        painter.drawPath(VeskStyle::rounded(QRectF(rect()), 6));
+    }
+};
+
+// The public link on a sunken field, cut in the middle, with the whole link as its tip.
+class GroupLinkField : public QWidget {
+public:
+    explicit GroupLinkField(const QString &link) {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 0, 10, 0);
+        auto *text = new VeskLabel(link, 12, QFont::Normal, VeskColor::ink);
+        text->setFontSpec(12, QFont::Normal, true);
+        text->setElide(Qt::ElideMiddle);
+        row->addWidget(text, 1);
+        setToolTip(link.toHtmlEscaped());
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        VeskStyle::follow(this, [this] { setFixedHeight(VeskTextScale::scaledHeight(30)); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VeskPalette::resolve(VeskColor::sunken));
+        painter.drawPath(VeskStyle::rounded(QRectF(rect()), 8));
+    }
+};
+
+void replaceGroupPartLater(QVBoxLayout *holder, QWidget *old) {
+    if (!old) return;
+    holder->removeWidget(old);
+    old->hide();
+    old->deleteLater();
+}
+} // namespace
+
+TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &group, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_group(group) {
+    if (group.publicLinkLimit >= 1) m_limitText = QString::number(group.publicLinkLimit);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *canvas = new QWidget;
+    scroll->setWidget(canvas);
+    scroll->viewport()->setAutoFillBackground(false);
+    canvas->setAutoFillBackground(false);
+    auto *row = new QHBoxLayout(canvas);
+    row->setContentsMargins(20, 20, 20, 140);
+    row->setSpacing(14);
+    row->setAlignment(Qt::AlignTop);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(14);
+    auto *header = new VeskSurface(QMargins(18, 18, 18, 18), 12);
+    m_header = header;
+    m_headerRows = header->contentLayout();
+    left->addWidget(header);
+    m_testers = new TFGroupTesters(controller, group, &m_testerSearch);
+    left->addWidget(m_testers);
+    left->addStretch(1);
+    row->addLayout(left, 1);
+
+    auto *rightColumn = new QWidget;
+    rightColumn->setFixedWidth(330);
+    auto *right = new QVBoxLayout(rightColumn);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(14);
+    if (group.isInternalGroup) {
+        m_picker = new TFInternalTesterPicker(controller, group);
+        right->addWidget(m_picker);
+    } else {
+        auto *card = new TFCard(tr("공개 링크"), QStringLiteral("link"));
+        m_linkCard = card;
+        m_linkDot = new TFPendingDot;
+        card->trailingLayout()->addWidget(m_linkDot, 0, Qt::AlignVCenter);
+        m_linkSwitch = new QCheckBox;
+        m_linkSwitch->setAccessibleName(tr("공개 링크 켜기"));
+        connect(m_linkSwitch, &QCheckBox::toggled, this, [this](bool on) { m_controller.setPublicLinkEnabled(on, m_group); });
+        card->trailingLayout()->addWidget(m_linkSwitch, 0, Qt::AlignVCenter);
+        m_linkHolder = new QVBoxLayout;
+        m_linkHolder->setContentsMargins(0, 0, 0, 0);
+        card->contentLayout()->addLayout(m_linkHolder);
+        right->addWidget(card);
+        m_form = new TFExternalTesterForm(controller, group);
+        right->addWidget(m_form);
+    }
+    right->addStretch(1);
+    row->addWidget(rightColumn, 0, Qt::AlignTop);
+
+    connect(&controller, &TestFlightController::changed, this, &TFGroupDetail::refresh);
+    VeskStyle::follow(this);
+    refresh();
+}
+
+void TFGroupDetail::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), VeskPalette::canvas());
+}
+
+void TFGroupDetail::setGroup(const TFGroup &group) {
+    if (group == m_group) return;
+    m_group = group;
+    m_testers->setGroup(group);
+    if (m_picker) m_picker->setGroup(group);
+    if (m_form) m_form->fields()->setGroup(group);
+    refresh();
+}
+
+std::optional<qint64> TFGroupDetail::readLimit(const QString &text) {
+    qsizetype at = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))) {
+        negative = text[0] == QLatin1Char('-');
+        at = 1;
+    }
+    if (at >= text.size()) return std::nullopt;
+    qint64 value = 0;
+    for (; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+        const int digit = c.unicode() - '0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+qint64 TFGroupDetail::limitForToggle(const QString &text, qint64 groupLimit) {
+    const qint64 fallback = groupLimit > linkLimitFallback ? groupLimit : linkLimitFallback;
+    return std::clamp(readLimit(text).value_or(fallback), linkLimitFloor, linkLimitCeiling);
+}
+
+bool TFGroupDetail::opensInBrowser(const QString &link) {
+    const QUrl url(link, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+qint64 TFGroupDetail::limitForSubmit(const QString &text) {
+    return std::clamp(readLimit(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
+}
+
+bool TFGroupDetail::drafted(int field) const {
+    const auto entry = m_controller.draft().groupSettings.constFind(m_group.id);
+    return entry != m_controller.draft().groupSettings.constEnd() && entry->changedFields().contains(SettingsField(field));
+}
+
+bool TFGroupDetail::showsNameDot() const { return drafted(int(SettingsField::name)); }
+bool TFGroupDetail::showsLinkDot() const { return drafted(int(SettingsField::publicLink)); }
+bool TFGroupDetail::showsLimitDot() const { return drafted(int(SettingsField::publicLinkLimit)); }
+bool TFGroupDetail::showsAutoDistributeDot() const { return drafted(int(SettingsField::autoDistribute)); }
+
+QList<TFBuild> TFGroupDetail::groupBuilds() const {
+    QList<TFBuild> builds;
+    for (const QString &id : m_group.buildIDs)
+        for (const TFBuild &build : m_controller.builds())
+            if (build.id == id) {
+                builds << build;
+                break;
+            }
+    return builds;
+}
+
+void TFGroupDetail::refresh() {
+    rebuildHeader();
+    if (m_linkCard) {
+        m_linkDot->setVisible(showsLinkDot());
+        const QSignalBlocker quiet(m_linkSwitch);
+        m_linkSwitch->setChecked(m_group.publicLinkEnabled);
+        rebuildLinkContent();
+    }
+}
+
+void TFGroupDetail::rebuildHeader() {
+    const QList<TFBuild> builds = groupBuilds();
+    QStringList titles;
+    QString signature = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(m_group.name)
+                            .arg(m_group.hasAccessToAllBuilds)
+                            .arg(showsNameDot())
+                            .arg(showsAutoDistributeDot())
+                            .arg(m_controller.busyAction().isEmpty());
+    for (const TFBuild &build : builds)
+        signature += QStringLiteral("|%1:%2:%3").arg(build.displayTitle()).arg(int(build.status())).arg(m_controller.hasPendingGroupBuild(m_group, build));
+    if (m_headerContent && signature == m_headerSignature) return;
+    m_headerSignature = signature;
+    // The checkbox may be what changed the draft: the old rows go once its click is handled.
+    replaceGroupPartLater(m_headerRows, m_headerContent);
+    m_headerContent = new QWidget;
+    auto *rows = new QVBoxLayout(m_headerContent);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+
+    auto *first = new QHBoxLayout;
+    first->setSpacing(10);
+    auto *name = new VeskLabel(m_group.name, 19, QFont::Bold, VeskColor::ink);
+    name->setElide(Qt::ElideRight);
+    first->addWidget(name);
+    m_nameDot = showsNameDot() ? new TFPendingDot : nullptr;
+    if (m_nameDot) first->addWidget(m_nameDot);
+    first->addWidget(TFGroupParts::kindTag(m_group.isInternalGroup));
+    first->addStretch(1);
+    first->addSpacing(8);
+    m_rename = VeskOutlineButton::make(tr("이름 바꾸기"), QString(), false, 28, true, QString(), [this] { openRenameDialog(); });
+    first->addWidget(m_rename);
+    m_delete = VeskOutlineButton::make(tr("그룹 삭제"), QString(), true, 28, m_controller.busyAction().isEmpty(), QString(),
+                                       [this] { openDeleteDialog(); });
+    first->addWidget(m_delete);
+    rows->addLayout(first);
+
+    auto *second = new QHBoxLayout;
+    second->setSpacing(8);
+    second->addWidget(new VeskLabel(tr("받은 빌드"), 12, QFont::DemiBold, VeskColor::inkSecondary));
+    m_chipTitles.clear();
+    m_chipOverflow.clear();
+    // The chips wrap rather than push the checkbox out at large text sizes.
+    auto *chips = new QWidget;
+    auto *flow = new FlowLayout(8, chips);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (const TFBuild &build : builds.mid(0, groupChipLimit)) {
+        flow->addWidget(new GroupBuildChip(build, m_controller.hasPendingGroupBuild(m_group, build)));
+        m_chipTitles << build.displayTitle();
+    }
+    if (builds.size() > groupChipLimit) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - groupChipLimit);
+    if (builds.isEmpty()) m_chipOverflow = tr("없음");
+    if (!m_chipOverflow.isEmpty()) {
+        // As tall as a chip, so the text sits on the chips' middle.
+        auto *box = new QWidget;
+        auto *line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(new VeskLabel(m_chipOverflow, 12, QFont::Normal, VeskColor::inkTertiary));
+        VeskStyle::follow(box, [box] { box->setFixedHeight(VeskTextScale::scaledHeight(22)); });
+        flow->addWidget(box);
+    }
+    second->addWidget(chips, 1);
+    second->addSpacing(8);
+    m_autoDistribute = nullptr;
+    m_autoDistributeDot = nullptr;
+    if (m_group.isInternalGroup) {
+        m_autoDistribute = TFGroupParts::checkBox(tr("새 빌드 자동 배포"), 12, VeskColor::inkSecondary);
+        m_autoDistribute->setChecked(m_group.hasAccessToAllBuilds);
+        connect(m_autoDistribute, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoDistribute(on, m_group); });
+        second->addWidget(m_autoDistribute);
+        if (showsAutoDistributeDot()) {
+            m_autoDistributeDot = new TFPendingDot;
+            second->addWidget(m_autoDistributeDot);
+        }
+    }
+    rows->addLayout(second);
+    m_headerRows->addWidget(m_headerContent);
+}
+
+void TFGroupDetail::rebuildLinkContent() {
+    const QString signature = QStringLiteral("%1|%2|%3|%4")
+                                  .arg(m_group.publicLinkEnabled)
+                                  .arg(m_group.publicLink)
+                                  .arg(m_group.publicLinkLimitEnabled)
+                                  .arg(showsLimitDot());
+    if (m_linkContent && signature == m_linkSignature) return;
+    m_linkSignature = signature;
+    replaceGroupPartLater(m_linkHolder, m_linkContent);
+    m_limitBox = nullptr;
+    m_limitField = nullptr;
+    m_limitDot = nullptr;
+    m_linkContent = new QWidget;
+    auto *column = new QVBoxLayout(m_linkContent);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    m_linkHolder->addWidget(m_linkContent);
+    if (!m_group.publicLinkEnabled) {
+        auto *text = new VeskLabel(tr("켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 "
+                                      "있습니다."),
+                                   12, QFont::Normal, VeskColor::inkSecondary);
+        text->setWrap(true);
+        column->addWidget(text);
+        return;
+    }
+    if (m_group.publicLink.isEmpty()) {
+        auto *text = new VeskLabel(tr("적용하면 링크가 만들어집니다."), 12, QFont::Normal, VeskColor::inkSecondary);
+        text->setWrap(true);
+        column->addWidget(text);
+    } else {
+        column->addWidget(new GroupLinkField(m_group.publicLink));
+        auto *buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        buttons->addWidget(VeskOutlineButton::make(tr("복사"), QString(), false, 28, true, QString(), [this] {
+            TFGroupParts::copyText(m_group.publicLink);
+            m_controller.setToastMessage(tr("공개 링크를 복사했습니다"));
+        }));
+        const QUrl url(m_group.publicLink, QUrl::StrictMode);
+        if (opensInBrowser(m_group.publicLink))
+            buttons->addWidget(VeskOutlineButton::make(tr("열기"), QString(), false, 28, true, QString(),
+                                                       [url] { QDesktopServices::openUrl(url); }));
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    }
+    column->addWidget(new TFHairline(Qt::Horizontal));
+
+    auto *limit = new QHBoxLayout;
+    limit->setSpacing(8);
+    m_limitBox = TFGroupParts::checkBox(tr("인원 제한"), 12);
+    m_limitBox->setChecked(m_group.publicLinkLimitEnabled);
+    connect(m_limitBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_controller.setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
+    });
+    limit->addWidget(m_limitBox);
+    if (showsLimitDot()) {
+        m_limitDot = new TFPendingDot;
+        limit->addWidget(m_limitDot);
+    }
+    limit->addStretch(1);
+    limit->addSpacing(4);
+    m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
+    m_limitField->setText(m_limitText);
+    m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
+    connect(m_limitField, &QLineEdit::textChanged, this, [this](const QString &text) { m_limitText = text; });
+    connect(m_limitField, &QLineEdit::returnPressed, this,
+            [this] { m_controller.setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
+    QWidget *field = TFGroupParts::framed(m_limitField);
+    VeskStyle::follow(field, [field] { field->setFixedWidth(int(std::lround(70 * std::max(1.0, VeskTextScale::factor())))); });
+    limit->addWidget(field);
+    limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
+    column->addLayout(limit);
+}
+
+VeskDialog *TFGroupDetail::openRenameDialog() {
+    m_renameText = m_group.name;
+    QPointer<TFGroupDetail> self(this);
+    VeskDialogField field{tr("이름"), m_renameText, [self](const QString &text) {
+                              if (self) self->m_renameText = text;
+                          }};
+    return VeskDialog::present(this, tr("그룹 이름 바꾸기"), tr("적용할 때 App Store Connect 에 반영됩니다."), field,
+                        {{tr("이름 바꾸기"), VeskDialogAction::Role::normal, [self] {
+                              if (self) self->m_controller.renameGroup(self->m_group, self->m_renameText);
+                          }}});
+}
+
+VeskDialog *TFGroupDetail::openDeleteDialog() {
+    QPointer<TFGroupDetail> self(this);
+    const TFGroup group = m_group;
+    TestFlightController *controller = &m_controller;
+    return VeskDialog::present(this, tr("「%1」 그룹을 지울까요?").arg(group.name),
+                        tr("App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다."),
+                        std::nullopt,
+                        {{tr("그룹 삭제"), VeskDialogAction::Role::destructive, [controller, group] { controller->deleteGroup(group); }}});
+}

@@ -1,0 +1,150 @@
+#include "testflight/views/TFGroupParts.h"
+
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+struct TFGroupPartTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreTestFlightSection)
+};
+} // namespace
+
+QLineEdit *TFGroupParts::field(const QString &placeholder, double points, bool monospaced) {
+    auto *edit = new QLineEdit;
+    edit->setPlaceholderText(placeholder);
+    VeskStyle::follow(edit, [edit, points, monospaced] { edit->setFont(VeskFont::scaled(points, QFont::Normal, monospaced)); });
+    return edit;
+}
+
+QWidget *TFGroupParts::framed(QLineEdit *field) { return new VeskFieldChrome(field); }
+
+QCheckBox *TFGroupParts::checkBox(const QString &text, double points, VeskColor color) {
+    auto *box = new QCheckBox(text);
+    VeskStyle::follow(box, [box, points, color] {
+        box->setFont(VeskFont::scaled(points));
+        VeskStyle::setTextColor(box, VeskPalette::resolve(color));
+    });
+    return box;
+}
+
+VeskTag *TFGroupParts::kindTag(bool isInternal) {
+    return isInternal ? new VeskTag(TFGroupPartTexts::tr("내부"), VeskColor::inkSecondary)
+                      : new VeskTag(TFGroupPartTexts::tr("외부"), VeskColor::accent);
+}
+
+void TFGroupParts::copyText(const QString &text) {
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+TFHairline::TFHairline(Qt::Orientation orientation, QWidget *parent) : QWidget(parent) {
+    if (orientation == Qt::Horizontal) {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    } else {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    VeskStyle::follow(this);
+}
+
+void TFHairline::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), VeskPalette::hairline());
+}
+
+TFCappedScroll::TFCappedScroll(QWidget *content, int cap, QWidget *parent) : QScrollArea(parent), m_cap(cap) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setWidget(content);
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    content->installEventFilter(this);
+}
+
+QSize TFCappedScroll::sizeHint() const {
+    const QSize content = widget()->sizeHint();
+    return {content.width(), std::min(content.height(), m_cap)};
+}
+
+QSize TFCappedScroll::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+bool TFCappedScroll::eventFilter(QObject *watched, QEvent *event) {
+    // The content grew or shrank (rows came or went, the text size changed): so does the area.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+TFSplitRow::TFSplitRow(QWidget *leading, QWidget *trailing, int spacing, QWidget *parent)
+    : QWidget(parent), m_leading(leading), m_trailing(trailing), m_spacing(spacing) {
+    leading->setParent(this);
+    trailing->setParent(this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+bool TFSplitRow::stackedAt(int width) const {
+    return m_leading->sizeHint().width() + m_spacing + m_trailing->sizeHint().width() > width;
+}
+
+QSize TFSplitRow::sizeHint() const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return {a.width() + m_spacing + b.width(), std::max(a.height(), b.height())};
+}
+
+QSize TFSplitRow::minimumSizeHint() const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return {std::max(a.width(), b.width()), heightForWidth(std::max(a.width(), b.width()))};
+}
+
+int TFSplitRow::heightForWidth(int width) const {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    return stackedAt(width) ? a.height() + m_spacing + b.height() : std::max(a.height(), b.height());
+}
+
+bool TFSplitRow::event(QEvent *event) {
+    // A child grew with the text size or its text changed: ask for room again.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
+void TFSplitRow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void TFSplitRow::place() {
+    const QSize a = m_leading->sizeHint();
+    const QSize b = m_trailing->sizeHint();
+    if (stackedAt(width())) {
+        m_leading->setGeometry(0, 0, std::min(a.width(), width()), a.height());
+        m_trailing->setGeometry(0, a.height() + m_spacing, std::min(b.width(), width()), b.height());
+        return;
+    }
+    const int line = std::max(a.height(), b.height());
+    m_leading->setGeometry(0, (line - a.height()) / 2, a.width(), a.height());
+    m_trailing->setGeometry(width() - b.width(), (line - b.height()) / 2, b.width(), b.height());
+}

@@ -1,0 +1,560 @@
+#include "platform/SyncWait.h"
+#include "support/Screenshot.h"
+#include "support/TestSupport.h"
+#include "support/testflight/TestFlightWorld.h"
+#include "testflight/views/StoreTestFlightSection.h"
+#include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFExternalTesterForm.h"
+#include "testflight/views/TFGroupDetail.h"
+#include "testflight/views/TFGroupTesters.h"
+#include "testflight/views/TFGroupsPage.h"
+#include "testflight/views/TFInternalTesterPicker.h"
+#include "testflight/views/TFNewGroupSheet.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The TestFlight controller for app A1, read from the fake.
+struct GroupsWorld : TestFlightWorld {
+    GroupsWorld() { controller->configure(QStringLiteral("A1"), credentials); }
+    TestFlightController &c() { return *controller; }
+    void load() {
+        SyncWait::run(controller->loadIfNeeded());
+        EXPECT_TRUE(controller->errorText().isEmpty()) << controller->errorText().toStdString();
+    }
+    TFGroup group(const QString &id) const {
+        for (const TFGroup &g : controller->groups())
+            if (g.id == id) return g;
+        ADD_FAILURE() << "no group " << id.toStdString();
+        return {};
+    }
+    bool testersRead(const QString &groupID) const { return controller->testers().contains(groupID); }
+};
+
+QStringList groupTexts(const QWidget *root) {
+    QStringList found;
+    for (const VeskLabel *label : root->findChildren<VeskLabel *>())
+        if (!label->isHidden()) found << label->text();
+    return found;
+}
+
+QStringList groupRowIDs(const TFGroupsPage &page) {
+    QStringList ids;
+    for (const TFRowButton *row : page.rows()) ids << row->objectName();
+    return ids;
+}
+
+TFRowButton *groupRowOf(const TFGroupsPage &page, const QString &id) {
+    for (TFRowButton *row : page.rows())
+        if (row->objectName() == id) return row;
+    return nullptr;
+}
+
+bool rowHasDot(const QWidget *row) { return row && row->findChild<TFPendingDot *>() != nullptr; }
+
+QAction *menuAction(QMenu *menu, const QString &text) {
+    for (QAction *action : menu->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    TFGroupsPage page(c);
+    page.resize(1200, 760);
+    page.show();
+    EXPECT_EQ(groupRowIDs(page), (QStringList{"G-int", "G-ext"}));
+    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->isSelected());
+    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->isSelected());
+    ASSERT_NE(page.detail(), nullptr);
+    EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-int"));
+    EXPECT_EQ(page.hint(), QString());
+
+    // The chosen group's testers are read when the page comes up; the other row shows no count.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-int")); }));
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-int"))).contains(QStringLiteral("0명")));
+    EXPECT_EQ(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))), QStringList{"Friends"});
+
+    // Another group: a fresh detail, and its count once its testers arrive.
+    const QPointer<TFGroupDetail> first = page.detail();
+    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
+    EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
+    EXPECT_NE(page.detail(), first.data());
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("1명")));
+    const QPointer<TFGroupDetail> second = page.detail();
+    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.detail(), second.data()); // the same group keeps its detail
+
+    // A drafted name shows in the list, with the mark; so does a change of testers alone.
+    EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
+    c.renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
+    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("Close friends")));
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
+    EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
+    c.addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
+
+    // A selection that names no group leaves the hint.
+    c.selectGroup(QStringLiteral("gone"));
+    EXPECT_EQ(page.detail(), nullptr);
+    EXPECT_EQ(page.hint(), QStringLiteral("왼쪽에서 그룹을 고르세요."));
+
+    // While a read runs the reload button waits; without an app no group can be made.
+    EXPECT_TRUE(page.reloadButton()->isEnabled());
+    EXPECT_TRUE(page.newGroupButton()->isEnabled());
+    auto running = c.load();
+    EXPECT_FALSE(page.reloadButton()->isEnabled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoading(); }));
+    EXPECT_TRUE(page.reloadButton()->isEnabled());
+    c.configure(std::nullopt, w.credentials);
+    EXPECT_FALSE(page.newGroupButton()->isEnabled());
+    EXPECT_TRUE(page.rows().isEmpty());
+    EXPECT_EQ(page.hint(), QStringLiteral("베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요."));
+}
+
+TEST(TFGroupsPage, KindInfoOpensAndClosesByItsButton) {
+    GroupsWorld w;
+    w.load();
+    TFGroupsPage page(w.c());
+    page.resize(1200, 760);
+    page.show();
+    EXPECT_EQ(page.kindInfoButton()->accessibleName(), QStringLiteral("내부 · 외부 그룹"));
+    page.toggleKindInfo();
+    ASSERT_NE(page.kindInfo(), nullptr);
+    EXPECT_TRUE(groupTexts(page.kindInfo()).contains(QStringLiteral("내부 · 외부 그룹")));
+    page.toggleKindInfo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !page.kindInfo() || !page.kindInfo()->isVisible(); }));
+}
+
+TEST(TFGroupDetail, PublicLinkLimitIsReadAsAPlainNumberAndKeptInRange) {
+    struct Case {
+        const char *typed;
+        qint64 groupLimit;
+        qint64 toggled;
+        qint64 submitted;
+    };
+    const QList<Case> cases{
+        {"", 50, 100, 100},        {"abc", 50, 100, 100},   {"abc", 250, 250, 100},
+        {"0", 0, 1, 1},            {"20000", 0, 10000, 10000}, {"+35", 0, 35, 35},
+        {" 35", 0, 100, 100},      {"-7", 0, 1, 1},         {"99999999999999999999", 0, 100, 100},
+        {"+", 0, 100, 100},
+    };
+    for (const Case &k : cases) {
+        const QString typed = QString::fromUtf8(k.typed);
+        EXPECT_EQ(TFGroupDetail::limitForToggle(typed, k.groupLimit), k.toggled) << k.typed << " " << k.groupLimit;
+        EXPECT_EQ(TFGroupDetail::limitForSubmit(typed), k.submitted) << k.typed;
+    }
+}
+
+TEST(TFGroupDetail, OnlyWebLinksOpenInTheBrowser) {
+    const QList<std::pair<const char *, bool>> cases{{"https://testflight.apple.com/join/AbC123", true},
+                                                     {"http://testflight.apple.com/join/AbC123", true},
+                                                     {"file:///etc/passwd", false},
+                                                     {"javascript:alert(1)", false},
+                                                     {"mailto:team@example.com", false},
+                                                     {"https:///join", false},
+                                                     {"not a link", false},
+                                                     {"", false}};
+    for (const auto &[link, opens] : cases)
+        EXPECT_EQ(TFGroupDetail::opensInBrowser(QString::fromUtf8(link)), opens) << link;
+}
+
+TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    c.selectGroup(QStringLiteral("G-ext"));
+    TFGroupsPage page(c);
+    page.resize(1200, 900);
+    page.show();
+    TFGroupDetail *detail = page.detail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->autoDistributeBox(), nullptr);
+    EXPECT_EQ(detail->picker(), nullptr);
+    ASSERT_NE(detail->testerForm(), nullptr);
+    EXPECT_EQ(detail->chipTitles(), QStringList{"2.0 (20)"});
+    EXPECT_EQ(detail->chipOverflow(), QString());
+
+    // Off, the card only explains; switched on, a link is promised and the limit row appears.
+    EXPECT_TRUE(groupTexts(detail->linkCard()).contains(
+        QStringLiteral("켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.")));
+    EXPECT_EQ(detail->limitBox(), nullptr);
+    EXPECT_FALSE(detail->showsLinkDot());
+    detail->linkSwitch()->click();
+    EXPECT_TRUE(detail->showsLinkDot());
+    EXPECT_TRUE(groupTexts(detail->linkCard()).contains(QStringLiteral("적용하면 링크가 만들어집니다.")));
+    ASSERT_NE(detail->limitBox(), nullptr);
+    EXPECT_FALSE(detail->limitField()->isEnabled());
+    EXPECT_TRUE(detail->limitField()->text().isEmpty()); // the group's limit of 0 leaves the placeholder
+
+    // The checkbox drafts the default limit; the field, submitted, its own.
+    detail->limitBox()->click();
+    EXPECT_EQ(c.draft().groupSettings.value(QStringLiteral("G-ext")).to.publicLinkLimit, 100);
+    EXPECT_TRUE(detail->showsLimitDot());
+    ASSERT_TRUE(detail->limitField()->isEnabled());
+    detail->limitField()->setText(QStringLiteral("35"));
+    Q_EMIT detail->limitField()->returnPressed();
+    EXPECT_EQ(c.draft().groupSettings.value(QStringLiteral("G-ext")).to.publicLinkLimit, 35);
+
+    // Renaming through the dialog; back to the loaded name leaves no mark for the name.
+    VeskDialog *rename = detail->openRenameDialog();
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->fieldEdit()->text(), QStringLiteral("Friends"));
+    rename->fieldEdit()->setText(QStringLiteral("  Close friends "));
+    rename->otherButtons().first()->click();
+    EXPECT_TRUE(detail->showsNameDot());
+    EXPECT_EQ(detail->group().name, QStringLiteral("Close friends"));
+    c.renameGroup(detail->group(), QStringLiteral("Friends"));
+    EXPECT_FALSE(detail->showsNameDot());
+    c.renameGroup(detail->group(), QStringLiteral("Close friends"));
+    EXPECT_TRUE(c.hasPendingGroupChanges(QStringLiteral("G-ext")));
+
+    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    const FakeTestFlightAPI::Group *sent = w.fake.group(QStringLiteral("G-ext"));
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->name, QStringLiteral("Close friends"));
+    EXPECT_TRUE(sent->publicLinkEnabled);
+    EXPECT_TRUE(sent->publicLinkLimitEnabled);
+    EXPECT_EQ(sent->publicLinkLimit, 35);
+    EXPECT_TRUE(c.draft().groupSettings.isEmpty());
+    EXPECT_EQ(w.fake.problems(), QStringList());
+
+    // Read back, the group has its link: copied as plain text, with a word in the toast.
+    QStringList buttons;
+    QAbstractButton *copy = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        buttons.clear();
+        copy = nullptr;
+        if (!page.detail() || page.detail()->group().publicLink.isEmpty()) return false;
+        for (QAbstractButton *button : page.detail()->linkCard()->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible()) continue;
+            buttons << button->text();
+            if (button->text() == QStringLiteral("복사")) copy = button;
+        }
+        return copy != nullptr;
+    }));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("열기")));
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), page.detail()->group().publicLink);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("공개 링크를 복사했습니다"));
+    TestSupport::keepScreenshot(page, QStringLiteral("testflight-group-external"));
+}
+
+TEST(TFGroupDetail, DeletingAsksFirstAndActsAtOnce) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    c.selectGroup(QStringLiteral("G-ext"));
+    TFGroupsPage page(c);
+    page.resize(1200, 900);
+    page.show();
+    VeskDialog *confirm = page.detail()->openDeleteDialog();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->otherButtons().size(), 1);
+    confirm->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty() && c.groups().size() == 1; }));
+    EXPECT_EQ(w.fake.group(QStringLiteral("G-ext")), nullptr);
+    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == QStringLiteral("G-int"); }));
+}
+
+TEST(TFGroupDetail, InternalGroupPicksAccountUsersIntoTheDraft) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    TFGroupsPage page(c);
+    page.resize(1200, 900);
+    page.show();
+    TFGroupDetail *detail = page.detail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->linkCard(), nullptr);
+    ASSERT_NE(detail->autoDistributeBox(), nullptr);
+    TFInternalTesterPicker *picker = detail->picker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return picker->state() == TFInternalTesterPicker::State::list; }));
+    ASSERT_EQ(picker->rows().size(), 2);
+    EXPECT_EQ(picker->rows()[0]->userID(), QStringLiteral("U2")); // Ara Lee before Jun Park
+    EXPECT_EQ(picker->countLabel()->text(), QStringLiteral("0명 선택"));
+    EXPECT_FALSE(picker->addButton()->isEnabled());
+
+    // Both ticked, one hidden by the search: both are added, and the list empties.
+    picker->rows()[0]->click();
+    picker->rows()[1]->click();
+    EXPECT_EQ(picker->countLabel()->text(), QStringLiteral("2명 선택"));
+    picker->searchField()->setText(QStringLiteral("  JUN "));
+    ASSERT_EQ(picker->rows().size(), 1);
+    EXPECT_EQ(picker->countLabel()->text(), QStringLiteral("2명 선택"));
+    picker->searchField()->setText(QStringLiteral("nobody"));
+    EXPECT_TRUE(picker->rows().isEmpty());
+    ASSERT_TRUE(picker->addButton()->isEnabled());
+    picker->addButton()->click();
+    EXPECT_EQ(c.draft().testerAdds.size(), 2);
+    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|jun@example.com")));
+    EXPECT_EQ(picker->state(), TFInternalTesterPicker::State::nobody);
+    EXPECT_TRUE(picker->selection().isEmpty());
+
+    detail->autoDistributeBox()->click();
+    EXPECT_TRUE(page.detail()->showsAutoDistributeDot());
+    EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
+
+    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    EXPECT_TRUE(w.fake.group(QStringLiteral("G-int"))->hasAccessToAllBuilds);
+    QStringList invited;
+    for (const FakeTestFlightAPI::Tester &t : w.fake.testers) invited << t.email;
+    EXPECT_TRUE(invited.contains(QStringLiteral("ara@example.com")));
+    EXPECT_TRUE(invited.contains(QStringLiteral("jun@example.com")));
+    EXPECT_EQ(w.fake.group(QStringLiteral("G-int"))->testerIDs.size(), 2);
+    EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+TEST(TFInternalTesterPicker, UnreadableUsersFallBackToTheEmailFields) {
+    GroupsWorld w;
+    w.fake.failOnce.insert(QStringLiteral("GET /v1/users"),
+                           FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR","title":"Forbidden","detail":"No access."}]})"));
+    w.load();
+    TestFlightController &c = w.c();
+    TFInternalTesterPicker picker(c, w.group(QStringLiteral("G-int")));
+    EXPECT_EQ(picker.state(), TFInternalTesterPicker::State::loading);
+    picker.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.state() == TFInternalTesterPicker::State::failed; }));
+    ASSERT_NE(picker.fallbackFields(), nullptr);
+    EXPECT_TRUE(c.usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
+    // A later card keeps the failure without asking again.
+    TFInternalTesterPicker again(c, w.group(QStringLiteral("G-int")));
+    again.show();
+    EXPECT_EQ(again.state(), TFInternalTesterPicker::State::failed);
+    EXPECT_EQ(w.fake.api().requestsTo(QStringLiteral("/v1/users")).size(), 1);
+}
+
+TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    const TFGroup friends = w.group(QStringLiteral("G-ext"));
+    QString search;
+    TFGroupTesters card(c, friends, &search);
+    card.resize(700, 500);
+    card.show();
+    EXPECT_EQ(card.content(), TFGroupTesters::Content::loading);
+    EXPECT_EQ(card.title(), QStringLiteral("테스터 0"));
+    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    EXPECT_EQ(card.title(), QStringLiteral("테스터 1"));
+    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.addExternalTester(QStringLiteral("A@example.com"), QStringLiteral("Ann"), QString(), friends);
+    EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "add|b@example.com", "T1"}));
+    EXPECT_EQ(card.title(), QStringLiteral("테스터 1")); // pending invitations are not counted
+
+    struct Query {
+        const char *typed;
+        QStringList rows;
+        TFGroupTesters::Content content;
+    };
+    const QList<Query> queries{{"  MINA\t", {"T1"}, TFGroupTesters::Content::table},
+                               {"EXAMPLE.COM", {"add|a@example.com", "add|b@example.com", "T1"}, TFGroupTesters::Content::table},
+                               {"ann a@", {"add|a@example.com"}, TFGroupTesters::Content::table},
+                               {"zzz", {}, TFGroupTesters::Content::noMatch},
+                               {"", {"add|a@example.com", "add|b@example.com", "T1"}, TFGroupTesters::Content::table}};
+    for (const Query &q : queries) {
+        card.searchField()->setText(QString::fromUtf8(q.typed));
+        EXPECT_EQ(card.shownRowIDs(), q.rows) << q.typed;
+        EXPECT_EQ(card.content(), q.content) << q.typed;
+    }
+    EXPECT_EQ(search, QString()); // the detail's own text follows the field
+
+    // Removing is drafted: the row stays, offering to take it back, and resend waits.
+    QMenu *menu = card.menu(QStringLiteral("T1"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menuAction(menu, QStringLiteral("초대 다시 보내기"))->isEnabled()); // installed already
+    menuAction(menu, QStringLiteral("그룹에서 빼기"))->trigger();
+    EXPECT_TRUE(c.draft().testerRemovals.contains(QStringLiteral("G-ext|T1")));
+    QCoreApplication::processEvents();
+    menu = card.menu(QStringLiteral("T1"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menuAction(menu, QStringLiteral("빼기 취소")), nullptr);
+    EXPECT_TRUE(groupTexts(card.row(QStringLiteral("T1"))).contains(QStringLiteral("Mina Kim")));
+
+    // Cancelling an invitation drops it from the draft.
+    QAbstractButton *cancel = card.cancelButton(QStringLiteral("add|b@example.com"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->accessibleName(), QStringLiteral("b@example.com 초대 취소"));
+    cancel->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "T1"}));
+
+    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    EXPECT_FALSE(w.fake.group(QStringLiteral("G-ext"))->testerIDs.contains(QStringLiteral("T1")));
+    // Read again afterwards: Mina has gone and the invited tester is one of the group.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QStringList ids = card.shownRowIDs();
+        return ids.size() == 1 && ids.first() != QStringLiteral("T1") && !ids.first().startsWith(QStringLiteral("add|"));
+    }));
+    EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+TEST(TFGroupTesters, StatesHaveTheirColoursAndInviteTypesTheirWords) {
+    struct Case {
+        const char *state;
+        const char *title;
+        VeskColor color;
+    };
+    const QList<Case> cases{{"installed", "설치함", VeskColor::ok},    {"ACCEPTED", "수락함", VeskColor::inkSecondary},
+                            {"INVITED", "초대됨", VeskColor::orange},  {"REVOKED", "취소됨", VeskColor::bad},
+                            {"NOT_INVITED", "초대 전", VeskColor::orange}, {"EXPIRED_SOON", "EXPIRED_SOON", VeskColor::inkSecondary},
+                            {"", "-", VeskColor::inkSecondary}};
+    for (const Case &k : cases) {
+        TFTester tester;
+        tester.state = QString::fromUtf8(k.state);
+        EXPECT_EQ(tester.stateTitle(), QString::fromUtf8(k.title)) << k.state;
+        EXPECT_EQ(tfTesterStateColor(tester), k.color) << k.state;
+    }
+    TFTester linked;
+    linked.inviteType = QStringLiteral("public_link");
+    EXPECT_EQ(tfInviteMethod(linked), QStringLiteral("공개 링크"));
+    linked.inviteType.clear();
+    EXPECT_EQ(tfInviteMethod(linked), QStringLiteral("이메일"));
+}
+
+TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    const TFGroup friends = w.group(QStringLiteral("G-ext"));
+    TFExternalTesterFields fields(c, friends);
+
+    fields.emailField()->setText(QStringLiteral("new@example.com "));
+    EXPECT_FALSE(fields.addButton()->isEnabled());
+    fields.emailField()->setText(QStringLiteral("new@example.com"));
+    ASSERT_TRUE(fields.addButton()->isEnabled());
+    fields.addButton()->click();
+    EXPECT_TRUE(fields.emailField()->text().isEmpty());
+    EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|new@example.com")).firstName, QString());
+    // The same address again, with names, replaces the first.
+    fields.emailField()->setText(QStringLiteral("NEW@example.com"));
+    fields.firstNameField()->setText(QStringLiteral(" Nara "));
+    fields.addButton()->click();
+    EXPECT_EQ(c.draft().testerAdds.size(), 1);
+    EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|new@example.com")).firstName, QStringLiteral("Nara"));
+    // A loaded tester's address, in other letters, is refused and the fields stay.
+    fields.emailField()->setText(QStringLiteral("MINA@example.com"));
+    fields.lastNameField()->setText(QStringLiteral("Kim"));
+    fields.addButton()->click();
+    EXPECT_EQ(c.errorText(), QStringLiteral("MINA@example.com 은 이미 이 그룹에 있습니다."));
+    EXPECT_EQ(fields.emailField()->text(), QStringLiteral("MINA@example.com"));
+    EXPECT_EQ(fields.lastNameField()->text(), QStringLiteral("Kim"));
+
+    // A file: the header line is skipped, a loaded tester left out, a repeated address counted.
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("testers.csv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("이름,이메일,성\nSora,sora@example.com,Choi\nmina@example.com\n\"Old\",x@example.com\nNew,x@example.com,Name\n");
+    file.close();
+    fields.emailField()->setText(QStringLiteral("kept@example.com"));
+    fields.importFile(list);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
+    EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|sora@example.com")).lastName, QStringLiteral("Choi"));
+    EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|x@example.com")).firstName, QStringLiteral("New"));
+    EXPECT_FALSE(c.draft().testerAdds.contains(QStringLiteral("G-ext|mina@example.com")));
+    EXPECT_EQ(fields.emailField()->text(), QStringLiteral("kept@example.com"));
+
+    // Not UTF-8 text: left alone without a word; no address at all: said so.
+    c.setToastMessage(QString());
+    c.setErrorText(QString());
+    const QString latin = dir.filePath(QStringLiteral("latin.csv"));
+    QFile bad(latin);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("caf\xe9@example.com\n");
+    bad.close();
+    const int before = int(c.draft().testerAdds.size());
+    fields.importFile(latin);
+    EXPECT_EQ(c.draft().testerAdds.size(), before);
+    EXPECT_EQ(c.toastMessage(), QString());
+    EXPECT_EQ(c.errorText(), QString());
+    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+    QFile none(empty);
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly));
+    none.write("name,mail\nno address here\n");
+    none.close();
+    fields.importFile(empty);
+    EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
+}
+
+TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    TFGroupsPage page(c);
+    page.resize(1200, 800);
+    page.show();
+    page.openNewGroupSheet();
+    QPointer<TFNewGroupSheet> sheet = page.newGroupSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->externalChoice()->isChecked());
+    EXPECT_FALSE(sheet->createButton()->isEnabled());
+    sheet->nameField()->setText(QStringLiteral(" \t "));
+    EXPECT_FALSE(sheet->createButton()->isEnabled());
+
+    // A name App Store Connect already has: the error is set and the sheet keeps what was typed.
+    sheet->nameField()->setText(QStringLiteral("Friends"));
+    sheet->internalChoice()->setChecked(true);
+    ASSERT_TRUE(sheet->createButton()->isEnabled());
+    sheet->createButton()->click();
+    EXPECT_FALSE(sheet->createButton()->isEnabled()); // busy while it runs
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty(); }));
+    EXPECT_FALSE(c.errorText().isEmpty());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->nameField()->text(), QStringLiteral("Friends"));
+    EXPECT_TRUE(sheet->isInternal());
+
+    // Return creates: the group is last, chosen, and the sheet closes.
+    sheet->nameField()->setText(QStringLiteral("  Designers "));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(sheet, &enter);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !sheet || !sheet->isVisible(); }));
+    ASSERT_EQ(c.groups().size(), 3);
+    EXPECT_EQ(c.groups().last().name, QStringLiteral("Designers"));
+    EXPECT_TRUE(c.groups().last().isInternalGroup);
+    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
+    EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
+    EXPECT_TRUE(groupTexts(page.rows().last()).contains(QStringLiteral("0명")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == c.groups().last().id; }));
+    EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+TEST(TFGroupsPage, IsTheSectionsGroupsTab) {
+    GroupsWorld w;
+    StoreTestFlightSection section(*w.store, w.c());
+    section.resize(1200, 760);
+    section.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.c().loaded() && !w.c().isLoading(); }));
+    w.c().setPage(TestFlightController::Page::groups);
+    auto *page = qobject_cast<TFGroupsPage *>(section.page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("groups"));
+    EXPECT_EQ(groupRowIDs(*page), (QStringList{"G-int", "G-ext"}));
+}
