@@ -6,11 +6,14 @@
 //
 //   dovenrik_fake_store_hosts <folder> <cert.pem> <key.pem>
 //
-// Writes the key files a new user would add to <folder> (the App Store Connect .p8 with its
-// issuer and key IDs in connect-key.txt, the Play service-account JSON), prints "ready" once
-// every host listens, and serves until it is terminated. Every problem a fake finds with a
+// App Store Connect is three fakes behind one host: the developer portal, the listing with its
+// reviews, and TestFlight (whose feedback screenshots stay on a plain loopback host, which the
+// program accepts). Writes the key files a new user would add to <folder> (the App Store
+// Connect .p8 with its issuer and key IDs in connect-key.txt, the Play service-account JSON),
+// prints "ready" once every host listens, and serves until it is terminated. Every problem a fake finds with a
 // request (a bad token, a malformed body) is printed as it happens, so a try shows them.
 #include "support/appstoreconnect/FakeListingAPI.h"
+#include "support/appstoreconnect/FakeTestFlightAPI.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 #include "support/ios/ProfileFixtures.h"
@@ -33,6 +36,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <cstdio>
 #include <memory>
@@ -55,12 +59,26 @@ const Host publisherHost{"androidpublisher.googleapis.com", "127.0.0.4"};
 const Host oauthHost{"oauth2.googleapis.com", "127.0.0.5"};
 const Host imageHost{"is1-ssl.mzstatic.com", "127.0.0.6"};
 
-// The developer portal's resources; everything else on the API host is the listing's.
+// The developer portal's resources.
 bool isPortalPath(const QString &path) {
     for (const char *prefix : {"/v1/devices", "/v1/certificates", "/v1/bundleIds", "/v1/profiles"})
         if (path == QLatin1String(prefix) || path.startsWith(QLatin1String(prefix) + QLatin1Char('/')))
             return true;
     return false;
+}
+
+// TestFlight's resources. Builds belong to both fakes: the TestFlight pages ask for them with
+// their beta details and read their usage, the listing reads one or attaches one.
+bool isTestFlightRequest(const FakeWebServer::Request &request) {
+    const QString path = request.url.path();
+    if (path.startsWith(QLatin1String("/v1/beta")) || path.startsWith(QLatin1String("/v1/buildBetaDetails")) ||
+        path == QLatin1String("/v1/users") || path.startsWith(QLatin1String("/v1/users/")))
+        return true;
+    if (path.startsWith(QLatin1String("/v1/apps/")) && path.section(QLatin1Char('/'), 4, 4).startsWith(QLatin1String("beta")))
+        return true;
+    if (path == QLatin1String("/v1/builds"))
+        return QUrlQuery(request.url).queryItemValue(QStringLiteral("include"), QUrl::FullyDecoded).contains(QLatin1String("buildBetaDetail"));
+    return path.startsWith(QLatin1String("/v1/builds/")) && (path.contains(QLatin1String("/metrics/")) || request.method == "PATCH");
 }
 
 // A screenshot as the image host renders one, in the size its address asks for.
@@ -281,8 +299,13 @@ int main(int argc, char **argv) {
     FakeConnectAPI portal(TestKeys::p256().publicPem, issuerID, keyID);
     portal.server().setPublicOrigin(QStringLiteral("https://") + QLatin1String(connectHost.name));
     seedPortal(portal);
+    FakeTestFlightAPI testFlight(TestKeys::p256().publicPem, issuerID, keyID);
+    testFlight.seed();
+    testFlight.api().server().setPublicOrigin(QStringLiteral("https://") + QLatin1String(connectHost.name));
     FakeWebServer connect([&](const FakeWebServer::Request &request) {
-        return isPortalPath(request.url.path()) ? portal.server().answer(request) : listing.api().server().answer(request);
+        if (isPortalPath(request.url.path())) return portal.server().answer(request);
+        if (isTestFlightRequest(request)) return testFlight.api().server().answer(request);
+        return listing.api().server().answer(request);
     });
     FakeWebServer images(screenshotImage);
 
@@ -328,7 +351,7 @@ int main(int argc, char **argv) {
                     std::fprintf(stderr, "%s fake: %s\n", fake, qPrintable(problem));
                 }
         };
-        report("App Store Connect", listing.problems() + portal.problems);
+        report("App Store Connect", listing.problems() + portal.problems + testFlight.problems());
         report("Google OAuth", google.problems());
         std::fflush(stderr);
     });

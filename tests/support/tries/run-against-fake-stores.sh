@@ -23,7 +23,8 @@
 # the program, add the App Store Connect key from keys/ on the "API 키" tab (the file dialog takes
 # a typed path) and the Play key on Android's key page, as a new user would.
 # What the fakes serve is seeded in dovenrik_fake_store_hosts (tests/support/tries/FakeStoreHosts.cpp):
-# app A1 "앱" (com.example.app) with version 2.0, two languages, screenshots and eight reviews;
+# app A1 "앱" (com.example.app) with version 2.0, two languages, screenshots and eight reviews,
+# and TestFlight's builds, groups, testers and feedback of the same app (its own build list);
 # four devices, two certificates, bundle ID com.example.app and two profiles on the portal; the
 # Play package com.example.app. Whatever a fake refuses is printed to fake.log.
 set -euo pipefail
@@ -68,7 +69,7 @@ while getopts "b:s:" option; do
     case $option in
     b) build=$(cd "$OPTARG" && pwd) ;;
     s) mkdir -p "$OPTARG" && state=$(cd "$OPTARG" && pwd) ;;
-    *) sed -n '2,28p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,29p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
