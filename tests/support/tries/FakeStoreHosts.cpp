@@ -314,6 +314,15 @@ int main(int argc, char **argv) {
     FakePlayPublisherAPI play;
     play.package = QStringLiteral("com.example.app");
     play.server().setPublicOrigin(QStringLiteral("https://") + QLatin1String(publisherHost.name));
+    // One bundle already on Play, as the key check expects of an app it can work on; the
+    // publishing fake keeps no APKs, so their list is empty.
+    play.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 42},
+                                             {QStringLiteral("sha256"), QStringLiteral("0123456789abcdef0123")}}};
+    play.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+        if (request.method == "GET" && request.url.path().endsWith(QLatin1String("/apks")))
+            return FakeWebServer::Reply::json(200, R"({"apks": []})");
+        return std::nullopt;
+    };
 
     const QJsonObject playKey{{QStringLiteral("type"), QStringLiteral("service_account")},
                               {QStringLiteral("project_id"), QStringLiteral("demo-project")},
