@@ -46,6 +46,9 @@ public:
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }
+    // Where App Store Connect requests go (the real service unless the context was made with
+    // another connection); every area that calls App Store Connect starts from it.
+    const AppleConnectClient::Connection &appleConnection() const { return m_connection; }
     // What the App Store page's TestFlight controller is made with: the same App Store Connect as
     // the listing's requests, and the listing editor's one-action gate.
     TestFlightEnvironment testFlightEnvironment() const;

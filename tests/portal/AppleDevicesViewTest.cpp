@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,6 +190,32 @@ TEST(AppleDevicesView, APasteWithAFailedLineKeepsTheOthersAndWithoutTheBoxHandsN
         QStringLiteral("1대를 등록했습니다 · 이미 등록된 1대는 건너뜀 (Ann's iPhone) · Broken: ")))
         << rig.controller.notice().toStdString();
     EXPECT_TRUE(rig.handedOver.isEmpty());
+}
+
+TEST(AppleDevicesView, EachModeTakesOnlyTheRoomOfItsOwnInputs) {
+    DevicesRig rig;
+    rig.open();
+    DeviceRegistrationPane &pane = rig.pane();
+    const auto platformTop = [&] {
+        QCoreApplication::processEvents();
+        pane.layout()->activate();
+        return pane.platformPicker()->mapTo(&pane, QPoint()).y();
+    };
+    // Once round both modes first, so the pane has its polished fonts and final width.
+    pane.setMode(PortalDeviceList::AddMode::paste);
+    platformTop();
+    pane.setMode(PortalDeviceList::AddMode::one);
+    const int underOne = platformTop();
+    pane.setMode(PortalDeviceList::AddMode::paste);
+    const int underPaste = platformTop();
+    // The paste box is taller than the single device's fields; no gap of its height is left
+    // under them when one device is typed.
+    EXPECT_GT(underPaste, underOne);
+    EXPECT_TRUE(pane.bulkEditor()->isVisible());
+    EXPECT_FALSE(pane.findChild<QLineEdit *>(QStringLiteral("deviceUDID"))->isVisible());
+    pane.setMode(PortalDeviceList::AddMode::one);
+    EXPECT_EQ(platformTop(), underOne);
+    EXPECT_FALSE(pane.bulkEditor()->isVisible());
 }
 
 TEST(AppleDevicesView, ReadingConnectedDevicesFillsTheFormOrOffersAMenu) {

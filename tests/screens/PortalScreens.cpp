@@ -1,5 +1,11 @@
 #include "PortalScreens.h"
 
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "appstoreconnect/AppleConnectStore.h"
+#include "credentials/KeyVaultBackend.h"
 #include "portal/AppleDevicesController.h"
 #include "portal/NewProfileController.h"
 #include "portal/PortalProfileBrowser.h"
@@ -13,7 +19,10 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
+#include "support/TestSupport.h"
+#include "ui/VeskSelection.h"
 
+#include <QDir>
 #include <QJsonArray>
 
 namespace {
@@ -90,26 +99,30 @@ ProfileInstaller noInstaller() {
     };
 }
 
+// Fourteen profiles of two kinds, some invalid, some expired as of now.
+void addProfiles(FakePortal &portal, const QDateTime &now) {
+    for (int i = 0; i < 14; ++i) {
+        const bool adHoc = i % 3 != 0;
+        portal.add(QStringLiteral("/v1/profiles"),
+                   QJsonObject{{"type", "profiles"},
+                               {"id", QStringLiteral("P%1").arg(i)},
+                               {"attributes",
+                                QJsonObject{{"name", QStringLiteral("Sprout Garden %1 %2")
+                                                         .arg(adHoc ? QStringLiteral("AdHoc") : QStringLiteral("Store"))
+                                                         .arg(i)},
+                                            {"profileType", adHoc ? "IOS_APP_ADHOC" : "IOS_APP_STORE"},
+                                            {"profileState", i % 5 == 4 ? "INVALID" : "ACTIVE"},
+                                            {"uuid", QStringLiteral("0000-UUID-%1").arg(i)},
+                                            {"platform", "IOS"},
+                                            {"expirationDate", now.addDays(i * 20 - 30).toString(Qt::ISODate)}}}});
+    }
+}
+
 struct Browsing {
     FakePortal portal;
     std::unique_ptr<PortalProfileBrowser> browser;
     explicit Browsing(ProfileLibraryController &library) {
-        for (int i = 0; i < 14; ++i) {
-            const bool adHoc = i % 3 != 0;
-            portal.add(
-                QStringLiteral("/v1/profiles"),
-                QJsonObject{{"type", "profiles"},
-                            {"id", QStringLiteral("P%1").arg(i)},
-                            {"attributes",
-                             QJsonObject{{"name", QStringLiteral("Sprout Garden %1 %2")
-                                                      .arg(adHoc ? QStringLiteral("AdHoc") : QStringLiteral("Store"))
-                                                      .arg(i)},
-                                         {"profileType", adHoc ? "IOS_APP_ADHOC" : "IOS_APP_STORE"},
-                                         {"profileState", i % 5 == 4 ? "INVALID" : "ACTIVE"},
-                                         {"uuid", QStringLiteral("0000-UUID-%1").arg(i)},
-                                         {"platform", "IOS"},
-                                         {"expirationDate", screenNow.addDays(i * 20 - 30).toString(Qt::ISODate)}}}});
-        }
+        addProfiles(portal, screenNow);
         PortalProfileBrowser::Environment env;
         env.connection = portal.keys.connectionTo(portal.fake.baseURL());
         env.api = ProvisioningAPI::live(env.connection);
@@ -123,17 +136,58 @@ struct Browsing {
 
 namespace PortalScreens {
 
-Opened profilePage(ProfileLibraryController &library) {
-    auto browsing = std::make_shared<Browsing>(library);
-    auto page = std::make_unique<PortalProfilePage>(*browsing->browser, std::function<void()>());
-    page->resize(1180, 760);
-    page->show();
-    PortalProfileBrowser *browser = browsing->browser.get();
-    PortalProfilePage *shown = page.get();
+Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
+    struct PortalWindowWorld {
+        FakePortal portal;
+        std::unique_ptr<AppContext> context;
+    };
+    auto world = std::make_shared<PortalWindowWorld>();
+    // The page judges expiry by the real clock.
+    addProfiles(world->portal, QDateTime::currentDateTimeUtc());
+    for (const RemoteDevice &d : sampleDevices())
+        world->portal.add(QStringLiteral("/v1/devices"),
+                          QJsonObject{{"type", "devices"},
+                                      {"id", d.id},
+                                      {"attributes", QJsonObject{{"name", d.name},
+                                                                 {"udid", d.udid},
+                                                                 {"platform", d.platform},
+                                                                 {"deviceClass", d.deviceClass},
+                                                                 {"status", d.status},
+                                                                 {"addedDate", d.addedDate->toString(Qt::ISODate)}}}});
+    AppleConnectCredentials key = world->portal.keys.credentials;
+    key.keyPath = QDir(folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(key.keyID));
+    TestSupport::writeFile(key.keyPath, TestKeys::p256().pkcs8Pem);
+    AppleConnectStore::saveKeySets({key}, defaults);
+    AppleConnectClient::Connection connection{world->portal.fake.baseURL(), &defaults,
+                                              std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")), connection);
+
+    auto window = std::make_unique<MainWindow>(*world->context);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &navigation = window->rootView()->navigation();
+    navigation.setTimings({40, 10});
+    window->resize(ScreenRig::mainWindowSize);
+    window->show();
+    navigation.switchPlatform(AppPlatform::ios);
+    navigation.selectTab(RootTab::profiles);
+    navigation.setSelectedProfileSection(ProfileSection::download);
     Opened opened;
-    opened.keep = browsing;
-    opened.settled = [browser, shown] { return !browser->isLoading() && shown->list()->rows().size() == 14; };
-    opened.windows.push_back(std::move(page));
+    opened.keep = world;
+    QWidget *shownWindow = window.get();
+    RootNavigation *nav = &navigation;
+    opened.settled = [shownWindow, nav, pane] {
+        if (nav->showsLoadingIndicator(AppPlatform::ios)) return false;
+        auto *page = shownWindow->findChild<PortalProfilePage *>();
+        if (!page || !page->isVisible() || page->list()->rows().size() != 14) return false;
+        if (pane == PagePane::profiles) return true;
+        if (!page->devicesView()) {
+            // As a click on the pane tab commits it.
+            emit page->paneTabs()->selectionChanged(1);
+            return false;
+        }
+        return page->devicesView()->rows().size() == 36;
+    };
+    opened.windows.push_back(std::move(window));
     return opened;
 }
 

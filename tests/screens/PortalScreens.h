@@ -2,16 +2,19 @@
 
 #include "screens/ScreenRig.h"
 
+class Defaults;
 class ProfileLibraryController;
 
-// The developer-portal screens of the Profiles tab, each in a window of its own over the
-// verifying fake portal or over prepared answers: what the geometry check looks at.
+// The developer-portal screens of the Profiles tab, in the main window or in a window of their
+// own, over the verifying fake portal or over prepared answers: what the geometry check looks at.
 namespace PortalScreens {
 
 using Opened = ScreenRig::Shown;
 
-// The download section with a filled profile list, fetched from the fake portal.
-Opened profilePage(ProfileLibraryController &library);
+// The download section of the main window's Profiles tab, with a key whose portal is the fake
+// holding 14 profiles and 36 devices: its profile list, or its devices pane.
+enum class PagePane { profiles, devices };
+Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane);
 // The devices pane: a few dozen devices of every class, one just registered.
 Opened devices(ProfileLibraryController &library);
 Opened history();

@@ -606,7 +606,8 @@ QList<Screen> screens() {
          }},
         // The developer-portal screens of the download section, over the fake portal.
         {QStringLiteral("portal-profiles"),
-         [](ScreenWorld &world) { return PortalScreens::profilePage(world.context->profileLibrary()); }},
+         [](ScreenWorld &world) { return PortalScreens::profilePage(world.defaults, world.dir.path(), PortalScreens::PagePane::profiles); }},
+        {QStringLiteral("portal-page-devices"), [](ScreenWorld &world) { return PortalScreens::profilePage(world.defaults, world.dir.path(), PortalScreens::PagePane::devices); }},
         {QStringLiteral("portal-devices"),
          [](ScreenWorld &world) { return PortalScreens::devices(world.context->profileLibrary()); }},
         {QStringLiteral("portal-history"), [](ScreenWorld &) { return PortalScreens::history(); }},

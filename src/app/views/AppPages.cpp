@@ -239,8 +239,10 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
     ProfileLibraryController *library = &m_context.profileLibrary();
     IPAFormController *form = &m_context.ipaForm();
     Defaults *defaults = &m_context.defaults();
-    m_services.keep(ProfilesTabPage::DownloadScreen([library, form, nav, defaults](QWidget *parent) -> QWidget * {
+    const AppleConnectClient::Connection connection = m_context.appleConnection();
+    m_services.keep(ProfilesTabPage::DownloadScreen([library, form, nav, defaults, connection](QWidget *parent) -> QWidget * {
         PortalProfileBrowser::Environment env;
+        env.connection = connection;
         env.connection.defaults = defaults;
         env.api = ProvisioningAPI::live(env.connection);
         env.formTeamID = [form] { return form->teamID(); };

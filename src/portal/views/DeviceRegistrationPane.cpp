@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -58,8 +57,10 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     });
     layout->addWidget(m_modes, 0, Qt::AlignLeft);
 
+    // The two modes' inputs stand in one column with only the current one shown: a stacked
+    // layout would keep the taller paste box's height under the single device's two fields.
     auto *inputs = new QWidget(this);
-    m_inputs = new QStackedLayout(inputs);
+    auto *inputsLayout = LibraryParts::column(inputs, 0);
     auto *one = new QWidget(inputs);
     auto *oneLayout = LibraryParts::column(one, 14);
     m_name = new QLineEdit(one);
@@ -89,8 +90,8 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     m_udidCheck->setWrap(true);
     udidLayout->addWidget(m_udidCheck);
     oneLayout->addWidget(ProfileSheetParts::labelled(QStringLiteral("UDID"), udidBox, one));
-    oneLayout->addStretch(1);
-    m_inputs->addWidget(one);
+    inputsLayout->addWidget(one);
+    m_oneInputs = one;
 
     auto *paste = new QWidget(inputs);
     auto *pasteLayout = LibraryParts::column(paste, 4);
@@ -109,9 +110,9 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     m_summary = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, paste);
     m_summary->setWrap(true);
     pasteLayout->addWidget(m_summary);
-    pasteLayout->addStretch(1);
-    m_inputs->addWidget(
-        ProfileSheetParts::labelled(tr("한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)"), paste, inputs));
+    m_pasteInputs =
+        ProfileSheetParts::labelled(tr("한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)"), paste, inputs);
+    inputsLayout->addWidget(m_pasteInputs);
     layout->addWidget(inputs);
 
     m_platform = new QComboBox(this);
@@ -173,7 +174,8 @@ void DeviceRegistrationPane::setMode(PortalDeviceList::AddMode mode) {
 void DeviceRegistrationPane::refresh() {
     const bool paste = m_form.mode == PortalDeviceList::AddMode::paste;
     if (m_modes->selection() != (paste ? 1 : 0)) m_modes->setSelection(paste ? 1 : 0);
-    m_inputs->setCurrentIndex(paste ? 1 : 0);
+    m_oneInputs->setVisible(!paste);
+    m_pasteInputs->setVisible(paste);
 
     const auto check = m_form.udidCheckLine(m_controller);
     m_udidCheck->setVisible(check.has_value());

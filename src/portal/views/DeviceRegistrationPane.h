@@ -16,7 +16,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QStackedLayout;
 class QToolButton;
 class VeskCapsuleTabs;
 class VeskLabel;
@@ -68,7 +67,8 @@ private:
     QString m_readError;
 
     VeskCapsuleTabs *m_modes = nullptr;
-    QStackedLayout *m_inputs = nullptr;
+    QWidget *m_oneInputs = nullptr;
+    QWidget *m_pasteInputs = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_udid = nullptr;
     VeskLabel *m_udidCheck = nullptr;

@@ -87,14 +87,11 @@ FakeWebServer::Reply FakeConnectAPI::page(const FakeWebServer::Request &request,
     if (cursor == 0 && firstPageNext) {
         links.insert(QStringLiteral("next"), *firstPageNext);
     } else if (endlessPaging || cursor + limit < all.size()) {
-        QUrl next = request.url;
+        QUrl next(m_server.url(request.url.path(QUrl::FullyEncoded)));
         QUrlQuery nextQuery(query);
         nextQuery.removeAllQueryItems(QStringLiteral("cursor"));
         nextQuery.addQueryItem(QStringLiteral("cursor"), QString::number(cursor + limit));
         next.setQuery(nextQuery);
-        next.setScheme(QStringLiteral("http"));
-        next.setHost(QStringLiteral("127.0.0.1"));
-        next.setPort(m_server.port());
         links.insert(QStringLiteral("next"), next.toString());
     }
     QJsonObject body{{QStringLiteral("data"), data}, {QStringLiteral("links"), links}};

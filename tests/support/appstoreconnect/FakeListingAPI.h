@@ -106,6 +106,7 @@ public:
     QStringList writes;
     // Requests the upload host received.
     QList<FakeWebServer::Request> uploads() const { return m_uploadHost.requests(); }
+    FakeWebServer &uploadHost() { return m_uploadHost; }
     QStringList problems() const { return m_api.problems + m_problems; }
 
     // A typical listing: app A1 "앱" (primary ko), version V1 2.0 IOS PREPARE_FOR_SUBMISSION,

@@ -29,9 +29,7 @@ QByteArray FakeWebServer::Request::header(const QByteArray &name) const {
 
 FakeWebServer::FakeWebServer(Handler handler) : m_handler(std::move(handler)) {
     m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        Request recorded{methodName(request.method()), request.url(), request.headers(), request.body()};
-        m_requests << recorded;
-        const Reply reply = m_handler ? m_handler(recorded) : Reply::json(404, "{}");
+        const Reply reply = answer(Request{methodName(request.method()), request.url(), request.headers(), request.body()});
         if (reply.hang) {
             m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
             return;
@@ -47,6 +45,13 @@ FakeWebServer::FakeWebServer(Handler handler) : m_handler(std::move(handler)) {
 
 FakeWebServer::~FakeWebServer() = default;
 
+FakeWebServer::Reply FakeWebServer::answer(const Request &request) {
+    m_requests << request;
+    return m_handler ? m_handler(request) : Reply::json(404, "{}");
+}
+
 QString FakeWebServer::url(const QString &path) const {
+    if (!m_publicOrigin.isEmpty())
+        return m_publicOrigin + path;
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path;
 }

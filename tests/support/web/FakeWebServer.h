@@ -37,15 +37,23 @@ public:
     ~FakeWebServer();
 
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // Records the request and gives the handler's answer, as a request over the socket does; a
+    // front serving several fakes under one host name hands each request to its fake this way.
+    Reply answer(const Request &request);
     quint16 port() const { return m_port; }
-    // "http://127.0.0.1:<port>" followed by path.
+    // "http://127.0.0.1:<port>" followed by path, or the public origin when one is set.
     QString url(const QString &path = QString()) const;
+    // The origin clients reach this server at when it stands behind a TLS front under a real
+    // host name ("https://api.example.com"): links and upload addresses the fakes hand out
+    // must name it, or a client's same-origin check rightly refuses them.
+    void setPublicOrigin(const QString &origin) { m_publicOrigin = origin; }
     const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
 private:
     QHttpServer m_server;
     quint16 m_port = 0;
+    QString m_publicOrigin;
     Handler m_handler;
     QList<Request> m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
