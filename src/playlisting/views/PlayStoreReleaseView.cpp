@@ -4,6 +4,7 @@
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/PlayStoreWorkSections.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -305,6 +306,11 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
 }
 
 QWidget *PlayStoreReleaseView::makeSection() {
+    if (QWidget *section = makePlayStoreWorkSection(
+            m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body)) {
+        m_packageField = section->findChild<PlayPackageNameField *>();
+        return section;
+    }
     // The sections are built piece by piece; until a section is, its place says what it will hold.
     auto *area = new QWidget(m_body);
     auto *column = new QVBoxLayout(area);
