@@ -4,6 +4,7 @@
 #include "base/TextRules.h"
 #include "play/PlayStoreClient.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -229,8 +230,9 @@ void PlayStoreReviewDetail::refresh() {
         body->setWrap(true);
         body->setLineSpacing(3);
         part->addWidget(body);
-        auto *chips = new QHBoxLayout;
-        chips->setSpacing(8);
+        // The chips take the next line when the pane is too narrow for all of them.
+        auto *chipHolder = new QWidget;
+        auto *chips = new FlowLayout(8, chipHolder);
         for (const QString &fact : playReviewFacts(*review)) {
             auto *chip = new ReviewBox(6, VeskColor::surface);
             auto *chipLayout = new QHBoxLayout(chip);
@@ -239,8 +241,7 @@ void PlayStoreReviewDetail::refresh() {
             chip->setFixedHeight(24);
             chips->addWidget(chip);
         }
-        chips->addStretch();
-        part->addLayout(chips);
+        part->addWidget(chipHolder);
         if (review->thumbsUpCount > 0 || review->thumbsDownCount > 0)
             part->addWidget(new VeskLabel(tr("좋아요 %1 · 별로 %2").arg(review->thumbsUpCount).arg(review->thumbsDownCount),
                                           12, QFont::Normal, VeskColor::inkTertiary));

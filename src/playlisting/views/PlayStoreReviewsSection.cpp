@@ -244,8 +244,11 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     column->addWidget(m_sort);
     for (QComboBox *box : {m_language, m_sort})
         VeskStyle::follow(box, [box] { box->setFont(VeskFont::scaled(12)); });
-    column->addWidget(new VeskNotice(
-        tr("Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다."), VeskTone::neutral));
+    auto *notice = new VeskNotice(tr("Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다."),
+                                  VeskTone::neutral);
+    // Its wrapping text would otherwise claim the height of its narrowest layout.
+    notice->setMinimumHeight(1);
+    column->addWidget(notice);
     column->addStretch();
     scroll->setWidget(content);
     return scroll;

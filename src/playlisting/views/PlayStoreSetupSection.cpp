@@ -52,10 +52,14 @@ class StepRow : public QAbstractButton {
 public:
     explicit StepRow(bool chosen) : m_chosen(chosen) {
         setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         VeskStyle::follow(this);
     }
     QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layout() ? layout()->totalHeightForWidth(width) : 0; }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -114,7 +118,6 @@ QWidget *listBody(const QStringList &items, const QString &marker, QFont::Weight
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         auto *mark = new VeskLabel(marker, 12.5, weight, markerColor);
-        mark->setFixedWidth(10);
         row->addWidget(mark, 0, Qt::AlignTop);
         row->addWidget(guideText(item, 12.5, QFont::Normal, VeskColor::ink), 1);
         column->addLayout(row);
@@ -272,7 +275,11 @@ void PlayStoreSetupDetail::refresh() {
         m_noticeText.clear();
         if (state.kind == StateKind::autoDone || state.kind == StateKind::partial) {
             m_noticeText = state.text;
-            m_stateHolder->addWidget(new VeskNotice(state.text, state.kind == StateKind::autoDone ? VeskTone::ok : VeskTone::neutral));
+            auto *notice = new VeskNotice(state.text, state.kind == StateKind::autoDone ? VeskTone::ok : VeskTone::neutral);
+            // A wrapping text asks for the height of its narrowest layout as its minimum; in a
+            // scrolling column that would leave the notice tall and mostly empty.
+            notice->setMinimumHeight(1);
+            m_stateHolder->addWidget(notice);
         }
     }
     const bool hasPackage = !m_controller.trimmedPackageName().isEmpty();
@@ -300,7 +307,6 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     column->addWidget(m_count);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(false);
-    m_progress->setFixedHeight(6);
     m_progress->setRange(0, int(PlayStoreSetup::allSteps().size()));
     VeskStyle::follow(m_progress, [bar = m_progress] {
         QPalette palette = bar->palette();
@@ -403,8 +409,9 @@ void PlayStoreSetupSection::rebuildRows() {
             line->setContentsMargins(8, 6, 8, 6);
             line->setSpacing(6);
             line->addWidget(new PlayStoreSetupStateIcon(m_controller.setupState(step), 13));
+            // At the largest text sizes a long title takes a second line rather than losing its end.
             auto *name = new VeskLabel(PlayStoreSetup::guide(step).title, 12.5, QFont::DemiBold, VeskColor::ink);
-            name->setElide(Qt::ElideRight);
+            name->setWrap(true);
             line->addWidget(name, 1);
             if (PlayStoreSetup::appliesOnlySometimes(step))
                 line->addWidget(new VeskTag(tr("해당할 때만"), VeskColor::inkSecondary));

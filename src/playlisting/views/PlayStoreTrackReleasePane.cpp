@@ -73,6 +73,20 @@ QString fractionText(double fraction) {
     return text;
 }
 
+// A stage of the picker: its whole row is the click target, as tall as its texts need.
+class StageButton : public QAbstractButton {
+public:
+    StageButton() {
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(); }
+    QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QSize(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
 // Only a share whose percentage fits a whole number can be written as one.
 QString percentText(double fraction) {
     const double percent = fraction * 100.0;
@@ -314,9 +328,7 @@ QWidget *PlayStoreTrackReleasePane::buildStages() {
     for (const PlayStoreTrackChoice &stage : stages) {
         const bool chosen = stage.kind == configured.kind &&
                             (stage.kind != PlayStoreTrackChoice::Kind::closed || stage.closedName == configured.closedName);
-        auto *button = new QToolButton;
-        button->setAutoRaise(true);
-        button->setCursor(Qt::PointingHandCursor);
+        auto *button = new StageButton;
         button->setToolTip(tr("이 트랙에 릴리스를 만듭니다"));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto *row = new QHBoxLayout(button);
@@ -333,8 +345,7 @@ QWidget *PlayStoreTrackReleasePane::buildStages() {
         row->addStretch();
         for (QWidget *child : button->findChildren<QWidget *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        button->setMinimumHeight(row->sizeHint().height());
-        connect(button, &QToolButton::clicked, this, [this, stage] {
+        connect(button, &QAbstractButton::clicked, this, [this, stage] {
             // Opening a stage rebuilds the section and this pane: not while the click runs.
             const auto select = m_selectStage;
             QMetaObject::invokeMethod(this, [select, stage] { select(stage); }, Qt::QueuedConnection);
