@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 
 #include "base/TextRules.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "ui/ReviewCards.h"
@@ -53,8 +54,10 @@ bool sameContact(const PlayStoreAppDetails &a, const PlayStoreAppDetails &b) {
 bool PlayStoreSetupInApp::has(PlayStoreSetup::Step step) { return PlayStoreSetup::doableInApp(step); }
 
 PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
-                                         std::function<void(const QString &)> commitPackageName, QWidget *parent)
-    : QWidget(parent), m_step(step), m_controller(controller), m_commitPackageName(std::move(commitPackageName)) {
+                                         std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded,
+                                         QWidget *parent)
+    : QWidget(parent), m_step(step), m_controller(controller), m_commitPackageName(std::move(commitPackageName)),
+      m_keyGuideExpanded(keyGuideExpanded) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -180,6 +183,12 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
         m_read = read;
         box->addWidget(read, 0, Qt::AlignLeft);
     }
+    // The guide to making a key; nothing is checked from here.
+    auto *guide = new PlayServiceAccountKeyGuide(m_keyGuideExpanded && *m_keyGuideExpanded, std::nullopt, KeySetupCheck::Probes{});
+    guide->setMaximumWidth(560);
+    if (bool *expanded = m_keyGuideExpanded)
+        connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [expanded](bool open) { *expanded = open; });
+    box->addWidget(guide);
 }
 
 void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {

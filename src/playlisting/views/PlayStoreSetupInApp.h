@@ -32,8 +32,11 @@ public:
 
     // commitPackageName applies a package name the way the window does (asking before it drops
     // unsaved changes).
+    // keyGuideExpanded: whether the service-account key guide is unfolded; kept by the section so
+    // it outlives this block (none: the guide starts folded and keeps its state to itself).
     PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
-                        std::function<void(const QString &)> commitPackageName, QWidget *parent = nullptr);
+                        std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded = nullptr,
+                        QWidget *parent = nullptr);
 
     static bool has(PlayStoreSetup::Step step);
 
@@ -68,6 +71,7 @@ private:
     PlayStoreSetup::Step m_step;
     PlayStoreReleaseController &m_controller;
     std::function<void(const QString &)> m_commitPackageName;
+    bool *m_keyGuideExpanded = nullptr;
     PlayStoreAppDetails m_contactForm;
     std::optional<PlayStoreAppDetails> m_seenDetails;
     std::optional<DataSafetyFile> m_dataSafetyFile;

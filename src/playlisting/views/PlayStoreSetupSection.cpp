@@ -154,7 +154,8 @@ QString PlayStoreSetupStateIcon::symbol(const PlayStoreSetup::State &state) {
 // ---- detail ----------------------------------------------------------------------------------
 
 PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
-                                           std::function<void(const QString &)> commitPackageName, QWidget *parent)
+                                           std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded,
+                                           QWidget *parent)
     : QWidget(parent), m_step(step), m_controller(controller) {
     const PlayStoreSetup::Guide guide = PlayStoreSetup::guide(step);
     auto *column = new QVBoxLayout(this);
@@ -209,7 +210,7 @@ PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreR
         m_boxTitles << tr("유의사항 · 알아둘 것");
     }
     if (PlayStoreSetupInApp::has(step)) {
-        m_inApp = new PlayStoreSetupInApp(step, controller, std::move(commitPackageName));
+        m_inApp = new PlayStoreSetupInApp(step, controller, std::move(commitPackageName), keyGuideExpanded);
         column->addWidget(m_inApp);
     }
 
@@ -375,7 +376,7 @@ void PlayStoreSetupSection::refresh() {
     rebuildRows();
     if (!m_detail || m_detail->step() != m_controller.setupStep()) {
         // A new step's pane starts afresh: half-filled forms of the previous one are dropped.
-        auto *detail = new PlayStoreSetupDetail(m_controller.setupStep(), m_controller, m_commitPackageName);
+        auto *detail = new PlayStoreSetupDetail(m_controller.setupStep(), m_controller, m_commitPackageName, &m_keyGuideExpanded);
         detail->setAutoFillBackground(false);
         QWidget *old = m_detailScroll->takeWidget();
         m_detailScroll->setWidget(detail);

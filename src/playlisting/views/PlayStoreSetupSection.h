@@ -36,7 +36,8 @@ class PlayStoreSetupDetail : public QWidget {
     Q_OBJECT
 public:
     PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
-                         std::function<void(const QString &)> commitPackageName, QWidget *parent = nullptr);
+                         std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded = nullptr,
+                         QWidget *parent = nullptr);
 
     PlayStoreSetup::Step step() const { return m_step; }
     QCheckBox *doneBox() const { return m_done; }
@@ -93,4 +94,6 @@ private:
     QScrollArea *m_detailScroll = nullptr;
     QPointer<PlayStoreSetupDetail> m_detail;
     QString m_rowsKey;
+    // Whether the key guide of the connection step is unfolded, across the step panes.
+    bool m_keyGuideExpanded = false;
 };
