@@ -15,6 +15,7 @@
 #include "ui/PageContext.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 
 #include <QApplication>
@@ -410,4 +411,31 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     EXPECT_TRUE(shortcuts.shortcuts().first()->isEnabled());
     shortcuts.shortcuts().last()->click();
     EXPECT_EQ(rig.c().section(), Section::images);
+}
+
+TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
+    ControllerRig rig;
+    PageServices services;
+    services.add(rig.c());
+    PageContext context;
+    context.platform = AppPlatform::android;
+    context.services = &services;
+    PlayStoreReleaseView view(context);
+    view.resize(1100, 720);
+    rig.load();
+    rig.c().setSection(Section::tracks);
+    auto *tracks = view.findChild<PlayStoreTracksSection *>();
+    ASSERT_TRUE(tracks);
+    tracks->selectTrack(QStringLiteral("production"));
+    // A write the controller refuses says why in the window's error line.
+    SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{}));
+    ASSERT_FALSE(rig.c().errorText().isEmpty());
+    ASSERT_TRUE(view.errorNotice());
+    EXPECT_EQ(view.findChild<PlayStoreTracksSection *>(), tracks);
+    EXPECT_EQ(tracks->selectedTrackName(), QStringLiteral("production"));
+    EXPECT_EQ(view.findChildren<VeskLoadingOverlay *>().size(), 1);
+    const QPointer<PlayStoreTracksSection> kept(tracks);
+    rig.c().setSection(Section::reviews);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "another section is built afresh";
 }
