@@ -372,7 +372,11 @@ void PlayStoreSetupSection::refresh() {
     m_count->setText(tr("완료 %1 / %2").arg(done).arg(total));
     m_progress->setValue(done);
     m_packagePart->setVisible(m_controller.trimmedPackageName().isEmpty());
-    m_headerField->setCommittedText(m_controller.packageName());
+    // Only a new package name replaces the field's text; other changes leave what is being typed.
+    if (m_shownPackage != m_controller.packageName()) {
+        m_shownPackage = m_controller.packageName();
+        m_headerField->setCommittedText(m_shownPackage);
+    }
     rebuildRows();
     if (!m_detail || m_detail->step() != m_controller.setupStep()) {
         // A new step's pane starts afresh: half-filled forms of the previous one are dropped.

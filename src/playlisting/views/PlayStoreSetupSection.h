@@ -94,6 +94,7 @@ private:
     QScrollArea *m_detailScroll = nullptr;
     QPointer<PlayStoreSetupDetail> m_detail;
     QString m_rowsKey;
+    QString m_shownPackage;
     // Whether the key guide of the connection step is unfolded, across the step panes.
     bool m_keyGuideExpanded = false;
 };
