@@ -108,6 +108,10 @@ void PlayStoreReleaseController::setConfiguredUploadTrack(const PlayStoreTrackCh
     m_settings.update([&](PlayPublishConfig &config) { config.track = choice.trackName(); });
 }
 
+void PlayStoreReleaseController::setReleaseNotesLanguage(const QString &language) {
+    m_settings.update([&](PlayPublishConfig &config) { config.releaseNotesLanguage = language; });
+}
+
 std::optional<QString> PlayStoreReleaseController::closedTrackNameProblem(const QString &name) const {
     if (trimmedPackageName().isEmpty())
         return ATr::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.");

@@ -90,6 +90,13 @@ void PlayStoreReleaseController::setSection(Section section) {
     emit sectionChanged();
 }
 
+void PlayStoreReleaseController::setSetupStep(PlayStoreSetup::Step step) {
+    if (m_setupStep == step)
+        return;
+    m_setupStep = step;
+    emit changed();
+}
+
 void PlayStoreReleaseController::setTextMode(TextMode mode) {
     if (m_textMode == mode)
         return;

@@ -185,6 +185,8 @@ public:
     PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track) const;
     PlayStoreTrackChoice configuredUploadTrack() const;
     void setConfiguredUploadTrack(const PlayStoreTrackChoice &choice);
+    // The language of the notes a release carries; saved at once, like the upload track.
+    void setReleaseNotesLanguage(const QString &language);
     std::optional<QString> closedTrackNameProblem(const QString &name) const;
     QCoro::Task<bool> createClosedTrack(QString name);
 
@@ -210,6 +212,9 @@ public:
 
     // ---- setup ----
     const QSet<QString> &setupDone() const { return m_setupDone; }
+    // The step the setup section shows; it outlives the section, so the user comes back to it.
+    PlayStoreSetup::Step setupStep() const { return m_setupStep; }
+    void setSetupStep(PlayStoreSetup::Step step);
     const std::optional<PlayStoreAppDetails> &contactDetails() const { return m_contactDetails; }
     void markSetupStep(PlayStoreSetup::Step step, bool done);
     PlayStoreSetup::State setupState(PlayStoreSetup::Step step) const;
@@ -272,6 +277,7 @@ private:
     TextMode m_textMode = TextMode::byLanguage;
     QString m_packageName;
     std::optional<PlayStoreSnapshot> m_snapshot;
+    PlayStoreSetup::Step m_setupStep = PlayStoreSetup::Step::developerAccount;
     QSet<QString> m_setupDone;
     std::optional<PlayStoreAppDetails> m_contactDetails;
     QString m_setupNotice;

@@ -111,6 +111,8 @@ TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChange
     v.c().setPackageName(package);
     v.rig.load();
     v.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    // With a package name the setup section asks for it in the step that connects the app.
+    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
     v.c().setSection(PlayStoreReleaseController::Section::setup);
     field = v.view->packageField();
     ASSERT_TRUE(field);

@@ -60,6 +60,7 @@
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/TestFlightBuildScreens.h"
+#include "screens/PlayWorkScreens.h"
 #include "screens/StorePageScreens.h"
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
@@ -629,6 +630,11 @@ QList<Screen> screens() {
              world.context->playStoreRelease().setSection(PlayStoreReleaseController::Section::setup);
              return workspace(world, AppPlatform::android, RootTab::store);
          }},
+        {QStringLiteral("android-store-reviews"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::reviews); }},
+        {QStringLiteral("android-store-tracks"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::tracks); }},
+        {QStringLiteral("android-store-track-release"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::trackRelease); }},
+        {QStringLiteral("android-store-setup-connect"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::setupConnect); }},
+        {QStringLiteral("android-store-setup-contact"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::setupContact); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.

@@ -4,6 +4,7 @@
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/PlayStoreWorkSections.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -126,6 +127,9 @@ void PlayStoreReleaseView::refresh() {
     if (!m_body || content != m_content || section != m_builtSection ||
         m_controller.hasSnapshot() != m_builtWithSnapshot || m_controller.errorText() != m_shownError ||
         m_controller.reviewNotice() != m_shownReviewNotice) {
+        // Only the error or notice line changed: the section stays, with what the user typed in it.
+        m_keepSection = m_body && content == m_content && section == m_builtSection &&
+                        m_controller.hasSnapshot() == m_builtWithSnapshot;
         m_content = content;
         m_builtSection = section;
         m_builtWithSnapshot = m_controller.hasSnapshot();
@@ -217,6 +221,8 @@ void PlayStoreReleaseView::rebuild() {
         }
         QWidget *area = m_content == Content::notYetRead ? makeNotYetRead() : makeSection();
         layout->addWidget(area, 1);
+        // The previous overlay dims a section that may be kept: it goes, with its dim, first.
+        delete m_loading;
         m_loading = new VeskLoadingOverlay(area);
         break;
     }
@@ -305,6 +311,15 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
 }
 
 QWidget *PlayStoreReleaseView::makeSection() {
+    if (m_keepSection && m_workSection)
+        return m_workSection;
+    m_workSection = nullptr;
+    if (QWidget *section = makePlayStoreWorkSection(
+            m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body)) {
+        m_packageField = section->findChild<PlayPackageNameField *>();
+        m_workSection = section;
+        return section;
+    }
     // The sections are built piece by piece; until a section is, its place says what it will hold.
     auto *area = new QWidget(m_body);
     auto *column = new QVBoxLayout(area);

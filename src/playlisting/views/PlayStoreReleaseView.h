@@ -64,6 +64,9 @@ private:
     int m_builtSection = -1;
     bool m_builtWithSnapshot = false;
     bool m_asking = false;
+    // The reviews, tracks or setup section on show, and whether the next build keeps it.
+    QPointer<QWidget> m_workSection;
+    bool m_keepSection = false;
 
     QPointer<QToolButton> m_reload;
     QPointer<PlayPackageNameField> m_packageField;

@@ -19,34 +19,7 @@
 #include <QStackedWidget>
 
 namespace {
-// A rounded card in the surface colour with a hairline around it.
-class StoreReviewBox : public QWidget {
-public:
-    StoreReviewBox(double radius, VeskColor fill, QWidget *parent = nullptr)
-        : QWidget(parent), m_radius(radius), m_fill(fill) {
-        VeskStyle::follow(this);
-    }
-    void setStroke(VeskColor color, double width) {
-        m_stroke = color;
-        m_width = width;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double inset = m_width / 2;
-        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_radius),
-                                 VeskPalette::resolve(m_fill), VeskPalette::resolve(m_stroke), m_width);
-    }
-
-private:
-    double m_radius;
-    VeskColor m_fill;
-    VeskColor m_stroke = VeskColor::hairline;
-    double m_width = 1;
-};
+using StoreReviewBox = ReviewBox;
 
 void clearLayout(QLayout *layout) {
     while (QLayoutItem *item = layout->takeAt(0)) {

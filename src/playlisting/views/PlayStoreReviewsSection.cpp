@@ -1,0 +1,434 @@
+#include "playlisting/views/PlayStoreReviewsSection.h"
+
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreReviewDetail.h"
+#include "ui/ReviewCards.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+QWidget *reviewsRule(Qt::Orientation orientation) {
+    auto *line = new QWidget;
+    line->setAutoFillBackground(true);
+    if (orientation == Qt::Horizontal)
+        line->setFixedHeight(1);
+    else
+        line->setFixedWidth(1);
+    VeskStyle::follow(line, [line] {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, VeskPalette::hairline());
+        line->setPalette(palette);
+    });
+    return line;
+}
+
+QWidget *reviewsPage(VeskColor color) {
+    auto *page = new QWidget;
+    page->setAutoFillBackground(true);
+    VeskStyle::follow(page, [page, color] {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, VeskPalette::resolve(color));
+        page->setPalette(palette);
+    });
+    return page;
+}
+
+VeskLabel *reviewsCaption(const QString &text) { return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary); }
+
+const QList<PlayStoreReviewFilter::Reply> replies{PlayStoreReviewFilter::Reply::all, PlayStoreReviewFilter::Reply::unanswered,
+                                                  PlayStoreReviewFilter::Reply::answered};
+const QList<PlayStoreReviewFilter::Sort> sorts{PlayStoreReviewFilter::Sort::newest, PlayStoreReviewFilter::Sort::oldest,
+                                               PlayStoreReviewFilter::Sort::lowest, PlayStoreReviewFilter::Sort::highest};
+} // namespace
+
+PlayStoreReviewsSection::PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller) {
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedWidget;
+    root->addWidget(m_pages);
+
+    // The last load's error, only while no review is in memory.
+    QWidget *errorPage = reviewsPage(VeskColor::canvas);
+    auto *errorColumn = new QVBoxLayout(errorPage);
+    errorColumn->setContentsMargins(22, 22, 22, 22);
+    errorColumn->setSpacing(12);
+    m_errorHolder = new QWidget;
+    auto *holderColumn = new QVBoxLayout(m_errorHolder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    errorColumn->addWidget(m_errorHolder);
+    auto *retry = new VeskOutlineButton(tr("다시 읽기"), false, 30);
+    connect(retry, &QAbstractButton::clicked, this, &PlayStoreReviewsSection::readAgain);
+    errorColumn->addWidget(retry, 0, Qt::AlignLeft);
+    errorColumn->addStretch();
+    m_pages->addWidget(errorPage);
+
+    auto *columnsHolder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(columnsHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setSpacing(0);
+    holderLayout->addWidget(reviewsRule(Qt::Horizontal));
+    auto *columns = new QWidget;
+    auto *row = new QHBoxLayout(columns);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(buildSummary());
+    row->addWidget(reviewsRule(Qt::Vertical));
+    row->addWidget(buildList());
+    row->addWidget(reviewsRule(Qt::Vertical));
+    m_detail = new PlayStoreReviewDetail(controller);
+    row->addWidget(m_detail, 1);
+    holderLayout->addWidget(columns, 1);
+    m_overlay = new VeskLoadingOverlay(columns);
+    m_pages->addWidget(columnsHolder);
+
+    QWidget *emptyPage = reviewsPage(VeskColor::canvas);
+    auto *emptyColumn = new QVBoxLayout(emptyPage);
+    emptyColumn->setSpacing(12);
+    emptyColumn->addStretch();
+    m_emptyLoading = new QWidget;
+    auto *loadingColumn = new QVBoxLayout(m_emptyLoading);
+    loadingColumn->setSpacing(12);
+    loadingColumn->addWidget(new VeskLoadingIndicator(std::nullopt, 48.0), 0, Qt::AlignHCenter);
+    loadingColumn->addWidget(new VeskLabel(tr("리뷰를 읽는 중…"), 12.5, QFont::Normal, VeskColor::inkSecondary), 0,
+                             Qt::AlignHCenter);
+    emptyColumn->addWidget(m_emptyLoading, 0, Qt::AlignHCenter);
+    m_emptyIdle = new QWidget;
+    m_emptyIdle->setMaximumWidth(460);
+    auto *idleColumn = new QVBoxLayout(m_emptyIdle);
+    idleColumn->setSpacing(12);
+    auto *none = new VeskLabel(tr("최근 1주 동안 글이 달린 리뷰가 없습니다."), 13, QFont::Normal, VeskColor::inkSecondary);
+    none->setWrap(true);
+    none->setAlignment(Qt::AlignHCenter);
+    idleColumn->addWidget(none);
+    auto *why = new VeskLabel(tr("Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 "
+                                 "API 에 나오지 않습니다."),
+                              11.5, QFont::Normal, VeskColor::inkTertiary);
+    why->setWrap(true);
+    why->setAlignment(Qt::AlignHCenter);
+    idleColumn->addWidget(why);
+    auto *retryEmpty = new VeskOutlineButton(tr("다시 읽기"), false, 30);
+    connect(retryEmpty, &QAbstractButton::clicked, this, &PlayStoreReviewsSection::readAgain);
+    idleColumn->addWidget(retryEmpty, 0, Qt::AlignHCenter);
+    auto *idleRow = new QHBoxLayout;
+    idleRow->addStretch();
+    idleRow->addWidget(m_emptyIdle, 1);
+    idleRow->addStretch();
+    emptyColumn->addLayout(idleRow);
+    emptyColumn->addStretch();
+    m_pages->addWidget(emptyPage);
+
+    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreReviewsSection::refresh);
+    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReviewsSection::refresh);
+    refresh();
+}
+
+QWidget *PlayStoreReviewsSection::buildSummary() {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedWidth(280);
+    QWidget *content = reviewsPage(VeskColor::surface);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(18);
+
+    auto *header = new QVBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(reviewsCaption(tr("평균 별점")));
+    auto *averageRow = new QHBoxLayout;
+    averageRow->setSpacing(10);
+    m_average = new VeskLabel(QString(), 40, QFont::Bold, VeskColor::ink);
+    averageRow->addWidget(m_average, 0, Qt::AlignBottom);
+    m_averageStars = new StoreStars(0, 15);
+    averageRow->addWidget(m_averageStars, 0, Qt::AlignBottom);
+    averageRow->addStretch();
+    header->addLayout(averageRow);
+    m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
+    header->addWidget(m_countLine);
+    column->addLayout(header);
+
+    auto *bars = new QVBoxLayout;
+    bars->setSpacing(6);
+    for (int rating = 5; rating >= 1; --rating) {
+        auto *barRow = new QHBoxLayout;
+        barRow->setSpacing(8);
+        auto *number = new VeskLabel(QString::number(rating), 11.5, QFont::Normal, VeskColor::inkSecondary);
+        number->setFixedWidth(12);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        barRow->addWidget(number);
+        auto *bar = new StoreRatingBar;
+        m_bars << bar;
+        barRow->addWidget(bar, 1);
+        auto *count = new VeskLabel(QStringLiteral("0"), 11.5, QFont::Normal, VeskColor::inkSecondary);
+        count->setFixedWidth(30);
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_barCounts << count;
+        barRow->addWidget(count);
+        bars->addLayout(barRow);
+    }
+    column->addLayout(bars);
+    column->addWidget(reviewsRule(Qt::Horizontal));
+
+    column->addWidget(reviewsCaption(tr("별점")));
+    auto *starGrid = new QGridLayout;
+    starGrid->setSpacing(4);
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<int> stars = i == 0 ? std::nullopt : std::optional<int>(6 - i);
+        auto *chip = new StoreReviewChip(stars ? QString::number(*stars) : tr("전체"));
+        connect(chip, &QAbstractButton::clicked, this, [this, stars] {
+            PlayStoreReviewFilter filter = m_controller.reviewFilter();
+            filter.stars = stars;
+            m_controller.setReviewFilter(filter);
+        });
+        m_starChips << chip;
+        starGrid->addWidget(chip, 0, i);
+    }
+    column->addLayout(starGrid);
+
+    column->addWidget(reviewsCaption(tr("답변")));
+    auto *replyGrid = new QGridLayout;
+    replyGrid->setSpacing(4);
+    for (int i = 0; i < replies.size(); ++i) {
+        const PlayStoreReviewFilter::Reply reply = replies[i];
+        auto *chip = new StoreReviewChip(PlayStoreReviewFilter::replyTitle(reply));
+        connect(chip, &QAbstractButton::clicked, this, [this, reply] {
+            PlayStoreReviewFilter filter = m_controller.reviewFilter();
+            filter.reply = reply;
+            m_controller.setReviewFilter(filter);
+        });
+        m_replyChips << chip;
+        replyGrid->addWidget(chip, 0, i);
+    }
+    column->addLayout(replyGrid);
+
+    column->addWidget(reviewsCaption(tr("언어")));
+    m_language = new QComboBox;
+    m_language->setAccessibleName(tr("언어"));
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        const QString code = m_language->itemData(index).toString();
+        filter.language = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+        m_controller.setReviewFilter(filter);
+    });
+    column->addWidget(m_language);
+
+    column->addWidget(reviewsCaption(tr("정렬")));
+    m_sort = new QComboBox;
+    m_sort->setAccessibleName(tr("정렬"));
+    for (PlayStoreReviewFilter::Sort sort : sorts)
+        m_sort->addItem(PlayStoreReviewFilter::sortTitle(sort), PlayStoreReviewFilter::sortKey(sort));
+    connect(m_sort, &QComboBox::activated, this, [this](int index) {
+        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        filter.sort = sorts.value(index, PlayStoreReviewFilter::Sort::newest);
+        m_controller.setReviewFilter(filter);
+    });
+    column->addWidget(m_sort);
+    for (QComboBox *box : {m_language, m_sort})
+        VeskStyle::follow(box, [box] { box->setFont(VeskFont::scaled(12)); });
+    auto *notice = new VeskNotice(tr("Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다."),
+                                  VeskTone::neutral);
+    // Its wrapping text would otherwise claim the height of its narrowest layout.
+    notice->setMinimumHeight(1);
+    column->addWidget(notice);
+    column->addStretch();
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QWidget *PlayStoreReviewsSection::buildList() {
+    QWidget *list = reviewsPage(VeskColor::canvas);
+    list->setFixedWidth(440);
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *toolbar = new QWidget;
+    toolbar->setFixedHeight(52);
+    auto *tools = new QHBoxLayout(toolbar);
+    tools->setContentsMargins(14, 0, 14, 0);
+    tools->setSpacing(8);
+    m_listCount = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
+    tools->addWidget(m_listCount);
+    m_newTag = new QWidget;
+    auto *newRow = new QHBoxLayout(m_newTag);
+    newRow->setContentsMargins(0, 0, 0, 0);
+    tools->addWidget(m_newTag);
+    auto *markAll = new QToolButton;
+    markAll->setText(tr("모두 읽음"));
+    markAll->setAutoRaise(true);
+    markAll->setCursor(Qt::PointingHandCursor);
+    VeskStyle::follow(markAll, [markAll] {
+        markAll->setFont(VeskFont::scaled(11.5, QFont::DemiBold));
+        QPalette palette = markAll->palette();
+        palette.setColor(QPalette::ButtonText, VeskPalette::accent());
+        markAll->setPalette(palette);
+    });
+    connect(markAll, &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    m_markAll = markAll;
+    tools->addWidget(markAll);
+    tools->addStretch();
+    m_reload = new QToolButton;
+    m_reload->setAutoRaise(true);
+    VeskStyle::follow(m_reload, [this] {
+        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), 12));
+    });
+    m_reload->setToolTip(tr("리뷰 다시 읽기"));
+    m_reload->setAccessibleName(tr("리뷰 다시 읽기"));
+    connect(m_reload, &QToolButton::clicked, this, &PlayStoreReviewsSection::readAgain);
+    tools->addWidget(m_reload);
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(tr("본문 · 닉네임 검색"));
+    m_search->setFixedWidth(180);
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        filter.searchText = text;
+        m_controller.setReviewFilter(filter);
+    });
+    tools->addWidget(m_search);
+    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
+    column->addWidget(toolbar);
+    column->addWidget(reviewsRule(Qt::Horizontal));
+
+    m_listPages = new QStackedWidget;
+    auto *none = new VeskLabel(tr("조건에 맞는 리뷰가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary);
+    none->setAlignment(Qt::AlignCenter);
+    m_listPages->addWidget(none);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget *rows = reviewsPage(VeskColor::canvas);
+    m_rows = new QVBoxLayout(rows);
+    m_rows->setContentsMargins(10, 10, 10, 10);
+    m_rows->setSpacing(8);
+    m_rows->addStretch();
+    scroll->setWidget(rows);
+    m_listPages->addWidget(scroll);
+    column->addWidget(m_listPages, 1);
+    return list;
+}
+
+PlayStoreReviewsSection::State PlayStoreReviewsSection::state() const {
+    if (!m_controller.reviewsError().isEmpty() && m_controller.reviews().isEmpty())
+        return State::error;
+    if (!m_controller.reviews().isEmpty())
+        return State::reviews;
+    return State::empty;
+}
+
+void PlayStoreReviewsSection::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Each time the section comes into view; the controller loads only for a package whose
+    // reviews it does not hold yet.
+    m_controller.loadReviewsIfNeeded();
+}
+
+void PlayStoreReviewsSection::readAgain() { m_controller.loadReviews(); }
+
+void PlayStoreReviewsSection::refresh() {
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_pages->setCurrentIndex(int(state()));
+    if (m_errorShown != m_controller.reviewsError()) {
+        m_errorShown = m_controller.reviewsError();
+        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (!m_errorShown.isEmpty()) {
+            auto *notice = new VeskNotice(m_errorShown, VeskTone::bad);
+            m_errorHolder->layout()->addWidget(notice);
+            notice->show();
+        }
+    }
+    m_emptyLoading->setVisible(m_controller.isLoadingReviews());
+    m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
+    m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
+    refreshSummary();
+    refreshList();
+    m_refreshing = false;
+}
+
+void PlayStoreReviewsSection::refreshSummary() {
+    const PlayStoreRatingSummary summary = ratingSummary(m_controller.reviews());
+    // One decimal with a point whatever the language; the stars round halves away from zero.
+    m_average->setText(QString::number(summary.mean, 'f', 1));
+    m_averageStars->setRating(int(std::round(summary.mean)));
+    m_countLine->setText(tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
+    for (int i = 0; i < 5; ++i) {
+        const int count = summary.byStars.value(5 - i);
+        m_bars[i]->setCounts(count, summary.count);
+        m_barCounts[i]->setText(QString::number(count));
+    }
+    const PlayStoreReviewFilter &filter = m_controller.reviewFilter();
+    for (int i = 0; i < m_starChips.size(); ++i)
+        m_starChips[i]->setSelected(i == 0 ? !filter.stars : filter.stars == 6 - i);
+    for (int i = 0; i < m_replyChips.size(); ++i)
+        m_replyChips[i]->setSelected(replies[i] == filter.reply);
+    const QStringList languages = m_controller.reviewLanguages();
+    m_language->clear();
+    m_language->addItem(tr("모든 언어 (%1)").arg(languages.size()), QString());
+    for (const QString &code : languages) {
+        PlayStoreReview probe;
+        probe.reviewerLanguage = code;
+        m_language->addItem(probe.languageName(), code);
+    }
+    // A language the loaded reviews do not have leaves the menu on no item of its list.
+    int chosen = 0;
+    if (filter.language)
+        chosen = languages.contains(*filter.language) ? int(languages.indexOf(*filter.language)) + 1 : -1;
+    m_language->setCurrentIndex(chosen);
+    m_sort->setCurrentIndex(int(sorts.indexOf(filter.sort)));
+}
+
+void PlayStoreReviewsSection::refreshList() {
+    const QList<PlayStoreReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
+    m_listCount->setText(tr("리뷰 %1").arg(shown.size()));
+    const int unseen = m_controller.unseenReviewCount();
+    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (unseen > 0)
+        m_newTag->layout()->addWidget(new VeskTag(tr("새 리뷰 %1").arg(unseen), VeskColor::accent));
+    m_newTag->setVisible(unseen > 0);
+    m_markAll->setVisible(unseen > 0);
+    m_reload->setEnabled(!m_controller.isLoadingReviews());
+    if (m_search->text() != m_controller.reviewFilter().searchText)
+        m_search->setText(m_controller.reviewFilter().searchText);
+    while (m_rows->count() > 1) {
+        QLayoutItem *item = m_rows->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        const PlayStoreReview &review = shown[i];
+        auto *row = new ReviewCard(playReviewCardContent(review, m_controller.isUnseen(review)),
+                                   m_controller.selectedReviewID() == review.reviewId);
+        const QString id = review.reviewId;
+        // Choosing redraws the list, which replaces this row: not while its own signal runs.
+        connect(row, &QAbstractButton::clicked, this, [this, id] {
+            QMetaObject::invokeMethod(this, [this, id] { m_controller.selectReview(id); }, Qt::QueuedConnection);
+        });
+        m_rows->insertWidget(i, row);
+        row->show();
+    }
+    m_listPages->setCurrentIndex(shown.isEmpty() ? 0 : 1);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class PlayStoreReleaseController;
+class PlayStoreReviewDetail;
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+class StoreRatingBar;
+class StoreReviewChip;
+class StoreStars;
+class VeskLabel;
+class VeskLoadingOverlay;
+
+// The reviews of the Play window: the rating summary and filters on the left, the filtered list in
+// the middle and the chosen review with its reply on the right; before any review is loaded, the
+// loading line, the empty message or the last load's error. It never talks to Google Play itself:
+// loads, choices and filters all go through the controller.
+class PlayStoreReviewsSection : public QWidget {
+    Q_OBJECT
+public:
+    enum class State { error, reviews, empty };
+
+    explicit PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent = nullptr);
+
+    State state() const;
+    PlayStoreReviewDetail *detail() const { return m_detail; }
+    QLineEdit *searchField() const { return m_search; }
+    QToolButton *reloadButton() const { return m_reload; }
+    VeskLabel *listCount() const { return m_listCount; }
+    VeskLabel *average() const { return m_average; }
+    QComboBox *languageMenu() const { return m_language; }
+    QComboBox *sortMenu() const { return m_sort; }
+    // The three "다시 읽기" actions: always a load of the current package.
+    void readAgain();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildSummary();
+    QWidget *buildList();
+    void refresh();
+    void refreshSummary();
+    void refreshList();
+
+    PlayStoreReleaseController &m_controller;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_errorHolder = nullptr;
+    QString m_errorShown;
+    QWidget *m_emptyLoading = nullptr;
+    QWidget *m_emptyIdle = nullptr;
+    VeskLoadingOverlay *m_overlay = nullptr;
+    VeskLabel *m_average = nullptr;
+    StoreStars *m_averageStars = nullptr;
+    VeskLabel *m_countLine = nullptr;
+    QList<StoreRatingBar *> m_bars;
+    QList<VeskLabel *> m_barCounts;
+    QList<StoreReviewChip *> m_starChips;
+    QList<StoreReviewChip *> m_replyChips;
+    QComboBox *m_language = nullptr;
+    QComboBox *m_sort = nullptr;
+    VeskLabel *m_listCount = nullptr;
+    QWidget *m_newTag = nullptr;
+    QWidget *m_markAll = nullptr;
+    QToolButton *m_reload = nullptr;
+    QLineEdit *m_search = nullptr;
+    QStackedWidget *m_listPages = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    PlayStoreReviewDetail *m_detail = nullptr;
+    bool m_refreshing = false;
+};

@@ -1,0 +1,360 @@
+#include "playlisting/views/PlayStoreSetupInApp.h"
+
+#include "base/TextRules.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayPackageNameField.h"
+#include "ui/ReviewCards.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStringDecoder>
+
+namespace {
+using Step = PlayStoreSetup::Step;
+using Section = PlayStoreReleaseController::Section;
+
+VeskLabel *inAppLabel(const QString &text) { return new VeskLabel(text, 11.5, QFont::DemiBold, VeskColor::inkTertiary); }
+
+// The block's box: the accent tint at half strength with a hairline around it.
+class InAppBox : public QWidget {
+public:
+    InAppBox() { VeskStyle::follow(this); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10),
+                                 VeskPalette::resolve(VeskColor::accentSoft, 0.5), VeskPalette::hairline(), 1);
+    }
+};
+
+bool allEmpty(const PlayStoreAppDetails &details) {
+    return details.contactEmail.isEmpty() && details.contactPhone.isEmpty() && details.contactWebsite.isEmpty() &&
+           details.defaultLanguage.isEmpty();
+}
+
+bool sameContact(const PlayStoreAppDetails &a, const PlayStoreAppDetails &b) {
+    return a.contactEmail == b.contactEmail && a.contactPhone == b.contactPhone && a.contactWebsite == b.contactWebsite &&
+           a.defaultLanguage == b.defaultLanguage;
+}
+} // namespace
+
+bool PlayStoreSetupInApp::has(PlayStoreSetup::Step step) { return PlayStoreSetup::doableInApp(step); }
+
+PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
+                                         std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded,
+                                         QWidget *parent)
+    : QWidget(parent), m_step(step), m_controller(controller), m_commitPackageName(std::move(commitPackageName)),
+      m_keyGuideExpanded(keyGuideExpanded) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new VeskSectionTitle(tr("이 앱에서 하기"), QStringLiteral("wand.and.stars")));
+    auto *box = new InAppBox;
+    m_box = new QVBoxLayout(box);
+    m_box->setContentsMargins(12, 12, 12, 12);
+    m_box->setSpacing(10);
+    column->addWidget(box);
+    // Details read earlier fill the form at once.
+    if (const std::optional<PlayStoreAppDetails> &details = controller.contactDetails(); details && allEmpty(m_contactForm))
+        m_contactForm = *details;
+    m_seenDetails = controller.contactDetails();
+    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreSetupInApp::refresh);
+    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreSetupInApp::refresh);
+    refresh();
+}
+
+bool PlayStoreSetupInApp::connected() const {
+    return m_controller.hasServiceAccount() && !m_controller.trimmedPackageName().isEmpty();
+}
+
+bool PlayStoreSetupInApp::busy() const { return !m_controller.busyAction().isEmpty(); }
+
+void PlayStoreSetupInApp::refresh() {
+    // Details read or saved anew replace what was typed.
+    if (const std::optional<PlayStoreAppDetails> &details = m_controller.contactDetails();
+        details != m_seenDetails) {
+        m_seenDetails = details;
+        if (details)
+            m_contactForm = *details;
+        m_builtFor.clear();
+    }
+    const QString key = QStringList{QString::number(connected()), QString::number(m_controller.contactDetails().has_value()),
+                                    QString::number(m_controller.hasSnapshot()), m_controller.setupNotice(),
+                                    m_controller.packageName(),
+                                    m_dataSafetyFile ? m_dataSafetyFile->name + m_dataSafetyFile->text : QString()}
+                            .join(QChar(0));
+    if (key != m_builtFor) {
+        m_builtFor = key;
+        rebuildBody();
+    }
+    if (m_read)
+        m_read->setEnabled(!m_controller.isLoading() && !busy());
+    if (m_loadContact)
+        m_loadContact->setEnabled(!busy());
+    if (m_saveContact) {
+        const std::optional<QString> problem = m_contactForm.problem();
+        const std::optional<PlayStoreAppDetails> &details = m_controller.contactDetails();
+        m_saveContact->setEnabled(!problem && !(details && sameContact(m_contactForm, *details)) && !busy());
+        if (m_contactProblem)
+            delete m_contactProblem;
+        if (problem) {
+            auto *notice = new VeskNotice(*problem, VeskTone::warn);
+            m_contactProblem = notice;
+            const int at = m_box->indexOf(m_saveContact);
+            m_box->insertWidget(at, notice);
+            notice->show();
+        }
+    }
+    if (m_upload) {
+        const bool usable = m_dataSafetyFile && !PlayStoreSetup::dataSafetyCSVProblem(m_dataSafetyFile->text);
+        m_upload->setEnabled(usable && connected() && !busy());
+    }
+    for (VeskButtonBase *shortcut : std::as_const(m_shortcuts))
+        shortcut->setEnabled(m_controller.hasSnapshot());
+}
+
+void PlayStoreSetupInApp::rebuildBody() {
+    while (QLayoutItem *item = m_box->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        if (QLayout *layout = item->layout())
+            while (QLayoutItem *inner = layout->takeAt(0)) {
+                if (inner->widget())
+                    inner->widget()->deleteLater();
+                delete inner;
+            }
+        delete item;
+    }
+    m_shortcuts.clear();
+    m_contactFields.clear();
+    // The old widgets go at the next turn; nothing may reach them through these meanwhile.
+    m_packageField = nullptr;
+    m_read = nullptr;
+    m_loadContact = nullptr;
+    m_saveContact = nullptr;
+    m_upload = nullptr;
+    m_hint = nullptr;
+    m_contactProblem = nullptr;
+    m_notice = nullptr;
+    switch (m_step) {
+    case Step::connectThisApp: buildConnection(m_box); break;
+    case Step::categoryContact: buildContact(m_box); break;
+    case Step::dataSafety: buildDataSafety(m_box); break;
+    case Step::storeListing:
+    case Step::internalTesting:
+    case Step::closedTesting:
+    case Step::production: buildShortcuts(m_box); break;
+    default: break;
+    }
+    if ((m_step == Step::categoryContact || m_step == Step::dataSafety) && !m_controller.setupNotice().isEmpty()) {
+        auto *notice = new VeskNotice(m_controller.setupNotice(), VeskTone::neutral);
+        m_notice = notice;
+        m_box->addWidget(notice);
+    }
+}
+
+void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
+    box->addWidget(inAppLabel(tr("패키지 이름")));
+    m_packageField = new PlayPackageNameField;
+    m_packageField->setMaximumWidth(440);
+    m_packageField->setCommittedText(m_controller.packageName());
+    connect(m_packageField, &PlayPackageNameField::committed, this, [this](const QString &text) {
+        const auto commit = m_commitPackageName;
+        // Applying rebuilds this block: not while the field's own signal runs.
+        QMetaObject::invokeMethod(this, [commit, text] { commit(text); }, Qt::QueuedConnection);
+    });
+    box->addWidget(m_packageField);
+    if (connected()) {
+        auto *read = VeskOutlineButton::make(tr("Google Play 에서 읽기"), QStringLiteral("arrow.clockwise"), false, 30, true,
+                                             QString(), [this] { m_controller.load(false); });
+        m_read = read;
+        box->addWidget(read, 0, Qt::AlignLeft);
+    }
+    // The guide to making a key; nothing is checked from here.
+    auto *guide = new PlayServiceAccountKeyGuide(m_keyGuideExpanded && *m_keyGuideExpanded, std::nullopt, KeySetupCheck::Probes{});
+    guide->setMaximumWidth(560);
+    if (bool *expanded = m_keyGuideExpanded)
+        connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [expanded](bool open) { *expanded = open; });
+    box->addWidget(guide);
+}
+
+void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {
+    if (!connected()) {
+        auto *text = new VeskLabel(tr("「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요."), 12, QFont::Normal,
+                                   VeskColor::inkSecondary);
+        text->setWrap(true);
+        m_hint = text;
+        box->addWidget(text);
+        return;
+    }
+    if (!m_controller.contactDetails()) {
+        auto *load = VeskOutlineButton::make(tr("지금 연락처 읽기"), QStringLiteral("arrow.down.circle"), false, 30, true,
+                                             QString(), [this] { m_controller.loadContactDetails(); });
+        m_loadContact = load;
+        box->addWidget(load, 0, Qt::AlignLeft);
+        return;
+    }
+    struct FieldSpec {
+        QString label;
+        QString placeholder;
+        QString PlayStoreAppDetails::*member;
+    };
+    const FieldSpec specs[] = {
+        {tr("이메일 (꼭)"), QStringLiteral("support@example.com"), &PlayStoreAppDetails::contactEmail},
+        {tr("전화번호 (선택)"), QStringLiteral("+82 10-0000-0000"), &PlayStoreAppDetails::contactPhone},
+        {tr("웹사이트 (선택)"), QStringLiteral("https://example.com"), &PlayStoreAppDetails::contactWebsite},
+    };
+    for (const FieldSpec &spec : specs) {
+        auto *field = new QWidget;
+        auto *column = new QVBoxLayout(field);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        column->addWidget(inAppLabel(spec.label));
+        auto *edit = new QLineEdit(m_contactForm.*spec.member);
+        edit->setPlaceholderText(spec.placeholder);
+        edit->setAccessibleName(spec.label);
+        edit->setMaximumWidth(440);
+        VeskStyle::follow(edit, [edit] { edit->setFont(VeskFont::scaled(12.5)); });
+        const auto member = spec.member;
+        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString &text) {
+            m_contactForm.*member = text;
+            refresh();
+        });
+        column->addWidget(edit);
+        m_contactFields << edit;
+        box->addWidget(field);
+    }
+    auto *save = new VeskFilledButton(tr("저장 및 검토"), 30);
+    connect(save, &QAbstractButton::clicked, this, &PlayStoreSetupInApp::askContactSave);
+    m_saveContact = save;
+    box->addWidget(save, 0, Qt::AlignLeft);
+}
+
+void PlayStoreSetupInApp::buildDataSafety(QVBoxLayout *box) {
+    auto *about = new VeskLabel(tr("Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 "
+                                   "내용으로 바뀝니다."),
+                                12, QFont::Normal, VeskColor::inkSecondary);
+    about->setWrap(true);
+    box->addWidget(about);
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(VeskOutlineButton::make(tr("CSV 파일 고르기…"), QStringLiteral("doc.badge.plus"), false, 30, true, QString(),
+                                           [this] {
+                                               const QString path = QFileDialog::getOpenFileName(
+                                                   this, tr("CSV 파일 고르기…"), QString(),
+                                                   tr("CSV 또는 텍스트 (*.csv *.txt)"));
+                                               if (!path.isEmpty())
+                                                   chooseDataSafetyFile(path);
+                                           }));
+    if (m_dataSafetyFile) {
+        auto *name = new VeskLabel(m_dataSafetyFile->name, 12, QFont::Normal, VeskColor::ink);
+        name->setFontSpec(12, QFont::Normal, true);
+        name->setElide(Qt::ElideMiddle);
+        row->addWidget(name, 1);
+        row->addWidget(new VeskLabel(tr("%1줄").arg(PlayStoreSetup::dataSafetyLineCount(m_dataSafetyFile->text)), 11.5,
+                                     QFont::Normal, VeskColor::inkTertiary));
+    }
+    row->addStretch();
+    box->addWidget(line);
+    if (m_dataSafetyFile)
+        if (const std::optional<QString> problem = PlayStoreSetup::dataSafetyCSVProblem(m_dataSafetyFile->text))
+            box->addWidget(new VeskNotice(*problem, VeskTone::warn));
+    auto *upload = new VeskFilledButton(tr("Google Play 에 올리기"), 30);
+    connect(upload, &QAbstractButton::clicked, this, &PlayStoreSetupInApp::askDataSafetyUpload);
+    m_upload = upload;
+    box->addWidget(upload, 0, Qt::AlignLeft);
+}
+
+void PlayStoreSetupInApp::buildShortcuts(QVBoxLayout *box) {
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    QList<std::pair<QString, Section>> targets;
+    if (m_step == Step::storeListing)
+        targets = {{tr("문구 고치기"), Section::text}, {tr("이미지 담기"), Section::images}};
+    else
+        targets = {{tr("트랙 열기"), Section::tracks}};
+    for (const auto &[title, section] : targets) {
+        const Section target = section;
+        VeskOutlineButton *button = VeskOutlineButton::make(title, QStringLiteral("arrow.right.circle"), false, 30, true,
+                                                            QString(), [this, target] { m_controller.setSection(target); });
+        m_shortcuts << button;
+        row->addWidget(button);
+    }
+    if (!m_controller.hasSnapshot()) {
+        auto *later = new VeskLabel(tr("Google Play 에서 앱을 읽은 뒤에 열 수 있습니다."), 11.5, QFont::Normal, VeskColor::inkTertiary);
+        later->setWrap(true);
+        m_hint = later;
+        row->addWidget(later, 1);
+    } else {
+        row->addStretch();
+    }
+    box->addWidget(line);
+}
+
+bool PlayStoreSetupInApp::chooseDataSafetyFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    m_dataSafetyFile = DataSafetyFile{QFileInfo(path).fileName(), text};
+    refresh();
+    return true;
+}
+
+void PlayStoreSetupInApp::editContact(const PlayStoreAppDetails &form) {
+    m_contactForm = form;
+    for (int i = 0; i < m_contactFields.size(); ++i) {
+        const QString value = i == 0 ? form.contactEmail : i == 1 ? form.contactPhone : form.contactWebsite;
+        if (m_contactFields[i]->text() != value)
+            m_contactFields[i]->setText(value);
+    }
+    refresh();
+}
+
+// Both writes replace what Google Play shows and cannot be undone: the button that runs them is
+// never the Return default.
+void PlayStoreSetupInApp::askContactSave() {
+    if (m_confirm)
+        return;
+    PlayStoreReleaseController *controller = &m_controller;
+    const PlayStoreAppDetails form = m_contactForm;
+    m_confirm = VeskDialog::present(this, tr("연락처를 저장하고 검토에 보낼까요?"),
+                                    tr("Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. 되돌릴 수 없습니다."), std::nullopt,
+                                    {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                                     {tr("저장 및 검토"), VeskDialogAction::Role::destructive,
+                                      [controller, form] { controller->saveContactDetails(form); }}});
+}
+
+void PlayStoreSetupInApp::askDataSafetyUpload() {
+    if (m_confirm || !m_dataSafetyFile)
+        return;
+    PlayStoreReleaseController *controller = &m_controller;
+    const DataSafetyFile chosen = *m_dataSafetyFile;
+    m_confirm = VeskDialog::present(this, tr("데이터 보안을 이 CSV 로 바꿀까요?"),
+                                    tr("Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다."),
+                                    std::nullopt,
+                                    {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                                     {tr("올리기"), VeskDialogAction::Role::destructive,
+                                      [controller, chosen] { controller->uploadDataSafetyCSV(chosen.text, chosen.name); }}});
+}

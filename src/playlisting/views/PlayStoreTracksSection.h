@@ -1,0 +1,69 @@
+#pragma once
+
+#include "playlisting/views/PlayStoreTrackReleasePane.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class PlayStoreReleaseController;
+class QHBoxLayout;
+class QLineEdit;
+class QVBoxLayout;
+class VeskDialog;
+class VeskLabel;
+class VeskLoadingIndicator;
+class VeskOutlineButton;
+
+// The tracks of the Play window: the app's tracks as cards on the left; on the right the release
+// form of the open track, or, with none open, the uploaded bundles, what this screen cannot do and
+// the creation of a closed testing track. Opening a track makes it the configured upload track.
+// The form's values are the section's own and last while it is on screen.
+class PlayStoreTracksSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayStoreTracksSection(PlayStoreReleaseController &controller, QWidget *parent = nullptr);
+
+    const std::optional<QString> &selectedTrackName() const { return m_selectedTrackName; }
+    const PlayStoreReleaseForm &form() const { return m_form; }
+    // Opens a track for a release and fills the form with its defaults.
+    void selectTrack(const QString &name);
+    void selectStage(const PlayStoreTrackChoice &stage);
+    // A click on a track's card: the open one closes, another opens.
+    void clickTrack(const QString &name);
+    // "만들기" or Return in the name field: asks when the name has no problem.
+    void requestNewTrack();
+
+    PlayStoreTrackReleasePane *releasePane() const { return m_pane; }
+    QLineEdit *newTrackField() const { return m_newTrackField; }
+    VeskOutlineButton *createButton() const { return m_create; }
+    VeskLabel *newTrackProblem() const { return m_newTrackProblem; }
+    VeskDialog *confirmation() const { return m_confirm; }
+    QList<QWidget *> trackCards() const { return m_cards; }
+
+private:
+    void rebuild();
+    void refreshState();
+    QWidget *buildTrackList();
+    QWidget *buildTrackCard(const PlayStoreTrack &track);
+    QWidget *buildOverview();
+    QWidget *buildBundles();
+    QWidget *buildClosedTrackCard();
+
+    PlayStoreReleaseController &m_controller;
+    std::optional<QString> m_selectedTrackName;
+    QString m_newTrackName;
+    PlayStoreReleaseForm m_form;
+    QHBoxLayout *m_row = nullptr;
+    QWidget *m_list = nullptr;
+    QWidget *m_right = nullptr;
+    QList<QWidget *> m_cards;
+    QPointer<VeskLoadingIndicator> m_loading;
+    QPointer<PlayStoreTrackReleasePane> m_pane;
+    QPointer<QLineEdit> m_newTrackField;
+    QPointer<VeskOutlineButton> m_create;
+    QPointer<VeskLabel> m_newTrackProblem;
+    QPointer<VeskDialog> m_confirm;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playlisting/PlayStoreReleaseController.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The reviews, tracks and setup sections of the Play window; none for the window's other
+// sections. commitPackageName applies a package name typed in the setup steps the way the
+// window's own field does.
+QWidget *makePlayStoreWorkSection(PlayStoreReleaseController &controller, PlayStoreReleaseController::Section section,
+                                  std::function<void(const QString &)> commitPackageName, QWidget *parent);

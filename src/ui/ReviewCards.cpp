@@ -1,0 +1,190 @@
+#include "ui/ReviewCards.h"
+
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+// The App Store's reviews page named these texts first; both pages share its translations.
+struct StoreReviewWidgetTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
+};
+} // namespace
+
+StoreStars::StoreStars(int rating, double size, QWidget *parent) : QWidget(parent), m_rating(rating), m_size(size) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(StoreReviewWidgetTexts::tr("별점 %1").arg(rating));
+    VeskStyle::follow(this);
+}
+
+void StoreStars::setRating(int rating) {
+    m_rating = rating;
+    setAccessibleName(StoreReviewWidgetTexts::tr("별점 %1").arg(rating));
+    update();
+}
+
+QSize StoreStars::sizeHint() const {
+    const QFontMetrics metrics(VeskFont::fixed(m_size));
+    const int star = metrics.horizontalAdvance(QStringLiteral("★"));
+    return {5 * star + 4, metrics.height()};
+}
+
+void StoreStars::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setFont(VeskFont::fixed(m_size));
+    const int star = QFontMetrics(painter.font()).horizontalAdvance(QStringLiteral("★"));
+    for (int i = 1; i <= 5; ++i) {
+        painter.setPen(i <= m_rating ? VeskPalette::resolve(VeskColor::star) : VeskPalette::hairlineStrong());
+        painter.drawText(QRect((i - 1) * (star + 1), 0, star, height()), Qt::AlignCenter, QStringLiteral("★"));
+    }
+}
+
+StoreRatingBar::StoreRatingBar(QWidget *parent) : QWidget(parent) {
+    setFixedHeight(6);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+void StoreRatingBar::setCounts(int count, int total) {
+    m_count = count;
+    m_total = total;
+    update();
+}
+
+void StoreRatingBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(VeskPalette::sunken());
+    painter.drawPath(VeskStyle::capsule(QRectF(rect())));
+    const double filled = m_total < 1 ? 0 : double(m_count) * width() / m_total;
+    if (filled <= 0) return;
+    painter.setBrush(VeskPalette::resolve(VeskColor::star));
+    painter.drawPath(VeskStyle::capsule(QRectF(0, 0, filled, height())));
+}
+
+StoreReviewChip::StoreReviewChip(const QString &text, QWidget *parent) : QAbstractButton(parent) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumWidth(10);
+    VeskStyle::follow(this);
+}
+
+void StoreReviewChip::setSelected(bool selected) {
+    if (m_selected == selected) return;
+    m_selected = selected;
+    update();
+}
+
+QSize StoreReviewChip::sizeHint() const {
+    const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
+    return {metrics.horizontalAdvance(text()) + 12, 28};
+}
+
+void StoreReviewChip::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_selected)
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 7), VeskPalette::accent(), Qt::transparent, 0);
+    else
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 7), VeskPalette::canvas(), VeskPalette::hairline(), 1);
+    QFont font = VeskFont::scaled(12, m_selected ? QFont::DemiBold : QFont::Normal);
+    // One line that may shrink to 80 % before it is cut.
+    for (double shrink = 1.0; shrink >= 0.8; shrink -= 0.05) {
+        font = VeskFont::scaled(12 * shrink, m_selected ? QFont::DemiBold : QFont::Normal);
+        if (QFontMetrics(font).horizontalAdvance(text()) <= width() - 4) break;
+    }
+    painter.setFont(font);
+    painter.setPen(m_selected ? VeskPalette::onAccent() : VeskPalette::ink());
+    painter.drawText(rect(), Qt::AlignCenter,
+                     QFontMetrics(font).elidedText(text(), Qt::ElideRight, std::max(0, width() - 4)));
+}
+
+ReviewCard::ReviewCard(const ReviewCardContent &content, bool selected, QWidget *parent)
+    : QAbstractButton(parent), m_id(content.id), m_selected(selected) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 11, 14, 11);
+    column->setSpacing(6);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    if (content.isNew) {
+        auto *dot = new VeskLabel(QStringLiteral("●"), 7, QFont::Normal, VeskColor::accent);
+        dot->setScaled(false);
+        dot->setAccessibleName(StoreReviewWidgetTexts::tr("새 리뷰"));
+        header->addWidget(dot);
+    }
+    header->addWidget(new StoreStars(content.rating, 12));
+    auto *title = new VeskLabel(content.headline, 13, QFont::Bold, VeskColor::ink);
+    title->setElide(Qt::ElideRight);
+    m_labels << title;
+    header->addWidget(title, 1);
+    if (content.tag)
+        header->addWidget(new VeskTag(content.tag->first, content.tag->second));
+    column->addLayout(header);
+    auto *body = new VeskLabel(content.body, 12.5, QFont::Normal, VeskColor::inkSecondary);
+    body->setWrap(true);
+    body->setMaxLines(2);
+    m_labels << body;
+    column->addWidget(body);
+    auto *meta = new VeskLabel(content.meta, 11.5, QFont::Normal, VeskColor::inkTertiary);
+    meta->setElide(Qt::ElideRight);
+    m_labels << meta;
+    column->addWidget(meta);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    VeskStyle::follow(this);
+}
+
+QStringList ReviewCard::shownTexts() const {
+    QStringList texts;
+    for (const VeskLabel *label : m_labels)
+        texts << label->text();
+    return texts;
+}
+
+QSize ReviewCard::sizeHint() const {
+    const int width = 400;
+    return {width, heightForWidth(width)};
+}
+
+int ReviewCard::heightForWidth(int width) const {
+    // The text wraps to two lines at most: its height follows the width and the text size.
+    return layout()->totalHeightForWidth(width);
+}
+
+void ReviewCard::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 10),
+                             m_selected ? VeskPalette::accentSoft() : VeskPalette::surface(),
+                             m_selected ? VeskPalette::accent() : VeskPalette::hairline(), m_selected ? 1.5 : 1);
+}
+
+ReviewBox::ReviewBox(double radius, VeskColor fill, QWidget *parent) : QWidget(parent), m_radius(radius), m_fill(fill) {
+    VeskStyle::follow(this);
+}
+
+void ReviewBox::setStroke(VeskColor color, double width) {
+    m_stroke = color;
+    m_width = width;
+    update();
+}
+
+void ReviewBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double inset = m_width / 2;
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_radius),
+                             VeskPalette::resolve(m_fill), VeskPalette::resolve(m_stroke), m_width);
+}

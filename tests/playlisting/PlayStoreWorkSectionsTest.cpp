@@ -1,0 +1,441 @@
+// The reviews, tracks and setup sections of the Google Play page over the loopback Play API: what
+// they show, what they hand the controller, and that nothing irreversible starts while another
+// action runs.
+
+#include "PlayStoreControllerRig.h"
+#include "platform/AppNotifications.h"
+#include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/PlayStoreReleaseView.h"
+#include "playlisting/views/PlayStoreReviewDetail.h"
+#include "playlisting/views/PlayStoreReviewsSection.h"
+#include "playlisting/views/PlayStoreSetupInApp.h"
+#include "playlisting/views/PlayStoreSetupSection.h"
+#include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/TestSupport.h"
+#include "ui/PageContext.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Step = PlayStoreSetup::Step;
+using Section = PlayStoreReleaseController::Section;
+
+QJsonObject reviewJson(const char *id, int stars, const QString &text, const char *language, qint64 seconds,
+                   const std::optional<QString> &reply = std::nullopt, const QString &author = QStringLiteral("민지")) {
+    QJsonObject user{{QStringLiteral("text"), text},
+                     {QStringLiteral("starRating"), stars},
+                     {QStringLiteral("reviewerLanguage"), QLatin1String(language)},
+                     {QStringLiteral("lastModified"), QJsonObject{{QStringLiteral("seconds"), QString::number(seconds)}}}};
+    QJsonArray comments{QJsonObject{{QStringLiteral("userComment"), user}}};
+    if (reply)
+        comments.append(QJsonObject{{QStringLiteral("developerComment"), QJsonObject{{QStringLiteral("text"), *reply}}}});
+    return QJsonObject{{QStringLiteral("reviewId"), QLatin1String(id)},
+                       {QStringLiteral("authorName"), author},
+                       {QStringLiteral("comments"), comments}};
+}
+
+void seedReviews(ControllerRig &rig) {
+    rig.console.api.reviewPages = {QJsonObject{
+        {QStringLiteral("reviews"),
+         QJsonArray{reviewJson("r1", 5, QStringLiteral("아주 좋아요"), "ko", 1767000000),
+                    reviewJson("r2", 5, QStringLiteral("Great app"), "en", 1766000000, QStringLiteral("Thanks!")),
+                    reviewJson("r3", 2, QStringLiteral("자꾸 꺼져요"), "ko", 1765000000, std::nullopt, QString())}}}};
+    SyncWait::run(rig.c().loadReviews());
+}
+
+VeskDialog *shownDialog() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+void closeShownDialog() {
+    if (VeskDialog *dialog = shownDialog())
+        dialog->cancelButton()->click();
+    TestSupport::waitUntil([] { return shownDialog() == nullptr; }, 5000);
+}
+
+} // namespace
+
+TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
+    ControllerRig rig;
+    rig.load();
+    PlayStoreReviewsSection section(rig.c());
+    EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::empty);
+    seedReviews(rig);
+    ASSERT_EQ(section.state(), PlayStoreReviewsSection::State::reviews);
+    EXPECT_EQ(section.average()->text(), QStringLiteral("4.0"));
+    EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 3"));
+    EXPECT_EQ(section.languageMenu()->itemText(0), QStringLiteral("모든 언어 (2)"));
+    const QList<ReviewCard *> cards = section.findChildren<ReviewCard *>();
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[2]->shownTexts().first(), QStringLiteral("(이름 없음)"));
+
+    // The filters change the list only; the chosen review stays in the detail.
+    rig.c().selectReview(QStringLiteral("r1"));
+    PlayStoreReviewFilter filter = rig.c().reviewFilter();
+    filter.stars = 2;
+    filter.searchText = QStringLiteral("없는 말");
+    rig.c().setReviewFilter(filter);
+    EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 0"));
+    EXPECT_EQ(section.average()->text(), QStringLiteral("4.0"));
+    EXPECT_TRUE(section.detail()->shownTexts().contains(QStringLiteral("아주 좋아요")));
+    filter.searchText = QStringLiteral("  꺼져 ");
+    rig.c().setReviewFilter(filter);
+    EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 1"));
+
+    // With no review in memory the error shows; with reviews the columns stay.
+    rig.console.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+        if (request.url.path().endsWith(QLatin1String("/reviews")))
+            return FakeWebServer::Reply::json(500, R"({"error":{"code":500,"message":"down"}})");
+        return std::nullopt;
+    };
+    SyncWait::run(rig.c().loadReviews());
+    EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::reviews);
+    rig.c().setPackageName(QStringLiteral("com.other.app"));
+    SyncWait::run(rig.c().loadReviews());
+    EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::error);
+}
+
+TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
+    ControllerRig rig;
+    seedReviews(rig);
+    PlayStoreReviewDetail detail(rig.c());
+    rig.c().selectReview(QStringLiteral("r1"));
+    ASSERT_TRUE(detail.showsEditor()) << "no reply yet: the editor for a new one";
+    EXPECT_TRUE(detail.cancelButton()->isHidden());
+
+    struct Case {
+        QString draft;
+        int count;
+        bool postable;
+    };
+    const Case cases[] = {
+        {QString(350, QLatin1Char('a')), 350, true},
+        {QString(351, QLatin1Char('a')), 351, false},
+        {QStringLiteral("<b>hello</b>"), 5, true},
+        {QStringLiteral("ab<cd"), 2, true},
+        {QStringLiteral("a>b"), 3, true},
+        {QStringLiteral(" \n "), 3, false},
+    };
+    for (const Case &c : cases) {
+        rig.c().setReplyDraft(c.draft, QStringLiteral("r1"));
+        EXPECT_EQ(detail.counter()->text(), QStringLiteral("%1 / 350자").arg(c.count)) << c.draft.toStdString();
+        EXPECT_EQ(detail.postButton()->isEnabled(), c.postable) << c.draft.toStdString();
+        EXPECT_EQ(detail.editorBox()->stroke(), c.count > 350 ? VeskColor::bad : VeskColor::accent);
+    }
+
+    // A posted reply: edit fills the editor with it, cancel drops the change.
+    rig.c().selectReview(QStringLiteral("r2"));
+    EXPECT_FALSE(detail.showsEditor());
+    detail.startEditing();
+    EXPECT_TRUE(detail.showsEditor());
+    EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("Thanks!"));
+    EXPECT_FALSE(detail.cancelButton()->isHidden());
+    EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
+    detail.cancelEditing();
+    EXPECT_FALSE(detail.showsEditor());
+    EXPECT_FALSE(rig.c().replyDrafts().contains(QStringLiteral("r2")));
+
+    // Posting while another action runs is not possible; once idle it closes the editor.
+    detail.startEditing();
+    detail.editor()->setPlainText(QStringLiteral("고맙습니다"));
+    rig.c().setPackageName(rig.console.api.package + QStringLiteral(" "));
+    rig.c().setPackageName(rig.console.api.package);
+    seedReviews(rig);
+    rig.c().selectReview(QStringLiteral("r2"));
+    auto other = rig.c().loadContactDetails();
+    ASSERT_FALSE(rig.c().busyAction().isEmpty());
+    EXPECT_FALSE(detail.postButton()->isEnabled());
+    EXPECT_FALSE(detail.editButton()->isEnabled());
+    SyncWait::run(std::move(other));
+    EXPECT_TRUE(detail.postButton()->isEnabled());
+    detail.post();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.showsEditor(); }, 20000));
+    EXPECT_FALSE(detail.editingReplyID());
+    EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("답변함")));
+}
+
+TEST(PlayStoreTracksSection, OpeningATrackFillsTheFormAndSetsTheUploadTrack) {
+    ControllerRig rig;
+    rig.console.api.trackReleases[QStringLiteral("beta")] =
+        QJsonArray{QJsonObject{{QStringLiteral("versionCodes"), QJsonArray{QStringLiteral("12")}},
+                               {QStringLiteral("status"), QStringLiteral("halted")}}};
+    rig.load();
+    PlayStoreTracksSection section(rig.c());
+    ASSERT_EQ(section.trackCards().size(), rig.c().snapshot()->tracks.size());
+
+    struct Case {
+        const char *track;
+        PlayStoreTrackStatus::Kind status;
+        double fraction;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"production", PlayStoreTrackStatus::Kind::inProgress, 0.1, "production"},
+        {"beta", PlayStoreTrackStatus::Kind::draft, 0.1, "beta"},
+    };
+    for (const Case &c : cases) {
+        section.selectTrack(QLatin1String(c.track));
+        EXPECT_EQ(section.form().status.kind, c.status) << c.track;
+        EXPECT_DOUBLE_EQ(section.form().rolloutFraction, c.fraction) << c.track;
+        EXPECT_EQ(section.form().versionCode, QStringLiteral("13")) << "the newest bundle";
+        EXPECT_EQ(rig.c().config().track, QLatin1String(c.stored));
+        ASSERT_TRUE(section.releasePane());
+    }
+    // Clicking the open track closes it; the form keeps its values.
+    section.clickTrack(QStringLiteral("beta"));
+    EXPECT_FALSE(section.selectedTrackName());
+    EXPECT_FALSE(section.releasePane());
+    EXPECT_EQ(section.form().versionCode, QStringLiteral("13"));
+}
+
+TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
+    ControllerRig rig;
+    rig.load();
+    PlayStoreTracksSection section(rig.c());
+    section.selectTrack(QStringLiteral("production"));
+    PlayStoreTrackReleasePane *pane = section.releasePane();
+    ASSERT_TRUE(pane);
+
+    struct Case {
+        const char *what;
+        PlayStoreTrackStatus::Kind status;
+        QString fraction;
+        QString version;
+        std::optional<QString> problem;
+        bool rolloutShown;
+    };
+    const QString share = QStringLiteral("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.");
+    const Case cases[] = {
+        {"staged", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("0.5"), QStringLiteral("13"), std::nullopt, true},
+        {"zero", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("0"), QStringLiteral("13"), share, true},
+        {"one", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("1"), QStringLiteral("13"), share, true},
+        {"draft ignores the share", PlayStoreTrackStatus::Kind::draft, QStringLiteral("3"), QStringLiteral("13"), std::nullopt, false},
+        {"no version", PlayStoreTrackStatus::Kind::completed, QStringLiteral("0.5"), QString(),
+         QStringLiteral("올릴 버전을 고르세요."), false},
+        {"halt the live rollout", PlayStoreTrackStatus::Kind::halted, QStringLiteral("0.2"), QStringLiteral("12"), std::nullopt,
+         true},
+    };
+    for (const Case &c : cases) {
+        pane->statusPicker()->setCurrentIndex(pane->statusPicker()->findData(PlayStoreTrackStatus::of(c.status).rawValue()));
+        emit pane->statusPicker()->activated(pane->statusPicker()->currentIndex());
+        pane->versionPicker()->setCurrentIndex(pane->versionPicker()->findData(c.version));
+        emit pane->versionPicker()->activated(pane->versionPicker()->currentIndex());
+        pane->rolloutField()->setText(c.fraction);
+        emit pane->rolloutField()->textEdited(c.fraction);
+        EXPECT_EQ(pane->problem(), c.problem) << c.what;
+        EXPECT_EQ(pane->applyButton()->isEnabled(), !c.problem) << c.what;
+        EXPECT_EQ(pane->rolloutRow()->isHidden(), !c.rolloutShown) << c.what;
+        EXPECT_EQ(pane->draft().userFraction.has_value(), c.rolloutShown) << c.what;
+    }
+    pane->rolloutField()->setText(QStringLiteral("0.125"));
+    emit pane->rolloutField()->textEdited(QStringLiteral("0.125"));
+    EXPECT_EQ(pane->percentLabel()->text(), QStringLiteral("13%"));
+
+    // The notes language is saved at once and travels with the draft.
+    pane->languagePicker()->setCurrentIndex(1);
+    emit pane->languagePicker()->activated(1);
+    EXPECT_EQ(PlayPublishSettings::load(*rig.defaults).releaseNotesLanguage, QStringLiteral("en-US"));
+    EXPECT_EQ(pane->draft().notesLanguage, QStringLiteral("en-US"));
+    pane->notesEditor()->setPlainText(QString(501, QLatin1Char('x')));
+    EXPECT_EQ(pane->notesCounter()->color(), VeskColor::bad);
+    EXPECT_TRUE(pane->applyButton()->isEnabled()) << "long notes are only marked";
+
+    // Applying hands the draft to the window; nothing goes to Google Play from here.
+    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    pane->applyButton()->click();
+    ASSERT_EQ(posted.size(), 1);
+    const QVariantMap info = posted.first().first().toMap();
+    EXPECT_EQ(info.value(QStringLiteral("object")).toString(), QStringLiteral("release"));
+    const auto draft = info.value(QStringLiteral("draft")).value<PlayStoreReleaseDraft>();
+    EXPECT_EQ(draft.track, QStringLiteral("production"));
+    EXPECT_EQ(draft.status.kind, PlayStoreTrackStatus::Kind::halted);
+    EXPECT_EQ(draft.versionCodes, QStringList{QStringLiteral("12")});
+}
+
+TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
+    ControllerRig rig;
+    rig.load();
+    PlayStoreTracksSection section(rig.c());
+    section.newTrackField()->setText(QStringLiteral("qa-server"));
+    emit section.newTrackField()->textEdited(QStringLiteral("qa-server"));
+    EXPECT_TRUE(section.createButton()->isEnabled());
+    section.selectTrack(QStringLiteral("production"));
+    ASSERT_TRUE(section.releasePane()->applyButton()->isEnabled());
+
+    auto running = rig.c().loadContactDetails();
+    ASSERT_FALSE(rig.c().busyAction().isEmpty());
+    EXPECT_FALSE(section.releasePane()->applyButton()->isEnabled());
+    QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
+    section.releasePane()->apply();
+    EXPECT_TRUE(posted.isEmpty());
+    // The controller itself refuses a second write.
+    EXPECT_FALSE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral("qa-server"))));
+    SyncWait::run(std::move(running));
+    EXPECT_TRUE(rig.console.api.createdTracks.isEmpty());
+
+    // The creation asks first, and the button that creates is never the Return default.
+    section.clickTrack(QStringLiteral("production"));
+    section.newTrackField()->setText(QStringLiteral("qa-server"));
+    emit section.newTrackField()->textEdited(QStringLiteral("qa-server"));
+    section.requestNewTrack();
+    VeskDialog *dialog = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (dialog = shownDialog()) != nullptr; }, 5000));
+    ASSERT_EQ(dialog->otherButtons().size(), 1);
+    EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().first());
+    dialog->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.createdTracks.isEmpty() && rig.c().busyAction().isEmpty(); },
+                                       20000));
+    EXPECT_TRUE(rig.c().snapshot()->track(QStringLiteral("qa-server")));
+    closeShownDialog();
+}
+
+TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
+    ControllerRig rig;
+    rig.load();
+    PlayStoreSetupSection section(rig.c(), [&](const QString &text) { rig.c().setPackageName(text); });
+    // The fake app has bundles, a read snapshot and a full listing: found done without a mark.
+    const int found = PlayStoreSetupSection::doneCount(rig.c());
+    EXPECT_EQ(section.countLabel()->text(), QStringLiteral("완료 %1 / 22").arg(found));
+    EXPECT_EQ(section.progress()->value(), found);
+    ASSERT_EQ(section.stepRows().size(), 22);
+
+    struct Case {
+        Step step;
+        bool tick;
+        PlayStoreSetup::State::Kind kind;
+        bool notice;
+        int countChange;
+    };
+    using Kind = PlayStoreSetup::State::Kind;
+    const Case cases[] = {
+        {Step::firstBundle, false, Kind::autoDone, true, 0},
+        {Step::firstBundle, true, Kind::done, false, 0},
+        {Step::firstBundle, false, Kind::autoDone, true, 0},
+        {Step::appAccess, true, Kind::done, false, 1},
+        {Step::appAccess, false, Kind::todo, false, 0},
+    };
+    for (const Case &c : cases) {
+        rig.c().setSetupStep(c.step);
+        PlayStoreSetupDetail *detail = section.detail();
+        ASSERT_TRUE(detail && detail->step() == c.step);
+        if (detail->doneBox()->isChecked() != c.tick)
+            detail->doneBox()->click();
+        EXPECT_EQ(rig.c().setupState(c.step).kind, c.kind) << PlayStoreSetup::stepKey(c.step).toStdString();
+        EXPECT_EQ(!detail->noticeText().isEmpty(), c.notice);
+        EXPECT_EQ(section.progress()->value(), found + c.countChange);
+        EXPECT_EQ(detail->boxTitles().first(), QStringLiteral("무엇인가요"));
+    }
+
+    // The in-app block belongs to seven steps only; the last step has no next.
+    for (Step step : PlayStoreSetup::allSteps()) {
+        rig.c().setSetupStep(step);
+        EXPECT_EQ(section.detail()->inApp() != nullptr, PlayStoreSetup::doableInApp(step)) << PlayStoreSetup::stepKey(step).toStdString();
+        EXPECT_EQ(section.detail()->nextButton() != nullptr, step != Step::production);
+    }
+    rig.c().setSetupStep(Step::connectThisApp);
+    section.detail()->nextButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().setupStep() == Step::privacyPolicy; }, 5000));
+
+    // A blank package: the hint and field come back and no step can be marked.
+    rig.c().setPackageName(QStringLiteral("   "));
+    EXPECT_FALSE(section.detail()->doneBox()->isEnabled());
+    ASSERT_TRUE(section.packageField());
+    EXPECT_EQ(section.packageField()->text(), QStringLiteral("   "));
+}
+
+TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
+    ControllerRig rig;
+    rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("dev@demo.app")}};
+    PlayStoreSetupInApp contact(Step::categoryContact, rig.c(), [](const QString &) {});
+    rig.credentials = false;
+    contact.refresh();
+    ASSERT_TRUE(contact.hint());
+    EXPECT_EQ(contact.hint()->text(), QStringLiteral("「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요."));
+    rig.credentials = true;
+    contact.refresh();
+    ASSERT_TRUE(contact.loadContactButton());
+    contact.loadContactButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return contact.saveContactButton() != nullptr; }, 20000));
+    EXPECT_EQ(contact.contactForm().contactEmail, QStringLiteral("dev@demo.app"));
+    EXPECT_FALSE(contact.saveContactButton()->isEnabled()) << "nothing differs from Google Play yet";
+    PlayStoreAppDetails form = contact.contactForm();
+    form.contactEmail = QStringLiteral("not an address");
+    contact.editContact(form);
+    EXPECT_FALSE(contact.saveContactButton()->isEnabled());
+    form.contactEmail = QStringLiteral("help@demo.app");
+    contact.editContact(form);
+    ASSERT_TRUE(contact.saveContactButton()->isEnabled());
+    contact.askContactSave();
+    VeskDialog *dialog = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (dialog = shownDialog()) != nullptr; }, 5000));
+    EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().value(0)) << "never the Return default";
+    dialog->otherButtons().first()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.detailsBodies.isEmpty() && rig.c().busyAction().isEmpty(); },
+                                       20000));
+    EXPECT_EQ(rig.c().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
+    EXPECT_FALSE(contact.saveContactButton()->isEnabled()) << "the saved details are the form now";
+
+    PlayStoreSetupInApp safety(Step::dataSafety, rig.c(), [](const QString &) {});
+    const QString bad = rig.console.file(QStringLiteral("one.csv"), "Question ID\n");
+    const QString good = rig.console.file(QStringLiteral("safety.csv"), "Question ID,Response\nPSL_DATA,true\n");
+    const QString binary = rig.console.file(QStringLiteral("bytes.csv"), QByteArray("\xff\xfe\x00", 3));
+    EXPECT_TRUE(safety.chooseDataSafetyFile(bad));
+    EXPECT_FALSE(safety.uploadButton()->isEnabled());
+    EXPECT_TRUE(safety.chooseDataSafetyFile(good));
+    EXPECT_FALSE(safety.chooseDataSafetyFile(binary));
+    EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv")) << "an unreadable file leaves the choice";
+    EXPECT_TRUE(safety.uploadButton()->isEnabled());
+
+    PlayStoreSetupInApp shortcuts(Step::storeListing, rig.c(), [](const QString &) {});
+    ASSERT_EQ(shortcuts.shortcuts().size(), 2);
+    EXPECT_FALSE(shortcuts.shortcuts().first()->isEnabled());
+    rig.load();
+    ASSERT_EQ(shortcuts.shortcuts().size(), 2);
+    EXPECT_TRUE(shortcuts.shortcuts().first()->isEnabled());
+    shortcuts.shortcuts().last()->click();
+    EXPECT_EQ(rig.c().section(), Section::images);
+}
+
+TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
+    ControllerRig rig;
+    PageServices services;
+    services.add(rig.c());
+    PageContext context;
+    context.platform = AppPlatform::android;
+    context.services = &services;
+    PlayStoreReleaseView view(context);
+    view.resize(1100, 720);
+    rig.load();
+    rig.c().setSection(Section::tracks);
+    auto *tracks = view.findChild<PlayStoreTracksSection *>();
+    ASSERT_TRUE(tracks);
+    tracks->selectTrack(QStringLiteral("production"));
+    // A write the controller refuses says why in the window's error line.
+    SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{}));
+    ASSERT_FALSE(rig.c().errorText().isEmpty());
+    ASSERT_TRUE(view.errorNotice());
+    EXPECT_EQ(view.findChild<PlayStoreTracksSection *>(), tracks);
+    EXPECT_EQ(tracks->selectedTrackName(), QStringLiteral("production"));
+    EXPECT_EQ(view.findChildren<VeskLoadingOverlay *>().size(), 1);
+    const QPointer<PlayStoreTracksSection> kept(tracks);
+    rig.c().setSection(Section::reviews);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept) << "another section is built afresh";
+}
