@@ -106,14 +106,18 @@ StoreLanguageRow::StoreLanguageRow(QString code, bool primary, bool added, const
                                    std::function<void()> cancel, QWidget *parent)
     : QAbstractButton(parent), m_code(std::move(code)), m_added(added) {
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A long language name ("American English (United States)") wraps rather than losing its end,
+    // so the row's height follows its width.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(6);
     auto *names = new QVBoxLayout;
     names->setSpacing(1);
     auto *name = new VeskLabel(LanguageChoice::displayName(m_code), 12.5, QFont::DemiBold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
+    name->setWrap(true);
     names->addWidget(name);
     auto *codeLabel = new VeskLabel(m_code, 10.5, QFont::Normal, VeskColor::inkTertiary);
     codeLabel->setFontSpec(10.5, QFont::Normal, true);
@@ -156,6 +160,8 @@ void StoreLanguageRow::setEditCount(int count) {
 }
 
 QSize StoreLanguageRow::sizeHint() const { return layout()->sizeHint(); }
+
+int StoreLanguageRow::heightForWidth(int width) const { return layout()->totalHeightForWidth(width); }
 
 void StoreLanguageRow::paintEvent(QPaintEvent *) {
     QPainter painter(this);

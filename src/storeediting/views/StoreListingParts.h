@@ -76,6 +76,8 @@ public:
     int editCount() const { return m_count; }
     QAbstractButton *cancelButton() const { return m_cancel; }
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
