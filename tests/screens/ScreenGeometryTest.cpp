@@ -9,6 +9,7 @@
 
 #include "support/kit/LayoutAudit.h"
 
+#include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
 #include "app/AppContext.h"
@@ -780,6 +781,8 @@ QList<Screen> screens() {
              world.context->playStoreRelease().setSection(PlayStoreReleaseController::Section::setup);
              return workspace(world, AppPlatform::android, RootTab::store);
          }},
+        {QStringLiteral("android-store-home"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::home); }},
+        {QStringLiteral("android-store-text"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
