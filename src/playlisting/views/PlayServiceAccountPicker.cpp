@@ -37,6 +37,24 @@ protected:
     }
 };
 
+// The chevron that opens the key menu: a 16-point hit square with nothing of the style's frame.
+class MenuChevron : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return {16, 16}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double side = VeskSymbol::sideFor(10);
+        VeskSymbol::paint(p, QStringLiteral("chevron.down"),
+                          QRectF((width() - side) / 2, (height() - side) / 2, side, side),
+                          VeskPalette::resolve(VeskColor::inkSecondary, isDown() ? 0.6 : 1.0), QFont::DemiBold);
+    }
+};
+
 QString defaultChooseFile(QWidget *parent) {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -58,17 +76,12 @@ PlayServiceAccountPicker::PlayServiceAccountPicker(PlayStoreReleaseController &c
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(6);
 
-    m_menuButton = new QToolButton(this);
+    m_menuButton = new MenuChevron(this);
     m_menuButton->setObjectName(QStringLiteral("serviceAccountMenu"));
-    m_menuButton->setAutoRaise(true);
+    m_menuButton->setCursor(Qt::PointingHandCursor);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
-    m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     m_menuButton->setToolTip(tr("등록된 키"));
     m_menuButton->setFixedSize(16, 16);
-    VeskStyle::follow(m_menuButton, [this] {
-        m_menuButton->setIcon(VeskSymbol::icon(QStringLiteral("chevron.down"), VeskPalette::inkSecondary(),
-                                               int(VeskSymbol::sideFor(10))));
-    });
     m_menu = new QMenu(m_menuButton);
     // The vault may have changed since the last look: the items are made when the menu opens.
     connect(m_menu, &QMenu::aboutToShow, this, &PlayServiceAccountPicker::rebuild);
