@@ -88,6 +88,10 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
             controller->replaceText(QStringLiteral("모아 가계부 - 지출 관리"), QStringLiteral("ko-KR"), PlayStoreField::title);
             controller->addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
             controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            if (kind == PlayPageScreen::Kind::textByField) {
+                controller->setTextMode(PlayStoreReleaseController::TextMode::byField);
+                controller->setSelectedField(PlayStoreField::shortDescription);
+            }
             // The settings outlive one opening of the screen: the entry is written once.
             const QString replied = QStringLiteral("리뷰에 답글을 달았습니다");
             const QList<PlayStoreHistoryEntry> history = controller->packageHistory();

@@ -10,7 +10,7 @@ class Defaults;
 // Publisher API that holds a listing in two languages, two tracks and a few images, for the screen
 // checks.
 struct PlayPageScreen {
-    enum class Kind { home, text };
+    enum class Kind { home, text, textByField };
 };
 
 ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, PlayPageScreen::Kind kind);

@@ -783,6 +783,7 @@ QList<Screen> screens() {
          }},
         {QStringLiteral("android-store-home"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::home); }},
         {QStringLiteral("android-store-text"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
+        {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
