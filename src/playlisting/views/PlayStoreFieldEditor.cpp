@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreTextSection.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "ui/VeskDisplay.h"
@@ -162,16 +163,6 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
     refresh();
 }
 
-std::optional<std::pair<QString, VeskTint>> PlayStoreFieldEditor::stateTag(const PlayStoreFieldState &state) {
-    if (std::holds_alternative<PlayStoreFieldState::Conflict>(state.value))
-        return std::pair<QString, VeskTint>{tr("충돌"), VeskColor::bad};
-    if (std::holds_alternative<PlayStoreFieldState::OverLimit>(state.value))
-        return std::pair<QString, VeskTint>{tr("초과"), darkRed()};
-    if (std::holds_alternative<PlayStoreFieldState::Edited>(state.value))
-        return std::pair<QString, VeskTint>{tr("수정함"), VeskColor::orange};
-    return std::nullopt;
-}
-
 void PlayStoreFieldEditor::setMinHeight(int height) {
     if (m_edit)
         m_edit->setMinimumHeight(std::max(0, height - 12));
@@ -211,7 +202,7 @@ void PlayStoreFieldEditor::refresh() {
     m_frame->setEnabled(draft.has_value());
 
     const PlayStoreFieldState state = m_controller.fieldState(m_language, m_field);
-    const std::optional<std::pair<QString, VeskTint>> tag = stateTag(state);
+    const std::optional<std::pair<QString, VeskTint>> tag = PlayStoreTextSection::fieldStateTag(state);
     const QString tagText = tag ? tag->first : QString();
     if (tagText != m_tagText || (tag && m_tagHolder->findChildren<VeskTag *>().isEmpty())) {
         m_tagText = tagText;

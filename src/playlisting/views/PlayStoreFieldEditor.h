@@ -29,9 +29,6 @@ public:
     PlayStoreFieldEditor(PlayStoreReleaseController &controller, QString language, PlayStoreField field,
                          bool showsLanguage, QWidget *parent = nullptr);
 
-    // The tag beside a field's title for its state: text and colour, none while unchanged.
-    static std::optional<std::pair<QString, VeskTint>> stateTag(const PlayStoreFieldState &state);
-
     const QString &language() const { return m_language; }
     PlayStoreField field() const { return m_field; }
     // Takes the controller's state; the text only when it differs from what the control holds.

@@ -4,7 +4,7 @@
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
-#include "playlisting/views/PlayServiceAccountPicker.h"
+#include "playlisting/views/ServiceAccountPicker.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreTextSection.h"
@@ -302,7 +302,7 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
 }
 
 QWidget *PlayStoreReleaseView::makeKeyPicker() {
-    auto *picker = new PlayServiceAccountPicker(m_controller, {}, m_body);
+    auto *picker = new ServiceAccountPicker(m_controller, {}, m_body);
     picker->setFixedWidth(440);
     return picker;
 }

@@ -124,6 +124,16 @@ const QStringList &PlayStoreTextSection::listingLanguageCatalogue() {
     return codes;
 }
 
+std::optional<std::pair<QString, VeskTint>> PlayStoreTextSection::fieldStateTag(const PlayStoreFieldState &state) {
+    if (std::holds_alternative<PlayStoreFieldState::Conflict>(state.value))
+        return std::pair<QString, VeskTint>{tr("충돌"), VeskColor::bad};
+    if (std::holds_alternative<PlayStoreFieldState::OverLimit>(state.value))
+        return std::pair<QString, VeskTint>{tr("초과"), VeskPalette::resolve(VeskColor::bad).darker(135)};
+    if (std::holds_alternative<PlayStoreFieldState::Edited>(state.value))
+        return std::pair<QString, VeskTint>{tr("수정함"), VeskColor::orange};
+    return std::nullopt;
+}
+
 int PlayStoreTextSection::gridColumns(PlayStoreField field, int width) {
     if (field == PlayStoreField::fullDescription)
         return std::max(1, (width + 16) / (360 + 16));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/VeskPalette.h"
+#include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
 #include "playlisting/PlayStoreReleaseController.h"
 
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class PlayStoreFieldEditor;
 class QGridLayout;
@@ -54,6 +57,8 @@ public:
 
     // The languages a Google Play listing can have, in Google Play's order.
     static const QStringList &listingLanguageCatalogue();
+    // The tag beside a field's title for its state: text and colour, none while unchanged.
+    static std::optional<std::pair<QString, VeskTint>> fieldStateTag(const PlayStoreFieldState &state);
     // Columns of the by-field grid for a field at a pane width.
     static int gridColumns(PlayStoreField field, int width);
 

@@ -19,13 +19,13 @@ class QToolButton;
 // where its body is kept, a menu of the vault's service-account keys with "키 추가…", and a button
 // that clears the choice. Everything goes through the controller's publish settings, which are
 // saved at once; the list of keys is read from the vault afresh on every redraw.
-class PlayServiceAccountPicker : public QWidget {
+class ServiceAccountPicker : public QWidget {
     Q_OBJECT
 public:
     // Asks the user for a JSON key file; empty when cancelled.
     using ChooseFile = std::function<QString(QWidget *parent)>;
 
-    explicit PlayServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile = {},
+    explicit ServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile = {},
                                       QWidget *parent = nullptr);
 
     // The vault's service-account keys, in stored order.

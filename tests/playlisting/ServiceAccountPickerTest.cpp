@@ -5,7 +5,7 @@
 #include "PlayStoreControllerRig.h"
 #include "credentials/KeyVault.h"
 #include "play/PlayPublishSettings.h"
-#include "playlisting/views/PlayServiceAccountPicker.h"
+#include "playlisting/views/ServiceAccountPicker.h"
 #include "ui/VeskForm.h"
 
 #include <QAction>
@@ -15,7 +15,7 @@
 
 namespace {
 
-QStringList menuTitles(const PlayServiceAccountPicker &picker) {
+QStringList menuTitles(const ServiceAccountPicker &picker) {
     emit picker.menu()->aboutToShow();
     QStringList titles;
     for (QAction *action : picker.menu()->actions())
@@ -35,10 +35,10 @@ KeyVaultEntry appleEntry() {
 
 } // namespace
 
-TEST(PlayServiceAccountPicker, ChoosesAddsRemembersAndClears) {
+TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     ControllerRig rig;
     QString chosen;
-    PlayServiceAccountPicker picker(rig.c(), [&chosen](QWidget *) { return chosen; });
+    ServiceAccountPicker picker(rig.c(), [&chosen](QWidget *) { return chosen; });
 
     // Only a key file chosen by path: the empty field, and the clear button to drop the path.
     ASSERT_TRUE(KeyVault::upsert(appleEntry(), *rig.defaults));

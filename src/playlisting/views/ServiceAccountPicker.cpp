@@ -1,4 +1,4 @@
-#include "playlisting/views/PlayServiceAccountPicker.h"
+#include "playlisting/views/ServiceAccountPicker.h"
 
 #include "base/TextRules.h"
 #include "credentials/KeyVault.h"
@@ -58,8 +58,8 @@ protected:
 QString defaultChooseFile(QWidget *parent) {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(PlayServiceAccountPicker::tr("JSON (*.json)"));
-    dialog.setWindowTitle(PlayServiceAccountPicker::tr("Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 "
+    dialog.setNameFilter(ServiceAccountPicker::tr("JSON (*.json)"));
+    dialog.setWindowTitle(ServiceAccountPicker::tr("Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 "
                                                        "넣어 두며 원본 파일은 그대로 둡니다)")
                               .arg(Keychain::shortName()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -69,7 +69,7 @@ QString defaultChooseFile(QWidget *parent) {
 
 } // namespace
 
-PlayServiceAccountPicker::PlayServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile,
+ServiceAccountPicker::ServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile,
                                                    QWidget *parent)
     : QWidget(parent), m_controller(controller), m_chooseFile(chooseFile ? std::move(chooseFile) : defaultChooseFile) {
     m_row = new QHBoxLayout(this);
@@ -84,7 +84,7 @@ PlayServiceAccountPicker::PlayServiceAccountPicker(PlayStoreReleaseController &c
     m_menuButton->setFixedSize(16, 16);
     m_menu = new QMenu(m_menuButton);
     // The vault may have changed since the last look: the items are made when the menu opens.
-    connect(m_menu, &QMenu::aboutToShow, this, &PlayServiceAccountPicker::rebuild);
+    connect(m_menu, &QMenu::aboutToShow, this, &ServiceAccountPicker::rebuild);
     m_menuButton->setMenu(m_menu);
 
     auto *clear = VeskSymbolButton::make(QStringLiteral("xmark.circle"), 12, QFont::Normal, true, tr("선택 해제"),
@@ -92,7 +92,7 @@ PlayServiceAccountPicker::PlayServiceAccountPicker(PlayStoreReleaseController &c
     clear->setObjectName(QStringLiteral("serviceAccountClear"));
     m_clear = clear;
 
-    connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayServiceAccountPicker::rebuild);
+    connect(&m_controller, &PlayStoreReleaseController::changed, this, &ServiceAccountPicker::rebuild);
     connect(&m_controller.defaults(), &Defaults::changed, this, [this](const QString &key) {
         if (key == KeyVault::entriesKey)
             rebuild();
@@ -100,7 +100,7 @@ PlayServiceAccountPicker::PlayServiceAccountPicker(PlayStoreReleaseController &c
     rebuild();
 }
 
-QList<KeyVaultEntry> PlayServiceAccountPicker::serviceAccountEntries() const {
+QList<KeyVaultEntry> ServiceAccountPicker::serviceAccountEntries() const {
     QList<KeyVaultEntry> entries;
     for (const KeyVaultEntry &entry : KeyVault::loadEntries(m_controller.defaults()))
         if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount)
@@ -108,7 +108,7 @@ QList<KeyVaultEntry> PlayServiceAccountPicker::serviceAccountEntries() const {
     return entries;
 }
 
-std::optional<KeyVaultEntry> PlayServiceAccountPicker::selectedEntry() const {
+std::optional<KeyVaultEntry> ServiceAccountPicker::selectedEntry() const {
     const QString id = m_controller.config().serviceAccountEntryID;
     for (const KeyVaultEntry &entry : serviceAccountEntries())
         if (entry.id == id)
@@ -116,7 +116,7 @@ std::optional<KeyVaultEntry> PlayServiceAccountPicker::selectedEntry() const {
     return std::nullopt;
 }
 
-std::pair<QString, VeskTint> PlayServiceAccountPicker::storageLabel(const KeyVaultEntry &entry) {
+std::pair<QString, VeskTint> ServiceAccountPicker::storageLabel(const KeyVaultEntry &entry) {
     using A = KeyVaultMaterial::Availability;
     switch (KeyVaultMaterial::availability(entry, KeyVault::sharedBackend())) {
     case A::sourceFile: return {tr("원본 파일"), VeskColor::ok};
@@ -127,16 +127,16 @@ std::pair<QString, VeskTint> PlayServiceAccountPicker::storageLabel(const KeyVau
     return {};
 }
 
-void PlayServiceAccountPicker::addKeyFile() {
+void ServiceAccountPicker::addKeyFile() {
     const QString path = m_chooseFile(this);
     if (path.isEmpty())
         return;
     m_controller.chooseServiceAccountFile(path);
 }
 
-void PlayServiceAccountPicker::clearSelection() { m_controller.clearServiceAccount(); }
+void ServiceAccountPicker::clearSelection() { m_controller.clearServiceAccount(); }
 
-void PlayServiceAccountPicker::rebuild() {
+void ServiceAccountPicker::rebuild() {
     const PlayPublishConfig &config = m_controller.config();
     const QList<KeyVaultEntry> entries = serviceAccountEntries();
     const std::optional<KeyVaultEntry> selected = selectedEntry();
@@ -152,7 +152,7 @@ void PlayServiceAccountPicker::rebuild() {
             connect(action, &QAction::triggered, this, [this, id] { m_controller.useServiceAccount(id); });
         }
         m_menu->addSeparator();
-        connect(m_menu->addAction(tr("키 추가…")), &QAction::triggered, this, &PlayServiceAccountPicker::addKeyFile);
+        connect(m_menu->addAction(tr("키 추가…")), &QAction::triggered, this, &ServiceAccountPicker::addKeyFile);
     }
 
     QStringList tags;
@@ -185,7 +185,7 @@ void PlayServiceAccountPicker::rebuild() {
             m_current = box;
         } else {
             auto *field = new FileInputField(tr("키 보관함에서 고르세요"), true, this);
-            connect(field, &FileInputField::activated, this, &PlayServiceAccountPicker::addKeyFile);
+            connect(field, &FileInputField::activated, this, &ServiceAccountPicker::addKeyFile);
             m_current = field;
         }
         m_current->setObjectName(QStringLiteral("serviceAccountCurrent"));
