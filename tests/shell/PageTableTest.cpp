@@ -46,7 +46,9 @@ struct PageTableWorld {
 };
 
 // The tabs whose sections the window's sub-menu bar chooses.
-const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles}, {AppPlatform::ios, RootTab::store}};
+const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles},
+                                     {AppPlatform::ios, RootTab::store},
+                                     {AppPlatform::android, RootTab::store}};
 
 } // namespace
 
@@ -71,8 +73,8 @@ TEST(PageTable, HasExactlyOneRowForEveryPageTheNavigationCanShow) {
     EXPECT_EQ(AppPages::entry({AppPlatform::android, RootTab::cleanup}), nullptr);
 }
 
-// Every screen finds what it asks the window for, and only the profiles and App Store tabs have
-// sections.
+// Every screen finds what it asks the window for, and only the profiles tab and the two store tabs
+// have sections.
 TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
     PageTableWorld world;
     AppPages pages(*world.context);
