@@ -381,7 +381,9 @@ void PlayStoreHomeSection::refreshActivity() {
         title->setWrap(true);
         texts->addWidget(title);
         // Shown even when empty, so every row has the same three lines.
-        auto *detail = new VeskSelectableText(entry.displayDetail(), 12, QFont::Normal, VeskColor::inkSecondary);
+        const QString detailText = entry.displayDetail();
+        auto *detail = new VeskSelectableText(detailText.isEmpty() ? QStringLiteral(" ") : detailText, 12, QFont::Normal,
+                                              VeskColor::inkSecondary);
         detail->setMaxLines(4);
         texts->addWidget(detail);
         texts->addWidget(new VeskLabel(locale.toString(entry.date.toLocalTime(), QLocale::ShortFormat), 11, QFont::Normal,
