@@ -101,6 +101,10 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, QObject
 
 AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
                        QObject *parent)
+    : AppContext(defaults, historyFolder, std::move(connection), QUrl(), parent) {}
+
+AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
+                       QUrl playAPIBase, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_connection(std::move(connection)) {
     auto made = [this](const char *name) { m_creationOrder << QString::fromLatin1(name); };
     m_ipaForm = std::make_unique<IPAFormController>(defaults);
@@ -204,6 +208,8 @@ AppContext::AppContext(Defaults &defaults, const QString &historyFolder, AppleCo
     made("StoreReleaseController");
     PlayStoreClient::Services playServices;
     playServices.keys = PlayPublisher::KeySource{&defaults, &KeyVault::sharedBackend()};
+    if (!playAPIBase.isEmpty())
+        playServices.apiBase = playAPIBase;
     m_playSettings = std::make_unique<PlayPublishStore>(defaults);
     m_playStoreRelease =
         std::make_unique<PlayStoreReleaseController>(defaults, *m_playSettings, PlayStoreAPI::live(playServices));

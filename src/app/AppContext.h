@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 #include <QUuid>
 
 #include <functional>
@@ -43,6 +44,10 @@ public:
     // loopback fake of App Store Connect in the screen checks).
     AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
                QObject *parent = nullptr);
+    // As above, with the Google Play window's requests going to playAPIBase (a loopback fake of the
+    // Publisher API in the screen checks); Google's own address when empty.
+    AppContext(Defaults &defaults, const QString &historyFolder, AppleConnectClient::Connection connection,
+               QUrl playAPIBase, QObject *parent = nullptr);
     ~AppContext() override;
 
     Defaults &defaults() const { return m_defaults; }

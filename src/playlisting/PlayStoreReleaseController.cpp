@@ -1,10 +1,12 @@
 #include "playlisting/PlayStoreReleaseController.h"
 
 #include "base/TextRules.h"
+#include "credentials/KeyVault.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
+#include "platform/FileBookmark.h"
 #include "platform/GuiThread.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
@@ -97,6 +99,13 @@ void PlayStoreReleaseController::setSetupStep(PlayStoreSetup::Step step) {
     emit changed();
 }
 
+void PlayStoreReleaseController::setSelectedField(PlayStoreField field) {
+    if (m_selectedField == field)
+        return;
+    m_selectedField = field;
+    emit changed();
+}
+
 void PlayStoreReleaseController::setTextMode(TextMode mode) {
     if (m_textMode == mode)
         return;
@@ -170,6 +179,30 @@ const PlayPublishConfig &PlayStoreReleaseController::config() const { return m_s
 void PlayStoreReleaseController::useServiceAccount(const QString &entryID) {
     m_settings.update([&](PlayPublishConfig &config) {
         config.serviceAccountEntryID = entryID;
+        config.serviceAccountPath.clear();
+        config.serviceAccountBookmark.reset();
+    });
+}
+
+void PlayStoreReleaseController::chooseServiceAccountFile(const QString &path) {
+    if (path.isEmpty())
+        return;
+    const KeyVault::Outcome outcome =
+        KeyVault::parseServiceAccount(path, QString(), false, m_defaults, KeyVault::sharedBackend());
+    if (outcome.kind != KeyVault::Outcome::Kind::failed) {
+        useServiceAccount(outcome.entry.id);
+        return;
+    }
+    m_settings.update([&](PlayPublishConfig &config) {
+        config.serviceAccountPath = path;
+        config.serviceAccountBookmark = FileBookmark::make(path);
+    });
+    setError(KeyVault::message(outcome.reason));
+}
+
+void PlayStoreReleaseController::clearServiceAccount() {
+    m_settings.update([](PlayPublishConfig &config) {
+        config.serviceAccountEntryID.clear();
         config.serviceAccountPath.clear();
         config.serviceAccountBookmark.reset();
     });

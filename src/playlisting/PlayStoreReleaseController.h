@@ -80,10 +80,15 @@ public:
 
     // ---- state ----
     const PlayStoreAPI &api() const { return m_api; }
+    // The settings store the window's marks, history and publish settings live in.
+    Defaults &defaults() const { return m_defaults; }
     Section section() const { return m_section; }
     void setSection(Section section);
     TextMode textMode() const { return m_textMode; }
     void setTextMode(TextMode mode);
+    // The field the by-field layout shows in every language.
+    PlayStoreField selectedField() const { return m_selectedField; }
+    void setSelectedField(PlayStoreField field);
     const QString &packageName() const { return m_packageName; }
     // Clears what belonged to the previous app when the text really changed.
     void setPackageName(const QString &packageName);
@@ -118,6 +123,12 @@ public:
     PlayPublishConfig requestConfig() const;
     bool hasServiceAccount() const;
     void useServiceAccount(const QString &entryID);
+    // A JSON key file the user picked: brought into the key vault and chosen. A file the vault
+    // refuses is still remembered by its path and bookmark, beside any chosen vault key, and the
+    // vault's reason stands in the error line.
+    void chooseServiceAccountFile(const QString &path);
+    // No key chosen, neither from the vault nor by path.
+    void clearServiceAccount();
     QString appDisplayName() const;
     int pendingChangeCount() const;
     std::optional<PlayStoreSync::Plan> plan() const;
@@ -275,6 +286,7 @@ private:
 
     Section m_section = Section::home;
     TextMode m_textMode = TextMode::byLanguage;
+    PlayStoreField m_selectedField = PlayStoreField::fullDescription;
     QString m_packageName;
     std::optional<PlayStoreSnapshot> m_snapshot;
     PlayStoreSetup::Step m_setupStep = PlayStoreSetup::Step::developerAccount;

@@ -197,6 +197,13 @@ QFont subMenuTitleFont() {
 }
 const QPointF stackedShadowOffset(0, 6);
 constexpr double stackedShadowRadius = 14;
+QFont subMenuBadgeFont() { return VeskFont::withTabularDigits(VeskFont::scaled(10.5, QFont::Bold)); }
+// The count capsule: at least a circle of 18 points, wider for long numbers.
+QSizeF subMenuBadgeSize(int count) {
+    const double side = 18 * VeskTextScale::factor();
+    const double text = QFontMetricsF(subMenuBadgeFont()).horizontalAdvance(QString::number(count));
+    return {std::max(side, std::ceil(text) + 10 * VeskTextScale::factor()), side};
+}
 } // namespace
 
 VeskSubMenuBar::VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent)
@@ -270,6 +277,8 @@ QList<QRectF> VeskSubMenuBar::layoutItems() const {
         double width = 12 + subMenuIconSide() + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
         if (item.showsDot)
             width += 6 + 6;
+        if (item.badge > 0)
+            width += 6 + subMenuBadgeSize(item.badge).width();
         rects.append(QRectF(x, origin.y(), width, height));
         x += width + 2;
     }
@@ -338,6 +347,19 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(VeskPalette::orange());
             painter.drawEllipse(QRectF(x, r.center().y() - 3, 6, 6));
+            x += 6 + 6;
+        }
+        if (item.badge > 0) {
+            // Accent on the plain bar or the selected inline item, the inverse elsewhere: the
+            // badge always stands out from what lies behind it.
+            const bool accentFill = m_inline != chosen;
+            const QSizeF size = subMenuBadgeSize(item.badge);
+            const QRectF badge(x, r.center().y() - size.height() / 2, size.width(), size.height());
+            VeskStyle::fillAndStroke(painter, VeskStyle::capsule(badge),
+                                     accentFill ? VeskPalette::accent() : VeskPalette::onAccent(), Qt::transparent);
+            painter.setFont(subMenuBadgeFont());
+            painter.setPen(accentFill ? VeskPalette::onAccent() : VeskPalette::accent());
+            painter.drawText(badge, Qt::AlignCenter, QString::number(item.badge));
         }
     }
 }

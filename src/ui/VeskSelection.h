@@ -83,6 +83,8 @@ public:
         QString title;
         QString systemImage;
         bool showsDot = false;
+        // A count after the title (new reviews); none at 0. Shown in full, however large.
+        int badge = 0;
     };
 
     VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent = nullptr);

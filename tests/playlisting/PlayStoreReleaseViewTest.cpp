@@ -12,7 +12,9 @@
 #include "ui/VeskPrimitives.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -134,6 +136,23 @@ TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChange
     }
     EXPECT_EQ(v.c().packageName(), QStringLiteral("com.other.app"));
     EXPECT_EQ(v.c().pendingChangeCount(), 0);
+}
+
+TEST(PlayStoreReleaseView, PackageNameAppliesOnLeavingTheField) {
+    ViewRig v;
+    v.c().setPackageName(QString());
+    v.c().setSection(PlayStoreReleaseController::Section::setup);
+    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
+    v.view->show();
+    QPointer<PlayPackageNameField> field = v.view->packageField();
+    ASSERT_TRUE(field);
+    field->edit()->setFocus();
+    QTest::keyClicks(field->edit(), QStringLiteral("com.left.app"));
+    EXPECT_TRUE(v.c().packageName().isEmpty());
+    // What the field gets when the user clicks or tabs elsewhere.
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field->edit(), &leave);
+    EXPECT_EQ(v.c().packageName(), QStringLiteral("com.left.app"));
 }
 
 TEST(PlayStoreReleaseView, PackagePromptFieldTable) {

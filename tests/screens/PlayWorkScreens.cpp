@@ -7,12 +7,12 @@
 #include "ui/PageContext.h"
 
 namespace {
-struct PlayWorld {
+struct PlayWorkWorld {
     ControllerRig rig;
     PageServices services;
 };
 
-QJsonObject review(const char *id, int stars, const QString &author, const QString &text, const char *language,
+QJsonObject playWorkReview(const char *id, int stars, const QString &author, const QString &text, const char *language,
                    qint64 seconds, const std::optional<QString> &reply = std::nullopt) {
     QJsonObject user{{QStringLiteral("text"), text},
                      {QStringLiteral("starRating"), stars},
@@ -35,7 +35,7 @@ QJsonObject review(const char *id, int stars, const QString &author, const QStri
 } // namespace
 
 ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
-    auto world = std::make_shared<PlayWorld>();
+    auto world = std::make_shared<PlayWorkWorld>();
     ControllerRig &rig = world->rig;
     rig.console.api.trackReleases[QStringLiteral("qa")] = QJsonArray{
         QJsonObject{{QStringLiteral("versionCodes"), QJsonArray{QStringLiteral("13")}}, {QStringLiteral("status"), QStringLiteral("completed")}}};
@@ -47,13 +47,13 @@ ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
         QJsonObject{{QStringLiteral("versionCode"), 13}, {QStringLiteral("sha256"), QStringLiteral("0ad3b6e2f1c9845d7e6a1b2c3d4e5f60")}}};
     rig.console.api.reviewPages = {QJsonObject{
         {QStringLiteral("reviews"),
-         QJsonArray{review("r1", 5, QStringLiteral("김민지"), QStringLiteral("사진 정리가 정말 편해졌어요. 앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."),
+         QJsonArray{playWorkReview("r1", 5, QStringLiteral("김민지"), QStringLiteral("사진 정리가 정말 편해졌어요. 앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."),
                            "ko", 1767000000),
-                    review("r2", 2, QStringLiteral("Alex Turner"),
+                    playWorkReview("r2", 2, QStringLiteral("Alex Turner"),
                            QStringLiteral("The app crashes every time I open the settings screen on my tablet. Please fix this soon."),
                            "en", 1766900000, QStringLiteral("Sorry about that — version 1.4.3 fixes the crash. Thanks for the report!")),
-                    review("r3", 4, QString(), QStringLiteral("좋은데 위젯이 있으면 좋겠어요"), "ko", 1766800000),
-                    review("r4", 3, QStringLiteral("佐藤"), QStringLiteral("動作が少し重いです。"), "ja", 1766700000)}}}};
+                    playWorkReview("r3", 4, QString(), QStringLiteral("좋은데 위젯이 있으면 좋겠어요"), "ko", 1766800000),
+                    playWorkReview("r4", 3, QStringLiteral("佐藤"), QStringLiteral("動作が少し重いです。"), "ja", 1766700000)}}}};
     world->services.add(rig.c());
     PlayStoreReleaseController &controller = rig.c();
     rig.load();

@@ -9,6 +9,7 @@
 
 #include "support/kit/LayoutAudit.h"
 
+#include "PlayPageScreens.h"
 #include "PortalScreens.h"
 
 #include "app/AppContext.h"
@@ -635,6 +636,9 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-track-release"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::trackRelease); }},
         {QStringLiteral("android-store-setup-connect"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::setupConnect); }},
         {QStringLiteral("android-store-setup-contact"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::setupContact); }},
+        {QStringLiteral("android-store-home"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::home); }},
+        {QStringLiteral("android-store-text"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
+        {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.

@@ -2,6 +2,7 @@
 // built from the window's own services.
 
 #include "app/AppContext.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "app/RootNavigation.h"
 #include "app/RootTabs.h"
 #include "app/views/AppPages.h"
@@ -46,7 +47,9 @@ struct PageTableWorld {
 };
 
 // The tabs whose sections the window's sub-menu bar chooses.
-const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles}, {AppPlatform::ios, RootTab::store}};
+const QList<PageID> tabsWithSections{{AppPlatform::ios, RootTab::profiles},
+                                     {AppPlatform::ios, RootTab::store},
+                                     {AppPlatform::android, RootTab::store}};
 
 } // namespace
 
@@ -71,8 +74,8 @@ TEST(PageTable, HasExactlyOneRowForEveryPageTheNavigationCanShow) {
     EXPECT_EQ(AppPages::entry({AppPlatform::android, RootTab::cleanup}), nullptr);
 }
 
-// Every screen finds what it asks the window for, and only the profiles and App Store tabs have
-// sections.
+// Every screen finds what it asks the window for, and only the profiles tab and the two store tabs
+// have sections.
 TEST(PageTable, EveryRowBuildsItsPageFromTheWindowsServices) {
     PageTableWorld world;
     AppPages pages(*world.context);
@@ -121,6 +124,35 @@ TEST(PageTable, TheProfilesSubMenuComesFromItsRow) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->selection(), 1);
+}
+
+// The Google Play tab's sub-menu shows while its setup section is on screen or Google Play has been
+// read, marks the controller's section, and a choice in it writes the controller's section.
+TEST(PageTable, ThePlaySectionsFollowTheirController) {
+    PageTableWorld world;
+    PlayStoreReleaseController &play = world.context->playStoreRelease();
+    MainWindow window(*world.context);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &nav = window.rootView()->navigation();
+    nav.setTimings({40, 10});
+    window.show();
+    nav.switchPlatform(AppPlatform::android);
+    nav.selectTab(RootTab::store);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::android); }, 10000));
+    VeskSubMenuBar *bar = window.rootView()->workspace(AppPlatform::android)->tabMenuBar();
+    EXPECT_FALSE(bar->isVisible()) << "nothing read from Google Play yet";
+
+    play.setSection(PlayStoreReleaseController::Section::setup);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->items().size(), 6);
+    EXPECT_EQ(bar->items().at(5).title, QStringLiteral("앱 설정"));
+    EXPECT_EQ(bar->items().at(3).systemImage, QStringLiteral("shippingbox.and.arrow.backward"));
+    EXPECT_EQ(bar->selection(), 5);
+    EXPECT_EQ(nav.subMenuSelection(RootTab::store), 0) << "the App Store tab's choice is its own";
+
+    emit bar->selectionChanged(3);
+    EXPECT_EQ(play.section(), PlayStoreReleaseController::Section::tracks);
+    EXPECT_FALSE(bar->isVisible()) << "the tracks need a read";
 }
 
 // The pages fill the workspace and the bottom bar floats over their lower edge. Each page is

@@ -47,6 +47,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreSectionBar.h"
+#include "playlisting/views/PlayStoreSectionBar.h"
 #include "ui/VeskDialog.h"
 
 #include <QLayout>
@@ -74,7 +75,7 @@ const QList<PageEntry> &AppPages::table() {
         {T::ota, P::ios, makePage<OTAPage>},
         {T::ota, P::android, makePage<OTAPage>},
         {T::store, P::ios, StoreReleaseView::page, StoreSectionBar::plainItems},
-        {T::store, P::android, makePage<PlayStoreReleaseView>},
+        {T::store, P::android, makePage<PlayStoreReleaseView>, PlayStoreSectionBar::plainItems},
         {T::apiKeys, P::ios, makePage<AppleAPIKeysPage>},
         {T::apiKeys, P::android, makePage<GoogleAPIKeyManagerPage>},
         {T::library, P::ios, makePage<DependencyListView>},

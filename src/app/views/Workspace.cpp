@@ -9,6 +9,8 @@
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreSectionBar.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreSectionBar.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
@@ -52,7 +54,7 @@ private:
 
 bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot;
+        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot && x.badge == y.badge;
     });
 }
 
@@ -105,6 +107,11 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     connect(m_tabMenuBar, &VeskSubMenuBar::selectionChanged, this, [this](int index) {
         if (!m_tabMenuTab)
             return;
+        if (*m_tabMenuTab == RootTab::store && m_platform == AppPlatform::android) {
+            // The Play window's section lives in its controller alone.
+            PlayStoreSectionBar::choose(m_context.playStoreRelease(), index);
+            return;
+        }
         m_navigation.setSubMenuSelection(*m_tabMenuTab, index);
         // The tab's page reports the section it shows; until it can, the choice shows at once.
         m_navigation.setShownSubMenuItem(*m_tabMenuTab, index);
@@ -123,6 +130,12 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
         for (auto signal : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
                             &StoreReleaseController::reviewsChanged})
             connect(store, signal, this, &Workspace::refresh);
+    } else {
+        // The Play sections' markers, the badge and whether they show follow the Play window.
+        PlayStoreReleaseController *play = &context.playStoreRelease();
+        for (auto signal : {&PlayStoreReleaseController::snapshotChanged, &PlayStoreReleaseController::sectionChanged,
+                            &PlayStoreReleaseController::changed})
+            connect(play, signal, this, &Workspace::refresh);
     }
     refresh();
 }
@@ -170,9 +183,12 @@ void Workspace::refresh() {
     const PageEntry *row = AppPages::entry({m_platform, sel});
     // The App Store sections show only while a listing is loaded, and mark where edits wait.
     const bool isStore = sel == RootTab::store && m_platform == AppPlatform::ios;
-    const bool hasTabMenu = row && row->subMenu && (!isStore || m_navigation.storeBarAvailable(m_platform));
-    if (hasTabMenu && isStore) {
-        const QList<VeskSubMenuBar::Item> items = StoreSectionBar::items(m_context.storeRelease());
+    const bool isPlay = sel == RootTab::store && m_platform == AppPlatform::android;
+    const bool hasTabMenu =
+        row && row->subMenu && (!(isStore || isPlay) || m_navigation.storeBarAvailable(m_platform));
+    if (hasTabMenu && (isStore || isPlay)) {
+        const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease())
+                                                          : PlayStoreSectionBar::items(m_context.playStoreRelease());
         if (m_tabMenuTab != sel || !sameItems(items, m_tabMenuBar->items()))
             m_tabMenuBar->setItems(items);
         m_tabMenuTab = sel;
@@ -181,7 +197,8 @@ void Workspace::refresh() {
         m_tabMenuTab = sel;
     }
     if (hasTabMenu)
-        m_tabMenuBar->setSelection(m_navigation.subMenuSelection(sel));
+        m_tabMenuBar->setSelection(isPlay ? PlayStoreSectionBar::selection(m_context.playStoreRelease())
+                                          : m_navigation.subMenuSelection(sel));
     QList<VeskSubMenuBar::Item> groupItems;
     for (RootTab tab : m_group)
         groupItems << VeskSubMenuBar::Item{RootTabs::pageTitle(tab, ProfileSection::library),

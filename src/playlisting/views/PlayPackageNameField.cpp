@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
+#include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -9,20 +10,59 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+// The field's own card: rounded, outlined in the error colour while the format message shows.
+class PackageFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setFlagged(bool flagged) {
+        if (m_flagged == flagged)
+            return;
+        m_flagged = flagged;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        VeskStyle::fillAndStroke(p, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
+                                 VeskPalette::surface(),
+                                 VeskPalette::resolve(m_flagged ? VeskColor::bad : VeskColor::hairline), 1);
+    }
+
+private:
+    bool m_flagged = false;
+};
+
+} // namespace
 
 PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    m_edit = new QLineEdit(this);
+    auto *frame = new PackageFrame(this);
+    m_frame = frame;
+    auto *inside = new QHBoxLayout(frame);
+    inside->setContentsMargins(10, 0, 10, 0);
+    m_edit = new QLineEdit(frame);
     m_edit->setObjectName(QStringLiteral("packageNameEdit"));
     m_edit->setPlaceholderText(sample());
     m_edit->setAccessibleName(tr("패키지 이름"));
+    m_edit->setFrame(false);
+    inside->addWidget(m_edit);
     VeskStyle::follow(m_edit, [this] {
         m_edit->setFont(VeskFont::scaled(13, QFont::Normal, true));
-        m_edit->setFixedHeight(VeskTextScale::scaledHeight(32));
+        QPalette palette = m_edit->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Text, VeskPalette::ink());
+        m_edit->setPalette(palette);
+        m_frame->setFixedHeight(VeskTextScale::scaledHeight(32));
     });
-    layout->addWidget(m_edit, 1);
+    layout->addWidget(frame, 1);
     m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::bad, this);
     m_message->hide();
     layout->addWidget(m_message);
@@ -55,4 +95,5 @@ void PlayPackageNameField::refreshMessage() {
     const std::optional<QString> message = validationMessage(m_edit->text());
     m_message->setText(message.value_or(QString()));
     m_message->setVisible(message.has_value());
+    static_cast<PackageFrame *>(m_frame)->setFlagged(message.has_value());
 }

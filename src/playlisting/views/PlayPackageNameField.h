@@ -34,6 +34,7 @@ signals:
 private:
     void refreshMessage();
 
+    QWidget *m_frame = nullptr;
     QLineEdit *m_edit;
     VeskLabel *m_message;
     QString m_committed;

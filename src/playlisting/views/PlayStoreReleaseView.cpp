@@ -5,6 +5,10 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreWorkSections.h"
+#include "playlisting/views/ServiceAccountPicker.h"
+#include "playlisting/views/PlayStoreHomeSection.h"
+#include "playlisting/views/PlayStoreProgressBar.h"
+#include "playlisting/views/PlayStoreTextSection.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -155,6 +159,9 @@ void PlayStoreReleaseView::refresh() {
     if (m_loading)
         m_loading->setActive(m_controller.isLoading() && m_controller.busyAction().isEmpty(), tr("불러오는 중…"), 250);
     refreshBanner();
+    if (auto *progress = m_body ? m_body->findChild<PlayStoreProgressBar *>(QStringLiteral("headerProgress")) : nullptr;
+        progress && m_controller.snapshot())
+        progress->setSnapshot(*m_controller.snapshot(), m_controller.trimmedPackageName());
     if (m_controller.toastMessage().isEmpty()) {
         if (m_toast->note())
             m_toast->clear();
@@ -242,6 +249,15 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     row->addWidget(m_appName);
     row->addWidget(m_packageLabel);
     row->addStretch(1);
+    if (m_content == Content::section && m_controller.section() != Section::home && m_controller.snapshot()) {
+        // The home section shows the stages inside itself.
+        auto *progress = new PlayStoreProgressBar(*m_controller.snapshot(), m_controller.trimmedPackageName(), header);
+        progress->setObjectName(QStringLiteral("headerProgress"));
+        progress->setMinimumWidth(360);
+        progress->setMaximumWidth(560);
+        row->addWidget(progress, 1);
+        row->addStretch(1);
+    }
     m_lastRead = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary, header);
     row->addWidget(m_lastRead);
     m_revert = VeskOutlineButton::make(tr("취소"), QString(), false, 30, true,
@@ -285,10 +301,16 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
          promptText(tr("스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 "
                        "Google Play 업로드 패널에서 같은 키를 고를 수 있습니다."),
                     m_body),
-         makeSetupGuideLink()},
+         makeKeyPicker(), makeSetupGuideLink()},
         14);
     column->layout()->setContentsMargins(0, 30, 0, 30);
     return column;
+}
+
+QWidget *PlayStoreReleaseView::makeKeyPicker() {
+    auto *picker = new ServiceAccountPicker(m_controller, {}, m_body);
+    picker->setFixedWidth(440);
+    return picker;
 }
 
 QWidget *PlayStoreReleaseView::makeNotYetRead() {
@@ -314,8 +336,16 @@ QWidget *PlayStoreReleaseView::makeSection() {
     if (m_keepSection && m_workSection)
         return m_workSection;
     m_workSection = nullptr;
-    if (QWidget *section = makePlayStoreWorkSection(
-            m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body)) {
+    QWidget *section = makePlayStoreWorkSection(
+        m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body);
+    if (!section && m_content == Content::section && m_controller.snapshot()) {
+        switch (m_controller.section()) {
+        case Section::home: section = new PlayStoreHomeSection(m_controller, *m_controller.snapshot(), m_body); break;
+        case Section::text: section = new PlayStoreTextSection(m_controller, *m_controller.snapshot(), m_body); break;
+        default: break;
+        }
+    }
+    if (section) {
         m_packageField = section->findChild<PlayPackageNameField *>();
         m_workSection = section;
         return section;

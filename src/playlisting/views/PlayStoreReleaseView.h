@@ -48,6 +48,7 @@ private:
     QWidget *makeHeader();
     QWidget *makePackagePrompt();
     QWidget *makeKeyPrompt();
+    QWidget *makeKeyPicker();
     QWidget *makeNotYetRead();
     QWidget *makeSection();
     QWidget *makeSetupGuideLink();

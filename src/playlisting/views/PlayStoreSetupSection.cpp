@@ -315,7 +315,13 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
         bar->setPalette(palette);
     });
     column->addWidget(m_progress);
-    column->addWidget(guideText(tr("Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 "
+    // Everything under the count scrolls with the steps: at large text sizes the guide and the
+    // package field alone would take the height a short window has.
+    auto *scrolled = new QWidget;
+    auto *scrolledColumn = new QVBoxLayout(scrolled);
+    scrolledColumn->setContentsMargins(0, 0, 8, 0);
+    scrolledColumn->setSpacing(8);
+    scrolledColumn->addWidget(guideText(tr("Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 "
                                  "하고, 끝나면 여기서 완료로 표시합니다."),
                               11, QFont::Normal, VeskColor::inkTertiary));
     m_packagePart = new QWidget;
@@ -331,13 +337,15 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
         QMetaObject::invokeMethod(this, [commit, text] { commit(text); }, Qt::QueuedConnection);
     });
     packageColumn->addWidget(m_headerField);
-    column->addWidget(m_packagePart);
+    scrolledColumn->addWidget(m_packagePart);
 
     auto *rows = new QWidget;
     m_rowsLayout = new QVBoxLayout(rows);
-    m_rowsLayout->setContentsMargins(0, 4, 8, 14);
+    m_rowsLayout->setContentsMargins(0, 4, 0, 14);
     m_rowsLayout->setSpacing(4);
-    column->addWidget(setupScroll(rows), 1);
+    scrolledColumn->addWidget(rows);
+    scrolledColumn->addStretch(1);
+    column->addWidget(setupScroll(scrolled), 1);
     row->addWidget(checklist);
 
     m_detailScroll = new QScrollArea;

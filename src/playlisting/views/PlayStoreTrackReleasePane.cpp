@@ -24,12 +24,12 @@
 #include <cmath>
 
 namespace {
-using Kind = PlayStoreTrackStatus::Kind;
+using StatusKind = PlayStoreTrackStatus::Kind;
 
-const QList<Kind> statusOrder{Kind::draft, Kind::inProgress, Kind::completed, Kind::halted};
+const QList<StatusKind> statusOrder{StatusKind::draft, StatusKind::inProgress, StatusKind::completed, StatusKind::halted};
 
 bool carriesFraction(const PlayStoreTrackStatus &status) {
-    return status.kind == Kind::inProgress || status.kind == Kind::halted;
+    return status.kind == StatusKind::inProgress || status.kind == StatusKind::halted;
 }
 
 VeskLabel *formLabel(const QString &text) { return new VeskLabel(text, 11.5, QFont::DemiBold, VeskColor::inkTertiary); }
@@ -201,10 +201,10 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     m_status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_status->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_status->setAccessibleName(tr("상태"));
-    for (Kind kind : statusOrder)
+    for (StatusKind kind : statusOrder)
         m_status->addItem(PlayStoreTrackStatus::of(kind).title(), PlayStoreTrackStatus::of(kind).rawValue());
     connect(m_status, &QComboBox::activated, this, [this](int index) {
-        m_form.status = PlayStoreTrackStatus::of(statusOrder.value(index, Kind::draft));
+        m_form.status = PlayStoreTrackStatus::of(statusOrder.value(index, StatusKind::draft));
         refresh();
     });
     m_statusNote = formText(QString(), 11, VeskColor::inkTertiary);
@@ -371,13 +371,13 @@ void PlayStoreTrackReleasePane::refresh() {
         m_version->setCurrentIndex(index);
     }
     const int statusIndex = int(statusOrder.indexOf(m_form.status.kind));
-    m_status->setCurrentIndex(m_form.status.kind == Kind::other ? -1 : statusIndex);
+    m_status->setCurrentIndex(m_form.status.kind == StatusKind::other ? -1 : statusIndex);
     switch (m_form.status.kind) {
-    case Kind::draft: m_statusNote->setText(tr("사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.")); break;
-    case Kind::inProgress: m_statusNote->setText(tr("비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.")); break;
-    case Kind::completed: m_statusNote->setText(tr("트랙의 모든 사용자에게 배포합니다.")); break;
-    case Kind::halted: m_statusNote->setText(tr("더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.")); break;
-    case Kind::other: m_statusNote->setText(m_form.status.rawValue()); break;
+    case StatusKind::draft: m_statusNote->setText(tr("사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.")); break;
+    case StatusKind::inProgress: m_statusNote->setText(tr("비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.")); break;
+    case StatusKind::completed: m_statusNote->setText(tr("트랙의 모든 사용자에게 배포합니다.")); break;
+    case StatusKind::halted: m_statusNote->setText(tr("더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.")); break;
+    case StatusKind::other: m_statusNote->setText(m_form.status.rawValue()); break;
     }
     m_rolloutPart->setVisible(carriesFraction(m_form.status));
     m_percent->setText(percentText(m_form.rolloutFraction));

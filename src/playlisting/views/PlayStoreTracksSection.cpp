@@ -21,7 +21,7 @@
 #include <cmath>
 
 namespace {
-using Kind = PlayStoreTrackStatus::Kind;
+using StatusKind = PlayStoreTrackStatus::Kind;
 
 VeskLabel *trackText(const QString &text, double points, VeskColor color) {
     auto *label = new VeskLabel(text, points, QFont::Normal, color);
@@ -182,14 +182,14 @@ QWidget *PlayStoreTracksSection::buildTrackCard(const PlayStoreTrack &track) {
     tags->addWidget(new VeskTag(PlayStoreTrackChoice::title(PlayStoreTrackChoice::fromTrackName(track.name).kind),
                                 live ? VeskColor::ok : VeskColor::inkSecondary));
     if (live)
-        tags->addWidget(new VeskTag(live->status.title(), live->status.kind == Kind::inProgress ? VeskColor::orange : VeskColor::ok));
+        tags->addWidget(new VeskTag(live->status.title(), live->status.kind == StatusKind::inProgress ? VeskColor::orange : VeskColor::ok));
     else
         tags->addWidget(new VeskTag(tr("배포 없음"), VeskColor::inkSecondary));
     tags->addStretch();
     column->addLayout(tags);
     if (live) {
         QString line = QStringLiteral("versionCode ") + (live->versionCodes.isEmpty() ? QStringLiteral("-") : live->versionCodes.first());
-        if (live->status.kind == Kind::inProgress || live->status.kind == Kind::halted)
+        if (live->status.kind == StatusKind::inProgress || live->status.kind == StatusKind::halted)
             line += QStringLiteral("  · ") + fractionPercent(*live);
         auto *facts = new VeskLabel(line, 11, QFont::Normal, VeskColor::inkTertiary);
         facts->setFontSpec(11, QFont::Normal, true);

@@ -42,21 +42,3 @@ QWidget *StoreEditorParts::checkRow(const StoreSync::Check &check, double markSi
     row->addWidget(detail);
     return line;
 }
-
-StoreDot::StoreDot(VeskTint color, double side, QWidget *parent) : QWidget(parent), m_color(color) {
-    setFixedSize(int(side), int(side));
-}
-
-void StoreDot::setColor(VeskTint color) {
-    if (m_color == color) return;
-    m_color = color;
-    update();
-}
-
-void StoreDot::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_color.resolve());
-    p.drawEllipse(QRectF(rect()));
-}

@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreSync.h"
+#include "storeediting/views/StoreListingParts.h"
 
 #include <QWidget>
 
@@ -16,18 +17,3 @@ QWidget *filled(VeskColor color);
 // One checklist line: its mark, its title and, at the far end on one line, its detail.
 QWidget *checkRow(const StoreSync::Check &check, double markSize, double titlePoints, double detailPoints, int spacing);
 } // namespace StoreEditorParts
-
-// A filled circle of one palette colour.
-class StoreDot : public QWidget {
-    Q_OBJECT
-public:
-    StoreDot(VeskTint color, double side, QWidget *parent = nullptr);
-    void setColor(VeskTint color);
-    VeskTint color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    VeskTint m_color;
-};

@@ -77,29 +77,6 @@ VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
 
 } // namespace
 
-StoreInverseButton::StoreInverseButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // Its size follows the text size.
-    VeskStyle::follow(this, [this] { updateGeometry(); });
-}
-
-QSize StoreInverseButton::sizeHint() const {
-    const QFontMetricsF fm(VeskFont::scaled(14, QFont::Bold));
-    return {int(std::ceil(fm.horizontalAdvance(text()) + 44)), std::max(42, int(std::ceil(fm.height() + 12)))};
-}
-
-void StoreInverseButton::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(isEnabled() ? 1.0 : 0.5);
-    p.fillPath(VeskStyle::rounded(QRectF(rect()), 11), VeskPalette::resolve(VeskColor::onAccent, isDown() ? 0.85 : 1.0));
-    p.setFont(VeskFont::scaled(14, QFont::Bold));
-    p.setPen(VeskPalette::accent());
-    p.drawText(rect(), Qt::AlignCenter, text());
-}
-
 StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
     auto *row = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreRules.h"
+#include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -12,18 +13,6 @@ class StoreProgressBar;
 class StoreReleaseController;
 class StoreVersionMenu;
 class VeskLabel;
-
-// The light button on the accent-coloured next-step card.
-class StoreInverseButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    explicit StoreInverseButton(const QString &text, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 // The editor's first page: the one next step with the button that starts it, the version with
 // its picker and review progress, the checklist, every language's promotional text, and the

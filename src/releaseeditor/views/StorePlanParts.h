@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
+#include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -16,28 +17,6 @@
 
 class StorePreviewImage;
 class StorePreviewImages;
-
-// A borderless text button with an optional symbol before the text (a row's "되돌리기", a
-// "전체 보기" toggle); faded when disabled.
-class StorePlainButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    StorePlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight, VeskTint color,
-                     QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QFont labelFont() const;
-
-    QString m_symbol;
-    double m_points;
-    QFont::Weight m_weight;
-    VeskTint m_color;
-};
 
 // One side of a before/after comparison: the side's text with its changed words on a tinted,
 // bold background (struck through on the old side), or "(비어 있음)" for an empty text; at most

@@ -44,72 +44,6 @@ QScrollArea *pageScroll(QWidget *content) {
 
 } // namespace
 
-// ---- Language row -------------------------------------------------------------------------------
-
-StoreLanguageRow::StoreLanguageRow(QString code, bool primary, bool added, std::function<void()> cancel,
-                                   QWidget *parent)
-    : QAbstractButton(parent), m_code(std::move(code)), m_added(added) {
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(6);
-    auto *names = new QVBoxLayout;
-    names->setSpacing(1);
-    auto *name = new VeskLabel(LanguageChoice::displayName(m_code), 12.5, QFont::DemiBold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
-    names->addWidget(name);
-    auto *codeLabel = new VeskLabel(m_code, 10.5, QFont::Normal, VeskColor::inkTertiary);
-    codeLabel->setFontSpec(10.5, QFont::Normal, true);
-    codeLabel->setElide(Qt::ElideRight);
-    names->addWidget(codeLabel);
-    row->addLayout(names, 1);
-    if (primary)
-        row->addWidget(new VeskTag(tr("원문"), VeskColor::inkSecondary));
-    if (m_added) {
-        row->addWidget(new VeskTag(tr("새 언어"), VeskColor::accent));
-        m_cancel = VeskSymbolButton::make(QStringLiteral("xmark.circle.fill"), 13, QFont::Normal, true,
-                                          tr("추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)"),
-                                          std::move(cancel));
-        row->addWidget(m_cancel);
-    } else {
-        m_countHolder = new QWidget;
-        auto *holder = new QHBoxLayout(m_countHolder);
-        holder->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(m_countHolder);
-        setEditCount(0);
-    }
-    VeskStyle::follow(this);
-}
-
-void StoreLanguageRow::setSelected(bool selected) {
-    if (m_selected == selected)
-        return;
-    m_selected = selected;
-    update();
-}
-
-void StoreLanguageRow::setEditCount(int count) {
-    if (!m_countHolder || m_count == count)
-        return;
-    m_count = count;
-    qDeleteAll(m_countHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    if (count >= 1)
-        m_countHolder->layout()->addWidget(new VeskTag(tr("수정함 %1").arg(count), VeskColor::orange));
-    m_countHolder->setVisible(count >= 1);
-}
-
-QSize StoreLanguageRow::sizeHint() const { return layout()->sizeHint(); }
-
-void StoreLanguageRow::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 9),
-                             m_selected ? VeskPalette::sunken() : VeskPalette::surface(),
-                             m_selected ? VeskPalette::hairlineStrong() : VeskPalette::hairline(), 1);
-}
-
 // ---- Text section -------------------------------------------------------------------------------
 
 StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *parent)
@@ -308,7 +242,9 @@ void StoreTextSection::rebuildRows() {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
     for (const QString &code : std::as_const(m_rowLocales)) {
         const bool added = !snapshot || !snapshot->localization(code);
-        auto *row = new StoreLanguageRow(code, code == primary, added, [this, code] { m_controller.cancelAddedLocale(code); });
+        auto *row = new StoreLanguageRow(code, code == primary, added,
+                                         tr("추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)"),
+                                         [this, code] { m_controller.cancelAddedLocale(code); });
         connect(row, &QAbstractButton::clicked, this, [this, code] {
             m_controller.setSelectedLocale(code);
             m_controller.setTextMode(TextMode::byLanguage);

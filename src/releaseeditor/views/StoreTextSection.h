@@ -2,6 +2,7 @@
 
 #include "store/StoreListing.h"
 #include "store/StoreReleaseController.h"
+#include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -19,34 +20,6 @@ class StoreAddLanguageSheet;
 class StoreFieldEditor;
 class VeskCapsuleTabs;
 class VeskLabel;
-
-// A language of the text page's list: its name and code, "원문" for the app's primary
-// language, the number of edited fields, and for a language only the draft has, "새 언어" with
-// a button that takes it out again.
-class StoreLanguageRow : public QAbstractButton {
-    Q_OBJECT
-public:
-    StoreLanguageRow(QString code, bool primary, bool added, std::function<void()> cancel, QWidget *parent = nullptr);
-    const QString &code() const { return m_code; }
-    bool isAdded() const { return m_added; }
-    void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
-    void setEditCount(int count);
-    int editCount() const { return m_count; }
-    QAbstractButton *cancelButton() const { return m_cancel; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_code;
-    bool m_added;
-    bool m_selected = false;
-    int m_count = -1;
-    QWidget *m_countHolder = nullptr;
-    QAbstractButton *m_cancel = nullptr;
-};
 
 // The text page of the App Store editor: the listing texts of every language of the version,
 // by language (every field of one language) or by field (one field of every language), and

@@ -1,0 +1,237 @@
+#include "playlisting/views/PlayStoreFieldEditor.h"
+
+#include "base/TextRules.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreListingParts.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+// Over the limit is darker than a conflict's red, so the two read apart.
+QColor darkRed() { return VeskPalette::resolve(VeskColor::bad).darker(135); }
+
+// The editor's rounded field: the surface colour with an outline in the field state's colour.
+class FieldFrame : public QWidget {
+public:
+    explicit FieldFrame(QWidget *control) {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(control);
+    }
+    void setOutline(VeskTint color) {
+        if (m_outline == color)
+            return;
+        m_outline = color;
+        update();
+    }
+    VeskTint outline() const { return m_outline; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        VeskStyle::fillAndStroke(p, VeskStyle::rounded(shape, 8), VeskPalette::surface(), m_outline.resolve(), 1);
+    }
+
+private:
+    VeskTint m_outline = VeskColor::hairlineStrong;
+};
+
+// The conflict box's pale red fill.
+class ConflictBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(VeskStyle::rounded(QRectF(rect()), 8), VeskPalette::resolve(VeskColor::bad, 0.08));
+    }
+};
+
+void clearTextEditChrome(QWidget *control) {
+    control->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    control->setPalette(palette);
+    control->setAutoFillBackground(false);
+}
+
+} // namespace
+
+PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controller, QString language,
+                                           PlayStoreField field, bool showsLanguage, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_language(std::move(language)), m_field(field) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    if (showsLanguage) {
+        auto *name = new VeskLabel(LanguageChoice::displayName(m_language), 13, QFont::DemiBold, VeskColor::ink);
+        name->setElide(Qt::ElideRight);
+        header->addWidget(name);
+        auto *code = new VeskLabel(m_language, 11, QFont::Normal, VeskColor::inkTertiary);
+        code->setFontSpec(11, QFont::Normal, true);
+        header->addWidget(code);
+    } else {
+        auto *title = new VeskLabel(playStoreFieldTitle(m_field), 12.5, QFont::DemiBold, VeskColor::ink);
+        title->setElide(Qt::ElideRight);
+        header->addWidget(title);
+    }
+    m_tagHolder = new QWidget;
+    auto *tagRow = new QHBoxLayout(m_tagHolder);
+    tagRow->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(m_tagHolder);
+    header->addStretch(1);
+    if (playStoreFieldLimit(m_field)) {
+        m_counter = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
+        m_counter->setFontSpec(11.5, QFont::Normal, true);
+        header->addWidget(m_counter);
+    }
+    m_undo = new StorePlainButton(tr("되돌리기"), QString(), 12, QFont::Normal, VeskColor::accent);
+    connect(m_undo, &QAbstractButton::clicked, this, [this] { m_controller.undoTextChange(m_language, m_field); });
+    header->addWidget(m_undo);
+    column->addLayout(header);
+
+    if (m_field == PlayStoreField::fullDescription) {
+        m_edit = new QPlainTextEdit;
+        m_edit->setFrameShape(QFrame::NoFrame);
+        m_edit->setTabChangesFocus(true);
+        m_edit->setMinimumHeight(defaultMinHeight - 12);
+        m_edit->setAccessibleName(playStoreFieldTitle(m_field));
+        clearTextEditChrome(m_edit);
+        m_edit->viewport()->setAutoFillBackground(false);
+        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { typed(m_edit->toPlainText()); });
+        auto *frame = new FieldFrame(m_edit);
+        frame->layout()->setContentsMargins(6, 6, 6, 6);
+        m_frame = frame;
+        VeskStyle::follow(m_edit, [this] { m_edit->setFont(VeskFont::scaled(12.5)); });
+    } else {
+        m_line = new QLineEdit;
+        m_line->setFrame(false);
+        m_line->setPlaceholderText(playStoreFieldTitle(m_field));
+        m_line->setAccessibleName(playStoreFieldTitle(m_field));
+        clearTextEditChrome(m_line);
+        connect(m_line, &QLineEdit::textEdited, this, &PlayStoreFieldEditor::typed);
+        auto *frame = new FieldFrame(m_line);
+        frame->layout()->setContentsMargins(10, 0, 10, 0);
+        frame->setFixedHeight(32);
+        m_frame = frame;
+        const bool monospaced = m_field == PlayStoreField::video;
+        VeskStyle::follow(m_line, [this, monospaced] { m_line->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+    }
+    column->addWidget(m_frame);
+
+    m_conflict = new ConflictBox;
+    auto *conflictColumn = new QVBoxLayout(m_conflict);
+    conflictColumn->setContentsMargins(10, 10, 10, 10);
+    conflictColumn->setSpacing(6);
+    auto *changed = new VeskLabel(tr("Google Play 에서도 바뀌었습니다."), 12, QFont::Normal, VeskColor::bad);
+    changed->setWrap(true);
+    conflictColumn->addWidget(changed);
+    m_conflictText = new VeskSelectableText(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
+    m_conflictText->setMaxLines(3);
+    conflictColumn->addWidget(m_conflictText);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    m_useRemote = new VeskOutlineButton(tr("Google Play 값 쓰기"), false, 26);
+    connect(m_useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useGooglePlayText(m_language, m_field); });
+    m_keepMine = new VeskOutlineButton(tr("내가 고친 값 유지"), false, 26);
+    connect(m_keepMine, &QAbstractButton::clicked, this, [this] { m_controller.keepMyText(m_language, m_field); });
+    buttons->addWidget(m_useRemote);
+    buttons->addWidget(m_keepMine);
+    buttons->addStretch(1);
+    conflictColumn->addLayout(buttons);
+    column->addWidget(m_conflict);
+    refresh();
+}
+
+void PlayStoreFieldEditor::setMinHeight(int height) {
+    if (m_edit)
+        m_edit->setMinimumHeight(std::max(0, height - 12));
+}
+
+QString PlayStoreFieldEditor::shownText() const { return m_line ? m_line->text() : m_edit->toPlainText(); }
+
+QWidget *PlayStoreFieldEditor::control() const {
+    if (m_line)
+        return m_line;
+    return m_edit;
+}
+
+QString PlayStoreFieldEditor::counterText() const { return m_counter ? m_counter->text() : QString(); }
+
+VeskTint PlayStoreFieldEditor::frameColor() const { return static_cast<FieldFrame *>(m_frame)->outline(); }
+
+void PlayStoreFieldEditor::typed(const QString &text) {
+    if (m_updating || !m_controller.draft())
+        return;
+    m_controller.replaceText(text, m_language, m_field);
+}
+
+void PlayStoreFieldEditor::refresh() {
+    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const QString text = draft ? draft->value(m_language, m_field).value_or(QString()) : QString();
+    // Only a text that really differs is put in: what the user just typed stays as it is, with its
+    // cursor and undo history.
+    if (shownText() != text) {
+        m_updating = true;
+        if (m_line)
+            m_line->setText(text);
+        else
+            m_edit->setPlainText(text);
+        m_updating = false;
+    }
+    m_frame->setEnabled(draft.has_value());
+
+    const PlayStoreFieldState state = m_controller.fieldState(m_language, m_field);
+    const std::optional<std::pair<QString, VeskTint>> tag = PlayStoreTextSection::fieldStateTag(state);
+    const QString tagText = tag ? tag->first : QString();
+    if (tagText != m_tagText || (tag && m_tagHolder->findChildren<VeskTag *>().isEmpty())) {
+        m_tagText = tagText;
+        qDeleteAll(m_tagHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (tag)
+            m_tagHolder->layout()->addWidget(new VeskTag(tag->first, tag->second));
+    }
+    m_tagHolder->setVisible(tag.has_value());
+
+    VeskTint outline = VeskColor::hairlineStrong;
+    if (std::holds_alternative<PlayStoreFieldState::Conflict>(state.value))
+        outline = VeskColor::bad;
+    else if (std::holds_alternative<PlayStoreFieldState::OverLimit>(state.value))
+        outline = darkRed();
+    else if (std::holds_alternative<PlayStoreFieldState::Edited>(state.value))
+        outline = VeskColor::orange;
+    static_cast<FieldFrame *>(m_frame)->setOutline(outline);
+
+    if (m_counter) {
+        const int limit = *playStoreFieldLimit(m_field);
+        const int count = TextRules::graphemeCount(shownText());
+        m_over = count > limit;
+        m_counter->setText(QStringLiteral("%1 / %2").arg(count).arg(limit));
+        m_counter->setColor(m_over ? VeskTint(darkRed()) : VeskTint(VeskColor::inkTertiary));
+    }
+    m_undo->setVisible(draft && draft->edits.value(m_language).contains(m_field));
+
+    const auto *conflict = std::get_if<PlayStoreFieldState::Conflict>(&state.value);
+    m_conflict->setVisible(conflict != nullptr);
+    if (conflict)
+        m_conflictText->setText(conflict->remoteText);
+}

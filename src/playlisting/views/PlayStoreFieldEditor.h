@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+#include "play/PlayStoreDraft.h"
+#include "play/PlayStoreModel.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+class QAbstractButton;
+class QLineEdit;
+class QPlainTextEdit;
+class PlayStoreReleaseController;
+class VeskLabel;
+class VeskSelectableText;
+
+// One Google Play listing text of one language: the header (field or language, state tag,
+// character counter, "되돌리기"), the text and, while Google Play changed the same text, the
+// conflict box. Every keystroke goes into the controller's draft; the editor stays in place while
+// the controller redraws, so the cursor and the undo history survive. Without a draft there is
+// nowhere to keep a text: the editor is disabled rather than dropping what is typed.
+class PlayStoreFieldEditor : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int defaultMinHeight = 200;
+
+    PlayStoreFieldEditor(PlayStoreReleaseController &controller, QString language, PlayStoreField field,
+                         bool showsLanguage, QWidget *parent = nullptr);
+
+    const QString &language() const { return m_language; }
+    PlayStoreField field() const { return m_field; }
+    // Takes the controller's state; the text only when it differs from what the control holds.
+    void refresh();
+    // The least height of the full description's editor.
+    void setMinHeight(int height);
+
+    QString shownText() const;
+    QWidget *control() const;
+    QLineEdit *lineEdit() const { return m_line; }
+    QPlainTextEdit *textEdit() const { return m_edit; }
+    QString stateTagText() const { return m_tagText; }
+    QString counterText() const;
+    bool isCounterOver() const { return m_over; }
+    QAbstractButton *undoButton() const { return m_undo; }
+    QWidget *conflictBox() const { return m_conflict; }
+    QAbstractButton *useGooglePlayButton() const { return m_useRemote; }
+    QAbstractButton *keepMineButton() const { return m_keepMine; }
+    VeskTint frameColor() const;
+
+private:
+    void typed(const QString &text);
+
+    PlayStoreReleaseController &m_controller;
+    QString m_language;
+    PlayStoreField m_field;
+    bool m_updating = false;
+    bool m_over = false;
+    QLineEdit *m_line = nullptr;
+    QPlainTextEdit *m_edit = nullptr;
+    QWidget *m_frame = nullptr;
+    QWidget *m_tagHolder = nullptr;
+    QString m_tagText;
+    VeskLabel *m_counter = nullptr;
+    QAbstractButton *m_undo = nullptr;
+    QWidget *m_conflict = nullptr;
+    VeskSelectableText *m_conflictText = nullptr;
+    QAbstractButton *m_useRemote = nullptr;
+    QAbstractButton *m_keepMine = nullptr;
+};

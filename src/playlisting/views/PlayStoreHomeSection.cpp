@@ -1,0 +1,407 @@
+#include "playlisting/views/PlayStoreHomeSection.h"
+
+#include "kit/VeskPalette.h"
+#include "play/PlayStoreHistory.h"
+#include "play/PlayStoreSync.h"
+#include "play/PlayStoreTrackChoice.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreProgressBar.h"
+#include "storeediting/views/StoreListingParts.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+using NextKind = PlayStoreNextAction::Kind;
+using Section = PlayStoreReleaseController::Section;
+
+// Two cards of at least this width stand side by side; below it they are stacked.
+constexpr int cardMinimumWidth = 380;
+constexpr int cardSpacing = 16;
+constexpr int sideMargin = 22;
+
+// The accent card of the next step.
+class AccentCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(VeskStyle::rounded(QRectF(rect()), 16), VeskPalette::accent());
+    }
+};
+
+// The activity column: the surface colour with a hairline along its leading edge.
+class ActivityColumn : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), VeskPalette::surface());
+        p.fillRect(QRect(0, 0, 1, height()), VeskPalette::resolve(VeskColor::hairline));
+    }
+};
+
+// One activity row with the hairline along its top edge.
+class ActivityRow : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, width(), 1), VeskPalette::resolve(VeskColor::hairline));
+    }
+};
+
+VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
+
+QScrollArea *plainScroll(QWidget *content) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+void clear(QLayout *layout) {
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            delete widget;
+        else if (QLayout *inner = item->layout())
+            clear(inner);
+        delete item;
+    }
+}
+
+VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
+    using K = PlayStoreHistoryEntry::Kind;
+    switch (kind) {
+    case K::release:
+    case K::uploaded: return VeskColor::ok;
+    case K::replied:
+    case K::setup: return VeskColor::accent;
+    case K::trackStatus:
+    case K::trackCreated: return VeskColor::violet;
+    case K::imported:
+    case K::applied: return VeskColor::orange;
+    }
+    return VeskColor::inkSecondary;
+}
+
+} // namespace
+
+PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot,
+                                           QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
+    setObjectName(QStringLiteral("playHomeSection"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_mainColumn = new QWidget;
+    auto *column = new QVBoxLayout(m_mainColumn);
+    column->setContentsMargins(sideMargin, 0, sideMargin, 142);
+    column->setSpacing(16);
+    row->addWidget(plainScroll(m_mainColumn), 1);
+    m_mainColumn->installEventFilter(this);
+
+    // The next step.
+    auto *next = new AccentCard;
+    auto *nextRow = new QHBoxLayout(next);
+    nextRow->setContentsMargins(26, 22, 26, 22);
+    nextRow->setSpacing(24);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    auto *overline = new VeskLabel(tr("다음 할 일"), 11.5, QFont::DemiBold, VeskColor::onAccent);
+    overline->setOpacity(0.6);
+    texts->addWidget(overline);
+    m_nextTitle = new VeskLabel(QString(), 22, QFont::Bold, VeskColor::onAccent);
+    m_nextTitle->setWrap(true);
+    texts->addWidget(m_nextTitle);
+    m_nextDetail = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::onAccent);
+    m_nextDetail->setOpacity(0.78);
+    m_nextDetail->setWrap(true);
+    texts->addWidget(m_nextDetail);
+    nextRow->addLayout(texts, 1);
+    nextRow->addSpacing(12);
+    m_nextButton = new StoreInverseButton(QString());
+    m_nextButton->setObjectName(QStringLiteral("nextActionButton"));
+    connect(m_nextButton, &QAbstractButton::clicked, this, [this] {
+        if (const std::optional<QString> action = perform(m_controller, m_nextKind))
+            emit actionRequested(*action);
+    });
+    nextRow->addWidget(m_nextButton, 0, Qt::AlignVCenter);
+    column->addWidget(next);
+
+    // The app and its two release stages.
+    VeskSurface *overview = card();
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    titleRow->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 14, QFont::DemiBold, VeskColor::ink, false));
+    m_appTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink);
+    m_appTitle->setElide(Qt::ElideRight);
+    titleRow->addWidget(m_appTitle, 1);
+    titleRow->addSpacing(8);
+    m_languageTag = new QHBoxLayout;
+    m_languageTag->setContentsMargins(0, 0, 0, 0);
+    titleRow->addLayout(m_languageTag);
+    overview->contentLayout()->addLayout(titleRow);
+    m_progress = new PlayStoreProgressBar(m_snapshot, m_snapshot.packageName);
+    overview->addContent(m_progress);
+    column->addWidget(overview);
+
+    // The pre-release checks and the tracks, side by side where two fit.
+    auto *cardsHolder = new QWidget;
+    m_cards = new QBoxLayout(QBoxLayout::TopToBottom, cardsHolder);
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    m_cards->setSpacing(cardSpacing);
+    VeskSurface *checks = card();
+    checks->addContent(new VeskSectionTitle(tr("배포 전 점검"), QStringLiteral("checklist")));
+    m_checkRows = new QVBoxLayout;
+    m_checkRows->setSpacing(14);
+    checks->contentLayout()->addLayout(m_checkRows);
+    checks->contentLayout()->addStretch(1);
+    m_cards->addWidget(checks, 1, Qt::AlignTop);
+    VeskSurface *tracks = card();
+    m_showTracks = new StorePlainButton(tr("트랙 보기"), QString(), 12, QFont::DemiBold, VeskColor::accent);
+    m_showTracks->setObjectName(QStringLiteral("showTracksButton"));
+    connect(m_showTracks, &QAbstractButton::clicked, this, [this] { m_controller.setSection(Section::tracks); });
+    tracks->addContent(new VeskSectionTitle(tr("트랙"), QStringLiteral("shippingbox.and.arrow.backward"), m_showTracks));
+    m_trackRows = new QVBoxLayout;
+    m_trackRows->setSpacing(14);
+    tracks->contentLayout()->addLayout(m_trackRows);
+    tracks->contentLayout()->addStretch(1);
+    m_cards->addWidget(tracks, 1, Qt::AlignTop);
+    column->addWidget(cardsHolder);
+    column->addStretch(1);
+
+    row->addWidget(buildActivity());
+
+    for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
+        connect(&m_controller, signal, this, &PlayStoreHomeSection::refresh);
+    refresh();
+}
+
+QWidget *PlayStoreHomeSection::buildActivity() {
+    auto *activity = new ActivityColumn;
+    activity->setFixedWidth(380);
+    auto *column = new QVBoxLayout(activity);
+    column->setContentsMargins(18, 4, 18, 0);
+    column->setSpacing(10);
+    auto *header = new QHBoxLayout;
+    header->addWidget(new VeskLabel(tr("활동"), 14, QFont::DemiBold, VeskColor::ink));
+    header->addStretch(1);
+    column->addLayout(header);
+    auto *list = new QWidget;
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(0, 0, 0, 136);
+    listColumn->setSpacing(0);
+    m_activityRows = new QVBoxLayout;
+    m_activityRows->setSpacing(0);
+    listColumn->addLayout(m_activityRows);
+    listColumn->addStretch(1);
+    column->addWidget(plainScroll(list), 1);
+    return activity;
+}
+
+std::optional<QString> PlayStoreHomeSection::perform(PlayStoreReleaseController &controller, PlayStoreNextAction::Kind kind) {
+    switch (kind) {
+    case NextKind::storeText:
+    case NextKind::fullDescription: controller.setSection(Section::text); break;
+    case NextKind::icon:
+    case NextKind::phoneScreenshots: controller.setSection(Section::images); break;
+    case NextKind::applyChanges: return trayAction;
+    case NextKind::testRelease:
+    case NextKind::productionRelease:
+    case NextKind::stagedRollout: controller.setSection(Section::tracks); break;
+    case NextKind::unansweredReviews: controller.setSection(Section::reviews); break;
+    case NextKind::released: break;
+    }
+    return std::nullopt;
+}
+
+void PlayStoreHomeSection::setSnapshot(PlayStoreSnapshot snapshot) {
+    m_snapshot = std::move(snapshot);
+    refresh();
+}
+
+QAbstractButton *PlayStoreHomeSection::nextButton() const { return m_nextButton; }
+QString PlayStoreHomeSection::nextTitle() const { return m_nextTitle->text(); }
+QString PlayStoreHomeSection::appTitle() const { return m_appTitle->text(); }
+
+void PlayStoreHomeSection::refresh() {
+    // The window hands over the snapshot it holds; a fresh read replaces it here too.
+    if (m_controller.snapshot() && *m_controller.snapshot() != m_snapshot)
+        m_snapshot = *m_controller.snapshot();
+    refreshNext();
+    refreshOverview();
+    refreshCards();
+    refreshActivity();
+}
+
+void PlayStoreHomeSection::refreshNext() {
+    const PlayStoreNextAction next = m_controller.nextAction();
+    m_nextKind = next.kind;
+    m_nextTitle->setText(next.title);
+    m_nextDetail->setText(next.detail);
+    m_nextButton->setVisible(next.actionTitle.has_value());
+    m_nextButton->setText(next.actionTitle.value_or(QString()));
+    m_nextButton->updateGeometry();
+}
+
+void PlayStoreHomeSection::refreshOverview() {
+    m_appTitle->setText(m_snapshot.headerTitle());
+    clear(m_languageTag);
+    if (!m_snapshot.listings.isEmpty())
+        m_languageTag->addWidget(new VeskTag(m_snapshot.listings.first().language, VeskColor::inkSecondary));
+    m_progress->setSnapshot(m_snapshot, m_snapshot.packageName);
+}
+
+void PlayStoreHomeSection::refreshCards() {
+    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const QList<PlayStoreSync::Check> checks =
+        PlayStoreSync::checklist(m_snapshot, draft ? &*draft : nullptr, m_controller.unansweredReviewCount());
+    QStringList checkTitles;
+    for (const PlayStoreSync::Check &check : checks)
+        checkTitles << check.title + QLatin1Char('|') + check.detail + QLatin1Char('|') + QString::number(check.passed);
+    if (checkTitles != m_checkTitles || m_checkRows->count() == 0) {
+        m_checkTitles = checkTitles;
+        clear(m_checkRows);
+        for (const PlayStoreSync::Check &check : checks) {
+            auto *line = new QWidget;
+            auto *row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(10);
+            row->addWidget(new VeskStatusIcon(check.passed ? VeskTone::ok : check.optional ? VeskTone::warn : VeskTone::bad, 16));
+            row->addWidget(new VeskLabel(check.title, 12.5, QFont::Normal, VeskColor::ink));
+            row->addStretch(1);
+            row->addSpacing(6);
+            auto *detail = new VeskLabel(check.detail, 11.5, QFont::Normal, VeskColor::inkTertiary);
+            detail->setElide(Qt::ElideRight);
+            detail->setMinimumWidth(40);
+            row->addWidget(detail);
+            m_checkRows->addWidget(line);
+        }
+    }
+
+    QStringList trackLines;
+    for (const PlayStoreTrack &track : m_snapshot.tracks) {
+        const std::optional<PlayStoreRelease> live = track.liveRelease();
+        trackLines << track.name + QLatin1Char('|')
+                          + (live ? live->status.title() + QLatin1Char(' ') + rolloutPercentText(live->userFraction.value_or(1.0))
+                                  : tr("배포 없음"));
+    }
+    if (trackLines == m_trackLines && m_trackRows->count() > 0)
+        return;
+    m_trackLines = trackLines;
+    clear(m_trackRows);
+    if (m_snapshot.tracks.isEmpty()) {
+        m_trackRows->addWidget(new VeskLabel(tr("이 앱에 트랙이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
+        return;
+    }
+    for (const PlayStoreTrack &track : m_snapshot.tracks) {
+        const std::optional<PlayStoreRelease> live = track.liveRelease();
+        auto *line = new QWidget;
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        const PlayStoreTrackChoice choice = PlayStoreTrackChoice::fromTrackName(track.name);
+        row->addWidget(new VeskTag(PlayStoreTrackChoice::title(choice.kind), live ? VeskColor::ok : VeskColor::inkSecondary));
+        auto *name = new VeskLabel(track.name, 12, QFont::Normal, VeskColor::ink);
+        name->setFontSpec(12, QFont::Normal, true);
+        name->setElide(Qt::ElideRight);
+        name->setMinimumWidth(40);
+        row->addWidget(name, 1);
+        row->addSpacing(6);
+        if (live) {
+            const bool rolling = live->status.kind == PlayStoreTrackStatus::Kind::inProgress;
+            row->addWidget(new VeskTag(live->status.title(), rolling ? VeskColor::orange : VeskColor::ok));
+            auto *share = new VeskLabel(rolloutPercentText(live->userFraction.value_or(1.0)), 11.5, QFont::Normal,
+                                        VeskColor::inkTertiary);
+            share->setFontSpec(11.5, QFont::Normal, true);
+            row->addWidget(share);
+        } else {
+            row->addWidget(new VeskLabel(tr("배포 없음"), 11.5, QFont::Normal, VeskColor::inkTertiary));
+        }
+        m_trackRows->addWidget(line);
+    }
+}
+
+void PlayStoreHomeSection::refreshActivity() {
+    const QList<PlayStoreHistoryEntry> entries = m_controller.packageHistory();
+    QList<QUuid> ids;
+    QStringList titles;
+    for (const PlayStoreHistoryEntry &entry : entries) {
+        ids << entry.id;
+        titles << entry.displayTitle();
+    }
+    // The rows are made again only when the entries change, not on every edit of the draft.
+    if (m_activityBuilt && ids == m_shownActivity && titles == m_activityTitles)
+        return;
+    m_activityBuilt = true;
+    m_shownActivity = ids;
+    m_activityTitles = titles;
+    clear(m_activityRows);
+    if (entries.isEmpty()) {
+        m_activityRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
+        return;
+    }
+    const QLocale locale;
+    for (const PlayStoreHistoryEntry &entry : entries) {
+        auto *line = new ActivityRow;
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 9, 0, 9);
+        row->setSpacing(10);
+        // The dot sits level with the first line of text.
+        auto *dotColumn = new QVBoxLayout;
+        dotColumn->setContentsMargins(0, 5, 0, 0);
+        dotColumn->addWidget(new StoreDot(historyColor(entry.kind), 8));
+        dotColumn->addStretch(1);
+        row->addLayout(dotColumn);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto *title = new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink);
+        title->setWrap(true);
+        texts->addWidget(title);
+        // Shown even when empty, so every row has the same three lines.
+        const QString detailText = entry.displayDetail();
+        auto *detail = new VeskSelectableText(detailText.isEmpty() ? QStringLiteral(" ") : detailText, 12, QFont::Normal,
+                                              VeskColor::inkSecondary);
+        detail->setMaxLines(4);
+        texts->addWidget(detail);
+        texts->addWidget(new VeskLabel(locale.toString(entry.date.toLocalTime(), QLocale::ShortFormat), 11, QFont::Normal,
+                                       VeskColor::inkTertiary));
+        row->addLayout(texts, 1);
+        m_activityRows->addWidget(line);
+    }
+}
+
+void PlayStoreHomeSection::placeCards() {
+    const int gridWidth = m_mainColumn->width() - 2 * sideMargin;
+    m_sideBySide = gridWidth >= 2 * cardMinimumWidth + cardSpacing;
+    m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+bool PlayStoreHomeSection::eventFilter(QObject *watched, QEvent *event) {
+    // The main column's own width decides, after the scroll area has given it.
+    if (watched == m_mainColumn && event->type() == QEvent::Resize)
+        placeCards();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,56 @@
+#include "playlisting/views/PlayStoreSectionBar.h"
+
+#include "playlisting/PlayStoreReleaseController.h"
+
+#include <algorithm>
+
+namespace {
+
+using Section = PlayStoreReleaseController::Section;
+
+const QList<Section> &sections() {
+    static const QList<Section> all{Section::home,   Section::text,    Section::images,
+                                    Section::tracks, Section::reviews, Section::setup};
+    return all;
+}
+
+QString symbolOf(Section section) {
+    switch (section) {
+    case Section::home: return QStringLiteral("house");
+    case Section::text: return QStringLiteral("text.alignleft");
+    case Section::images: return QStringLiteral("photo.on.rectangle");
+    case Section::tracks: return QStringLiteral("shippingbox.and.arrow.backward");
+    case Section::reviews: return QStringLiteral("text.bubble");
+    case Section::setup: return QStringLiteral("checklist");
+    }
+    return {};
+}
+
+} // namespace
+
+QList<VeskSubMenuBar::Item> PlayStoreSectionBar::plainItems() {
+    QList<VeskSubMenuBar::Item> list;
+    for (Section section : sections())
+        list.append({PlayStoreReleaseController::sectionTitle(section), symbolOf(section), false, 0});
+    return list;
+}
+
+QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleaseController &controller) {
+    QList<VeskSubMenuBar::Item> list = plainItems();
+    const std::optional<PlayStoreDraft> &draft = controller.draft();
+    list[int(sections().indexOf(Section::text))].showsDot = draft && !draft->edits.isEmpty();
+    // The image table is absent until the first image edit; once there, even empty, it is an edit.
+    list[int(sections().indexOf(Section::images))].showsDot = draft && draft->imageEdits.has_value();
+    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, controller.unseenReviewCount());
+    return list;
+}
+
+int PlayStoreSectionBar::selection(const PlayStoreReleaseController &controller) {
+    return int(sections().indexOf(controller.section()));
+}
+
+void PlayStoreSectionBar::choose(PlayStoreReleaseController &controller, int index) {
+    if (index < 0 || index >= sections().size() || sections()[index] == controller.section())
+        return;
+    controller.setSection(sections()[index]);
+}

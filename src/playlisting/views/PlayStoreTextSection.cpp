@@ -1,0 +1,414 @@
+#include "playlisting/views/PlayStoreTextSection.h"
+
+#include "kit/VeskTextScale.h"
+#include "playlisting/views/PlayStoreFieldEditor.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeediting/views/StoreListingParts.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QScrollArea *pageScroll(QWidget *content) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+// The sunken capsule behind the field chips.
+class ChipTray : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(VeskStyle::capsule(QRectF(rect())), VeskPalette::sunken());
+    }
+};
+
+QFont chipFont() { return VeskFont::scaled(12, QFont::DemiBold); }
+
+} // namespace
+
+// ---- Field chip ---------------------------------------------------------------------------------
+
+PlayStoreFieldChip::PlayStoreFieldChip(PlayStoreField field, QWidget *parent) : QAbstractButton(parent), m_field(field) {
+    setText(playStoreFieldTitle(field));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this, [this] { updateGeometry(); });
+}
+
+void PlayStoreFieldChip::setState(bool selected, int count) {
+    if (selected == m_selected && count == m_count)
+        return;
+    m_selected = selected;
+    m_count = count;
+    updateGeometry();
+    update();
+}
+
+QSize PlayStoreFieldChip::sizeHint() const {
+    const QFontMetricsF metrics(chipFont());
+    double width = metrics.horizontalAdvance(text());
+    if (m_count > 0)
+        width += 4 + metrics.horizontalAdvance(QString::number(m_count));
+    return {int(std::ceil(width)) + 20, 26};
+}
+
+void PlayStoreFieldChip::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_selected)
+        p.fillPath(VeskStyle::capsule(QRectF(rect())), VeskPalette::accent());
+    p.setFont(chipFont());
+    const QFontMetricsF metrics(chipFont());
+    const double titleWidth = metrics.horizontalAdvance(text());
+    p.setPen(m_selected ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
+    p.drawText(QRectF(10, 0, titleWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (m_count > 0) {
+        p.setPen(VeskPalette::orange());
+        p.drawText(QRectF(10 + titleWidth + 4, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(m_count));
+    }
+}
+
+// ---- Text section -------------------------------------------------------------------------------
+
+PlayStoreTextSection::PlayStoreTextSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot,
+                                           QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
+    setObjectName(QStringLiteral("playTextSection"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(buildSidebar());
+    row->addWidget(buildPane(), 1);
+    for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
+        connect(&m_controller, signal, this, &PlayStoreTextSection::redraw);
+    redraw();
+}
+
+const QStringList &PlayStoreTextSection::listingLanguageCatalogue() {
+    static const QStringList codes = QStringLiteral(
+        "af am ar hy-AM az-AZ eu-ES be bn-BD bg my-MM ca zh-HK zh-CN zh-TW hr cs-CZ da-DK nl-NL en-AU en-CA en-GB en-IN "
+        "en-SG en-US en-ZA et fil fi-FI fr-CA fr-FR gl-ES ka-GE de-DE el-GR gu iw-IL hi-IN hu-HU is-IS id it-IT ja-JP "
+        "kn-IN kk km-KH ko-KR ky-KG lo-LA lv lt mk-MK ms ms-MY ml-IN mr-IN mn-MN ne-NP no-NO fa fa-AE fa-AF fa-IR pl-PL "
+        "pt-BR pt-PT pa ro rm ru-RU sr si-LK sk sl es-419 es-ES es-US sw sv-SE ta-IN te-IN th tr-TR uk ur vi zu")
+                                         .split(QLatin1Char(' '));
+    return codes;
+}
+
+std::optional<std::pair<QString, VeskTint>> PlayStoreTextSection::fieldStateTag(const PlayStoreFieldState &state) {
+    if (std::holds_alternative<PlayStoreFieldState::Conflict>(state.value))
+        return std::pair<QString, VeskTint>{tr("충돌"), VeskColor::bad};
+    if (std::holds_alternative<PlayStoreFieldState::OverLimit>(state.value))
+        return std::pair<QString, VeskTint>{tr("초과"), VeskPalette::resolve(VeskColor::bad).darker(135)};
+    if (std::holds_alternative<PlayStoreFieldState::Edited>(state.value))
+        return std::pair<QString, VeskTint>{tr("수정함"), VeskColor::orange};
+    return std::nullopt;
+}
+
+int PlayStoreTextSection::gridColumns(PlayStoreField field, int width) {
+    if (field == PlayStoreField::fullDescription)
+        return std::max(1, (width + 16) / (360 + 16));
+    return width >= 760 ? 2 : 1;
+}
+
+QStringList PlayStoreTextSection::languages() const {
+    QStringList codes = m_snapshot.languages();
+    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    if (draft && draft->addedLanguages)
+        for (const QString &code : *draft->addedLanguages)
+            if (!m_snapshot.listing(code) && !codes.contains(code))
+                codes << code;
+    return codes;
+}
+
+QString PlayStoreTextSection::currentLanguage() const {
+    if (m_controller.selectedLanguage())
+        return *m_controller.selectedLanguage();
+    return baseLanguage();
+}
+
+QString PlayStoreTextSection::baseLanguage() const {
+    return m_snapshot.listings.isEmpty() ? QString() : m_snapshot.listings.first().language;
+}
+
+PlayStoreFieldEditor *PlayStoreTextSection::editor(const QString &language, PlayStoreField field) const {
+    for (PlayStoreFieldEditor *editor : m_editors)
+        if (editor->language() == language && editor->field() == field)
+            return editor;
+    return nullptr;
+}
+
+QString PlayStoreTextSection::hintText() const { return m_hint->text(); }
+
+QWidget *PlayStoreTextSection::buildSidebar() {
+    auto *sidebar = new QWidget;
+    sidebar->setFixedWidth(22 + 250);
+    auto *column = new QVBoxLayout(sidebar);
+    column->setContentsMargins(22, 0, 0, 0);
+    column->setSpacing(8);
+    m_modeTabs = new VeskCapsuleTabs({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
+                                      PlayStoreReleaseController::textModeTitle(TextMode::byField)});
+    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
+        m_controller.setTextMode(index == 1 ? TextMode::byField : TextMode::byLanguage);
+    });
+    column->addWidget(m_modeTabs);
+    m_hint = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
+    m_hint->setContentsMargins(0, 4, 0, 0);
+    column->addWidget(m_hint);
+    auto *list = new QWidget;
+    m_rowList = new QVBoxLayout(list);
+    m_rowList->setContentsMargins(0, 0, 0, 0);
+    m_rowList->setSpacing(6);
+    m_rowList->addStretch(1);
+    column->addWidget(pageScroll(list), 1);
+    m_add = VeskOutlineButton::make(tr("언어 추가…"), QStringLiteral("plus"), false, 30, false, QString(),
+                                    [this] { openAddLanguage(); });
+    m_add->setObjectName(QStringLiteral("addLanguageButton"));
+    m_add->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(m_add);
+    return sidebar;
+}
+
+QWidget *PlayStoreTextSection::buildPane() {
+    m_pane = new QWidget;
+    m_pane->installEventFilter(this);
+    auto *column = new QVBoxLayout(m_pane);
+    column->setContentsMargins(22, 0, 22, 0);
+    column->setSpacing(10);
+    column->addWidget(new VeskNotice(tr("Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 "
+                                        "설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다."),
+                                     VeskTone::neutral));
+    m_modes = new QStackedWidget;
+    column->addWidget(m_modes, 1);
+
+    auto *languageContent = new QWidget;
+    auto *languageRow = new QHBoxLayout(languageContent);
+    languageRow->setContentsMargins(0, 0, 0, 142);
+    languageRow->setSpacing(18);
+    m_languageLeft = new QWidget;
+    auto *left = new QVBoxLayout(m_languageLeft);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(16);
+    m_languageRight = new QWidget;
+    auto *right = new QVBoxLayout(m_languageRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(16);
+    languageRow->addWidget(m_languageLeft, 1, Qt::AlignTop);
+    languageRow->addWidget(m_languageRight, 1, Qt::AlignTop);
+    m_modes->addWidget(pageScroll(languageContent));
+
+    auto *fieldPage = new QWidget;
+    auto *fieldColumn = new QVBoxLayout(fieldPage);
+    fieldColumn->setContentsMargins(0, 0, 0, 0);
+    fieldColumn->setSpacing(12);
+    auto *tray = new ChipTray;
+    auto *chipRow = new QHBoxLayout(tray);
+    chipRow->setContentsMargins(3, 3, 3, 3);
+    chipRow->setSpacing(4);
+    for (PlayStoreField field : allPlayStoreFields()) {
+        auto *chip = new PlayStoreFieldChip(field);
+        connect(chip, &QAbstractButton::clicked, this, [this, field] { m_controller.setSelectedField(field); });
+        chipRow->addWidget(chip);
+        m_chips << chip;
+    }
+    fieldColumn->addWidget(tray, 0, Qt::AlignLeft);
+    auto *gridContent = new QWidget;
+    m_grid = new QGridLayout(gridContent);
+    m_grid->setContentsMargins(0, 0, 0, 142);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(16);
+    m_grid->setAlignment(Qt::AlignTop);
+    fieldColumn->addWidget(pageScroll(gridContent), 1);
+    m_modes->addWidget(fieldPage);
+    return m_pane;
+}
+
+PlayStoreTextSection::Shape PlayStoreTextSection::currentShape() const {
+    const TextMode mode = m_controller.textMode();
+    return Shape{mode, mode == TextMode::byLanguage ? currentLanguage() : QString(),
+                 mode == TextMode::byField ? m_controller.selectedField() : PlayStoreField::title, languages()};
+}
+
+void PlayStoreTextSection::redraw() {
+    // A fresh read from Google Play replaces the snapshot the window handed over.
+    if (m_controller.snapshot() && *m_controller.snapshot() != m_snapshot)
+        m_snapshot = *m_controller.snapshot();
+    const Shape shape = currentShape();
+    if (shape.languages != m_rowLanguages)
+        rebuildRows();
+    if (shape != m_shape) {
+        m_shape = shape;
+        rebuildEditors();
+    } else {
+        for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
+            editor->refresh();
+    }
+    refreshSidebar();
+}
+
+void PlayStoreTextSection::rebuildRows() {
+    m_rowLanguages = languages();
+    // A row's own cancel button can start this: the old rows go once its click is over.
+    for (StoreLanguageRow *row : std::as_const(m_rows)) {
+        m_rowList->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    m_rows.clear();
+    const QString base = baseLanguage();
+    for (const QString &code : std::as_const(m_rowLanguages)) {
+        const bool added = !m_snapshot.listing(code);
+        auto *row = new StoreLanguageRow(code, code == base, added, tr("추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)"),
+                                         [this, code] { m_controller.removeAddedLanguage(code); });
+        connect(row, &QAbstractButton::clicked, this, [this, code] {
+            m_controller.setSelectedLanguage(code);
+            m_controller.setTextMode(TextMode::byLanguage);
+        });
+        m_rowList->insertWidget(m_rowList->count() - 1, row);
+        m_rows << row;
+    }
+}
+
+void PlayStoreTextSection::refreshSidebar() {
+    const TextMode mode = m_controller.textMode();
+    m_modeTabs->setSelection(mode == TextMode::byField ? 1 : 0);
+    m_hint->setText(mode == TextMode::byLanguage ? tr("고칠 언어") : tr("누르면 그 언어의 모든 필드"));
+    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const QString current = currentLanguage();
+    for (StoreLanguageRow *row : std::as_const(m_rows)) {
+        row->setSelected(mode == TextMode::byLanguage && row->code() == current);
+        row->setEditCount(draft ? int(draft->edits.value(row->code()).size()) : 0);
+    }
+    m_add->setEnabled(draft.has_value());
+    const QStringList codes = languages();
+    for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {
+        int count = 0;
+        if (draft)
+            for (const QString &code : codes)
+                count += draft->edits.value(code).contains(chip->field()) ? 1 : 0;
+        chip->setState(chip->field() == m_controller.selectedField(), count);
+    }
+}
+
+void PlayStoreTextSection::rebuildEditors() {
+    for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
+        editor->hide();
+        editor->deleteLater();
+    }
+    m_editors.clear();
+    const Shape &shape = *m_shape;
+    if (shape.mode == TextMode::byLanguage) {
+        m_modes->setCurrentIndex(0);
+        for (PlayStoreField field : allPlayStoreFields())
+            m_editors << new PlayStoreFieldEditor(m_controller, shape.language, field, false);
+    } else {
+        m_modes->setCurrentIndex(1);
+        for (const QString &code : shape.languages)
+            m_editors << new PlayStoreFieldEditor(m_controller, code, shape.field, true);
+    }
+    m_twoColumns = false;
+    m_gridColumns = 0;
+    placeEditors();
+}
+
+void PlayStoreTextSection::placeEditors() {
+    if (!m_shape)
+        return;
+    if (m_shape->mode == TextMode::byLanguage) {
+        const bool two = m_paneWidth >= 900;
+        auto *left = static_cast<QVBoxLayout *>(m_languageLeft->layout());
+        auto *right = static_cast<QVBoxLayout *>(m_languageRight->layout());
+        // Narrow: the four fields in order. Wide: the short texts and the video on the left, the
+        // full description on its own on the right.
+        QList<PlayStoreFieldEditor *> order;
+        for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
+            if (!two || editor->field() != PlayStoreField::fullDescription)
+                order << editor;
+        for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
+            left->removeWidget(editor);
+            right->removeWidget(editor);
+        }
+        for (PlayStoreFieldEditor *editor : std::as_const(order))
+            left->addWidget(editor);
+        for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
+            if (editor->field() == PlayStoreField::fullDescription) {
+                if (two)
+                    right->addWidget(editor);
+                editor->setMinHeight(two ? 520 : PlayStoreFieldEditor::defaultMinHeight);
+            }
+            editor->show();
+        }
+        m_languageRight->setVisible(two);
+        m_twoColumns = two;
+        return;
+    }
+    const int columns = gridColumns(m_shape->field, m_paneWidth);
+    for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
+        m_grid->removeWidget(editor);
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnStretch(column, 0);
+    for (int i = 0; i < m_editors.size(); ++i) {
+        m_grid->addWidget(m_editors.at(i), i / columns, i % columns, Qt::AlignTop);
+        m_editors.at(i)->show();
+    }
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnStretch(column, 1);
+    m_gridColumns = columns;
+}
+
+bool PlayStoreTextSection::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_pane && event->type() == QEvent::Resize) {
+        // The pane's width inside its side margins chooses the column layouts.
+        m_paneWidth = m_pane->width() - 44;
+        const bool two = m_paneWidth >= 900;
+        const int columns = m_shape ? gridColumns(m_shape->field, m_paneWidth) : 1;
+        if (m_shape && ((m_shape->mode == TextMode::byLanguage && two != m_twoColumns)
+                        || (m_shape->mode == TextMode::byField && columns != m_gridColumns)))
+            placeEditors();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayStoreTextSection::openAddLanguage() {
+    if (!m_controller.draft())
+        return;
+    const QString base = baseLanguage();
+    m_sheet = new StoreAddLanguageSheet(
+        LanguageChoice::addable(listingLanguageCatalogue(), languages()), m_snapshot.languages(),
+        base.isEmpty() ? std::nullopt : std::optional<QString>(base),
+        tr("고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. "
+           "이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다."),
+        [this](const QString &code, const std::optional<QString> &source) { m_controller.addLanguage(code, source); },
+        this);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}

@@ -1,0 +1,173 @@
+#include "storeediting/views/StoreListingParts.h"
+
+#include "storeediting/LanguageChoice.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+#include "ui/VeskSymbolButton.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+// ---- Plain button ------------------------------------------------------------------------------
+
+StorePlainButton::StorePlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight,
+                                   VeskTint color, QWidget *parent)
+    : QAbstractButton(parent), m_symbol(symbol), m_points(points), m_weight(weight), m_color(std::move(color)) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+QFont StorePlainButton::labelFont() const { return VeskFont::scaled(m_points, m_weight); }
+
+QSize StorePlainButton::sizeHint() const {
+    const QFontMetricsF metrics(labelFont());
+    double width = metrics.horizontalAdvance(text());
+    if (!m_symbol.isEmpty())
+        width += VeskSymbol::sideFor(m_points) + 4;
+    return {int(std::ceil(width)) + 2, int(std::ceil(metrics.height())) + 4};
+}
+
+void StorePlainButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor color = m_color.resolve();
+    if (!isEnabled())
+        color.setAlphaF(color.alphaF() * 0.4);
+    else if (isDown())
+        color.setAlphaF(color.alphaF() * 0.6);
+    double x = 1;
+    if (!m_symbol.isEmpty()) {
+        const double side = VeskSymbol::sideFor(m_points);
+        VeskSymbol::paint(painter, m_symbol, QRectF(x, (height() - side) / 2, side, side), color, m_weight);
+        x += side + 4;
+    }
+    painter.setFont(labelFont());
+    painter.setPen(color);
+    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+// ---- Dot ----------------------------------------------------------------------------------------
+
+StoreDot::StoreDot(VeskTint color, double side, QWidget *parent) : QWidget(parent), m_color(color) {
+    setFixedSize(int(side), int(side));
+}
+
+void StoreDot::setColor(VeskTint color) {
+    if (m_color == color) return;
+    m_color = color;
+    update();
+}
+
+void StoreDot::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color.resolve());
+    p.drawEllipse(QRectF(rect()));
+}
+
+// ---- Inverse button -----------------------------------------------------------------------------
+
+StoreInverseButton::StoreInverseButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Its size follows the text size.
+    VeskStyle::follow(this, [this] { updateGeometry(); });
+}
+
+QSize StoreInverseButton::sizeHint() const {
+    const QFontMetricsF fm(VeskFont::scaled(14, QFont::Bold));
+    return {int(std::ceil(fm.horizontalAdvance(text()) + 44)), std::max(42, int(std::ceil(fm.height() + 12)))};
+}
+
+void StoreInverseButton::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1.0 : 0.5);
+    p.fillPath(VeskStyle::rounded(QRectF(rect()), 11), VeskPalette::resolve(VeskColor::onAccent, isDown() ? 0.85 : 1.0));
+    p.setFont(VeskFont::scaled(14, QFont::Bold));
+    p.setPen(VeskPalette::accent());
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
+
+// ---- Language row -------------------------------------------------------------------------------
+
+StoreLanguageRow::StoreLanguageRow(QString code, bool primary, bool added, const QString &cancelHelp,
+                                   std::function<void()> cancel, QWidget *parent)
+    : QAbstractButton(parent), m_code(std::move(code)), m_added(added) {
+    setCursor(Qt::PointingHandCursor);
+    // A long language name ("American English (United States)") wraps rather than losing its end,
+    // so the row's height follows its width.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(6);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(1);
+    auto *name = new VeskLabel(LanguageChoice::displayName(m_code), 12.5, QFont::DemiBold, VeskColor::ink);
+    name->setWrap(true);
+    names->addWidget(name);
+    auto *codeLabel = new VeskLabel(m_code, 10.5, QFont::Normal, VeskColor::inkTertiary);
+    codeLabel->setFontSpec(10.5, QFont::Normal, true);
+    codeLabel->setElide(Qt::ElideRight);
+    names->addWidget(codeLabel);
+    row->addLayout(names, 1);
+    if (primary)
+        row->addWidget(new VeskTag(tr("원문"), VeskColor::inkSecondary));
+    if (m_added) {
+        row->addWidget(new VeskTag(tr("새 언어"), VeskColor::accent));
+        m_cancel = VeskSymbolButton::make(QStringLiteral("xmark.circle.fill"), 13, QFont::Normal, true,
+                                          cancelHelp,
+                                          std::move(cancel));
+        row->addWidget(m_cancel);
+    } else {
+        m_countHolder = new QWidget;
+        auto *holder = new QHBoxLayout(m_countHolder);
+        holder->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(m_countHolder);
+        setEditCount(0);
+    }
+    VeskStyle::follow(this);
+}
+
+void StoreLanguageRow::setSelected(bool selected) {
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
+void StoreLanguageRow::setEditCount(int count) {
+    if (!m_countHolder || m_count == count)
+        return;
+    m_count = count;
+    qDeleteAll(m_countHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (count >= 1)
+        m_countHolder->layout()->addWidget(new VeskTag(tr("수정함 %1").arg(count), VeskColor::orange));
+    m_countHolder->setVisible(count >= 1);
+}
+
+QSize StoreLanguageRow::sizeHint() const { return layout()->sizeHint(); }
+
+int StoreLanguageRow::heightForWidth(int width) const { return layout()->totalHeightForWidth(width); }
+
+void StoreLanguageRow::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 9),
+                             m_selected ? VeskPalette::sunken() : VeskPalette::surface(),
+                             m_selected ? VeskPalette::hairlineStrong() : VeskPalette::hairline(), 1);
+}

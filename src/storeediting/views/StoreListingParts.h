@@ -1,0 +1,92 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Pieces the App Store and the Google Play listing editors draw alike.
+
+// A borderless text button with an optional symbol before the text (a row's "되돌리기", a
+// "전체 보기" toggle); faded when disabled.
+class StorePlainButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    StorePlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight, VeskTint color,
+                     QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont labelFont() const;
+
+    QString m_symbol;
+    double m_points;
+    QFont::Weight m_weight;
+    VeskTint m_color;
+};
+
+// A filled circle of one palette colour.
+class StoreDot : public QWidget {
+    Q_OBJECT
+public:
+    StoreDot(VeskTint color, double side, QWidget *parent = nullptr);
+    void setColor(VeskTint color);
+    VeskTint color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    VeskTint m_color;
+};
+
+// The light button on the accent-coloured next-step card.
+class StoreInverseButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit StoreInverseButton(const QString &text, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A language of a text page's list: its name and code, "원문" for the listing's first language,
+// the number of edited fields, and for a language only the draft has, "새 언어" with a button
+// (its help text given by the store) that takes it out again.
+class StoreLanguageRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    StoreLanguageRow(QString code, bool primary, bool added, const QString &cancelHelp, std::function<void()> cancel,
+                     QWidget *parent = nullptr);
+    const QString &code() const { return m_code; }
+    bool isAdded() const { return m_added; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    void setEditCount(int count);
+    int editCount() const { return m_count; }
+    QAbstractButton *cancelButton() const { return m_cancel; }
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_code;
+    bool m_added;
+    bool m_selected = false;
+    int m_count = -1;
+    QWidget *m_countHolder = nullptr;
+    QAbstractButton *m_cancel = nullptr;
+};

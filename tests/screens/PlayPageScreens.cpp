@@ -1,0 +1,110 @@
+#include "screens/PlayPageScreens.h"
+
+#include "app/AppContext.h"
+#include "app/RootNavigation.h"
+#include "app/views/MainWindow.h"
+#include "app/views/RootView.h"
+#include "platform/Defaults.h"
+#include "play/PlayPublishSettings.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStoreHomeSection.h"
+#include "playlisting/views/PlayStoreReleaseView.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "support/play/PlayStoreConsoleRig.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <QJsonArray>
+
+namespace {
+
+QJsonObject listing(const char *language, const QString &title, const QString &shortText, const QString &fullText) {
+    return QJsonObject{{QStringLiteral("language"), QLatin1String(language)},
+                       {QStringLiteral("title"), title},
+                       {QStringLiteral("shortDescription"), shortText},
+                       {QStringLiteral("fullDescription"), fullText},
+                       {QStringLiteral("video"), QStringLiteral("https://www.youtube.com/watch?v=demo")}};
+}
+
+QJsonObject releaseOf(const char *status, std::optional<double> fraction) {
+    QJsonObject release{{QStringLiteral("versionCodes"), QJsonArray{QStringLiteral("41")}},
+                        {QStringLiteral("status"), QLatin1String(status)}};
+    if (fraction)
+        release.insert(QStringLiteral("userFraction"), *fraction);
+    return release;
+}
+
+struct PlayWorld {
+    ConsoleRig console;
+    std::unique_ptr<AppContext> context;
+};
+
+} // namespace
+
+ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, PlayPageScreen::Kind kind) {
+    auto world = std::make_shared<PlayWorld>();
+    FakePlayPublisherAPI &api = world->console.api;
+    api.listings = QJsonArray{
+        listing("ko-KR", QStringLiteral("모아 가계부"), QStringLiteral("지출을 한눈에 모아 보는 가계부"),
+                QStringLiteral("카드와 계좌의 지출을 자동으로 모아 월별로 보여 줍니다.\n예산을 정하면 넘기기 전에 알려 줍니다.")),
+        listing("en-US", QStringLiteral("Moa Budget"), QStringLiteral("All your spending in one place"),
+                QStringLiteral("Moa gathers card and bank spending and shows it month by month."))};
+    api.images[QStringLiteral("ko-KR")][QStringLiteral("icon")] =
+        consoleImagesOf({"icon"}).value(QLatin1String("images")).toArray();
+    api.images[QStringLiteral("ko-KR")][QStringLiteral("phoneScreenshots")] =
+        consoleImagesOf({"s1", "s2", "s3"}).value(QLatin1String("images")).toArray();
+    api.trackReleases[QStringLiteral("qa")] = QJsonArray{releaseOf("completed", std::nullopt)};
+    api.trackReleases[QStringLiteral("production")] = QJsonArray{releaseOf("inProgress", 0.2)};
+    api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 41}}};
+
+    PlayPublishSettings::save(world->console.config, defaults);
+    defaults.setString(PlayStoreReleaseController::selectedPackageKey, api.package);
+    world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
+                                                  AppleConnectClient::Connection{}, api.baseURL());
+    PlayStoreReleaseController *controller = &world->context->playStoreRelease();
+    controller->setSection(kind == PlayPageScreen::Kind::home ? PlayStoreReleaseController::Section::home
+                                                             : PlayStoreReleaseController::Section::text);
+
+    auto window = std::make_unique<MainWindow>(*world->context);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    RootNavigation &navigation = window->rootView()->navigation();
+    navigation.setTimings({40, 10});
+    window->resize(ScreenRig::mainWindowSize);
+    window->show();
+    navigation.switchPlatform(AppPlatform::android);
+    navigation.selectTab(RootTab::store);
+    RootNavigation *nav = &navigation;
+    QWidget *shownWindow = window.get();
+    ScreenRig::Shown screen;
+    screen.keep = world;
+    screen.windows.push_back(std::move(window));
+    screen.settled = [controller, nav, kind, shownWindow, edited = false]() mutable {
+        if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+            return false;
+        if (!edited) {
+            // What a user has done by then: a text edit, a language added, a reply sent.
+            edited = true;
+            controller->replaceText(QStringLiteral("모아 가계부 - 지출 관리"), QStringLiteral("ko-KR"), PlayStoreField::title);
+            controller->addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
+            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            if (kind == PlayPageScreen::Kind::textByField) {
+                controller->setTextMode(PlayStoreReleaseController::TextMode::byField);
+                controller->setSelectedField(PlayStoreField::shortDescription);
+            }
+            // The settings outlive one opening of the screen: the entry is written once.
+            const QString replied = QStringLiteral("리뷰에 답글을 달았습니다");
+            const QList<PlayStoreHistoryEntry> history = controller->packageHistory();
+            if (std::none_of(history.begin(), history.end(),
+                             [&](const PlayStoreHistoryEntry &entry) { return entry.title == replied; }))
+                controller->recordHistory(PlayStoreHistoryEntry::Kind::replied, replied,
+                                          QStringLiteral("민지 · 별 다섯 개\n“정리가 편해졌어요. 카드 연동도 빨라요.”"), std::nullopt);
+        }
+        auto *page = shownWindow->findChild<PlayStoreReleaseView *>();
+        if (!page || page->content() != PlayStoreReleaseView::Content::section)
+            return false;
+        return kind == PlayPageScreen::Kind::home ? page->findChild<PlayStoreHomeSection *>() != nullptr
+                                                  : page->findChild<PlayStoreTextSection *>() != nullptr;
+    };
+    return screen;
+}

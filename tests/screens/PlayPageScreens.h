@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screens/ScreenRig.h"
+
+#include <QString>
+
+class Defaults;
+
+// The Google Play page inside the real main window, its requests going to a loopback fake of the
+// Publisher API that holds a listing in two languages, two tracks and a few images, for the screen
+// checks.
+struct PlayPageScreen {
+    enum class Kind { home, text, textByField };
+};
+
+ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, PlayPageScreen::Kind kind);
