@@ -152,7 +152,8 @@ TEST(PlayStoreReleaseView, PackageNameAppliesOnLeavingTheField) {
     // What the field gets when the user clicks or tabs elsewhere.
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field->edit(), &leave);
-    EXPECT_EQ(v.c().packageName(), QStringLiteral("com.left.app"));
+    // The setup section hands the name on after the field's own event has ended.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return v.c().packageName() == QStringLiteral("com.left.app"); }, 5000));
 }
 
 TEST(PlayStoreReleaseView, PackagePromptFieldTable) {
