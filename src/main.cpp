@@ -3,6 +3,7 @@
 #include "app/views/DovenrikApp.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessMemory.h"
+#include "platform/QuitSignals.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -30,6 +31,9 @@ int main(int argc, char *argv[]) {
     // Key and password folders a crashed or killed run left behind; no build of this run has
     // started yet, and (when this run holds the lock) no other instance runs.
     instance->sweepLeftoverTemporaryFolders();
+    // From here a logout, `kill` or Ctrl+C quits through the event loop, so the queue and the
+    // history write what they hold, as they do when the user quits.
+    const QuitSignals quitSignals;
 
     // The display language is read once, at start-up; a change takes effect at the next start.
     QTranslator translator, qtTranslator;

@@ -2,6 +2,481 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name></name>
+    <message>
+        <source>기본 언어 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어에 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>휴대전화 스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트 트랙 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남은 변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답하지 않은 리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올릴 버전을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 중인 릴리스가 없어 중단할 것이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 %1개를 적용하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하면 Google Play 에 바로 반영되고, 커밋하면 검토로 나갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 변경 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 설명이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘이 없는 언어가 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘은 언어마다 따로 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷이 없는 언어가 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 는 휴대전화 스크린샷을 언어마다 따로 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>긴 설명을 채우세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비어 있는 언어가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트 트랙에 배포된 것이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 올려 먼저 써 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션에 배포된 것이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1% 입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 없으면 비율을 올리거나 100%로 마무리하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답하지 않은 리뷰 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰에 답하면 사용자에게 알림이 갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포된 상태입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 것이 없으면 이렇게 유지됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작하기 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 콘텐츠 — 선언</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에 보이는 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트와 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 언어 등록정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1장 더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 번들 %1개가 올라가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남은 것: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙(%1)에 릴리스가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 트랙에서 배포 중인 릴리스가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>APKArchiveExporter</name>
     <message>
         <source>※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다</source>
@@ -553,6 +1028,34 @@
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bundletool 확인 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bundletool 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bundletool 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bundletool 확인 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>작업 %1개 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -762,6 +1265,10 @@
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1364,65 +1871,6 @@
     </message>
 </context>
 <context>
-    <name>AndroidOTAController</name>
-    <message>
-        <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>패키지 이름을 입력하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>설치 파일을 만들지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>설치 페이지 주소 복사됨</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APK 주소 복사됨</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AndroidOTADistribution</name>
     <message>
         <source>%1 이상</source>
@@ -1524,10 +1972,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>APK 파일을 끌어다 놓으세요</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1552,27 +1996,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>앱 정보</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>비우면 APK 파일 이름</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>패키지</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>앱 이름</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>설치 주소</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1593,14 +2021,6 @@
     </message>
     <message>
         <source>조직 이름</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>install.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QR 코드</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1637,6 +2057,57 @@
     </message>
     <message>
         <source>SHA-256 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AndroidOTAWriter</name>
+    <message>
+        <source>AAB 는 기기에 바로 설치할 수 없습니다. 같은 빌드의 APK(예: universal APK)를 선택하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 파일만 받습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 정보를 읽지 못했습니다 (Android SDK build-tools 가 필요합니다) — 아래 값을 직접 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 파일을 선택하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 정보를 읽는 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름을 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK 주소 복사됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1710,13 +2181,13 @@
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 바로 삭제했습니다 (복구 불가): </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Debian 패키지 (/usr/lib/android-sdk)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
-    <message>
-        <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>❌ 데몬 종료 실패: </source>
         <translation type="unfinished"></translation>
@@ -1890,10 +2361,6 @@
     </message>
     <message>
         <source>검색 중…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 brew install gradle 로 설치하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2089,10 +2556,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Finder 에서 보기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>설치된 Gradle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2186,6 +2649,10 @@
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2527,10 +2994,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Apple 에 있는 프로파일을 불러와 이 Mac 에 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>새 프로파일 만들기</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2679,19 +3142,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Finder에서 보기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>App Store Connect API 키를 추가하세요</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dovenrik 는 Apple 계정 암호 대신 App Store Connect API 키로 개발자 계정에 연결합니다. 키가 있어야 아래 기능을 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>키 정보는 이 Mac 에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2772,6 +3227,14 @@
     </message>
     <message>
         <source>Issuer ID, Key ID, .p8 파일을 모두 지정하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 정보는 %1에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에 있는 프로파일을 불러와 %1에 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2855,11 +3318,103 @@
         <source>프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 쪽 주소가 다른 서버를 가리킴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1쪽을 넘음</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectCredentials</name>
     <message>
         <source>키 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppleDevicesController</name>
+    <message numerus="yes">
+        <source>%n대를 등록했습니다</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미 등록된 %n대는 건너뜀 (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppleDevicesView</name>
+    <message>
+        <source>방금 등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비활성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름, UDID 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · UDID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 한도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 목록을 불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록된 기기가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 기기가 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3446,10 +4001,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 을(를) 찾지 못했습니다. Android SDK 경로와 build-tools 설치를 확인하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>압축 안의 경로가 폴더 밖을 가리킵니다: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -3463,10 +4014,6 @@
     </message>
     <message>
         <source>읽을 수 없는 항목입니다: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>파일을 쓰지 못했습니다: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3713,6 +4260,18 @@
         <source>디버그</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AAB 안의 %1 이 너무 큽니다 (%2 바이트)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 안의 %1 을 읽을 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 을(를) 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryStore</name>
@@ -3726,6 +4285,10 @@
     </message>
     <message>
         <source>히스토리 잠금 파일(%1)을 쓸 수 없어 히스토리 파일을 읽거나 저장하지 않았습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>히스토리 파일(%1)을 저장하지 못했습니다. 파일은 그 전 내용 그대로입니다: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4164,6 +4727,588 @@
     </message>
 </context>
 <context>
+    <name>DependencyController</name>
+    <message>
+        <source>종류별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gradlew :%1:dependencies --configuration %2 실행 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 실행 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료 · %1 · 직접 %2 · 전이 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (새 버전)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (비교 불가)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 항목을 업데이트하는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 최신 버전입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>현재 버전을 비교할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 버전 조회에 실패했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 버전을 먼저 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3 업데이트 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경된 파일이 없습니다 — 로그를 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 실패: %1 (변경된 파일 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcodebuild -resolvePackageDependencies 실패 — 파일은 수정됐습니다. 로그를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 후 resolve 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 후 %1 이(가) %2 로 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 반영 안 됨: %1 → resolve 결과 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 완료: %1 %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README 를 열지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyDetailPane</name>
+    <message>
+        <source>↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(비교 불가)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 실패 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  ·  %2  ·  현재 버전이 최신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  ·  %2  ·  비교 불가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 대상 아님</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— (「최신 버전 확인」으로 조회)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SemVer 태그/릴리스 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>좌표</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ·  선언 %1 → Gradle 이 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>현재 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>요구 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬 패키지 (pbxproj 요구 버전 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pbxproj 에서 패키지 참조를 찾지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 실행 결과 항목 — 선언된 의존성 보기에서 업데이트할 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>구성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 저장소 URL 이 아닙니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 로그</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진행 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyListView</name>
+    <message>
+        <source>네이티브</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 라이브러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>텍스트 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 버전 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 외부 라이브러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미확인 항목만 조회 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전부 다시 조회 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · 좌표 · 버전 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류별 또는 폴더별로 묶어 봅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 의존성 조회</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 결과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 저장소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트를 먼저 선택하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 라이브러리를 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 조건에 맞는 항목이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목록을 읽는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). ⌥-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어온 곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 현재 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 불가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「최신 버전 확인」을 누르면 조회합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조회 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SemVer 형식의 태그/릴리스를 찾지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캐시 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>직접</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyLookupError</name>
+    <message>
+        <source>%1 시간 초과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git 명령을 찾을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyRelationsPanel</name>
+    <message>
+        <source>끌어온 경로 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딸려오는 라이브러리 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build.gradle 에 직접 선언했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딸려오는 라이브러리가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 를 넣으면 함께 들어오는 라이브러리입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyReport</name>
+    <message>
+        <source>총 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| 이름 | 버전 | 최신 | 위치 | 비고 |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>| 이름 | 버전 | 위치 | 비고 |</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencySidebar</name>
+    <message>
+        <source>새 버전 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 16KB 미지원 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브 라이브러리 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 미지원 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ndkVersion 선언 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 외</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>딸려오는 라이브러리 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>직접 의존성별</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DependencyTree</name>
     <message>
         <source>직접</source>
@@ -4175,6 +5320,83 @@
     </message>
     <message>
         <source>선언 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyTreeRows</name>
+    <message>
+        <source>(위에서 펼침)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyUpdater</name>
+    <message>
+        <source>선언 위치가 바뀌어 수정하지 못했습니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전을 해석하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽기 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓰기 실패: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정규식 오류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정규식 오류: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언 위치를 찾지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 수정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DependencyVersionService</name>
+    <message>
+        <source>알 수 없는 오류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group:artifact 가 비어 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플러그인 id 가 비어 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 저장소 URL 이 아닙니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실패 (exit %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4446,6 +5668,139 @@
     </message>
 </context>
 <context>
+    <name>DeviceRegistrationForm</name>
+    <message>
+        <source>등록하는 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록할 줄이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름을 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 「%1」 로 등록된 UDID 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 등록됨 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>형식이 맞습니다 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n대 인식</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미 등록된 %n대는 건너뜀</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 없는 줄: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n줄</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Apple 에 %n대 등록</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Apple 에 등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRegistrationPane</name>
+    <message>
+        <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 USB 로 연결한 뒤 아래 버튼으로 읽거나, Mac 의 Xcode › Window › Devices and Simulators 에서 Identifier 를 복사해 붙여넣으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예: QA iPhone 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 찾는 법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기에서 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록 후 이 기기를 넣을 프로파일 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 %n대</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>API 키 역할이 Admin 이어야 등록할 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기가 없습니다. USB 로 연결하고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceUDID</name>
     <message>
         <source>예전 형식 (40자)</source>
@@ -4461,6 +5816,37 @@
     </message>
     <message>
         <source>기기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectDependencyTreeView</name>
+    <message>
+        <source>함께 사용: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 라이브러리에서만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>를 넣으면 함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 미지원인 %1 는 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세 보기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4838,14 +6224,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키체인에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 컴퓨터의 키체인에서 코드 서명 인증서를 찾지 못했습니다. 인증서는 Mac 의 키체인에서 읽습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>만료된 인증서입니다 (%1). 다른 인증서를 선택하세요.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5008,6 +6386,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>작업 %1개 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5242,6 +6640,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>복사했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받는 주소가 정해지지 않은 빌드입니다. 「복사」 로 내용을 옮겨 보내 주세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5533,6 +6935,48 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>IOSOTAWriter</name>
+    <message>
+        <source>IPA 파일만 받습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 파일을 선택하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 정보를 읽는 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID 를 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 링크 복사됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들 때</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IOSVerdict</name>
+    <message>
+        <source>기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IPAArchiveExporter</name>
     <message>
         <source>폴더를 만들지 못했습니다: %1</source>
@@ -5738,6 +7182,661 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>취소됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IPACleanupController</name>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>휴지통으로 이동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA/APK %1개와 동반 파일 %2개 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+동반 파일 종류: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+비게 되는 앱_버전 폴더도 함께 정리합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 산출물을 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 찌꺼기를 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DerivedData 를 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 가 다음 빌드에서 다시 만듭니다. 첫 빌드가 오래 걸립니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 · %2. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+저장 폴더를 품은 폴더는 제외합니다: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 프로젝트 캐시를 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) 시뮬레이터 기기 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>를 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 불가 시뮬레이터를 삭제할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>휴지통이 없는 볼륨입니다. 바로 삭제할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완전히 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 정리: 오늘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 정리: %1일 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정리한 기록이 없습니다 · Xcode 폴더 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정리한 지 %1일 지났습니다 · Xcode 폴더 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 저장 폴더를 지정하면 산출물을 표시합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 폴더: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간 초과 (%1초) — %2 를 종료했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 삭제 실패: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· 빈 폴더 %1개 정리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 빌드 폴더 %1개를 %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 프로젝트 캐시 %1개를 %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 아카이브 %1개를 %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ Xcode 폴더 %1개를 %2 (%3): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>❌ 시뮬레이터 삭제 실패: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✅ 사용 불가 시뮬레이터 삭제 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build/Dovenrik (비어 있음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DerivedData (전체)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watchOS 기기 심볼.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tvOS 기기 심볼.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcodebuild 가 남긴 산출물.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 캐시.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SwiftPM 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CocoaPods 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CocoaPods 스펙 저장소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carthage 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>npm 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarn 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarn 패키지 캐시 (~/Library/Caches/Yarn).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pub 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Android Studio 인덱스·캐시 (~/Library/Caches/Google/AndroidStudio*, 가장 최신 버전).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IPACleanupView</name>
+    <message>
+        <source>동반 파일: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생성일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 폴더가 지정되지 않았습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 %1개 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 항목 휴지통으로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 중에는 정리할 수 없습니다 (이 프로젝트 또는 저장 폴더에 쓰는 빌드)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더별 최신 1개만 남기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더별 최신 3개만 남기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30일 이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트를 선택하면 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정리할 항목이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>휴지통으로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>합계 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>현재 프로젝트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>루트 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캐시 폴더를 찾을 프로젝트 루트(여러 프로젝트를 담은 상위 폴더도 가능)를 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾은 캐시 폴더가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트를 선택하거나 루트를 추가하면 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 폴더 포함 · 선택 불가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 선택 %1개 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 폴더의 프로젝트를 빌드 중이라 정리할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 캐시 폴더를 휴지통으로 옮깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode Archives 폴더에서 이 앱(Bundle ID)의 .xcarchive 를 찾습니다. 앱 빌드 탭에서 프로젝트를 선택하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives 폴더 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 .xcarchive (없으면 Archives 폴더)를 %1에서 보여 줍니다. Xcode 를 열지는 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱의 아카이브가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 중에는 정리할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 .xcarchive 를 휴지통으로 옮깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>용량 계산 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정리 가능 %1 · 전체 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>용량만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 불가 시뮬레이터 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 중에는 실행할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 불가 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 불가 시뮬레이터 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 폴더를 휴지통으로 옮깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그대로 두기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더를 살펴보는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 정리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생성된 IPA · APK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 로 여러 개를 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트 빌드 찌꺼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트 캐시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱의 아카이브</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 기본 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>작업 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 실행한 작업이 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5956,13 +8055,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>IPAFormWork</name>
-    <message>
-        <source>알 수 없는 오류</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>IPAJob</name>
     <message>
         <source>대기 중</source>
@@ -6096,6 +8188,201 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>IPAToolPaths</name>
     <message>
         <source>%1 을(를) 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFit</name>
+    <message>
+        <source>이미지가 작아 %1 키워야 합니다. 흐려질 수 있어 보고 나서 맞춥니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 는 %2 규격(%3)과 비율이 다릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 는 정사각형이어야 합니다 (지금 %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 는 긴 변이 짧은 변의 %2배까지입니다 (지금 %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 는 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지를 읽지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 맞춘 뒤에도 %2 를 넘습니다. 더 단순한 이미지를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 이미지를 맞추지 못했습니다. 다른 파일로 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>투명한 부분이 있습니다. %1 은 투명을 받지 않아 배경색으로 채웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>투명 채널을 뗌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 로 바꿈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 저장해 용량을 줄임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFitBatch</name>
+    <message>
+        <source>%1: 작업 폴더를 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 파일을 복사하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>작업 폴더를 만들지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여백 채움</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잘라냄</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFitCanvas</name>
+    <message>
+        <source>끌어서 보일 곳을 옮깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageFitSheet</name>
+    <message>
+        <source>채우기 (잘라내기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맞추기 (여백)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가장자리 색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>직접</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>투명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기 맞추기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맞추는 방법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확대</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배경색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남은 %1장도 같은 설정으로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>창에서 맞출 남은 장을 담지 않습니다 (이미 맞춘 장은 담습니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 장 건너뛰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맞춰서 담기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 로 만듭니다 — 틀 밖은 잘려 나갑니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들 것</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배율</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportMenuLabel</name>
+    <message>
+        <source>다른 언어에서 가져오기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6934,14 +9221,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Finder에서 보기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>산출물과 함께 남긴 파일을 모두 Finder 에서 선택합니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>QR 이미지 · %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6987,6 +9266,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>진행 중인 기기 설치를 취소합니다 (업로드는 계속됩니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>산출물과 함께 남긴 파일을 모두 %1에서 선택합니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7083,10 +9366,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finder에서 보기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7364,10 +9643,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1에 키를 넣지 못했습니다 — 원본 경로로 계속 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1개를 등록했습니다</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7413,6 +9688,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1에 키를 넣지 못해 등록하지 않았습니다. %1을(를) 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7624,6 +9907,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>키 백업 저장</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>가져올 서비스 계정 JSON 키 파일을 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 파일을 찾을 폴더를 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -7703,6 +9994,126 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>LibraryChips</name>
+    <message>
+        <source>모든 팀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AppStore 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로파일만 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1일</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryInstalls</name>
+    <message>
+        <source>프로파일 목록이 닫혀 설치하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProjectBar</name>
+    <message>
+        <source>프로젝트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트를 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스킴 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 프로젝트를 고르거나 「찾아보기…」로 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 앱 빌드 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JDK 를 찾지 못해 Gradle 조회를 할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 조회에 쓰는 JDK: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 프로젝트로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 고른 프로젝트를 다시 봅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드와 같음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모듈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스킴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로젝트 폴더 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryProjectController</name>
+    <message>
+        <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>도구 막대 보기</source>
@@ -7769,6 +10180,295 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>MetaCell</name>
     <message>
         <source>— (필수)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NativeLibraryRows</name>
+    <message>
+        <source>64비트 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네이티브</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 캐시에서 aar/jar 를 찾지 못했습니다 (빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16KB 페이지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64비트 라이브러리 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알 수 없음 (Android 노트 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이브러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음 (.so 가 들어 있지 않음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewProfileController</name>
+    <message>
+        <source>%1 에는 %2 프로파일이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID 를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름을 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 프로파일이 이미 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓸 수 있는 %1 인증서가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서를 하나 이상 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 하나 이상 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewProfileSheet</name>
+    <message>
+        <source>번들 ID · 인증서를 불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 · 기본</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS · iPadOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tvOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID · 이름 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 · 인증서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서 새로고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 · 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름, UDID 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비활성 기기는 목록에 나오지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 예상 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들고 설치하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 명시적</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 프로파일이 이미 있습니다. 다른 이름을 쓰거나 기존 것을 「다시 만들기」 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들 ID 와 종류로 자동 제안 · 고칠 수 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 은 %2 인증서만 넣을 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓸 수 있는 %1 인증서가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode › 설정 › 계정 › 인증서 관리에서 「Apple %1」 를 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가장 최근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 %2에 있음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 넣지 않는 종류입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 Provisioning Profiles 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고쳐서 다시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들고 설치</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7884,11 +10584,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>기한 %1</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OTABackground</name>
     <message>
-        <source>알 수 없는 오류</source>
+        <source>소식을 받아 올 주소가 정해지지 않은 빌드입니다. 받을 소식이 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8038,31 +10735,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>파일을 쓰지 못했습니다: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>같은 이름의 폴더가 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>OTAGeneratorController</name>
-    <message>
-        <source>IPA 파일만 받습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPA 정보를 읽지 못했습니다: %1 — 아래 값을 직접 입력하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPA 파일을 선택하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPA 정보를 읽는 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>OTAGeneratorCore</name>
     <message>
         <source>설치 파일을 만드는 중입니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>번들 ID 를 입력하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8073,16 +10754,35 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>설치 페이지 주소 복사됨</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>OTAGeneratorPage</name>
     <message>
-        <source>설치 링크 복사됨</source>
+        <source>앱 정보</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
+        <source>앱 이름</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>만들 때</source>
+        <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>install.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR 코드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8094,10 +10794,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (⌘↩). 같은 이름의 파일이 있으면 덮어씁니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8125,10 +10821,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>앱 정보</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>비우면 IPA 파일 이름</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8137,23 +10829,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>앱 이름</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>버전</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>빌드</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>설치 주소</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8201,23 +10881,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>install.html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QR 코드</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OTA 설치 파일을 만들 IPA 를 선택하세요</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IPA (*.ipa *.IPA)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 프로파일</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8246,6 +10914,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA와 같은 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 설치 파일을 만듭니다 (%1). 같은 이름의 파일이 있으면 덮어씁니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8285,8 +10957,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>주소 복사</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>Outcome</name>
     <message>
-        <source>Finder에서 보기</source>
+        <source>알 수 없는 오류</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8420,6 +11095,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>파일 관리자에서 보기</source>
         <translation>Show in File Manager</translation>
     </message>
+    <message>
+        <source>파일 관리자</source>
+        <translation>File Manager</translation>
+    </message>
+    <message>
+        <source>이 Mac</source>
+        <translation>This Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터</source>
+        <translation>This Computer</translation>
+    </message>
+    <message>
+        <source>brew install gradle 로 설치하세요</source>
+        <translation>Install it with brew install gradle</translation>
+    </message>
+    <message>
+        <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
+        <translation>Download it from gradle.org and put it on your PATH</translation>
+    </message>
 </context>
 <context>
     <name>PlayAPI</name>
@@ -8497,10 +11192,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 에서 적용하지 못했습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>적용한 언어: %1 · 실패: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8595,6 +11286,34 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변은 %1자까지 쓸 수 있습니다 (지금 %2자).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안 정보를 다른 작업이 바꾸는 중입니다. 잠시 뒤 다시 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayAPIError</name>
@@ -8616,6 +11335,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play API 응답을 해석하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayPackageNameField</name>
+    <message>
+        <source>패키지 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름 형식을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8917,15 +11651,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>❌ 네트워크 오류: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>트랙 ‘%1’을(를) 찾지 못했습니다 · 사용 가능: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>트랙 ‘%1’을(를) 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9093,17 +11827,84 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStoreHistoryEntry</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검토 요청 (변경 없이)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰에 답변 · ★%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB 업로드 · %1 · versionCode %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 %1장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 가 자동 검토를 막아 저장만 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검토에 보내지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreModel</name>
     <message>
         <source>휴대전화 스크린샷</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7인치 태블릿 스크린샷</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10인치 태블릿 스크린샷</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9115,15 +11916,1295 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>앱 아이콘</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>그래픽 이미지</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>TV 배너</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>짧은 설명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>긴 설명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홍보 영상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7인치 스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10인치 스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>특징 그래픽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 · 384px 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24비트 PNG 또는 JPEG · 짧은 변 320px 이상 · 긴 변 3840px 이하 · 긴 변은 짧은 변의 2배까지 · 최대 %1장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG · 정사각형 384×384 이상 · 최대 %1장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 512×512 · 투명 가능 · 1MB 까지 · 한 장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 1024×500 · 알파 없음 · 한 장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 1280×720 · 알파 없음 · 한 장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 이메일은 꼭 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 주소 형식이 아닙니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트는 https:// 로 시작하는 주소로 적어 주세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReleaseView</name>
+    <message>
+        <source>이미지 올리는 중 %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 다시 읽기 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>안내 닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 모두 버리고 Google Play 값으로 되돌립니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처음 등록하는 앱이면 「앱 설정」 순서 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름을 입력하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 앱 이름이 아니라 패키지 이름으로 앱을 구분합니다. 「앱 빌드」의 applicationId 와 같은 이름입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 서비스 계정 JSON 키를 추가하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>툴바의 ↻ 버튼이나 %1 과 같습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 부분은 아직 준비 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 앱으로 바꿀까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 %1개가 저장되지 않은 채 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버리고 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 모두 버릴까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 있는 값으로 되돌립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReviewFilter</name>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최신순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오래된순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점 낮은순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점 높은순</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreSetup</name>
+    <message>
+        <source>개발자 계정 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 앱을 올리려면 먼저 Play Console 개발자 계정이 있어야 합니다. 등록비를 한 번 내고, 본인 또는 조직의 신원을 확인받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인 계정 · 조직 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D-U-N-S 번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google 계정 (개발용으로 따로 두기를 권장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록비를 낼 카드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신분증 (개인 계정)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D-U-N-S 번호 (조직 계정)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개할 개발자 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락받을 이메일과 전화번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조직의 웹사이트 (조직 계정)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신원 확인이 끝나야 앱을 만들 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자 이름은 스토어에 공개됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 개인 계정은 프로덕션 전에 비공개 테스트를 거쳐야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정 유형은 나중에 바꾸기 어렵습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정 정보가 실제와 다르면 계정이 정지될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여러 사람이 쓸 때는 계정을 나누지 말고 사용자로 초대하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play.google.com/console › 개발자 계정 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱인지 게임인지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무료인지 유료인지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자 프로그램 정책과 미국 수출 법규 동의</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무료로 낸 앱은 나중에 유료로 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 이름은 나중에 스토어 등록정보에서 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 홈 › 앱 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 앱 서명 · 업로드 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 서명 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 가 사용자에게 보낼 앱에 서명하는 키입니다. Google 이 보관합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keystore (.jks · .keystore)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지문 (SHA-1 · SHA-256)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 키가 든 keystore 와 비밀번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 다른 스토어에 낸 앱이면 그 앱 서명 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 앱은 Play 앱 서명을 꼭 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 키와 비밀번호를 안전한 곳에 따로 보관하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keystore 를 저장소에 올리지 마세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 서명 키는 한 번 정하면 바꾸기 어렵습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 테스트 및 출시 › 앱 무결성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>첫 앱 번들 올리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB (Android App Bundle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 올리는 앱 파일 형식입니다. Play 가 기기마다 맞는 APK 를 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름 (applicationId)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versionCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올릴 때마다 커져야 하는 정수입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 맞춘 Android 버전입니다. Google Play 가 요구하는 최소값이 해마다 오릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 키로 서명한 AAB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정해 둔 패키지 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versionCode 1 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>요구를 채우는 targetSdk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디버그 서명 번들은 받지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트 › 새 버전 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱과 Play 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서비스 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서비스 계정과 그 JSON 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1 에만 둡니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 사용자 및 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보처리방침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 개인정보를 어떻게 모으고 쓰는지 적은 공개 웹페이지의 주소를 등록합니다. 모든 앱에 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누구나 열 수 있는 웹 주소 (PDF 가 아닌 페이지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 SDK 가 모으는 데이터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문의 연락처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터를 모으지 않는 앱도 방침이 있어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 없이 열려야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안 답과 내용이 맞아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 안에서도 방침을 볼 수 있게 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 액세스 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인이 필요하거나 일부 기능이 잠긴 앱이면 검토자가 들어갈 방법을 적습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검토용 계정과 비밀번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠긴 기능에 들어가는 방법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정은 만료되지 않게 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2단계 인증이 걸린 계정은 쓸 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>들어갈 수 없으면 검토가 거부됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 기능이 열려 있으면 그렇다고 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱에 광고가 있는지 답합니다. 스토어에 「광고 포함」 표시가 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 SDK 가 광고를 보여 주는지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자체 홍보 배너도 광고입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 SDK 가 들어 있으면 「예」 로 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답이 틀리면 정책 위반이 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어린이 대상 앱은 인증된 광고 SDK 만 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>콘텐츠 등급</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설문에 답하면 나라별 연령 등급이 매겨집니다. 등급이 없으면 출시할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IARC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여러 나라의 등급 기관이 함께 쓰는 설문 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>한국의 게임물관리위원회입니다. 한국 등급은 IARC 설문으로 함께 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락받을 이메일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 폭력 · 언어 · 도박 등 내용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자끼리 소통하는 기능이 있는지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 기능이 답을 바꾸면 설문을 다시 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>틀린 답은 앱 삭제로 이어질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등급 결과는 이메일로도 옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>게임은 더 자세한 질문을 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>타겟층 및 콘텐츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 어느 연령대를 위한 것인지 고릅니다. 어린이가 포함되면 Families 정책이 적용됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Families 정책</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13세 미만이 대상에 들면 지켜야 하는 규칙입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>중립 연령 확인 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>나이를 유도하지 않고 묻는 화면입니다. 어린이와 어른이 함께 쓰는 앱에 씁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대상 연령대</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어린이에게 매력적으로 보일 수 있는지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 데이터 수집 방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 이미지도 대상과 맞아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답을 바꾸면 검토를 다시 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어린이 대상이 아니면 그렇게 보이지 않게 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>교사 추천 프로그램은 따로 신청합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뉴스 앱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 뉴스 앱인지 답합니다. 뉴스 앱이면 발행처 정보를 더 적습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>발행처 이름과 연락처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집 책임자 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「뉴스 및 잡지」 카테고리 앱은 신고해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>발행처 정보는 공개됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뉴스가 아니면 「아니요」 로 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정보가 틀리면 앱이 삭제될 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 기기 밖(서버 등)으로 나가는 것입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공유</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모은 데이터를 다른 회사로 넘기는 것입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보처리방침 주소 (먼저 있어야 함)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보낼 때 암호화하는지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정을 만들 수 있는 앱: 앱 안의 계정 삭제 경로와 웹에서 삭제를 요청하는 링크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개인정보처리방침과 내용이 맞아야 합니다. 틀린 답은 업데이트 차단이나 삭제로 이어질 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정부 앱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정부 기관이 만들었거나 정부를 대신하는 앱인지 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정부 기관 여부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기관의 승인 문서 (해당할 때)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정부 앱이면 승인 증빙을 요구받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당하지 않으면 「아니요」 로 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>금융 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 제공하는 금융 기능 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필요한 인허가 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>나라마다 요구하는 허가가 다릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>금융 기능이 없으면 그렇다고 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 앱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱의 건강 관련 기능 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>의료 기기에 해당하면 허가 정보가 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 데이터는 데이터 보안에도 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당하지 않으면 그렇다고 답합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 광고 ID 를 쓰는지 답합니다. targetSdk 33 이상에서 쓰면 AD_ID 권한을 선언해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AD_ID 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID 를 읽을 때 매니페스트에 선언하는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱과 SDK 가 광고 ID 를 쓰는지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트의 권한 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어린이 대상 앱은 광고 ID 를 보내면 안 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안 답에도 반영합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그 밖의 권한 선언</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>민감한 권한을 쓰는 앱은 왜 필요한지 양식으로 설명합니다. 해당하는 권한이 없으면 건너뜁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한 선언 양식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>민감한 권한을 쓰는 이유를 적는 Play Console 양식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 · 동영상 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주소록을 읽는 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포그라운드 서비스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이 화면 밖에서도 눈에 띄게 일하는 기능입니다. 종류마다 선언합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 인텐트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정확한 알람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정해진 시각에 정확히 울리는 알람 권한입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>매니페스트의 민감한 권한 목록과 쓰는 이유</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>권한을 쓰는 모습을 담은 동영상을 요구받을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필요 없는 권한은 빼는 편이 빠릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDK 가 넣은 권한도 선언 대상입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언이 거부되면 업데이트가 막힙니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카테고리 · 연락처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 · 게임 구분과 카테고리 1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>태그 최대 5개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원 이메일 (꼭), 전화번호 (선택), 웹사이트 (선택 — 강력 권장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바꾼 내용이 Google Play 에 보이기까지 최대 24시간 걸립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「뉴스 및 잡지」 카테고리를 고르면 뉴스 앱 신고도 해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>태그는 앱과 분명히 관련된 것만 고릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 사용자 늘리기 › 앱 정보 › 스토어 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 스토어 등록정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>긴 설명 (4,000자)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘 512 × 512 PNG 와 그래픽 이미지 1024 × 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>휴대전화 스크린샷 2장 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷은 실제 앱 화면이어야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 언어는 번역을 따로 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바꾼 내용은 검토 뒤에 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 이미지에 중요한 글자를 가장자리에 두지 마세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 사용자 늘리기 › 앱 정보 › 기본 스토어 등록정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 100명의 테스터에게 검토 없이 바로 앱을 나눠 줍니다. 이 앱의 「트랙」 에서 릴리스를 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 이메일 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올릴 번들</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터는 초대 링크로 참여합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유료 앱도 내부 테스터에게는 무료입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 테스트 및 출시 › 테스트 › 내부 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정한 테스터에게만 검토를 거친 앱을 배포합니다. 새 개인 계정은 프로덕션 전에 이 테스트를 거쳐야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 목록 또는 Google 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백 받을 방법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 개인 계정은 테스터 12명이 14일 동안 참여해야 프로덕션을 신청할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트는 검토를 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙을 여러 개 만들 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터는 스토어 페이지에 리뷰를 남길 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 테스트 및 출시 › 테스트 › 비공개 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 사용자에게 앱을 출시합니다. 단계적 출시로 일부 사용자부터 내보낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>관리형 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검토를 통과한 변경을 바로 공개하지 않고, 원할 때 게시하는 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전을 사용자 일부에게 먼저 내보내고 비율을 늘려 가는 방식입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 콘텐츠 선언을 모두 마친 상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 국가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>첫 출시는 검토에 며칠 걸릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시는 언제든 멈출 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>멈춘 출시를 다시 이어 갈 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>되돌리려면 더 높은 versionCode 로 새 버전을 냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>관리형 게시를 켜면 검토가 끝나도 직접 게시해야 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console › 테스트 및 출시 › 프로덕션</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreSync</name>
+    <message>
+        <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1: %2 을(를) 채워야 추가할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 최대 %3장까지입니다 (지금 %4장).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9143,6 +13224,302 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>닫힌 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalActivityEntries</name>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>인증서 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>기기 %n대</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>새 프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에서 예전 프로파일 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치한 항목이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> 외 %n개</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalDeviceList</name>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비활성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>한 대</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여러 대 붙여넣기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalProfileBrowser</name>
+    <message>
+        <source>팀 %1의 키를 사용 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받을 항목 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없는 항목 %1개 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 키로 조회된 프로파일이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 프로파일을 불러왔습니다.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PortalProfileDetail</name>
+    <message>
+        <source>상세</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽에서 프로파일을 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 만들기 (기기 넣기 · 빼기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>갱신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalProfileList</name>
+    <message>
+        <source>설치됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>갱신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 설정으로 새로 만들어 만료일을 늘립니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미 설치된 항목 숨기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름, 번들 ID, UUID 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 %1 · 없음 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러온 프로파일이 없습니다.
+불러오기를 눌러 Apple에서 목록을 가져오세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 결과가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalProfilePage</name>
+    <message>
+        <source>App Store Connect API 키를 추가하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일을 받거나 만들려면 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 키 관리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalSheet</name>
+    <message>
+        <source>만료일 모름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 만료 · 고를 수 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>− 빠짐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>− 빼기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9177,9 +13554,866 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>ProfileLibraryController</name>
+    <name>ProfileCompareView</name>
+    <message>
+        <source>차이 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 비교</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>두 프로파일의 상세를 읽지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>항목</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 UDID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>양쪽 모두 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>양쪽 동일 · %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 에만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>둘 다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B 에만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개를 줄바꿈으로 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>엔타이틀먼트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>동일</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDetailPane</name>
+    <message>
+        <source>예</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아니오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유효</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 대상 %1 에서 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 파일만 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 대상으로 고르기 (먼저 고른 A 가 빠집니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 대상으로 고르기 (최대 2개)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 %1 · 인증서 %2 · 엔타이틀먼트 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세를 읽지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생성일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 관리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DER 포함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 · 모든 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDID %1개를 줄바꿈으로 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록된 기기가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서를 읽지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(이름 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+일련번호 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-1 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>엔타이틀먼트 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>엔타이틀먼트가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDiff</name>
+    <message>
+        <source>모든 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아니오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생성일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 수</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서 수</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 관리</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileLibrary</name>
     <message>
         <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신규</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유효</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>곧 만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>중복</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileLibraryController</name>
+    <message>
+        <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일에서 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 폴더에 프로파일(.mobileprovision)이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가됨 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가됨 · %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제됨 · 1개 프로파일 (%1개 파일)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileLibraryView</name>
+    <message>
+        <source>프로파일 폴더 선택…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신규: 최근 %1일 안에 만든 프로파일 (생성일 기준)
+중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서 종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택된 패키지를 모두 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유효</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>곧 만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>신규</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 %1 · 프로파일 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치된 프로파일이 없습니다.
+추가하거나 파일을 끌어다 놓으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 결과가 없습니다.
+기기 UDID 는 상세를 읽은 프로파일에서만 찾습니다.
+상세를 읽는 중입니다. 잠시 뒤 다시 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색 결과가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+%2
+
+설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePackageDelegate</name>
+    <message>
+        <source>가장 빠른 만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePackageList</name>
+    <message>
+        <source>패키지 삭제…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목록 전체 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePackagePane</name>
+    <message>
+        <source>상세</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상세를 읽는 중입니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 패키지 선택됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 %1개 · %2으로 여러 개를 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 패키지 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가장 빠른 만료까지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유효</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가장 빠른 만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유효 프로파일 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 패키지 전체 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1을 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료일 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-1 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽에서 프로파일을 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교 대상 %1 에서 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교할 프로파일 B 를 하나 더 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비교</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileRegenerateController</name>
+    <message>
+        <source>예전 프로파일 지우기 (Apple)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내려받아 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 파일 정리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 폼 반영</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 정보를 읽지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀의 인증서 목록을 받지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서를 하나 이상 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기를 하나 이상 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisioning Profiles 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건너뜀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 삭제</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1에 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프로파일로 바꿈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓰고 있지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileRegenerateSheet</name>
+    <message>
+        <source>%1 / %2 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · 만료 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일의 인증서 · 기기를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 만드는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 만들었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 다시 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일 갱신</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인증서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 인증서만 보입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 프로파일의 인증서가 모두 만료됐습니다. 유효한 인증서를 골라 이어서 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>넣을 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 플랫폼에 등록된 기기가 없습니다. 기기 탭에서 먼저 등록하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>− 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 목록이 없는 종류입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바뀌는 점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그대로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료일은 1년 뒤와, 고른 인증서 중 가장 먼저 만료되는 날 가운데 이른 쪽입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 바뀜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 뒤 예전 프로파일 파일 정리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 키 역할: Admin 필요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우고 다시 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우고 새로 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>창을 닫지 마세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9195,9 +14429,76 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ProfilesTabPage</name>
+    <message>
+        <source>개발자 포털의 프로파일 목록과 다운로드, 기기 관리가 여기에 들어옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임워크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정적 라이브러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬 aar/jar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 플러그인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 모듈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전이 의존성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로컬 패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언 위치를 찾지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 정보가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브랜치 고정 패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리비전 고정 패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전이 의존성은 직접 참조하는 패키지에서 바꿉니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전이 의존성은 직접 선언한 항목에서 바꿉니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트를 지원하지 않는 종류입니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9295,6 +14596,85 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ProjectPathButton</name>
     <message>
         <source>찾아보기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivity</name>
+    <message>
+        <source>다운로드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningHistoryView</name>
+    <message>
+        <source>%1 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내용 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름, 번들 ID, UUID, UDID 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록 지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오늘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.
+프로파일을 받거나 만들고 지우면 여기에 남습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 기록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9498,10 +14878,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finder에서 보기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9746,6 +15122,2207 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreAddLanguageSheet</name>
+    <message>
+        <source>언어 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 이름 또는 코드로 찾기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>더 추가할 수 있는 언어가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처음 문구</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빈 칸으로 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 문구 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreAppPicker</name>
+    <message>
+        <source>어느 앱을 배포할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreConnectAPI</name>
+    <message>
+        <source>%1 에서 적용하지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 은 적용했고, %2 에서 멈췄습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 내려받지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 파일을 읽지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 파일이 너무 큽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 조각의 위치가 파일과 맞지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 조각을 올리지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 세트를 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드 자리를 받지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 제출을 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전을 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreCustomerReview</name>
+    <message>
+        <source>최신순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오래된순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점 낮은순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점 높은순</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변함</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreCustomerReviewDetail</name>
+    <message>
+        <source>왼쪽에서 리뷰를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 수정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓰던 답변은 자동으로 저장됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 답변하지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>게시됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 검토 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정한 답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 답변을 지울까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreFieldEditor</name>
+    <message>
+        <source>잠김</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 값 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내가 고친 값 유지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에서도 바뀌었습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · 부제와 겹침: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreFitNotice</name>
+    <message>
+        <source>규격에 맞춰 담았습니다 — %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreHistoryEntry</name>
+    <message>
+        <source>App Store Connect 에서 가져옴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 %1 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 다시 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 메시지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 만듦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 변경 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 빌드 만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 그룹 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 그룹 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2개 언어 · 스크린샷 %3장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>텍스트 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 빌드 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreHomeSection</name>
+    <message>
+        <source>다음 할 일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출 전 점검</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로모션 텍스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언제든 바꿀 수 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어 한 번에 고치기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5분마다 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/170</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImageImport</name>
+    <message>
+        <source>가져온 이미지를 저장하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서버가 이미지를 내주지 않았습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 내용이 이미지가 아닙니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져올 이미지를 둘 작업 폴더를 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImageImportMenu</name>
+    <message>
+        <source>이 종류의 이미지가 있는 다른 언어가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뒤에 붙이기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImageImportSuggestion</name>
+    <message>
+        <source>다른 언어에 이미 있는 이미지를 그대로 가져올 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장 가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImageTemplate</name>
+    <message>
+        <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImportNoticeView</name>
+    <message>
+        <source>안내 닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreLanguageRow</name>
+    <message>
+        <source>원문</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정함 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreListing</name>
+    <message>
+        <source>광고 추적 권한 요청</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추적 도메인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수집 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 사유 API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치 후 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카테고리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음 (App Store Connect 에서 설정)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>호환성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저작권</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필요 기기 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예 (App Tracking Transparency 팝업)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아니오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrivacyInfo.xcprivacy 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예 (NSPrivacyTracking)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1종</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (사유 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ~ %2 (기기별)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAB %1 · 기기별 크기는 「구성 · 크기」에서 계산</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다운로드 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필요한 Android 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 권한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인앱 구매</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예 (BILLING 권한)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>광고 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 (AD_ID 권한)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기기 기능 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필수 기기 기능 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제공자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비즈니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자 도구</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>교육</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>엔터테인먼트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>금융</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>게임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 및 디자인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>건강 및 피트니스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>라이프스타일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>의료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사진 및 비디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>생산성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>참고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>소셜 네트워킹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여행</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유틸리티</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>날씨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이상 (API %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API %1 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출 준비 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 준비 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>승인 · 출시 대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시 처리 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>판매 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메타데이터 거부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출 취소함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>판매 중지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>부제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로모션 텍스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키워드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 버전의 새로운 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지원 URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마케팅 URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreListingCard</name>
+    <message>
+        <source>버전 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전 —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자를 추적하는 데 사용되는 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 연결된 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 연결되지 않은 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제3자 광고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자의 광고 또는 마케팅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제품 개인화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 목적</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 표시 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store 표시 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreListingIcon</name>
+    <message>
+        <source>아이콘을 읽지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreListingPrivacyCard</name>
+    <message>
+        <source>앱 개인정보 (프라이버시 매니페스트 기준)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목적 선언 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선언: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreMarkedText</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreNewVersionSheet</name>
+    <message>
+        <source>새 버전 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전 버전의 언어별 문구와 스크린샷을 그대로 이어받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「새로운 기능」은 비어 있습니다. 만든 뒤 바로 채우는 화면으로 갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드는 Xcode 에서 올린 뒤 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorePlanComparisonRow</name>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 변경만 취소합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>바뀐 곳 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorePlanPanel</name>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorePlanThumbView</name>
+    <message>
+        <source>새로</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreProgressBar</name>
+    <message>
+        <source>제출 준비</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>승인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>판매 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleaseController</name>
+    <message>
+        <source>
+
+메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>텍스트 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 적용했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 연결하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 %1 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 다시 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 빌드 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전 만드는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 만듦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 메시지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이력에 남겼습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에서 가져옴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2개 언어 · 스크린샷 %3장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 새 리뷰 %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 지우는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변을 지웠습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 스크린샷을 받는 중… %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 해 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 스크린샷을 받는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleaseView</name>
+    <message>
+        <source>스크린샷 올리는 중 %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계속 고치기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 것을 모두 취소할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해결됨으로 표시하고 재제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 을 바로 판매합니다. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 출시할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 키로 볼 수 있는 앱이 없습니다. 키의 팀과 역할을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect API 키를 추가하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 키 관리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 모두 버리고 App Store Connect 값으로 되돌립니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에서 다시 읽기 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 확인 · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>읽음 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불러오는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreReviewsSection</name>
+    <message>
+        <source>(제목 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검토 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 글이 있는 리뷰가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평균 별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>국가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정렬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 읽음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제목 · 내용 · 닉네임 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 리뷰가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>글이 있는 리뷰 %1개 기준</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 국가 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreRules</name>
+    <message>
+        <source>고칠 수 있는 버전이 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전을 만들면 이전 버전의 문구와 스크린샷을 이어받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 버전 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이 판매 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 버전을 만들면 지금 문구와 스크린샷을 이어받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출한 지 %1시간. 기다리는 동안에도 프로모션 텍스트는 고칠 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사를 기다리는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>승인됐습니다. 출시만 남았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수동 출시로 설정돼 있습니다. 누르면 바로 판매를 시작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 %1개를 적용하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하면 App Store Connect 에 바로 반영됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 변경 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부됐습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 사유는 App Store Connect 심사 페이지에서 확인하세요. 고친 뒤 다시 제출합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재제출로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「새로운 기능」을 채우세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 언어가 비어 있습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로운 기능 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출할 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 빌드 %2 · %3개 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드를 연결하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리가 끝난 빌드가 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드를 기다리는 중입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 제출할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경이 있습니다. 먼저 적용하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 빌드가 없습니다. 위에서 빌드를 연결하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 %1 이 아직 처리 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷이 없는 언어가 있습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 빌드를 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료된 빌드입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 처리 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) 이 끝나야 새 버전을 만들 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>숫자와 점으로 쓰세요 (예: 2.0.1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 보다 높아야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 빌드 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어에 설명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어마다 스크린샷 1장 이상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 처리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실패 %1장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>실패 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비어 있음 (선택)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남은 변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSection</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>격자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>썸네일 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotCaption</name>
+    <message>
+        <source>맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가 예정</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotCompareWindow</name>
+    <message>
+        <source>언어별 스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 편집하기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기 (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 · 모든 언어의 같은 순서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 순서에 스크린샷 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotGallery</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면에서 언어별로 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 언어의 같은 순서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가 예정 (적용할 때 올림)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotRemoveButton</name>
+    <message>
+        <source>빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreSubmitSection</name>
+    <message>
+        <source>빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / 4000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부된 제출이 있습니다. 제출하면 그 항목을 「해결됨」으로 표시하고 같은 제출로 다시 냅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 출시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 메시지 기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활동에 남기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 플랫폼에 올린 빌드가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해결됨으로 표시하고 재제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreSync</name>
+    <message>
+        <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트: %1 / %2 자로 한도를 넘었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreTestFlightSection</name>
+    <message>
+        <source>TestFlight 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 피드백 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업로드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포한 그룹 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 D-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreTextSection</name>
+    <message>
+        <source>언어별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고칠 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 그 언어의 모든 필드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreUpload</name>
     <message>
         <source>이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다</source>
@@ -9765,6 +17342,438 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ Play 업로드 건너뜀: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionMenu</name>
+    <message>
+        <source>버전 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwiftUpdateTexts</name>
+    <message>
+        <source>pbxproj 정규식 오류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pbxproj 객체 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimumVersion %1 → %2 (major 변경)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upToNextMajorVersion ≥ %1 범위 안이라 변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upToNextMinorVersion ≥ %1 범위 안이라 변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimumVersion %1 → %2 (minor 변경)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versionRange %1 범위 안이라 변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exactVersion 이미 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브랜치 고정 패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리비전 고정 패키지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알 수 없는 requirement kind: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved 핀 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolvePackageDependencies 시간 초과 (%1초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 정보가 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pbxproj: 패키지 참조를 찾지 못해 건너뜀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — 아무 파일도 고치지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — 이미 고친 파일: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved 읽기 실패: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved: 바뀐 값 없음 · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (revision 은 resolve 가 맞춥니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 건너뜀: 프로젝트 경로 또는 스킴이 비어 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xcodebuild -resolvePackageDependencies -scheme %1 실행</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 후 Package.resolved 버전이 %1 입니다 (목표 %2) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestFlightController</name>
+    <message>
+        <source>TestFlight 변경 적용 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 변경을 적용했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 변경 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 빌드 만료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 만료시키는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 을 만료시켰습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정 답하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정에 답했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사에 제출하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사에 제출했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 · 테스터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백 지우는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백을 지웠습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷을 받지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 그룹 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 만드는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」 그룹을 만들었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 그룹 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 지우는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」 그룹을 지웠습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끔 → 켬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>켬 → 끔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터에게 자동 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트할 내용 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 빌드 자동 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개 링크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인원 제한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 초대</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데모 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: 「테스트할 내용」은 %1자까지 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 다시 보내는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에 초대를 다시 보냈습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 주소를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 은 이미 이 그룹에 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 에서 이메일을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 %1명을 담았습니다. 적용하면 초대합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestFlightTexts</name>
+    <message>
+        <source>처리 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정 필요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사 대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사 거절</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사 통과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 테스트 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(이름 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수락함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 필요 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷을 받지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 내용이 이미지가 아닙니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9814,6 +17823,61 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>히스토리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy년 MM월 dd일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framework 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 Framework</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 내역</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VendorNotePane</name>
+    <message>
+        <source>용도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 내역</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Package.resolved · Gradle 원격 의존성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· 최근 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README.md 없음</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9901,6 +17965,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>받을 파일을 만들지 못했습니다: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZipError</name>
@@ -9922,6 +17994,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일을 열지 못했습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "app/AppLanguage.h"
 
+#include "base/DateText.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessRunner.h"
 
@@ -122,7 +123,9 @@ QLocale displayLocale(const QStringList &preferred) {
 }
 
 void applyDisplayLocale(const Defaults &defaults) {
-    QLocale::setDefault(displayLocale(preferredLanguages(defaults, QLocale::system().uiLanguages())));
+    const QLocale locale = displayLocale(preferredLanguages(defaults, QLocale::system().uiLanguages()));
+    QLocale::setDefault(locale);
+    DateText::setDisplayLocale(locale);
 }
 
 std::optional<QString> installQtTranslator(const Defaults &defaults, QTranslator &translator, const QString &folder) {

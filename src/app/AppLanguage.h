@@ -46,7 +46,7 @@ std::optional<QString> qtCatalogueFor(const QStringList &preferred);
 // source texts) unless a catalogue of ours matches. Dates and numbers in the program's texts
 // follow it, so a Korean text never carries "17 Dec 2026" from a C or English process locale.
 QLocale displayLocale(const QStringList &preferred);
-// Makes displayLocale the program's default locale for this start.
+// Makes displayLocale the program's default locale and the locale of its dates for this start.
 void applyDisplayLocale(const Defaults &defaults);
 
 // Loads the catalogue for this start into translator (from the program's resources) and

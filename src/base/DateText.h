@@ -17,4 +17,17 @@ QString day(const QDateTime &instant);
 // pages take the page reader's locale, whose digits may differ.
 QString minute(const QDateTime &instant, const QLocale &locale = QLocale::c());
 
+// The locale of the language the program's texts are shown in: Korean, the language they are
+// written in, unless start-up names the locale of another language whose catalogue it installed.
+// The process locale never decides: under LANG=C a Korean text would otherwise carry
+// "17 Dec 2026". Set once at start-up, before any other thread reads it.
+QLocale displayLocale();
+void setDisplayLocale(const QLocale &locale);
+
+// The display locale's short forms ("26. 12. 17.", "오후 2:05", both), for a date or a moment
+// shown beside the program's texts; a moment in the machine's current time zone.
+QString shortDate(const QDate &date);
+QString shortTime(const QTime &time);
+QString shortDateTime(const QDateTime &instant);
+
 } // namespace DateText

@@ -126,7 +126,7 @@ QString render(const Parts &parts) {
 }
 
 QString pageLanguage() {
-    const QLocale::Language language = QLocale().language();
+    const QLocale::Language language = DateText::displayLocale().language();
     if (language == QLocale::C || language == QLocale::AnyLanguage)
         return QStringLiteral("en");
     const QString code = QLocale::languageToCode(language);

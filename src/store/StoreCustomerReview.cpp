@@ -243,6 +243,6 @@ QStringList reviewMetaItems(const StoreCustomerReview &review) {
 
 QString reviewMetaLine(const StoreCustomerReview &review) {
     const QString date =
-        review.createdDate ? QLocale().toString(review.createdDate->toLocalTime().date(), QLocale::ShortFormat) : QString();
+        review.createdDate ? DateText::shortDate(review.createdDate->toLocalTime().date()) : QString();
     return reviewMetaParts(review, date).join(QStringLiteral(" · "));
 }

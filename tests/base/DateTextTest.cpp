@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 
+#include <optional>
 #include <ostream>
 
 // Readable failure messages for texts.
@@ -57,4 +58,31 @@ TEST(DateText, MinutesInTheReadersLocale) {
     };
     for (const auto &l : locales)
         EXPECT_EQ(DateText::minute(instant, l.locale), QString::fromUtf8(l.text)) << l.locale.name().toStdString();
+}
+
+// The short forms follow the language of the program's texts (Korean unless start-up names
+// another), never the process locale.
+TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
+    const ScopedTimeZone seoul("Asia/Seoul");
+    const QDateTime instant(QDate(2026, 12, 17), QTime(5, 5), QTimeZone::utc());
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    const struct {
+        std::optional<QLocale> display;
+        const char *date;
+        const char *time;
+        const char *both;
+    } cases[] = {
+        {std::nullopt, "26. 12. 17.", "오후 2:05", "26. 12. 17. 오후 2:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM"},
+    };
+    for (const auto &c : cases) {
+        if (c.display)
+            DateText::setDisplayLocale(*c.display);
+        EXPECT_EQ(DateText::shortDate(QDate(2026, 12, 17)), QString::fromUtf8(c.date));
+        EXPECT_EQ(DateText::shortTime(QTime(14, 5)), QString::fromUtf8(c.time));
+        EXPECT_EQ(DateText::shortDateTime(instant), QString::fromUtf8(c.both));
+    }
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    QLocale::setDefault(previous);
 }

@@ -2,6 +2,7 @@
 
 #include "news/NewsStore.h"
 #include "news/views/NewsView.h"
+#include "support/ScopedTimeZone.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
@@ -228,6 +229,22 @@ TEST_F(NewsViewTest, EmptyChannelsShowLoadingFailureOrNothingYet) {
     const QStringList texts = visibleTexts(view.get());
     EXPECT_TRUE(texts.contains(QStringLiteral("아직 소식이 없습니다.")));
     EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("받은 시각 ")));
+}
+
+// The page's texts are Korean, so its dates are too, whatever the process locale says.
+TEST_F(NewsViewTest, DatesAreKoreanUnderTheCLocale) {
+    const ScopedTimeZone seoul("Asia/Seoul");
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    makeView();
+    activateWith(mixedFeed());
+    const QString texts = visibleTexts(view.get()).join(u'|');
+    QLocale::setDefault(previous);
+    // 12:00 UTC is 21:00 in Seoul.
+    EXPECT_TRUE(texts.contains(QStringLiteral("받은 시각 25. 3. 1. 오후 9:00"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2025년 2월 27일"))) << texts.toStdString();
+    for (const char *english : {"Mar", "Feb", "PM"})
+        EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
 }
 
 // A build made without a feed address fetches nothing and says so, instead of blaming the

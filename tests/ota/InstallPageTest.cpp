@@ -1,3 +1,4 @@
+#include "base/DateText.h"
 #include "ota/AndroidOTADistribution.h"
 #include "ota/OTAInstallPage.h"
 #include "OTATestSupport.h"
@@ -119,10 +120,12 @@ TEST_F(IOSInstallPage, StructureDefaultsAndOptionalParts) {
 }
 
 TEST_F(IOSInstallPage, LanguageAndTheme) {
-    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
-    EXPECT_TRUE(installPageHTML(iosPage()).contains(QStringLiteral("<html lang=\"ko\">")));
+    // The page's texts are in the program's display language, whatever the process locale.
     QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(installPageHTML(iosPage()).contains(QStringLiteral("<html lang=\"ko\">")));
+    DateText::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(installPageHTML(iosPage()).contains(QStringLiteral("<html lang=\"en\">")));
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
 
     const QString brand = installPageHTML(iosPage());
     EXPECT_TRUE(brand.contains(QStringLiteral("background: #0089C4; color: #fff;")));

@@ -447,8 +447,8 @@ TEST(DovenrikApp, ReopeningTheClosedWindowRunsTheAppearStepsAgainAndTheAppearanc
         app.openMainWindow();
         QPointer<MainWindow> first = app.mainWindow();
         ASSERT_TRUE(first);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(app.context().storeRelease().startCount(), 1);
+        // The steps run once the window has drawn its first frame.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return app.context().storeRelease().startCount() == 1; }, 10000));
         first->close();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return first.isNull(); }, 10000));
         EXPECT_FALSE(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());

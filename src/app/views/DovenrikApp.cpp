@@ -144,10 +144,13 @@ void DovenrikApp::openMainWindow() {
         else
             QTimer::singleShot(0, this, &DovenrikApp::openMainWindow);
     });
-    // The steps of the window's content coming on screen; each tolerates running again.
     applyAppearance(m_defaults.string(VeskSettings::appearanceModeKey, QStringLiteral("system")));
-    m_context->runAppearSteps();
     window->show();
+    // The steps of the window's content coming on screen (the queue's restore from the history,
+    // the key vault's one-time move into the keyring with its settings write, the App Store
+    // editor's first read) wait until the window has drawn its first frame; each tolerates
+    // running again.
+    FirstFrame::after(window, this, [this] { m_context->runAppearSteps(); });
 }
 
 void DovenrikApp::openSettings() {

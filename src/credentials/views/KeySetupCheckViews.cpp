@@ -1,5 +1,6 @@
 #include "credentials/views/KeySetupCheckViews.h"
 
+#include "base/DateText.h"
 #include "credentials/KeySetupChecker.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -171,7 +172,7 @@ void KeySetupCheckBar::refresh() {
         const int passed = report->passedCount();
         m_count->setText(tr("%1단계 중 %2단계 확인됨").arg(m_stepCount).arg(passed));
         m_count->setColor(passed == m_stepCount ? VeskColor::ok : VeskColor::ink);
-        m_time->setText(QLocale().toString(report->checkedAt.time(), QLocale::ShortFormat));
+        m_time->setText(DateText::shortTime(report->checkedAt.toLocalTime().time()));
     }
 }
 

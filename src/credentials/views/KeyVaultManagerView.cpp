@@ -1,5 +1,6 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
+#include "base/DateText.h"
 #include "platform/Keychain.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
@@ -334,7 +335,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     info->addContent(new VeskSectionTitle(entry.displayName(), QStringLiteral("key"),
                                           new VeskTag(KeyVaultEntry::displayName(entry.kind), VeskColor::accent, std::nullopt),
                                           info));
-    const QString added = QLocale().toString(entry.addedAt.toLocalTime(), QLocale::ShortFormat);
+    const QString added = DateText::shortDateTime(entry.addedAt);
     const QList<QPair<QString, QString>> rows{{QStringLiteral("Issuer ID"), entry.appleIssuerID},
                                               {QStringLiteral("client_email"), entry.googleClientEmail},
                                               {tr("프로젝트 ID"), entry.googleProjectID},

@@ -1,5 +1,6 @@
 #include "news/views/NewsView.h"
 
+#include "base/DateText.h"
 #include "news/NewsStore.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDisplay.h"
@@ -267,9 +268,8 @@ void NewsView::refreshNow() {
     m_fetchedAt->setVisible(fetched.has_value());
     if (fetched) {
         const QDateTime local = fetched->toLocalTime();
-        const QLocale locale;
-        m_fetchedAt->setText(tr("받은 시각 %1").arg(locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                    + locale.toString(local.time(), QLocale::ShortFormat)));
+        m_fetchedAt->setText(
+            tr("받은 시각 %1").arg(DateText::shortDate(local.date()) + QLatin1Char(' ') + DateText::shortTime(local.time())));
     }
     const bool loading = m_store.state() == NewsStore::LoadState::loading;
     m_refresh->setEnabled(!loading);
@@ -412,7 +412,7 @@ QWidget *NewsView::buildHeaderLine(const NewsItem &item, QWidget *parent) {
         layout->addWidget(new VeskTag(tr("지금 버전"), VeskColor::accent, std::nullopt, line));
     if (c == 1)
         layout->addWidget(new VeskTag(tr("새 버전"), VeskColor::onAccent, VeskTint(VeskColor::accent), line));
-    auto *day = new VeskLabel(item.published.formatted(QLocale()), 11.5, QFont::Normal, VeskColor::inkTertiary, line);
+    auto *day = new VeskLabel(item.published.formatted(DateText::displayLocale()), 11.5, QFont::Normal, VeskColor::inkTertiary, line);
     day->setObjectName(QStringLiteral("newsPublished"));
     layout->addWidget(day);
     addGap(layout, 8);
@@ -445,7 +445,7 @@ QWidget *NewsView::deadlineTag(qint64 days, const CalendarDay &deadline, QWidget
     auto *tag = new VeskTag(deadlineText(days), color, std::nullopt, parent);
     tag->setObjectName(QStringLiteral("deadlineTag"));
     tag->setProperty("deadlineColor", int(color));
-    tag->setToolTip(tr("기한 %1").arg(deadline.formatted(QLocale())));
+    tag->setToolTip(tr("기한 %1").arg(deadline.formatted(DateText::displayLocale())));
     return tag;
 }
 

@@ -1,5 +1,6 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -147,7 +148,7 @@ void PlayStoreReleaseView::refresh() {
     }
     if (m_lastRead) {
         const std::optional<QDateTime> checked = m_controller.lastChecked();
-        m_lastRead->setText(checked ? QLocale().toString(checked->toLocalTime().time(), QLocale::ShortFormat) : QString());
+        m_lastRead->setText(checked ? DateText::shortTime(checked->toLocalTime().time()) : QString());
         m_lastRead->setVisible(checked.has_value());
     }
     if (m_revert) {

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreHomeSection.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -323,7 +324,6 @@ void StoreHomeSection::refreshHistory() {
         m_historyRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
         return;
     }
-    const QLocale locale;
     for (const StoreHistoryEntry &entry : entries) {
         auto *line = new QWidget;
         auto *lineColumn = new QVBoxLayout(line);
@@ -352,7 +352,7 @@ void StoreHomeSection::refreshHistory() {
             detailLabel->setMaxLines(entry.kind == StoreHistoryEntry::Kind::rejectionNote ? 8 : 3);
             texts->addWidget(detailLabel);
         }
-        texts->addWidget(new VeskLabel(locale.toString(entry.date.toLocalTime(), QLocale::ShortFormat), 11, QFont::Normal,
+        texts->addWidget(new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal,
                                        VeskColor::inkTertiary));
         lineRow->addLayout(texts, 1);
         lineColumn->addLayout(lineRow);

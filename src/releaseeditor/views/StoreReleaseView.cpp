@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreReleaseView.h"
 
+#include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "platform/Defaults.h"
 #include "platform/PlatformWords.h"
@@ -323,7 +324,7 @@ void StoreReleaseView::refreshHeader() {
     const std::optional<QDateTime> &checked = m_controller.lastChecked();
     m_check->setVisible(checked.has_value());
     if (checked) {
-        const QString time = QLocale().toString(checked->toLocalTime().time(), QLocale::ShortFormat);
+        const QString time = DateText::shortTime(checked->toLocalTime().time());
         m_checkDot->setColor(m_controller.autoCheck() ? VeskColor::ok : VeskColor::inkTertiary);
         m_checkText->setText(m_controller.autoCheck() ? tr("자동 확인 · ") + time : tr("읽음 ") + time);
     }

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreEditorParts.h"
@@ -203,7 +204,6 @@ void StoreSubmitSection::refreshBuilds() {
         return;
     }
     const bool busy = !m_controller.busyAction().isEmpty();
-    const QLocale locale;
     StoreReleaseController *controller = &m_controller;
     for (const StoreBuild &build : snapshot.builds.mid(0, 6)) {
         auto *line = new QWidget;
@@ -214,7 +214,7 @@ void StoreSubmitSection::refreshBuilds() {
         number->setMinimumWidth(36);
         row->addWidget(number);
         row->addWidget(new VeskLabel(build.marketingVersion, 12, QFont::Normal, VeskColor::inkSecondary));
-        row->addWidget(new VeskLabel(build.uploadedDate ? locale.toString(build.uploadedDate->toLocalTime(), QLocale::ShortFormat)
+        row->addWidget(new VeskLabel(build.uploadedDate ? DateText::shortDateTime(*build.uploadedDate)
                                                         : QString(),
                                      11.5, QFont::Normal, VeskColor::inkTertiary));
         if (build.isUsable())
