@@ -94,10 +94,15 @@ public:
     // long as its thread; whether the owner still exists is asked there.
     template <typename Fn>
     void post(Fn fn) const {
-        if (!m_ownerLoop)
+        // An owner already gone needs no report; this also keeps a late worker from posting to a
+        // loop that the application has taken down while quitting.
+        if (!ownerAlive())
+            return;
+        QAbstractEventDispatcher *loop = m_ownerLoop.data();
+        if (!loop)
             return;
         QMetaObject::invokeMethod(
-            m_ownerLoop,
+            loop,
             [guard = *this, fn = std::move(fn)]() mutable {
                 if (guard.stillCurrent())
                     fn();
@@ -114,7 +119,7 @@ private:
     }
 
     QPointer<const QObject> m_owner;
-    QAbstractEventDispatcher *m_ownerLoop = nullptr;
+    QPointer<QAbstractEventDispatcher> m_ownerLoop;
     const Generation *m_generation = nullptr;
     quint64 m_request = 0;
     QList<std::function<bool()>> m_conditions;
