@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreShotTile.h"
+#include "storeimages/views/StoreShotTile.h"
 
 #include "kit/VeskPalette.h"
 #include "storeimages/StorePreviewImages.h"
@@ -37,7 +37,7 @@ protected:
             painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), VeskPalette::resolve(VeskColor::canvas, 0.6));
         QColor stroke = VeskPalette::hairline();
         double width = 1;
-        if (entry.state == StoreShotEntry::State::staged) {
+        if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
             stroke = VeskPalette::orange();
             width = 1.5;
         } else if (entry.state == StoreShotEntry::State::applied) {
@@ -243,10 +243,11 @@ StoreShotCaption::StoreShotCaption(const StoreShotEntry &entry, QWidget *parent)
 
 QStringList StoreShotCaption::tagTexts(const StoreShotEntry &entry) {
     QStringList tags;
-    if (entry.state == StoreShotEntry::State::staged) {
+    if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
         if (entry.fitNote) tags << tr("맞춤");
         tags << tr("추가 예정");
     }
+    if (entry.state == StoreShotEntry::State::restaged) tags << tr("다시 올림");
     if (entry.state == StoreShotEntry::State::applied) tags << tr("적용 완료");
     if (entry.unavailable) tags << tr("처리 실패");
     return tags;
