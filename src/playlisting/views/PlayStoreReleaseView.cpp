@@ -4,6 +4,9 @@
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreReleasePrompts.h"
+#include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -71,6 +74,7 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
         if (!note && !m_controller.toastMessage().isEmpty())
             m_controller.clearToastMessage();
     });
+    m_prompts = new PlayStoreReleasePrompts(m_controller, StorePreviewImages::shared(), this);
     toolbarContent();
     connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseView::refresh);
     connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseView::refresh);
@@ -243,6 +247,7 @@ QWidget *PlayStoreReleaseView::makeHeader() {
                                        [this] { confirmDiscard(); });
     m_revert->setObjectName(QStringLiteral("revertButton"));
     row->addWidget(m_revert);
+    row->addWidget(m_prompts->makeApplyButton(header));
     return header;
 }
 
@@ -305,6 +310,8 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
 }
 
 QWidget *PlayStoreReleaseView::makeSection() {
+    if (m_content == Content::section && m_controller.section() == Section::images)
+        return new PlayStoreImagesSection(m_controller, StorePreviewImages::shared(), m_body);
     // The sections are built piece by piece; until a section is, its place says what it will hold.
     auto *area = new QWidget(m_body);
     auto *column = new QVBoxLayout(area);
@@ -358,9 +365,7 @@ void PlayStoreReleaseView::commitPackageName(const QString &text) {
 }
 
 void PlayStoreReleaseView::confirmDiscard() {
-    VeskDialog::present(this, tr("고친 내용을 모두 버릴까요?"), tr("Google Play 에 있는 값으로 되돌립니다."), std::nullopt,
-                        {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                         {tr("버리기"), VeskDialogAction::Role::destructive, [this] { m_controller.discardChanges(); }}});
+    m_prompts->confirmDiscard();
 }
 
 void PlayStoreReleaseView::refreshBanner() {

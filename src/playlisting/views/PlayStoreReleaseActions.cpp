@@ -1,0 +1,6 @@
+#include "playlisting/views/PlayStoreReleaseActions.h"
+
+PlayStoreReleaseActions &PlayStoreReleaseActions::instance() {
+    static PlayStoreReleaseActions channel;
+    return channel;
+}
