@@ -221,6 +221,7 @@ void PlayStoreReleasePrompts::openApplyPanel() {
 void PlayStoreReleasePrompts::closeApplyPanel() {
     if (m_popover) m_popover->close();
     m_popover.clear();
+    m_panel.clear();
 }
 
 // ---- Image-fit sheet ----------------------------------------------------------------------------
