@@ -138,7 +138,8 @@ void PlayStoreImageGallery::refresh() {
     m_strip->setCanReorder(m_section.showReorderHint());
     m_strip->setSelectedIndex(m_section.shownIndex());
     m_strip->setHelp(m_section.showReorderHint() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
-    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10);
+    // Room for the sideways scroll bar under the tiles when the strip is longer than the row.
+    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
     const int index = m_section.shownIndex();
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index < int(entries.size()) - 1);
