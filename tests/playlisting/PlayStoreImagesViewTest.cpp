@@ -22,17 +22,17 @@
 
 namespace {
 
-const QString koKR = QStringLiteral("ko-KR");
-using Type = PlayStoreImageType;
+const QString imagesKo = QStringLiteral("ko-KR");
+using ImgType = PlayStoreImageType;
 
-QStringList rowIDs(PlayStoreReleaseController &c, const QString &language, Type type) {
+QStringList imageRowIDs(PlayStoreReleaseController &c, const QString &language, ImgType type) {
     QStringList ids;
     for (const PlayStoreImageRow &row : c.imageRows(language, type))
         ids << row.id();
     return ids;
 }
 
-QPoint cellCentre(StoreShotList &list, const QString &key) {
+QPoint imageCellCentre(StoreShotList &list, const QString &key) {
     return list.tile(key)->parentWidget()->geometry().center();
 }
 
@@ -41,11 +41,11 @@ void dragImage(StoreShotList &list, const QString &key, const QStringList &over,
                const std::function<void()> &beforeDrop = {}) {
     QCoreApplication::processEvents();
     std::unique_ptr<QMimeData> mime(list.dragData(key));
-    QPoint at = cellCentre(list, key);
+    QPoint at = imageCellCentre(list, key);
     QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&list, &enter);
     for (const QString &target : over) {
-        at = cellCentre(list, target);
+        at = imageCellCentre(list, target);
         QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&list, &move);
     }
@@ -54,7 +54,7 @@ void dragImage(StoreShotList &list, const QString &key, const QStringList &over,
     QApplication::sendEvent(&list, &drop);
 }
 
-bool dropFiles(QWidget &target, const QStringList &paths) {
+bool dropImageFiles(QWidget &target, const QStringList &paths) {
     QMimeData mime;
     QList<QUrl> urls;
     for (const QString &path : paths)
@@ -68,7 +68,7 @@ bool dropFiles(QWidget &target, const QStringList &paths) {
     return drop.isAccepted();
 }
 
-VeskDialog *openDialog() {
+VeskDialog *imagesDialog() {
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible()) return dialog;
     return nullptr;
@@ -81,11 +81,11 @@ struct ShownImages {
     std::unique_ptr<PlayStoreImagesSection> section;
 
     explicit ShownImages(bool withListings = true) {
-        rig.console.api.images[koKR][QStringLiteral("phoneScreenshots")] =
+        rig.console.api.images[imagesKo][QStringLiteral("phoneScreenshots")] =
             consoleImagesOf({"a", "b", "c"}).value(QLatin1String("images")).toArray();
         if (!withListings) rig.console.api.listings = QJsonArray{};
         rig.load();
-        rig.c().setImageType(Type::phoneScreenshots);
+        rig.c().setImageType(ImgType::phoneScreenshots);
         section = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
         section->resize(1280, 800);
         section->show();
@@ -99,23 +99,23 @@ struct ShownImages {
 TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     ShownImages shown;
     PlayStoreImagesSection &section = *shown.section;
-    QList<Type> order;
+    QList<ImgType> order;
     for (PlayImageTypeTile *tile : section.typeTiles())
         order << tile->type();
     EXPECT_EQ(order, PlayStoreImagesSection::typeOrder());
-    EXPECT_EQ(order.first(), Type::icon);
-    EXPECT_EQ(order.last(), Type::tvBanner);
+    EXPECT_EQ(order.first(), ImgType::icon);
+    EXPECT_EQ(order.last(), ImgType::tvBanner);
 
     // No language chosen: the first listing's is shown and its chip is the filled one.
-    EXPECT_EQ(section.currentLanguage(), koKR);
+    EXPECT_EQ(section.currentLanguage(), imagesKo);
     const struct {
-        Type type;
+        ImgType type;
         QString count;
         bool canAdd;
     } cases[] = {
-        {Type::phoneScreenshots, QStringLiteral("3 / 8"), true},
-        {Type::icon, QStringLiteral("1 / 1"), false},
-        {Type::featureGraphic, QStringLiteral("0 / 1"), true},
+        {ImgType::phoneScreenshots, QStringLiteral("3 / 8"), true},
+        {ImgType::icon, QStringLiteral("1 / 1"), false},
+        {ImgType::featureGraphic, QStringLiteral("0 / 1"), true},
     };
     for (const auto &c : cases) {
         shown.c().setImageType(c.type);
@@ -126,11 +126,11 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
             }
         EXPECT_EQ(section.addButton()->isEnabled(), c.canAdd) << playStoreImageTypeKey(c.type).toStdString();
     }
-    shown.c().setImageType(Type::phoneScreenshots);
+    shown.c().setImageType(ImgType::phoneScreenshots);
     ASSERT_EQ(section.languageChips().size(), 2);
     auto *first = static_cast<StoreShotLocaleChip *>(section.languageChips().at(0));
     auto *second = static_cast<StoreShotLocaleChip *>(section.languageChips().at(1));
-    EXPECT_EQ(first->code(), koKR);
+    EXPECT_EQ(first->code(), imagesKo);
     EXPECT_TRUE(first->isCurrent());
     EXPECT_EQ(first->count(), 3);
     EXPECT_EQ(second->count(), 0);
@@ -141,7 +141,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     // Sizing: the portrait types get three more columns, and the grid never counts below 480.
     EXPECT_EQ(section.columnCount(), 7);
     EXPECT_NEAR(section.cellHeight(300), (480.0 - 108) / 7 / 0.5625, 0.01);
-    shown.c().setImageType(Type::featureGraphic);
+    shown.c().setImageType(ImgType::featureGraphic);
     EXPECT_EQ(section.columnCount(), 4);
     EXPECT_NEAR(section.cellHeight(1000), (1000.0 - 54) / 4 / 2.048, 0.01);
 }
@@ -163,14 +163,14 @@ TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged
         ASSERT_EQ(grid.tiles().size(), 3);
         EXPECT_TRUE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
         dragImage(grid, QString::fromLatin1(c.dragged), c.over, [&] {
-            EXPECT_FALSE(shown.c().hasImageEdits(koKR, Type::phoneScreenshots)) << c.dragged << ": nothing before the end";
+            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged << ": nothing before the end";
         });
         if (c.expected.isEmpty()) {
-            EXPECT_FALSE(shown.c().hasImageEdits(koKR, Type::phoneScreenshots)) << c.dragged;
-            EXPECT_EQ(rowIDs(shown.c(), koKR, Type::phoneScreenshots), QStringList({"a", "b", "c"})) << c.dragged;
+            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged;
+            EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"})) << c.dragged;
             continue;
         }
-        EXPECT_EQ(rowIDs(shown.c(), koKR, Type::phoneScreenshots), c.expected) << c.dragged;
+        EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), c.expected) << c.dragged;
         EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
         EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
     }
@@ -190,18 +190,18 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     ShownImages shown;
     const QString png = shown.rig.png(QStringLiteral("drop.png"));
     // A full type refuses the drop before the files are read, and the frame says why.
-    shown.c().setImageType(Type::icon);
+    shown.c().setImageType(ImgType::icon);
     EXPECT_TRUE(shown.section->isFull());
-    EXPECT_FALSE(dropFiles(*shown.section->dropArea(), {png}));
+    EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
     EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)"));
-    EXPECT_EQ(rowIDs(shown.c(), koKR, Type::icon), QStringList{QStringLiteral("i")});
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::icon), QStringList{QStringLiteral("i")});
 
     // With room, the dropped file lands behind the others.
-    shown.c().setImageType(Type::phoneScreenshots);
+    shown.c().setImageType(ImgType::phoneScreenshots);
     EXPECT_EQ(shown.section->dropLabel(true), QStringLiteral("여기에 놓으면 ko-KR · 휴대전화 스크린샷 에 담습니다"));
-    EXPECT_TRUE(dropFiles(*shown.section->dropArea(), {png}));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().imageRows(koKR, Type::phoneScreenshots).size() == 4; }));
-    EXPECT_TRUE(rowIDs(shown.c(), koKR, Type::phoneScreenshots).last().startsWith(QStringLiteral("local:")));
+    EXPECT_TRUE(dropImageFiles(*shown.section->dropArea(), {png}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).size() == 4; }));
+    EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).last().startsWith(QStringLiteral("local:")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
 
     // While another action holds the controller, the images stay as they are.
@@ -219,10 +219,10 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     EXPECT_FALSE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
     EXPECT_FALSE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
     EXPECT_FALSE(shown.section->grid()->removeButton(QStringLiteral("a")));
-    EXPECT_FALSE(dropFiles(*shown.section->dropArea(), {png}));
-    const QStringList before = rowIDs(shown.c(), koKR, Type::phoneScreenshots);
+    EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
+    const QStringList before = imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots);
     dragImage(*shown.section->grid(), QStringLiteral("a"), {QStringLiteral("c")});
-    EXPECT_EQ(rowIDs(shown.c(), koKR, Type::phoneScreenshots), before);
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), before);
     lease.reset();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
 }
@@ -233,24 +233,24 @@ TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
     section.setSelectedIndex(2);
     EXPECT_EQ(section.removeAllTitle(), QStringLiteral("ko-KR · 휴대전화 스크린샷 이미지 3장을 모두 뺄까요?"));
     section.removeAllButton()->click();
-    VeskDialog *dialog = openDialog();
+    VeskDialog *dialog = imagesDialog();
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->defaultButton()) << "a destructive action never answers Return";
     ASSERT_EQ(dialog->otherButtons().size(), 1);
     dialog->otherButtons().first()->click();
-    EXPECT_TRUE(rowIDs(shown.c(), koKR, Type::phoneScreenshots).isEmpty());
-    EXPECT_TRUE(shown.c().hasImageEdits(koKR, Type::phoneScreenshots));
+    EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).isEmpty());
+    EXPECT_TRUE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots));
     EXPECT_EQ(section.selectedIndex(), 0);
     EXPECT_TRUE(section.revertButton()->isVisibleTo(&section));
     EXPECT_TRUE(section.noticeTexts().first().startsWith(QStringLiteral("이 언어의 이미지 변경은 아직 보내지 않았습니다.")));
     for (PlayImageTypeTile *tile : section.typeTiles())
-        if (tile->type() == Type::phoneScreenshots) {
+        if (tile->type() == ImgType::phoneScreenshots) {
             EXPECT_EQ(tile->countText(), QStringLiteral("0 / 8"));
             EXPECT_TRUE(tile->isEdited());
         }
 
     section.revertButton()->click();
-    EXPECT_EQ(rowIDs(shown.c(), koKR, Type::phoneScreenshots), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"}));
     EXPECT_FALSE(section.revertButton()->isVisibleTo(&section));
 }
 
@@ -286,7 +286,7 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     EXPECT_TRUE(gallery.previousButton()->isEnabled());
 
     // A new file is described as such and offers no re-upload.
-    const QString path = shown.rig.addImage(koKR, Type::phoneScreenshots, "new.png");
+    const QString path = shown.rig.addImage(imagesKo, ImgType::phoneScreenshots, "new.png");
     ASSERT_FALSE(path.isEmpty());
     section.setSelectedIndex(3);
     EXPECT_EQ(gallery.detailValues().at(0), QStringLiteral("새 파일"));
@@ -296,7 +296,7 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     // A Google Play image replaced by a file keeps its place and says so.
     section.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return shown.c().imageRows(koKR, Type::phoneScreenshots).first().item.kind == PlayStoreImageItem::Kind::restaged;
+        return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).first().item.kind == PlayStoreImageItem::Kind::restaged;
     }));
     section.setSelectedIndex(0);
     EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("원본 파일로 다시 올림"));

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString koKR = QStringLiteral("ko-KR");
-const QString enUS = QStringLiteral("en-US");
+const QString promptsKo = QStringLiteral("ko-KR");
+const QString promptsEn = QStringLiteral("en-US");
 
 struct PageRig {
     ControllerRig rig;
@@ -106,7 +106,7 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
         page.prompts().closeApplyPanel();
     }
     // The panel's save closes the popover first and asks for the confirmation a moment later.
-    page.c().replaceText(QStringLiteral("새 이름"), koKR, PlayStoreField::title);
+    page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     page.prompts().openApplyPanel();
     ASSERT_TRUE(page.prompts().planPanel());
     page.prompts().planPanel()->setTimers(page.timers);
@@ -119,7 +119,7 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
 
 TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     PageRig page;
-    page.c().replaceText(QStringLiteral("새 이름"), koKR, PlayStoreField::title);
+    page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     std::optional<PlayEditGate::Lease> lease = page.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
     ASSERT_TRUE(lease);
     page.c().releaseToTrack(page.draft());
@@ -154,8 +154,8 @@ TEST(PlayStoreWindowPrompts, ConfirmationsSayWhatGoesOut) {
     PlayStoreSync::Plan plan;
     EXPECT_TRUE(PlayStoreReleasePrompts::saveAndReviewMessage(plan).startsWith(QStringLiteral(". 저장하고 바로 검토에 보냅니다.")));
     plan.newListings << PlayStoreSync::NewListing{QStringLiteral("zz-ZZ"), {}};
-    plan.textChanges << PlayStoreSync::TextChange{koKR, PlayStoreField::title, {}, {}}
-                     << PlayStoreSync::TextChange{koKR, PlayStoreField::video, {}, {}};
+    plan.textChanges << PlayStoreSync::TextChange{promptsKo, PlayStoreField::title, {}, {}}
+                     << PlayStoreSync::TextChange{promptsKo, PlayStoreField::video, {}, {}};
     plan.imageChanges << PlayStoreSync::ImageChange{};
     EXPECT_TRUE(PlayStoreReleasePrompts::saveAndReviewMessage(plan).startsWith(
         QStringLiteral("새 언어 zz-ZZ · 문구 2개 · 이미지 변경 1종류. 저장하고")));
@@ -185,13 +185,13 @@ TEST(PlayStoreWindowPrompts, ConfirmationsSayWhatGoesOut) {
 
 TEST(PlayStorePlanPanel, LanguagesComeInGooglePlaysOrderThenNewOnesByCode) {
     PlayStoreSync::Plan plan;
-    plan.textChanges << PlayStoreSync::TextChange{koKR, PlayStoreField::title, {}, {}};
+    plan.textChanges << PlayStoreSync::TextChange{promptsKo, PlayStoreField::title, {}, {}};
     PlayStoreSync::ImageChange image;
-    image.language = enUS;
+    image.language = promptsEn;
     plan.imageChanges << image;
     plan.newListings << PlayStoreSync::NewListing{QStringLiteral("pt-BR"), {}}
                      << PlayStoreSync::NewListing{QStringLiteral("de-DE"), {}};
-    EXPECT_EQ(PlayStorePlanPanel::languageOrder(plan, {enUS, koKR}), QStringList({"en-US", "ko-KR", "de-DE", "pt-BR"}));
+    EXPECT_EQ(PlayStorePlanPanel::languageOrder(plan, {promptsEn, promptsKo}), QStringList({"en-US", "ko-KR", "de-DE", "pt-BR"}));
 
     const struct {
         QString before;
@@ -219,13 +219,13 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
     EXPECT_FALSE(empty.discardButton()->isEnabled());
     EXPECT_TRUE(empty.consoleButton()->isEnabled());
 
-    rig.c().replaceText(QStringLiteral("새 이름"), koKR, PlayStoreField::title);
-    rig.c().replaceText(QString(170, QLatin1Char('x')), koKR, PlayStoreField::fullDescription);
-    const QString added = rig.addImage(koKR, PlayStoreImageType::phoneScreenshots, "third.png");
+    rig.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
+    rig.c().replaceText(QString(170, QLatin1Char('x')), promptsKo, PlayStoreField::fullDescription);
+    const QString added = rig.addImage(promptsKo, PlayStoreImageType::phoneScreenshots, "third.png");
     ASSERT_FALSE(added.isEmpty());
-    rig.c().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
+    rig.c().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), promptsKo, PlayStoreImageType::phoneScreenshots);
     PlayStorePlanPanel panel(rig.c(), images, {}, [&] { ++discards; });
-    EXPECT_EQ(panel.cardLanguages(), QStringList{koKR});
+    EXPECT_EQ(panel.cardLanguages(), QStringList{promptsKo});
     EXPECT_EQ(panel.summaryTags(), QStringList({"문구 2", "이미지 지움 1", "이미지 올림 1"}));
     EXPECT_TRUE(panel.saveButton()->isEnabled());
     ASSERT_EQ(panel.toggleButtons().size(), 1) << "only the long description folds";
