@@ -155,7 +155,7 @@ TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged
         {"a", {"c"}, {"b", "c", "a"}},
         {"c", {"a"}, {"c", "a", "b"}},
         {"b", {}, {}},
-        {"a", {"c", "a"}, {}}, // away and back onto the image that took its place
+        {"a", {"c", "b"}, {}}, // away and back onto the image that took its place
     };
     for (const auto &c : cases) {
         ShownImages shown;

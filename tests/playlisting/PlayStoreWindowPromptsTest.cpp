@@ -45,6 +45,9 @@ struct PageRig {
     ~PageRig() {
         if (VeskDialog *dialog = prompts().openDialog()) dialog->close();
         prompts().closeApplyPanel();
+        // The read the page starts as it comes on screen ends before the controller goes.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c().isLoading() && c().busyAction().isEmpty(); }));
+        view.reset();
     }
     PlayStoreReleaseController &c() { return rig.c(); }
     PlayStoreReleasePrompts &prompts() { return *view->prompts(); }
@@ -120,8 +123,12 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
 TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     PageRig page;
     page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
-    std::optional<PlayEditGate::Lease> lease = page.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
-    ASSERT_TRUE(lease);
+    // The page reads the listing as it comes on screen; the gate is taken once that read is done.
+    std::optional<PlayEditGate::Lease> lease;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        if (!page.c().isLoading()) lease = page.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
+        return lease.has_value();
+    }));
     page.c().releaseToTrack(page.draft());
     ASSERT_FALSE(page.c().busyAction().isEmpty());
 
