@@ -39,7 +39,7 @@ Shown images(PlayStoreImagesSection::Mode mode) {
     auto section = std::make_unique<PlayStoreImagesSection>(c, StorePreviewImages::shared());
     section->setMode(mode);
     section->setSelectedIndex(1);
-    section->resize(1280, 800);
+    section->resize(ScreenRig::mainWindowSize);
     section->show();
     shown.windows.push_back(std::move(section));
     return shown;
@@ -52,7 +52,7 @@ Shown imagesEmpty() {
     rig->c().setImageType(PlayStoreImageType::featureGraphic);
     shown.keep = rig;
     auto section = std::make_unique<PlayStoreImagesSection>(rig->c(), StorePreviewImages::shared());
-    section->resize(1280, 800);
+    section->resize(ScreenRig::mainWindowSize);
     section->show();
     shown.windows.push_back(std::move(section));
     return shown;

@@ -33,6 +33,23 @@ protected:
     }
 };
 
+// The room of the large image: it takes what the row leaves and the picture fits inside it; the
+// picture's own height-for-width says nothing here.
+class PlayGalleryPreviewRoom : public QWidget {
+public:
+    explicit PlayGalleryPreviewRoom(QWidget *parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {320, 320}; }
+    QSize minimumSizeHint() const override { return {80, 80}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(rect());
+    }
+};
+
 } // namespace
 
 PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QWidget *parent)
@@ -59,17 +76,17 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     m_next = next;
     connect(m_previous, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showPrevious);
     connect(m_next, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showNext);
+    auto *room = new PlayGalleryPreviewRoom(main);
     m_preview = new StorePreviewImage(QUrl(), PlayStoreImagesSection::typeAspect(section.currentType()),
-                                      &section.images(), main);
+                                      &section.images(), room);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_preview->setMinimumSize(120, 120);
     auto *shadow = new QGraphicsDropShadowEffect(m_preview);
     shadow->setColor(QColor(0, 0, 0, 36));
     shadow->setBlurRadius(28);
     shadow->setOffset(0, 6);
     m_preview->setGraphicsEffect(shadow);
     previewRow->addWidget(m_previous);
-    previewRow->addWidget(m_preview, 1);
+    previewRow->addWidget(room, 1);
     previewRow->addWidget(m_next);
     mainColumn->addLayout(previewRow, 1);
 
@@ -91,17 +108,29 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     row->addWidget(main, 1);
 
     auto *panel = new PlayGalleryPanel(this);
-    auto *panelColumn = new QVBoxLayout(panel);
+    auto *panelFrame = new QVBoxLayout(panel);
+    panelFrame->setContentsMargins(1, 0, 0, 0);
+    // At large text sizes the description scrolls rather than pushing the window taller.
+    auto *panelScroll = new QScrollArea(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->viewport()->setAutoFillBackground(false);
+    auto *panelContent = new QWidget;
+    panelContent->setAutoFillBackground(false);
+    panelScroll->setWidget(panelContent);
+    panelFrame->addWidget(panelScroll);
+    auto *panelColumn = new QVBoxLayout(panelContent);
     panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
     panelColumn->setSpacing(12);
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
-    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panel);
-    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panel);
+    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panelContent);
+    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panelContent);
     header->addWidget(m_badge);
     header->addWidget(m_counter, 1);
     panelColumn->addLayout(header);
-    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panel);
+    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panelContent);
     m_fileName->setFontSpec(12, QFont::Normal, true);
     m_fileName->setElide(Qt::ElideMiddle);
     m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
