@@ -32,7 +32,7 @@ Shown images(PlayStoreImagesSection::Mode mode) {
     std::shared_ptr<ControllerRig> rig = readListing();
     PlayStoreReleaseController &c = rig->c();
     c.setImageType(PlayStoreImageType::phoneScreenshots);
-    rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "스크린샷 새 홈 화면 - 아주 긴 이름.png");
+    rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "home-screen-new-layout-with-a-very-long-name.png");
     SyncWait::run(c.reupload(PlayStoreImageItem::remote(QStringLiteral("b")), rig->png(QStringLiteral("again.png")), koKR,
                              PlayStoreImageType::phoneScreenshots));
     shown.keep = rig;
@@ -66,7 +66,7 @@ Shown planPanel() {
     c.replaceText(QStringLiteral("새 기능을 소개합니다.\n사진을 더 빠르게 정리하고, 친구와 앨범을 나눌 수 있습니다."), koKR,
                   PlayStoreField::fullDescription);
     c.addLanguage(QStringLiteral("fr-FR"), koKR);
-    rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "새 화면.png");
+    rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "new-screen.png");
     c.removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
     shown.keep = rig;
     auto panel = std::make_unique<PlayStorePlanPanel>(c, StorePreviewImages::shared(), std::function<void()>{},
