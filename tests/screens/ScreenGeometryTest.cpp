@@ -63,6 +63,7 @@
 #include "screens/TestFlightBuildScreens.h"
 #include "screens/PlayWorkScreens.h"
 #include "screens/StorePageScreens.h"
+#include "screens/PlayScreens.h"
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
 #include "screens/TestFlightGroupScreens.h"
@@ -685,6 +686,10 @@ QList<Screen> screens() {
         {QStringLiteral("store-screenshot-compare"),
          [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, true); }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) { return StoreScreens::addLanguage(); }},
+        {QStringLiteral("play-images-grid"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::grid); }},
+        {QStringLiteral("play-images-gallery"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::gallery); }},
+        {QStringLiteral("play-images-empty"), [](ScreenWorld &) { return PlayScreens::imagesEmpty(); }},
+        {QStringLiteral("play-plan-panel"), [](ScreenWorld &) { return PlayScreens::planPanel(); }},
         // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
         {QStringLiteral("store-text"),
          [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},

@@ -10,6 +10,10 @@
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreTextSection.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreReleaseActions.h"
+#include "playlisting/views/PlayStoreReleasePrompts.h"
+#include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -77,6 +81,7 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
         if (!note && !m_controller.toastMessage().isEmpty())
             m_controller.clearToastMessage();
     });
+    m_prompts = new PlayStoreReleasePrompts(m_controller, StorePreviewImages::shared(), this);
     toolbarContent();
     connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseView::refresh);
     connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseView::refresh);
@@ -266,6 +271,7 @@ QWidget *PlayStoreReleaseView::makeHeader() {
                                        [this] { confirmDiscard(); });
     m_revert->setObjectName(QStringLiteral("revertButton"));
     row->addWidget(m_revert);
+    row->addWidget(m_prompts->makeApplyButton(header));
     return header;
 }
 
@@ -341,8 +347,15 @@ QWidget *PlayStoreReleaseView::makeSection() {
         m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body);
     if (!section && m_content == Content::section && m_controller.snapshot()) {
         switch (m_controller.section()) {
-        case Section::home: section = new PlayStoreHomeSection(m_controller, *m_controller.snapshot(), m_body); break;
+        case Section::home: {
+            auto *home = new PlayStoreHomeSection(m_controller, *m_controller.snapshot(), m_body);
+            connect(home, &PlayStoreHomeSection::actionRequested, this,
+                    [](const QString &action) { PlayStoreReleaseActions::post(action); });
+            section = home;
+            break;
+        }
         case Section::text: section = new PlayStoreTextSection(m_controller, *m_controller.snapshot(), m_body); break;
+        case Section::images: section = new PlayStoreImagesSection(m_controller, StorePreviewImages::shared(), m_body); break;
         default: break;
         }
     }
@@ -404,9 +417,7 @@ void PlayStoreReleaseView::commitPackageName(const QString &text) {
 }
 
 void PlayStoreReleaseView::confirmDiscard() {
-    VeskDialog::present(this, tr("고친 내용을 모두 버릴까요?"), tr("Google Play 에 있는 값으로 되돌립니다."), std::nullopt,
-                        {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                         {tr("버리기"), VeskDialogAction::Role::destructive, [this] { m_controller.discardChanges(); }}});
+    m_prompts->confirmDiscard();
 }
 
 void PlayStoreReleaseView::refreshBanner() {

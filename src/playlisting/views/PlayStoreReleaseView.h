@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 class PlayStoreReleaseController;
+class PlayStoreReleasePrompts;
 class QVBoxLayout;
 
 // The Google Play page of the store tab: the app's listing, images, tracks, reviews and first-time
@@ -34,6 +35,7 @@ public:
     ToastOverlay *toast() const { return m_toast; }
     VeskNotice *errorNotice() const { return m_errorNotice; }
     VeskOutlineButton *revertButton() const { return m_revert; }
+    PlayStoreReleasePrompts *prompts() const { return m_prompts; }
     // The detail of the busy banner while images are uploaded: done + 1 (at most total) of total.
     static QString uploadDetail(int done, int total);
 
@@ -80,6 +82,7 @@ private:
     QPointer<VeskLoadingOverlay> m_loading;
     QPointer<ProgressToastView> m_busyBanner;
     ToastOverlay *m_toast;
+    PlayStoreReleasePrompts *m_prompts;
     QString m_shownError;
     QString m_shownReviewNotice;
 };

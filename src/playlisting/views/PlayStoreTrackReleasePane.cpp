@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/AppNotifications.h"
+#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -99,12 +100,6 @@ QString percentText(double fraction) {
 const QStringList PlayStoreTrackReleasePane::notesLanguages{QStringLiteral("ko-KR"), QStringLiteral("en-US"),
                                                             QStringLiteral("ja-JP"), QStringLiteral("zh-CN"),
                                                             QStringLiteral("zh-TW"), QStringLiteral("es-ES")};
-
-void postPlayReleaseRequest(const PlayStoreReleaseDraft &draft) {
-    AppNotifications::instance().post(QStringLiteral("PlayStoreRelease.action"),
-                                      {{QStringLiteral("object"), QStringLiteral("release")},
-                                       {QStringLiteral("draft"), QVariant::fromValue(draft)}});
-}
 
 PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController &controller, QString trackName,
                                                      PlayStoreReleaseForm &form,
@@ -398,5 +393,5 @@ void PlayStoreTrackReleasePane::apply() {
     // The button is off while anything runs; a click that slips through still sends nothing.
     if (problem() || !m_controller.busyAction().isEmpty())
         return;
-    postPlayReleaseRequest(draft());
+    PlayStoreReleaseActions::postRelease(draft());
 }

@@ -27,9 +27,6 @@ struct PlayStoreReleaseForm {
     QString releaseNotes;
 };
 
-// Hands a release to the window, which asks before the controller applies it.
-void postPlayReleaseRequest(const PlayStoreReleaseDraft &draft);
-
 // The right side of the tracks section while a track is open: the release form, its notes and
 // the release the track serves now. It never calls Google Play: "이 릴리스 반영" hands the draft
 // to the window, which confirms it first.

@@ -4,14 +4,15 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
-#include "releaseeditor/views/StoreShotDropArea.h"
+#include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
-#include "releaseeditor/views/StoreShotList.h"
+#include "storeimages/views/StoreShotList.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageImportViews.h"
 #include "storeimages/views/StoreImageTemplates.h"
+#include "storeimages/views/StoreShotControls.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -36,72 +37,6 @@ namespace {
 
 constexpr int shotsSide = 22;
 constexpr int shotsLimit = 10;
-
-// The 20-point hairline between groups of a control row.
-class StoreShotsRule : public QWidget {
-public:
-    explicit StoreShotsRule(QWidget *parent = nullptr) : QWidget(parent) { setFixedSize(1, 20); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), VeskPalette::hairlineStrong());
-    }
-};
-
-// One language of the version: its code, its shot count and an orange dot for an unapplied
-// change; filled with the accent colour when it is the language shown.
-class StoreShotsLocaleChip : public QAbstractButton {
-public:
-    StoreShotsLocaleChip(QString code, int count, bool edited, bool current, QWidget *parent = nullptr)
-        : QAbstractButton(parent), m_code(std::move(code)), m_count(count), m_edited(edited), m_current(current) {
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(m_code);
-        VeskStyle::follow(this);
-    }
-    QSize sizeHint() const override {
-        const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
-        int width = 20 + metrics.horizontalAdvance(m_code) + 5 + metrics.horizontalAdvance(QString::number(m_count));
-        if (m_edited) width += 5 + 6;
-        return {width, std::max(28, metrics.height() + 10)};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (m_current) {
-            painter.fillPath(VeskStyle::rounded(box, 8), VeskPalette::accent());
-        } else {
-            VeskStyle::fillAndStroke(painter, VeskStyle::rounded(box, 8), VeskPalette::surface(),
-                                     VeskPalette::hairlineStrong());
-        }
-        const QFont font = VeskFont::scaled(12, QFont::DemiBold);
-        const QFontMetricsF metrics(font);
-        painter.setFont(font);
-        double x = 10;
-        painter.setPen(m_current ? VeskPalette::onAccent() : VeskPalette::ink());
-        painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_code);
-        x += metrics.horizontalAdvance(m_code) + 5;
-        painter.setPen(m_current ? VeskPalette::resolve(VeskColor::onAccent, 0.6) : VeskPalette::inkTertiary());
-        const QString count = QString::number(m_count);
-        painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-        x += metrics.horizontalAdvance(count) + 5;
-        if (m_edited) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(VeskPalette::orange());
-            painter.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
-        }
-    }
-
-private:
-    QString m_code;
-    int m_count;
-    bool m_edited;
-    bool m_current;
-};
 
 VeskLabel *shotsCaption(const QString &text, QWidget *parent = nullptr) {
     return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary, parent);
@@ -490,7 +425,7 @@ QWidget *StoreScreenshotsSection::buildVersionRow() {
         if (index >= 0 && index < m_shownPlatforms.size()) choosePlatform(m_shownPlatforms.at(index));
     });
     line->addWidget(m_platformTabs);
-    line->addWidget(new StoreShotsRule(row));
+    line->addWidget(new StoreShotRule(row));
     line->addWidget(shotsCaption(tr("크기")));
     m_typePicker = new QComboBox;
     connect(m_typePicker, &QComboBox::activated, this, [this](int index) {
@@ -531,7 +466,7 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_chipRow->setSpacing(6);
     line->addWidget(chips);
-    line->addWidget(new StoreShotsRule(row));
+    line->addWidget(new StoreShotRule(row));
     m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, row);
     connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { setMode(index == 1 ? Mode::gallery : Mode::grid); });
@@ -632,7 +567,7 @@ void StoreScreenshotsSection::refreshListRow() {
         for (const StoreLocale &localization : snapshot->localizations) {
             const QString code = localization.locale;
             const bool edited = m_controller.hasShotEdit(code, type);
-            auto *chip = new StoreShotsLocaleChip(code, int(m_controller.shotRows(code, type).size()), edited,
+            auto *chip = new StoreShotLocaleChip(code, int(m_controller.shotRows(code, type).size()), edited,
                                                   code == shown);
             if (edited) chip->setToolTip(tr("적용하지 않은 스크린샷 변경이 있습니다"));
             connect(chip, &QAbstractButton::clicked, this, [this, code] { m_controller.setSelectedLocale(code); });

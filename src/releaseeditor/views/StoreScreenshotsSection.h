@@ -2,7 +2,7 @@
 
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreShotCompareWindow.h"
-#include "releaseeditor/views/StoreShotTile.h"
+#include "storeimages/views/StoreShotTile.h"
 
 #include <QPointer>
 #include <QWidget>

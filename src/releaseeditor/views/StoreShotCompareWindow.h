@@ -1,6 +1,6 @@
 #pragma once
 
-#include "releaseeditor/views/StoreShotTile.h"
+#include "storeimages/views/StoreShotTile.h"
 
 #include <QList>
 #include <QPointer>

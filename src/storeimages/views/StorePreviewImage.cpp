@@ -30,6 +30,13 @@ void StorePreviewImage::setUrl(const QUrl &url) {
     if (isVisible()) m_images->load(m_url);
 }
 
+void StorePreviewImage::setFallbackAspect(double aspect) {
+    if (aspect <= 0 || aspect == m_aspect) return;
+    m_aspect = aspect;
+    updateGeometry();
+    update();
+}
+
 double StorePreviewImage::shownAspect() const {
     const std::optional<double> own = m_images->aspect(m_url);
     return own && *own > 0 ? *own : m_aspect;

@@ -15,6 +15,8 @@ public:
 
     void setUrl(const QUrl &url);
     const QUrl &url() const { return m_url; }
+    // The ratio to draw until the picture's own is known.
+    void setFallbackAspect(double aspect);
     // The ratio drawn now: the picture's own when known, else the caller's.
     double shownAspect() const;
     bool showsImage() const;

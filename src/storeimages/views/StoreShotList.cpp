@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreShotList.h"
+#include "storeimages/views/StoreShotList.h"
 
 #include "ui/FlowLayout.h"
 #include "ui/VeskStyle.h"

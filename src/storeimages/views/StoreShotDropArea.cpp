@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreShotDropArea.h"
+#include "storeimages/views/StoreShotDropArea.h"
 
 #include "kit/VeskPalette.h"
 #include "ui/DroppedFiles.h"

@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreShotReorder.h"
+#include "storeimages/views/StoreShotReorder.h"
 
 #include <QSet>
 

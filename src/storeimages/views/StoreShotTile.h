@@ -17,8 +17,9 @@ class StorePreviewImages;
 struct StoreShotEntry {
     enum class State {
         staged,  // a file waiting to be uploaded
-        applied, // uploaded from a staged file by an earlier apply
-        plain,   // any other picture on the store
+        applied,  // uploaded from a staged file by an earlier apply
+        plain,    // any other picture on the store
+        restaged, // a picture on the store that a staged file takes the place of
     };
     QString key;
     std::optional<QUrl> imageURL; // the small rendition tiles use
@@ -31,7 +32,7 @@ struct StoreShotEntry {
 };
 
 // One shot as a numbered card: the picture at its own shape (the caller's until it is known),
-// a border telling staged (orange), applied (green) and plain shots apart, and the position badge
+// a border telling staged and restaged (orange), applied (green) and plain shots apart, and the position badge
 // ("01") in its top-leading corner. It takes the width it is given and is as tall as the shape
 // asks, or the reverse when it is told its height.
 class StoreShotTile : public QWidget {
@@ -116,7 +117,7 @@ private:
 };
 
 // The line under a grid tile: the file name, cut in the middle, and the tags of its state
-// ("맞춤", "추가 예정", "적용 완료", "처리 실패").
+// ("맞춤", "추가 예정", "다시 올림", "적용 완료", "처리 실패").
 class StoreShotCaption : public QWidget {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreShotTile.h"
+#include "storeimages/views/StoreShotTile.h"
 
 #include "kit/VeskPalette.h"
 #include "storeimages/StorePreviewImages.h"
@@ -10,6 +10,7 @@
 #include "ui/VeskSymbol.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -37,7 +38,7 @@ protected:
             painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), VeskPalette::resolve(VeskColor::canvas, 0.6));
         QColor stroke = VeskPalette::hairline();
         double width = 1;
-        if (entry.state == StoreShotEntry::State::staged) {
+        if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
             stroke = VeskPalette::orange();
             width = 1.5;
         } else if (entry.state == StoreShotEntry::State::applied) {
@@ -219,9 +220,13 @@ void StoreShotRemoveButton::paintEvent(QPaintEvent *) {
 // ---- Caption --------------------------------------------------------------------------------
 
 StoreShotCaption::StoreShotCaption(const StoreShotEntry &entry, QWidget *parent) : QWidget(parent) {
-    auto *row = new QHBoxLayout(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
+    column->addLayout(row);
     auto *name = new VeskLabel(entry.fileName, 11, QFont::Normal, VeskColor::inkSecondary, this);
     name->setFontSpec(11, QFont::Normal, true);
     name->setElide(Qt::ElideMiddle);
@@ -230,6 +235,15 @@ StoreShotCaption::StoreShotCaption(const StoreShotEntry &entry, QWidget *parent)
     row->addWidget(name, 1);
     row->addSpacing(4);
     const QStringList tags = tagTexts(entry);
+    // Two tags do not fit beside the name under a narrow tile: they go under it, one a line.
+    QBoxLayout *tagRow = row;
+    if (tags.size() > 1) {
+        tagRow = new QVBoxLayout;
+        tagRow->setContentsMargins(0, 0, 0, 0);
+        tagRow->setSpacing(4);
+        tagRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        column->addLayout(tagRow);
+    }
     for (const QString &text : tags) {
         VeskTint tint = VeskColor::orange;
         if (text == tr("맞춤")) tint = VeskColor::accent;
@@ -237,16 +251,17 @@ StoreShotCaption::StoreShotCaption(const StoreShotEntry &entry, QWidget *parent)
         else if (text == tr("처리 실패")) tint = VeskColor::bad;
         auto *tag = new VeskTag(text, tint, std::nullopt, this);
         if (text == tr("맞춤") && entry.fitNote) tag->setToolTip(entry.fitNote->toHtmlEscaped());
-        row->addWidget(tag);
+        tagRow->addWidget(tag, 0, Qt::AlignLeft);
     }
 }
 
 QStringList StoreShotCaption::tagTexts(const StoreShotEntry &entry) {
     QStringList tags;
-    if (entry.state == StoreShotEntry::State::staged) {
+    if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
         if (entry.fitNote) tags << tr("맞춤");
         tags << tr("추가 예정");
     }
+    if (entry.state == StoreShotEntry::State::restaged) tags << tr("다시 올림");
     if (entry.state == StoreShotEntry::State::applied) tags << tr("적용 완료");
     if (entry.unavailable) tags << tr("처리 실패");
     return tags;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "releaseeditor/views/StoreShotReorder.h"
-#include "releaseeditor/views/StoreShotTile.h"
+#include "storeimages/views/StoreShotReorder.h"
+#include "storeimages/views/StoreShotTile.h"
 
 #include <QByteArray>
 #include <QList>

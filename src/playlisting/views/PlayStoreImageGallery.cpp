@@ -1,0 +1,226 @@
+#include "playlisting/views/PlayStoreImageGallery.h"
+
+#include "kit/VeskPalette.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StorePreviewImage.h"
+#include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotTile.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The describing panel: surface colour with a hairline along its leading edge.
+class PlayGalleryPanel : public QWidget {
+public:
+    explicit PlayGalleryPanel(QWidget *parent) : QWidget(parent) { setFixedWidth(320); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), VeskPalette::surface());
+        painter.fillRect(QRect(0, 0, 1, height()), VeskPalette::hairline());
+    }
+};
+
+// The room of the large image: it takes what the row leaves and the picture fits inside it; the
+// picture's own height-for-width says nothing here.
+class PlayGalleryPreviewRoom : public QWidget {
+public:
+    explicit PlayGalleryPreviewRoom(QWidget *parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {320, 320}; }
+    QSize minimumSizeHint() const override { return {80, 80}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(rect());
+    }
+};
+
+} // namespace
+
+PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QWidget *parent)
+    : QWidget(parent), m_section(section) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *main = new QWidget(this);
+    auto *mainColumn = new QVBoxLayout(main);
+    mainColumn->setContentsMargins(22, 0, 22, 134);
+    mainColumn->setSpacing(14);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setSpacing(14);
+    auto *previous = new VeskOutlineButton(QString(), false, 36, main);
+    previous->setSymbol(QStringLiteral("chevron.left"));
+    previous->setAccessibleName(tr("이전"));
+    previous->setShortcut(QKeySequence(Qt::Key_Left));
+    auto *next = new VeskOutlineButton(QString(), false, 36, main);
+    next->setSymbol(QStringLiteral("chevron.right"));
+    next->setAccessibleName(tr("다음"));
+    next->setShortcut(QKeySequence(Qt::Key_Right));
+    m_previous = previous;
+    m_next = next;
+    connect(m_previous, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showPrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showNext);
+    auto *room = new PlayGalleryPreviewRoom(main);
+    m_preview = new StorePreviewImage(QUrl(), PlayStoreImagesSection::typeAspect(section.currentType()),
+                                      &section.images(), room);
+    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *shadow = new QGraphicsDropShadowEffect(m_preview);
+    shadow->setColor(QColor(0, 0, 0, 36));
+    shadow->setBlurRadius(28);
+    shadow->setOffset(0, 6);
+    m_preview->setGraphicsEffect(shadow);
+    previewRow->addWidget(m_previous);
+    previewRow->addWidget(room, 1);
+    previewRow->addWidget(m_next);
+    mainColumn->addLayout(previewRow, 1);
+
+    m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
+    m_stripScroll = new QScrollArea(main);
+    m_stripScroll->setWidget(m_strip);
+    m_stripScroll->setWidgetResizable(true);
+    m_stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stripScroll->setFrameShape(QFrame::NoFrame);
+    m_stripScroll->viewport()->setAutoFillBackground(false);
+    mainColumn->addWidget(m_stripScroll);
+    connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
+    connect(m_strip, &StoreShotList::removeRequested, &m_section, &PlayStoreImagesSection::removeImage);
+    connect(m_strip, &StoreShotList::dragEnded, this, [this](const QStringList &order, int selected) {
+        if (selected >= 0) m_section.setSelectedIndex(selected);
+        m_section.commitOrder(order);
+    });
+    row->addWidget(main, 1);
+
+    auto *panel = new PlayGalleryPanel(this);
+    auto *panelFrame = new QVBoxLayout(panel);
+    panelFrame->setContentsMargins(1, 0, 0, 0);
+    // At large text sizes the description scrolls rather than pushing the window taller.
+    auto *panelScroll = new QScrollArea(panel);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelScroll->viewport()->setAutoFillBackground(false);
+    auto *panelContent = new QWidget;
+    panelContent->setAutoFillBackground(false);
+    panelScroll->setWidget(panelContent);
+    panelFrame->addWidget(panelScroll);
+    auto *panelColumn = new QVBoxLayout(panelContent);
+    panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
+    panelColumn->setSpacing(12);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panelContent);
+    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panelContent);
+    header->addWidget(m_badge);
+    header->addWidget(m_counter, 1);
+    panelColumn->addLayout(header);
+    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panelContent);
+    m_fileName->setFontSpec(12, QFont::Normal, true);
+    m_fileName->setElide(Qt::ElideMiddle);
+    m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panelColumn->addWidget(m_fileName);
+    m_details = new QVBoxLayout;
+    m_details->setSpacing(12);
+    panelColumn->addLayout(m_details);
+    panelColumn->addStretch(1);
+    row->addWidget(panel);
+}
+
+QString PlayStoreImageGallery::counterText() const {
+    return tr("%1 / %2").arg(m_section.shownIndex() + 1).arg(m_section.rows().size());
+}
+
+// Steps stop at both ends.
+void PlayStoreImageGallery::showPrevious() {
+    m_section.setSelectedIndex(std::max(0, m_section.shownIndex() - 1));
+}
+
+void PlayStoreImageGallery::showNext() {
+    const int count = int(m_section.rows().size());
+    m_section.setSelectedIndex(std::min(m_section.shownIndex() + 1, std::max(count - 1, 0)));
+}
+
+void PlayStoreImageGallery::refresh() {
+    const QList<StoreShotEntry> entries = m_section.entries();
+    const double aspect = PlayStoreImagesSection::typeAspect(m_section.currentType());
+    if (!m_strip->reorder().isDragging()) {
+        m_strip->setRemoval(m_section.canAddImages(), true, &PlayStoreImagesSection::removeHelp);
+        m_strip->setEntries(entries, aspect);
+    }
+    m_strip->setStripHeight(m_section.stripHeight());
+    m_strip->setCanReorder(m_section.showReorderHint());
+    m_strip->setSelectedIndex(m_section.shownIndex());
+    m_strip->setHelp(m_section.showReorderHint() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
+    // Room for the sideways scroll bar under the tiles when the strip is longer than the row.
+    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
+    const int index = m_section.shownIndex();
+    m_previous->setEnabled(index > 0);
+    m_next->setEnabled(index < int(entries.size()) - 1);
+    if (entries.isEmpty()) return;
+    m_preview->setFallbackAspect(aspect);
+    m_preview->setUrl(entries.at(index).largeURL.value_or(QUrl()));
+    m_preview->update();
+    refreshPanel();
+}
+
+void PlayStoreImageGallery::refreshPanel() {
+    const QList<PlayStoreImageRow> rows = m_section.rows();
+    const int index = m_section.shownIndex();
+    const PlayStoreImageRow &row = rows.at(index);
+    m_badge->setText(StoreShotTile::badgeText(index + 1));
+    m_counter->setText(counterText());
+    m_fileName->setText(row.item.displayName());
+
+    while (QLayoutItem *item = m_details->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_reupload = nullptr;
+    m_detailKeys.clear();
+    m_detailValues.clear();
+    const auto addRow = [this](const QString &key, const QString &value, std::optional<VeskTone> tone) {
+        m_detailKeys << key;
+        m_detailValues << value;
+        m_details->addWidget(new VeskKeyValueRow(key, value, tone, false, 70));
+    };
+    const PlayStoreImageItem &item = row.item;
+    addRow(tr("언어"),
+           item.kind == PlayStoreImageItem::Kind::local ? tr("새 파일")
+                                                        : LanguageChoice::displayName(m_section.currentLanguage()),
+           std::nullopt);
+    addRow(tr("종류"), playStoreImageTypeTitle(m_section.currentType()), std::nullopt);
+    switch (item.kind) {
+    case PlayStoreImageItem::Kind::remote: addRow(tr("상태"), tr("Google Play 에 있음"), VeskTone::ok); break;
+    case PlayStoreImageItem::Kind::local: addRow(tr("상태"), tr("추가 예정 (적용할 때 올림)"), VeskTone::warn); break;
+    case PlayStoreImageItem::Kind::restaged: addRow(tr("상태"), tr("원본 파일로 다시 올림"), VeskTone::warn); break;
+    }
+    if (const std::optional<QString> note = m_section.controller().fitNote(item)) addRow(tr("맞춤"), *note, std::nullopt);
+    if (item.isRemote() && m_section.canAddImages()) {
+        auto *button = VeskOutlineButton::make(
+            tr("이 파일로 다시 올리기"), QStringLiteral("arrow.triangle.2.circlepath"), false, 32, true,
+            tr("Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다."),
+            [section = &m_section, key = row.id()] { section->chooseReuploadFile(key); });
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_details->addWidget(button);
+        m_reupload = button;
+    }
+}

@@ -1,0 +1,700 @@
+#include "playlisting/views/PlayStoreImagesSection.h"
+
+#include "kit/VeskPalette.h"
+#include "platform/PlatformWords.h"
+#include "playlisting/views/PlayStoreImageGallery.h"
+#include "storeediting/StagingFolder.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImageImportViews.h"
+#include "storeimages/views/StoreImageTemplates.h"
+#include "storeimages/views/StoreShotControls.h"
+#include "storeimages/views/StoreShotDropArea.h"
+#include "storeimages/views/StoreShotList.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int imagesSide = 22;
+
+// Widgets taken out of a row are deleted later: one of them may be the button whose click led here.
+void dropLater(QWidget *widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+QWidget *padded(QWidget *content, int side) {
+    auto *holder = new QWidget;
+    auto *line = new QVBoxLayout(holder);
+    line->setContentsMargins(side, 0, side, 0);
+    line->addWidget(content);
+    return holder;
+}
+
+} // namespace
+
+// ---- Type tile ----------------------------------------------------------------------------------
+
+PlayImageTypeTile::PlayImageTypeTile(PlayStoreImageType type, QWidget *parent) : QAbstractButton(parent), m_type(type) {
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(playStoreImageTypeTitle(type));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    VeskStyle::follow(this);
+}
+
+void PlayImageTypeTile::setState(int count, bool edited, bool current) {
+    if (count == m_count && edited == m_edited && current == m_current) return;
+    m_count = count;
+    m_edited = edited;
+    m_current = current;
+    setToolTip(edited ? tr("적용하지 않은 이미지 변경이 있습니다") : QString());
+    update();
+}
+
+QString PlayImageTypeTile::countText() const {
+    return tr("%1 / %2").arg(m_count).arg(playStoreImageTypeMaxCount(m_type));
+}
+
+QSize PlayImageTypeTile::sizeHint() const {
+    const QFontMetrics title(VeskFont::scaled(12.5, QFont::DemiBold));
+    const QFontMetrics hint(VeskFont::scaled(10.5, QFont::Normal, true));
+    return {228, 16 + title.height() + 1 + hint.height()};
+}
+
+void PlayImageTypeTile::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(box, 9),
+                             m_current ? VeskPalette::resolve(VeskColor::sunken) : VeskPalette::surface(),
+                             m_current ? VeskPalette::hairlineStrong() : VeskPalette::hairline());
+    const QFont countFont = VeskFont::scaled(11, QFont::Normal, true);
+    const QString count = countText();
+    const double countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
+    double right = width() - 10 - countWidth;
+    painter.setFont(countFont);
+    painter.setPen(VeskPalette::inkTertiary());
+    painter.drawText(QRectF(right, 0, countWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, count);
+    if (m_edited) {
+        right -= 6 + 6;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VeskPalette::orange());
+        painter.drawEllipse(QRectF(right, height() / 2.0 - 3, 6, 6));
+    }
+    const double textWidth = std::max(0.0, right - 4 - 10);
+    const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
+    const QFont hintFont = VeskFont::scaled(10.5, QFont::Normal, true);
+    const QFontMetricsF titleMetrics(titleFont), hintMetrics(hintFont);
+    const double top = (height() - titleMetrics.height() - 1 - hintMetrics.height()) / 2;
+    painter.setFont(titleFont);
+    painter.setPen(VeskPalette::ink());
+    painter.drawText(QRectF(10, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(playStoreImageTypeTitle(m_type), Qt::ElideRight, textWidth));
+    painter.setFont(hintFont);
+    painter.setPen(VeskPalette::inkTertiary());
+    painter.drawText(QRectF(10, top + titleMetrics.height() + 1, textWidth, hintMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     hintMetrics.elidedText(playStoreImageTypeSizeHint(m_type), Qt::ElideRight, textWidth));
+}
+
+// ---- Section ------------------------------------------------------------------------------------
+
+PlayStoreImagesSection::PlayStoreImagesSection(PlayStoreReleaseController &controller, StorePreviewImages &images,
+                                               QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_images(images), m_shownType(controller.currentImageType()) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(buildTypeColumn(), 0);
+
+    auto *column = new QWidget(this);
+    auto *content = new QVBoxLayout(column);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(12);
+    content->addWidget(buildHeader());
+
+    auto *notices = new QWidget(column);
+    m_notices = new QVBoxLayout(notices);
+    m_notices->setContentsMargins(imagesSide, 0, imagesSide, 0);
+    m_notices->setSpacing(6);
+    content->addWidget(notices);
+
+    m_dropArea = new StoreShotDropArea([this] { return canAddImages() && !isFull(); },
+                                       [this](bool acceptable) { return dropLabel(acceptable); }, column);
+    connect(m_dropArea, &StoreShotDropArea::filesDropped, this, [this](const QStringList &paths) {
+        // Refused before the files are read; the controller sorts, filters and fits them.
+        if (!canAddImages() || isFull()) return;
+        m_controller.addDroppedItems(paths, currentLanguage(), currentType());
+    });
+    m_content = new QStackedWidget(m_dropArea);
+    m_dropArea->contentLayout()->addWidget(m_content);
+    // Only the page in view asks for room, so the gallery's height does not stretch the grid.
+    connect(m_content, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < m_content->count(); ++i) {
+            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_content->widget(i)->setSizePolicy(policy, policy);
+        }
+        m_content->updateGeometry();
+    });
+    m_emptyHolder = new QWidget(m_content);
+    new QVBoxLayout(m_emptyHolder);
+    m_emptyHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_content->addWidget(m_emptyHolder);
+
+    m_gridScroll = new QScrollArea(m_content);
+    m_gridScroll->setWidgetResizable(true);
+    m_gridScroll->setFrameShape(QFrame::NoFrame);
+    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid = new StoreShotList(StoreShotList::Style::grid, images);
+    auto *gridPage = new QWidget;
+    auto *gridPadding = new QVBoxLayout(gridPage);
+    // Room at the sides, and at the bottom for the window's floating bars.
+    gridPadding->setContentsMargins(imagesSide, 0, imagesSide, 142);
+    gridPadding->addWidget(m_grid);
+    gridPadding->addStretch(1);
+    m_gridScroll->setWidget(gridPage);
+    m_gridScroll->viewport()->setAutoFillBackground(false);
+    gridPage->setAutoFillBackground(false);
+    m_content->addWidget(m_gridScroll);
+    connect(m_grid, &StoreShotList::tapped, this, [this](int index) {
+        m_selectedIndex = index;
+        setMode(Mode::gallery);
+    });
+    connect(m_grid, &StoreShotList::removeRequested, this, &PlayStoreImagesSection::removeImage);
+    connect(m_grid, &StoreShotList::dragEnded, this, [this](const QStringList &order, int) { commitOrder(order); });
+
+    m_gallery = new PlayStoreImageGallery(*this, m_content);
+    m_content->addWidget(m_gallery);
+    content->addWidget(m_dropArea, 1);
+    row->addWidget(column, 1);
+
+    connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreImagesSection::refresh);
+    connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreImagesSection::refresh);
+    m_shownLanguage = currentLanguage();
+    VeskStyle::follow(this);
+    refresh();
+}
+
+// ---- Derived values -----------------------------------------------------------------------------
+
+QList<PlayStoreImageType> PlayStoreImagesSection::typeOrder() {
+    using T = PlayStoreImageType;
+    return {T::icon,           T::featureGraphic, T::phoneScreenshots, T::sevenInchScreenshots,
+            T::tenInchScreenshots, T::tvScreenshots, T::wearScreenshots, T::tvBanner};
+}
+
+double PlayStoreImagesSection::typeAspect(PlayStoreImageType type) {
+    switch (type) {
+    case PlayStoreImageType::icon:
+    case PlayStoreImageType::wearScreenshots: return 1.0;
+    case PlayStoreImageType::featureGraphic: return 1024.0 / 500.0;
+    case PlayStoreImageType::phoneScreenshots:
+    case PlayStoreImageType::sevenInchScreenshots:
+    case PlayStoreImageType::tenInchScreenshots: return 0.5625;
+    case PlayStoreImageType::tvScreenshots:
+    case PlayStoreImageType::tvBanner: return 16.0 / 9.0;
+    }
+    return 1.0;
+}
+
+bool PlayStoreImagesSection::isPortrait(PlayStoreImageType type) {
+    return type == PlayStoreImageType::phoneScreenshots || type == PlayStoreImageType::sevenInchScreenshots ||
+           type == PlayStoreImageType::tenInchScreenshots;
+}
+
+QString PlayStoreImagesSection::currentLanguage() const {
+    if (m_controller.selectedLanguage()) return *m_controller.selectedLanguage();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    if (snapshot && !snapshot->listings.isEmpty()) return snapshot->languages().first();
+    return QString();
+}
+
+PlayStoreImageType PlayStoreImagesSection::currentType() const {
+    return m_controller.currentImageType();
+}
+
+QList<PlayStoreImageRow> PlayStoreImagesSection::rows() const {
+    return m_controller.imageRows(currentLanguage(), currentType());
+}
+
+StoreShotEntry PlayStoreImagesSection::entryFor(const PlayStoreImageRow &row, const std::optional<QString> &fitNote) {
+    StoreShotEntry entry;
+    entry.key = row.id();
+    entry.imageURL = row.previewURL();
+    entry.largeURL = row.previewURL();
+    entry.fileName = row.item.displayName();
+    entry.fitNote = fitNote;
+    switch (row.item.kind) {
+    case PlayStoreImageItem::Kind::local: entry.state = StoreShotEntry::State::staged; break;
+    case PlayStoreImageItem::Kind::restaged: entry.state = StoreShotEntry::State::restaged; break;
+    case PlayStoreImageItem::Kind::remote: entry.state = StoreShotEntry::State::plain; break;
+    }
+    return entry;
+}
+
+QList<StoreShotEntry> PlayStoreImagesSection::entries() const {
+    QList<StoreShotEntry> list;
+    for (const PlayStoreImageRow &row : rows())
+        list << entryFor(row, m_controller.fitNote(row.item));
+    return list;
+}
+
+QString PlayStoreImagesSection::removeHelp(const StoreShotEntry &entry) {
+    return entry.state == StoreShotEntry::State::plain ? tr("빼기 (적용할 때 Google Play 에서 지웁니다)")
+                                                       : tr("담아 둔 파일 빼기");
+}
+
+bool PlayStoreImagesSection::canAddImages() const {
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    return m_controller.busyAction().isEmpty() && snapshot && !snapshot->listings.isEmpty();
+}
+
+bool PlayStoreImagesSection::canRevertImages() const {
+    return m_controller.hasImageEdits(currentLanguage(), currentType()) && m_controller.busyAction().isEmpty();
+}
+
+bool PlayStoreImagesSection::showReorderHint() const {
+    return canAddImages() && rows().size() > 1;
+}
+
+bool PlayStoreImagesSection::isFull() const {
+    return rows().size() >= playStoreImageTypeMaxCount(currentType());
+}
+
+int PlayStoreImagesSection::columnCount() const {
+    return isPortrait(currentType()) ? m_gridColumns + 3 : m_gridColumns;
+}
+
+double PlayStoreImagesSection::cellHeight(double contentWidth) const {
+    const double width = std::max(480.0, contentWidth);
+    const int columns = columnCount();
+    return (width - 18.0 * (columns - 1)) / columns / typeAspect(currentType());
+}
+
+int PlayStoreImagesSection::stripHeight() const {
+    return isPortrait(currentType()) ? 120 : 80;
+}
+
+QString PlayStoreImagesSection::dropLabel(bool acceptable) const {
+    if (!acceptable) return tr("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)");
+    return tr("여기에 놓으면 %1 · %2 에 담습니다").arg(currentLanguage(), playStoreImageTypeTitle(currentType()));
+}
+
+QString PlayStoreImagesSection::removeAllTitle() const {
+    return tr("%1 · %2 이미지 %3장을 모두 뺄까요?")
+        .arg(currentLanguage(), playStoreImageTypeTitle(currentType()))
+        .arg(rows().size());
+}
+
+QStringList PlayStoreImagesSection::sortByFileName(QStringList paths) {
+    StagingFolder::sortAsListed(paths);
+    return paths;
+}
+
+QWidget *PlayStoreImagesSection::shownContent() const {
+    return m_content->currentWidget();
+}
+
+// ---- State --------------------------------------------------------------------------------------
+
+void PlayStoreImagesSection::setMode(Mode mode) {
+    if (m_mode == mode) return;
+    m_mode = mode;
+    refresh();
+}
+
+void PlayStoreImagesSection::setGridColumns(int columns) {
+    if (m_gridColumns == columns) return;
+    m_gridColumns = columns;
+    refresh();
+}
+
+int PlayStoreImagesSection::shownIndex() const {
+    const int count = int(rows().size());
+    return std::min(std::max(count - 1, 0), m_selectedIndex);
+}
+
+void PlayStoreImagesSection::setSelectedIndex(int index) {
+    m_selectedIndex = std::max(0, index);
+    refresh();
+}
+
+// ---- Actions ------------------------------------------------------------------------------------
+
+void PlayStoreImagesSection::chooseImageFiles() {
+    if (!canAddImages() || isFull()) return;
+    auto *panel = new QFileDialog(this, tr("%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)")
+                                            .arg(currentLanguage(), playStoreImageTypeTitle(currentType())));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(QFileDialog::ExistingFiles);
+    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
+    const QString language = currentLanguage();
+    const PlayStoreImageType type = currentType();
+    QPointer<PlayStoreImagesSection> self(this);
+    connect(panel, &QFileDialog::filesSelected, this, [self, language, type](const QStringList &paths) {
+        if (!self || paths.isEmpty()) return;
+        self->m_controller.addImageFiles(sortByFileName(paths), language, type, false);
+    });
+    panel->open();
+}
+
+void PlayStoreImagesSection::addChosenFiles(const QStringList &paths) {
+    if (paths.isEmpty()) return;
+    m_controller.addImageFiles(sortByFileName(paths), currentLanguage(), currentType(), false);
+}
+
+void PlayStoreImagesSection::importFromLanguage(const QString &source, bool replacing) {
+    m_selectedIndex = 0;
+    m_controller.importImages(source, currentLanguage(), currentType(), replacing);
+    refresh();
+}
+
+void PlayStoreImagesSection::confirmRemoveAll() {
+    const QString language = currentLanguage();
+    const PlayStoreImageType type = currentType();
+    QPointer<PlayStoreImagesSection> self(this);
+    VeskDialog::present(this, removeAllTitle(),
+                        tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."),
+                        std::nullopt,
+                        {{tr("전체 삭제"), VeskDialogAction::Role::destructive, [self, language, type] {
+                              if (!self) return;
+                              self->m_controller.removeAllImages(language, type);
+                              self->setSelectedIndex(0);
+                          }}});
+}
+
+void PlayStoreImagesSection::removeImage(const QString &key) {
+    for (const PlayStoreImageRow &row : rows()) {
+        if (row.id() != key) continue;
+        m_controller.removeImage(row.item, currentLanguage(), currentType());
+        return;
+    }
+}
+
+void PlayStoreImagesSection::chooseReuploadFile(const QString &key) {
+    if (!canAddImages()) return;
+    auto *panel = new QFileDialog(this, PlayStoreReleaseController::reuploadPrompt(currentType()));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setNameFilter(tr("PNG · JPEG 이미지 (*.png *.jpg *.jpeg)"));
+    QPointer<PlayStoreImagesSection> self(this);
+    connect(panel, &QFileDialog::fileSelected, this, [self, key](const QString &path) {
+        if (self && !path.isEmpty()) self->reuploadWith(key, path);
+    });
+    panel->open();
+}
+
+void PlayStoreImagesSection::reuploadWith(const QString &key, const QString &path) {
+    for (const PlayStoreImageRow &row : rows()) {
+        if (row.id() != key) continue;
+        m_controller.reupload(row.item, path, currentLanguage(), currentType());
+        return;
+    }
+}
+
+void PlayStoreImagesSection::commitOrder(const QStringList &order) {
+    // The rows as they stand now: one added or removed meanwhile leaves the order short and
+    // nothing is written.
+    const QList<PlayStoreImageRow> current = rows();
+    QMap<QString, PlayStoreImageItem> byKey;
+    QList<PlayStoreImageItem> before;
+    for (const PlayStoreImageRow &row : current) {
+        if (!byKey.contains(row.id())) byKey.insert(row.id(), row.item);
+        before << row.item;
+    }
+    QList<PlayStoreImageItem> items;
+    for (const QString &key : order)
+        if (byKey.contains(key)) items << byKey.value(key);
+    if (items.size() == current.size() && items != before)
+        m_controller.setImageItems(items, currentLanguage(), currentType());
+    else
+        refresh();
+}
+
+// ---- Building -----------------------------------------------------------------------------------
+
+QWidget *PlayStoreImagesSection::buildTypeColumn() {
+    auto *column = new QWidget(this);
+    column->setFixedWidth(250);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(imagesSide, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(new VeskLabel(tr("종류"), 11.5, QFont::DemiBold, VeskColor::inkTertiary, column));
+    auto *scroll = new QScrollArea(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *list = new QWidget;
+    list->setAutoFillBackground(false);
+    auto *tiles = new QVBoxLayout(list);
+    tiles->setContentsMargins(0, 0, 0, 0);
+    tiles->setSpacing(6);
+    for (const PlayStoreImageType type : typeOrder()) {
+        auto *tile = new PlayImageTypeTile(type, list);
+        connect(tile, &QAbstractButton::clicked, this, [this, type] { m_controller.setImageType(type); });
+        tiles->addWidget(tile);
+        m_typeTiles << tile;
+    }
+    tiles->addStretch(1);
+    scroll->setWidget(list);
+    layout->addWidget(scroll, 1);
+    return column;
+}
+
+QWidget *PlayStoreImagesSection::buildHeader() {
+    auto *header = new QWidget(this);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(imagesSide, 0, imagesSide, 0);
+    column->setSpacing(10);
+
+    auto *first = new QHBoxLayout;
+    first->setSpacing(10);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, header);
+    m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, header);
+    m_requirement->setWrap(true);
+    m_requirement->setMaxLines(2);
+    m_requirement->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    titles->addWidget(m_typeTitle);
+    titles->addWidget(m_requirement);
+    first->addLayout(titles, 1);
+    first->addSpacing(8);
+    m_revert = new VeskOutlineButton(tr("이 언어 되돌리기"), false, 30, header);
+    m_revert->setToolTip(tr("이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다").toHtmlEscaped());
+    connect(m_revert, &QAbstractButton::clicked, this,
+            [this] { m_controller.revertImages(currentLanguage(), currentType()); });
+    first->addWidget(m_revert);
+    m_removeAll = new VeskOutlineButton(tr("전체 삭제"), true, 30, header);
+    m_removeAll->setSymbol(QStringLiteral("trash"));
+    m_removeAll->setToolTip(
+        tr("이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.").toHtmlEscaped());
+    connect(m_removeAll, &QAbstractButton::clicked, this, &PlayStoreImagesSection::confirmRemoveAll);
+    first->addWidget(m_removeAll);
+    m_add = new VeskFilledButton(tr("파일 추가…"), 30, header);
+    m_add->setSymbol(QStringLiteral("plus"));
+    connect(m_add, &QAbstractButton::clicked, this, &PlayStoreImagesSection::chooseImageFiles);
+    first->addWidget(m_add);
+    column->addLayout(first);
+
+    auto *second = new QHBoxLayout;
+    second->setSpacing(10);
+    auto *chips = new QWidget(header);
+    m_chipRow = new QHBoxLayout(chips);
+    m_chipRow->setContentsMargins(0, 0, 0, 0);
+    m_chipRow->setSpacing(10);
+    second->addWidget(chips);
+    m_chipRule = new StoreShotRule(header);
+    second->addWidget(m_chipRule);
+    m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, header);
+    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
+            [this](int index) { setMode(index == 1 ? Mode::gallery : Mode::grid); });
+    second->addWidget(m_modeTabs);
+    m_sizeTabs = new VeskCapsuleTabs({QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}, 1, header);
+    m_sizeTabs->setToolTip(tr("썸네일 크기"));
+    connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
+            [this](int index) { setGridColumns(5 - std::clamp(index, 0, 2)); });
+    second->addWidget(m_sizeTabs);
+    auto *hint = new QWidget(header);
+    auto *hintLine = new QHBoxLayout(hint);
+    hintLine->setContentsMargins(0, 0, 0, 0);
+    hintLine->setSpacing(4);
+    hintLine->addWidget(new VeskSymbolView(QStringLiteral("hand.draw"), 11.5, QFont::Normal, VeskColor::inkTertiary, true,
+                                           1.15, hint));
+    hintLine->addWidget(new VeskLabel(tr("끌어서 순서 바꾸기"), 11.5, QFont::Normal, VeskColor::inkTertiary, hint));
+    hint->setToolTip(tr("Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 "
+                        "눌러 주세요.")
+                         .toHtmlEscaped());
+    m_reorderHint = hint;
+    second->addWidget(hint);
+    second->addStretch(1);
+    m_importHolder = new QHBoxLayout;
+    m_importHolder->setContentsMargins(0, 0, 0, 0);
+    second->addLayout(m_importHolder);
+    column->addLayout(second);
+    return header;
+}
+
+// ---- Refresh ------------------------------------------------------------------------------------
+
+void PlayStoreImagesSection::refresh() {
+    if (m_refreshing) return;
+    m_refreshing = true;
+    // Another language or type starts inside its own list, and a drag over the old one ends
+    // without writing anything.
+    if (currentLanguage() != m_shownLanguage || currentType() != m_shownType) {
+        m_shownLanguage = currentLanguage();
+        m_shownType = currentType();
+        const int count = int(rows().size());
+        m_selectedIndex = std::min(m_selectedIndex, std::max(count - 1, 0));
+    }
+    refreshTypes();
+    refreshHeader();
+    refreshNotices();
+    refreshContent();
+    m_refreshing = false;
+}
+
+void PlayStoreImagesSection::refreshTypes() {
+    const QString language = currentLanguage();
+    for (PlayImageTypeTile *tile : std::as_const(m_typeTiles))
+        tile->setState(int(m_controller.imageRows(language, tile->type()).size()),
+                       m_controller.hasImageEdits(language, tile->type()), tile->type() == currentType());
+}
+
+void PlayStoreImagesSection::refreshHeader() {
+    const PlayStoreImageType type = currentType();
+    const QString language = currentLanguage();
+    const int count = int(rows().size());
+    const int limit = playStoreImageTypeMaxCount(type);
+    m_typeTitle->setText(playStoreImageTypeTitle(type));
+    m_requirement->setText(playStoreImageTypeRequirement(type));
+    m_revert->setVisible(canRevertImages());
+    m_removeAll->setEnabled(canAddImages() && count > 0);
+    m_add->setEnabled(canAddImages() && count < limit);
+    m_add->setToolTip(tr("%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.")
+                          .arg(playStoreImageTypeTitle(type), PlatformWords::fileManagerName())
+                          .toHtmlEscaped());
+
+    for (QAbstractButton *chip : std::as_const(m_chips))
+        dropLater(chip);
+    m_chips.clear();
+    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot()) {
+        for (const QString &code : snapshot->languages()) {
+            const bool edited = m_controller.hasImageEdits(code, type);
+            auto *chip = new StoreShotLocaleChip(code, int(m_controller.imageRows(code, type).size()), edited,
+                                                 code == language);
+            if (edited) chip->setToolTip(tr("적용하지 않은 이미지 변경이 있습니다"));
+            connect(chip, &QAbstractButton::clicked, this, [this, code] { m_controller.setSelectedLanguage(code); });
+            m_chipRow->addWidget(chip);
+            m_chips << chip;
+        }
+    }
+    m_chipRow->parentWidget()->setVisible(!m_chips.isEmpty());
+    m_modeTabs->setSelection(m_mode == Mode::gallery ? 1 : 0);
+    m_sizeTabs->setVisible(m_mode == Mode::grid);
+    m_sizeTabs->setSelection(std::clamp(5 - m_gridColumns, 0, 2));
+    m_reorderHint->setVisible(showReorderHint());
+
+    dropLater(m_importMenu);
+    QList<StoreImportChoice> choices;
+    for (const auto &[code, images] : m_controller.imageLanguageRows(language, type))
+        choices << StoreImportChoice{code, images};
+    QPointer<PlayStoreImagesSection> self(this);
+    m_importMenu = new StoreImageImportMenu(choices, language, count, limit, canAddImages(),
+                                            [self](const QString &source, bool replacing) {
+                                                if (self) self->importFromLanguage(source, replacing);
+                                            });
+    m_importHolder->addWidget(m_importMenu);
+}
+
+void PlayStoreImagesSection::refreshNotices() {
+    while (QLayoutItem *item = m_notices->takeAt(0)) {
+        dropLater(item->widget());
+        delete item;
+    }
+    m_noticeTexts.clear();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    if (!snapshot || snapshot->listings.isEmpty()) {
+        m_noticeTexts << tr("이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 "
+                            "먼저 만들어 주세요.");
+        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::warn));
+    } else if (canRevertImages()) {
+        m_noticeTexts << tr("이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 "
+                            "반영됩니다.");
+        m_notices->addWidget(new VeskNotice(m_noticeTexts.last(), VeskTone::neutral));
+    }
+    const std::optional<StoreImportNotice> &notice = m_controller.importNotice();
+    if (notice && notice->locale == currentLanguage() && notice->kind == playStoreImageTypeKey(currentType())) {
+        m_noticeTexts << notice->message;
+        QPointer<PlayStoreReleaseController> controller(&m_controller);
+        m_notices->addWidget(new StoreImportNoticeView(notice->message, [controller] {
+            if (controller) controller->clearImportNotice();
+        }));
+    }
+    m_notices->parentWidget()->setVisible(!m_noticeTexts.isEmpty());
+}
+
+QWidget *PlayStoreImagesSection::buildEmptyState() {
+    const PlayStoreImageType type = currentType();
+    auto *empty = new QWidget;
+    auto *column = new QVBoxLayout(empty);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    int frames = 1;
+    if (isPortrait(type)) frames = 4;
+    else if (type == PlayStoreImageType::tvScreenshots || type == PlayStoreImageType::wearScreenshots) frames = 2;
+    const bool screenshots = playStoreImageTypeMaxCount(type) > 1;
+    QPointer<PlayStoreImagesSection> self(this);
+    column->addWidget(new StoreImageTemplates(
+        typeAspect(type), frames, type == PlayStoreImageType::icon ? 0.2 : 0.05,
+        [screenshots, type](int n) { return screenshots ? tr("스크린샷 %1").arg(n) : playStoreImageTypeTitle(type); },
+        playStoreImageTypeSizeHint(type), canAddImages(), [self] {
+            if (self) self->chooseImageFiles();
+        }));
+    auto *text = new VeskLabel(tr("이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — "
+                                  "크기가 다르면 맞춰서 담습니다.")
+                                   .arg(PlatformWords::fileManagerName()),
+                               12, QFont::Normal, VeskColor::inkSecondary);
+    text->setWrap(true);
+    column->addWidget(padded(text, imagesSide));
+    QList<StoreImportChoice> choices;
+    for (const auto &[code, count] : m_controller.imageLanguageRows(currentLanguage(), type))
+        choices << StoreImportChoice{code, count};
+    if (!choices.isEmpty()) {
+        column->addWidget(padded(new StoreImageImportSuggestion(choices, canAddImages(),
+                                                                [self](const QString &source) {
+                                                                    if (self) self->importFromLanguage(source, false);
+                                                                }),
+                                 imagesSide));
+    }
+    column->addStretch(1);
+    return empty;
+}
+
+void PlayStoreImagesSection::refreshContent() {
+    if (rows().isEmpty()) {
+        if (m_empty) {
+            m_emptyHolder->layout()->removeWidget(m_empty);
+            dropLater(m_empty);
+        }
+        m_empty = buildEmptyState();
+        m_emptyHolder->layout()->addWidget(m_empty);
+        m_content->setCurrentWidget(m_emptyHolder);
+        m_grid->setEntries({}, typeAspect(currentType()));
+        m_gallery->refresh();
+        return;
+    }
+    if (m_mode == Mode::gallery) {
+        m_gallery->refresh();
+        m_content->setCurrentWidget(m_gallery);
+        return;
+    }
+    // A drag keeps its tiles: the list is handed over again once it ends.
+    if (!m_grid->reorder().isDragging()) {
+        m_grid->setRemoval(canAddImages(), true, &PlayStoreImagesSection::removeHelp);
+        m_grid->setEntries(entries(), typeAspect(currentType()));
+    }
+    m_grid->setColumnCount(columnCount());
+    m_grid->setCanReorder(showReorderHint());
+    m_grid->setSelectedIndex(shownIndex());
+    m_grid->setHelp(showReorderHint() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : tr("크게 보기"));
+    m_content->setCurrentWidget(m_gridScroll);
+}

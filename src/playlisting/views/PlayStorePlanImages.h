@@ -1,0 +1,103 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+#include "play/PlayStoreSync.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class PlayStoreReleaseController;
+class StorePreviewImage;
+class StorePreviewImages;
+
+// A borderless text button with an optional symbol before the text (a row's "되돌리기", a
+// "전체 보기" toggle); faded when disabled.
+class PlayPlainButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PlayPlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight, VeskTint color,
+                    QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_symbol;
+    double m_points;
+    QFont::Weight m_weight;
+    VeskTint m_color;
+};
+
+// The undo button of every plan row: it takes back that one change.
+PlayPlainButton *playPlanUndoButton(bool enabled, std::function<void()> action);
+
+// One picture of an image change: where it comes from, its caption, its place after applying
+// (none for one that applying deletes) and what happens to it.
+struct PlayPlanThumb {
+    enum class Kind { remote, local, restaged, removed };
+    QString id;
+    std::optional<QUrl> url;
+    QString label;
+    std::optional<int> position;
+    Kind kind = Kind::remote;
+    friend bool operator==(const PlayPlanThumb &, const PlayPlanThumb &) = default;
+};
+
+namespace PlayPlanThumbs {
+// The images in their order after applying, and the Google Play images that go.
+QList<PlayPlanThumb> target(const PlayStoreSync::ImageChange &change, const QList<PlayStoreImage> &onGooglePlay);
+QList<PlayPlanThumb> removed(const PlayStoreSync::ImageChange &change, const QList<PlayStoreImage> &onGooglePlay);
+// The plan's own default shape of a type's pictures, and the row height that follows from it.
+double defaultAspect(PlayStoreImageType type);
+int height(PlayStoreImageType type);
+} // namespace PlayPlanThumbs
+
+// One thumbnail: the picture with its outline and badges, and its caption cut in the middle.
+class PlayPlanThumbView : public QWidget {
+    Q_OBJECT
+public:
+    PlayPlanThumbView(PlayPlanThumb thumb, int height, double aspect, StorePreviewImages &images,
+                      QWidget *parent = nullptr);
+    const PlayPlanThumb &thumb() const { return m_thumb; }
+    // The picture's own shape once known, else the type's, times the height.
+    int thumbWidth() const;
+
+private:
+    void resizeParts();
+
+    PlayPlanThumb m_thumb;
+    int m_height;
+    double m_aspect;
+    StorePreviewImages &m_images;
+    StorePreviewImage *m_preview;
+    QWidget *m_marks;
+    QWidget *m_caption;
+};
+
+// One image change of a language card: its tags and counts, the undo button, the order after
+// applying and the images that go.
+class PlayPlanImageRow : public QWidget {
+    Q_OBJECT
+public:
+    PlayPlanImageRow(const PlayStoreSync::ImageChange &change, PlayStoreReleaseController &controller,
+                     StorePreviewImages &images, QWidget *parent = nullptr);
+    QStringList tagTexts() const { return m_tags; }
+    QString countText() const { return m_count; }
+    QList<PlayPlanThumbView *> targetThumbs() const { return m_target; }
+    QList<PlayPlanThumbView *> removedThumbs() const { return m_removed; }
+    QAbstractButton *undoButton() const { return m_undo; }
+
+private:
+    QStringList m_tags;
+    QString m_count;
+    QList<PlayPlanThumbView *> m_target;
+    QList<PlayPlanThumbView *> m_removed;
+    QAbstractButton *m_undo = nullptr;
+};

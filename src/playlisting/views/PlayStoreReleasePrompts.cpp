@@ -1,0 +1,261 @@
+#include "playlisting/views/PlayStoreReleasePrompts.h"
+
+#include "kit/VeskPalette.h"
+#include "platform/Timers.h"
+#include "play/PlayStoreHistory.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStoreReleaseActions.h"
+#include "storeediting/LanguageChoice.h"
+#include "storeimages/views/ImageFitSheet.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+constexpr int planWidth = 640;
+constexpr std::chrono::milliseconds popoverGap{250};
+} // namespace
+
+// ---- Popover ------------------------------------------------------------------------------------
+
+PlayPlanPopover::PlayPlanPopover(QWidget *panel, QWidget *parent) : QFrame(parent, Qt::Popup) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoMouseReplay);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(panel);
+    panel->setFixedWidth(planWidth);
+    VeskStyle::follow(this);
+}
+
+void PlayPlanPopover::showFor(QWidget *anchor) {
+    ensurePolished();
+    layout()->activate();
+    resize(sizeHint());
+    if (anchor) {
+        // Below the button, kept on the screen.
+        QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
+        if (const QScreen *screen = anchor->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        }
+        move(at);
+    }
+    show();
+}
+
+void PlayPlanPopover::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), VeskPalette::surface());
+    p.setPen(QPen(VeskPalette::hairlineStrong(), 1));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// ---- Prompts ------------------------------------------------------------------------------------
+
+PlayStoreReleasePrompts::PlayStoreReleasePrompts(PlayStoreReleaseController &controller, StorePreviewImages &images,
+                                                 QWidget *page)
+    : QObject(page), m_controller(controller), m_images(images), m_page(page), m_timers(Timers::system()) {
+    connect(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction, this,
+            [this](const QVariantMap &userInfo) { handle(userInfo.value(PlayStoreReleaseActions::objectKey).toString(), userInfo); });
+    connect(&m_controller, &PlayStoreReleaseController::changed, this, [this] {
+        refreshApplyButton();
+        refreshFitSheet();
+    });
+    auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, &PlayStoreReleasePrompts::openApplyPanel);
+    refreshFitSheet();
+}
+
+void PlayStoreReleasePrompts::setTimers(std::shared_ptr<Timers> timers) {
+    m_timers = std::move(timers);
+}
+
+PlayStorePlanPanel *PlayStoreReleasePrompts::planPanel() const {
+    return m_panel;
+}
+
+void PlayStoreReleasePrompts::handle(const QString &action, const QVariantMap &userInfo) {
+    if (action == PlayStoreReleaseActions::saveAndReview) {
+        confirmSaveAndReview();
+    } else if (action == PlayStoreReleaseActions::tray) {
+        openApplyPanel();
+    } else if (action == PlayStoreReleaseActions::release) {
+        const QVariant draft = userInfo.value(PlayStoreReleaseActions::draftKey);
+        if (draft.canConvert<PlayStoreReleaseDraft>() && draft.metaType() == QMetaType::fromType<PlayStoreReleaseDraft>())
+            confirmRelease(draft.value<PlayStoreReleaseDraft>());
+    }
+}
+
+void PlayStoreReleasePrompts::present(VeskDialog *dialog) {
+    // Two presentations never stand over each other.
+    if (m_dialog) m_dialog->close();
+    m_dialog = dialog;
+}
+
+QString PlayStoreReleasePrompts::saveAndReviewMessage(const std::optional<PlayStoreSync::Plan> &plan) {
+    QStringList parts;
+    if (plan) {
+        if (!plan->newListings.isEmpty()) {
+            QStringList names;
+            for (const PlayStoreSync::NewListing &listing : plan->newListings) {
+                const QString name = LanguageChoice::displayName(listing.language);
+                names << (name.isEmpty() ? listing.language : name);
+            }
+            parts << tr("새 언어 %1").arg(names.join(QStringLiteral(", ")));
+        }
+        if (!plan->textChanges.isEmpty()) parts << tr("문구 %1개").arg(plan->textChanges.size());
+        if (!plan->imageChanges.isEmpty()) parts << tr("이미지 변경 %1종류").arg(plan->imageChanges.size());
+    }
+    return parts.join(QStringLiteral(" · ")) +
+           tr(". 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 "
+              "확인하세요. 되돌릴 수 없습니다.");
+}
+
+QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreReleaseDraft> &draft) {
+    if (!draft) return QString();
+    QStringList parts;
+    parts << tr("%1 트랙 · versionCode %2")
+                 .arg(draft->track, draft->versionCodes.isEmpty() ? QStringLiteral("-") : draft->versionCodes.first());
+    parts << draft->status.title();
+    const bool staged = draft->status.kind == PlayStoreTrackStatus::Kind::inProgress ||
+                        draft->status.kind == PlayStoreTrackStatus::Kind::halted;
+    if (staged && draft->userFraction) parts << rolloutPercentText(*draft->userFraction);
+    return parts.join(QStringLiteral(" · ")) + tr(". 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.");
+}
+
+void PlayStoreReleasePrompts::confirmSaveAndReview() {
+    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    // Saving cannot be undone, so Return never answers it: the destructive role keeps it off the
+    // default button. A save asked for while another action runs is refused.
+    present(VeskDialog::present(m_page, tr("저장하고 검토에 보낼까요?"), saveAndReviewMessage(m_controller.plan()),
+                                std::nullopt,
+                                {{tr("저장 및 검토"), VeskDialogAction::Role::destructive, [controller] {
+                                      if (controller && controller->busyAction().isEmpty())
+                                          controller->saveAndSendForReview();
+                                  }}}));
+}
+
+void PlayStoreReleasePrompts::confirmRelease(const PlayStoreReleaseDraft &draft) {
+    m_pendingRelease = draft;
+    QPointer<PlayStoreReleasePrompts> self(this);
+    present(VeskDialog::present(m_page, tr("이 릴리스로 진행할까요?"), releaseMessage(m_pendingRelease), std::nullopt,
+                                {{tr("진행"), VeskDialogAction::Role::destructive, [self] {
+                                      if (!self || !self->m_pendingRelease) return;
+                                      if (!self->m_controller.busyAction().isEmpty()) return;
+                                      self->m_controller.releaseToTrack(*self->m_pendingRelease);
+                                  }}}));
+}
+
+void PlayStoreReleasePrompts::confirmDiscard() {
+    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    present(VeskDialog::present(m_page, tr("고친 것을 모두 취소할까요?"),
+                                tr("문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다."), std::nullopt,
+                                {{tr("계속 고치기"), VeskDialogAction::Role::cancel, {}},
+                                 {tr("모두 취소"), VeskDialogAction::Role::destructive, [controller] {
+                                      if (controller) controller->discardChanges();
+                                  }}}));
+}
+
+// ---- Apply button and popover -------------------------------------------------------------------
+
+QWidget *PlayStoreReleasePrompts::makeApplyButton(QWidget *parent) {
+    auto *holder = new QWidget(parent);
+    m_applyHolder = new QHBoxLayout(holder);
+    m_applyHolder->setContentsMargins(0, 0, 0, 0);
+    m_applyCount = -1;
+    refreshApplyButton();
+    return holder;
+}
+
+void PlayStoreReleasePrompts::refreshApplyButton() {
+    if (!m_applyHolder) return;
+    const int count = m_controller.pendingChangeCount();
+    if (count == m_applyCount && m_apply) return;
+    m_applyCount = count;
+    if (m_apply) {
+        m_apply->hide();
+        m_apply->deleteLater();
+    }
+    VeskButtonBase *button = nullptr;
+    if (count < 1)
+        button = new VeskOutlineButton(tr("변경 없음"), false, 30);
+    else
+        button = new VeskFilledButton(tr("적용할 변경 %1").arg(count), 30);
+    button->setSymbol(QStringLiteral("tray.and.arrow.up"));
+    button->setObjectName(QStringLiteral("applyButton"));
+    button->setToolTip(tr("고친 내용을 모아 보고 적용합니다 (%1)")
+                           .arg(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText)));
+    connect(button, &QAbstractButton::clicked, this, &PlayStoreReleasePrompts::openApplyPanel);
+    m_applyHolder->addWidget(button);
+    m_apply = button;
+}
+
+void PlayStoreReleasePrompts::openApplyPanel() {
+    if (m_popover) return;
+    QPointer<PlayStoreReleasePrompts> self(this);
+    auto *panel = new PlayStorePlanPanel(
+        m_controller, m_images, [self] { if (self) self->closeApplyPanel(); },
+        [self] {
+            if (!self) return;
+            self->closeApplyPanel();
+            // The popover is gone before the confirmation opens.
+            self->m_timers->after(popoverGap, self, [self] {
+                if (self) self->confirmDiscard();
+            });
+        });
+    panel->setTimers(m_timers);
+    m_panel = panel;
+    m_popover = new PlayPlanPopover(panel, m_page);
+    m_popover->showFor(m_apply ? static_cast<QWidget *>(m_apply) : m_page);
+}
+
+void PlayStoreReleasePrompts::closeApplyPanel() {
+    if (m_popover) m_popover->close();
+    m_popover.clear();
+    m_panel.clear();
+}
+
+// ---- Image-fit sheet ----------------------------------------------------------------------------
+
+void PlayStoreReleasePrompts::refreshFitSheet() {
+    const std::optional<ImageFitRequest> request = m_controller.currentFitRequest();
+    const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
+    if (id == m_fitShown) return;
+    m_fitShown = id;
+    if (m_fitSheet) {
+        // The old sheet goes quietly: its closing is not the user's cancel.
+        ImageFitSheet *old = m_fitSheet;
+        m_fitSheet = nullptr;
+        old->disconnect(this);
+        old->finish();
+        old->deleteLater();
+    }
+    if (!request) return;
+    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    // Each picture gets a fresh sheet; closing it without a choice skips every picture still waiting.
+    auto *sheet = new ImageFitSheet(
+        *request,
+        [controller](const ImageFitJob &job, bool toAll) {
+            if (controller) controller->applyFitChoice(job, toAll);
+        },
+        [controller] {
+            if (controller) controller->skipFit();
+        },
+        [controller] {
+            if (controller) controller->skipRemainingFits();
+        },
+        m_page);
+    sheet->setWindowModality(Qt::WindowModal);
+    m_fitSheet = sheet;
+    sheet->show();
+}

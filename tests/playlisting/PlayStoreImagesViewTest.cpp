@@ -1,0 +1,311 @@
+// The Play window's images section: the type column and language chips, the grid's drag reorder
+// that writes the draft once at its end, the gallery's steps and details, and the rules that keep
+// images unchanged while nothing can take them.
+
+#include "PlayStoreControllerRig.h"
+#include "playlisting/views/PlayStoreImageGallery.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
+#include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreShotControls.h"
+#include "storeimages/views/StoreShotDropArea.h"
+#include "storeimages/views/StoreShotList.h"
+#include "ui/VeskDialog.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString imagesKo = QStringLiteral("ko-KR");
+using ImgType = PlayStoreImageType;
+
+QStringList imageRowIDs(PlayStoreReleaseController &c, const QString &language, ImgType type) {
+    QStringList ids;
+    for (const PlayStoreImageRow &row : c.imageRows(language, type))
+        ids << row.id();
+    return ids;
+}
+
+QPoint imageCellCentre(StoreShotList &list, const QString &key) {
+    return list.tile(key)->parentWidget()->geometry().center();
+}
+
+// A reorder as the pointer makes it: picked up on one tile, carried over others, let go.
+void dragImage(StoreShotList &list, const QString &key, const QStringList &over,
+               const std::function<void()> &beforeDrop = {}) {
+    QCoreApplication::processEvents();
+    std::unique_ptr<QMimeData> mime(list.dragData(key));
+    QPoint at = imageCellCentre(list, key);
+    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &enter);
+    for (const QString &target : over) {
+        at = imageCellCentre(list, target);
+        QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &move);
+    }
+    if (beforeDrop) beforeDrop();
+    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &drop);
+}
+
+bool dropImageFiles(QWidget &target, const QStringList &paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime.setUrls(urls);
+    const QPoint at = target.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+VeskDialog *imagesDialog() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+// The section on the loopback Play API, read, with three phone screenshots in ko-KR.
+struct ShownImages {
+    ControllerRig rig;
+    StorePreviewImages images;
+    std::unique_ptr<PlayStoreImagesSection> section;
+
+    explicit ShownImages(bool withListings = true) {
+        rig.console.api.images[imagesKo][QStringLiteral("phoneScreenshots")] =
+            consoleImagesOf({"a", "b", "c"}).value(QLatin1String("images")).toArray();
+        if (!withListings) rig.console.api.listings = QJsonArray{};
+        rig.load();
+        rig.c().setImageType(ImgType::phoneScreenshots);
+        section = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+        section->resize(1280, 800);
+        section->show();
+        QCoreApplication::processEvents();
+    }
+    PlayStoreReleaseController &c() { return rig.c(); }
+};
+
+} // namespace
+
+TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
+    ShownImages shown;
+    PlayStoreImagesSection &section = *shown.section;
+    QList<ImgType> order;
+    for (PlayImageTypeTile *tile : section.typeTiles())
+        order << tile->type();
+    EXPECT_EQ(order, PlayStoreImagesSection::typeOrder());
+    EXPECT_EQ(order.first(), ImgType::icon);
+    EXPECT_EQ(order.last(), ImgType::tvBanner);
+
+    // No language chosen: the first listing's is shown and its chip is the filled one.
+    EXPECT_EQ(section.currentLanguage(), imagesKo);
+    const struct {
+        ImgType type;
+        QString count;
+        bool canAdd;
+    } cases[] = {
+        {ImgType::phoneScreenshots, QStringLiteral("3 / 8"), true},
+        {ImgType::icon, QStringLiteral("1 / 1"), false},
+        {ImgType::featureGraphic, QStringLiteral("0 / 1"), true},
+    };
+    for (const auto &c : cases) {
+        shown.c().setImageType(c.type);
+        for (PlayImageTypeTile *tile : section.typeTiles())
+            if (tile->type() == c.type) {
+                EXPECT_EQ(tile->countText(), c.count) << playStoreImageTypeKey(c.type).toStdString();
+                EXPECT_TRUE(tile->isCurrent());
+            }
+        EXPECT_EQ(section.addButton()->isEnabled(), c.canAdd) << playStoreImageTypeKey(c.type).toStdString();
+    }
+    shown.c().setImageType(ImgType::phoneScreenshots);
+    ASSERT_EQ(section.languageChips().size(), 2);
+    auto *first = static_cast<StoreShotLocaleChip *>(section.languageChips().at(0));
+    auto *second = static_cast<StoreShotLocaleChip *>(section.languageChips().at(1));
+    EXPECT_EQ(first->code(), imagesKo);
+    EXPECT_TRUE(first->isCurrent());
+    EXPECT_EQ(first->count(), 3);
+    EXPECT_EQ(second->count(), 0);
+    second->click();
+    EXPECT_EQ(shown.c().selectedLanguage(), std::optional<QString>(QStringLiteral("en-US")));
+    EXPECT_EQ(section.shownContent(), section.emptyState()->parentWidget()) << "en-US has no screenshots";
+
+    // Sizing: the portrait types get three more columns, and the grid never counts below 480.
+    EXPECT_EQ(section.columnCount(), 7);
+    EXPECT_NEAR(section.cellHeight(300), (480.0 - 108) / 7 / 0.5625, 0.01);
+    shown.c().setImageType(ImgType::featureGraphic);
+    EXPECT_EQ(section.columnCount(), 4);
+    EXPECT_NEAR(section.cellHeight(1000), (1000.0 - 54) / 4 / 2.048, 0.01);
+}
+
+TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged) {
+    const struct {
+        const char *dragged;
+        QStringList over;
+        QStringList expected; // empty: the draft is left alone
+    } cases[] = {
+        {"a", {"c"}, {"b", "c", "a"}},
+        {"c", {"a"}, {"c", "a", "b"}},
+        {"b", {}, {}},
+        {"a", {"c", "b"}, {}}, // away and back onto the image that took its place
+    };
+    for (const auto &c : cases) {
+        ShownImages shown;
+        StoreShotList &grid = *shown.section->grid();
+        ASSERT_EQ(grid.tiles().size(), 3);
+        EXPECT_TRUE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
+        dragImage(grid, QString::fromLatin1(c.dragged), c.over, [&] {
+            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged << ": nothing before the end";
+        });
+        if (c.expected.isEmpty()) {
+            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged;
+            EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"})) << c.dragged;
+            continue;
+        }
+        EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), c.expected) << c.dragged;
+        EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
+        EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
+    }
+}
+
+TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
+    // No listing: nothing can be added and the warning says why.
+    {
+        ShownImages bare(false);
+        EXPECT_EQ(bare.section->currentLanguage(), QString());
+        EXPECT_TRUE(bare.section->languageChips().isEmpty());
+        EXPECT_FALSE(bare.section->addButton()->isEnabled());
+        EXPECT_FALSE(bare.section->removeAllButton()->isEnabled());
+        ASSERT_FALSE(bare.section->noticeTexts().isEmpty());
+        EXPECT_TRUE(bare.section->noticeTexts().first().startsWith(QStringLiteral("이 패키지에는 스토어 설명(언어)이 없습니다.")));
+    }
+    ShownImages shown;
+    const QString png = shown.rig.png(QStringLiteral("drop.png"));
+    // A full type refuses the drop before the files are read, and the frame says why.
+    shown.c().setImageType(ImgType::icon);
+    EXPECT_TRUE(shown.section->isFull());
+    EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
+    EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)"));
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::icon), QStringList{QStringLiteral("i")});
+
+    // With room, the dropped file lands behind the others.
+    shown.c().setImageType(ImgType::phoneScreenshots);
+    EXPECT_EQ(shown.section->dropLabel(true), QStringLiteral("여기에 놓으면 ko-KR · 휴대전화 스크린샷 에 담습니다"));
+    EXPECT_TRUE(dropImageFiles(*shown.section->dropArea(), {png}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).size() == 4; }));
+    EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).last().startsWith(QStringLiteral("local:")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
+
+    // While another action holds the controller, the images stay as they are.
+    std::optional<PlayEditGate::Lease> lease = shown.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
+    ASSERT_TRUE(lease);
+    PlayStoreReleaseDraft draft;
+    draft.packageName = shown.rig.console.api.package;
+    draft.track = QStringLiteral("qa");
+    draft.versionCodes = {QStringLiteral("13")};
+    draft.status = PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::completed);
+    shown.c().releaseToTrack(draft);
+    ASSERT_FALSE(shown.c().busyAction().isEmpty());
+    EXPECT_FALSE(shown.section->canAddImages());
+    EXPECT_FALSE(shown.section->addButton()->isEnabled());
+    EXPECT_FALSE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
+    EXPECT_FALSE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
+    EXPECT_FALSE(shown.section->grid()->removeButton(QStringLiteral("a")));
+    EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
+    const QStringList before = imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots);
+    dragImage(*shown.section->grid(), QStringLiteral("a"), {QStringLiteral("c")});
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), before);
+    lease.reset();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
+}
+
+TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
+    ShownImages shown;
+    PlayStoreImagesSection &section = *shown.section;
+    section.setSelectedIndex(2);
+    EXPECT_EQ(section.removeAllTitle(), QStringLiteral("ko-KR · 휴대전화 스크린샷 이미지 3장을 모두 뺄까요?"));
+    section.removeAllButton()->click();
+    VeskDialog *dialog = imagesDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->defaultButton()) << "a destructive action never answers Return";
+    ASSERT_EQ(dialog->otherButtons().size(), 1);
+    dialog->otherButtons().first()->click();
+    EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).isEmpty());
+    EXPECT_TRUE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots));
+    EXPECT_EQ(section.selectedIndex(), 0);
+    EXPECT_TRUE(section.revertButton()->isVisibleTo(&section));
+    EXPECT_TRUE(section.noticeTexts().first().startsWith(QStringLiteral("이 언어의 이미지 변경은 아직 보내지 않았습니다.")));
+    for (PlayImageTypeTile *tile : section.typeTiles())
+        if (tile->type() == ImgType::phoneScreenshots) {
+            EXPECT_EQ(tile->countText(), QStringLiteral("0 / 8"));
+            EXPECT_TRUE(tile->isEdited());
+        }
+
+    section.revertButton()->click();
+    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"}));
+    EXPECT_FALSE(section.revertButton()->isVisibleTo(&section));
+}
+
+TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
+    ShownImages shown;
+    PlayStoreImagesSection &section = *shown.section;
+    StoreShotList &grid = *section.grid();
+    const QPoint centre = grid.tile(QStringLiteral("b"))->mapTo(&grid, grid.tile(QStringLiteral("b"))->rect().center());
+    QTest::mousePress(&grid, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(&grid, centre + QPoint(3, 0)); // within the 4 points a click may wander
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre + QPoint(3, 0));
+    EXPECT_EQ(section.mode(), PlayStoreImagesSection::Mode::gallery);
+    PlayStoreImageGallery &gallery = *section.gallery();
+    EXPECT_EQ(gallery.counterText(), QStringLiteral("2 / 3"));
+    EXPECT_FALSE(section.sizeTabs()->isVisibleTo(&section)) << "the size choice is the grid's";
+    EXPECT_EQ(gallery.detailKeys(), QStringList({"언어", "종류", "상태"}));
+    EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("Google Play 에 있음"));
+    EXPECT_TRUE(gallery.reuploadButton());
+
+    const struct {
+        int from;
+        bool next;
+        int shown;
+    } steps[] = {{2, true, 2}, {0, false, 0}, {7, false, 1}};
+    for (const auto &s : steps) {
+        section.setSelectedIndex(s.from);
+        s.next ? gallery.showNext() : gallery.showPrevious();
+        EXPECT_EQ(section.shownIndex(), s.shown) << s.from << (s.next ? " next" : " previous");
+    }
+    section.setSelectedIndex(7); // beyond the end after a removal: the last shows
+    EXPECT_EQ(gallery.counterText(), QStringLiteral("3 / 3"));
+    EXPECT_FALSE(gallery.nextButton()->isEnabled());
+    EXPECT_TRUE(gallery.previousButton()->isEnabled());
+
+    // A new file is described as such and offers no re-upload.
+    const QString path = shown.rig.addImage(imagesKo, ImgType::phoneScreenshots, "new.png");
+    ASSERT_FALSE(path.isEmpty());
+    section.setSelectedIndex(3);
+    EXPECT_EQ(gallery.detailValues().at(0), QStringLiteral("새 파일"));
+    EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("추가 예정 (적용할 때 올림)"));
+    EXPECT_FALSE(gallery.reuploadButton());
+
+    // A Google Play image replaced by a file keeps its place and says so.
+    section.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).first().item.kind == PlayStoreImageItem::Kind::restaged;
+    }));
+    section.setSelectedIndex(0);
+    EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("원본 파일로 다시 올림"));
+    const StoreShotEntry entry = section.entries().first();
+    EXPECT_EQ(StoreShotCaption::tagTexts(entry), QStringList({"추가 예정", "다시 올림"}));
+}
+
+TEST(PlayStoreImagesView, ChosenFilesGoInTheOrderTheFileManagerShowsThem) {
+    EXPECT_EQ(PlayStoreImagesSection::sortByFileName({QStringLiteral("/x/shot10.png"), QStringLiteral("/x/shot2.png"),
+                                                     QStringLiteral("/x/Shot1.png")}),
+              QStringList({"/x/Shot1.png", "/x/shot2.png", "/x/shot10.png"}));
+}
