@@ -422,6 +422,9 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
 
 PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
     PlayStoreAPI api;
+    api.serviceAccount = [keys = services.keys](PlayPublishConfig config) {
+        return PlayStoreClient::serviceAccountKey(config, keys);
+    };
     api.snapshot = [services](QString packageName, PlayPublishConfig config) {
         return PlayStoreClient::readSnapshot(std::move(packageName), std::move(config), services);
     };

@@ -57,6 +57,9 @@ struct PlayStoreAPI {
     std::function<QCoro::Task<PlayStoreAppDetails>(QString, PlayPublishConfig)> details;
     std::function<QCoro::Task<bool>(QString, PlayStoreAppDetails, PlayPublishConfig)> updateDetails;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> uploadDataSafety;
+    // The configuration's service account, read as every request reads it (blocking: off the GUI
+    // thread).
+    std::function<GoogleServiceAccount(PlayPublishConfig)> serviceAccount;
 
     // Wired to the PlayStoreClient operations with these services.
     static PlayStoreAPI live(PlayStoreClient::Services services);

@@ -3,6 +3,7 @@
 
 #include "PlayStoreControllerRig.h"
 #include "base/TextRules.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "support/TestSupport.h"
@@ -11,7 +12,10 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -173,4 +177,38 @@ TEST(PlayStoreReleaseView, PackagePromptFieldTable) {
 TEST(PlayStoreReleaseView, UploadLineNeverCountsPastTheTotal) {
     EXPECT_EQ(PlayStoreReleaseView::uploadDetail(0, 3), QStringLiteral("이미지 올리는 중 1 / 3"));
     EXPECT_EQ(PlayStoreReleaseView::uploadDetail(3, 3), QStringLiteral("이미지 올리는 중 3 / 3"));
+}
+
+TEST(PlayStoreReleaseView, TheOverflowMenuOpensTheKeyGuideAsASheetOrInlineWithoutAKey) {
+    ViewRig v;
+    v.rig.load();
+    v.view->show();
+    ASSERT_EQ(v.view->content(), Content::section);
+    ASSERT_TRUE(v.view->overflowButton());
+    QStringList items;
+    for (QAction *action : v.view->overflowButton()->menu()->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("이번에 고친 것 버리기"), QStringLiteral("-"), QStringLiteral("키 설정 방법"),
+                                  QStringLiteral("Play Console 열기")}));
+
+    // With a usable key: a sheet whose guide checks that key for this app.
+    v.view->showKeyGuide();
+    QPointer<QDialog> sheet = v.view->keyGuideSheet();
+    ASSERT_TRUE(sheet);
+    const auto *guide = sheet->findChild<PlayServiceAccountKeyGuide *>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isExpanded());
+    ASSERT_TRUE(guide->currentSource());
+    sheet->close();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return sheet.isNull(); }, 5000));
+
+    // The key went unusable meanwhile: the page asks for one, with its guide open.
+    v.rig.credentials = false;
+    v.view->showKeyGuide();
+    EXPECT_FALSE(v.view->keyGuideSheet());
+    EXPECT_EQ(v.view->content(), Content::keyPrompt);
+    EXPECT_TRUE(v.view->keyGuideExpanded());
+    const auto *inline_ = v.view->body()->findChild<PlayServiceAccountKeyGuide *>(QStringLiteral("keyGuide"));
+    ASSERT_TRUE(inline_);
+    EXPECT_TRUE(inline_->isExpanded());
 }

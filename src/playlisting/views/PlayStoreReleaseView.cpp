@@ -4,6 +4,12 @@
 #include "base/TextRules.h"
 #include "kit/ToastNote.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include <QMenu>
+#include <QDialog>
+#include "kit/VeskPalette.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreWorkSections.h"
 #include "playlisting/views/ServiceAccountPicker.h"
@@ -82,6 +88,9 @@ PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
             m_controller.clearToastMessage();
     });
     m_prompts = new PlayStoreReleasePrompts(m_controller, StorePreviewImages::shared(), this);
+    if (context.services)
+        if (const KeySetupCheck::Probes *probes = context.services->find<KeySetupCheck::Probes>())
+            m_probes = *probes;
     toolbarContent();
     connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseView::refresh);
     connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseView::refresh);
@@ -272,7 +281,97 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     m_revert->setObjectName(QStringLiteral("revertButton"));
     row->addWidget(m_revert);
     row->addWidget(m_prompts->makeApplyButton(header));
+
+    m_overflow = new QToolButton(header);
+    m_overflow->setObjectName(QStringLiteral("overflowMenu"));
+    m_overflow->setAutoRaise(true);
+    m_overflow->setPopupMode(QToolButton::InstantPopup);
+    m_overflow->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
+    m_overflow->setToolTip(tr("그 밖의 동작"));
+    m_overflow->setAccessibleName(tr("그 밖의 동작"));
+    VeskStyle::follow(m_overflow, [button = m_overflow.data()] {
+        button->setIcon(VeskSymbol::icon(QStringLiteral("ellipsis.circle"), VeskPalette::accent(), 18));
+    });
+    auto *menu = new QMenu(m_overflow);
+    menu->addAction(tr("이번에 고친 것 버리기"), this, [this] { confirmDiscard(); });
+    menu->addSeparator();
+    menu->addAction(tr("키 설정 방법"), this, [this] { showKeyGuide(); });
+    menu->addAction(tr("Play Console 열기"), this, [this] { openPlayConsole(); });
+    m_overflow->setMenu(menu);
+    row->addWidget(m_overflow);
     return header;
+}
+
+void PlayStoreReleaseView::openPlayConsole() {
+    if (const std::optional<QUrl> url = m_controller.playConsoleURL())
+        QDesktopServices::openUrl(*url);
+}
+
+void PlayStoreReleaseView::showKeyGuide() {
+    if (m_controller.hasServiceAccount()) {
+        openKeyGuideSheet();
+        return;
+    }
+    // The key went unusable since the header was drawn: the page is about to ask for one, with
+    // the guide open beside the question.
+    m_keyGuideExpanded = true;
+    m_body = nullptr;
+    refresh();
+}
+
+void PlayStoreReleaseView::openKeyGuideSheet() {
+    if (m_keyGuideSheet) {
+        m_keyGuideSheet->raise();
+        return;
+    }
+    const PlayPublishConfig config = m_controller.config();
+    PlayServiceAccountKeyGuide::CheckKey key;
+    key.id = !config.serviceAccountEntryID.isEmpty() ? config.serviceAccountEntryID : config.serviceAccountPath.trimmed();
+    key.packageName = m_controller.packageName();
+    key.loadAccount = [load = m_controller.api().serviceAccount, config] { return load(config); };
+    PlayStoreReleaseController *controller = &m_controller;
+    key.packageGet = [controller] { return controller->packageName(); };
+    const QPointer<PlayStoreReleaseView> self(this);
+    key.packageSet = [self](const QString &text) {
+        if (self)
+            self->commitPackageName(text);
+    };
+    key.onReport = [self, controller](const KeySetupCheck::Report &report) {
+        // The last step passing means the key reaches the app: read it, unless it is read already.
+        const auto last = report.steps.constFind(6);
+        if (self && last != report.steps.cend() && last->kind == KeySetupCheck::State::Kind::ok &&
+            !controller->hasSnapshot())
+            controller->load(false);
+    };
+
+    auto *sheet = new QDialog(window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setWindowTitle(tr("키 설정 방법"));
+    sheet->setMinimumSize(560, 420);
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 0, 0, 12);
+    auto *scroll = new QScrollArea(sheet);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *content = new QWidget;
+    auto *padded = new QVBoxLayout(content);
+    padded->setContentsMargins(20, 20, 20, 20);
+    padded->addWidget(new PlayServiceAccountKeyGuide(true, key, m_probes, content));
+    padded->addStretch(1);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+    auto *close = new VeskOutlineButton(tr("닫기"), false, 30, sheet);
+    connect(close, &QAbstractButton::clicked, sheet, &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    column->addLayout(buttons);
+    m_keyGuideSheet = sheet;
+    sheet->resize(620, 560);
+    sheet->show();
 }
 
 QWidget *PlayStoreReleaseView::makeSetupGuideLink() {
@@ -311,6 +410,11 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
          makeKeyPicker(), makeSetupGuideLink()},
         14);
     column->layout()->setContentsMargins(0, 30, 0, 30);
+    auto *guide = new PlayServiceAccountKeyGuide(m_keyGuideExpanded, std::nullopt, m_probes, column);
+    guide->setObjectName(QStringLiteral("keyGuide"));
+    guide->setMaximumWidth(520);
+    connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_keyGuideExpanded = open; });
+    static_cast<QVBoxLayout *>(column->layout())->insertWidget(column->layout()->count() - 1, guide, 0, Qt::AlignHCenter);
     return column;
 }
 
@@ -344,7 +448,8 @@ QWidget *PlayStoreReleaseView::makeSection() {
         return m_workSection;
     m_workSection = nullptr;
     QWidget *section = makePlayStoreWorkSection(
-        m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body);
+        m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body,
+        &m_keyGuideExpanded);
     if (!section && m_content == Content::section && m_controller.snapshot()) {
         switch (m_controller.section()) {
         case Section::home: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "credentials/KeySetupCheck.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -13,6 +14,7 @@
 
 class PlayStoreReleaseController;
 class PlayStoreReleasePrompts;
+class QDialog;
 class QVBoxLayout;
 
 // The Google Play page of the store tab: the app's listing, images, tracks, reviews and first-time
@@ -36,6 +38,12 @@ public:
     VeskNotice *errorNotice() const { return m_errorNotice; }
     VeskOutlineButton *revertButton() const { return m_revert; }
     PlayStoreReleasePrompts *prompts() const { return m_prompts; }
+    QToolButton *overflowButton() const { return m_overflow; }
+    bool keyGuideExpanded() const { return m_keyGuideExpanded; }
+    // "키 설정 방법": the key guide with the live check of the configured key, as a sheet; without a
+    // usable key, the guide inside the key prompt and the setup steps opens instead.
+    void showKeyGuide();
+    QDialog *keyGuideSheet() const { return m_keyGuideSheet; }
     // The detail of the busy banner while images are uploaded: done + 1 (at most total) of total.
     static QString uploadDetail(int done, int total);
 
@@ -59,6 +67,8 @@ private:
     void reload();
     void commitPackageName(const QString &text);
     void confirmDiscard();
+    void openPlayConsole();
+    void openKeyGuideSheet();
 
     PlayStoreReleaseController &m_controller;
     QVBoxLayout *m_layout;
@@ -83,6 +93,11 @@ private:
     QPointer<ProgressToastView> m_busyBanner;
     ToastOverlay *m_toast;
     PlayStoreReleasePrompts *m_prompts;
+    QPointer<QToolButton> m_overflow;
+    QPointer<QDialog> m_keyGuideSheet;
+    // Whether the inline key guide is open; the key prompt and the setup steps share it.
+    bool m_keyGuideExpanded = false;
+    KeySetupCheck::Probes m_probes;
     QString m_shownError;
     QString m_shownReviewNotice;
 };

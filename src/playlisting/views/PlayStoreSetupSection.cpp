@@ -293,8 +293,10 @@ void PlayStoreSetupDetail::refresh() {
 // ---- section ---------------------------------------------------------------------------------
 
 PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &controller,
-                                             std::function<void(const QString &)> commitPackageName, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_commitPackageName(std::move(commitPackageName)) {
+                                             std::function<void(const QString &)> commitPackageName,
+                                             bool *keyGuideExpanded, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_commitPackageName(std::move(commitPackageName)),
+      m_keyGuideExpanded(keyGuideExpanded ? keyGuideExpanded : &m_ownKeyGuideExpanded) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -388,7 +390,7 @@ void PlayStoreSetupSection::refresh() {
     rebuildRows();
     if (!m_detail || m_detail->step() != m_controller.setupStep()) {
         // A new step's pane starts afresh: half-filled forms of the previous one are dropped.
-        auto *detail = new PlayStoreSetupDetail(m_controller.setupStep(), m_controller, m_commitPackageName, &m_keyGuideExpanded);
+        auto *detail = new PlayStoreSetupDetail(m_controller.setupStep(), m_controller, m_commitPackageName, m_keyGuideExpanded);
         detail->setAutoFillBackground(false);
         QWidget *old = m_detailScroll->takeWidget();
         m_detailScroll->setWidget(detail);

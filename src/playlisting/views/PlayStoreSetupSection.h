@@ -67,8 +67,10 @@ private:
 class PlayStoreSetupSection : public QWidget {
     Q_OBJECT
 public:
+    // keyGuideExpanded, when given, is the page's flag for the inline key guide (shared with its
+    // key prompt); otherwise the section keeps its own.
     PlayStoreSetupSection(PlayStoreReleaseController &controller, std::function<void(const QString &)> commitPackageName,
-                          QWidget *parent = nullptr);
+                          bool *keyGuideExpanded = nullptr, QWidget *parent = nullptr);
 
     // Steps counted as done (by hand or found done), of 22.
     static int doneCount(const PlayStoreReleaseController &controller);
@@ -96,5 +98,6 @@ private:
     QString m_rowsKey;
     QString m_shownPackage;
     // Whether the key guide of the connection step is unfolded, across the step panes.
-    bool m_keyGuideExpanded = false;
+    bool m_ownKeyGuideExpanded = false;
+    bool *m_keyGuideExpanded;
 };

@@ -10,6 +10,8 @@ class QWidget;
 
 // The reviews, tracks and setup sections of the Play window; none for the window's other
 // sections. commitPackageName applies a package name typed in the setup steps the way the
-// window's own field does.
+// window's own field does; keyGuideExpanded is the page's flag for the inline key guide, shared
+// with its key prompt.
 QWidget *makePlayStoreWorkSection(PlayStoreReleaseController &controller, PlayStoreReleaseController::Section section,
-                                  std::function<void(const QString &)> commitPackageName, QWidget *parent);
+                                  std::function<void(const QString &)> commitPackageName, QWidget *parent,
+                                  bool *keyGuideExpanded = nullptr);
