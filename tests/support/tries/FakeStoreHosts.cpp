@@ -302,10 +302,21 @@ int main(int argc, char **argv) {
     FakeTestFlightAPI testFlight(TestKeys::p256().publicPem, issuerID, keyID);
     testFlight.seed();
     testFlight.api().server().setPublicOrigin(QStringLiteral("https://") + QLatin1String(connectHost.name));
-    FakeWebServer connect([&](const FakeWebServer::Request &request) {
+    const auto route = [&](const FakeWebServer::Request &request) {
         if (isPortalPath(request.url.path())) return portal.server().answer(request);
         if (isTestFlightRequest(request)) return testFlight.api().server().answer(request);
         return listing.api().server().answer(request);
+    };
+    // Every write is printed with the status it got, so a try's log shows what the program
+    // changed and what a fake accepted, not only what it refused.
+    FakeWebServer connect([&](const FakeWebServer::Request &request) {
+        const FakeWebServer::Reply reply = route(request);
+        if (request.method != "GET") {
+            std::printf("App Store Connect: %s %s -> %d\n", request.method.constData(),
+                        qPrintable(request.url.path()), reply.status);
+            std::fflush(stdout);
+        }
+        return reply;
     });
     FakeWebServer images(screenshotImage);
 
