@@ -267,6 +267,23 @@ TEST(StoreReleaseView, theToastClearsAfterItsTime) {
     EXPECT_FALSE(view.banners()->isVisible());
 }
 
+TEST(StoreReleaseView, theTestFlightToastShowsAndClearsAfterItsTime) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.testFlight().setToastMessage(QStringLiteral("공개 링크를 복사했습니다"));
+    EXPECT_TRUE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(2499));
+    EXPECT_TRUE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(5000));
+    EXPECT_FALSE(view.banners()->isVisible());
+    // The same message again, as when the link is copied twice, shows again.
+    view.testFlight().setToastMessage(QStringLiteral("공개 링크를 복사했습니다"));
+    EXPECT_TRUE(view.banners()->isVisible());
+}
+
 TEST(StoreReleaseView, theNewVersionSheetChecksWhatIsTypedAndWaitsForTheVersionInFlight) {
     PageRig rig;
     StoreReleaseController &c = rig.started();

@@ -121,9 +121,9 @@ void StoreReleaseView::clearToastLater(bool store) {
         if (store) {
             self->m_controller.clearToast();
         } else {
-            // The TestFlight controller keeps its toast text; the page stops showing it.
-            self->m_testFlightToastShown.clear();
-            self->refreshBanners();
+            // Cleared at its source: a text only hidden here would come back on the next refresh,
+            // and the same text set again later would not count as new.
+            self->m_testFlight->setToastMessage(QString());
         }
     };
     (store ? m_storeToastCall : m_testFlightToastCall) = m_ports.timers->after(toastTime, this, clear);
