@@ -14,6 +14,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbolButton.h"
+#include "ui/VeskToast.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -265,6 +266,31 @@ TEST(StoreReleaseView, theToastClearsAfterItsTime) {
     rig.timers->advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(c.toastMessage().isEmpty());
     EXPECT_FALSE(view.banners()->isVisible());
+}
+
+TEST(StoreReleaseView, theTestFlightToastShowsAndClearsAfterItsTime) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    view.testFlight().setToastMessage(QStringLiteral("「QA」 그룹을 만들었습니다"));
+    ASSERT_TRUE(view.banners()->isVisible());
+    view.testFlight().setToastMessage(QStringLiteral("공개 링크를 복사했습니다"));
+    EXPECT_TRUE(view.banners()->isVisible());
+    // A toast that replaces another on the shown strip gets its full height, not the margins'.
+    const QList<ToastView *> toasts = view.banners()->findChildren<ToastView *>();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts.first()->isVisible());
+    EXPECT_TRUE(view.banners()->rect().contains(toasts.first()->geometry()));
+    EXPECT_GE(toasts.first()->height(), toasts.first()->sizeHint().height());
+    rig.timers->advance(std::chrono::milliseconds(2499));
+    EXPECT_TRUE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(view.banners()->isVisible());
+    rig.timers->advance(std::chrono::milliseconds(5000));
+    EXPECT_FALSE(view.banners()->isVisible());
+    // The same message again, as when the link is copied twice, shows again.
+    view.testFlight().setToastMessage(QStringLiteral("공개 링크를 복사했습니다"));
+    EXPECT_TRUE(view.banners()->isVisible());
 }
 
 TEST(StoreReleaseView, theNewVersionSheetChecksWhatIsTypedAndWaitsForTheVersionInFlight) {

@@ -108,8 +108,12 @@ void StoreReleaseView::refreshBanners() {
     if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty()) column->addWidget(new ProgressToastView(busy));
     if (!m_testFlightToastShown.isEmpty())
         column->addWidget(new ToastView(m_testFlightToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
-    for (QWidget *banner : m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    // A widget added to a shown layout is shown only later, and until then it adds nothing to
+    // the size the strip is given below: shown now, a new toast is not cut to the margins.
+    for (QWidget *banner : m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         column->setAlignment(banner, Qt::AlignHCenter);
+        banner->show();
+    }
     m_banners->setVisible(column->count() > 0);
     placeBanners();
 }
@@ -121,9 +125,9 @@ void StoreReleaseView::clearToastLater(bool store) {
         if (store) {
             self->m_controller.clearToast();
         } else {
-            // The TestFlight controller keeps its toast text; the page stops showing it.
-            self->m_testFlightToastShown.clear();
-            self->refreshBanners();
+            // Cleared at its source: a text only hidden here would come back on the next refresh,
+            // and the same text set again later would not count as new.
+            self->m_testFlight->setToastMessage(QString());
         }
     };
     (store ? m_storeToastCall : m_testFlightToastCall) = m_ports.timers->after(toastTime, this, clear);

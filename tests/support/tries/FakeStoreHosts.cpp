@@ -81,6 +81,17 @@ bool isTestFlightRequest(const FakeWebServer::Request &request) {
     return path.startsWith(QLatin1String("/v1/builds/")) && (path.contains(QLatin1String("/metrics/")) || request.method == "PATCH");
 }
 
+// A plain PNG of one colour.
+FakeWebServer::Reply pngReply(int width, int height, const QColor &colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return FakeWebServer::Reply{200, bytes, "image/png", {}, false};
+}
+
 // A screenshot as the image host renders one, in the size its address asks for.
 FakeWebServer::Reply screenshotImage(const FakeWebServer::Request &request) {
     static const QRegularExpression size(QStringLiteral("/(\\d+)x(\\d+)bb\\.(png|jpg|jpeg)$"));
@@ -89,13 +100,7 @@ FakeWebServer::Reply screenshotImage(const FakeWebServer::Request &request) {
         return FakeWebServer::Reply::json(404, "{}");
     const int width = qBound(1, match.captured(1).toInt(), 3000);
     const int height = qBound(1, match.captured(2).toInt(), 3000);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int(qHash(request.url.path()) % 360), 90, 230));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return FakeWebServer::Reply{200, bytes, "image/png", {}, false};
+    return pngReply(width, height, QColor::fromHsv(int(qHash(request.url.path()) % 360), 90, 230));
 }
 
 // Ends TLS on one address's port 443 and passes the bytes both ways to a plain fake on
@@ -301,11 +306,24 @@ int main(int argc, char **argv) {
     seedPortal(portal);
     FakeTestFlightAPI testFlight(TestKeys::p256().publicPem, issuerID, keyID);
     testFlight.seed();
+    // The seeded screenshot feedback links to this picture on the fake's image host.
+    testFlight.images.insert(QStringLiteral("/shot.png"), pngReply(390, 844, QColor(120, 170, 230)));
     testFlight.api().server().setPublicOrigin(QStringLiteral("https://") + QLatin1String(connectHost.name));
-    FakeWebServer connect([&](const FakeWebServer::Request &request) {
+    const auto route = [&](const FakeWebServer::Request &request) {
         if (isPortalPath(request.url.path())) return portal.server().answer(request);
         if (isTestFlightRequest(request)) return testFlight.api().server().answer(request);
         return listing.api().server().answer(request);
+    };
+    // Every write is printed with the status it got, so a try's log shows what the program
+    // changed and what a fake accepted, not only what it refused.
+    FakeWebServer connect([&](const FakeWebServer::Request &request) {
+        const FakeWebServer::Reply reply = route(request);
+        if (request.method != "GET") {
+            std::printf("App Store Connect: %s %s -> %d\n", request.method.constData(),
+                        qPrintable(request.url.path()), reply.status);
+            std::fflush(stdout);
+        }
+        return reply;
     });
     FakeWebServer images(screenshotImage);
 
