@@ -1,5 +1,6 @@
 #include "playlisting/views/PlayStoreHomeSection.h"
 
+#include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreSync.h"
@@ -363,7 +364,6 @@ void PlayStoreHomeSection::refreshActivity() {
         m_activityRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
         return;
     }
-    const QLocale locale;
     for (const PlayStoreHistoryEntry &entry : entries) {
         auto *line = new ActivityRow;
         auto *row = new QHBoxLayout(line);
@@ -386,7 +386,7 @@ void PlayStoreHomeSection::refreshActivity() {
                                               VeskColor::inkSecondary);
         detail->setMaxLines(4);
         texts->addWidget(detail);
-        texts->addWidget(new VeskLabel(locale.toString(entry.date.toLocalTime(), QLocale::ShortFormat), 11, QFont::Normal,
+        texts->addWidget(new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal,
                                        VeskColor::inkTertiary));
         row->addLayout(texts, 1);
         m_activityRows->addWidget(line);

@@ -24,7 +24,7 @@ struct RowTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReviewsSection)
 };
 
-QString shortDate(const QDateTime &date) { return QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat); }
+QString shortDate(const QDateTime &date) { return DateText::shortDate(date.toLocalTime().date()); }
 
 QString joined(const QStringList &parts) {
     QStringList kept;

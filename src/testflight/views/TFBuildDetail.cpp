@@ -1,5 +1,6 @@
 #include "testflight/views/TFBuildDetail.h"
 
+#include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
@@ -56,10 +57,9 @@ protected:
 };
 
 QString buildDateTimeText(const QDateTime &date) {
-    // The abbreviated date and the short time of the user's locale.
-    const QLocale locale;
+    // The abbreviated date and the short time of the language the program is shown in.
     const QDateTime local = date.toLocalTime();
-    return locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+    return DateText::shortDate(local.date()) + QLatin1Char(' ') + DateText::shortTime(local.time());
 }
 
 VeskTag *buildStatusTag(TFBuildStatus status) {

@@ -1,5 +1,6 @@
 #include "testflight/views/TFFeedbackDetail.h"
 
+#include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "platform/AtomicFile.h"
 #include "testflight/TestFlightController.h"
@@ -69,9 +70,9 @@ QWidget *tfFeedbackWaiting(int minimumHeight) {
     return holder;
 }
 
-// The system's abbreviated date and short time, with the whole year.
+// The abbreviated date and short time of the language the program is shown in, with the whole year.
 QString tfFeedbackDateText(const QDateTime &date) {
-    const QLocale locale;
+    const QLocale locale = DateText::displayLocale();
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy"))) dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QDateTime local = date.toLocalTime();
