@@ -475,6 +475,106 @@
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>작년</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내년</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1년 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1년 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지난달</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 달</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개월 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개월 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지난주</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 주</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1주 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1주 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그저께</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모레</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1일 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1일 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1시간 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1시간 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1분 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1분 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 후</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>APKArchiveExporter</name>
@@ -11339,6 +11439,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayImageTypeTile</name>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayPackageNameField</name>
     <message>
         <source>패키지 이름</source>
@@ -11350,6 +11461,61 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>예: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayPlanImageRow</name>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 변경만 취소합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지울 장</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11827,6 +11993,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStoreFieldEditor</name>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서도 바뀌었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 값 쓰기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내가 고친 값 유지</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreHistoryEntry</name>
     <message>
         <source>%1%</source>
@@ -11898,6 +12083,211 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검토에 보내지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreHomeSection</name>
+    <message>
+        <source>다음 할 일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 전 점검</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>활동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 트랙이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImageGallery</name>
+    <message>
+        <source>이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가 예정 (적용할 때 올림)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원본 파일로 다시 올림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 파일로 다시 올리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSection</name>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>격자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>썸네일 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12009,6 +12399,183 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreProgressBar</name>
+    <message>
+        <source>%1 배포 상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReleasePrompts</name>
+    <message>
+        <source>새 언어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 변경 %1종류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 트랙 · versionCode %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보낼까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 릴리스로 진행할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진행</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 것을 모두 취소할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>계속 고치기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleaseView</name>
     <message>
         <source>이미지 올리는 중 %1 / %2</source>
@@ -12095,15 +12662,78 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>고친 내용을 모두 버릴까요?</source>
+        <source>그 밖의 동작</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Google Play 에 있는 값으로 되돌립니다.</source>
+        <source>이번에 고친 것 버리기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>버리기</source>
+        <source>키 설정 방법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReviewDetail</name>
+    <message>
+        <source>왼쪽에서 리뷰를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개발자 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고치면 그 자리에서 다시 게시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 수정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓰던 답변은 자동으로 저장됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>좋아요 %1 · 별로 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 답변하지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정한 답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2자</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12135,6 +12765,93 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>별점 높은순</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReviewsSection</name>
+    <message>
+        <source>(이름 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평균 별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정렬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 는 프로덕션 버전의 리뷰만, 최근 1주 것만, 글이 있는 것만 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 읽음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>본문 · 닉네임 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 리뷰가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>글이 있는 리뷰 %1개 기준</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 언어 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13186,6 +13903,183 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStoreSetupDetail</name>
+    <message>
+        <source>해당할 때만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무엇인가요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어려운 말 풀이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>준비할 것</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유의사항 · 알아둘 것</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 단계는 Play Console 의 위 위치에서 합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료로 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 단계</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출처 (Google 공식 도움말)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreSetupInApp</name>
+    <message>
+        <source>이 앱에서 하기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패키지 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「이 앱과 Play 연결」 단계에서 패키지 이름과 키를 먼저 넣으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 연락처 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 (꼭)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호 (선택)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹사이트 (선택)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 파일 고르기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 또는 텍스트 (*.csv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1줄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에 올리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 고치기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 담기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 앱을 읽은 뒤에 열 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처를 저장하고 검토에 보낼까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 보안을 이 CSV 로 바꿀까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreSetupSection</name>
+    <message>
+        <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료 %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해당할 때만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 단계는 이 앱에서도 할 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreSync</name>
     <message>
         <source>%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.</source>
@@ -13209,6 +14103,45 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStoreTextSection</name>
+    <message>
+        <source>충돌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고칠 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 그 언어의 모든 필드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreTrackChoice</name>
     <message>
         <source>내부 테스트</source>
@@ -13224,6 +14157,232 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>닫힌 테스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreTrackReleasePane</name>
+    <message>
+        <source>트랙을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스를 만들 트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versionCode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 올라간 번들이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 비율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0보다 크고 1보다 작아야 합니다. 비율은 Play Console 에서도 늘릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비우면 Play 가 정합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 이름 (선택)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 릴리스 반영</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>릴리스 노트의 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 나가고 있는 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙을 불러오면 종류별로 고를 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 트랙에 릴리스를 만듭니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자에게 배포되지 않습니다. Play Console 에서 검토 후 배포합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비율만큼의 사용자에게만 배포하고, 나머지는 다음 단계로 넘어갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙의 모든 사용자에게 배포합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>더 이상 배포하지 않습니다. 이미 받은 사용자는 그대로입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreTracksSection</name>
+    <message>
+        <source>트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 트랙이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Console 에서 트랙을 만들면 여기에 나타납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 트랙의 릴리스 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽에서 트랙을 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 화면에서 할 수 없는 것</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>국가 지정(countryTargeting) — 프로덕션 트랙의 단계적 출시에서만 쓸 수 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 올라간 번들</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versionCode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외 %1개 더 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 트랙 이름 (예: QA 서버)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 트랙 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙을 만들까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14992,6 +16151,53 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ServiceAccountPicker</name>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록된 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원본 파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1에 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록 필요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>서비스 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키 보관함에서 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>설정</source>
@@ -15595,10 +16801,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>새 언어</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17008,6 +18210,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>추가 예정</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>다시 올림</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreShotCompareWindow</name>
@@ -17286,6 +18492,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>TestFlight 다시 읽기</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>내부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreTextSection</name>
@@ -17319,6 +18533,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17456,6 +18674,690 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFBuildDetail</name>
+    <message>
+        <source>왼쪽에서 빌드를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 처리가 끝나면 낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>처리에 실패한 빌드는 낼 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만료된 빌드입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정에 먼저 답해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 그룹에 배포하려면 베타 앱 심사를 통과해야 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 테스터는 심사 없이 바로 씁니다. 외부 그룹에 추가하면 심사에 낼 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제출함 · %1. 심사를 기다리는 중입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 이 심사하고 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>거절되었습니다. App Store Connect 에서 사유를 확인하고 고친 뒤 다시 제출하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통과했습니다. 외부 그룹의 테스터가 설치할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 만료시키기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>암호화 안 씀으로 답하기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배포한 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹에 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 어느 그룹에도 배포하지 않았습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 그룹에서 빌드 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에서 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 정보…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 심사에 제출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 을 만료시킬까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>암호화를 쓰지 않는다고 답할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 은 면제되지 않는 암호화를 쓰지 않는다고 App Store Connect 에 바로 답합니다. 답하면 테스터에게 배포할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 앱 심사에 제출할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 을 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFBuildList</name>
+    <message>
+        <source>만료 숨기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버전 모름</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFBuildsPage</name>
+    <message>
+        <source>아직 올린 빌드가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode 나 「빌드 › 내보내기」에서 App Store Connect 로 올리면 여기 나타납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFExternalTesterFields</name>
+    <message>
+        <source>이메일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 가져오기…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>한 줄에 한 명: 이메일, 이름, 성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대할 테스터로 담기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 때 초대 메일이 갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV · 텍스트 (*.csv *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFExternalTesterForm</name>
+    <message>
+        <source>테스터 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFFeedbackDetail</name>
+    <message>
+        <source>왼쪽에서 피드백을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(의견 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌 로그</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.crash 로 저장…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(로그가 비어 있습니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 저장…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 이미지 (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌 로그 (*.crash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 저장하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 피드백을 지울까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에서도 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFFeedbackPage</name>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>피드백 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 읽음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 받은 피드백이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 피드백이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFFeedbackPicture</name>
+    <message>
+        <source>이미지를 불러오지 못했습니다 (링크가 만료되었을 수 있습니다 — 다시 읽기).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFFeedbackRow</name>
+    <message>
+        <source>새 피드백</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFGroupDetail</name>
+    <message>
+        <source>공개 링크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개 링크 켜기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>받은 빌드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 빌드 자동 배포</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하면 링크가 만들어집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>공개 링크를 복사했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인원 제한</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 이름 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용할 때 App Store Connect 에 반영됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」 그룹을 지울까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFGroupTesters</name>
+    <message>
+        <source>공개 링크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · 이메일 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 테스터가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 테스터가 없습니다. 오른쪽에서 초대하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 예정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 초대 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뺄 예정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 더 보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대 다시 보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일 복사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빼기 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹에서 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFGroupsPage</name>
+    <message>
+        <source>내부 · 외부 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누구나 이메일로 초대하거나 공개 링크로 받을 수 있습니다. 베타 앱 심사를 통과한 빌드만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>베타 그룹이 없습니다. 왼쪽에서 새 그룹을 만드세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽에서 그룹을 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFInternalTesterPicker</name>
+    <message>
+        <source>사용자에서 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 그룹에는 이 팀의 App Store Connect 사용자만 넣을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 · 이메일 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초대할 테스터로 담기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1명 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFNewGroupSheet</name>
+    <message>
+        <source>새 베타 그룹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 — 이메일 · 공개 링크로 누구나</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내부 — App Store Connect 사용자만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFReviewDetailSheet</name>
+    <message>
+        <source>베타 앱 심사 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 정보를 읽지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료하면 위쪽 「적용할 변경」에 담깁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연락처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전화번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이메일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데모 계정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인이 필요합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아이디</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFWhatsNewCard</name>
+    <message>
+        <source>테스트할 내용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전 빌드에서 가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스터에게 자동 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 빌드가 그룹에 배포되면 테스터에게 알림을 보냅니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용은 위쪽 「적용할 변경」에 모였다가 다른 변경과 함께 적용됩니다 (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트할 내용 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용하지 않은 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져올 이전 내용이 없습니다</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
