@@ -409,6 +409,13 @@ TEST(PlayStoreApply, APlanRunsListingsTextsAndImagesInOrderInOneCommittedEdit) {
               (QJsonObject{{QStringLiteral("language"), QStringLiteral("ko-KR")}, {QStringLiteral("title"), QStringLiteral("새 이름")}}));
     EXPECT_EQ(rig.api.imageUploads, (QStringList{QStringLiteral("ko-KR/phoneScreenshots image/jpeg 3000"),
                                                  QStringLiteral("ko-KR/phoneScreenshots image/png 1000")}));
+    // Each uploaded image is held under an address of its own, as Google's image host gives.
+    QStringList addresses;
+    for (const QJsonValue &image : rig.api.images[QStringLiteral("ko-KR")][QStringLiteral("phoneScreenshots")])
+        addresses << image.toObject().value(QLatin1String("url")).toString();
+    addresses.removeDuplicates();
+    EXPECT_EQ(addresses.size(), rig.api.images[QStringLiteral("ko-KR")][QStringLiteral("phoneScreenshots")].size());
+    EXPECT_EQ(rig.api.uploadedImages.value(QStringLiteral("img-1")).size(), 3000);
     EXPECT_EQ(rig.api.committedEdits, QStringList{QStringLiteral("edit-1")});
     EXPECT_EQ(rig.api.commitQueries[0].query(), QStringLiteral("changesInReviewBehavior=ERROR_IF_IN_REVIEW"));
     ASSERT_FALSE(reports.isEmpty());

@@ -441,8 +441,11 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
             imageUploadReplies.pop_front();
             return reply;
         }
-        const QJsonObject image{{QStringLiteral("id"), QStringLiteral("img-%1").arg(imageUploads.size())},
-                                {QStringLiteral("url"), QStringLiteral("https://play-lh.googleusercontent.com/x")}};
+        // Like Google's, every image gets an address of its own on the image host.
+        const QString id = QStringLiteral("img-%1").arg(imageUploads.size());
+        const QJsonObject image{{QStringLiteral("id"), id},
+                                {QStringLiteral("url"), QStringLiteral("https://play-lh.googleusercontent.com/") + id}};
+        uploadedImages.insert(id, request.body);
         held.append(image);
         return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("image"), image}}).toJson());
     }

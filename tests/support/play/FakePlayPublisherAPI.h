@@ -74,6 +74,7 @@ public:
     QList<QJsonObject> listingBodies;  // PUT and PATCH bodies, in order
     QList<QJsonObject> createdTracks;  // tracks.create bodies
     QStringList imageUploads;          // "<language>/<type> <content type> <bytes>"
+    QMap<QString, QByteArray> uploadedImages; // image id → the bytes uploaded for it
     QList<QUrlQuery> reviewQueries;
     QList<QJsonObject> replyBodies;
     QStringList dataSafetyBodies;

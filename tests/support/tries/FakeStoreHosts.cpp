@@ -58,6 +58,7 @@ const Host uploadHost{"store-001.blobstore.apple.com", "127.0.0.3"};
 const Host publisherHost{"androidpublisher.googleapis.com", "127.0.0.4"};
 const Host oauthHost{"oauth2.googleapis.com", "127.0.0.5"};
 const Host imageHost{"is1-ssl.mzstatic.com", "127.0.0.6"};
+const Host playImageHost{"play-lh.googleusercontent.com", "127.0.0.7"};
 
 // The developer portal's resources.
 bool isPortalPath(const QString &path) {
@@ -101,6 +102,65 @@ FakeWebServer::Reply screenshotImage(const FakeWebServer::Request &request) {
     const int width = qBound(1, match.captured(1).toInt(), 3000);
     const int height = qBound(1, match.captured(2).toInt(), 3000);
     return pngReply(width, height, QColor::fromHsv(int(qHash(request.url.path()) % 360), 90, 230));
+}
+
+// Google Play's image host: an uploaded image as it was sent, any other address a phone
+// screenshot whose colour is taken from the address, so that a changed order shows.
+FakeWebServer::Reply playImage(const FakePlayPublisherAPI &play, const FakeWebServer::Request &request) {
+    if (const QByteArray uploaded = play.uploadedImages.value(request.url.path().mid(1)); !uploaded.isEmpty())
+        return FakeWebServer::Reply{200, uploaded, "image/png", {}, false};
+    QImage image(540, 960, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(qHash(request.url.path()) % 360), 120, 210));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return FakeWebServer::Reply{200, bytes, "image/png", {}, false};
+}
+
+// The Play listing in two languages, three phone screenshots and an icon, and a page of reviews.
+void seedPlayStore(FakePlayPublisherAPI &play) {
+    const auto listing = [](const char *language, const QString &title, const QString &brief, const QString &full) {
+        return QJsonObject{{QStringLiteral("language"), QLatin1String(language)},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("shortDescription"), brief},
+                           {QStringLiteral("fullDescription"), full}};
+    };
+    play.listings = QJsonArray{listing("ko-KR", QStringLiteral("앱"), QStringLiteral("할 일을 빠르게 정리하세요"),
+                                       QStringLiteral("앱은 할 일을 빠르게 정리하는 도구입니다.")),
+                               listing("en-US", QStringLiteral("App"), QStringLiteral("Sort your tasks fast"),
+                                       QStringLiteral("App is a tool that sorts your tasks fast."))};
+    const auto image = [](const QString &id) {
+        return QJsonObject{{QStringLiteral("id"), id},
+                           {QStringLiteral("url"), QStringLiteral("https://%1/%2").arg(QLatin1String(playImageHost.name), id)},
+                           {QStringLiteral("sha1"), QString::number(qHash(id), 16)},
+                           {QStringLiteral("sha256"), QString::number(qHash(id), 16)}};
+    };
+    for (const char *language : {"ko-KR", "en-US"}) {
+        const QString prefix = QLatin1String(language).left(2);
+        play.images[QLatin1String(language)][QStringLiteral("phoneScreenshots")] =
+            QJsonArray{image(prefix + QStringLiteral("-shot-1")), image(prefix + QStringLiteral("-shot-2")),
+                       image(prefix + QStringLiteral("-shot-3"))};
+        play.images[QLatin1String(language)][QStringLiteral("icon")] = QJsonArray{image(prefix + QStringLiteral("-icon"))};
+    }
+    const auto review = [](const char *id, int stars, const QString &text, qint64 seconds, const QString &reply) {
+        QJsonArray comments{QJsonObject{
+            {QStringLiteral("userComment"),
+             QJsonObject{{QStringLiteral("text"), text},
+                         {QStringLiteral("starRating"), stars},
+                         {QStringLiteral("reviewerLanguage"), QStringLiteral("ko")},
+                         {QStringLiteral("lastModified"), QJsonObject{{QStringLiteral("seconds"), QString::number(seconds)}}}}}}};
+        if (!reply.isEmpty())
+            comments.append(QJsonObject{{QStringLiteral("developerComment"), QJsonObject{{QStringLiteral("text"), reply}}}});
+        return QJsonObject{{QStringLiteral("reviewId"), QLatin1String(id)},
+                           {QStringLiteral("authorName"), QStringLiteral("민지")},
+                           {QStringLiteral("comments"), comments}};
+    };
+    play.reviewPages = {QJsonObject{
+        {QStringLiteral("reviews"),
+         QJsonArray{review("p1", 5, QStringLiteral("아주 좋아요"), 1766000000, QString()),
+                    review("p2", 4, QStringLiteral("쓸 만해요"), 1765900000, QStringLiteral("고맙습니다!")),
+                    review("p3", 2, QStringLiteral("자꾸 꺼져요"), 1765800000, QString())}}}};
 }
 
 // Ends TLS on one address's port 443 and passes the bytes both ways to a plain fake on
@@ -336,6 +396,8 @@ int main(int argc, char **argv) {
     // publishing fake keeps no APKs, so their list is empty.
     play.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 42},
                                              {QStringLiteral("sha256"), QStringLiteral("0123456789abcdef0123")}}};
+    seedPlayStore(play);
+    FakeWebServer playImages([&play](const FakeWebServer::Request &request) { return playImage(play, request); });
     play.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
         if (request.method == "GET" && request.url.path().endsWith(QLatin1String("/apks")))
             return FakeWebServer::Reply::json(200, R"({"apks": []})");
@@ -362,12 +424,14 @@ int main(int argc, char **argv) {
     fronts.push_back(std::make_unique<TlsFront>(tls, uploadHost, listing.uploadHost().port()));
     fronts.push_back(std::make_unique<TlsFront>(tls, publisherHost, play.server().port()));
     fronts.push_back(std::make_unique<TlsFront>(tls, oauthHost, google.server().port()));
+    fronts.push_back(std::make_unique<TlsFront>(tls, playImageHost, playImages.port()));
     for (const auto &front : fronts)
         if (!front->listening())
             return 4;
 
     // What the fakes refused, each printed once as it appears.
     QHash<QString, int> printed;
+    qsizetype printedCommits = 0;
     QTimer problems;
     QObject::connect(&problems, &QTimer::timeout, [&] {
         const auto report = [&printed](const char *fake, const QStringList &found) {
@@ -380,6 +444,13 @@ int main(int argc, char **argv) {
         };
         report("App Store Connect", listing.problems() + portal.problems + testFlight.problems());
         report("Google OAuth", google.problems());
+        report("Google Play", play.problems);
+        // Commits are what a try is after: each is printed with its query.
+        for (qsizetype at = printedCommits; at < play.committedEdits.size(); ++at)
+            std::fprintf(stderr, "Google Play fake: edit %s committed%s%s\n", qPrintable(play.committedEdits.at(at)),
+                         at < play.commitQueries.size() && !play.commitQueries.at(at).isEmpty() ? " with " : "",
+                         at < play.commitQueries.size() ? qPrintable(play.commitQueries.at(at).toString()) : "");
+        printedCommits = play.committedEdits.size();
         std::fflush(stderr);
     });
     problems.start(500);

@@ -26,7 +26,8 @@
 # app A1 "앱" (com.example.app) with version 2.0, two languages, screenshots and eight reviews,
 # and TestFlight's builds, groups, testers and feedback of the same app (its own build list);
 # four devices, two certificates, bundle ID com.example.app and two profiles on the portal; the
-# Play package com.example.app. Whatever a fake refuses is printed to fake.log.
+# Play package com.example.app with its listing in two languages, three phone screenshots and
+# three reviews. Whatever a fake refuses is printed to fake.log.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -69,7 +70,7 @@ while getopts "b:s:" option; do
     case $option in
     b) build=$(cd "$OPTARG" && pwd) ;;
     s) mkdir -p "$OPTARG" && state=$(cd "$OPTARG" && pwd) ;;
-    *) sed -n '2,29p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,30p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -82,9 +83,11 @@ shift $((OPTIND - 1))
 # stays in the try's folder and signs nothing else.
 tls="$state/tls"
 hosts=(api.appstoreconnect.apple.com store-001.blobstore.apple.com androidpublisher.googleapis.com
-       oauth2.googleapis.com is1-ssl.mzstatic.com)
+       oauth2.googleapis.com is1-ssl.mzstatic.com play-lh.googleusercontent.com)
 mkdir -p "$tls" "$state/keys"
-if [[ ! -f "$tls/server.pem" ]]; then
+# A folder from an earlier try keeps its certificate unless it lacks one of the names.
+if [[ ! -f "$tls/server.pem" ]] ||
+    ! openssl x509 -in "$tls/server.pem" -noout -text | grep -q "DNS:${hosts[-1]}\b"; then
     openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 30 \
         -subj "/CN=Dovenrik try CA" -keyout "$tls/ca.key" -out "$tls/ca.pem" 2>/dev/null
     san=$(printf 'DNS:%s,' "${hosts[@]}")
