@@ -93,8 +93,9 @@ TEST(StorePreviewImages, aLocalFileHasItsShapeBeforeItsPixelsAndLoadsOnce) {
     EXPECT_FALSE(images.image(url));
     images.load(url);
     images.load(url); // a second view of the same file while the first load runs
-    EXPECT_TRUE(images.isLoading(url));
-    ASSERT_TRUE(loaded.wait(5000));
+    // A worker that finished before the load looked at it hands the picture over at once.
+    EXPECT_TRUE(images.isLoading(url) || loaded.count() == 1);
+    ASSERT_TRUE(loaded.count() == 1 || loaded.wait(5000));
     EXPECT_FALSE(images.isLoading(url));
     ASSERT_TRUE(images.image(url));
     EXPECT_EQ(images.image(url)->size(), QSize(100, 400));
