@@ -5,6 +5,7 @@
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
+#include "storeimages/views/StoreShotGalleryParts.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotTile.h"
 #include "ui/VeskDisplay.h"
@@ -19,19 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The describing panel: surface colour with a hairline along its leading edge.
-class PlayGalleryPanel : public QWidget {
-public:
-    explicit PlayGalleryPanel(QWidget *parent) : QWidget(parent) { setFixedWidth(320); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), VeskPalette::surface());
-        painter.fillRect(QRect(0, 0, 1, height()), VeskPalette::hairline());
-    }
-};
 
 // The room of the large image: it takes what the row leaves and the picture fits inside it; the
 // picture's own height-for-width says nothing here.
@@ -91,13 +79,7 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     mainColumn->addLayout(previewRow, 1);
 
     m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
-    m_stripScroll = new QScrollArea(main);
-    m_stripScroll->setWidget(m_strip);
-    m_stripScroll->setWidgetResizable(true);
-    m_stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_stripScroll->setFrameShape(QFrame::NoFrame);
-    m_stripScroll->viewport()->setAutoFillBackground(false);
+    m_stripScroll = storeShotStripScroll(m_strip, main);
     mainColumn->addWidget(m_stripScroll);
     connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
     connect(m_strip, &StoreShotList::removeRequested, &m_section, &PlayStoreImagesSection::removeImage);
@@ -107,7 +89,7 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     });
     row->addWidget(main, 1);
 
-    auto *panel = new PlayGalleryPanel(this);
+    auto *panel = new StoreShotGalleryPanel(this);
     auto *panelFrame = new QVBoxLayout(panel);
     panelFrame->setContentsMargins(1, 0, 0, 0);
     // At large text sizes the description scrolls rather than pushing the window taller.
@@ -123,18 +105,10 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     auto *panelColumn = new QVBoxLayout(panelContent);
     panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
     panelColumn->setSpacing(12);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(8);
-    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panelContent);
-    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panelContent);
-    header->addWidget(m_badge);
-    header->addWidget(m_counter, 1);
-    panelColumn->addLayout(header);
-    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panelContent);
-    m_fileName->setFontSpec(12, QFont::Normal, true);
-    m_fileName->setElide(Qt::ElideMiddle);
-    m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panelColumn->addWidget(m_fileName);
+    const StoreShotGalleryHeading top = addStoreShotGalleryHeading(panelColumn, panelContent);
+    m_badge = top.badge;
+    m_counter = top.counter;
+    m_fileName = top.fileName;
     m_details = new QVBoxLayout;
     m_details->setSpacing(12);
     panelColumn->addLayout(m_details);
@@ -187,13 +161,7 @@ void PlayStoreImageGallery::refreshPanel() {
     m_counter->setText(counterText());
     m_fileName->setText(row.item.displayName());
 
-    while (QLayoutItem *item = m_details->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearStoreShotDetails(m_details);
     m_reupload = nullptr;
     m_detailKeys.clear();
     m_detailValues.clear();

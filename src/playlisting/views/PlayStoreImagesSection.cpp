@@ -10,6 +10,7 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotPages.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -142,36 +142,9 @@ PlayStoreImagesSection::PlayStoreImagesSection(PlayStoreReleaseController &contr
         if (!canAddImages() || isFull()) return;
         m_controller.addDroppedItems(paths, currentLanguage(), currentType());
     });
-    m_content = new QStackedWidget(m_dropArea);
+    m_content = new StoreShotPages(images, imagesSide, m_dropArea);
     m_dropArea->contentLayout()->addWidget(m_content);
-    // Only the page in view asks for room, so the gallery's height does not stretch the grid.
-    connect(m_content, &QStackedWidget::currentChanged, this, [this](int current) {
-        for (int i = 0; i < m_content->count(); ++i) {
-            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            m_content->widget(i)->setSizePolicy(policy, policy);
-        }
-        m_content->updateGeometry();
-    });
-    m_emptyHolder = new QWidget(m_content);
-    new QVBoxLayout(m_emptyHolder);
-    m_emptyHolder->layout()->setContentsMargins(0, 0, 0, 0);
-    m_content->addWidget(m_emptyHolder);
-
-    m_gridScroll = new QScrollArea(m_content);
-    m_gridScroll->setWidgetResizable(true);
-    m_gridScroll->setFrameShape(QFrame::NoFrame);
-    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid = new StoreShotList(StoreShotList::Style::grid, images);
-    auto *gridPage = new QWidget;
-    auto *gridPadding = new QVBoxLayout(gridPage);
-    // Room at the sides, and at the bottom for the window's floating bars.
-    gridPadding->setContentsMargins(imagesSide, 0, imagesSide, 142);
-    gridPadding->addWidget(m_grid);
-    gridPadding->addStretch(1);
-    m_gridScroll->setWidget(gridPage);
-    m_gridScroll->viewport()->setAutoFillBackground(false);
-    gridPage->setAutoFillBackground(false);
-    m_content->addWidget(m_gridScroll);
+    m_grid = m_content->grid();
     connect(m_grid, &StoreShotList::tapped, this, [this](int index) {
         m_selectedIndex = index;
         setMode(Mode::gallery);
@@ -180,7 +153,7 @@ PlayStoreImagesSection::PlayStoreImagesSection(PlayStoreReleaseController &contr
     connect(m_grid, &StoreShotList::dragEnded, this, [this](const QStringList &order, int) { commitOrder(order); });
 
     m_gallery = new PlayStoreImageGallery(*this, m_content);
-    m_content->addWidget(m_gallery);
+    m_content->addGallery(m_gallery);
     content->addWidget(m_dropArea, 1);
     row->addWidget(column, 1);
 
@@ -305,6 +278,10 @@ QString PlayStoreImagesSection::removeAllTitle() const {
 QStringList PlayStoreImagesSection::sortByFileName(QStringList paths) {
     StagingFolder::sortAsListed(paths);
     return paths;
+}
+
+QWidget *PlayStoreImagesSection::emptyState() const {
+    return m_content->emptyState();
 }
 
 QWidget *PlayStoreImagesSection::shownContent() const {
@@ -512,13 +489,7 @@ QWidget *PlayStoreImagesSection::buildHeader() {
     connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { setGridColumns(5 - std::clamp(index, 0, 2)); });
     second->addWidget(m_sizeTabs);
-    auto *hint = new QWidget(header);
-    auto *hintLine = new QHBoxLayout(hint);
-    hintLine->setContentsMargins(0, 0, 0, 0);
-    hintLine->setSpacing(4);
-    hintLine->addWidget(new VeskSymbolView(QStringLiteral("hand.draw"), 11.5, QFont::Normal, VeskColor::inkTertiary, true,
-                                           1.15, hint));
-    hintLine->addWidget(new VeskLabel(tr("끌어서 순서 바꾸기"), 11.5, QFont::Normal, VeskColor::inkTertiary, hint));
+    QWidget *hint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), header);
     hint->setToolTip(tr("Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 "
                         "눌러 주세요.")
                          .toHtmlEscaped());
@@ -671,20 +642,14 @@ QWidget *PlayStoreImagesSection::buildEmptyState() {
 
 void PlayStoreImagesSection::refreshContent() {
     if (rows().isEmpty()) {
-        if (m_empty) {
-            m_emptyHolder->layout()->removeWidget(m_empty);
-            dropLater(m_empty);
-        }
-        m_empty = buildEmptyState();
-        m_emptyHolder->layout()->addWidget(m_empty);
-        m_content->setCurrentWidget(m_emptyHolder);
+        m_content->showEmptyState(buildEmptyState());
         m_grid->setEntries({}, typeAspect(currentType()));
         m_gallery->refresh();
         return;
     }
     if (m_mode == Mode::gallery) {
         m_gallery->refresh();
-        m_content->setCurrentWidget(m_gallery);
+        m_content->showGallery();
         return;
     }
     // A drag keeps its tiles: the list is handed over again once it ends.
@@ -696,5 +661,5 @@ void PlayStoreImagesSection::refreshContent() {
     m_grid->setCanReorder(showReorderHint());
     m_grid->setSelectedIndex(shownIndex());
     m_grid->setHelp(showReorderHint() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : tr("크게 보기"));
-    m_content->setCurrentWidget(m_gridScroll);
+    m_content->showGrid();
 }

@@ -9,13 +9,12 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 class PlayStoreImageGallery;
 class StorePreviewImages;
 class StoreShotDropArea;
 class StoreShotList;
+class StoreShotPages;
 class VeskCapsuleTabs;
 class VeskFilledButton;
 class VeskLabel;
@@ -124,7 +123,7 @@ public:
     StoreShotList *grid() const { return m_grid; }
     PlayStoreImageGallery *gallery() const { return m_gallery; }
     StoreShotDropArea *dropArea() const { return m_dropArea; }
-    QWidget *emptyState() const { return m_empty; }
+    QWidget *emptyState() const;
     QWidget *shownContent() const;
     QStringList noticeTexts() const { return m_noticeTexts; }
 
@@ -164,10 +163,7 @@ private:
     QVBoxLayout *m_notices = nullptr;
     QStringList m_noticeTexts;
     StoreShotDropArea *m_dropArea = nullptr;
-    QStackedWidget *m_content = nullptr;
-    QWidget *m_emptyHolder = nullptr;
-    QPointer<QWidget> m_empty;
-    QScrollArea *m_gridScroll = nullptr;
+    StoreShotPages *m_content = nullptr;
     StoreShotList *m_grid = nullptr;
     PlayStoreImageGallery *m_gallery = nullptr;
 };

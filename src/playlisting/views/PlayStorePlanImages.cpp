@@ -18,44 +18,11 @@
 
 #include <cmath>
 
-// ---- Plain button -------------------------------------------------------------------------------
+// ---- Undo button -------------------------------------------------------------------------------
 
-PlayPlainButton::PlayPlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight,
-                                 VeskTint color, QWidget *parent)
-    : QAbstractButton(parent), m_symbol(symbol), m_points(points), m_weight(weight), m_color(std::move(color)) {
-    setText(text);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    VeskStyle::follow(this);
-}
-
-QSize PlayPlainButton::sizeHint() const {
-    const QFontMetricsF metrics(VeskFont::scaled(m_points, m_weight));
-    double width = metrics.horizontalAdvance(text());
-    if (!m_symbol.isEmpty()) width += VeskSymbol::sideFor(m_points) + 4;
-    return {int(std::ceil(width)) + 2, int(std::ceil(metrics.height())) + 4};
-}
-
-void PlayPlainButton::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor color = m_color.resolve();
-    if (!isEnabled()) color.setAlphaF(color.alphaF() * 0.4);
-    else if (isDown()) color.setAlphaF(color.alphaF() * 0.6);
-    double x = 1;
-    if (!m_symbol.isEmpty()) {
-        const double side = VeskSymbol::sideFor(m_points);
-        VeskSymbol::paint(painter, m_symbol, QRectF(x, (height() - side) / 2, side, side), color, m_weight);
-        x += side + 4;
-    }
-    painter.setFont(VeskFont::scaled(m_points, m_weight));
-    painter.setPen(color);
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-}
-
-PlayPlainButton *playPlanUndoButton(bool enabled, std::function<void()> action) {
-    auto *button = new PlayPlainButton(PlayPlanImageRow::tr("되돌리기"), QStringLiteral("arrow.uturn.backward"), 11.5,
-                                       QFont::DemiBold, VeskColor::inkSecondary);
+StorePlainButton *playPlanUndoButton(bool enabled, std::function<void()> action) {
+    auto *button = new StorePlainButton(PlayPlanImageRow::tr("되돌리기"), QStringLiteral("arrow.uturn.backward"), 11.5,
+                                        QFont::DemiBold, VeskColor::inkSecondary);
     button->setEnabled(enabled);
     button->setToolTip(PlayPlanImageRow::tr("이 변경만 취소합니다"));
     QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });

@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "play/PlayStoreSync.h"
+#include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -15,28 +16,8 @@ class PlayStoreReleaseController;
 class StorePreviewImage;
 class StorePreviewImages;
 
-// A borderless text button with an optional symbol before the text (a row's "되돌리기", a
-// "전체 보기" toggle); faded when disabled.
-class PlayPlainButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    PlayPlainButton(const QString &text, const QString &symbol, double points, QFont::Weight weight, VeskTint color,
-                    QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_symbol;
-    double m_points;
-    QFont::Weight m_weight;
-    VeskTint m_color;
-};
-
 // The undo button of every plan row: it takes back that one change.
-PlayPlainButton *playPlanUndoButton(bool enabled, std::function<void()> action);
+StorePlainButton *playPlanUndoButton(bool enabled, std::function<void()> action);
 
 // One picture of an image change: where it comes from, its caption, its place after applying
 // (none for one that applying deletes) and what happens to it.

@@ -8,6 +8,7 @@
 #include "playlisting/views/PlayStorePlanImages.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreListingParts.h"
 #include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -308,8 +309,8 @@ QWidget *PlayStorePlanPanel::textRow(const QString &key, const QString &title, c
     header->addStretch(1);
     const bool expanded = m_expanded.contains(key);
     if (isLong(before, after)) {
-        auto *toggle = new PlayPlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
-                                           VeskColor::accent, row);
+        auto *toggle = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
+                                            VeskColor::accent, row);
         connect(toggle, &QAbstractButton::clicked, this, [this, key] { toggleExpanded(key); });
         header->addWidget(toggle);
     }

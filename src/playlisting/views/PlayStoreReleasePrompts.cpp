@@ -1,6 +1,5 @@
 #include "playlisting/views/PlayStoreReleasePrompts.h"
 
-#include "kit/VeskPalette.h"
 #include "platform/Timers.h"
 #include "play/PlayStoreHistory.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -10,55 +9,15 @@
 #include "storeimages/views/ImageFitSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
-#include "ui/VeskStyle.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 #include <chrono>
 
 namespace {
-constexpr int planWidth = 640;
 constexpr std::chrono::milliseconds popoverGap{250};
 } // namespace
-
-// ---- Popover ------------------------------------------------------------------------------------
-
-PlayPlanPopover::PlayPlanPopover(QWidget *panel, QWidget *parent) : QFrame(parent, Qt::Popup) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_NoMouseReplay);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(panel);
-    panel->setFixedWidth(planWidth);
-    VeskStyle::follow(this);
-}
-
-void PlayPlanPopover::showFor(QWidget *anchor) {
-    ensurePolished();
-    layout()->activate();
-    resize(sizeHint());
-    if (anchor) {
-        // Below the button, kept on the screen.
-        QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
-        if (const QScreen *screen = anchor->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-        }
-        move(at);
-    }
-    show();
-}
-
-void PlayPlanPopover::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), VeskPalette::surface());
-    p.setPen(QPen(VeskPalette::hairlineStrong(), 1));
-    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
 
 // ---- Prompts ------------------------------------------------------------------------------------
 
@@ -215,7 +174,7 @@ void PlayStoreReleasePrompts::openApplyPanel() {
         });
     panel->setTimers(m_timers);
     m_panel = panel;
-    m_popover = new PlayPlanPopover(panel, m_page);
+    m_popover = new StorePlanPopover(panel, m_page);
     m_popover->showFor(m_apply ? static_cast<QWidget *>(m_apply) : m_page);
 }
 

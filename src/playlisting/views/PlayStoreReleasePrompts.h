@@ -3,9 +3,9 @@
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreSync.h"
 #include "playlisting/views/PlayStorePlanPanel.h"
+#include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/ImageFitSheet.h"
 
-#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
@@ -20,17 +20,6 @@ class QHBoxLayout;
 class StorePreviewImages;
 class Timers;
 class VeskDialog;
-
-// The apply panel's popup under the header's apply button; it deletes itself when closed.
-class PlayPlanPopover : public QFrame {
-    Q_OBJECT
-public:
-    PlayPlanPopover(QWidget *panel, QWidget *parent);
-    void showFor(QWidget *anchor);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 // What the Google Play page asks before it changes anything on Google Play or throws work away,
 // and the sheets it drives: the answers to the window's action requests, the save-and-review,
@@ -77,7 +66,7 @@ private:
     QPointer<QHBoxLayout> m_applyHolder;
     QPointer<QAbstractButton> m_apply;
     int m_applyCount = -1;
-    QPointer<PlayPlanPopover> m_popover;
+    QPointer<StorePlanPopover> m_popover;
     QPointer<PlayStorePlanPanel> m_panel;
     QPointer<VeskDialog> m_dialog;
     std::optional<PlayStoreReleaseDraft> m_pendingRelease;

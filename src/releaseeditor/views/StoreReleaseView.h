@@ -4,10 +4,10 @@
 
 #include "platform/Timers.h"
 #include "releaseeditor/views/StoreSectionBar.h"
+#include "storeediting/views/StorePlanPopover.h"
 #include "ui/ShellPage.h"
 
 #include <QDialog>
-#include <QFrame>
 #include <QPointer>
 #include <QUuid>
 
@@ -32,22 +32,6 @@ class VeskDialog;
 class VeskLabel;
 class VeskLoadingOverlay;
 class VeskSymbolButton;
-
-// The plan popover: the plan panel under the plan button. It is built anew each time it opens and
-// closes when the panel asks, when the user clicks elsewhere or presses Escape.
-class StorePlanPopover : public QFrame {
-    Q_OBJECT
-public:
-    explicit StorePlanPopover(QWidget *panel, QWidget *parent = nullptr);
-    QWidget *panel() const { return m_panel; }
-    void showFor(QWidget *anchor);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QWidget *m_panel;
-};
 
 // The App Store page of the main window: the header (app menu, compact review progress, the
 // review check, discard and plan buttons, key menu), the controller's error, and the section the

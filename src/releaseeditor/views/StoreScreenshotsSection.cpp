@@ -7,6 +7,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "storeimages/views/StoreShotPages.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/StorePreviewImages.h"
@@ -27,8 +28,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,38 +78,9 @@ StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &control
         if (!canAddShots()) return;
         m_controller.addDroppedFiles(paths, locale(), displayType());
     });
-    m_content = new QStackedWidget(m_dropArea);
+    m_content = new StoreShotPages(images, shotsSide, m_dropArea);
     m_dropArea->contentLayout()->addWidget(m_content);
-    // A stack asks for the room of its largest page; only the page in view counts here, so the
-    // gallery's height does not push the grid past the bottom of the window.
-    connect(m_content, &QStackedWidget::currentChanged, this, [this](int current) {
-        for (int i = 0; i < m_content->count(); ++i) {
-            const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            m_content->widget(i)->setSizePolicy(policy, policy);
-        }
-        m_content->updateGeometry();
-    });
-
-    m_emptyHolder = new QWidget(m_content);
-    new QVBoxLayout(m_emptyHolder);
-    m_emptyHolder->layout()->setContentsMargins(0, 0, 0, 0);
-    m_content->addWidget(m_emptyHolder);
-
-    m_gridScroll = new QScrollArea(m_content);
-    m_gridScroll->setWidgetResizable(true);
-    m_gridScroll->setFrameShape(QFrame::NoFrame);
-    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid = new StoreShotList(StoreShotList::Style::grid, images);
-    // Room at the sides, and at the bottom for the window's floating bars.
-    auto *gridPage = new QWidget;
-    auto *gridPadding = new QVBoxLayout(gridPage);
-    gridPadding->setContentsMargins(shotsSide, 0, shotsSide, 142);
-    gridPadding->addWidget(m_grid);
-    gridPadding->addStretch(1);
-    m_gridScroll->setWidget(gridPage);
-    m_gridScroll->viewport()->setAutoFillBackground(false);
-    gridPage->setAutoFillBackground(false);
-    m_content->addWidget(m_gridScroll);
+    m_grid = m_content->grid();
     connect(m_grid, &StoreShotList::tapped, this, [this](int index) {
         setSelectedIndex(index);
         setMode(Mode::gallery);
@@ -122,7 +92,7 @@ StoreScreenshotsSection::StoreScreenshotsSection(StoreReleaseController &control
     });
 
     m_gallery = new StoreShotGallery(*this, m_content);
-    m_content->addWidget(m_gallery);
+    m_content->addGallery(m_gallery);
     outer->addWidget(m_dropArea, 1);
 
     connect(&m_controller, &StoreReleaseController::snapshotChanged, this, &StoreScreenshotsSection::refresh);
@@ -273,6 +243,7 @@ QList<StoreShotCompareColumn> StoreScreenshotsSection::compareColumns(const QStr
     return columns;
 }
 
+QWidget *StoreScreenshotsSection::emptyState() const { return m_content->emptyState(); }
 QAbstractButton *StoreScreenshotsSection::addButton() const { return m_add; }
 QAbstractButton *StoreScreenshotsSection::removeAllButton() const { return m_removeAll; }
 QAbstractButton *StoreScreenshotsSection::revertButton() const { return m_revert; }
@@ -476,15 +447,8 @@ QWidget *StoreScreenshotsSection::buildListRow() {
     connect(m_sizeTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { setThumbnailColumns(5 - std::clamp(index, 0, 2)); });
     line->addWidget(m_sizeTabs);
-    auto *hint = new QWidget(row);
-    auto *hintLine = new QHBoxLayout(hint);
-    hintLine->setContentsMargins(0, 0, 0, 0);
-    hintLine->setSpacing(4);
-    hintLine->addWidget(new VeskSymbolView(QStringLiteral("hand.draw"), 11.5, QFont::Normal, VeskColor::inkTertiary, true,
-                                           1.15, hint));
-    hintLine->addWidget(new VeskLabel(tr("끌어서 순서 바꾸기"), 11.5, QFont::Normal, VeskColor::inkTertiary, hint));
-    m_reorderHint = hint;
-    line->addWidget(hint);
+    m_reorderHint = storeShotReorderHint(tr("끌어서 순서 바꾸기"), row);
+    line->addWidget(m_reorderHint);
     line->addStretch(1);
     m_importHolder = new QHBoxLayout;
     m_importHolder->setContentsMargins(0, 0, 0, 0);
@@ -621,12 +585,8 @@ void StoreScreenshotsSection::refreshNotices() {
 void StoreScreenshotsSection::refreshContent() {
     const QList<StoreShotRow> list = rows();
     if (list.isEmpty()) {
-        if (m_empty) {
-            m_emptyHolder->layout()->removeWidget(m_empty);
-            dropLater(m_empty);
-        }
-        m_empty = new QWidget;
-        auto *column = new QVBoxLayout(m_empty);
+        auto *empty = new QWidget;
+        auto *column = new QVBoxLayout(empty);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
         const StoreDisplayType type = StoreDisplayType::lookup(displayType());
@@ -662,15 +622,14 @@ void StoreScreenshotsSection::refreshContent() {
             column->addWidget(holder);
         }
         column->addStretch(1);
-        m_emptyHolder->layout()->addWidget(m_empty);
-        m_content->setCurrentWidget(m_emptyHolder);
+        m_content->showEmptyState(empty);
         m_grid->setEntries({}, displayAspect());
         m_gallery->refresh();
         return;
     }
     if (m_mode == Mode::gallery) {
         m_gallery->refresh();
-        m_content->setCurrentWidget(m_gallery);
+        m_content->showGallery();
         return;
     }
     // A drag keeps its tiles: the list is handed over again once it ends.
@@ -682,5 +641,5 @@ void StoreScreenshotsSection::refreshContent() {
     m_grid->setCanReorder(canReorder());
     m_grid->setSelectedIndex(m_selectedIndex);
     m_grid->setHelp(canReorder() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : tr("크게 보기"));
-    m_content->setCurrentWidget(m_gridScroll);
+    m_content->showGrid();
 }

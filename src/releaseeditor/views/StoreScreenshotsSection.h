@@ -12,13 +12,12 @@
 class QAbstractButton;
 class QComboBox;
 class QHBoxLayout;
-class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 class StorePreviewImages;
 class StoreShotDropArea;
 class StoreShotGallery;
 class StoreShotList;
+class StoreShotPages;
 class VeskCapsuleTabs;
 class VeskLabel;
 class VeskOutlineButton;
@@ -104,7 +103,7 @@ public:
     StoreShotList *grid() const { return m_grid; }
     StoreShotGallery *gallery() const { return m_gallery; }
     StoreShotDropArea *dropArea() const { return m_dropArea; }
-    QWidget *emptyState() const { return m_empty; }
+    QWidget *emptyState() const;
     QComboBox *displayTypePicker() const { return m_typePicker; }
     VeskCapsuleTabs *platformTabs() const { return m_platformTabs; }
     QList<QAbstractButton *> localeChips() const { return m_chips; }
@@ -151,10 +150,7 @@ private:
     QVBoxLayout *m_notices = nullptr;
     QStringList m_noticeTexts;
     StoreShotDropArea *m_dropArea = nullptr;
-    QStackedWidget *m_content = nullptr;
-    QWidget *m_emptyHolder = nullptr;
-    QWidget *m_empty = nullptr;
-    QScrollArea *m_gridScroll = nullptr;
+    StoreShotPages *m_content = nullptr;
     StoreShotList *m_grid = nullptr;
     StoreShotGallery *m_gallery = nullptr;
     QPointer<StoreShotCompareWindow> m_compare;

@@ -7,6 +7,7 @@
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
+#include "storeimages/views/StoreShotGalleryParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -97,19 +98,6 @@ private:
     StorePreviewImage *m_image;
 };
 
-// The describing panel: surface colour with a hairline along its leading edge.
-class StoreGalleryPanel : public QWidget {
-public:
-    explicit StoreGalleryPanel(QWidget *parent) : QWidget(parent) { setFixedWidth(320); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), VeskPalette::surface());
-        painter.fillRect(QRect(0, 0, 1, height()), VeskPalette::hairline());
-    }
-};
-
 // Another language's shot at the same position, with its code under it.
 class StoreGalleryLocaleButton : public QAbstractButton {
 public:
@@ -175,17 +163,9 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     hint->raise();
 
     m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
-    auto *stripScroll = new QScrollArea(main);
-    stripScroll->setWidget(m_strip);
-    // The strip fills the scroll area's height; a list longer than the row scrolls sideways.
-    stripScroll->setWidgetResizable(true);
-    stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    stripScroll->setFrameShape(QFrame::NoFrame);
-    stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stripScroll->viewport()->setAutoFillBackground(false);
-    stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
-    m_stripScroll = stripScroll;
-    mainColumn->addWidget(stripScroll);
+    m_stripScroll = storeShotStripScroll(m_strip, main);
+    m_stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
+    mainColumn->addWidget(m_stripScroll);
     connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
     connect(m_strip, &StoreShotList::removeRequested, &m_section, &StoreScreenshotsSection::removeShot);
     connect(m_strip, &StoreShotList::dragEnded, this, [this](const QStringList &order, int selected) {
@@ -194,22 +174,14 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     });
     row->addWidget(main, 1);
 
-    auto *panel = new StoreGalleryPanel(this);
+    auto *panel = new StoreShotGalleryPanel(this);
     auto *panelColumn = new QVBoxLayout(panel);
     panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
     panelColumn->setSpacing(12);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(8);
-    m_badge = new StoreShotBadge(13, VeskColor::onAccent, VeskColor::accent, 6, 8, 24, panel);
-    m_counter = new VeskLabel(QString(), 14, QFont::DemiBold, VeskColor::ink, panel);
-    header->addWidget(m_badge);
-    header->addWidget(m_counter, 1);
-    panelColumn->addLayout(header);
-    m_fileName = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, panel);
-    m_fileName->setFontSpec(12, QFont::Normal, true);
-    m_fileName->setElide(Qt::ElideMiddle);
-    m_fileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panelColumn->addWidget(m_fileName);
+    const StoreShotGalleryHeading top = addStoreShotGalleryHeading(panelColumn, panel);
+    m_badge = top.badge;
+    m_counter = top.counter;
+    m_fileName = top.fileName;
     m_details = new QVBoxLayout;
     m_details->setSpacing(6);
     panelColumn->addLayout(m_details);
@@ -281,13 +253,7 @@ void StoreShotGallery::refreshPanel() {
     m_counter->setText(counterText());
     m_fileName->setText(shown.fileName);
 
-    while (QLayoutItem *item = m_details->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearStoreShotDetails(m_details);
     m_detailValues.clear();
     const auto addRow = [this](const QString &key, const QString &value, std::optional<VeskTone> tone) {
         m_detailValues << value;

@@ -1,9 +1,12 @@
 #include "storeimages/views/StoreShotControls.h"
 
 #include "kit/VeskPalette.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 
 StoreShotLocaleChip::StoreShotLocaleChip(QString code, int count, bool edited, bool current, QWidget *parent)
@@ -55,4 +58,15 @@ StoreShotRule::StoreShotRule(QWidget *parent) : QWidget(parent) {
 void StoreShotRule::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), VeskPalette::hairlineStrong());
+}
+
+QWidget *storeShotReorderHint(const QString &text, QWidget *parent) {
+    auto *hint = new QWidget(parent);
+    auto *line = new QHBoxLayout(hint);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addWidget(new VeskSymbolView(QStringLiteral("hand.draw"), 11.5, QFont::Normal, VeskColor::inkTertiary, true,
+                                       1.15, hint));
+    line->addWidget(new VeskLabel(text, 11.5, QFont::Normal, VeskColor::inkTertiary, hint));
+    return hint;
 }

@@ -37,3 +37,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// The hint of a list that can be reordered: a hand symbol before the text.
+QWidget *storeShotReorderHint(const QString &text, QWidget *parent);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFrame>
+
+// The plan popover of both listing editors: the plan panel under the button that opens it. It is
+// built anew each time it opens, deletes itself when closed and closes when the user clicks
+// elsewhere or presses Escape.
+class StorePlanPopover : public QFrame {
+    Q_OBJECT
+public:
+    explicit StorePlanPopover(QWidget *panel, QWidget *parent = nullptr);
+    QWidget *panel() const { return m_panel; }
+    // Below the anchor, kept on its screen.
+    void showFor(QWidget *anchor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *m_panel;
+};
