@@ -4,12 +4,37 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGridLayout>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QHBoxLayout;
+class QScrollArea;
+class VeskLabel;
+
 // Pieces the App Store and the Google Play listing editors draw alike.
+
+// A frameless, transparent scroll area over content that scrolls only downward.
+QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded);
+
+// Lays widgets out in rows of columns equal columns, each at the top of its cell. Widgets the grid
+// held before are taken out first, and the stretch of columns no longer used is dropped.
+template <typename Widget>
+void storeFillGrid(QGridLayout *grid, const QList<Widget *> &widgets, int columns) {
+    for (Widget *widget : widgets)
+        grid->removeWidget(widget);
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, 0);
+    for (int i = 0; i < widgets.size(); ++i) {
+        grid->addWidget(widgets.at(i), i / columns, i % columns, Qt::AlignTop);
+        widgets.at(i)->show();
+    }
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column, 1);
+}
 
 // A borderless text button with an optional symbol before the text (a row's "되돌리기", a
 // "전체 보기" toggle); faded when disabled.
@@ -46,6 +71,25 @@ protected:
 
 private:
     VeskTint m_color;
+};
+
+// The accent-coloured card of the next step: a faded overline, the step's title and its detail;
+// the page puts its own action at the end of row().
+class StoreNextStepCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreNextStepCard(const QString &overline, QWidget *parent = nullptr);
+    VeskLabel *title() const { return m_title; }
+    VeskLabel *detail() const { return m_detail; }
+    QHBoxLayout *row() const { return m_row; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QHBoxLayout *m_row;
+    VeskLabel *m_title;
+    VeskLabel *m_detail;
 };
 
 // The light button on the accent-coloured next-step card.
