@@ -198,21 +198,10 @@ QWidget *PlayStoreTextSection::buildPane() {
     m_modes = new QStackedWidget;
     column->addWidget(m_modes, 1);
 
-    auto *languageContent = new QWidget;
-    auto *languageRow = new QHBoxLayout(languageContent);
-    languageRow->setContentsMargins(0, 0, 0, 142);
-    languageRow->setSpacing(18);
-    m_languageLeft = new QWidget;
-    auto *left = new QVBoxLayout(m_languageLeft);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(16);
-    m_languageRight = new QWidget;
-    auto *right = new QVBoxLayout(m_languageRight);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(16);
-    languageRow->addWidget(m_languageLeft, 1, Qt::AlignTop);
-    languageRow->addWidget(m_languageRight, 1, Qt::AlignTop);
-    m_modes->addWidget(storePageScroll(languageContent, Qt::ScrollBarAlwaysOn));
+    const StoreLanguageColumns byLanguage = storeLanguageColumns();
+    m_languageLeft = byLanguage.left;
+    m_languageRight = byLanguage.right;
+    m_modes->addWidget(storePageScroll(byLanguage.content, Qt::ScrollBarAlwaysOn));
 
     auto *fieldPage = new QWidget;
     auto *fieldColumn = new QVBoxLayout(fieldPage);
@@ -230,11 +219,7 @@ QWidget *PlayStoreTextSection::buildPane() {
     }
     fieldColumn->addWidget(tray, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
-    m_grid = new QGridLayout(gridContent);
-    m_grid->setContentsMargins(0, 0, 0, 142);
-    m_grid->setHorizontalSpacing(16);
-    m_grid->setVerticalSpacing(16);
-    m_grid->setAlignment(Qt::AlignTop);
+    m_grid = storeEditorGrid(gridContent);
     fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
@@ -265,13 +250,7 @@ void PlayStoreTextSection::redraw() {
 
 void PlayStoreTextSection::rebuildRows() {
     m_rowLanguages = languages();
-    // A row's own cancel button can start this: the old rows go once its click is over.
-    for (StoreLanguageRow *row : std::as_const(m_rows)) {
-        m_rowList->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    m_rows.clear();
+    storeDropLanguageRows(m_rowList, m_rows);
     const QString base = baseLanguage();
     for (const QString &code : std::as_const(m_rowLanguages)) {
         const bool added = !m_snapshot.listing(code);

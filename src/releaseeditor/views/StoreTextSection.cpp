@@ -148,21 +148,10 @@ QWidget *StoreTextSection::buildPane() {
     m_modes = new QStackedWidget;
     column->addWidget(m_modes, 1);
 
-    auto *languageContent = new QWidget;
-    auto *languageRow = new QHBoxLayout(languageContent);
-    languageRow->setContentsMargins(0, 0, 0, 142);
-    languageRow->setSpacing(18);
-    m_languageLeft = new QWidget;
-    auto *left = new QVBoxLayout(m_languageLeft);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(16);
-    m_languageRight = new QWidget;
-    auto *right = new QVBoxLayout(m_languageRight);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(16);
-    languageRow->addWidget(m_languageLeft, 1, Qt::AlignTop);
-    languageRow->addWidget(m_languageRight, 1, Qt::AlignTop);
-    m_modes->addWidget(storePageScroll(languageContent));
+    const StoreLanguageColumns byLanguage = storeLanguageColumns();
+    m_languageLeft = byLanguage.left;
+    m_languageRight = byLanguage.right;
+    m_modes->addWidget(storePageScroll(byLanguage.content));
 
     auto *fieldPage = new QWidget;
     auto *fieldColumn = new QVBoxLayout(fieldPage);
@@ -173,11 +162,7 @@ QWidget *StoreTextSection::buildPane() {
             [this](int index) { m_controller.setSelectedField(allStoreFields().value(index)); });
     fieldColumn->addWidget(m_fieldTabs, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
-    m_grid = new QGridLayout(gridContent);
-    m_grid->setContentsMargins(0, 0, 0, 142);
-    m_grid->setHorizontalSpacing(16);
-    m_grid->setVerticalSpacing(16);
-    m_grid->setAlignment(Qt::AlignTop);
+    m_grid = storeEditorGrid(gridContent);
     fieldColumn->addWidget(storePageScroll(gridContent), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
@@ -221,13 +206,7 @@ void StoreTextSection::redraw() {
 
 void StoreTextSection::rebuildRows() {
     m_rowLocales = locales();
-    // A row's own cancel button can start this: the old rows go once its click is over.
-    for (StoreLanguageRow *row : std::as_const(m_rows)) {
-        m_rowList->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    m_rows.clear();
+    storeDropLanguageRows(m_rowList, m_rows);
     const QString primary = primaryLocale();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
     for (const QString &code : std::as_const(m_rowLocales)) {

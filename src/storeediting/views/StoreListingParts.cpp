@@ -28,6 +28,39 @@ QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical) {
     return scroll;
 }
 
+StoreLanguageColumns storeLanguageColumns() {
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 142);
+    row->setSpacing(18);
+    StoreLanguageColumns columns{content, new QWidget, new QWidget};
+    for (QWidget *side : {columns.left, columns.right}) {
+        auto *column = new QVBoxLayout(side);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(16);
+        row->addWidget(side, 1, Qt::AlignTop);
+    }
+    return columns;
+}
+
+QGridLayout *storeEditorGrid(QWidget *content) {
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 142);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(16);
+    grid->setAlignment(Qt::AlignTop);
+    return grid;
+}
+
+void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
+    for (StoreLanguageRow *row : std::as_const(rows)) {
+        list->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    rows.clear();
+}
+
 // ---- Next-step card -----------------------------------------------------------------------------
 
 StoreNextStepCard::StoreNextStepCard(const QString &overline, QWidget *parent) : QWidget(parent) {

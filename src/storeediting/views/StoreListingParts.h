@@ -13,6 +13,7 @@
 
 class QHBoxLayout;
 class QScrollArea;
+class QVBoxLayout;
 class VeskLabel;
 
 // Pieces the App Store and the Google Play listing editors draw alike.
@@ -72,6 +73,18 @@ protected:
 private:
     VeskTint m_color;
 };
+
+// The by-language page of a text section: two top-aligned columns of field editors, the second
+// shown only when the pane is wide enough, with room below for the floating bar.
+struct StoreLanguageColumns {
+    QWidget *content;
+    QWidget *left;
+    QWidget *right;
+};
+StoreLanguageColumns storeLanguageColumns();
+
+// The grid of the by-field page: one editor a language, with room below for the floating bar.
+QGridLayout *storeEditorGrid(QWidget *content);
 
 // The accent-coloured card of the next step: a faded overline, the step's title and its detail;
 // the page puts its own action at the end of row().
@@ -134,3 +147,7 @@ private:
     QWidget *m_countHolder = nullptr;
     QAbstractButton *m_cancel = nullptr;
 };
+
+// Takes a text section's language rows out of their list. A row's own cancel button can start
+// this, so the rows are deleted once the click is over.
+void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows);
