@@ -281,3 +281,34 @@ void AppearanceMenu::mousePressEvent(QMouseEvent *event) {
     rebuild();
     m_menu->popup(mapToGlobal(QPoint(0, height() + 2)));
 }
+
+// ---- Form sheet ---------------------------------------------------------------------------------
+
+VeskFormSheet::VeskFormSheet(int width, VeskTint background, QWidget *parent)
+    : QDialog(parent), m_background(std::move(background)) {
+    setFixedWidth(width);
+}
+
+bool VeskFormSheet::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && layout()) {
+        QLayout *column = layout();
+        const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
+        if (height != this->height())
+            setFixedHeight(height);
+    }
+    return handled;
+}
+
+void VeskFormSheet::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        submit();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void VeskFormSheet::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background.resolve());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/VeskPalette.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -63,6 +65,23 @@ private:
     VeskButtonBase *m_defaultButton = nullptr;
     QLineEdit *m_edit = nullptr;
     bool m_chosen = false;
+};
+
+// A form sheet of one fixed width painted in one colour. Its height follows its content (larger
+// text sizes, wrapped lines, a notice coming and going); Return and Enter submit the form.
+class VeskFormSheet : public QDialog {
+    Q_OBJECT
+public:
+    VeskFormSheet(int width, VeskTint background, QWidget *parent = nullptr);
+
+protected:
+    virtual void submit() = 0;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    VeskTint m_background;
 };
 
 class VeskToolbarGlyph;

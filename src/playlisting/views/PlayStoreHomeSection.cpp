@@ -30,19 +30,6 @@ constexpr int cardMinimumWidth = 380;
 constexpr int cardSpacing = 16;
 constexpr int sideMargin = 22;
 
-// The accent card of the next step.
-class AccentCard : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(VeskStyle::rounded(QRectF(rect()), 16), VeskPalette::accent());
-    }
-};
-
 // The activity column: the surface colour with a hairline along its leading edge.
 class ActivityColumn : public QWidget {
 public:
@@ -69,17 +56,6 @@ protected:
 };
 
 VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
-
-QScrollArea *plainScroll(QWidget *content) {
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
 
 void clear(QLayout *layout) {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -120,27 +96,14 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     auto *column = new QVBoxLayout(m_mainColumn);
     column->setContentsMargins(sideMargin, 0, sideMargin, 142);
     column->setSpacing(16);
-    row->addWidget(plainScroll(m_mainColumn), 1);
+    row->addWidget(storePageScroll(m_mainColumn), 1);
     m_mainColumn->installEventFilter(this);
 
     // The next step.
-    auto *next = new AccentCard;
-    auto *nextRow = new QHBoxLayout(next);
-    nextRow->setContentsMargins(26, 22, 26, 22);
-    nextRow->setSpacing(24);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(8);
-    auto *overline = new VeskLabel(tr("다음 할 일"), 11.5, QFont::DemiBold, VeskColor::onAccent);
-    overline->setOpacity(0.6);
-    texts->addWidget(overline);
-    m_nextTitle = new VeskLabel(QString(), 22, QFont::Bold, VeskColor::onAccent);
-    m_nextTitle->setWrap(true);
-    texts->addWidget(m_nextTitle);
-    m_nextDetail = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::onAccent);
-    m_nextDetail->setOpacity(0.78);
-    m_nextDetail->setWrap(true);
-    texts->addWidget(m_nextDetail);
-    nextRow->addLayout(texts, 1);
+    auto *next = new StoreNextStepCard(tr("다음 할 일"));
+    QHBoxLayout *nextRow = next->row();
+    m_nextTitle = next->title();
+    m_nextDetail = next->detail();
     nextRow->addSpacing(12);
     m_nextButton = new StoreInverseButton(QString());
     m_nextButton->setObjectName(QStringLiteral("nextActionButton"));
@@ -218,7 +181,7 @@ QWidget *PlayStoreHomeSection::buildActivity() {
     m_activityRows->setSpacing(0);
     listColumn->addLayout(m_activityRows);
     listColumn->addStretch(1);
-    column->addWidget(plainScroll(list), 1);
+    column->addWidget(storePageScroll(list), 1);
     return activity;
 }
 

@@ -26,18 +26,6 @@
 
 namespace {
 
-QScrollArea *pageScroll(QWidget *content) {
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
-
 // The sunken capsule behind the field chips.
 class ChipTray : public QWidget {
 public:
@@ -189,7 +177,7 @@ QWidget *PlayStoreTextSection::buildSidebar() {
     m_rowList->setContentsMargins(0, 0, 0, 0);
     m_rowList->setSpacing(6);
     m_rowList->addStretch(1);
-    column->addWidget(pageScroll(list), 1);
+    column->addWidget(storePageScroll(list, Qt::ScrollBarAlwaysOn), 1);
     m_add = VeskOutlineButton::make(tr("언어 추가…"), QStringLiteral("plus"), false, 30, false, QString(),
                                     [this] { openAddLanguage(); });
     m_add->setObjectName(QStringLiteral("addLanguageButton"));
@@ -210,21 +198,10 @@ QWidget *PlayStoreTextSection::buildPane() {
     m_modes = new QStackedWidget;
     column->addWidget(m_modes, 1);
 
-    auto *languageContent = new QWidget;
-    auto *languageRow = new QHBoxLayout(languageContent);
-    languageRow->setContentsMargins(0, 0, 0, 142);
-    languageRow->setSpacing(18);
-    m_languageLeft = new QWidget;
-    auto *left = new QVBoxLayout(m_languageLeft);
-    left->setContentsMargins(0, 0, 0, 0);
-    left->setSpacing(16);
-    m_languageRight = new QWidget;
-    auto *right = new QVBoxLayout(m_languageRight);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(16);
-    languageRow->addWidget(m_languageLeft, 1, Qt::AlignTop);
-    languageRow->addWidget(m_languageRight, 1, Qt::AlignTop);
-    m_modes->addWidget(pageScroll(languageContent));
+    const StoreLanguageColumns byLanguage = storeLanguageColumns();
+    m_languageLeft = byLanguage.left;
+    m_languageRight = byLanguage.right;
+    m_modes->addWidget(storePageScroll(byLanguage.content, Qt::ScrollBarAlwaysOn));
 
     auto *fieldPage = new QWidget;
     auto *fieldColumn = new QVBoxLayout(fieldPage);
@@ -242,12 +219,8 @@ QWidget *PlayStoreTextSection::buildPane() {
     }
     fieldColumn->addWidget(tray, 0, Qt::AlignLeft);
     auto *gridContent = new QWidget;
-    m_grid = new QGridLayout(gridContent);
-    m_grid->setContentsMargins(0, 0, 0, 142);
-    m_grid->setHorizontalSpacing(16);
-    m_grid->setVerticalSpacing(16);
-    m_grid->setAlignment(Qt::AlignTop);
-    fieldColumn->addWidget(pageScroll(gridContent), 1);
+    m_grid = storeEditorGrid(gridContent);
+    fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
     return m_pane;
 }
@@ -277,13 +250,7 @@ void PlayStoreTextSection::redraw() {
 
 void PlayStoreTextSection::rebuildRows() {
     m_rowLanguages = languages();
-    // A row's own cancel button can start this: the old rows go once its click is over.
-    for (StoreLanguageRow *row : std::as_const(m_rows)) {
-        m_rowList->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    m_rows.clear();
+    storeDropLanguageRows(m_rowList, m_rows);
     const QString base = baseLanguage();
     for (const QString &code : std::as_const(m_rowLanguages)) {
         const bool added = !m_snapshot.listing(code);
@@ -372,16 +339,7 @@ void PlayStoreTextSection::placeEditors() {
         return;
     }
     const int columns = gridColumns(m_shape->field, m_paneWidth);
-    for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
-        m_grid->removeWidget(editor);
-    for (int column = 0; column < m_grid->columnCount(); ++column)
-        m_grid->setColumnStretch(column, 0);
-    for (int i = 0; i < m_editors.size(); ++i) {
-        m_grid->addWidget(m_editors.at(i), i / columns, i % columns, Qt::AlignTop);
-        m_editors.at(i)->show();
-    }
-    for (int column = 0; column < columns; ++column)
-        m_grid->setColumnStretch(column, 1);
+    storeFillGrid(m_grid, m_editors, columns);
     m_gridColumns = columns;
 }
 

@@ -61,19 +61,6 @@ VeskTint historyColor(StoreHistoryEntry::Kind kind) {
     return VeskColor::inkSecondary;
 }
 
-// The accent card of the next step.
-class AccentCard : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(VeskStyle::rounded(QRectF(rect()), 16), VeskPalette::accent());
-    }
-};
-
 VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
 
 } // namespace
@@ -96,23 +83,10 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     row->addWidget(scroll, 1);
 
     // The next step.
-    auto *next = new AccentCard;
-    auto *nextRow = new QHBoxLayout(next);
-    nextRow->setContentsMargins(26, 22, 26, 22);
-    nextRow->setSpacing(24);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(8);
-    auto *overline = new VeskLabel(tr("다음 할 일"), 11.5, QFont::DemiBold, VeskColor::onAccent);
-    overline->setOpacity(0.6);
-    texts->addWidget(overline);
-    m_nextTitle = new VeskLabel(QString(), 22, QFont::Bold, VeskColor::onAccent);
-    m_nextTitle->setWrap(true);
-    texts->addWidget(m_nextTitle);
-    m_nextDetail = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::onAccent);
-    m_nextDetail->setOpacity(0.78);
-    m_nextDetail->setWrap(true);
-    texts->addWidget(m_nextDetail);
-    nextRow->addLayout(texts, 1);
+    auto *next = new StoreNextStepCard(tr("다음 할 일"));
+    QHBoxLayout *nextRow = next->row();
+    m_nextTitle = next->title();
+    m_nextDetail = next->detail();
     m_nextAction = new QWidget;
     auto *actionColumn = new QVBoxLayout(m_nextAction);
     actionColumn->setContentsMargins(0, 0, 0, 0);

@@ -9,17 +9,14 @@
 #include "ui/VeskStyle.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>
 
 StoreNewVersionSheet::StoreNewVersionSheet(StoreReleaseController &controller, QWidget *parent)
-    : QDialog(parent), m_controller(controller) {
+    : VeskFormSheet(460, VeskColor::surface, parent), m_controller(controller) {
     setWindowTitle(tr("새 버전 만들기"));
-    setFixedWidth(460);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(14);
@@ -123,28 +120,4 @@ void StoreNewVersionSheet::create() {
         else
             sheet->refresh();
     }(self, controller, version, before);
-}
-
-bool StoreNewVersionSheet::event(QEvent *event) {
-    const bool handled = QDialog::event(event);
-    // The lines wrap at larger text sizes: the sheet keeps its width and grows to its content.
-    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
-        QLayout *column = layout();
-        const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(width()) : column->totalSizeHint().height();
-        if (height != this->height()) setFixedHeight(height);
-    }
-    return handled;
-}
-
-void StoreNewVersionSheet::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        create();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void StoreNewVersionSheet::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), VeskPalette::surface());
 }

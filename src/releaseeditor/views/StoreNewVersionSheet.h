@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/VeskDialog.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class VeskNotice;
 // "새 버전 만들기": proposes the next version number, checks what is typed, refuses while another
 // version of the platform is still in flight and hands the creation to the controller. It closes
 // itself only when the version was made; a failure leaves it open with the controller's error.
-class StoreNewVersionSheet : public QDialog {
+class StoreNewVersionSheet : public VeskFormSheet {
     Q_OBJECT
 public:
     explicit StoreNewVersionSheet(StoreReleaseController &controller, QWidget *parent = nullptr);
@@ -27,9 +27,7 @@ public:
     QString versionToCreate() const;
 
 protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void submit() override { create(); }
 
 private:
     void refresh();

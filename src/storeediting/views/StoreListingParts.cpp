@@ -11,9 +11,82 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
+
+QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(vertical);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+StoreLanguageColumns storeLanguageColumns() {
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 142);
+    row->setSpacing(18);
+    StoreLanguageColumns columns{content, new QWidget, new QWidget};
+    for (QWidget *side : {columns.left, columns.right}) {
+        auto *column = new QVBoxLayout(side);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(16);
+        row->addWidget(side, 1, Qt::AlignTop);
+    }
+    return columns;
+}
+
+QGridLayout *storeEditorGrid(QWidget *content) {
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 142);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(16);
+    grid->setAlignment(Qt::AlignTop);
+    return grid;
+}
+
+void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
+    for (StoreLanguageRow *row : std::as_const(rows)) {
+        list->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    rows.clear();
+}
+
+// ---- Next-step card -----------------------------------------------------------------------------
+
+StoreNextStepCard::StoreNextStepCard(const QString &overline, QWidget *parent) : QWidget(parent) {
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(26, 22, 26, 22);
+    m_row->setSpacing(24);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    auto *label = new VeskLabel(overline, 11.5, QFont::DemiBold, VeskColor::onAccent);
+    label->setOpacity(0.6);
+    texts->addWidget(label);
+    m_title = new VeskLabel(QString(), 22, QFont::Bold, VeskColor::onAccent);
+    m_title->setWrap(true);
+    texts->addWidget(m_title);
+    m_detail = new VeskLabel(QString(), 13, QFont::Normal, VeskColor::onAccent);
+    m_detail->setOpacity(0.78);
+    m_detail->setWrap(true);
+    texts->addWidget(m_detail);
+    m_row->addLayout(texts, 1);
+}
+
+void StoreNextStepCard::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(VeskStyle::rounded(QRectF(rect()), 16), VeskPalette::accent());
+}
 
 // ---- Plain button ------------------------------------------------------------------------------
 

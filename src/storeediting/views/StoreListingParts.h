@@ -4,12 +4,38 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGridLayout>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class VeskLabel;
+
 // Pieces the App Store and the Google Play listing editors draw alike.
+
+// A frameless, transparent scroll area over content that scrolls only downward.
+QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded);
+
+// Lays widgets out in rows of columns equal columns, each at the top of its cell. Widgets the grid
+// held before are taken out first, and the stretch of columns no longer used is dropped.
+template <typename Widget>
+void storeFillGrid(QGridLayout *grid, const QList<Widget *> &widgets, int columns) {
+    for (Widget *widget : widgets)
+        grid->removeWidget(widget);
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setColumnStretch(column, 0);
+    for (int i = 0; i < widgets.size(); ++i) {
+        grid->addWidget(widgets.at(i), i / columns, i % columns, Qt::AlignTop);
+        widgets.at(i)->show();
+    }
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column, 1);
+}
 
 // A borderless text button with an optional symbol before the text (a row's "되돌리기", a
 // "전체 보기" toggle); faded when disabled.
@@ -46,6 +72,37 @@ protected:
 
 private:
     VeskTint m_color;
+};
+
+// The by-language page of a text section: two top-aligned columns of field editors, the second
+// shown only when the pane is wide enough, with room below for the floating bar.
+struct StoreLanguageColumns {
+    QWidget *content;
+    QWidget *left;
+    QWidget *right;
+};
+StoreLanguageColumns storeLanguageColumns();
+
+// The grid of the by-field page: one editor a language, with room below for the floating bar.
+QGridLayout *storeEditorGrid(QWidget *content);
+
+// The accent-coloured card of the next step: a faded overline, the step's title and its detail;
+// the page puts its own action at the end of row().
+class StoreNextStepCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit StoreNextStepCard(const QString &overline, QWidget *parent = nullptr);
+    VeskLabel *title() const { return m_title; }
+    VeskLabel *detail() const { return m_detail; }
+    QHBoxLayout *row() const { return m_row; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QHBoxLayout *m_row;
+    VeskLabel *m_title;
+    VeskLabel *m_detail;
 };
 
 // The light button on the accent-coloured next-step card.
@@ -90,3 +147,7 @@ private:
     QWidget *m_countHolder = nullptr;
     QAbstractButton *m_cancel = nullptr;
 };
+
+// Takes a text section's language rows out of their list. A row's own cancel button can start
+// this, so the rows are deleted once the click is over.
+void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows);

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -21,9 +20,8 @@
 #include <QCoro/QCoroTask>
 
 TFNewGroupSheet::TFNewGroupSheet(TestFlightController &controller, std::function<void()> onClose, QWidget *parent)
-    : QDialog(parent), m_controller(controller), m_onClose(std::move(onClose)) {
+    : VeskFormSheet(420, VeskColor::canvas, parent), m_controller(controller), m_onClose(std::move(onClose)) {
     setWindowTitle(tr("새 베타 그룹"));
-    setFixedWidth(420);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(14);
@@ -81,29 +79,11 @@ void TFNewGroupSheet::create() {
     }(self, &m_controller, m_name->text(), isInternal());
 }
 
-bool TFNewGroupSheet::event(QEvent *event) {
-    const bool handled = QDialog::event(event);
-    // Larger text sizes make the choices taller: the sheet keeps its width and grows to fit.
-    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
-        const int height = layout()->totalSizeHint().height();
-        if (height != this->height()) setFixedHeight(height);
-    }
-    return handled;
-}
-
 void TFNewGroupSheet::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        create();
-        return;
-    }
+    // Escape goes the way of "취소", which the page that opened the sheet decides.
     if (event->key() == Qt::Key_Escape) {
         m_onClose();
         return;
     }
-    QDialog::keyPressEvent(event);
-}
-
-void TFNewGroupSheet::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.fillRect(rect(), VeskPalette::canvas());
+    VeskFormSheet::keyPressEvent(event);
 }

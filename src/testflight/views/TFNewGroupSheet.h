@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/VeskDialog.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ class VeskButtonBase;
 
 // "새 베타 그룹": a name and the group's kind; "만들기" creates the group on App Store Connect at
 // once. Only a creation that went through closes the sheet, so a refused name can be mended.
-class TFNewGroupSheet : public QDialog {
+class TFNewGroupSheet : public VeskFormSheet {
     Q_OBJECT
 public:
     TFNewGroupSheet(TestFlightController &controller, std::function<void()> onClose, QWidget *parent = nullptr);
@@ -24,9 +24,8 @@ public:
     bool isInternal() const;
 
 protected:
-    bool event(QEvent *event) override;
+    void submit() override { create(); }
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refresh();
