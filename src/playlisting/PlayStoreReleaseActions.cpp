@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ QCoro::Task<std::optional<BusyGate::Hold>> PlayStoreReleaseController::runWrite(
     BusyGate::Hold hold = m_busy.begin(busyText);
     if (!hold)
         co_return std::nullopt;
+    const QPointer<PlayStoreReleaseController> self(this);
     m_errorText.clear();
     emit changed();
     std::exception_ptr failure;
@@ -46,6 +48,12 @@ QCoro::Task<std::optional<BusyGate::Hold>> PlayStoreReleaseController::runWrite(
         co_await call();
     } catch (...) {
         failure = std::current_exception();
+    }
+    // The controller went while the request ran (its page and tests end with it): the gate went
+    // too, and nobody is left to tell.
+    if (!self) {
+        hold.abandon();
+        co_return std::nullopt;
     }
     if (failure) {
         setError(PlayAPI::userMessage(failure));
@@ -74,6 +82,7 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     const PlayPublishConfig config = requestConfig();
     const QString busy = ATr::tr("릴리스 반영하는 중…");
     const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> { co_await m_api.release(draft, config); };
+    const QPointer<PlayStoreReleaseController> self(this);
     std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
     if (!hold)
         co_return;
@@ -90,6 +99,8 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
                                          {QStringLiteral("status"), status},
                                          {QStringLiteral("userFraction"), fraction}});
     co_await load(true);
+    if (!self)
+        co_return;
     setToast(draft.status.kind == PlayStoreTrackStatus::Kind::halted
                  ? ATr::tr("단계적 출시를 중단했습니다.")
                  : ATr::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.").arg(draft.track));
@@ -135,12 +146,15 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
     const PlayPublishConfig config = requestConfig();
     const QString busy = ATr::tr("비공개 테스트 트랙 만드는 중…");
     const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> { co_await m_api.createTrack(package, trimmed, config); };
+    const QPointer<PlayStoreReleaseController> self(this);
     std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
     if (!hold)
         co_return false;
     recordHistory(PlayStoreHistoryEntry::Kind::trackCreated, ATr::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
                   QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
     co_await load(true);
+    if (!self)
+        co_return false;
     m_settings.update([&](PlayPublishConfig &config) { config.track = trimmed; });
     setToast(ATr::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
     co_return true;
@@ -198,11 +212,14 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     const PlayPublishConfig config = requestConfig();
     std::optional<PlayStoreReviewList> read;
     std::exception_ptr failure;
+    const QPointer<PlayStoreReleaseController> self(this);
     try {
         read = co_await m_api.reviews(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self)
+        co_return;
     m_isLoadingReviews = false;
     if (trimmedPackageName() != package) {
         emit changed();

@@ -286,11 +286,15 @@ QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
     emit changed();
     std::optional<PlayStoreSnapshot> read;
     std::exception_ptr failure;
+    const QPointer<PlayStoreReleaseController> self(this);
     try {
         read = co_await m_api.snapshot(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
+    // The page that started the read may outlive nothing: the controller can go while it runs.
+    if (!self)
+        co_return;
     // An answer for an app the user has left is never attached to the one now shown.
     if (generation == m_packageGeneration) {
         if (failure && !silent)
@@ -453,9 +457,17 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self) {
+        hold.abandon();
+        co_return;
+    }
     if (failure) {
         m_uploadProgress.reset();
         co_await load(true);
+        if (!self) {
+            hold.abandon();
+            co_return;
+        }
         setError(PlayAPI::userMessage(failure));
         co_return;
     }
@@ -497,6 +509,10 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
                                          {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
                                          {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
     co_await load(true);
+    if (!self) {
+        hold.abandon();
+        co_return;
+    }
     QStringList missing;
     for (const PlayStoreSync::NewListing &listing : sent.newListings)
         if (!m_snapshot || !m_snapshot->listing(listing.language))

@@ -23,6 +23,9 @@ public:
             if (m_gate) m_gate->release();
         }
         explicit operator bool() const { return m_gate != nullptr; }
+        // Lets go without touching the gate: for a coroutine that finds, after a wait, that the
+        // object owning the gate has been destroyed.
+        void abandon() { m_gate = nullptr; }
 
     private:
         friend class BusyGate;

@@ -3,6 +3,8 @@
 
 #include "PlayStoreControllerRig.h"
 
+#include <QCoro/QCoroSignal>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,4 +216,29 @@ TEST(PlayStoreController, DropsTakeFolderFilesAndRefuseOtherKinds) {
     EXPECT_EQ(rows[2].previewURL(), QUrl::fromLocalFile(rows[2].item.path));
     EXPECT_EQ(rig.c().imageLanguageRows(QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots),
               (QList<std::pair<QString, int>>{{ctlKo, 4}}));
+}
+
+TEST(PlayStoreController, AReadThatEndsAfterTheControllerWentTouchesNothing) {
+    // A read the page started is still on its way when the controller goes; its answer then
+    // comes to a coroutine whose controller is gone.
+    ControllerRig rig;
+    QObject answer;
+    bool asked = false;
+    PlayStoreAPI api = PlayStoreAPI::live(rig.console.services());
+    api.snapshot = [&answer, &asked](QString, PlayPublishConfig) -> QCoro::Task<PlayStoreSnapshot> {
+        asked = true;
+        co_await qCoro(&answer, &QObject::objectNameChanged);
+        co_return PlayStoreSnapshot();
+    };
+    PlayStoreReleaseController::Options options;
+    options.now = [&rig] { return rig.console.clock; };
+    options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging-gone"));
+    options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
+    auto controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings, api, options);
+    controller->load(false);
+    ASSERT_TRUE(asked);
+    controller.reset();
+    answer.setObjectName(QStringLiteral("answered"));
+    QCoreApplication::processEvents();
+    SUCCEED() << "the late answer reached no controller";
 }
