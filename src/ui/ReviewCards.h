@@ -5,9 +5,15 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <QMap>
+
+#include <functional>
 #include <optional>
 
+class QStackedWidget;
+class QVBoxLayout;
 class VeskLabel;
+class VeskLoadingOverlay;
 
 // The pieces both stores' reviews pages draw: the star row, the rating bar, a filter chip and a
 // review's card in the list.
@@ -113,3 +119,62 @@ private:
     VeskColor m_stroke = VeskColor::hairline;
     double m_width = 1;
 };
+
+// A one-point line in the hairline colour between the parts of a reviews page.
+QWidget *reviewsHairline(Qt::Orientation orientation);
+// A plain widget filled with one palette colour, following the style.
+QWidget *reviewsFilledPage(VeskColor color);
+// The caption over each group of the summary column.
+VeskLabel *reviewsCaption(const QString &text);
+
+// The head of the summary column: the captioned average with its stars, the line saying how many
+// reviews it counts, and a bar with its count for each rating from five down.
+class ReviewRatingSummary : public QWidget {
+public:
+    explicit ReviewRatingSummary(const QString &caption, QWidget *parent = nullptr);
+    // byStars holds only the ratings that occur; countLine is the page's own wording of count.
+    void setSummary(double average, int count, const QMap<int, int> &byStars, const QString &countLine);
+    VeskLabel *average() const { return m_average; }
+
+private:
+    VeskLabel *m_average = nullptr;
+    StoreStars *m_stars = nullptr;
+    VeskLabel *m_countLine = nullptr;
+    QList<StoreRatingBar *> m_bars;
+    QList<VeskLabel *> m_barCounts;
+};
+
+// The list of review cards, or a centred line when no review passes the filter. A click on a card
+// chooses its review through choose, once the click's own signal is over: choosing redraws the
+// list, which replaces the card.
+class ReviewCardList : public QWidget {
+public:
+    ReviewCardList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent = nullptr);
+    void setCards(const QList<ReviewCard *> &cards);
+
+private:
+    QStackedWidget *m_pages = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    std::function<void(const QString &)> m_choose;
+};
+
+// The page a reviews page shows while a load failed and nothing is loaded: the error's notice over
+// the retry button. A new error text gets a new notice, as a notice takes its text once.
+class ReviewsErrorPage : public QWidget {
+public:
+    explicit ReviewsErrorPage(const QString &retryText, QWidget *parent = nullptr);
+    QAbstractButton *retryButton() const { return m_retry; }
+    void setError(const QString &error);
+
+private:
+    QWidget *m_holder = nullptr;
+    QString m_shown;
+    QAbstractButton *m_retry = nullptr;
+};
+
+// The three columns of a loaded reviews page under a hairline, with hairlines between them; the
+// loading overlay made over them goes to overlay.
+QWidget *reviewsColumns(QWidget *summary, QWidget *list, QWidget *detail, VeskLoadingOverlay **overlay);
+
+// The large indicator over its line, shown while the first load runs.
+QWidget *reviewsLoadingLine(const QString &text);

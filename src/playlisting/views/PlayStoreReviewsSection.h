@@ -10,10 +10,10 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class QVBoxLayout;
-class StoreRatingBar;
+class ReviewCardList;
+class ReviewsErrorPage;
+class ReviewRatingSummary;
 class StoreReviewChip;
-class StoreStars;
 class VeskLabel;
 class VeskLoadingOverlay;
 
@@ -33,7 +33,7 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QToolButton *reloadButton() const { return m_reload; }
     VeskLabel *listCount() const { return m_listCount; }
-    VeskLabel *average() const { return m_average; }
+    VeskLabel *average() const;
     QComboBox *languageMenu() const { return m_language; }
     QComboBox *sortMenu() const { return m_sort; }
     // The three "다시 읽기" actions: always a load of the current package.
@@ -51,16 +51,11 @@ private:
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
-    QWidget *m_errorHolder = nullptr;
-    QString m_errorShown;
+    ReviewsErrorPage *m_errorPage = nullptr;
     QWidget *m_emptyLoading = nullptr;
     QWidget *m_emptyIdle = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
-    VeskLabel *m_average = nullptr;
-    StoreStars *m_averageStars = nullptr;
-    VeskLabel *m_countLine = nullptr;
-    QList<StoreRatingBar *> m_bars;
-    QList<VeskLabel *> m_barCounts;
+    ReviewRatingSummary *m_summary = nullptr;
     QList<StoreReviewChip *> m_starChips;
     QList<StoreReviewChip *> m_replyChips;
     QComboBox *m_language = nullptr;
@@ -70,8 +65,7 @@ private:
     QWidget *m_markAll = nullptr;
     QToolButton *m_reload = nullptr;
     QLineEdit *m_search = nullptr;
-    QStackedWidget *m_listPages = nullptr;
-    QVBoxLayout *m_rows = nullptr;
+    ReviewCardList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;
 };

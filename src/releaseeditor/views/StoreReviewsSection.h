@@ -9,12 +9,12 @@ class QGridLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class QVBoxLayout;
+class ReviewCardList;
+class ReviewsErrorPage;
+class ReviewRatingSummary;
 class StoreCustomerReviewDetail;
-class StoreRatingBar;
 class StoreReleaseController;
 class StoreReviewChip;
-class StoreStars;
 class VeskLabel;
 class VeskLoadingOverlay;
 
@@ -44,15 +44,10 @@ private:
 
     StoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
-    QWidget *m_errorHolder = nullptr;
-    QString m_errorShown;
+    ReviewsErrorPage *m_errorPage = nullptr;
     QWidget *m_emptyLoading = nullptr;
     QWidget *m_emptyIdle = nullptr;
-    VeskLabel *m_average = nullptr;
-    StoreStars *m_averageStars = nullptr;
-    VeskLabel *m_countLine = nullptr;
-    QList<StoreRatingBar *> m_bars;
-    QList<VeskLabel *> m_barCounts;
+    ReviewRatingSummary *m_summary = nullptr;
     QList<StoreReviewChip *> m_starChips;
     QList<StoreReviewChip *> m_replyChips;
     QComboBox *m_territory = nullptr;
@@ -62,8 +57,7 @@ private:
     QWidget *m_markAll = nullptr;
     QToolButton *m_reload = nullptr;
     QLineEdit *m_search = nullptr;
-    QStackedWidget *m_listPages = nullptr;
-    QVBoxLayout *m_rows = nullptr;
+    ReviewCardList *m_list = nullptr;
     StoreCustomerReviewDetail *m_detail = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
     bool m_refreshing = false;
