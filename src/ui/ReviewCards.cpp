@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -373,4 +374,55 @@ QWidget *reviewsLoadingLine(const QString &text) {
     column->addWidget(new VeskLoadingIndicator(std::nullopt, 48.0), 0, Qt::AlignHCenter);
     column->addWidget(new VeskLabel(text, 12.5, QFont::Normal, VeskColor::inkSecondary), 0, Qt::AlignHCenter);
     return line;
+}
+
+void addReviewDetailHead(QVBoxLayout *part, int rating, const QString &newTag, const QString &headline, const QString &body) {
+    auto *header = new QHBoxLayout;
+    header->setSpacing(10);
+    header->addWidget(new StoreStars(rating, 17));
+    if (!newTag.isEmpty()) header->addWidget(new VeskTag(newTag, VeskColor::accent));
+    header->addStretch();
+    part->addLayout(header);
+    auto *title = new VeskLabel(headline, 21, QFont::Bold, VeskColor::ink);
+    title->setWrap(true);
+    part->addWidget(title);
+    auto *text = new VeskLabel(body, 14, QFont::Normal, VeskColor::ink);
+    text->setWrap(true);
+    text->setLineSpacing(3);
+    part->addWidget(text);
+}
+
+QWidget *reviewFactChip(const QString &text) {
+    auto *chip = new ReviewBox(6, VeskColor::surface);
+    auto *chipLayout = new QHBoxLayout(chip);
+    chipLayout->setContentsMargins(9, 0, 9, 0);
+    chipLayout->addWidget(new VeskLabel(text, 12, QFont::Normal, VeskColor::inkSecondary));
+    chip->setFixedHeight(24);
+    return chip;
+}
+
+ReviewBox *reviewReplyBox(VeskLabel **text) {
+    auto *box = new ReviewBox(10, VeskColor::surface);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(16, 14, 16, 14);
+    *text = new VeskLabel(QString(), 14, QFont::Normal, VeskColor::ink);
+    (*text)->setWrap(true);
+    (*text)->setLineSpacing(3);
+    boxLayout->addWidget(*text);
+    return box;
+}
+
+ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor) {
+    auto *box = new ReviewBox(10, VeskColor::sunken);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(10, 10, 10, 10);
+    QPlainTextEdit *edit = new QPlainTextEdit;
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->viewport()->setAutoFillBackground(false);
+    edit->setMinimumHeight(150);
+    edit->setAccessibleName(accessibleName);
+    VeskStyle::follow(edit, [edit] { edit->setFont(VeskFont::scaled(14)); });
+    boxLayout->addWidget(edit);
+    *editor = edit;
+    return box;
 }

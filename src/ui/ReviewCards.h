@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QPlainTextEdit;
 class QStackedWidget;
 class QVBoxLayout;
 class VeskLabel;
@@ -178,3 +179,16 @@ QWidget *reviewsColumns(QWidget *summary, QWidget *list, QWidget *detail, VeskLo
 
 // The large indicator over its line, shown while the first load runs.
 QWidget *reviewsLoadingLine(const QString &text);
+
+// The head of a review's detail: its stars with the new tag (none when newTag is empty), the
+// headline and the text, added to part.
+void addReviewDetailHead(QVBoxLayout *part, int rating, const QString &newTag, const QString &headline, const QString &body);
+
+// One fact about a review (its author, place, date…) in a small rounded chip.
+QWidget *reviewFactChip(const QString &text);
+
+// The box that shows a posted reply; its text label goes to text.
+ReviewBox *reviewReplyBox(VeskLabel **text);
+
+// The sunken box around the reply editor; the editor, named for accessibility, goes to editor.
+ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor);
