@@ -8,6 +8,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -425,4 +426,21 @@ ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **
     boxLayout->addWidget(edit);
     *editor = edit;
     return box;
+}
+
+ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent) : QWidget(parent) {
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *chip = new StoreReviewChip(titles[i]);
+        connect(chip, &QAbstractButton::clicked, this, [choose, i] { choose(i); });
+        m_chips << chip;
+        grid->addWidget(chip, 0, i);
+    }
+}
+
+void ReviewChipRow::setChosen(int index) {
+    for (int i = 0; i < m_chips.size(); ++i)
+        m_chips[i]->setSelected(i == index);
 }

@@ -192,3 +192,14 @@ ReviewBox *reviewReplyBox(VeskLabel **text);
 
 // The sunken box around the reply editor; the editor, named for accessibility, goes to editor.
 ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor);
+
+// A row of filter chips of which one is chosen; a click hands the chip's index to choose.
+class ReviewChipRow : public QWidget {
+public:
+    ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent = nullptr);
+    // No chip is chosen for an index outside the row.
+    void setChosen(int index);
+
+private:
+    QList<StoreReviewChip *> m_chips;
+};

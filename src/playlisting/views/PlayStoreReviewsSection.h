@@ -11,9 +11,9 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class ReviewCardList;
+class ReviewChipRow;
 class ReviewsErrorPage;
 class ReviewRatingSummary;
-class StoreReviewChip;
 class VeskLabel;
 class VeskLoadingOverlay;
 
@@ -56,8 +56,8 @@ private:
     QWidget *m_emptyIdle = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
     ReviewRatingSummary *m_summary = nullptr;
-    QList<StoreReviewChip *> m_starChips;
-    QList<StoreReviewChip *> m_replyChips;
+    ReviewChipRow *m_starChips = nullptr;
+    ReviewChipRow *m_replyChips = nullptr;
     QComboBox *m_language = nullptr;
     QComboBox *m_sort = nullptr;
     VeskLabel *m_listCount = nullptr;

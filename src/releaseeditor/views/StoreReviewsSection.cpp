@@ -81,36 +81,25 @@ QWidget *StoreReviewsSection::buildSidebar() {
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
     column->addWidget(reviewsCaption(tr("별점")));
-    auto *starGrid = new QGridLayout;
-    starGrid->setSpacing(4);
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int> stars = i == 0 ? std::nullopt : std::optional<int>(6 - i);
-        auto *chip = new StoreReviewChip(stars ? QString::number(*stars) : tr("전체"));
-        connect(chip, &QAbstractButton::clicked, this, [this, stars] {
-            StoreReviewFilter filter = m_controller.reviewFilter();
-            filter.stars = stars;
-            m_controller.setReviewFilter(filter);
-        });
-        m_starChips << chip;
-        starGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(starGrid);
+    m_starChips = new ReviewChipRow({tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
+                                     QStringLiteral("2"), QStringLiteral("1")},
+                                    [this](int index) {
+                                        StoreReviewFilter filter = m_controller.reviewFilter();
+                                        filter.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
+                                        m_controller.setReviewFilter(filter);
+                                    });
+    column->addWidget(m_starChips);
 
     column->addWidget(reviewsCaption(tr("답변")));
-    auto *replyGrid = new QGridLayout;
-    replyGrid->setSpacing(4);
-    for (int i = 0; i < int(StoreReviewFilter::allReplies().size()); ++i) {
-        const StoreReviewFilter::Reply reply = StoreReviewFilter::allReplies()[i];
-        auto *chip = new StoreReviewChip(StoreReviewFilter::replyTitle(reply));
-        connect(chip, &QAbstractButton::clicked, this, [this, reply] {
-            StoreReviewFilter filter = m_controller.reviewFilter();
-            filter.reply = reply;
-            m_controller.setReviewFilter(filter);
-        });
-        m_replyChips << chip;
-        replyGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(replyGrid);
+    QStringList replyTitles;
+    for (StoreReviewFilter::Reply reply : StoreReviewFilter::allReplies())
+        replyTitles << StoreReviewFilter::replyTitle(reply);
+    m_replyChips = new ReviewChipRow(replyTitles, [this](int index) {
+        StoreReviewFilter filter = m_controller.reviewFilter();
+        filter.reply = StoreReviewFilter::allReplies()[index];
+        m_controller.setReviewFilter(filter);
+    });
+    column->addWidget(m_replyChips);
 
     column->addWidget(reviewsCaption(tr("국가")));
     m_territory = new QComboBox;
@@ -228,10 +217,9 @@ void StoreReviewsSection::refreshSidebar() {
     m_summary->setSummary(summary.average, summary.count, summary.ratingCounts,
                           tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
     const StoreReviewFilter &filter = m_controller.reviewFilter();
-    for (int i = 0; i < m_starChips.size(); ++i)
-        m_starChips[i]->setSelected(i == 0 ? !filter.stars : filter.stars == 6 - i);
-    for (int i = 0; i < m_replyChips.size(); ++i)
-        m_replyChips[i]->setSelected(StoreReviewFilter::allReplies()[i] == filter.reply);
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
     const QStringList territories = m_controller.reviewTerritories();
     m_territory->clear();
     m_territory->addItem(tr("모든 국가 (%1)").arg(territories.size()), QString());

@@ -10,11 +10,11 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class ReviewCardList;
+class ReviewChipRow;
 class ReviewsErrorPage;
 class ReviewRatingSummary;
 class StoreCustomerReviewDetail;
 class StoreReleaseController;
-class StoreReviewChip;
 class VeskLabel;
 class VeskLoadingOverlay;
 
@@ -48,8 +48,8 @@ private:
     QWidget *m_emptyLoading = nullptr;
     QWidget *m_emptyIdle = nullptr;
     ReviewRatingSummary *m_summary = nullptr;
-    QList<StoreReviewChip *> m_starChips;
-    QList<StoreReviewChip *> m_replyChips;
+    ReviewChipRow *m_starChips = nullptr;
+    ReviewChipRow *m_replyChips = nullptr;
     QComboBox *m_territory = nullptr;
     QComboBox *m_sort = nullptr;
     VeskLabel *m_listCount = nullptr;
