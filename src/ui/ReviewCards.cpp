@@ -6,14 +6,17 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -443,4 +446,61 @@ ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)>
 void ReviewChipRow::setChosen(int index) {
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips[i]->setSelected(i == index);
+}
+
+ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidget(parent) {
+    setFixedHeight(52);
+    auto *tools = new QHBoxLayout(this);
+    tools->setContentsMargins(14, 0, 14, 0);
+    tools->setSpacing(8);
+    m_count = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
+    tools->addWidget(m_count);
+    m_newTag = new QWidget;
+    auto *newRow = new QHBoxLayout(m_newTag);
+    newRow->setContentsMargins(0, 0, 0, 0);
+    if (look.tagSpacing >= 0) newRow->setSpacing(look.tagSpacing);
+    tools->addWidget(m_newTag);
+    m_markAll = new QToolButton;
+    m_markAll->setText(look.markAllText);
+    m_markAll->setAutoRaise(true);
+    m_markAll->setCursor(Qt::PointingHandCursor);
+    if (look.accentMarkAll) {
+        QToolButton *markAll = m_markAll;
+        VeskStyle::follow(markAll, [markAll] {
+            markAll->setFont(VeskFont::scaled(11.5, QFont::DemiBold));
+            QPalette palette = markAll->palette();
+            palette.setColor(QPalette::ButtonText, VeskPalette::accent());
+            markAll->setPalette(palette);
+        });
+    }
+    tools->addWidget(m_markAll);
+    tools->addStretch();
+    m_reload = new QToolButton;
+    m_reload->setAutoRaise(true);
+    const int iconSize = look.reloadIconSize;
+    VeskStyle::follow(m_reload, [this, iconSize] {
+        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), iconSize));
+    });
+    m_reload->setToolTip(look.reloadText);
+    m_reload->setAccessibleName(look.reloadText);
+    tools->addWidget(m_reload);
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(look.searchPlaceholder);
+    m_search->setFixedWidth(180);
+    if (look.clearButton) m_search->setClearButtonEnabled(true);
+    tools->addWidget(m_search);
+    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
+}
+
+void ReviewListToolbar::refresh(const QString &countText, const QString &newTag, bool loading, const QString &searchText) {
+    m_count->setText(countText);
+    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
+    m_newTag->setVisible(!newTag.isEmpty());
+    m_markAll->setVisible(!newTag.isEmpty());
+    m_reload->setEnabled(!loading);
+    if (m_search->text() != searchText) m_search->setText(searchText);
 }

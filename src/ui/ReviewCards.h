@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 class QStackedWidget;
 class QVBoxLayout;
 class VeskLabel;
@@ -202,4 +204,35 @@ public:
 
 private:
     QList<StoreReviewChip *> m_chips;
+};
+
+// The bar over a reviews list: the count, the unseen-reviews tag with the button that marks them
+// all read, the reload button and the search field. The page connects their actions.
+class ReviewListToolbar : public QWidget {
+public:
+    // What differs between the pages: their texts and a few touches of their own.
+    struct Look {
+        QString markAllText;
+        QString reloadText;
+        QString searchPlaceholder;
+        int reloadIconSize = 14;
+        bool accentMarkAll = false;
+        bool clearButton = false;
+        int tagSpacing = -1; // the layout's own when negative
+    };
+    explicit ReviewListToolbar(const Look &look, QWidget *parent = nullptr);
+    VeskLabel *count() const { return m_count; }
+    QToolButton *markAll() const { return m_markAll; }
+    QToolButton *reload() const { return m_reload; }
+    QLineEdit *search() const { return m_search; }
+    // newTag empty shows neither the tag nor the mark-all button; the search takes searchText
+    // only when it differs, so typing keeps its cursor.
+    void refresh(const QString &countText, const QString &newTag, bool loading, const QString &searchText);
+
+private:
+    VeskLabel *m_count = nullptr;
+    QWidget *m_newTag = nullptr;
+    QToolButton *m_markAll = nullptr;
+    QToolButton *m_reload = nullptr;
+    QLineEdit *m_search = nullptr;
 };

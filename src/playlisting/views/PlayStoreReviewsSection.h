@@ -12,6 +12,7 @@ class QStackedWidget;
 class QToolButton;
 class ReviewCardList;
 class ReviewChipRow;
+class ReviewListToolbar;
 class ReviewsErrorPage;
 class ReviewRatingSummary;
 class VeskLabel;
@@ -30,9 +31,9 @@ public:
 
     State state() const;
     PlayStoreReviewDetail *detail() const { return m_detail; }
-    QLineEdit *searchField() const { return m_search; }
-    QToolButton *reloadButton() const { return m_reload; }
-    VeskLabel *listCount() const { return m_listCount; }
+    QLineEdit *searchField() const;
+    QToolButton *reloadButton() const;
+    VeskLabel *listCount() const;
     VeskLabel *average() const;
     QComboBox *languageMenu() const { return m_language; }
     QComboBox *sortMenu() const { return m_sort; }
@@ -60,11 +61,7 @@ private:
     ReviewChipRow *m_replyChips = nullptr;
     QComboBox *m_language = nullptr;
     QComboBox *m_sort = nullptr;
-    VeskLabel *m_listCount = nullptr;
-    QWidget *m_newTag = nullptr;
-    QWidget *m_markAll = nullptr;
-    QToolButton *m_reload = nullptr;
-    QLineEdit *m_search = nullptr;
+    ReviewListToolbar *m_toolbar = nullptr;
     ReviewCardList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;

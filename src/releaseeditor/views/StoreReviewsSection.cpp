@@ -137,47 +137,21 @@ QWidget *StoreReviewsSection::buildList() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *toolbar = new QWidget;
-    toolbar->setFixedHeight(52);
-    auto *tools = new QHBoxLayout(toolbar);
-    tools->setContentsMargins(14, 0, 14, 0);
-    tools->setSpacing(8);
-    m_listCount = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
-    tools->addWidget(m_listCount);
-    m_newTag = new QWidget;
-    auto *newRow = new QHBoxLayout(m_newTag);
-    newRow->setContentsMargins(0, 0, 0, 0);
-    newRow->setSpacing(8);
-    tools->addWidget(m_newTag);
-    auto *markAll = new QToolButton;
-    markAll->setText(tr("모두 읽음"));
-    markAll->setAutoRaise(true);
-    markAll->setCursor(Qt::PointingHandCursor);
-    connect(markAll, &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
-    m_markAll = markAll;
-    tools->addWidget(markAll);
-    tools->addStretch();
-    m_reload = new QToolButton;
-    m_reload->setAutoRaise(true);
-    VeskStyle::follow(m_reload, [this] {
-        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), 14));
-    });
-    m_reload->setToolTip(tr("리뷰 다시 읽기"));
-    m_reload->setAccessibleName(tr("리뷰 다시 읽기"));
-    connect(m_reload, &QToolButton::clicked, this, &StoreReviewsSection::reloadReviews);
-    tools->addWidget(m_reload);
-    m_search = new QLineEdit;
-    m_search->setPlaceholderText(tr("제목 · 내용 · 닉네임 검색"));
-    m_search->setFixedWidth(180);
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+    ReviewListToolbar::Look look;
+    look.markAllText = tr("모두 읽음");
+    look.reloadText = tr("리뷰 다시 읽기");
+    look.searchPlaceholder = tr("제목 · 내용 · 닉네임 검색");
+    look.clearButton = true;
+    look.tagSpacing = 8;
+    m_toolbar = new ReviewListToolbar(look);
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    connect(m_toolbar->reload(), &QToolButton::clicked, this, &StoreReviewsSection::reloadReviews);
+    connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
         StoreReviewFilter filter = m_controller.reviewFilter();
         filter.searchText = text;
         m_controller.setReviewFilter(filter);
     });
-    tools->addWidget(m_search);
-    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
-    column->addWidget(toolbar);
+    column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
     m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
@@ -231,17 +205,9 @@ void StoreReviewsSection::refreshSidebar() {
 
 void StoreReviewsSection::refreshList() {
     const QList<StoreCustomerReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    m_listCount->setText(tr("리뷰 %1").arg(shown.size()));
     const int unseen = m_controller.unseenReviewCount();
-    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (unseen > 0) m_newTag->layout()->addWidget(new VeskTag(tr("새 리뷰 %1").arg(unseen), VeskColor::accent));
-    m_newTag->setVisible(unseen > 0);
-    m_markAll->setVisible(unseen > 0);
-    m_reload->setEnabled(!m_controller.isLoadingReviews());
-    if (m_search->text() != m_controller.reviewFilter().searchText) m_search->setText(m_controller.reviewFilter().searchText);
+    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     QList<ReviewCard *> cards;
     for (const StoreCustomerReview &review : shown)
         cards << new StoreReviewRow(review, m_controller.isNew(review), m_controller.selectedReviewID() == review.id);
