@@ -3,12 +3,23 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 // The App Store's reviews page named these texts first; both pages share its translations.
@@ -187,4 +198,309 @@ void ReviewBox::paintEvent(QPaintEvent *) {
     const double inset = m_width / 2;
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_radius),
                              VeskPalette::resolve(m_fill), VeskPalette::resolve(m_stroke), m_width);
+}
+
+QWidget *reviewsHairline(Qt::Orientation orientation) {
+    auto *line = new QWidget;
+    line->setAutoFillBackground(true);
+    if (orientation == Qt::Horizontal)
+        line->setFixedHeight(1);
+    else
+        line->setFixedWidth(1);
+    VeskStyle::follow(line, [line] {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, VeskPalette::hairline());
+        line->setPalette(palette);
+    });
+    return line;
+}
+
+QWidget *reviewsFilledPage(VeskColor color) {
+    auto *page = new QWidget;
+    page->setAutoFillBackground(true);
+    VeskStyle::follow(page, [page, color] {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, VeskPalette::resolve(color));
+        page->setPalette(palette);
+    });
+    return page;
+}
+
+VeskLabel *reviewsCaption(const QString &text) { return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary); }
+
+ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent) : QWidget(parent) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+
+    auto *header = new QVBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(reviewsCaption(caption));
+    auto *averageRow = new QHBoxLayout;
+    averageRow->setSpacing(10);
+    m_average = new VeskLabel(QString(), 40, QFont::Bold, VeskColor::ink);
+    averageRow->addWidget(m_average, 0, Qt::AlignBottom);
+    m_stars = new StoreStars(0, 15);
+    averageRow->addWidget(m_stars, 0, Qt::AlignBottom);
+    averageRow->addStretch();
+    header->addLayout(averageRow);
+    m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
+    header->addWidget(m_countLine);
+    column->addLayout(header);
+
+    auto *bars = new QVBoxLayout;
+    bars->setSpacing(6);
+    for (int rating = 5; rating >= 1; --rating) {
+        auto *barRow = new QHBoxLayout;
+        barRow->setSpacing(8);
+        auto *number = new VeskLabel(QString::number(rating), 11.5, QFont::Normal, VeskColor::inkSecondary);
+        number->setFixedWidth(12);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        barRow->addWidget(number);
+        auto *bar = new StoreRatingBar;
+        m_bars << bar;
+        barRow->addWidget(bar, 1);
+        auto *count = new VeskLabel(QStringLiteral("0"), 11.5, QFont::Normal, VeskColor::inkSecondary);
+        count->setFixedWidth(30);
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_barCounts << count;
+        barRow->addWidget(count);
+        bars->addLayout(barRow);
+    }
+    column->addLayout(bars);
+}
+
+void ReviewRatingSummary::setSummary(double average, int count, const QMap<int, int> &byStars, const QString &countLine) {
+    // One decimal with a point whatever the language; the stars round halves away from zero.
+    m_average->setText(QString::number(average, 'f', 1));
+    m_stars->setRating(int(std::round(average)));
+    m_countLine->setText(countLine);
+    for (int i = 0; i < 5; ++i) {
+        const int ofRating = byStars.value(5 - i);
+        m_bars[i]->setCounts(ofRating, count);
+        m_barCounts[i]->setText(QString::number(ofRating));
+    }
+}
+
+ReviewCardList::ReviewCardList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent)
+    : QWidget(parent), m_choose(std::move(choose)) {
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedWidget;
+    root->addWidget(m_pages);
+    auto *none = new VeskLabel(noneText, 12.5, QFont::Normal, VeskColor::inkTertiary);
+    none->setAlignment(Qt::AlignCenter);
+    m_pages->addWidget(none);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget *rows = reviewsFilledPage(VeskColor::canvas);
+    m_rows = new QVBoxLayout(rows);
+    m_rows->setContentsMargins(10, 10, 10, 10);
+    m_rows->setSpacing(8);
+    m_rows->addStretch();
+    scroll->setWidget(rows);
+    m_pages->addWidget(scroll);
+}
+
+void ReviewCardList::setCards(const QList<ReviewCard *> &cards) {
+    while (m_rows->count() > 1) {
+        QLayoutItem *item = m_rows->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < cards.size(); ++i) {
+        ReviewCard *card = cards[i];
+        const QString id = card->reviewID();
+        connect(card, &QAbstractButton::clicked, this, [this, id] {
+            QMetaObject::invokeMethod(this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
+        });
+        m_rows->insertWidget(i, card);
+        card->show();
+    }
+    m_pages->setCurrentIndex(cards.isEmpty() ? 0 : 1);
+}
+
+ReviewsErrorPage::ReviewsErrorPage(const QString &retryText, QWidget *parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    VeskStyle::follow(this, [this] {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, VeskPalette::canvas());
+        setPalette(palette);
+    });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(22, 22, 22, 22);
+    column->setSpacing(12);
+    m_holder = new QWidget;
+    auto *holderColumn = new QVBoxLayout(m_holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_holder);
+    m_retry = new VeskOutlineButton(retryText, false, 30);
+    column->addWidget(m_retry, 0, Qt::AlignLeft);
+    column->addStretch();
+}
+
+void ReviewsErrorPage::setError(const QString &error) {
+    if (m_shown == error) return;
+    m_shown = error;
+    qDeleteAll(m_holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    if (m_shown.isEmpty()) return;
+    auto *notice = new VeskNotice(m_shown, VeskTone::bad);
+    m_holder->layout()->addWidget(notice);
+    notice->show();
+}
+
+QWidget *reviewsColumns(QWidget *summary, QWidget *list, QWidget *detail, VeskLoadingOverlay **overlay) {
+    auto *holder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setSpacing(0);
+    holderLayout->addWidget(reviewsHairline(Qt::Horizontal));
+    auto *columns = new QWidget;
+    auto *row = new QHBoxLayout(columns);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(summary);
+    row->addWidget(reviewsHairline(Qt::Vertical));
+    row->addWidget(list);
+    row->addWidget(reviewsHairline(Qt::Vertical));
+    row->addWidget(detail, 1);
+    holderLayout->addWidget(columns, 1);
+    *overlay = new VeskLoadingOverlay(columns);
+    return holder;
+}
+
+QWidget *reviewsLoadingLine(const QString &text) {
+    auto *line = new QWidget;
+    auto *column = new QVBoxLayout(line);
+    column->setSpacing(12);
+    column->addWidget(new VeskLoadingIndicator(std::nullopt, 48.0), 0, Qt::AlignHCenter);
+    column->addWidget(new VeskLabel(text, 12.5, QFont::Normal, VeskColor::inkSecondary), 0, Qt::AlignHCenter);
+    return line;
+}
+
+void addReviewDetailHead(QVBoxLayout *part, int rating, const QString &newTag, const QString &headline, const QString &body) {
+    auto *header = new QHBoxLayout;
+    header->setSpacing(10);
+    header->addWidget(new StoreStars(rating, 17));
+    if (!newTag.isEmpty()) header->addWidget(new VeskTag(newTag, VeskColor::accent));
+    header->addStretch();
+    part->addLayout(header);
+    auto *title = new VeskLabel(headline, 21, QFont::Bold, VeskColor::ink);
+    title->setWrap(true);
+    part->addWidget(title);
+    auto *text = new VeskLabel(body, 14, QFont::Normal, VeskColor::ink);
+    text->setWrap(true);
+    text->setLineSpacing(3);
+    part->addWidget(text);
+}
+
+QWidget *reviewFactChip(const QString &text) {
+    auto *chip = new ReviewBox(6, VeskColor::surface);
+    auto *chipLayout = new QHBoxLayout(chip);
+    chipLayout->setContentsMargins(9, 0, 9, 0);
+    chipLayout->addWidget(new VeskLabel(text, 12, QFont::Normal, VeskColor::inkSecondary));
+    chip->setFixedHeight(24);
+    return chip;
+}
+
+ReviewBox *reviewReplyBox(VeskLabel **text) {
+    auto *box = new ReviewBox(10, VeskColor::surface);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(16, 14, 16, 14);
+    *text = new VeskLabel(QString(), 14, QFont::Normal, VeskColor::ink);
+    (*text)->setWrap(true);
+    (*text)->setLineSpacing(3);
+    boxLayout->addWidget(*text);
+    return box;
+}
+
+ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor) {
+    auto *box = new ReviewBox(10, VeskColor::sunken);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(10, 10, 10, 10);
+    QPlainTextEdit *edit = new QPlainTextEdit;
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->viewport()->setAutoFillBackground(false);
+    edit->setMinimumHeight(150);
+    edit->setAccessibleName(accessibleName);
+    VeskStyle::follow(edit, [edit] { edit->setFont(VeskFont::scaled(14)); });
+    boxLayout->addWidget(edit);
+    *editor = edit;
+    return box;
+}
+
+ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent) : QWidget(parent) {
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *chip = new StoreReviewChip(titles[i]);
+        connect(chip, &QAbstractButton::clicked, this, [choose, i] { choose(i); });
+        m_chips << chip;
+        grid->addWidget(chip, 0, i);
+    }
+}
+
+void ReviewChipRow::setChosen(int index) {
+    for (int i = 0; i < m_chips.size(); ++i)
+        m_chips[i]->setSelected(i == index);
+}
+
+ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidget(parent) {
+    setFixedHeight(52);
+    auto *tools = new QHBoxLayout(this);
+    tools->setContentsMargins(14, 0, 14, 0);
+    tools->setSpacing(8);
+    m_count = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
+    tools->addWidget(m_count);
+    m_newTag = new QWidget;
+    auto *newRow = new QHBoxLayout(m_newTag);
+    newRow->setContentsMargins(0, 0, 0, 0);
+    if (look.tagSpacing >= 0) newRow->setSpacing(look.tagSpacing);
+    tools->addWidget(m_newTag);
+    m_markAll = new QToolButton;
+    m_markAll->setText(look.markAllText);
+    m_markAll->setAutoRaise(true);
+    m_markAll->setCursor(Qt::PointingHandCursor);
+    if (look.accentMarkAll) {
+        QToolButton *markAll = m_markAll;
+        VeskStyle::follow(markAll, [markAll] {
+            markAll->setFont(VeskFont::scaled(11.5, QFont::DemiBold));
+            QPalette palette = markAll->palette();
+            palette.setColor(QPalette::ButtonText, VeskPalette::accent());
+            markAll->setPalette(palette);
+        });
+    }
+    tools->addWidget(m_markAll);
+    tools->addStretch();
+    m_reload = new QToolButton;
+    m_reload->setAutoRaise(true);
+    const int iconSize = look.reloadIconSize;
+    VeskStyle::follow(m_reload, [this, iconSize] {
+        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), iconSize));
+    });
+    m_reload->setToolTip(look.reloadText);
+    m_reload->setAccessibleName(look.reloadText);
+    tools->addWidget(m_reload);
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(look.searchPlaceholder);
+    m_search->setFixedWidth(180);
+    if (look.clearButton) m_search->setClearButtonEnabled(true);
+    tools->addWidget(m_search);
+    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
+}
+
+void ReviewListToolbar::refresh(const QString &countText, const QString &newTag, bool loading, const QString &searchText) {
+    m_count->setText(countText);
+    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
+    m_newTag->setVisible(!newTag.isEmpty());
+    m_markAll->setVisible(!newTag.isEmpty());
+    m_reload->setEnabled(!loading);
+    if (m_search->text() != searchText) m_search->setText(searchText);
 }

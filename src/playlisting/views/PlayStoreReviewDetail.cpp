@@ -111,13 +111,7 @@ PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &control
     header->addStretch();
     m_column->addLayout(header);
 
-    auto *box = new ReviewBox(10, VeskColor::surface);
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(16, 14, 16, 14);
-    m_replyText = new VeskLabel(QString(), 14, QFont::Normal, VeskColor::ink);
-    m_replyText->setWrap(true);
-    m_replyText->setLineSpacing(3);
-    boxLayout->addWidget(m_replyText);
+    ReviewBox *box = reviewReplyBox(&m_replyText);
     m_replyBox = box;
     m_column->addWidget(box);
     m_editLine = new QWidget;
@@ -140,22 +134,13 @@ PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &control
                                VeskColor::inkSecondary);
     rule->setWrap(true);
     editorColumn->addWidget(rule);
-    m_editorBox = new ReviewBox(10, VeskColor::sunken);
+    m_editorBox = reviewReplyEditorBox(tr("개발자 답변"), &m_editor);
     m_editorBox->setStroke(VeskColor::accent, 1.5);
-    auto *editorBoxLayout = new QVBoxLayout(m_editorBox);
-    editorBoxLayout->setContentsMargins(10, 10, 10, 10);
-    m_editor = new QPlainTextEdit;
-    m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->viewport()->setAutoFillBackground(false);
-    m_editor->setMinimumHeight(150);
-    m_editor->setAccessibleName(tr("개발자 답변"));
-    VeskStyle::follow(m_editor, [this] { m_editor->setFont(VeskFont::scaled(14)); });
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing || !m_shownReviewID)
             return;
         m_controller.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
     });
-    editorBoxLayout->addWidget(m_editor);
     editorColumn->addWidget(m_editorBox);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(8);
@@ -216,44 +201,18 @@ void PlayStoreReviewDetail::refresh() {
         auto *part = new QVBoxLayout(fresh);
         part->setContentsMargins(0, 0, 0, 0);
         part->setSpacing(16);
-        auto *header = new QHBoxLayout;
-        header->setSpacing(10);
-        header->addWidget(new StoreStars(review->starRating, 17));
-        if (isNew)
-            header->addWidget(new VeskTag(tr("새 리뷰"), VeskColor::accent));
-        header->addStretch();
-        part->addLayout(header);
-        auto *author = new VeskLabel(playReviewAuthor(*review), 21, QFont::Bold, VeskColor::ink);
-        author->setWrap(true);
-        part->addWidget(author);
-        auto *body = new VeskLabel(review->text, 14, QFont::Normal, VeskColor::ink);
-        body->setWrap(true);
-        body->setLineSpacing(3);
-        part->addWidget(body);
+        addReviewDetailHead(part, review->starRating, isNew ? tr("새 리뷰") : QString(), playReviewAuthor(*review), review->text);
         // The chips take the next line when the pane is too narrow for all of them.
         auto *chipHolder = new QWidget;
         auto *chips = new FlowLayout(8, chipHolder);
         for (const QString &fact : playReviewFacts(*review)) {
-            auto *chip = new ReviewBox(6, VeskColor::surface);
-            auto *chipLayout = new QHBoxLayout(chip);
-            chipLayout->setContentsMargins(9, 0, 9, 0);
-            chipLayout->addWidget(new VeskLabel(fact, 12, QFont::Normal, VeskColor::inkSecondary));
-            chip->setFixedHeight(24);
-            chips->addWidget(chip);
+            chips->addWidget(reviewFactChip(fact));
         }
         part->addWidget(chipHolder);
         if (review->thumbsUpCount > 0 || review->thumbsDownCount > 0)
             part->addWidget(new VeskLabel(tr("좋아요 %1 · 별로 %2").arg(review->thumbsUpCount).arg(review->thumbsDownCount),
                                           12, QFont::Normal, VeskColor::inkTertiary));
-        auto *line = new QWidget;
-        line->setFixedHeight(1);
-        line->setAutoFillBackground(true);
-        VeskStyle::follow(line, [line] {
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::Window, VeskPalette::hairline());
-            line->setPalette(palette);
-        });
-        part->addWidget(line);
+        part->addWidget(reviewsHairline(Qt::Horizontal));
         delete m_column->replaceWidget(m_reviewPart, fresh);
         delete m_reviewPart;
         m_reviewPart = fresh;

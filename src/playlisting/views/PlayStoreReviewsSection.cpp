@@ -21,37 +21,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
-QWidget *reviewsRule(Qt::Orientation orientation) {
-    auto *line = new QWidget;
-    line->setAutoFillBackground(true);
-    if (orientation == Qt::Horizontal)
-        line->setFixedHeight(1);
-    else
-        line->setFixedWidth(1);
-    VeskStyle::follow(line, [line] {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, VeskPalette::hairline());
-        line->setPalette(palette);
-    });
-    return line;
-}
-
-QWidget *reviewsPage(VeskColor color) {
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    VeskStyle::follow(page, [page, color] {
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, VeskPalette::resolve(color));
-        page->setPalette(palette);
-    });
-    return page;
-}
-
-VeskLabel *reviewsCaption(const QString &text) { return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary); }
-
 const QList<PlayStoreReviewFilter::Reply> replies{PlayStoreReviewFilter::Reply::all, PlayStoreReviewFilter::Reply::unanswered,
                                                   PlayStoreReviewFilter::Reply::answered};
 const QList<PlayStoreReviewFilter::Sort> sorts{PlayStoreReviewFilter::Sort::newest, PlayStoreReviewFilter::Sort::oldest,
@@ -66,49 +36,20 @@ PlayStoreReviewsSection::PlayStoreReviewsSection(PlayStoreReleaseController &con
     root->addWidget(m_pages);
 
     // The last load's error, only while no review is in memory.
-    QWidget *errorPage = reviewsPage(VeskColor::canvas);
-    auto *errorColumn = new QVBoxLayout(errorPage);
-    errorColumn->setContentsMargins(22, 22, 22, 22);
-    errorColumn->setSpacing(12);
-    m_errorHolder = new QWidget;
-    auto *holderColumn = new QVBoxLayout(m_errorHolder);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
-    errorColumn->addWidget(m_errorHolder);
-    auto *retry = new VeskOutlineButton(tr("다시 읽기"), false, 30);
-    connect(retry, &QAbstractButton::clicked, this, &PlayStoreReviewsSection::readAgain);
-    errorColumn->addWidget(retry, 0, Qt::AlignLeft);
-    errorColumn->addStretch();
-    m_pages->addWidget(errorPage);
+    m_errorPage = new ReviewsErrorPage(tr("다시 읽기"));
+    connect(m_errorPage->retryButton(), &QAbstractButton::clicked, this, &PlayStoreReviewsSection::readAgain);
+    m_pages->addWidget(m_errorPage);
 
-    auto *columnsHolder = new QWidget;
-    auto *holderLayout = new QVBoxLayout(columnsHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->setSpacing(0);
-    holderLayout->addWidget(reviewsRule(Qt::Horizontal));
-    auto *columns = new QWidget;
-    auto *row = new QHBoxLayout(columns);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(buildSummary());
-    row->addWidget(reviewsRule(Qt::Vertical));
-    row->addWidget(buildList());
-    row->addWidget(reviewsRule(Qt::Vertical));
+    QWidget *summary = buildSummary();
+    QWidget *list = buildList();
     m_detail = new PlayStoreReviewDetail(controller);
-    row->addWidget(m_detail, 1);
-    holderLayout->addWidget(columns, 1);
-    m_overlay = new VeskLoadingOverlay(columns);
-    m_pages->addWidget(columnsHolder);
+    m_pages->addWidget(reviewsColumns(summary, list, m_detail, &m_overlay));
 
-    QWidget *emptyPage = reviewsPage(VeskColor::canvas);
+    QWidget *emptyPage = reviewsFilledPage(VeskColor::canvas);
     auto *emptyColumn = new QVBoxLayout(emptyPage);
     emptyColumn->setSpacing(12);
     emptyColumn->addStretch();
-    m_emptyLoading = new QWidget;
-    auto *loadingColumn = new QVBoxLayout(m_emptyLoading);
-    loadingColumn->setSpacing(12);
-    loadingColumn->addWidget(new VeskLoadingIndicator(std::nullopt, 48.0), 0, Qt::AlignHCenter);
-    loadingColumn->addWidget(new VeskLabel(tr("리뷰를 읽는 중…"), 12.5, QFont::Normal, VeskColor::inkSecondary), 0,
-                             Qt::AlignHCenter);
+    m_emptyLoading = reviewsLoadingLine(tr("리뷰를 읽는 중…"));
     emptyColumn->addWidget(m_emptyLoading, 0, Qt::AlignHCenter);
     m_emptyIdle = new QWidget;
     m_emptyIdle->setMaximumWidth(460);
@@ -146,79 +87,35 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(280);
-    QWidget *content = reviewsPage(VeskColor::surface);
+    QWidget *content = reviewsFilledPage(VeskColor::surface);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(18);
 
-    auto *header = new QVBoxLayout;
-    header->setSpacing(6);
-    header->addWidget(reviewsCaption(tr("평균 별점")));
-    auto *averageRow = new QHBoxLayout;
-    averageRow->setSpacing(10);
-    m_average = new VeskLabel(QString(), 40, QFont::Bold, VeskColor::ink);
-    averageRow->addWidget(m_average, 0, Qt::AlignBottom);
-    m_averageStars = new StoreStars(0, 15);
-    averageRow->addWidget(m_averageStars, 0, Qt::AlignBottom);
-    averageRow->addStretch();
-    header->addLayout(averageRow);
-    m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
-    header->addWidget(m_countLine);
-    column->addLayout(header);
-
-    auto *bars = new QVBoxLayout;
-    bars->setSpacing(6);
-    for (int rating = 5; rating >= 1; --rating) {
-        auto *barRow = new QHBoxLayout;
-        barRow->setSpacing(8);
-        auto *number = new VeskLabel(QString::number(rating), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        number->setFixedWidth(12);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        barRow->addWidget(number);
-        auto *bar = new StoreRatingBar;
-        m_bars << bar;
-        barRow->addWidget(bar, 1);
-        auto *count = new VeskLabel(QStringLiteral("0"), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        count->setFixedWidth(30);
-        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_barCounts << count;
-        barRow->addWidget(count);
-        bars->addLayout(barRow);
-    }
-    column->addLayout(bars);
-    column->addWidget(reviewsRule(Qt::Horizontal));
+    m_summary = new ReviewRatingSummary(tr("평균 별점"));
+    column->addWidget(m_summary);
+    column->addWidget(reviewsHairline(Qt::Horizontal));
 
     column->addWidget(reviewsCaption(tr("별점")));
-    auto *starGrid = new QGridLayout;
-    starGrid->setSpacing(4);
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int> stars = i == 0 ? std::nullopt : std::optional<int>(6 - i);
-        auto *chip = new StoreReviewChip(stars ? QString::number(*stars) : tr("전체"));
-        connect(chip, &QAbstractButton::clicked, this, [this, stars] {
-            PlayStoreReviewFilter filter = m_controller.reviewFilter();
-            filter.stars = stars;
-            m_controller.setReviewFilter(filter);
-        });
-        m_starChips << chip;
-        starGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(starGrid);
+    m_starChips = new ReviewChipRow({tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
+                                     QStringLiteral("2"), QStringLiteral("1")},
+                                    [this](int index) {
+                                        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+                                        filter.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
+                                        m_controller.setReviewFilter(filter);
+                                    });
+    column->addWidget(m_starChips);
 
     column->addWidget(reviewsCaption(tr("답변")));
-    auto *replyGrid = new QGridLayout;
-    replyGrid->setSpacing(4);
-    for (int i = 0; i < replies.size(); ++i) {
-        const PlayStoreReviewFilter::Reply reply = replies[i];
-        auto *chip = new StoreReviewChip(PlayStoreReviewFilter::replyTitle(reply));
-        connect(chip, &QAbstractButton::clicked, this, [this, reply] {
-            PlayStoreReviewFilter filter = m_controller.reviewFilter();
-            filter.reply = reply;
-            m_controller.setReviewFilter(filter);
-        });
-        m_replyChips << chip;
-        replyGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(replyGrid);
+    QStringList replyTitles;
+    for (PlayStoreReviewFilter::Reply reply : replies)
+        replyTitles << PlayStoreReviewFilter::replyTitle(reply);
+    m_replyChips = new ReviewChipRow(replyTitles, [this](int index) {
+        PlayStoreReviewFilter filter = m_controller.reviewFilter();
+        filter.reply = replies[index];
+        m_controller.setReviewFilter(filter);
+    });
+    column->addWidget(m_replyChips);
 
     column->addWidget(reviewsCaption(tr("언어")));
     m_language = new QComboBox;
@@ -255,77 +152,38 @@ QWidget *PlayStoreReviewsSection::buildSummary() {
 }
 
 QWidget *PlayStoreReviewsSection::buildList() {
-    QWidget *list = reviewsPage(VeskColor::canvas);
+    QWidget *list = reviewsFilledPage(VeskColor::canvas);
     list->setFixedWidth(440);
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *toolbar = new QWidget;
-    toolbar->setFixedHeight(52);
-    auto *tools = new QHBoxLayout(toolbar);
-    tools->setContentsMargins(14, 0, 14, 0);
-    tools->setSpacing(8);
-    m_listCount = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
-    tools->addWidget(m_listCount);
-    m_newTag = new QWidget;
-    auto *newRow = new QHBoxLayout(m_newTag);
-    newRow->setContentsMargins(0, 0, 0, 0);
-    tools->addWidget(m_newTag);
-    auto *markAll = new QToolButton;
-    markAll->setText(tr("모두 읽음"));
-    markAll->setAutoRaise(true);
-    markAll->setCursor(Qt::PointingHandCursor);
-    VeskStyle::follow(markAll, [markAll] {
-        markAll->setFont(VeskFont::scaled(11.5, QFont::DemiBold));
-        QPalette palette = markAll->palette();
-        palette.setColor(QPalette::ButtonText, VeskPalette::accent());
-        markAll->setPalette(palette);
-    });
-    connect(markAll, &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
-    m_markAll = markAll;
-    tools->addWidget(markAll);
-    tools->addStretch();
-    m_reload = new QToolButton;
-    m_reload->setAutoRaise(true);
-    VeskStyle::follow(m_reload, [this] {
-        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), 12));
-    });
-    m_reload->setToolTip(tr("리뷰 다시 읽기"));
-    m_reload->setAccessibleName(tr("리뷰 다시 읽기"));
-    connect(m_reload, &QToolButton::clicked, this, &PlayStoreReviewsSection::readAgain);
-    tools->addWidget(m_reload);
-    m_search = new QLineEdit;
-    m_search->setPlaceholderText(tr("본문 · 닉네임 검색"));
-    m_search->setFixedWidth(180);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+    ReviewListToolbar::Look look;
+    look.markAllText = tr("모두 읽음");
+    look.reloadText = tr("리뷰 다시 읽기");
+    look.searchPlaceholder = tr("본문 · 닉네임 검색");
+    look.reloadIconSize = 12;
+    look.accentMarkAll = true;
+    m_toolbar = new ReviewListToolbar(look);
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    connect(m_toolbar->reload(), &QToolButton::clicked, this, &PlayStoreReviewsSection::readAgain);
+    connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
         PlayStoreReviewFilter filter = m_controller.reviewFilter();
         filter.searchText = text;
         m_controller.setReviewFilter(filter);
     });
-    tools->addWidget(m_search);
-    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
-    column->addWidget(toolbar);
-    column->addWidget(reviewsRule(Qt::Horizontal));
+    column->addWidget(m_toolbar);
+    column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_listPages = new QStackedWidget;
-    auto *none = new VeskLabel(tr("조건에 맞는 리뷰가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary);
-    none->setAlignment(Qt::AlignCenter);
-    m_listPages->addWidget(none);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget *rows = reviewsPage(VeskColor::canvas);
-    m_rows = new QVBoxLayout(rows);
-    m_rows->setContentsMargins(10, 10, 10, 10);
-    m_rows->setSpacing(8);
-    m_rows->addStretch();
-    scroll->setWidget(rows);
-    m_listPages->addWidget(scroll);
-    column->addWidget(m_listPages, 1);
+    m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
+    column->addWidget(m_list, 1);
     return list;
 }
+
+VeskLabel *PlayStoreReviewsSection::average() const { return m_summary->average(); }
+QLineEdit *PlayStoreReviewsSection::searchField() const { return m_toolbar->search(); }
+QToolButton *PlayStoreReviewsSection::reloadButton() const { return m_toolbar->reload(); }
+VeskLabel *PlayStoreReviewsSection::listCount() const { return m_toolbar->count(); }
 
 PlayStoreReviewsSection::State PlayStoreReviewsSection::state() const {
     if (!m_controller.reviewsError().isEmpty() && m_controller.reviews().isEmpty())
@@ -349,15 +207,7 @@ void PlayStoreReviewsSection::refresh() {
         return;
     m_refreshing = true;
     m_pages->setCurrentIndex(int(state()));
-    if (m_errorShown != m_controller.reviewsError()) {
-        m_errorShown = m_controller.reviewsError();
-        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-        if (!m_errorShown.isEmpty()) {
-            auto *notice = new VeskNotice(m_errorShown, VeskTone::bad);
-            m_errorHolder->layout()->addWidget(notice);
-            notice->show();
-        }
-    }
+    m_errorPage->setError(m_controller.reviewsError());
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
@@ -368,20 +218,11 @@ void PlayStoreReviewsSection::refresh() {
 
 void PlayStoreReviewsSection::refreshSummary() {
     const PlayStoreRatingSummary summary = ratingSummary(m_controller.reviews());
-    // One decimal with a point whatever the language; the stars round halves away from zero.
-    m_average->setText(QString::number(summary.mean, 'f', 1));
-    m_averageStars->setRating(int(std::round(summary.mean)));
-    m_countLine->setText(tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    for (int i = 0; i < 5; ++i) {
-        const int count = summary.byStars.value(5 - i);
-        m_bars[i]->setCounts(count, summary.count);
-        m_barCounts[i]->setText(QString::number(count));
-    }
+    m_summary->setSummary(summary.mean, summary.count, summary.byStars, tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
     const PlayStoreReviewFilter &filter = m_controller.reviewFilter();
-    for (int i = 0; i < m_starChips.size(); ++i)
-        m_starChips[i]->setSelected(i == 0 ? !filter.stars : filter.stars == 6 - i);
-    for (int i = 0; i < m_replyChips.size(); ++i)
-        m_replyChips[i]->setSelected(replies[i] == filter.reply);
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(replies.indexOf(filter.reply)));
     const QStringList languages = m_controller.reviewLanguages();
     m_language->clear();
     m_language->addItem(tr("모든 언어 (%1)").arg(languages.size()), QString());
@@ -400,35 +241,12 @@ void PlayStoreReviewsSection::refreshSummary() {
 
 void PlayStoreReviewsSection::refreshList() {
     const QList<PlayStoreReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    m_listCount->setText(tr("리뷰 %1").arg(shown.size()));
     const int unseen = m_controller.unseenReviewCount();
-    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (unseen > 0)
-        m_newTag->layout()->addWidget(new VeskTag(tr("새 리뷰 %1").arg(unseen), VeskColor::accent));
-    m_newTag->setVisible(unseen > 0);
-    m_markAll->setVisible(unseen > 0);
-    m_reload->setEnabled(!m_controller.isLoadingReviews());
-    if (m_search->text() != m_controller.reviewFilter().searchText)
-        m_search->setText(m_controller.reviewFilter().searchText);
-    while (m_rows->count() > 1) {
-        QLayoutItem *item = m_rows->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    for (int i = 0; i < shown.size(); ++i) {
-        const PlayStoreReview &review = shown[i];
-        auto *row = new ReviewCard(playReviewCardContent(review, m_controller.isUnseen(review)),
-                                   m_controller.selectedReviewID() == review.reviewId);
-        const QString id = review.reviewId;
-        // Choosing redraws the list, which replaces this row: not while its own signal runs.
-        connect(row, &QAbstractButton::clicked, this, [this, id] {
-            QMetaObject::invokeMethod(this, [this, id] { m_controller.selectReview(id); }, Qt::QueuedConnection);
-        });
-        m_rows->insertWidget(i, row);
-        row->show();
-    }
-    m_listPages->setCurrentIndex(shown.isEmpty() ? 0 : 1);
+    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
+    QList<ReviewCard *> cards;
+    for (const PlayStoreReview &review : shown)
+        cards << new ReviewCard(playReviewCardContent(review, m_controller.isUnseen(review)),
+                                m_controller.selectedReviewID() == review.reviewId);
+    m_list->setCards(cards);
 }

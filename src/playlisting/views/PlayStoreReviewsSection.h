@@ -10,10 +10,11 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class QVBoxLayout;
-class StoreRatingBar;
-class StoreReviewChip;
-class StoreStars;
+class ReviewCardList;
+class ReviewChipRow;
+class ReviewListToolbar;
+class ReviewsErrorPage;
+class ReviewRatingSummary;
 class VeskLabel;
 class VeskLoadingOverlay;
 
@@ -30,10 +31,10 @@ public:
 
     State state() const;
     PlayStoreReviewDetail *detail() const { return m_detail; }
-    QLineEdit *searchField() const { return m_search; }
-    QToolButton *reloadButton() const { return m_reload; }
-    VeskLabel *listCount() const { return m_listCount; }
-    VeskLabel *average() const { return m_average; }
+    QLineEdit *searchField() const;
+    QToolButton *reloadButton() const;
+    VeskLabel *listCount() const;
+    VeskLabel *average() const;
     QComboBox *languageMenu() const { return m_language; }
     QComboBox *sortMenu() const { return m_sort; }
     // The three "다시 읽기" actions: always a load of the current package.
@@ -51,27 +52,17 @@ private:
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
-    QWidget *m_errorHolder = nullptr;
-    QString m_errorShown;
+    ReviewsErrorPage *m_errorPage = nullptr;
     QWidget *m_emptyLoading = nullptr;
     QWidget *m_emptyIdle = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
-    VeskLabel *m_average = nullptr;
-    StoreStars *m_averageStars = nullptr;
-    VeskLabel *m_countLine = nullptr;
-    QList<StoreRatingBar *> m_bars;
-    QList<VeskLabel *> m_barCounts;
-    QList<StoreReviewChip *> m_starChips;
-    QList<StoreReviewChip *> m_replyChips;
+    ReviewRatingSummary *m_summary = nullptr;
+    ReviewChipRow *m_starChips = nullptr;
+    ReviewChipRow *m_replyChips = nullptr;
     QComboBox *m_language = nullptr;
     QComboBox *m_sort = nullptr;
-    VeskLabel *m_listCount = nullptr;
-    QWidget *m_newTag = nullptr;
-    QWidget *m_markAll = nullptr;
-    QToolButton *m_reload = nullptr;
-    QLineEdit *m_search = nullptr;
-    QStackedWidget *m_listPages = nullptr;
-    QVBoxLayout *m_rows = nullptr;
+    ReviewListToolbar *m_toolbar = nullptr;
+    ReviewCardList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;
 };

@@ -4,6 +4,7 @@
 #include "base/TextRules.h"
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
+#include "ui/ReviewCards.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -68,13 +69,7 @@ StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &con
     header->addStretch();
     m_column->addLayout(header);
 
-    auto *box = new StoreReviewBox(10, VeskColor::surface);
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(16, 14, 16, 14);
-    m_responseText = new VeskLabel(QString(), 14, QFont::Normal, VeskColor::ink);
-    m_responseText->setWrap(true);
-    m_responseText->setLineSpacing(3);
-    boxLayout->addWidget(m_responseText);
+    ReviewBox *box = reviewReplyBox(&m_responseText);
     m_responseBox = box;
     m_column->addWidget(box);
     m_responseActions = new QWidget;
@@ -99,21 +94,12 @@ StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &con
     editorColumn->setSpacing(8);
     editorColumn->addWidget(new VeskLabel(tr("이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다."), 12,
                                           QFont::Normal, VeskColor::inkSecondary));
-    auto *editorBox = new StoreReviewBox(10, VeskColor::sunken);
+    ReviewBox *editorBox = reviewReplyEditorBox(tr("개발자 답변"), &m_editor);
     editorBox->setObjectName(QStringLiteral("replyEditorBox"));
-    auto *editorBoxLayout = new QVBoxLayout(editorBox);
-    editorBoxLayout->setContentsMargins(10, 10, 10, 10);
-    m_editor = new QPlainTextEdit;
-    m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->viewport()->setAutoFillBackground(false);
-    m_editor->setMinimumHeight(150);
-    m_editor->setAccessibleName(tr("개발자 답변"));
-    VeskStyle::follow(m_editor, [this] { m_editor->setFont(VeskFont::scaled(14)); });
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_refreshing || !m_shownReviewID) return;
         m_controller.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
     });
-    editorBoxLayout->addWidget(m_editor);
     editorColumn->addWidget(editorBox);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(8);
@@ -170,38 +156,16 @@ void StoreCustomerReviewDetail::refresh() {
     auto *part = new QVBoxLayout(fresh);
     part->setContentsMargins(0, 0, 0, 0);
     part->setSpacing(16);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(10);
-    header->addWidget(new StoreStars(review->rating, 17));
-    if (m_controller.isNew(*review)) header->addWidget(new VeskTag(tr("새 리뷰"), VeskColor::accent));
-    header->addStretch();
-    part->addLayout(header);
-    auto *title = new VeskLabel(storeReviewTitle(*review), 21, QFont::Bold, VeskColor::ink);
-    title->setWrap(true);
-    part->addWidget(title);
-    auto *body = new VeskLabel(review->body, 14, QFont::Normal, VeskColor::ink);
-    body->setWrap(true);
-    body->setLineSpacing(3);
-    part->addWidget(body);
+    addReviewDetailHead(part, review->rating, m_controller.isNew(*review) ? tr("새 리뷰") : QString(), storeReviewTitle(*review),
+                        review->body);
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     for (const QString &item : reviewMetaItems(*review)) {
-        auto *chip = new StoreReviewBox(6, VeskColor::surface);
-        auto *chipLayout = new QHBoxLayout(chip);
-        chipLayout->setContentsMargins(9, 0, 9, 0);
-        chipLayout->addWidget(new VeskLabel(item, 12, QFont::Normal, VeskColor::inkSecondary));
-        chip->setFixedHeight(24);
-        chips->addWidget(chip);
+        chips->addWidget(reviewFactChip(item));
     }
     chips->addStretch();
     part->addLayout(chips);
-    auto *line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, VeskPalette::hairline());
-    line->setPalette(palette);
-    part->addWidget(line);
+    part->addWidget(reviewsHairline(Qt::Horizontal));
     delete m_column->replaceWidget(m_reviewPart, fresh);
     delete m_reviewPart;
     m_reviewPart = fresh;

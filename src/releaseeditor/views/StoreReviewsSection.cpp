@@ -3,6 +3,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
+#include "ui/ReviewCards.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -16,45 +17,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include <cmath>
-
-namespace {
-// A one-point line in the hairline colour.
-QWidget *reviewsDivider(Qt::Orientation orientation) {
-    auto *line = new QWidget;
-    line->setAutoFillBackground(true);
-    if (orientation == Qt::Horizontal)
-        line->setFixedHeight(1);
-    else
-        line->setFixedWidth(1);
-    VeskStyle::follow(line, [line] {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, VeskPalette::hairline());
-        line->setPalette(palette);
-    });
-    return line;
-}
-
-QWidget *filledPage(VeskColor color) {
-    auto *page = new QWidget;
-    page->setAutoFillBackground(true);
-    VeskStyle::follow(page, [page, color] {
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, VeskPalette::resolve(color));
-        page->setPalette(palette);
-    });
-    return page;
-}
-
-VeskLabel *sidebarCaption(const QString &text) {
-    return new VeskLabel(text, 12, QFont::DemiBold, VeskColor::inkSecondary);
-}
-} // namespace
 
 StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
@@ -64,51 +30,22 @@ StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWi
     root->addWidget(m_pages);
 
     // Error: only while nothing is loaded.
-    QWidget *errorPage = filledPage(VeskColor::canvas);
-    auto *errorColumn = new QVBoxLayout(errorPage);
-    errorColumn->setContentsMargins(22, 22, 22, 22);
-    errorColumn->setSpacing(12);
-    m_errorHolder = new QWidget;
-    auto *holderColumn = new QVBoxLayout(m_errorHolder);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
-    errorColumn->addWidget(m_errorHolder);
-    auto *retry = new VeskOutlineButton(tr("다시 읽기"), false, 30);
-    connect(retry, &QAbstractButton::clicked, this, &StoreReviewsSection::reloadReviews);
-    errorColumn->addWidget(retry, 0, Qt::AlignLeft);
-    errorColumn->addStretch();
-    m_pages->addWidget(errorPage);
+    m_errorPage = new ReviewsErrorPage(tr("다시 읽기"));
+    connect(m_errorPage->retryButton(), &QAbstractButton::clicked, this, &StoreReviewsSection::reloadReviews);
+    m_pages->addWidget(m_errorPage);
 
     // The three columns.
-    auto *columnsHolder = new QWidget;
-    auto *holderLayout = new QVBoxLayout(columnsHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
-    holderLayout->setSpacing(0);
-    holderLayout->addWidget(reviewsDivider(Qt::Horizontal));
-    auto *columns = new QWidget;
-    auto *row = new QHBoxLayout(columns);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(buildSidebar());
-    row->addWidget(reviewsDivider(Qt::Vertical));
-    row->addWidget(buildList());
-    row->addWidget(reviewsDivider(Qt::Vertical));
+    QWidget *summary = buildSidebar();
+    QWidget *list = buildList();
     m_detail = new StoreCustomerReviewDetail(controller);
-    row->addWidget(m_detail, 1);
-    holderLayout->addWidget(columns, 1);
-    m_overlay = new VeskLoadingOverlay(columns);
-    m_pages->addWidget(columnsHolder);
+    m_pages->addWidget(reviewsColumns(summary, list, m_detail, &m_overlay));
 
     // Empty: the indicator while loading, else the text and a retry.
-    QWidget *emptyPage = filledPage(VeskColor::canvas);
+    QWidget *emptyPage = reviewsFilledPage(VeskColor::canvas);
     auto *emptyColumn = new QVBoxLayout(emptyPage);
     emptyColumn->setSpacing(12);
     emptyColumn->addStretch();
-    m_emptyLoading = new QWidget;
-    auto *loadingColumn = new QVBoxLayout(m_emptyLoading);
-    loadingColumn->setSpacing(12);
-    loadingColumn->addWidget(new VeskLoadingIndicator(std::nullopt, 48.0), 0, Qt::AlignHCenter);
-    loadingColumn->addWidget(new VeskLabel(tr("리뷰를 읽는 중…"), 12.5, QFont::Normal, VeskColor::inkSecondary), 0,
-                             Qt::AlignHCenter);
+    m_emptyLoading = reviewsLoadingLine(tr("리뷰를 읽는 중…"));
     emptyColumn->addWidget(m_emptyLoading, 0, Qt::AlignHCenter);
     m_emptyIdle = new QWidget;
     auto *idleColumn = new QVBoxLayout(m_emptyIdle);
@@ -134,81 +71,37 @@ QWidget *StoreReviewsSection::buildSidebar() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(280);
-    QWidget *content = filledPage(VeskColor::surface);
+    QWidget *content = reviewsFilledPage(VeskColor::surface);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(18);
 
-    auto *header = new QVBoxLayout;
-    header->setSpacing(6);
-    header->addWidget(sidebarCaption(tr("평균 별점")));
-    auto *averageRow = new QHBoxLayout;
-    averageRow->setSpacing(10);
-    m_average = new VeskLabel(QString(), 40, QFont::Bold, VeskColor::ink);
-    averageRow->addWidget(m_average, 0, Qt::AlignBottom);
-    m_averageStars = new StoreStars(0, 15);
-    averageRow->addWidget(m_averageStars, 0, Qt::AlignBottom);
-    averageRow->addStretch();
-    header->addLayout(averageRow);
-    m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
-    header->addWidget(m_countLine);
-    column->addLayout(header);
+    m_summary = new ReviewRatingSummary(tr("평균 별점"));
+    column->addWidget(m_summary);
+    column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    auto *bars = new QVBoxLayout;
-    bars->setSpacing(6);
-    for (int rating = 5; rating >= 1; --rating) {
-        auto *barRow = new QHBoxLayout;
-        barRow->setSpacing(8);
-        auto *number = new VeskLabel(QString::number(rating), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        number->setFixedWidth(12);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        barRow->addWidget(number);
-        auto *bar = new StoreRatingBar;
-        m_bars << bar;
-        barRow->addWidget(bar, 1);
-        auto *count = new VeskLabel(QStringLiteral("0"), 11.5, QFont::Normal, VeskColor::inkSecondary);
-        count->setFixedWidth(30);
-        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_barCounts << count;
-        barRow->addWidget(count);
-        bars->addLayout(barRow);
-    }
-    column->addLayout(bars);
-    column->addWidget(reviewsDivider(Qt::Horizontal));
+    column->addWidget(reviewsCaption(tr("별점")));
+    m_starChips = new ReviewChipRow({tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"),
+                                     QStringLiteral("2"), QStringLiteral("1")},
+                                    [this](int index) {
+                                        StoreReviewFilter filter = m_controller.reviewFilter();
+                                        filter.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
+                                        m_controller.setReviewFilter(filter);
+                                    });
+    column->addWidget(m_starChips);
 
-    column->addWidget(sidebarCaption(tr("별점")));
-    auto *starGrid = new QGridLayout;
-    starGrid->setSpacing(4);
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int> stars = i == 0 ? std::nullopt : std::optional<int>(6 - i);
-        auto *chip = new StoreReviewChip(stars ? QString::number(*stars) : tr("전체"));
-        connect(chip, &QAbstractButton::clicked, this, [this, stars] {
-            StoreReviewFilter filter = m_controller.reviewFilter();
-            filter.stars = stars;
-            m_controller.setReviewFilter(filter);
-        });
-        m_starChips << chip;
-        starGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(starGrid);
+    column->addWidget(reviewsCaption(tr("답변")));
+    QStringList replyTitles;
+    for (StoreReviewFilter::Reply reply : StoreReviewFilter::allReplies())
+        replyTitles << StoreReviewFilter::replyTitle(reply);
+    m_replyChips = new ReviewChipRow(replyTitles, [this](int index) {
+        StoreReviewFilter filter = m_controller.reviewFilter();
+        filter.reply = StoreReviewFilter::allReplies()[index];
+        m_controller.setReviewFilter(filter);
+    });
+    column->addWidget(m_replyChips);
 
-    column->addWidget(sidebarCaption(tr("답변")));
-    auto *replyGrid = new QGridLayout;
-    replyGrid->setSpacing(4);
-    for (int i = 0; i < int(StoreReviewFilter::allReplies().size()); ++i) {
-        const StoreReviewFilter::Reply reply = StoreReviewFilter::allReplies()[i];
-        auto *chip = new StoreReviewChip(StoreReviewFilter::replyTitle(reply));
-        connect(chip, &QAbstractButton::clicked, this, [this, reply] {
-            StoreReviewFilter filter = m_controller.reviewFilter();
-            filter.reply = reply;
-            m_controller.setReviewFilter(filter);
-        });
-        m_replyChips << chip;
-        replyGrid->addWidget(chip, 0, i);
-    }
-    column->addLayout(replyGrid);
-
-    column->addWidget(sidebarCaption(tr("국가")));
+    column->addWidget(reviewsCaption(tr("국가")));
     m_territory = new QComboBox;
     m_territory->setAccessibleName(tr("국가"));
     connect(m_territory, &QComboBox::activated, this, [this](int index) {
@@ -219,7 +112,7 @@ QWidget *StoreReviewsSection::buildSidebar() {
     });
     column->addWidget(m_territory);
 
-    column->addWidget(sidebarCaption(tr("정렬")));
+    column->addWidget(reviewsCaption(tr("정렬")));
     m_sort = new QComboBox;
     m_sort->setAccessibleName(tr("정렬"));
     for (StoreReviewFilter::Sort sort : StoreReviewFilter::allSorts())
@@ -238,71 +131,31 @@ QWidget *StoreReviewsSection::buildSidebar() {
 }
 
 QWidget *StoreReviewsSection::buildList() {
-    QWidget *list = filledPage(VeskColor::canvas);
+    QWidget *list = reviewsFilledPage(VeskColor::canvas);
     list->setFixedWidth(440);
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *toolbar = new QWidget;
-    toolbar->setFixedHeight(52);
-    auto *tools = new QHBoxLayout(toolbar);
-    tools->setContentsMargins(14, 0, 14, 0);
-    tools->setSpacing(8);
-    m_listCount = new VeskLabel(QString(), 13, QFont::Bold, VeskColor::ink);
-    tools->addWidget(m_listCount);
-    m_newTag = new QWidget;
-    auto *newRow = new QHBoxLayout(m_newTag);
-    newRow->setContentsMargins(0, 0, 0, 0);
-    newRow->setSpacing(8);
-    tools->addWidget(m_newTag);
-    auto *markAll = new QToolButton;
-    markAll->setText(tr("모두 읽음"));
-    markAll->setAutoRaise(true);
-    markAll->setCursor(Qt::PointingHandCursor);
-    connect(markAll, &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
-    m_markAll = markAll;
-    tools->addWidget(markAll);
-    tools->addStretch();
-    m_reload = new QToolButton;
-    m_reload->setAutoRaise(true);
-    VeskStyle::follow(m_reload, [this] {
-        m_reload->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), 14));
-    });
-    m_reload->setToolTip(tr("리뷰 다시 읽기"));
-    m_reload->setAccessibleName(tr("리뷰 다시 읽기"));
-    connect(m_reload, &QToolButton::clicked, this, &StoreReviewsSection::reloadReviews);
-    tools->addWidget(m_reload);
-    m_search = new QLineEdit;
-    m_search->setPlaceholderText(tr("제목 · 내용 · 닉네임 검색"));
-    m_search->setFixedWidth(180);
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+    ReviewListToolbar::Look look;
+    look.markAllText = tr("모두 읽음");
+    look.reloadText = tr("리뷰 다시 읽기");
+    look.searchPlaceholder = tr("제목 · 내용 · 닉네임 검색");
+    look.clearButton = true;
+    look.tagSpacing = 8;
+    m_toolbar = new ReviewListToolbar(look);
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_controller.markAllReviewsSeen(); });
+    connect(m_toolbar->reload(), &QToolButton::clicked, this, &StoreReviewsSection::reloadReviews);
+    connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
         StoreReviewFilter filter = m_controller.reviewFilter();
         filter.searchText = text;
         m_controller.setReviewFilter(filter);
     });
-    tools->addWidget(m_search);
-    VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(12)); });
-    column->addWidget(toolbar);
-    column->addWidget(reviewsDivider(Qt::Horizontal));
+    column->addWidget(m_toolbar);
+    column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_listPages = new QStackedWidget;
-    auto *none = new VeskLabel(tr("조건에 맞는 리뷰가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary);
-    none->setAlignment(Qt::AlignCenter);
-    m_listPages->addWidget(none);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget *rows = filledPage(VeskColor::canvas);
-    m_rows = new QVBoxLayout(rows);
-    m_rows->setContentsMargins(10, 10, 10, 10);
-    m_rows->setSpacing(8);
-    m_rows->addStretch();
-    scroll->setWidget(rows);
-    m_listPages->addWidget(scroll);
-    column->addWidget(m_listPages, 1);
+    m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
+    column->addWidget(m_list, 1);
     return list;
 }
 
@@ -324,16 +177,7 @@ void StoreReviewsSection::refresh() {
     m_refreshing = true;
     const State shown = state();
     m_pages->setCurrentIndex(static_cast<int>(shown));
-    if (m_errorShown != m_controller.reviewsError()) {
-        // The notice takes its text once: a new error gets a new notice.
-        m_errorShown = m_controller.reviewsError();
-        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-        if (!m_errorShown.isEmpty()) {
-            auto *notice = new VeskNotice(m_errorShown, VeskTone::bad);
-            m_errorHolder->layout()->addWidget(notice);
-            notice->show();
-        }
-    }
+    m_errorPage->setError(m_controller.reviewsError());
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
@@ -344,19 +188,12 @@ void StoreReviewsSection::refresh() {
 
 void StoreReviewsSection::refreshSidebar() {
     const StoreReviewSummary summary = reviewSummary(m_controller.reviews());
-    m_average->setText(QString::number(summary.average, 'f', 1));
-    m_averageStars->setRating(int(std::round(summary.average)));
-    m_countLine->setText(tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    for (int i = 0; i < 5; ++i) {
-        const int count = summary.ratingCounts.value(5 - i);
-        m_bars[i]->setCounts(count, summary.count);
-        m_barCounts[i]->setText(QString::number(count));
-    }
+    m_summary->setSummary(summary.average, summary.count, summary.ratingCounts,
+                          tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
     const StoreReviewFilter &filter = m_controller.reviewFilter();
-    for (int i = 0; i < m_starChips.size(); ++i)
-        m_starChips[i]->setSelected(i == 0 ? !filter.stars : filter.stars == 6 - i);
-    for (int i = 0; i < m_replyChips.size(); ++i)
-        m_replyChips[i]->setSelected(StoreReviewFilter::allReplies()[i] == filter.reply);
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
     const QStringList territories = m_controller.reviewTerritories();
     m_territory->clear();
     m_territory->addItem(tr("모든 국가 (%1)").arg(territories.size()), QString());
@@ -368,32 +205,11 @@ void StoreReviewsSection::refreshSidebar() {
 
 void StoreReviewsSection::refreshList() {
     const QList<StoreCustomerReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    m_listCount->setText(tr("리뷰 %1").arg(shown.size()));
     const int unseen = m_controller.unseenReviewCount();
-    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (unseen > 0) m_newTag->layout()->addWidget(new VeskTag(tr("새 리뷰 %1").arg(unseen), VeskColor::accent));
-    m_newTag->setVisible(unseen > 0);
-    m_markAll->setVisible(unseen > 0);
-    m_reload->setEnabled(!m_controller.isLoadingReviews());
-    if (m_search->text() != m_controller.reviewFilter().searchText) m_search->setText(m_controller.reviewFilter().searchText);
-    while (m_rows->count() > 1) {
-        QLayoutItem *item = m_rows->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    for (int i = 0; i < shown.size(); ++i) {
-        const StoreCustomerReview &review = shown[i];
-        auto *row = new StoreReviewRow(review, m_controller.isNew(review), m_controller.selectedReviewID() == review.id);
-        const QString id = review.id;
-        // Selecting redraws the list, which replaces this row: not while its own signal runs.
-        connect(row, &QAbstractButton::clicked, this, [this, id] {
-            QMetaObject::invokeMethod(this, [this, id] { m_controller.selectReview(id); }, Qt::QueuedConnection);
-        });
-        m_rows->insertWidget(i, row);
-        row->show();
-    }
-    m_listPages->setCurrentIndex(shown.isEmpty() ? 0 : 1);
+    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
+    QList<ReviewCard *> cards;
+    for (const StoreCustomerReview &review : shown)
+        cards << new StoreReviewRow(review, m_controller.isNew(review), m_controller.selectedReviewID() == review.id);
+    m_list->setCards(cards);
 }
