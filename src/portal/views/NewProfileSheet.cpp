@@ -141,7 +141,7 @@ QWidget *NewProfileSheet::buildBasics(QWidget *parent) {
     grid->setSpacing(6);
     const QList<ProvisioningKind> all = ProvisioningKinds::allCases();
     for (int i = 0; i < all.size(); ++i) {
-        auto *chip = new ChoiceChip(kindLabel(all.at(i)), kinds);
+        auto *chip = new ChoiceChip(NewProfileController::kindLabel(all.at(i)), kinds);
         chip->setObjectName(QStringLiteral("kindChip"));
         chip->setProperty("kind", ProvisioningKinds::rawValue(all.at(i)));
         connect(chip, &QAbstractButton::clicked, this, [this, kind = all.at(i)] { m_controller.setKind(kind); });
@@ -286,7 +286,7 @@ QString NewProfileSheet::contentPage() const {
 
 QString NewProfileSheet::statusSummary() const {
     const ProvisioningKind kind = m_controller.kind();
-    QStringList parts{kindLabel(kind)};
+    QStringList parts{NewProfileController::kindLabel(kind)};
     const auto bundle = m_controller.selectedBundle();
     parts << (bundle ? bundle->identifier : QStringLiteral("\u2014"));
     parts << tr("인증서 %1").arg(m_controller.selectedCertificateIDs().size());
@@ -397,7 +397,7 @@ void NewProfileSheet::refreshBasics() {
 void NewProfileSheet::refreshCertificates() {
     const ProvisioningKind kind = m_controller.kind();
     const QString word = certificateWord(kind);
-    m_certificateRule->setText(tr("%1 은 %2 인증서만 넣을 수 있습니다").arg(kindLabel(kind), word));
+    m_certificateRule->setText(tr("%1 은 %2 인증서만 넣을 수 있습니다").arg(NewProfileController::kindLabel(kind), word));
     m_certificateHelp->setVisible(!m_controller.hasUsableCertificate());
     m_certificateHelpTitle->setText(tr("쓸 수 있는 %1 인증서가 없습니다").arg(word));
     m_certificateHelpText->setText(
@@ -498,7 +498,7 @@ void NewProfileSheet::refreshResult() {
         card->setObjectName(QStringLiteral("newProfileResult"));
         const auto bundle = m_controller.selectedBundle();
         const QList<std::pair<QString, QString>> rows{
-            {tr("종류"), kindLabel(m_controller.kind())},
+            {tr("종류"), NewProfileController::kindLabel(m_controller.kind())},
             {tr("번들 ID"), bundle ? bundle->identifier : QStringLiteral("\u2014")},
             {QStringLiteral("UUID"), outcome->profile.uuid},
             {tr("만료"), outcome->profile.expiryText()},

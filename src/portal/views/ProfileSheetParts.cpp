@@ -121,21 +121,6 @@ QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing) {
     scroll->setWidget(*body);
     return scroll;
 }
-
-QString kindLabel(ProvisioningKind kind) {
-    switch (kind) {
-    case ProvisioningKind::development:
-        return QStringLiteral("Development");
-    case ProvisioningKind::adHoc:
-        return QStringLiteral("Ad Hoc");
-    case ProvisioningKind::appStore:
-        return QStringLiteral("App Store");
-    case ProvisioningKind::enterprise:
-        break;
-    }
-    return QStringLiteral("Enterprise");
-}
-
 } // namespace ProfileSheetParts
 
 PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {

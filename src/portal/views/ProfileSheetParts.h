@@ -51,8 +51,6 @@ VeskLabel *columnHeader(const QString &text, QWidget *parent);
 QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent);
 // A scrolling column of rows; the rows go into the layout of *body.
 QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing);
-// "Development", "Ad Hoc", … as the sheets show a kind, the same in every language.
-QString kindLabel(ProvisioningKind kind);
 } // namespace ProfileSheetParts
 
 // The frame both profile sheets share: a window-modal dialog of a fixed size with a header, the
