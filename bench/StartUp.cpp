@@ -2,7 +2,7 @@
 // X server (Xvfb) with a private D-Bus session and a fresh home folder:
 //   - time from launch to the first mapped top-level window (the X server's MapNotify), and
 //   - the resident memory once the window has been up for a while.
-// The two programs are launched in turn, so both see the same machine load.
+// The programs are launched in turn, so all see the same machine load.
 //
 //   build/test/bench/bench_StartUp --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 // DOVENRIK_BENCH_PROGRAM names another build of the program to launch instead (to compare two
@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -91,20 +92,49 @@ public:
             std::free(event);
     }
 
-    // Waits for the first top-level window to be mapped; false on a time-out.
-    bool waitForMap(std::chrono::milliseconds limit) {
+    // Waits for the first top-level window to be mapped; that window, or nothing on a time-out.
+    std::optional<xcb_window_t> waitForMap(std::chrono::milliseconds limit) {
         const auto end = Clock::now() + limit;
         while (Clock::now() < end) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                                    && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY && !map->override_redirect;
+                const xcb_window_t window = map->window;
                 std::free(event);
                 if (mapped)
-                    return true;
+                    return window;
             }
             pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
             ::poll(&fd, 1, int(std::max<long long>(1, left)));
+        }
+        return std::nullopt;
+    }
+
+    // Waits until a band across the middle of window shows more than one colour: the window
+    // holds more than its bare canvas. False on a time-out.
+    bool waitForContent(xcb_window_t window, std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            xcb_get_geometry_reply_t *geometry =
+                xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+            if (!geometry)
+                return false;
+            const uint16_t width = geometry->width;
+            const int16_t middle = int16_t(geometry->height / 2);
+            std::free(geometry);
+            xcb_get_image_reply_t *image = xcb_get_image_reply(
+                m_connection,
+                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, middle, width, 8, ~0u), nullptr);
+            if (image) {
+                const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image));
+                const int count = xcb_get_image_data_length(image) / 4;
+                const bool varied = std::any_of(pixels, pixels + count, [&](uint32_t p) { return p != pixels[0]; });
+                std::free(image);
+                if (varied)
+                    return true;
+            }
+            QThread::usleep(500);
         }
         return false;
     }
@@ -147,15 +177,18 @@ qint64 residentKiB(qint64 pid) {
     return 0;
 }
 
-// Launches program, times it to its first mapped window, lets it idle, reads its memory and
-// ends it.
-void launch(benchmark::State &state, const char *program) {
+// Launches program, times it to its first mapped window (and, when asked, to content drawn in
+// it), lets it idle, reads its memory and ends it.
+enum class Content { ignored, timed };
+
+void launch(benchmark::State &state, const char *program, Content content = Content::ignored) {
     Session &s = session();
     if (!s.ready()) {
         state.SkipWithError("no Xvfb or dbus-daemon");
         return;
     }
     double residentMiB = 0;
+    std::vector<double> contentMs;
     for (auto _ : state) {
         s.drainEvents();
         QProcess child;
@@ -165,7 +198,8 @@ void launch(benchmark::State &state, const char *program) {
         child.setStandardOutputFile(QProcess::nullDevice());
         const auto start = Clock::now();
         child.start();
-        const bool mapped = child.waitForStarted() && s.waitForMap(std::chrono::seconds(30));
+        const std::optional<xcb_window_t> mapped =
+            child.waitForStarted() ? s.waitForMap(std::chrono::seconds(30)) : std::nullopt;
         const auto elapsed = Clock::now() - start;
         if (!mapped) {
             state.SkipWithError("no window was mapped");
@@ -174,6 +208,8 @@ void launch(benchmark::State &state, const char *program) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        if (content == Content::timed && s.waitForContent(*mapped, std::chrono::seconds(30)))
+            contentMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         // Idle: whatever start-up deferred has run by now.
         QThread::msleep(2000);
         residentMiB = double(residentKiB(child.processId())) / 1024.0;
@@ -184,17 +220,26 @@ void launch(benchmark::State &state, const char *program) {
         }
     }
     state.counters["idle_RSS_MiB"] = residentMiB;
+    if (!contentMs.empty()) {
+        std::sort(contentMs.begin(), contentMs.end());
+        state.counters["content_ms_median"] = contentMs[contentMs.size() / 2];
+    }
 }
 
+// The program's window comes up with its bare canvas; content_ms_median is when its content shows.
 void BM_Dovenrik(benchmark::State &state) {
     const QByteArray other = qgetenv("DOVENRIK_BENCH_PROGRAM");
-    launch(state, other.isEmpty() ? DOVENRIK_PROGRAM : other.constData());
+    launch(state, other.isEmpty() ? DOVENRIK_PROGRAM : other.constData(), Content::timed);
 }
 void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW); }
+// The bare window loading the program's shared libraries as well: the part of the start-up that
+// loading them takes, before any of the program's own code runs.
+void BM_BareQtWindowWithTheProgramsLibraries(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW_LINKED); }
 
 } // namespace
 
 BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareQtWindowWithTheProgramsLibraries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Dovenrik)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {

@@ -9,28 +9,43 @@
 #include <QProcessEnvironment>
 #include <QTranslator>
 
+#include <future>
+
 int main(int argc, char *argv[]) {
     ProcessMemory::keepFreedBlocksForReuse();
-    QApplication app(argc, argv);
+    // The names come first: the instance lock's folder is named after the application.
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationVersion(QStringLiteral(DOVENRIK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("dovenrik"));
+    const bool testHost = ProgramEntry::isTestHostProcess(QProcessEnvironment::systemEnvironment());
+
+    // A second launch only brings the running window to the front; nothing of its own starts.
+    // The lock is taken while the application object is made, which is mostly waiting on the
+    // display server.
+    std::unique_ptr<ProgramEntry::SingleInstance> instance;
+    std::future<ProgramEntry::SingleInstance::Lock> lock;
+    if (!testHost) {
+        instance = ProgramEntry::SingleInstance::forThisUser();
+        lock = std::async(std::launch::async, [guard = instance.get()] {
+            const auto taken = guard->takeLock();
+            // Key and password folders a crashed or killed run left behind; no build of this
+            // run has started yet, and (when this run holds the lock) no other instance runs.
+            guard->sweepLeftoverTemporaryFolders();
+            return taken;
+        });
+    }
+
+    QApplication app(argc, argv);
     // Closing the main window does not end the program; it comes back from the tray or the menu.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    if (ProgramEntry::isTestHostProcess(QProcessEnvironment::systemEnvironment())) {
+    if (testHost) {
         // A test host: no window, no controllers, no settings touched.
         return QApplication::exec();
     }
-
-    // A second launch only brings the running window to the front; nothing of its own starts.
-    const std::unique_ptr<ProgramEntry::SingleInstance> instance = ProgramEntry::SingleInstance::forThisUser();
-    if (instance->claim() == ProgramEntry::SingleInstance::Claim::alreadyRunning)
+    if (instance->claim(lock.get()) == ProgramEntry::SingleInstance::Claim::alreadyRunning)
         return 0;
-    // Key and password folders a crashed or killed run left behind; no build of this run has
-    // started yet, and (when this run holds the lock) no other instance runs.
-    instance->sweepLeftoverTemporaryFolders();
     // From here a logout, `kill` or Ctrl+C quits through the event loop, so the queue and the
     // history write what they hold, as they do when the user quits.
     const QuitSignals quitSignals;

@@ -39,15 +39,25 @@ std::unique_ptr<SingleInstance> SingleInstance::forThisUser() {
                                             QDir(runtime).filePath(QStringLiteral("Dovenrik.instance")));
 }
 
-SingleInstance::Claim SingleInstance::claim() {
-    if (m_lock.tryLock(0)) {
+SingleInstance::Claim SingleInstance::claim() { return claim(takeLock()); }
+
+SingleInstance::Lock SingleInstance::takeLock() {
+    if (m_lock.tryLock(0))
+        return Lock::held;
+    return m_lock.error() == QLockFile::LockFailedError ? Lock::heldByAnother : Lock::unavailable;
+}
+
+SingleInstance::Claim SingleInstance::claim(Lock lock) {
+    switch (lock) {
+    case Lock::held:
         listen();
         return Claim::first;
-    }
-    if (m_lock.error() != QLockFile::LockFailedError) {
+    case Lock::unavailable:
         qWarning("Dovenrik: the instance lock %s cannot be made; running without it",
                  qPrintable(m_lock.fileName()));
         return Claim::first;
+    case Lock::heldByAnother:
+        break;
     }
     notifyRunningInstance();
     return Claim::alreadyRunning;

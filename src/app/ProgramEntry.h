@@ -38,6 +38,14 @@ public:
     // process holds the lock and has been asked to come to the front.
     Claim claim();
 
+    // claim() in two steps, so that the slow one overlaps the application's own start. takeLock
+    // touches no Qt object and may run on another thread (a new lock file is flushed to disk,
+    // which takes a while on a busy disk); claim(lock) then listens or notifies, on the thread
+    // the instance lives in, once the application object exists.
+    enum class Lock { held, heldByAnother, unavailable };
+    Lock takeLock();
+    Claim claim(Lock lock);
+
     // Removes the private temporary folders that crashed or killed runs left in folder (the
     // system's temporary folder by default), key and password files inside included; returns
     // them. Only while this process holds the lock: without it (a read-only data folder, say)

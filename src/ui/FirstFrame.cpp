@@ -7,26 +7,34 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
+// One per window: the works registered for it go out in the order they came.
 class ExposeWatch : public QObject {
 public:
-    ExposeWatch(QWindow *handle, QObject *context, std::function<void()> run)
-        : QObject(handle), m_context(context), m_run(std::move(run)) {}
+    explicit ExposeWatch(QWindow *handle) : QObject(handle) {}
+
+    void add(QObject *context, std::function<void()> run) { m_works.push_back({context, std::move(run)}); }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            if (m_context)
-                QTimer::singleShot(0, m_context, m_run);
+            for (const Work &work : m_works)
+                if (work.context)
+                    QTimer::singleShot(0, work.context, work.run);
+            m_works.clear();
             deleteLater();
         }
         return false;
     }
 
 private:
-    QPointer<QObject> m_context;
-    std::function<void()> m_run;
+    struct Work {
+        QPointer<QObject> context;
+        std::function<void()> run;
+    };
+    std::vector<Work> m_works;
 };
 
 } // namespace
@@ -45,8 +53,14 @@ void after(QWidget *widget, QObject *context, std::function<void()> work) {
         return;
     }
     QTimer::singleShot(fallbackMs, context, run);
-    if (handle)
-        handle->installEventFilter(new ExposeWatch(handle, context, run));
+    if (!handle)
+        return;
+    auto *watch = handle->findChild<ExposeWatch *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!watch) {
+        watch = new ExposeWatch(handle);
+        handle->installEventFilter(watch);
+    }
+    watch->add(context, run);
 }
 
 } // namespace FirstFrame

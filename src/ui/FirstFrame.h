@@ -9,7 +9,8 @@
 namespace FirstFrame {
 // Runs work once, on the turn after widget's window is first exposed (its first frame is drawn
 // while the expose is handled), at once on the next turn when it already is, or after
-// fallbackMs when it never is (a minimised start). Nothing runs once context is gone.
+// fallbackMs when it never is (a minimised start). Nothing runs once context is gone. Works
+// waiting for the same window run in the order they were given.
 void after(QWidget *widget, QObject *context, std::function<void()> work);
 constexpr int fallbackMs = 1000;
 } // namespace FirstFrame

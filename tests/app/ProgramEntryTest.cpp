@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,16 @@ TEST(SingleInstance, ASecondLaunchBringsTheRunningWindowForwardAndStartsNothing)
     QTemporaryDir dir;
     ProgramEntry::SingleInstance running(lockIn(dir.path()), socketIn(dir.path()));
     ASSERT_EQ(running.claim(), ProgramEntry::SingleInstance::Claim::first);
+    expectSecondLaunchActivates(running, dir.path());
+}
+
+TEST(SingleInstance, ALockTakenOnAnotherThreadGuardsAsAWholeClaimDoes) {
+    // The program takes the lock while its application object is being made.
+    QTemporaryDir dir;
+    ProgramEntry::SingleInstance running(lockIn(dir.path()), socketIn(dir.path()));
+    const auto lock = std::async(std::launch::async, [&running] { return running.takeLock(); }).get();
+    ASSERT_EQ(lock, ProgramEntry::SingleInstance::Lock::held);
+    ASSERT_EQ(running.claim(lock), ProgramEntry::SingleInstance::Claim::first);
     expectSecondLaunchActivates(running, dir.path());
 }
 

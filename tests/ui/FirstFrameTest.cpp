@@ -2,6 +2,7 @@
 #include "ui/FirstFrame.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +40,18 @@ TEST(FirstFrame, WorkWaitsForTheWindowsFirstFrameThenRunsOnce) {
             QCoreApplication::processEvents();
         EXPECT_EQ(runs, 1) << "a later expose runs nothing again";
     }
+}
+
+TEST(FirstFrame, WorksForOneWindowRunInTheOrderTheyWereGiven) {
+    // The main window's content is made before the work that follows it.
+    QWidget window;
+    window.winId();
+    QStringList ran;
+    for (const QString &name : {QStringLiteral("content"), QStringLiteral("icon"), QStringLiteral("tray")})
+        FirstFrame::after(&window, &window, [&ran, name] { ran << name; });
+    window.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return ran.size() == 3; }));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("content"), QStringLiteral("icon"), QStringLiteral("tray")}));
 }
 
 TEST(FirstFrame, NothingRunsOnceItsContextIsGone) {

@@ -55,7 +55,6 @@ QIcon productIcon() {
 DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
     VeskSettings::instance().use(&defaults);
     ShellStyle::installStyle();
-    QApplication::setWindowIcon(productIcon());
     m_context = std::make_unique<AppContext>(defaults);
     m_notifications = std::make_unique<FreedesktopNotifications>();
     DesktopNotifications::setInstance(m_notifications.get());
@@ -110,8 +109,10 @@ DovenrikApp::~DovenrikApp() {
 void DovenrikApp::start() {
     openMainWindow();
     // The update check, the notification actions and the tray icon (each a round trip to the
-    // session bus) wait until the window has drawn its first frame.
+    // session bus) follow the window's content, and so does the icon (its letter would be the
+    // program's first text, and the fonts take a while to load).
     FirstFrame::after(m_window, this, [this] {
+        QApplication::setWindowIcon(productIcon());
         m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
         setUpTray();
     });
@@ -126,7 +127,9 @@ void DovenrikApp::openMainWindow() {
         m_window->activateWindow();
         return;
     }
-    auto *window = new MainWindow(*m_context);
+    // The window comes on screen with its canvas alone; its content follows on the turn after
+    // the first frame.
+    auto *window = MainWindow::withContentLater(*m_context);
     m_window = window;
     connect(window, &MainWindow::reopenRequested, this, &DovenrikApp::openMainWindow);
     connect(window, &MainWindow::settingsRequested, this, &DovenrikApp::openSettings);
@@ -148,9 +151,13 @@ void DovenrikApp::openMainWindow() {
     window->show();
     // The steps of the window's content coming on screen (the queue's restore from the history,
     // the key vault's one-time move into the keyring with its settings write, the App Store
-    // editor's first read) wait until the window has drawn its first frame; each tolerates
-    // running again.
-    FirstFrame::after(window, this, [this] { m_context->runAppearSteps(); });
+    // editor's first read) follow the content; each tolerates running again.
+    FirstFrame::after(window, this, [this, window = QPointer<MainWindow>(window)] {
+        if (!window)
+            return;
+        window->buildContent();
+        m_context->runAppearSteps();
+    });
 }
 
 void DovenrikApp::openSettings() {

@@ -28,6 +28,25 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent) : QMainWindow(paren
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Dovenrik"));
     setAttribute(Qt::WA_DeleteOnClose);
+    resize(defaultWidth, defaultHeight);
+    buildContent();
+}
+
+MainWindow::MainWindow(AppContext &context, ContentLater) : m_context(&context) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(tr("Dovenrik"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(defaultWidth, defaultHeight);
+    // Only the canvas until the content comes: no text, so nothing waits on the fonts.
+    setCentralWidget(new QWidget(this));
+}
+
+MainWindow *MainWindow::withContentLater(AppContext &context) { return new MainWindow(context, ContentLater{}); }
+
+void MainWindow::buildContent() {
+    if (m_root)
+        return;
+    AppContext &context = *m_context;
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("pageToolbar"));
     m_toolbar->setMovable(false);
@@ -42,10 +61,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent) : QMainWindow(paren
     m_toolbar->addWidget(holder);
 
     m_root = new RootView(context, this);
+    // Replacing the placeholder deletes it.
     setCentralWidget(m_root);
     connect(m_root, &RootView::chromeChanged, this, &MainWindow::installChrome);
     buildMenus(context);
-    resize(defaultWidth, defaultHeight);
     installChrome(m_root->activePage());
 }
 

@@ -24,6 +24,13 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
 
+    // The window alone, its title, size and canvas, so that it can be on screen before the
+    // toolbar, the menus and the root view are made: buildContent() adds them.
+    static MainWindow *withContentLater(AppContext &context);
+    // Adds the toolbar, the menus and the root view; once.
+    void buildContent();
+    bool hasContent() const { return m_root != nullptr; }
+
     RootView *rootView() const { return m_root; }
     QToolBar *pageToolbar() const { return m_toolbar; }
     QWidget *installedToolbarContent() const { return m_toolbarContent; }
@@ -41,6 +48,9 @@ signals:
     void aboutRequested();
 
 private:
+    struct ContentLater {};
+    MainWindow(AppContext &context, ContentLater);
+
     void buildMenus(AppContext &context);
     void refreshTextSizeCommands();
     void installChrome(ShellPage *page);
