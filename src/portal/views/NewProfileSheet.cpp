@@ -428,11 +428,15 @@ void NewProfileSheet::refreshCertificates() {
         m_certificateFootnote->setText(
             mac ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.").arg(Keychain::shortName())
                 : tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다."));
-    else
+    else {
+        const QString at = PlatformWords::thisComputer(PlatformWords::Particle::at);
+        const QString from = PlatformWords::thisComputer(PlatformWords::Particle::from);
         m_certificateFootnote->setText(
-            mac ? tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 %2에 있음).")
-                      .arg(PlatformWords::thisComputer(), Keychain::shortName())
-                : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음).").arg(PlatformWords::thisComputer()));
+            //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
+            mac ? tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).").arg(at, from, Keychain::shortName())
+                //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
+                : tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).").arg(at, from));
+    }
 }
 
 void NewProfileSheet::refreshDevices() {
@@ -502,7 +506,8 @@ void NewProfileSheet::refreshResult() {
             {tr("번들 ID"), bundle ? bundle->identifier : QStringLiteral("\u2014")},
             {QStringLiteral("UUID"), outcome->profile.uuid},
             {tr("만료"), outcome->profile.expiryText()},
-            {tr("설치"), outcome->installed ? tr("%1 의 Provisioning Profiles 폴더").arg(PlatformWords::thisComputer())
+            //: %1 is this computer with its particle: "이 컴퓨터의".
+            {tr("설치"), outcome->installed ? tr("%1 Provisioning Profiles 폴더").arg(PlatformWords::thisComputer(PlatformWords::Particle::of))
                                             : QStringLiteral("\u2014")},
         };
         for (const auto &[label, value] : rows)
