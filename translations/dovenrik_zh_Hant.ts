@@ -3330,11 +3330,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>키 정보는 %1에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
+        <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Apple 에 있는 프로파일을 불러와 %1에 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
+        <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10505,14 +10507,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 %2에 있음).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>기기를 넣지 않는 종류입니다</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10537,10 +10531,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 의 Provisioning Profiles 폴더</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>닫기</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10558,6 +10548,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만들고 설치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
+        <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
+        <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Provisioning Profiles 폴더</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11203,6 +11208,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>gradle.org 에서 내려받아 PATH 에 두세요</source>
         <translation>請從 gradle.org 下載並放入 PATH</translation>
+    </message>
+    <message>
+        <source>이 Mac 에</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Mac 에만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Mac 에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Mac 의</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14649,10 +14686,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 에 있음</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>+ 추가</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14662,6 +14695,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>− 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 있음</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15399,15 +15437,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         </translation>
     </message>
     <message>
-        <source>%1에 없음</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>새 프로파일로 바꿈</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>쓰고 있지 않음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 없음</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15811,11 +15850,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 에 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
+        <source>모두 지우기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>모두 지우기</source>
+        <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
+        <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,6 +26,25 @@ QString thisComputer(Desktop desktop) {
                                    : QCoreApplication::translate("PlatformWords", "이 컴퓨터");
 }
 
+QString thisComputer(Particle particle, Desktop desktop) {
+    const bool mac = desktop == Desktop::mac;
+    switch (particle) {
+    case Particle::at:
+        return mac ? QCoreApplication::translate("PlatformWords", "이 Mac 에")
+                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터에");
+    case Particle::onlyAt:
+        return mac ? QCoreApplication::translate("PlatformWords", "이 Mac 에만")
+                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터에만");
+    case Particle::from:
+        return mac ? QCoreApplication::translate("PlatformWords", "이 Mac 에서")
+                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터에서");
+    case Particle::of:
+        return mac ? QCoreApplication::translate("PlatformWords", "이 Mac 의")
+                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터의");
+    }
+    return thisComputer(desktop);
+}
+
 QString gradleInstallHint(Desktop desktop) {
     return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "brew install gradle 로 설치하세요")
                                    : QCoreApplication::translate("PlatformWords", "gradle.org 에서 내려받아 PATH 에 두세요");

@@ -19,6 +19,12 @@ QString revealInFileManager(Desktop desktop = current());
 QString fileManagerName(Desktop desktop = current());
 // The machine the program runs on, as texts say "stored on this …": "이 Mac", "이 컴퓨터".
 QString thisComputer(Desktop desktop = current());
+// The particles that follow the machine in the program's sentences.
+enum class Particle { at /* 에 */, onlyAt /* 에만 */, from /* 에서 */, of /* 의 */ };
+// The machine with its particle, for a sentence that goes on after it ("%1 설치합니다"). Korean
+// writes the particle right after a Hangul noun ("이 컴퓨터에"), while the Mac's texts set it off
+// from the Latin name ("이 Mac 에"), so a sentence cannot put one spacing around %1 for both.
+QString thisComputer(Particle particle, Desktop desktop = current());
 // How to get a Gradle of one's own, as the end of a sentence: Homebrew on the Mac; elsewhere
 // gradle.org's release, as distributions package Gradle versions too old for Android builds.
 QString gradleInstallHint(Desktop desktop = current());

@@ -347,7 +347,8 @@ void ProfileRegenerateController::finish() {
     else if (m_installResult->removedFiles > 0)
         setStep(Step::cleanup, StepKind::done, tr("%n개 삭제", nullptr, m_installResult->removedFiles));
     else
-        setStep(Step::cleanup, StepKind::skipped, tr("%1에 없음").arg(PlatformWords::thisComputer()));
+        //: %1 is this computer with its particle: "이 컴퓨터에".
+        setStep(Step::cleanup, StepKind::skipped, tr("%1 없음").arg(PlatformWords::thisComputer(PlatformWords::Particle::at)));
     const bool formUpdated = m_formUpdater ? m_formUpdater(m_spec->uuid, m_created->uuid) : false;
     setStep(Step::updateForm, formUpdated ? StepKind::done : StepKind::skipped,
             formUpdated ? tr("새 프로파일로 바꿈") : tr("쓰고 있지 않음"));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 VeskLabel::VeskLabel(const QString &text, double points, QFont::Weight weight, VeskTint color, QWidget *parent)
@@ -203,9 +204,12 @@ QSize VeskLabel::minimumSizeHint() const {
         const QFontMetricsF metrics(currentFont());
         return {int(std::ceil(metrics.averageCharWidth() * 6)), int(lineHeight())};
     }
-    if (m_elide != Qt::ElideNone)
-        return {int(std::ceil(QFontMetricsF(currentFont()).horizontalAdvance(QStringLiteral("…")) * 3)),
-                int(lineHeight())};
+    // An elided label may shrink to a few dots, but never asks for more than its text: a short
+    // text would otherwise get a box wider than itself and push what follows it away.
+    if (m_elide != Qt::ElideNone) {
+        const int dots = int(std::ceil(QFontMetricsF(currentFont()).horizontalAdvance(QStringLiteral("…")) * 3));
+        return {std::min(dots, sizeHint().width()), int(lineHeight())};
+    }
     return sizeHint();
 }
 

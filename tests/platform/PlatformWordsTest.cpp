@@ -39,6 +39,29 @@ TEST(PlatformWords, TheMacKeepsItsWordsAndSignsAndLinuxUsesItsMenusWords) {
 #endif
 }
 
+// The particle after the machine: joined to the Hangul noun on Linux, set off from the Latin
+// name as the Mac's texts have it.
+TEST(PlatformWords, TheMachinesParticleIsWrittenAsEachDesktopWritesIt) {
+    using PlatformWords::Particle;
+    const struct {
+        Particle particle;
+        const char *mac;
+        const char *other;
+    } cases[] = {
+        {Particle::at, "이 Mac 에", "이 컴퓨터에"},
+        {Particle::onlyAt, "이 Mac 에만", "이 컴퓨터에만"},
+        {Particle::from, "이 Mac 에서", "이 컴퓨터에서"},
+        {Particle::of, "이 Mac 의", "이 컴퓨터의"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(PlatformWords::thisComputer(c.particle, Desktop::mac), QString::fromUtf8(c.mac));
+        EXPECT_EQ(PlatformWords::thisComputer(c.particle, Desktop::other), QString::fromUtf8(c.other));
+    }
+#ifndef Q_OS_MACOS
+    EXPECT_EQ(PlatformWords::thisComputer(Particle::at), QStringLiteral("이 컴퓨터에"));
+#endif
+}
+
 namespace {
 
 // Every string literal of a source text, with the line it starts on; comments are skipped.

@@ -2,6 +2,7 @@
 #include "portal/PortalActivityEntries.h"
 
 #include "PortalRig.h"
+#include "platform/PlatformWords.h"
 #include "platform/SyncWait.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,20 @@ TEST(ProfileRegeneration, WithoutCleanupOrFormUseThoseStepsAreSkipped) {
     EXPECT_EQ(regen->stepState(Regen::Step::updateForm),
               (Regen::StepState{Regen::StepKind::skipped, QStringLiteral("쓰고 있지 않음")}));
     EXPECT_FALSE(regen->outcome()->formUpdated);
+}
+
+// Nothing of the old profile to clean up: the step says where it looked, with the particle
+// written as this desktop writes it after the machine's name.
+TEST(ProfileRegeneration, ACleanupThatFindsNothingSaysItIsNotOnThisComputer) {
+    RegenRig rig;
+    rig.removedFiles = 0;
+    auto regen = rig.controller();
+    SyncWait::run(regen->prepare());
+    SyncWait::run(regen->run());
+    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::done);
+    const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
+    EXPECT_EQ(regen->stepState(Regen::Step::cleanup),
+              (Regen::StepState{Regen::StepKind::skipped, mac ? QStringLiteral("이 Mac 에 없음") : QStringLiteral("이 컴퓨터에 없음")}));
 }
 
 TEST(ProfileRegeneration, AnAppStoreProfileHasNoDeviceChoices) {

@@ -11,6 +11,7 @@
 #include "testflight/views/TFInternalTesterPicker.h"
 #include "testflight/views/TFNewGroupSheet.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -261,6 +262,50 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     EXPECT_EQ(QApplication::clipboard()->text(), page.detail()->group().publicLink);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("공개 링크를 복사했습니다"));
     TestSupport::keepScreenshot(page, QStringLiteral("testflight-group-external"));
+}
+
+// The kind tag follows the group's name at the row's spacing, however short the name; a long
+// name is cut short before the tag, which stays clear of the header's buttons.
+TEST(TFGroupDetail, TheKindTagFollowsTheNameDirectly) {
+    const struct {
+        const char *name;
+        const char *groupID;
+        bool cut;
+    } cases[] = {
+        {"QA", "G-int", false},
+        {"베타", "G-ext", false},
+        {"i", "G-ext", false},
+        {"사내 QA 와 디자인 · 마케팅 · 고객지원 팀이 함께 보는 아주 긴 이름의 베타 테스트 그룹", "G-int", true},
+    };
+    int shot = 0;
+    for (const auto &k : cases) {
+        GroupsWorld w;
+        for (FakeTestFlightAPI::Group &group : w.fake.groups)
+            if (group.id == QLatin1String(k.groupID)) group.name = QString::fromUtf8(k.name);
+        w.load();
+        w.c().selectGroup(QString::fromUtf8(k.groupID));
+        TFGroupsPage page(w.c());
+        page.resize(1200, 900);
+        page.show();
+        TFGroupDetail *detail = page.detail();
+        ASSERT_NE(detail, nullptr);
+        QWidget *header = detail->headerCard();
+        const VeskLabel *name = nullptr;
+        for (const VeskLabel *label : header->findChildren<VeskLabel *>())
+            if (label->text() == QString::fromUtf8(k.name)) name = label;
+        ASSERT_NE(name, nullptr) << k.name;
+        const QList<VeskTag *> tags = header->findChildren<VeskTag *>();
+        ASSERT_EQ(tags.size(), 1) << k.name;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return tags.first()->isVisible() && name->width() > 0; }));
+        const QRect nameArea(name->mapTo(header, QPoint(0, 0)), name->size());
+        const QRect tagArea(tags.first()->mapTo(header, QPoint(0, 0)), tags.first()->size());
+        const QRect renameArea(detail->renameButton()->mapTo(header, QPoint(0, 0)), detail->renameButton()->size());
+        EXPECT_LE(nameArea.width(), name->sizeHint().width()) << k.name;
+        EXPECT_LE(tagArea.left() - (nameArea.left() + name->sizeHint().width()), 10) << k.name;
+        EXPECT_LT(tagArea.right(), renameArea.left()) << k.name;
+        EXPECT_EQ(name->isCut(), k.cut) << k.name;
+        TestSupport::keepScreenshot(*detail, QStringLiteral("tf-group-detail-name-%1").arg(shot++));
+    }
 }
 
 TEST(TFGroupDetail, DeletingAsksFirstAndActsAtOnce) {

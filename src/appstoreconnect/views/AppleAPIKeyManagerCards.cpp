@@ -174,8 +174,9 @@ QWidget *AppleAPIKeyManagerView::buildIntro() {
         features->contentLayout()->addWidget(line);
     }
     column->addWidget(features);
-    column->addWidget(wrapped(tr("키 정보는 %1에만 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
-                                 "폐기할 수 있습니다.").arg(PlatformWords::thisComputer()),
+    //: %1 is this computer with its particle: "이 컴퓨터에만".
+    column->addWidget(wrapped(tr("키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 "
+                                 "폐기할 수 있습니다.").arg(PlatformWords::thisComputer(PlatformWords::Particle::onlyAt)),
                               11.5, QFont::Normal, VeskColor::inkTertiary, card));
     auto *add = new VeskFilledButton(tr("새 키 추가"), 32, card);
     add->setSymbol(QStringLiteral("plus"));

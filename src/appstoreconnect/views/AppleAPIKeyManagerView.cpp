@@ -163,7 +163,10 @@ AppleKeyScreenServices AppleKeyScreenServices::withSystemPickers(Defaults &defau
 }
 
 QList<AppleAPIKeyManagerView::KeyUse> AppleAPIKeyManagerView::keyUses() {
-    return {{tr("프로파일 다운로드"), tr("Apple 에 있는 프로파일을 불러와 %1에 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.").arg(PlatformWords::thisComputer()),
+    return {{tr("프로파일 다운로드"),
+             //: %1 is this computer with its particle: "이 컴퓨터에".
+             tr("Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.")
+                 .arg(PlatformWords::thisComputer(PlatformWords::Particle::at)),
              QStringLiteral("arrow.down.circle")},
             {tr("새 프로파일 만들기"), tr("번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다."),
              QStringLiteral("plus.rectangle.on.rectangle")},

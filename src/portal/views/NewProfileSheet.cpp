@@ -424,15 +424,20 @@ void NewProfileSheet::refreshCertificates() {
     static_cast<QVBoxLayout *>(m_certificateList->layout())->addStretch(1);
     // The keychain is the Mac's word; elsewhere the text names only the key.
     const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
-    if (m_fingerprints.isEmpty())
+    if (m_fingerprints.isEmpty()) {
         m_certificateFootnote->setText(
             mac ? tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.").arg(Keychain::shortName())
                 : tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다."));
+        return;
+    }
+    const QString at = PlatformWords::thisComputer(PlatformWords::Particle::at);
+    const QString from = PlatformWords::thisComputer(PlatformWords::Particle::from);
+    if (mac)
+        //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
+        m_certificateFootnote->setText(tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).").arg(at, from, Keychain::shortName()));
     else
-        m_certificateFootnote->setText(
-            mac ? tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 %2에 있음).")
-                      .arg(PlatformWords::thisComputer(), Keychain::shortName())
-                : tr("「%1 에 있음」 인증서만 %1 에서 서명할 수 있습니다 (개인 키가 있음).").arg(PlatformWords::thisComputer()));
+        //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
+        m_certificateFootnote->setText(tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).").arg(at, from));
 }
 
 void NewProfileSheet::refreshDevices() {
@@ -497,13 +502,14 @@ void NewProfileSheet::refreshResult() {
         auto *card = new VeskCard(outcome->profile.name, m_done);
         card->setObjectName(QStringLiteral("newProfileResult"));
         const auto bundle = m_controller.selectedBundle();
+        //: %1 is this computer with its particle: "이 컴퓨터의".
+        const QString installedIn = tr("%1 Provisioning Profiles 폴더").arg(PlatformWords::thisComputer(PlatformWords::Particle::of));
         const QList<std::pair<QString, QString>> rows{
             {tr("종류"), NewProfileController::kindLabel(m_controller.kind())},
             {tr("번들 ID"), bundle ? bundle->identifier : QStringLiteral("\u2014")},
             {QStringLiteral("UUID"), outcome->profile.uuid},
             {tr("만료"), outcome->profile.expiryText()},
-            {tr("설치"), outcome->installed ? tr("%1 의 Provisioning Profiles 폴더").arg(PlatformWords::thisComputer())
-                                            : QStringLiteral("\u2014")},
+            {tr("설치"), outcome->installed ? installedIn : QStringLiteral("\u2014")},
         };
         for (const auto &[label, value] : rows)
             card->addContent(LibraryParts::infoRow(label, value, false, VeskColor::ink, card));

@@ -272,7 +272,8 @@ void ProvisioningHistoryView::refresh() {
 void ProvisioningHistoryView::confirmClear() {
     VeskDialog::present(
         this, tr("기록 지우기"),
-        tr("%1 에 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.").arg(PlatformWords::thisComputer()),
+        //: %1 is this computer with its particle: "이 컴퓨터에".
+        tr("%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.").arg(PlatformWords::thisComputer(PlatformWords::Particle::at)),
         std::nullopt,
         {VeskDialogAction{tr("모두 지우기"), VeskDialogAction::Role::destructive, [this] { m_log.clear(); }}});
 }

@@ -4,7 +4,6 @@
 #include "ui/VeskStyle.h"
 
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,12 +27,25 @@ void StorePlanPopover::showFor(QWidget *anchor) {
     layout()->activate();
     resize(sizeHint());
     if (anchor) {
-        QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
-        if (const QScreen *screen = anchor->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        // A popover that hangs past the window's edge looks torn off the window it belongs to,
+        // and past a window at the screen's edge it would be cut off.
+        const QWidget *window = anchor->window();
+        const QRect bounds(window->mapToGlobal(QPoint(0, 0)), window->size());
+        if (width() > bounds.width()) {
+            const QMargins margins = layout()->contentsMargins();
+            m_panel->setFixedWidth(std::max(1, bounds.width() - margins.left() - margins.right()));
+            layout()->activate();
+            resize(sizeHint());
         }
-        move(at);
+        QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
+        // A plan taller than the room under its button scrolls its list rather than cover the
+        // button; only what cannot shrink further moves up.
+        const int room = bounds.top() + bounds.height() - at.y();
+        if (height() > room) resize(width(), std::max(room, minimumHeight()));
+        at.setX(std::clamp(at.x(), bounds.left(), std::max(bounds.left(), bounds.left() + bounds.width() - width())));
+        at.setY(std::clamp(at.y(), bounds.top(), std::max(bounds.top(), bounds.top() + bounds.height() - height())));
+        // Placed by its own rectangle: a popup has no frame for move() to place.
+        setGeometry(QRect(at, size()));
     }
     show();
 }

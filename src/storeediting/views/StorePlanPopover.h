@@ -10,7 +10,8 @@ class StorePlanPopover : public QFrame {
 public:
     explicit StorePlanPopover(QWidget *panel, QWidget *parent = nullptr);
     QWidget *panel() const { return m_panel; }
-    // Below the anchor, kept on its screen.
+    // Below the anchor and inside the anchor's window: moved left (or up) where the window ends,
+    // and narrowed where the window is narrower than the plan.
     void showFor(QWidget *anchor);
 
 protected:
