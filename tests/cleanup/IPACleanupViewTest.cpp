@@ -75,11 +75,13 @@ struct Screen {
     }
     QList<CleanupCheckRow *> checkRows() const { return view->findChildren<CleanupCheckRow *>(); }
     bool showsText(const QString &text) const {
-        // Widgets added to a shown layout are shown at the next turn of the event loop.
-        QCoreApplication::processEvents();
-        for (VeskLabel *label : view->findChildren<VeskLabel *>())
-            if (label->text() == text && label->isVisibleTo(view.get())) return true;
-        return false;
+        // Widgets added to a shown layout are shown on a later turn of the event loop, which a
+        // busy machine may take a while to reach.
+        return TestSupport::waitUntil([&] {
+            for (VeskLabel *label : view->findChildren<VeskLabel *>())
+                if (label->text() == text && label->isVisibleTo(view.get())) return true;
+            return false;
+        });
     }
     // Agrees to the open question and waits for the deletion and the rescan after it.
     void agree() {
