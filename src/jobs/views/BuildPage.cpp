@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,6 +144,16 @@ void BuildPage::formShown() {
 }
 
 void BuildPage::activeChanged(bool active) {
+    // Coming back, the form's columns lay out anew: after a key press on the inspection tab the
+    // rows came back squeezed to a fraction of their height (fields a few pixels high, texts
+    // cut) and stayed so until the project changed.
+    if (active) {
+        ReleaseFormPage *formPage = m_apkForm ? static_cast<ReleaseFormPage *>(m_apkForm) : m_exportForm;
+        for (QScrollArea *area : {formPage->sideScroll(), formPage->mainScroll()})
+            if (QWidget *content = area->widget())
+                for (QLayout *layout : content->findChildren<QLayout *>())
+                    layout->invalidate();
+    }
     // The key may have been registered on another tab meanwhile.
     if (active && m_exportForm)
         m_exportForm->tabActivated();
