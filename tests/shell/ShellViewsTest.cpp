@@ -227,6 +227,13 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     build->queueButton()->click();
     ASSERT_NE(build->queueSheet(), nullptr);
     EXPECT_TRUE(f.context->isQueuePresented());
+    // The sheet's buttons grow with the text size as its title does.
+    auto *closeQueue = build->queueSheet()->findChild<QPushButton *>(QStringLiteral("closeQueue"));
+    ASSERT_NE(closeQueue, nullptr);
+    const double closeAtOne = closeQueue->font().pointSizeF();
+    f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return closeQueue->font().pointSizeF() > closeAtOne * 1.4; }));
+    f.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
     f.context->setQueuePresented(false);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return build->queueSheet() == nullptr; }, 10000));
     EXPECT_EQ(build->queueHelpText(), QStringLiteral("작업 대기열 열기"));
