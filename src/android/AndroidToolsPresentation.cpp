@@ -179,10 +179,12 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
 
 // ---- Gradle -------------------------------------------------------------------------------------
 
-Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot) {
+Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot, bool hasInstalledGradle) {
     if (!wrapperVersion.isEmpty())
         return {QStringLiteral("Gradle ") + wrapperVersion, Tone::primary};
     if (gradleRoot.isEmpty()) return {AndroidToolsPresentationTexts::tr("프로젝트 없음"), Tone::danger};
+    // Without an installed Gradle there is nothing to fall back on: the row below says so.
+    if (!hasInstalledGradle) return {AndroidToolsPresentationTexts::tr("gradlew 없음"), Tone::danger};
     return {AndroidToolsPresentationTexts::tr("gradlew 없음 (시스템 gradle 사용)"), Tone::danger};
 }
 

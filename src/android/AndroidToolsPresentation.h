@@ -83,7 +83,7 @@ struct Styled {
     Tone tone = Tone::primary;
     bool operator==(const Styled &) const = default;
 };
-Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot);
+Styled wrapperText(const QString &wrapperVersion, const QString &gradleRoot, bool hasInstalledGradle);
 std::optional<QString> wrapperRangeText(const QString &wrapperVersion);
 QString noInstallationsText(bool refreshing);
 Styled daemonCountText(int count);

@@ -7,6 +7,7 @@
 #include "platform/Defaults.h"
 #include "platform/EcdsaP256.h"
 #include "platform/JsonReader.h"
+#include "platform/PlatformWords.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -356,8 +357,12 @@ QString userMessage(const std::exception &error) {
             return AppleConnectClientTexts::tr(
                 "인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요.");
         case QNetworkReply::SslHandshakeFailedError:
+            if (PlatformWords::current() == PlatformWords::Desktop::mac)
+                return AppleConnectClientTexts::tr(
+                    "Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
+                    "확인하세요.");
             return AppleConnectClientTexts::tr(
-                "Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
+                "Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
                 "확인하세요.");
         default:
             return AppleConnectClientTexts::tr("네트워크 오류: ") + web->detail();

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
+#include "platform/PlatformWords.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,19 @@ QByteArray compactJson(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QString clockAdvice() {
+} // namespace
+
+QString GoogleOAuthTokenProvider::clockAdvice(PlatformWords::Desktop desktop) {
+    // Where the clock is set differs by desktop: the Mac's System Settings path means nothing
+    // on a Linux desktop, whose own settings differ from one desktop to the next.
+    if (desktop == PlatformWords::Desktop::mac)
+        return GoogleOAuthTokenProviderTexts::tr(
+            "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
+            "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
     return GoogleOAuthTokenProviderTexts::tr(
-        "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
+        "이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 "
         "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
 }
-
-} // namespace
 
 using TokenError = GoogleOAuthTokenProvider::TokenError;
 

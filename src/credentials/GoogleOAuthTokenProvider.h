@@ -3,6 +3,7 @@
 #include "base/DovenrikError.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/RS256.h"
+#include "platform/PlatformWords.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,6 +24,9 @@ class GoogleOAuthTokenProvider {
 public:
     // The Android Publisher scope every Play operation asks for.
     static QString androidPublisherScope() { return QStringLiteral("https://www.googleapis.com/auth/androidpublisher"); }
+    // What a refused token grant most often means, as advice: a clock that is off, or a key that
+    // is wrong or revoked.
+    static QString clockAdvice(PlatformWords::Desktop desktop = PlatformWords::current());
 
     class TokenError : public DovenrikError {
     public:

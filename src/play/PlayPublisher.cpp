@@ -206,10 +206,7 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
         if (const auto detail = token->serverDetail())
             raw << note + *detail;
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
-            raw << note +
-                       PlayPublisherTexts::tr("Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 "
-                                              "시간에서 자동 설정 확인) 서비스 계정 "
-                                              "키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+            raw << note + GoogleOAuthTokenProvider::clockAdvice();
     } else if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
         // The request layer words its failure once, "네트워크 오류: …" included.
         raw << QStringLiteral("❌ ") + web->message();

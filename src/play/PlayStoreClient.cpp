@@ -495,11 +495,7 @@ QString userMessage(const std::exception &error) {
         return networkErrorMessage(*web);
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
-            return PlayStoreClientTexts::tr("Google 계정 인증에 실패했습니다. ") +
-                   PlayStoreClientTexts::tr(
-                       "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 "
-                       "설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
-                       "발급해 보세요.");
+            return PlayStoreClientTexts::tr("Google 계정 인증에 실패했습니다. ") + GoogleOAuthTokenProvider::clockAdvice();
         return PlayStoreClientTexts::tr("Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.");
     }
     if (dynamic_cast<const RS256::KeyError *>(&error) || dynamic_cast<const GoogleServiceAccount::LoadError *>(&error))

@@ -105,7 +105,10 @@ struct Wrapped {
 Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines) {
     Wrapped result;
     const QFontMetricsF metrics(font);
-    QTextLayout layout(text, font);
+    // A text layout breaks only at the Unicode line separator; a '\n' in a text is meant as one.
+    QString broken = text;
+    broken.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(broken, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -194,3 +194,12 @@ TEST(AndroidToolsPresentation, SDKAndLocalPropertiesStates) {
     EXPECT_EQ(P::listText({}), QStringLiteral("—"));
     EXPECT_EQ(P::listText(seven), seven.mid(0, 6).join(QStringLiteral(", ")) + QStringLiteral(" 외 1"));
 }
+
+TEST(AndroidToolsPresentation, TheWrapperLinePromisesAnInstalledGradleOnlyWhenThereIsOne) {
+    const QString root = QStringLiteral("/work/app");
+    EXPECT_EQ(P::wrapperText(QStringLiteral("8.7"), root, false), (P::Styled{QStringLiteral("Gradle 8.7"), Tone::primary}));
+    EXPECT_EQ(P::wrapperText(QString(), QString(), true), (P::Styled{QStringLiteral("프로젝트 없음"), Tone::danger}));
+    EXPECT_EQ(P::wrapperText(QString(), root, true),
+              (P::Styled{QStringLiteral("gradlew 없음 (시스템 gradle 사용)"), Tone::danger}));
+    EXPECT_EQ(P::wrapperText(QString(), root, false), (P::Styled{QStringLiteral("gradlew 없음"), Tone::danger}));
+}

@@ -327,6 +327,11 @@ TEST(ConnectRequests, TransportFailuresAreWordedForTheUser) {
     EXPECT_EQ(AppleConnectClient::userMessage(WebRequest::WebError(WebRequest::WebError::Kind::transport, E::HostNotFoundError,
                                                                    QStringLiteral("Host not found"), true)),
               QStringLiteral("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인한 뒤 다시 불러오세요."));
+    // A refused secure connection points at this computer's clock, not a Mac's.
+    EXPECT_EQ(AppleConnectClient::userMessage(WebRequest::WebError(WebRequest::WebError::Kind::transport,
+                                                                   E::SslHandshakeFailedError, QStringLiteral("SSL"))),
+              QStringLiteral("Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 "
+                             "확인하세요."));
 }
 
 TEST(ConnectProfiles, ListingReadsEveryPageOnceAndSortsByName) {

@@ -14,6 +14,7 @@
 #include "CleanupFixture.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -340,4 +341,17 @@ TEST(IPACleanupView, FilledScreenPicture) {
     s.settle();
     EXPECT_FALSE(s.checkRows().isEmpty());
     TestSupport::keepScreenshot(view, QStringLiteral("cleanup-filled"));
+}
+
+TEST(IPACleanupView, TheArtifactTablesTitlesAndColumnsGrowWithTheText) {
+    Screen s;
+    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
+    IPACleanupView &view = s.open();
+    QTableWidget *table = view.artifactTable();
+    ASSERT_EQ(table->rowCount(), 1);
+    const double titleAtOne = table->horizontalHeader()->font().pointSizeF();
+    const int dateAtOne = table->columnWidth(4);
+    s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return table->horizontalHeader()->font().pointSizeF() > titleAtOne * 1.4; }));
+    EXPECT_GE(table->columnWidth(4), dateAtOne * 3 / 2);
 }

@@ -181,8 +181,8 @@ TEST(GoogleOAuth, ErrorBodiesBecomeTheirErrors) {
     } cases[] = {
         {"invalid_grant, empty description", FakeWebServer::Reply::json(400, R"({"error":"invalid_grant"})"),
          Kind::invalidGrant,
-         QStringLiteral("Google 토큰 발급 실패 (invalid_grant): Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > "
-                        "날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
+         QStringLiteral("Google 토큰 발급 실패 (invalid_grant): 이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · "
+                        "시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 "
                         "발급해 보세요.")},
         {"error code on 200", FakeWebServer::Reply::json(200, R"({"error":"unauthorized_client","error_description":"no"})"),
          Kind::oauth, QStringLiteral("Google 토큰 발급 실패 (unauthorized_client): no")},
@@ -227,3 +227,13 @@ TEST(GoogleOAuth, AnUnusableTokenURIGoesToTheDefaultEndpointAndAKeyFailureIsThro
     EXPECT_THROW(SyncWait::run(provider.accessToken()), RS256::KeyError);
 }
 
+
+TEST(GoogleTokenAdvice, TheClockAdviceNamesOnlyWhatThisDesktopHas) {
+    // The Mac's System Settings path is for the Mac; a Linux desktop is told of this computer's clock.
+    const QString mac = GoogleOAuthTokenProvider::clockAdvice(PlatformWords::Desktop::mac);
+    const QString other = GoogleOAuthTokenProvider::clockAdvice(PlatformWords::Desktop::other);
+    EXPECT_TRUE(mac.startsWith(QStringLiteral("Mac 의 시계가"))) << mac.toStdString();
+    EXPECT_TRUE(other.startsWith(QStringLiteral("이 컴퓨터의 시계가"))) << other.toStdString();
+    EXPECT_FALSE(other.contains(QStringLiteral("Mac"))) << other.toStdString();
+    EXPECT_FALSE(other.contains(QStringLiteral("시스템 설정 > 일반"))) << other.toStdString();
+}

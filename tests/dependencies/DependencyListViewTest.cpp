@@ -7,11 +7,13 @@
 #include "dependencies/LibraryProjectController.h"
 #include "platform/Defaults.h"
 #include "support/Screenshot.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -471,3 +473,15 @@ TEST(VendorNotePane, SummarisesAFoldersReadmeInItsHeader) {
 }
 
 } // namespace
+
+using DependencyListText = KitSettingsTest;
+
+TEST_F(DependencyListText, TheTablesColumnTitlesFollowTheTextSize) {
+    // At a larger text size the column titles grow with the rows under them.
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    QHeaderView *header = screen.view->table()->header();
+    const double atOne = header->font().pointSizeF();
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return header->font().pointSizeF() > atOne * 1.4; }));
+}

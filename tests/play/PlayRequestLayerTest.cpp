@@ -319,7 +319,7 @@ TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
     const QStringList grant = PlayPublisher::failureLines(invalidGrant, QStringLiteral("qa"), FailureMode::publish);
     EXPECT_EQ(grant.value(0), QStringLiteral("❌ Google 토큰 발급 실패 (invalid_grant)"));
     EXPECT_EQ(grant.value(1), QStringLiteral("※ Invalid JWT Signature."));
-    EXPECT_TRUE(grant.value(2).startsWith(QStringLiteral("※ Mac 의 시계가")));
+    EXPECT_TRUE(grant.value(2).startsWith(QStringLiteral("※ 이 컴퓨터의 시계가")));
 
     EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::cancelled(), QString(), FailureMode::trackList),
               QStringList{QStringLiteral("⏹ 트랙 목록 불러오기를 취소했습니다.")});

@@ -90,8 +90,8 @@ TEST(PlayStoreTexts, ApiSessionNetworkAndApplyErrorsGetTheirSentence) {
                                                              QNetworkReply::SslHandshakeFailedError, {})),
          QStringLiteral("네트워크 오류가 발생했습니다. 다시 시도하세요.")},
         {"invalid grant", std::make_exception_ptr(GoogleOAuthTokenProvider::TokenError::invalidGrant(QStringLiteral("x"))),
-         QStringLiteral("Google 계정 인증에 실패했습니다. Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 "
-                        "자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.")},
+         QStringLiteral("Google 계정 인증에 실패했습니다. 이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 "
+                        "자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.")},
         {"other token", std::make_exception_ptr(GoogleOAuthTokenProvider::TokenError::missingAccessToken()),
          QStringLiteral("Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.")},
         {"anything else", std::make_exception_ptr(std::runtime_error("boom")), QStringLiteral("Google Play 작업을 마치지 못했습니다.")},

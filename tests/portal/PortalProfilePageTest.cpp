@@ -3,6 +3,7 @@
 
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "support/TestSupport.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -114,4 +115,19 @@ TEST(PortalProfilePage, WithoutACompleteKeyTheNoticeShowsAndTheToolbarIsOff) {
     EXPECT_EQ(rig.manageKeys, 1);
     EXPECT_TRUE(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).isEmpty());
     TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-key-notice"));
+}
+
+using PortalProfileListText = KitSettingsTest;
+
+TEST_F(PortalProfileListText, TheHeaderControlsFollowTheTextSize) {
+    // The list header's check box and search field grow with the text as the labels beside them do.
+    PageRig rig;
+    QCheckBox *box = rig.page->list()->hideInstalledBox();
+    QLineEdit *search = rig.page->list()->searchField();
+    const double boxAtOne = box->font().pointSizeF();
+    const double searchAtOne = search->font().pointSizeF();
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return box->font().pointSizeF() > boxAtOne * 1.4; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return search->font().pointSizeF() > searchAtOne * 1.4; }));
+    EXPECT_NE(qobject_cast<VeskFieldChrome *>(search->parentWidget()), nullptr);
 }

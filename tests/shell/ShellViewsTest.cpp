@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -227,6 +228,13 @@ TEST(MainWindowShell, BuildPageShowsTheFormToastAndOpensTheSheetWhenActive) {
     build->queueButton()->click();
     ASSERT_NE(build->queueSheet(), nullptr);
     EXPECT_TRUE(f.context->isQueuePresented());
+    // The sheet's buttons grow with the text size as its title does.
+    auto *closeQueue = build->queueSheet()->findChild<QPushButton *>(QStringLiteral("closeQueue"));
+    ASSERT_NE(closeQueue, nullptr);
+    const double closeAtOne = closeQueue->font().pointSizeF();
+    f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return closeQueue->font().pointSizeF() > closeAtOne * 1.4; }));
+    f.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
     f.context->setQueuePresented(false);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return build->queueSheet() == nullptr; }, 10000));
     EXPECT_EQ(build->queueHelpText(), QStringLiteral("작업 대기열 열기"));
@@ -327,11 +335,16 @@ TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
     EXPECT_EQ(settings.versionLabel()->text(), QStringLiteral("0.1.0"));
     saveShot(settings, QStringLiteral("settings.png"));
 
+    auto *tabBar = settings.findChild<QTabBar *>();
+    ASSERT_NE(tabBar, nullptr);
+    const double tabAtOne = tabBar->font().pointSizeF();
     const int index = settings.textSizePicker()->findText(QStringLiteral("135%"));
     ASSERT_GE(index, 0);
     settings.textSizePicker()->setCurrentIndex(index);
     emit settings.textSizePicker()->activated(index);
     EXPECT_DOUBLE_EQ(f.defaults.number(QStringLiteral("Dovenrik.textScale")), 1.35);
+    // The tab's title grows with the sections under it.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return tabBar->font().pointSizeF() > tabAtOne * 1.3; }));
 
     settings.playMinimumStepper()->setValue(60);
     settings.playMinimumStepper()->stepUp();

@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskMotion.h"
@@ -293,4 +294,16 @@ TEST(WidthCapFloor, TheFloorIsAMinimumHintThatTheChildsOwnNeedAndTheCapBound) {
     cap->setFloorWidth(150);
     row->activate();
     EXPECT_LT(cap->width(), 250); // lowered, the floor gives way to the neighbour's stretch again
+}
+
+TEST_F(KitWidgets, WrappedLabelBreaksAtItsLineBreaks) {
+    // A text that says "first this.\nthen that." shows two lines however wide the label is.
+    VeskLabel one(QStringLiteral("불러온 프로파일이 없습니다."), 12.5, QFont::Normal, VeskColor::ink);
+    VeskLabel two(QStringLiteral("불러온 프로파일이 없습니다.\n불러오기를 누르세요."), 12.5, QFont::Normal, VeskColor::ink);
+    one.setWrap(true);
+    two.setWrap(true);
+    EXPECT_GT(two.heightForWidth(2000), one.heightForWidth(2000));
+    EXPECT_EQ(two.heightForWidth(2000), two.heightForWidth(1000));
+    two.resize(2000, two.heightForWidth(2000));
+    EXPECT_FALSE(two.isCut());
 }

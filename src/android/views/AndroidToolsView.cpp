@@ -577,7 +577,7 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
     const bool building = isBuildingThisProject();
     const bool anyRunning = P::anyJobRunning(m_neighbours.jobs());
 
-    const P::Styled wrapper = P::wrapperText(m_tools.wrapperVersion(), root);
+    const P::Styled wrapper = P::wrapperText(m_tools.wrapperVersion(), root, !m_tools.gradleInstalls().isEmpty());
     QList<QWidget *> wrapperParts{text(wrapper.text, 12.5, tint(wrapper.tone), QFont::Medium, true)};
     if (const auto range = P::wrapperRangeText(m_tools.wrapperVersion()))
         wrapperParts << text(*range, 11, VeskColor::inkTertiary);

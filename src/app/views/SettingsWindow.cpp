@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +97,9 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     general->setMinimumWidth(520);
     m_scroll->setWidget(general);
     m_tabs->addTab(m_scroll, tr("일반"));
+    // The tab's title keeps the application font unless told: it follows the text size as the
+    // sections under it do.
+    ShellStyle::follow(m_tabs->tabBar(), [bar = m_tabs->tabBar()] { bar->setFont(ShellStyle::font(12)); });
     auto *form = new QVBoxLayout(general);
     form->setSpacing(12);
 

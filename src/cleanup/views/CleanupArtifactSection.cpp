@@ -92,18 +92,20 @@ void IPACleanupView::setUpArtifactTable() {
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(28);
-    const int ideal[columnCount] = {380, 50, 260, 100, 150, 28};
-    for (int column = 0; column < columnCount; ++column) {
+    for (int column = 0; column < columnCount; ++column)
         header->setSectionResizeMode(column, column == fileColumn     ? QHeaderView::Stretch
                                              : column == revealColumn ? QHeaderView::Fixed
                                                                       : QHeaderView::Interactive);
-        table->setColumnWidth(column, ideal[column]);
-    }
     table->setMinimumWidth(240 + 44 + 160 + 80 + 130 + 28);
     connect(table, &QTableWidget::itemSelectionChanged, this, &IPACleanupView::tableSelectionChanged);
     // The cells hold fonts and colours as they were when filled: a new text size, theme or
-    // appearance fills them again.
+    // appearance fills them again. The column titles and widths grow with the text too: at a
+    // large size the dates were cut.
     VeskStyle::follow(table, [this] {
+        static constexpr int ideal[columnCount] = {380, 50, 260, 100, 150, 28};
+        m_table->horizontalHeader()->setFont(VeskFont::scaled(11));
+        for (int column = 0; column < columnCount; ++column)
+            m_table->setColumnWidth(column, VeskTextScale::scaledHeight(ideal[column], VeskTextScale::factor()));
         m_shownArtifacts.clear();
         fillArtifactTable();
     });

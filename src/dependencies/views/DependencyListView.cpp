@@ -76,10 +76,11 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
         m_formKey = m_port.formKey(m_platform);
     if (m_port.watchForms)
         m_port.watchForms(this, [this] { formChanged(); });
-    // Fonts of the table's cells and the search field are set per refresh; a new text size
-    // draws them again.
+    // Fonts of the table's cells, its column titles and the search field are set per refresh; a new
+    // text size draws them again.
     VeskStyle::follow(this, [this] {
         m_search->setFont(VeskFont::scaled(12.5));
+        m_table->header()->setFont(VeskFont::scaled(11));
         refresh();
     });
 }

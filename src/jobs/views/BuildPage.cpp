@@ -12,6 +12,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "ui/FirstFrame.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,6 +145,16 @@ void BuildPage::formShown() {
 }
 
 void BuildPage::activeChanged(bool active) {
+    // Coming back, the form's columns lay out anew: after a key press on the inspection tab the
+    // rows came back squeezed to a fraction of their height (fields a few pixels high, texts
+    // cut) and stayed so until the project changed.
+    if (active) {
+        ReleaseFormPage *formPage = m_apkForm ? static_cast<ReleaseFormPage *>(m_apkForm) : m_exportForm;
+        for (QScrollArea *area : {formPage->sideScroll(), formPage->mainScroll()})
+            if (QWidget *content = area->widget())
+                for (QLayout *layout : content->findChildren<QLayout *>())
+                    layout->invalidate();
+    }
     // The key may have been registered on another tab meanwhile.
     if (active && m_exportForm)
         m_exportForm->tabActivated();
@@ -164,6 +176,11 @@ void BuildPage::updateSheet() {
         auto *close = new QPushButton(tr("닫기"), sheet);
         auto *history = new QPushButton(tr("히스토리"), sheet);
         history->setToolTip(tr("대기열을 닫고 히스토리 탭에서 지난 빌드 기록을 봅니다"));
+        // Plain buttons keep the application font: they follow the text size as the title does.
+        for (QPushButton *button : {close, history}) {
+            button->setObjectName(button == close ? QStringLiteral("closeQueue") : QStringLiteral("queueHistory"));
+            VeskStyle::follow(button, [button] { button->setFont(VeskFont::scaled(12.5)); });
+        }
         bar->addWidget(close);
         bar->addStretch();
         bar->addWidget(new VeskLabel(tr("작업 대기열"), 15, QFont::DemiBold, VeskColor::ink, sheet));

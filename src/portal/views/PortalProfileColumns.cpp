@@ -8,7 +8,9 @@
 #include "ui/ExpiryBadge.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -114,13 +116,20 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     keyRow->addWidget(m_keyInUse);
     headerLayout->addLayout(keyRow);
     m_hideInstalled = new QCheckBox(tr("이미 설치된 항목 숨기기"), header);
+    // Plain Qt controls keep the application font: they follow the text size and appearance
+    // only when told to, as the labels beside them do by themselves.
+    VeskStyle::follow(m_hideInstalled, [box = m_hideInstalled] {
+        box->setFont(VeskFont::scaled(12));
+        VeskStyle::setTextColor(box, VeskPalette::ink());
+    });
     connect(m_hideInstalled, &QCheckBox::toggled, this, [this](bool on) { m_browser.setHideInstalled(on); });
     headerLayout->addWidget(m_hideInstalled);
     m_search = new QLineEdit(header);
     m_search->setObjectName(QStringLiteral("portalProfileSearch"));
+    m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, 번들 ID, UUID 검색"));
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_browser.setSearchText(text); });
-    headerLayout->addWidget(m_search);
+    headerLayout->addWidget(new VeskFieldChrome(m_search, false, header));
     m_status = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::ink, header);
     m_status->setWrap(true);
     headerLayout->addWidget(m_status);
