@@ -358,6 +358,17 @@ TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
     EXPECT_FALSE(f.defaults.boolean(QStringLiteral("Dovenrik.news.autoFetch"), true));
 }
 
+TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+    QTest::keyClick(&settings, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(settings.isVisible());
+}
+
 // A build that names a feed address without its key tells its publisher what is missing.
 TEST(SettingsWindow, UpdateNoticeOnlyForAHalfConfiguredBuild) {
     ShellFixture f;

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
@@ -85,6 +86,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     : QWidget(parent, Qt::Window), m_defaults(defaults), m_updater(updater) {
     setObjectName(QStringLiteral("settings"));
     setWindowTitle(tr("설정"));
+    // Closed from the keyboard as the main window is ("창 닫기").
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
     auto *outer = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     outer->addWidget(m_tabs);
