@@ -41,6 +41,7 @@
 #include <QTabBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -563,6 +564,36 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(asked, 1);
     f.context->jobQueue().flushPendingWrites();
     f.context->history().finishPendingWrites();
+}
+
+TEST(ShellStyle, CheckBoxesShowTheirBoxInTheDarkAppearance) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("d.json")));
+    VeskSettings::instance().use(&defaults);
+    VeskSettings::instance().setSystemPrefersDarkOverride(true);
+    ShellStyle::installStyle();
+    ShellStyle::applyAppearance(QStringLiteral("system"));
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        QCheckBox box;
+        box.setEnabled(enabled);
+        box.resize(box.sizeHint());
+        QImage image(box.size(), QImage::Format_ARGB32);
+        image.fill(QApplication::palette().color(QPalette::Window));
+        box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        // The box's left edge stands out from the window around it.
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        int brightest = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            brightest = std::max(brightest, qGray(image.pixel(indicator.left(), y)) - qGray(window.rgb()));
+        EXPECT_GT(brightest, 20);
+    }
+    VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
+    ShellStyle::applyAppearance(QStringLiteral("system"));
+    VeskSettings::instance().use(nullptr);
 }
 
 TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {

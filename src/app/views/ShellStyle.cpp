@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -27,6 +29,30 @@ public:
         if (which == SP_ToolBarVerticalExtensionButton)
             return VeskSymbol::icon(QStringLiteral("chevron.down"), VeskPalette::resolve(VeskColor::inkSecondary));
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    // The platform style outlines check boxes and radio buttons in a shade darker than the
+    // window, which a dark window swallows: there the box is outlined in the kit's strong
+    // hairline so an empty or disabled box still shows where it is.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool box = element == PE_IndicatorCheckBox;
+        if ((!box && element != PE_IndicatorRadioButton) || !VeskAppearance::isDark())
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(Qt::NoBrush);
+        QColor outline = VeskPalette::resolve(VeskColor::hairlineStrong);
+        if (!(option->state & State_Enabled))
+            outline.setAlphaF(outline.alphaF() * 0.6);
+        painter->setPen(QPen(outline, 1));
+        const QRectF rect = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (box)
+            painter->drawRoundedRect(rect, 2, 2);
+        else
+            painter->drawEllipse(rect);
+        painter->restore();
     }
 };
 
