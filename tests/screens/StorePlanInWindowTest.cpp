@@ -49,6 +49,15 @@ QStringList placementFaults(const QWidget &window, const QWidget &button, const 
     return faults;
 }
 
+// The open plan lies inside the window under its button; its picture is kept under name.
+void expectPlacedInside(QWidget &window, QAbstractButton &button, StorePlanPopover *popover, const QString &name) {
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(popover->isVisible());
+    const QStringList faults = placementFaults(window, button, *popover);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    ScreenRig::savePicture(*popover, name);
+}
+
 } // namespace StorePlanInWindow
 
 // In the smallest main window the plan popovers of both stores open under their buttons at the
@@ -63,12 +72,9 @@ TEST(StorePlanInWindow, TheAppStorePlanStaysInsideTheSmallestWindow) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return StorePlanInWindow::laidOutFor(*window, *page, *button); }));
     button->click();
     QPointer<StorePlanPopover> popover = page->planPopover();
-    ASSERT_NE(popover, nullptr);
-    ASSERT_TRUE(popover->isVisible());
-    const QStringList faults = StorePlanInWindow::placementFaults(*window, *button, *popover);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    ScreenRig::savePicture(*popover, QStringLiteral("store-plan-popover-smallest-window"));
-    popover->close();
+    StorePlanInWindow::expectPlacedInside(*window, *button, popover, QStringLiteral("store-plan-popover-smallest-window"));
+    if (popover)
+        popover->close();
 }
 
 TEST(StorePlanInWindow, TheGooglePlayPlanStaysInsideTheSmallestWindow) {
@@ -82,11 +88,8 @@ TEST(StorePlanInWindow, TheGooglePlayPlanStaysInsideTheSmallestWindow) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return StorePlanInWindow::laidOutFor(*window, *page, *button); }));
     page->prompts()->openApplyPanel();
     ASSERT_NE(page->prompts()->planPanel(), nullptr);
-    QPointer<StorePlanPopover> popover = qobject_cast<StorePlanPopover *>(page->prompts()->planPanel()->window());
-    ASSERT_NE(popover, nullptr);
-    ASSERT_TRUE(popover->isVisible());
-    const QStringList faults = StorePlanInWindow::placementFaults(*window, *button, *popover);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    ScreenRig::savePicture(*popover, QStringLiteral("play-plan-popover-smallest-window"));
+    StorePlanInWindow::expectPlacedInside(*window, *button,
+                                          qobject_cast<StorePlanPopover *>(page->prompts()->planPanel()->window()),
+                                          QStringLiteral("play-plan-popover-smallest-window"));
     page->prompts()->closeApplyPanel();
 }
