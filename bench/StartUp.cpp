@@ -167,13 +167,14 @@ Session &session() {
     return *sharedSession;
 }
 
-qint64 residentKiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+// One "<field>: <n> kB" line of a /proc file of pid, in KiB.
+qint64 procKiB(qint64 pid, const char *file, const QByteArray &field) {
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     return 0;
 }
 
@@ -187,7 +188,10 @@ void launch(benchmark::State &state, const char *program, Content content = Cont
         state.SkipWithError("no Xvfb or dbus-daemon");
         return;
     }
+    // The resident pages, and of those the process's own written ones; the rest are pages of
+    // files (code, fonts) that every process using them shares and the system can drop.
     double residentMiB = 0;
+    double privateDirtyMiB = 0;
     std::vector<double> contentMs;
     for (auto _ : state) {
         s.drainEvents();
@@ -212,7 +216,8 @@ void launch(benchmark::State &state, const char *program, Content content = Cont
             contentMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         // Idle: whatever start-up deferred has run by now.
         QThread::msleep(2000);
-        residentMiB = double(residentKiB(child.processId())) / 1024.0;
+        residentMiB = double(procKiB(child.processId(), "status", "VmRSS")) / 1024.0;
+        privateDirtyMiB = double(procKiB(child.processId(), "smaps_rollup", "Private_Dirty")) / 1024.0;
         child.terminate();
         if (!child.waitForFinished(5000)) {
             child.kill();
@@ -220,6 +225,7 @@ void launch(benchmark::State &state, const char *program, Content content = Cont
         }
     }
     state.counters["idle_RSS_MiB"] = residentMiB;
+    state.counters["idle_private_dirty_MiB"] = privateDirtyMiB;
     if (!contentMs.empty()) {
         std::sort(contentMs.begin(), contentMs.end());
         state.counters["content_ms_median"] = contentMs[contentMs.size() / 2];
