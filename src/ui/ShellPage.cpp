@@ -114,13 +114,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == m_area && event->type() == QEvent::Show) {
-            for (QWidget *up = m_area->parentWidget(); up; up = up->parentWidget())
+            // Within its own window: a sheet over a page has no bar under it.
+            for (QWidget *up = m_area->parentWidget(); up; up = up->parentWidget()) {
                 if (auto *page = qobject_cast<ShellPage *>(up)) {
                     m_area->removeEventFilter(this);
                     deleteLater();
                     page->scrollUnderBottomBar(m_area);
                     break;
                 }
+                if (up->isWindow())
+                    break;
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -51,8 +51,8 @@ ShellPage *shownPage(QWidget &window) {
 QList<QAbstractScrollArea *> scrollingAreas(ShellPage &page) {
     QList<QAbstractScrollArea *> areas;
     for (QAbstractScrollArea *area : page.findChildren<QAbstractScrollArea *>())
-        if (area->isVisible() && area->window() == page.window()
-            && (qobject_cast<QScrollArea *>(area) || qobject_cast<QAbstractItemView *>(area)))
+        if (area->isVisible() && area->window() == page.window() &&
+            (qobject_cast<QScrollArea *>(area) || qobject_cast<QAbstractItemView *>(area)))
             areas << area;
     const auto bottom = [&page](const QWidget *area) { return area->mapTo(&page, QPoint(0, area->height())).y(); };
     std::stable_sort(areas.begin(), areas.end(), [&](auto *a, auto *b) { return bottom(a) < bottom(b); });

@@ -192,9 +192,9 @@ TEST(PageTable, PagesRunUnderTheBottomBarAndEndClearOfIt) {
     const auto followsTheBar = [&] {
         // The columns come a moment after the page shows.
         auto *sidebar = profiles->findChild<QScrollArea *>(QStringLiteral("librarySidebar"));
-        return sidebar && sidebar->isVisible() && profiles->bottomBarInset() == space->bottomBarHeight()
-               && profiles->contentsMargins().bottom() == 0
-               && sidebar->widget()->contentsMargins().bottom() == space->bottomBarHeight();
+        return sidebar && sidebar->isVisible() && profiles->bottomBarInset() == space->bottomBarHeight() &&
+               profiles->contentsMargins().bottom() == 0 &&
+               sidebar->widget()->contentsMargins().bottom() == space->bottomBarHeight();
     };
     ASSERT_TRUE(TestSupport::waitUntil(followsTheBar, 10000));
     // The sub-menu moves into the tab bar: the bar's new height reaches the pages.
