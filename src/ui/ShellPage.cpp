@@ -6,10 +6,134 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A list has no content widget to take a margin: it gets scroll range after its last row
+// instead, so that row can be scrolled clear of the bar lying over the list's lower edge.
+class ListClearance : public QObject {
+public:
+    explicit ListClearance(QAbstractItemView *view) : QObject(view), m_view(view) {
+        setObjectName(name());
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        QScrollBar *bar = view->verticalScrollBar();
+        connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+            if (m_extending)
+                return;
+            m_natural = max;
+            update();
+        });
+        m_natural = bar->maximum();
+        view->viewport()->installEventFilter(this);
+        // Rows that come or go while the list still fits change no range, but may reach under the bar.
+        if (QAbstractItemModel *model = view->model()) {
+            for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                connect(model, signal, this, &ListClearance::update, Qt::QueuedConnection);
+            connect(model, &QAbstractItemModel::modelReset, this, &ListClearance::update, Qt::QueuedConnection);
+            connect(model, &QAbstractItemModel::layoutChanged, this, [this] { update(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Found by name: without a meta-object of its own, a cast would take any child for it.
+    static QString name() { return QStringLiteral("bottomBarListClearance"); }
+    static ListClearance *of(QAbstractItemView *view) {
+        if (QObject *clearance = view->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
+            return static_cast<ListClearance *>(clearance);
+        return new ListClearance(view);
+    }
+
+    void setInset(int inset) {
+        m_inset = std::max(inset, 0);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Resize)
+            update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Where the last shown row ends, in the list's scrolled coordinates.
+    int contentBottom() const {
+        const QAbstractItemModel *model = m_view->model();
+        if (!model)
+            return 0;
+        QModelIndex root = m_view->rootIndex();
+        const auto *tree = qobject_cast<const QTreeView *>(m_view.data());
+        for (int row = model->rowCount(root) - 1; row >= 0; --row) {
+            QModelIndex last = model->index(row, 0, root);
+            while (tree && tree->isExpanded(last) && model->rowCount(last) > 0)
+                last = model->index(model->rowCount(last) - 1, 0, last);
+            const QRect rect = m_view->visualRect(last);
+            if (rect.isValid())
+                return rect.bottom() + 1 + m_view->verticalScrollBar()->value();
+        }
+        return 0;
+    }
+
+    void update() {
+        if (!m_view || m_extending)
+            return;
+        QScrollBar *bar = m_view->verticalScrollBar();
+        const int wanted = m_inset > 0
+                               ? std::max(m_natural, contentBottom() + m_inset - m_view->viewport()->height())
+                               : m_natural;
+        if (bar->maximum() == wanted)
+            return;
+        m_extending = true;
+        bar->setRange(bar->minimum(), std::max(bar->minimum(), wanted));
+        m_extending = false;
+    }
+
+    QPointer<QAbstractItemView> m_view;
+    int m_inset = 0;
+    int m_natural = 0;
+    bool m_extending = false;
+};
+
+// Finds the page an area built deep inside one shows in, once.
+class PageFinder : public QObject {
+public:
+    explicit PageFinder(QAbstractScrollArea *area) : QObject(area), m_area(area) {
+        setObjectName(name());
+        area->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("bottomBarPageFinder"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_area && event->type() == QEvent::Show) {
+            // Within its own window: a sheet over a page has no bar under it.
+            for (QWidget *up = m_area->parentWidget(); up; up = up->parentWidget()) {
+                if (auto *page = qobject_cast<ShellPage *>(up)) {
+                    m_area->removeEventFilter(this);
+                    deleteLater();
+                    page->scrollUnderBottomBar(m_area);
+                    break;
+                }
+                if (up->isWindow())
+                    break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractScrollArea *m_area;
+};
+
+} // namespace
 
 ShellPage::ShellPage(const PageContext &context)
     : QWidget(context.parent), m_title(context.title), m_platform(context.platform),
@@ -44,33 +168,53 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
         emit chromeChanged();
 }
 
-void ShellPage::scrollUnderBottomBar(QScrollArea *area) {
+void ShellPage::scrollUnderBottomBar(QAbstractScrollArea *area) {
+    m_underBottomBar.removeAll(nullptr);
+    if (m_underBottomBar.contains(area))
+        return;
     m_underBottomBar << area;
     // The content of a scroll area enters its viewport as a child when it is set or replaced.
-    area->viewport()->installEventFilter(this);
+    if (qobject_cast<QScrollArea *>(area))
+        area->viewport()->installEventFilter(this);
+    // Whether the page ends above the bar follows whether any of its areas shows.
+    area->installEventFilter(this);
     applyBottomBarInset();
+}
+
+void ShellPage::scrollUnderPageBottomBar(QAbstractScrollArea *area) {
+    if (!area->findChild<QObject *>(PageFinder::name(), Qt::FindDirectChildrenOnly))
+        new PageFinder(area);
 }
 
 void ShellPage::applyBottomBarInset() {
     // Content that does not scroll ends above the bar; scrolling content runs under it.
+    const bool scrolls = std::any_of(m_underBottomBar.cbegin(), m_underBottomBar.cend(),
+                                     [this](const auto &area) { return area && area->isVisibleTo(this); });
     QMargins margins = contentsMargins();
-    margins.setBottom(m_underBottomBar.isEmpty() ? m_bottomInset : 0);
+    margins.setBottom(scrolls ? 0 : m_bottomInset);
     setContentsMargins(margins);
-    for (const QPointer<QScrollArea> &area : std::as_const(m_underBottomBar))
-        if (area)
-            VeskBottomBarClearance::apply(area, m_bottomInset);
+    for (const QPointer<QAbstractScrollArea> &area : std::as_const(m_underBottomBar)) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(area))
+            VeskBottomBarClearance::apply(scroll, m_bottomInset);
+        else if (auto *list = qobject_cast<QAbstractItemView *>(area))
+            ListClearance::of(list)->setInset(m_bottomInset);
+    }
 }
 
 bool ShellPage::eventFilter(QObject *watched, QEvent *event) {
     // The new content is the viewport's child before the scroll area names it its widget.
-    if (event->type() == QEvent::ChildAdded)
+    if (event->type() == QEvent::ChildAdded && !qobject_cast<QAbstractScrollArea *>(watched))
         if (auto *content = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
             VeskBottomBarClearance::applyToContent(content, m_bottomInset);
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QAbstractScrollArea *>(watched))
+        applyBottomBarInset();
     return QWidget::eventFilter(watched, event);
 }
 
 void ShellPage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // Sections may have changed while the page was hidden, when its areas hear nothing.
+    applyBottomBarInset();
     // Coming on screen while active counts as an activation once; later ones come from changes.
     if (m_active && !m_everShownActive) {
         m_everShownActive = true;

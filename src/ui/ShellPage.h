@@ -5,13 +5,13 @@
 
 #include <QList>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class PlatformSwitcher;
-class QScrollArea;
 struct NewsSwitch;
 
 // A page of the main window. Pages stay alive while hidden, so a page never touches the window
@@ -34,10 +34,15 @@ public:
     // The window title while active: the environment's when set, else the page's own.
     QString effectiveTitle() const { return m_windowTitle.isEmpty() ? m_title : m_windowTitle; }
     int bottomBarInset() const { return m_bottomInset; }
-    // The page's scrolling content runs under the floating bottom bar: this scroll area gets the
-    // bar's height as a bottom margin inside its content (kept when its content is replaced),
-    // so it ends clear of the bar. A page that names none ends above the bar as a whole.
-    void scrollUnderBottomBar(QScrollArea *area);
+    // The page's scrolling content runs under the floating bottom bar: this scroll area reaches
+    // the page's bottom edge and gets the bar's height as room after its content (a bottom
+    // margin inside a scroll area's content, kept when it is replaced; extra scroll range after
+    // a list's last row), so its end scrolls clear of the bar. While none of its named areas
+    // shows, the page ends above the bar as a whole.
+    void scrollUnderBottomBar(QAbstractScrollArea *area);
+    // The same for an area that a view inside a page builds, perhaps long after the page: it
+    // joins the page it first shows in.
+    static void scrollUnderPageBottomBar(QAbstractScrollArea *area);
     int activationCount() const { return m_activations; }
 
     // The items this page puts into the window toolbar while it is active; owned by the page.
@@ -71,7 +76,7 @@ private:
     bool m_everShownActive = false;
     QString m_windowTitle;
     int m_bottomInset = 0;
-    QList<QPointer<QScrollArea>> m_underBottomBar;
+    QList<QPointer<QAbstractScrollArea>> m_underBottomBar;
     int m_activations = 0;
     QPointer<QWidget> m_toolbar;
     PlatformSwitcher *m_switcher = nullptr;

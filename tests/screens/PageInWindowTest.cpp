@@ -3,20 +3,26 @@
 
 #include "app/views/AppPages.h"
 #include "app/views/ShellStyle.h"
+#include "app/views/Workspace.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "support/TestSupport.h"
+#include "ui/ShellPage.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 using ScreenRig::appearanceName;
 using ScreenRig::check;
+using ScreenRig::deferredContentLoaded;
 using ScreenRig::mainWindowSize;
 using ScreenRig::savePicture;
 using ScreenRig::ScreenWorld;
@@ -32,6 +38,49 @@ class PageInWindow : public ::testing::TestWithParam<int> {};
 QString rowName(int index) {
     const PageEntry &row = AppPages::table().at(index);
     return AppPlatforms::rawValue(row.platform) + QLatin1Char('_') + RootTabs::caseName(row.tab);
+}
+
+ShellPage *shownPage(QWidget &window) {
+    for (ShellPage *page : window.findChildren<ShellPage *>())
+        if (page->isVisible())
+            return page;
+    return nullptr;
+}
+
+// The areas that scroll a page's content (not a text field's lines), lowest edge last.
+QList<QAbstractScrollArea *> scrollingAreas(ShellPage &page) {
+    QList<QAbstractScrollArea *> areas;
+    for (QAbstractScrollArea *area : page.findChildren<QAbstractScrollArea *>())
+        if (area->isVisible() && area->window() == page.window() &&
+            (qobject_cast<QScrollArea *>(area) || qobject_cast<QAbstractItemView *>(area)))
+            areas << area;
+    const auto bottom = [&page](const QWidget *area) { return area->mapTo(&page, QPoint(0, area->height())).y(); };
+    std::stable_sort(areas.begin(), areas.end(), [&](auto *a, auto *b) { return bottom(a) < bottom(b); });
+    return areas;
+}
+
+// A page whose content scrolls runs it under the floating bottom bar: it does not end above the
+// bar row, and its lowest scrolling area reaches the page's lower edge instead of leaving an
+// empty band over the bar.
+QStringList bottomBarFindings(QWidget &window, const QString &label) {
+    ShellPage *page = shownPage(window);
+    if (!page)
+        return {label + QStringLiteral(": no page shows")};
+    const QList<QAbstractScrollArea *> areas = scrollingAreas(*page);
+    if (areas.isEmpty())
+        return {};
+    QStringList findings;
+    if (page->contentsMargins().bottom() != 0)
+        findings << QStringLiteral("%1: the page ends %2 px above its lower edge though it scrolls")
+                        .arg(label)
+                        .arg(page->contentsMargins().bottom());
+    const QWidget *lowest = areas.back();
+    const int bottom = lowest->mapTo(page, QPoint(0, lowest->height())).y();
+    if (bottom < page->height() - 2)
+        findings << QStringLiteral("%1: the lowest scrolling area (%2) ends %3 px above the page's lower edge")
+                        .arg(label, QString::fromLatin1(lowest->metaObject()->className()))
+                        .arg(page->height() - bottom);
+    return findings;
 }
 
 } // namespace
@@ -58,6 +107,8 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
                                           .arg(window->width())
                                           .arg(window->height());
                 failures << check(shown, label);
+                EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 5000)) << label.toStdString();
+                failures << bottomBarFindings(*window, label);
                 savePicture(*window, QStringLiteral("window-%1-%2-%3-%4").arg(name, appearanceName(dark))
                                          .arg(int(std::round(scale * 100)))
                                          .arg(size == mainWindowSize ? QStringLiteral("default") : QStringLiteral("smallest")));
@@ -65,6 +116,36 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+}
+
+// The keys page builds its panes a moment after it shows: they still run under the bar, and the
+// room after their content is the bar's measured height, so their end scrolls clear of it.
+TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
+    ScreenWorld world;
+    Shown shown = workspace(world, AppPlatform::android, RootTab::apiKeys);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000));
+    QWidget &window = *shown.windows.front();
+    window.resize(mainWindowSize);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 5000));
+    ShellPage *page = shownPage(window);
+    ASSERT_NE(page, nullptr);
+    Workspace *workspace = nullptr;
+    for (QWidget *up = page->parentWidget(); up && !workspace; up = up->parentWidget())
+        workspace = qobject_cast<Workspace *>(up);
+    ASSERT_NE(workspace, nullptr);
+    ASSERT_GT(workspace->bottomBarHeight(), 0);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return page->bottomBarInset() == workspace->bottomBarHeight(); }, 5000));
+    EXPECT_EQ(page->contentsMargins().bottom(), 0);
+    int underBar = 0;
+    for (QAbstractScrollArea *area : scrollingAreas(*page)) {
+        auto *scroll = qobject_cast<QScrollArea *>(area);
+        if (!scroll || !scroll->widget() || area->mapTo(page, QPoint(0, area->height())).y() < page->height() - 2)
+            continue;
+        ++underBar;
+        EXPECT_EQ(scroll->widget()->contentsMargins().bottom(), workspace->bottomBarHeight());
+    }
+    // The key list and the detail beside it.
+    EXPECT_EQ(underBar, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageInWindow, ::testing::Range(0, int(AppPages::table().size())),

@@ -184,18 +184,24 @@ TEST(PageTable, PagesRunUnderTheBottomBarAndEndClearOfIt) {
             scrolls << area;
     EXPECT_EQ(scrolls.size(), 1) << "the page's scrolling content ends clear of the bar";
 
-    // A page without scrolling content of its own ends above the bar; its sub-menu joins the bar.
+    // The profiles page's columns run under the bar too, built after the page; its sub-menu
+    // joins the bar.
     nav.selectTab(RootTab::profiles);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !nav.showsLoadingIndicator(AppPlatform::ios); }, 10000));
     ShellPage *profiles = window.rootView()->activePage();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return profiles->bottomBarInset() == space->bottomBarHeight(); }, 10000));
-    EXPECT_EQ(profiles->contentsMargins().bottom(), space->bottomBarHeight());
+    const auto followsTheBar = [&] {
+        // The columns come a moment after the page shows.
+        auto *sidebar = profiles->findChild<QScrollArea *>(QStringLiteral("librarySidebar"));
+        return sidebar && sidebar->isVisible() && profiles->bottomBarInset() == space->bottomBarHeight() &&
+               profiles->contentsMargins().bottom() == 0 &&
+               sidebar->widget()->contentsMargins().bottom() == space->bottomBarHeight();
+    };
+    ASSERT_TRUE(TestSupport::waitUntil(followsTheBar, 10000));
     // The sub-menu moves into the tab bar: the bar's new height reaches the pages.
     const int stacked = space->bottomBarHeight();
     world.defaults.setString(VeskSettings::subMenuStyleKey, QStringLiteral("inline"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return space->bottomBarHeight() != stacked; }, 10000));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return profiles->bottomBarInset() == space->bottomBarHeight(); }, 10000));
-    EXPECT_EQ(profiles->contentsMargins().bottom(), space->bottomBarHeight());
+    ASSERT_TRUE(TestSupport::waitUntil(followsTheBar, 10000));
 
     // Replaced content keeps the margin.
     auto *replaced = new QWidget;

@@ -12,6 +12,7 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -236,9 +237,12 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     listScroll->setWidget(listContent);
     listContent->setAutoFillBackground(false);
     m_panes->addWidget(listScroll);
+    // Both panes reach the page's lower edge and scroll under its bottom bar.
+    ShellPage::scrollUnderPageBottomBar(listScroll);
 
     auto *detailScroll = new QScrollArea(m_panes);
     m_detailScroll = detailScroll;
+    ShellPage::scrollUnderPageBottomBar(detailScroll);
     clearScrollBackground(detailScroll);
     detailScroll->setMinimumWidth(520);
     // The arrangement follows the pane's width and what the detail and the guide need.

@@ -3,7 +3,6 @@
 #include "cleanup/CleanupNeighbours.h"
 #include "cleanup/IPACleanupController.h"
 #include "cleanup/views/IPACleanupView.h"
-#include "ui/DeferredContent.h"
 
 #include <QVBoxLayout>
 
@@ -12,11 +11,8 @@ CleanupPage::CleanupPage(const PageContext &context) : ShellPage(context) {
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new IPACleanupView(context.service<IPACleanupController>(), context.service<CleanupNeighbours>(), this);
     layout->addWidget(m_view);
-    connect(this, &ShellPage::activated, this, [this] {
-        // The scrolling content stays clear of the tab bar row.
-        VeskBottomBarClearance::apply(m_view->scrollArea(), bottomBarInset());
-        m_view->rescan();
-    });
+    scrollUnderBottomBar(m_view->scrollArea());
+    connect(this, &ShellPage::activated, this, [this] { m_view->rescan(); });
 }
 
 void CleanupPage::buildToolbar(QWidget *content) {

@@ -9,6 +9,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -197,6 +198,9 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     clearBackground(scroll);
     list->addWidget(scroll, 1);
     panes->addWidget(m_listPane);
+    // Side by side, both panes reach the page's lower edge and scroll under its bottom bar.
+    if (layout == Layout::sideBySide)
+        ShellPage::scrollUnderPageBottomBar(scroll);
 
     m_detailHost = new QWidget(this);
     m_detailLayout = new QVBoxLayout(m_detailHost);
@@ -307,6 +311,8 @@ void KeyVaultManagerView::rebuildDetail() {
         scroll->setWidget(holder);
         holder->setAutoFillBackground(false);
         clearBackground(scroll);
+        if (m_layout == Layout::sideBySide)
+            ShellPage::scrollUnderPageBottomBar(scroll);
         m_detail = scroll;
     } else {
         const auto it = std::find_if(visible.cbegin(), visible.cend(),
@@ -327,6 +333,8 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(22, 14, 22, 24);
     clearBackground(scroll);
+    if (m_layout == Layout::sideBySide)
+        ShellPage::scrollUnderPageBottomBar(scroll);
     column->setSpacing(16);
     const KeyVault::StorageState state = KeyVault::storageState(entry, *m_services.backend);
     const QString id = entry.id;

@@ -6,7 +6,6 @@
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/VendorNotePane.h"
 #include "kit/VeskTextScale.h"
-#include "ui/DeferredContent.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -257,6 +256,7 @@ void DependencyListView::build() {
         m_sidebar->setFixedWidth(std::max(250, VeskTextScale::scaledHeight(250)));
     });
     auto *list = new QWidget(main);
+    m_listColumn = list;
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(12, 10, 12, 10);
     listColumn->setSpacing(8);
@@ -318,6 +318,9 @@ void DependencyListView::build() {
     row(m_nativeHost, 0, {});
     m_nativeHost->hide();
     listColumn->addWidget(m_nativeHost, 3);
+    // The sidebar runs under the bottom bar; the table's column holds the chosen library's
+    // details under the table, which do not scroll, so it ends clear of the bar instead.
+    scrollUnderBottomBar(m_sidebar);
     main->addWidget(m_sidebar);
     main->addWidget(list);
     main->setStretchFactor(1, 1);
@@ -370,7 +373,9 @@ void DependencyListView::formChanged() {
 }
 
 void DependencyListView::activate() {
-    VeskBottomBarClearance::apply(m_scroll, bottomBarInset());
+    QMargins margins = m_listColumn->layout()->contentsMargins();
+    margins.setBottom(10 + bottomBarInset());
+    m_listColumn->layout()->setContentsMargins(margins);
     m_controller.setKindFilter(std::nullopt);
     rescan();
     m_projects.restoreIfNeeded(m_platform);

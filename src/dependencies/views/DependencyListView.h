@@ -221,6 +221,8 @@ private:
     std::optional<VendorNote> m_notePaneNote;
     QList<DetailLine> m_notePaneRows;
     QWidget *m_readmeSheet = nullptr;
+    // The table's column, with the chosen library's details under the table.
+    QWidget *m_listColumn = nullptr;
     QScrollArea *m_scroll = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
 };

@@ -84,6 +84,7 @@ public:
 
     // Widgets for tests and the shell.
     BuildHistoryTable *table() const { return m_table; }
+    QScrollArea *detailScroll() const { return m_detailScroll; }
     HistoryDetailPane *detailPane() const { return m_detailPane; }
     VeskOutlineButton *copyButton() const { return m_copyButton; }
     VeskOutlineButton *markReadButton() const { return m_markReadButton; }

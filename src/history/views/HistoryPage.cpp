@@ -1,6 +1,7 @@
 #include "history/views/HistoryPage.h"
 
 #include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryTable.h"
 #include "history/views/BuildHistoryView.h"
 
 #include <QVBoxLayout>
@@ -14,6 +15,9 @@ HistoryPage::HistoryPage(const PageContext &context) : ShellPage(context) {
     // this area.
     m_view->setResignServices(context.service<BuildHistoryView::ResignServices>());
     layout->addWidget(m_view);
+    // The table, and the record's pane under it once one is chosen, run under the bottom bar.
+    scrollUnderBottomBar(m_view->table());
+    scrollUnderBottomBar(m_view->detailScroll());
     connect(this, &ShellPage::activated, this, [this, &store, platform = context.platform] {
         store.markRead(platform);
         m_view->loadIfNeeded();

@@ -8,6 +8,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -94,7 +95,7 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
 
     m_mainColumn = new QWidget;
     auto *column = new QVBoxLayout(m_mainColumn);
-    column->setContentsMargins(sideMargin, 0, sideMargin, 142);
+    column->setContentsMargins(sideMargin, 0, sideMargin, 22);
     column->setSpacing(16);
     row->addWidget(storePageScroll(m_mainColumn), 1);
     m_mainColumn->installEventFilter(this);
@@ -175,7 +176,7 @@ QWidget *PlayStoreHomeSection::buildActivity() {
     column->addLayout(header);
     auto *list = new QWidget;
     auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 136);
+    listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
     m_activityRows = new QVBoxLayout;
     m_activityRows->setSpacing(0);

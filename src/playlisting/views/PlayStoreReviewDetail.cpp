@@ -5,6 +5,7 @@
 #include "play/PlayStoreClient.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/FlowLayout.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -83,6 +84,7 @@ PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &control
     m_pages->addWidget(none);
 
     auto *scroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,6 +3,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -83,6 +84,7 @@ PlayStoreReviewsSection::PlayStoreReviewsSection(PlayStoreReleaseController &con
 
 QWidget *PlayStoreReviewsSection::buildSummary() {
     auto *scroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

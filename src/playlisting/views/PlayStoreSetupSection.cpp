@@ -4,6 +4,7 @@
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -34,6 +35,7 @@ VeskColor stateColor(const PlayStoreSetup::State &state) {
 
 QScrollArea *setupScroll(QWidget *content) {
     auto *scroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -351,6 +353,7 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     row->addWidget(checklist);
 
     m_detailScroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(m_detailScroll);
     m_detailScroll->setFrameShape(QFrame::NoFrame);
     m_detailScroll->setWidgetResizable(true);
     m_detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -115,7 +116,7 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController 
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 14, 22, 142);
+    column->setContentsMargins(22, 14, 22, 22);
     column->setSpacing(16);
     column->addWidget(buildForm());
     column->addWidget(buildNotes());
@@ -124,6 +125,7 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController 
             column->addWidget(buildLiveRelease(*live));
     column->addStretch();
     scroll->setWidget(content);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     root->addWidget(scroll);
     connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreTrackReleasePane::refresh);
     refresh();

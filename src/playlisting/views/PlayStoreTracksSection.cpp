@@ -3,6 +3,7 @@
 #include "play/PlayStoreHistory.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -35,6 +36,7 @@ QScrollArea *trackScroll(QWidget *content) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(content);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     return scroll;
 }
 
@@ -238,7 +240,7 @@ void PlayStoreTracksSection::selectStage(const PlayStoreTrackChoice &stage) { se
 QWidget *PlayStoreTracksSection::buildOverview() {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 14, 22, 142);
+    column->setContentsMargins(22, 14, 22, 22);
     column->setSpacing(16);
     column->addWidget(buildBundles());
 

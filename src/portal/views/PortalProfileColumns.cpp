@@ -6,6 +6,7 @@
 #include "portal/PortalProfileBrowser.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/ExpiryBadge.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskFont.h"
@@ -143,6 +144,8 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     m_body = new LibraryFill(VeskColor::canvas, scroll);
     m_bodyLayout = LibraryParts::column(m_body, 4, 8);
     scroll->setWidget(m_body);
+    // Both columns reach the page's lower edge and scroll under its bottom bar.
+    ShellPage::scrollUnderPageBottomBar(scroll);
     layout->addWidget(scroll, 1);
     refresh();
 }
@@ -212,6 +215,8 @@ PortalProfileDetail::PortalProfileDetail(PortalProfileBrowser &browser, QWidget 
     m_body = new LibraryFill(VeskColor::canvas, scroll);
     m_bodyLayout = LibraryParts::column(m_body, 16, 20);
     scroll->setWidget(m_body);
+    // Both columns reach the page's lower edge and scroll under its bottom bar.
+    ShellPage::scrollUnderPageBottomBar(scroll);
     layout->addWidget(scroll, 1);
     refresh();
 }

@@ -10,6 +10,7 @@
 #include "ui/DeferredContent.h"
 #include "ui/DroppedFiles.h"
 #include "ui/FlowLayout.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -223,6 +224,8 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
 QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("librarySidebar"));
+    // The three columns reach the page's lower edge and scroll under its bottom bar.
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -331,6 +334,7 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     loadingLayout->addStretch();
     m_body->addWidget(loading);
     m_list = new ProfilePackageList(m_library, m_body);
+    ShellPage::scrollUnderPageBottomBar(m_list);
     m_body->addWidget(m_list);
     m_empty = new QWidget(m_body);
     m_empty->setObjectName(QStringLiteral("libraryEmpty"));

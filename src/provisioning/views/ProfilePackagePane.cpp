@@ -10,6 +10,7 @@
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/LibraryParts.h"
 #include "provisioning/views/ProfilePackageList.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -112,6 +113,7 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShellPage::scrollUnderPageBottomBar(m_scroll);
     layout->addWidget(m_scroll, 1);
     refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -98,9 +99,10 @@ StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *pare
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 48, 22, 142);
+    column->setContentsMargins(22, 48, 22, 22);
     column->setSpacing(18);
     auto *title = new VeskLabel(tr("어느 앱을 배포할까요?"), 20, QFont::Bold, VeskColor::ink);
     column->addWidget(title, 0, Qt::AlignHCenter);

@@ -8,6 +8,7 @@
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -77,9 +78,10 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 0, 22, 142);
+    column->setContentsMargins(22, 0, 22, 22);
     column->setSpacing(16);
     scroll->setWidget(content);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     row->addWidget(scroll, 1);
 
     // The next step.
@@ -184,13 +186,14 @@ QWidget *StoreHomeSection::buildActivity() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget *list = filled(VeskColor::surface);
     auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 136);
+    listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(0);
     m_historyRows = new QVBoxLayout;
     m_historyRows->setSpacing(0);
     listColumn->addLayout(m_historyRows);
     listColumn->addStretch(1);
     scroll->setWidget(list);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     column->addWidget(scroll, 1);
     outer->addLayout(column, 1);
     return activity;

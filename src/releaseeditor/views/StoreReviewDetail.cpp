@@ -5,6 +5,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -49,6 +50,7 @@ StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &con
     m_pages->addWidget(none);
 
     auto *scroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

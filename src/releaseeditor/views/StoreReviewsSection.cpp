@@ -4,6 +4,7 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "ui/ReviewCards.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -67,6 +68,7 @@ StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWi
 
 QWidget *StoreReviewsSection::buildSidebar() {
     auto *scroll = new QScrollArea;
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

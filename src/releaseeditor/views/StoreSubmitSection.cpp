@@ -5,6 +5,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -114,7 +115,6 @@ QWidget *StoreSubmitSection::buildLeft() {
     notes->addContent(m_contact);
     notes->addContent(smallNote(tr("노트를 고치면 머리글의 「적용할 변경」에 함께 모입니다.")));
     layout->addWidget(notes);
-    layout->addSpacing(134);
     layout->addStretch(1);
     // At large text sizes the two cards outgrow a short window; the column scrolls then.
     auto *scroll = new QScrollArea;
@@ -122,6 +122,7 @@ QWidget *StoreSubmitSection::buildLeft() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(column);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     return scroll;
 }
 
@@ -131,9 +132,10 @@ QWidget *StoreSubmitSection::buildRight() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedWidth(400);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 142);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
 
     VeskSurface *submit = card(tr("제출"), QStringLiteral("paperplane"));

@@ -1,6 +1,7 @@
 #include "storeediting/views/StoreListingParts.h"
 
 #include "storeediting/LanguageChoice.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -22,6 +23,8 @@ QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(vertical);
+    // The page gives the content the room it needs after its end for the window's floating bars.
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
@@ -31,7 +34,7 @@ QScrollArea *storePageScroll(QWidget *content, Qt::ScrollBarPolicy vertical) {
 StoreLanguageColumns storeLanguageColumns() {
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 142);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(18);
     StoreLanguageColumns columns{content, new QWidget, new QWidget};
     for (QWidget *side : {columns.left, columns.right}) {
@@ -45,7 +48,7 @@ StoreLanguageColumns storeLanguageColumns() {
 
 QGridLayout *storeEditorGrid(QWidget *content) {
     auto *grid = new QGridLayout(content);
-    grid->setContentsMargins(0, 0, 0, 142);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(16);
     grid->setAlignment(Qt::AlignTop);

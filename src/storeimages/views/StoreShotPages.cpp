@@ -1,6 +1,7 @@
 #include "storeimages/views/StoreShotPages.h"
 
 #include "storeimages/views/StoreShotList.h"
+#include "ui/ShellPage.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -26,11 +27,12 @@ StoreShotPages::StoreShotPages(StorePreviewImages &images, int side, QWidget *pa
     m_grid = new StoreShotList(StoreShotList::Style::grid, images);
     auto *gridPage = new QWidget;
     auto *gridPadding = new QVBoxLayout(gridPage);
-    // Room at the sides, and at the bottom for the window's floating bars.
-    gridPadding->setContentsMargins(side, 0, side, 142);
+    // Room at the sides; the page adds the room at the bottom for the window's floating bars.
+    gridPadding->setContentsMargins(side, 0, side, 0);
     gridPadding->addWidget(m_grid);
     gridPadding->addStretch(1);
     m_gridScroll->setWidget(gridPage);
+    ShellPage::scrollUnderPageBottomBar(m_gridScroll);
     m_gridScroll->viewport()->setAutoFillBackground(false);
     gridPage->setAutoFillBackground(false);
     addWidget(m_gridScroll);

@@ -9,6 +9,7 @@
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -92,6 +93,7 @@ TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseContr
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    ShellPage::scrollUnderPageBottomBar(m_scroll);
     m_stack->addWidget(m_scroll);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFBuildDetail::refresh);
@@ -191,7 +193,7 @@ void TFBuildDetail::refresh() {
         if (m_body) discardBuildPart(m_scroll->takeWidget());
         m_body = new QWidget;
         auto *column = new QVBoxLayout(m_body);
-        column->setContentsMargins(20, 20, 20, 140);
+        column->setContentsMargins(20, 20, 20, 20);
         column->setSpacing(14);
         // The header and the compliance row, made again whenever what they show changes.
         auto *top = new QWidget;

@@ -7,6 +7,7 @@
 #include "testflight/views/TFBuildRows.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFRelativeDate.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -92,10 +93,11 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     scroll->viewport()->setAutoFillBackground(false);
     m_rowsHost = new QWidget;
     m_rowsLayout = new QVBoxLayout(m_rowsHost);
-    m_rowsLayout->setContentsMargins(10, 10, 10, 130);
+    m_rowsLayout->setContentsMargins(10, 10, 10, 10);
     m_rowsLayout->setSpacing(6);
     m_rowsLayout->addStretch(1);
     scroll->setWidget(m_rowsHost);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     m_rowsHost->setAutoFillBackground(false); // the scroll area turned it on
     column->addWidget(scroll, 1);
 

@@ -4,6 +4,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/AtomicFile.h"
 #include "testflight/TestFlightController.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -183,9 +184,10 @@ TFFeedbackDetail::TFFeedbackDetail(TestFlightController &controller, QWidget *pa
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new TFFeedbackBackground;
     m_contentHolder = new QVBoxLayout(m_content);
-    m_contentHolder->setContentsMargins(20, 20, 20, 140);
+    m_contentHolder->setContentsMargins(20, 20, 20, 20);
     m_contentHolder->setSpacing(0);
     scroll->setWidget(m_content);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     m_stack->addWidget(scroll);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFFeedbackDetail::refresh);

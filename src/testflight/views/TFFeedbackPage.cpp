@@ -4,6 +4,7 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFRelativeDate.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -269,10 +270,11 @@ QWidget *TFFeedbackPage::buildColumn() {
     m_rowsHolder = new QWidget;
     m_rowsHolder->setAutoFillBackground(false);
     m_rowsLayout = new QVBoxLayout(m_rowsHolder);
-    m_rowsLayout->setContentsMargins(10, 10, 10, 130);
+    m_rowsLayout->setContentsMargins(10, 10, 10, 10);
     m_rowsLayout->setSpacing(6);
     m_rowsLayout->addStretch(1);
     scroll->setWidget(m_rowsHolder);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     m_listStack->addWidget(scroll);
     m_empty = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkTertiary);
     m_empty->setWrap(true);

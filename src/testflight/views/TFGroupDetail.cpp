@@ -9,6 +9,7 @@
 #include "testflight/views/TFGroupTesters.h"
 #include "testflight/views/TFInternalTesterPicker.h"
 #include "ui/FlowLayout.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -106,12 +107,13 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     auto *canvas = new QWidget;
     scroll->setWidget(canvas);
     scroll->viewport()->setAutoFillBackground(false);
     canvas->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(canvas);
-    row->setContentsMargins(20, 20, 20, 140);
+    row->setContentsMargins(20, 20, 20, 20);
     row->setSpacing(14);
     row->setAlignment(Qt::AlignTop);
 

@@ -6,6 +6,7 @@
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupParts.h"
 #include "testflight/views/TFNewGroupSheet.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -124,6 +125,7 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     m_list->setSpacing(0);
     m_list->addStretch(1);
     scroll->setWidget(listBox);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     page->addWidget(left);
