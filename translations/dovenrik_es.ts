@@ -2755,6 +2755,10 @@
         <source>찾은 Gradle 이 없습니다. 프로젝트 gradlew 를 쓰거나 %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>gradlew 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppContext</name>
@@ -3430,6 +3434,10 @@
     </message>
     <message>
         <source>%1쪽을 넘음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6820,6 +6828,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11412,10 +11424,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Google 계정 인증에 실패했습니다. 서비스 계정 키를 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11843,10 +11851,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>※ 업로드를 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
