@@ -3162,19 +3162,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>팀을 읽지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>팀을 자동으로 읽지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3341,6 +3333,14 @@
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

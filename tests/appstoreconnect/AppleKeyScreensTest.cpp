@@ -10,6 +10,7 @@
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "support/ios/ProfileFixtures.h"
+#include "support/web/LoopbackPeers.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -468,6 +469,35 @@ TEST_F(AppleKeyScreens, AFailedDetectionSavesNothingAndALateResultIsDropped) {
     view.saveEditor();
     EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).size(), 1);
     EXPECT_EQ(AppleConnectStore::selectedKeyID(defaults), QStringLiteral("NEWID00001"));
+}
+
+TEST_F(AppleKeyScreens, ATeamReadThatCannotReachAppleSaysWhyAndWhatToDo) {
+    // Apple out of reach: the request layer's reason comes first, then what the user can do.
+    RefusingPort refusing;
+    AppleKeyScreenServices unreachable = services();
+    unreachable.connection.baseURL = refusing.url(QString());
+    const QString reason = QStringLiteral("Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.");
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"))}, defaults);
+    AppleAPIKeyManagerView view(std::move(unreachable));
+    view.resize(1180, 760);
+    view.show();
+    view.readTeam(view.keySets().first());
+    waitForTeamWork(view);
+    EXPECT_EQ(view.teamReadError(QStringLiteral("ABCDE12345")),
+              QStringLiteral("팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.").arg(reason));
+
+    view.startAdd();
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    picked = keyFile(QStringLiteral("NEWID00001"));
+    view.chooseKeyFile();
+    view.saveEditor();
+    waitForTeamWork(view);
+    ASSERT_TRUE(view.teamError());
+    EXPECT_EQ(*view.teamError(),
+              QStringLiteral("팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.").arg(reason));
+    EXPECT_TRUE(view.editor());
+    EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).size(), 1);
+    render(view, QStringLiteral("keys-form-team-unreachable"));
 }
 
 TEST_F(AppleKeyScreens, TheGuideOpensTheFirstStepThatNeedsAttention) {

@@ -7,6 +7,7 @@
 #include "feedback/views/FeedbackMailView.h"
 #include "feedback/views/FeedbackRichTextEditor.h"
 #include "feedback/views/FeedbackTextView.h"
+#include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -366,4 +367,26 @@ TEST_F(FeedbackWindowTest, LargestTextScaleStaysLegible) {
     shot("feedback-150");
     for (QWidget *button : {static_cast<QWidget *>(view->copyButton()), static_cast<QWidget *>(view->sendButton())})
         EXPECT_LE(button->mapTo(view.get(), QPoint(button->width(), 0)).x(), view->width());
+}
+
+TEST_F(FeedbackWindowTest, TheFormatButtonsAndTheHeaderRowsGrowWithTheText) {
+    open();
+    FeedbackToolbarIcon *bold = view->toolbar()->icon(QStringLiteral("bold"));
+    auto *recipient = view->findChild<QWidget *>(QStringLiteral("recipient"));
+    ASSERT_NE(recipient, nullptr);
+    QWidget *row = recipient->parentWidget();
+    const int boldAtOne = bold->height();
+    const int rowAtOne = row->height();
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bold->height() >= boldAtOne * 1.4; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row->height() >= rowAtOne * 1.4; }));
+    // The window grows to hold its taller content rather than squeezing the rows.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->height() >= view->layout()->minimumSize().height(); }));
+    // The buttons stay inside their row, and the address keeps room above and below it.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->toolbar()->height() >= bold->height() + 8; }));
+    EXPECT_GE(bold->mapTo(view->toolbar(), QPoint(0, 0)).y(), 4);
+    EXPECT_GE(recipient->geometry().top(), 6);
+    EXPECT_LE(recipient->geometry().bottom(), row->height() - 1 - 6);
+    shot("feedback-rows-150");
 }

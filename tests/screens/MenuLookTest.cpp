@@ -1,5 +1,5 @@
 // How the main window's menus read: a disabled item is visibly dimmer than an enabled one, in
-// the light and in the dark appearance alike.
+// the light and in the dark appearance alike; menus follow the text size.
 
 #include "app/AppContext.h"
 #include "app/views/MainWindow.h"
@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,44 @@ TEST(MenuLook, DisabledItemsAreDimmerInLightAndDark) {
         VeskSettings::instance().use(nullptr);
         QApplication::setPalette(QPalette());
     }
+}
+
+TEST(MenuLook, PopUpMenusFollowTheTextSize) {
+    // A menu opened from a button is a window of its own and never takes the button's font: its
+    // items must still grow with the text, the ones made before the change and after it alike.
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("defaults.json")));
+    VeskSettings::instance().use(&defaults);
+    ShellStyle::applyAppearance(QStringLiteral("light"));
+    QToolButton button;
+    button.setPopupMode(QToolButton::InstantPopup);
+    auto *before = new QMenu(&button);
+    before->addAction(QStringLiteral("upload-key.json"))->setCheckable(true);
+    before->addSeparator();
+    before->addAction(QStringLiteral("키 추가…"));
+    button.setMenu(before);
+    // A menu takes its class's font when it is polished, as it is before it first shows.
+    before->ensurePolished();
+    const double atOne = before->font().pointSizeF();
+
+    defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    ShellStyle::applyAppearance(QStringLiteral("light"));
+    EXPECT_GT(before->font().pointSizeF(), atOne * 1.4);
+    QMenu after(&button);
+    after.ensurePolished();
+    EXPECT_GT(after.font().pointSizeF(), atOne * 1.4);
+    // Its rows grow with the text, so nothing is cut.
+    before->adjustSize();
+    const QRect row = before->actionGeometry(before->actions().constFirst());
+    EXPECT_GE(row.height(), QFontMetrics(before->font()).height());
+    const QString folder = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        before->grab().save(QDir(folder).filePath(QStringLiteral("menu-text-150.png")));
+
+    defaults.setNumber(VeskSettings::textScaleKey, 1.0);
+    ShellStyle::applyAppearance(QStringLiteral("light"));
+    EXPECT_NEAR(before->font().pointSizeF(), atOne, 0.01);
+    VeskSettings::instance().use(nullptr);
+    QApplication::setPalette(QPalette());
+    QApplication::setFont(QApplication::font(), "QMenu");
 }

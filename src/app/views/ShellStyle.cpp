@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -117,6 +118,19 @@ void applyAppearance(const QString &appearanceMode) {
     // takes the menu's own colour, so only the dimmed text shows.
     p.setColor(QPalette::Disabled, QPalette::Light, p.color(QPalette::Window));
     QApplication::setPalette(p);
+    // A pop-up menu is a window of its own: it takes the application's font, not the font of the
+    // button that opens it. Set here for the menu class, every menu in the program (the ones open
+    // or made already as well) follows the text size as the kit's own texts do.
+    const QFont menuFont = VeskFont::scaled(13);
+    if (QApplication::font("QMenu") == menuFont)
+        return;
+    QApplication::setFont(menuFont, "QMenu");
+    // Menus made already (and polished) keep their old font when only a class font changes in
+    // Qt 6.4: they are told of the change here, now that the new font is kept.
+    QEvent change(QEvent::ApplicationFontChange);
+    for (QWidget *widget : QApplication::allWidgets())
+        if (qobject_cast<QMenu *>(widget))
+            QCoreApplication::sendEvent(widget, &change);
 }
 
 } // namespace ShellStyle

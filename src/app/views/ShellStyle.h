@@ -25,7 +25,8 @@ QFont font(double points, QFont::Weight weight = QFont::Normal);
 QLabel *label(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent = nullptr);
 // Runs apply now and on every change of text scale, theme or appearance while widget lives.
 void follow(QWidget *widget, std::function<void()> apply);
-// The application-wide appearance of "appearanceMode": forced dark, forced light or the system's.
+// The application-wide appearance of "appearanceMode": forced dark, forced light or the system's,
+// and the font of every pop-up menu at the current text size. Run again on every style change.
 void applyAppearance(const QString &appearanceMode);
 // The application's widget style, set before the first window is made: the platform's own, with
 // the toolbar's overflow arrows drawn from the symbol table.

@@ -131,7 +131,8 @@ void AppleAPIKeyManagerView::saveEditor() {
         } catch (const std::exception &e) {
             error = isCredentialFailure(e)
                         ? tr("이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.")
-                        : tr("팀을 자동으로 읽지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.");
+                        : tr("팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.")
+                              .arg(failureReason(e));
         }
         if (!sameEditor.stillCurrent()) {
             if (view.stillCurrent())

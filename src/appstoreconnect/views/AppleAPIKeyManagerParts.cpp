@@ -34,6 +34,13 @@ bool isCredentialFailure(const std::exception &error) {
     return false;
 }
 
+QString failureReason(const std::exception &error) {
+    QString reason = AppleConnectClient::userMessage(error).trimmed();
+    if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    return reason;
+}
+
 VeskLabel *wrapped(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
     auto *label = new VeskLabel(text, points, weight, color, parent);
     label->setWrap(true);

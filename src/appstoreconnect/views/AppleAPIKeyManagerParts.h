@@ -21,6 +21,9 @@ QString shownName(const AppleConnectCredentials &set);
 QString teamLine(const AppleConnectCredentials &set);
 // Whether an App Store Connect failure means the key itself was not accepted.
 bool isCredentialFailure(const std::exception &error);
+// Why a request to App Store Connect failed, in the words the request layer has for the user,
+// ending as a sentence so what to do next can follow it.
+QString failureReason(const std::exception &error);
 VeskLabel *wrapped(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent);
 
 // A rounded panel in the card colour holding a column, as the detail's three cards sit.

@@ -426,7 +426,7 @@ void AppleAPIKeyManagerView::readTeam(const AppleConnectCredentials &keySet) {
                 error = tr("이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.");
         } catch (const std::exception &e) {
             error = isCredentialFailure(e) ? tr("이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.")
-                                           : tr("팀을 읽지 못했습니다. 「편집」에서 팀을 고르세요.");
+                                           : tr("팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.").arg(failureReason(e));
         }
         if (!guard.stillCurrent())
             co_return;

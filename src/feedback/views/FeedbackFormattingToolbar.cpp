@@ -2,6 +2,7 @@
 
 #include "feedback/views/FeedbackTextView.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -24,9 +25,11 @@ FeedbackToolbarIcon::FeedbackToolbarIcon(const QString &symbol, const QString &h
     setAccessibleName(help);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(28, 24);
-    VeskStyle::follow(this);
+    // The symbols grow with the text beside them, and the box with its symbol.
+    VeskStyle::follow(this, [this] { setFixedSize(sizeHint()); });
 }
+
+QSize FeedbackToolbarIcon::sizeHint() const { return {VeskTextScale::scaledHeight(28), VeskTextScale::scaledHeight(24)}; }
 
 void FeedbackToolbarIcon::setActive(bool active) {
     if (m_active == active)
@@ -48,8 +51,7 @@ void FeedbackToolbarIcon::paintEvent(QPaintEvent *) {
     QColor color = m_active ? VeskPalette::accent() : VeskPalette::resolve(m_idle);
     if (!isEnabled())
         color.setAlphaF(0.35f);
-    // 13-point symbols that do not follow the text scale, as the row's height does not.
-    const double side = 13;
+    const double side = 13 * VeskTextScale::factor();
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
     VeskSymbol::paint(painter, m_symbol, box, color, QFont::Medium);
 }
@@ -72,7 +74,7 @@ void FeedbackPresetButton::setCurrent(bool current) {
 
 QSize FeedbackPresetButton::sizeHint() const {
     const QFontMetricsF metrics(VeskFont::scaled(11.5, m_current ? QFont::DemiBold : QFont::Normal));
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 14)), 24};
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 14)), VeskTextScale::scaledHeight(24)};
 }
 
 void FeedbackPresetButton::paintEvent(QPaintEvent *) {
@@ -88,7 +90,8 @@ void FeedbackPresetButton::paintEvent(QPaintEvent *) {
 FeedbackFormattingToolbar::FeedbackFormattingToolbar(FeedbackEditorController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 0, 8, 0);
+    // Room above and below the buttons, so at a large text size they never meet the row's edges.
+    row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(2);
     // Every text command goes to the text view there is now; without one a button does nothing.
     auto onView = [this](auto command) {
@@ -154,11 +157,11 @@ FeedbackToolbarIcon *FeedbackFormattingToolbar::addIcon(const QString &symbol, c
 
 void FeedbackFormattingToolbar::addDivider() {
     auto *holder = new QWidget(this);
-    holder->setFixedSize(13, 16);
     auto *line = new QWidget(holder);
-    line->setGeometry(6, 0, 1, 16);
     line->setAutoFillBackground(true);
-    VeskStyle::follow(line, [line] {
+    VeskStyle::follow(line, [holder, line] {
+        holder->setFixedSize(13, VeskTextScale::scaledHeight(16));
+        line->setGeometry(6, 0, 1, holder->height());
         QPalette p = line->palette();
         p.setColor(QPalette::Window, VeskPalette::hairlineStrong());
         line->setPalette(p);

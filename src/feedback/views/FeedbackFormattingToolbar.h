@@ -9,8 +9,8 @@
 
 class VeskLabel;
 
-// One icon button of the formatting toolbar: a symbol in a 28 × 24 box on a pale accent fill
-// while its format is on.
+// One icon button of the formatting toolbar: a symbol in a 28 × 24 box (both grow with the text
+// size) on a pale accent fill while its format is on.
 class FeedbackToolbarIcon : public QAbstractButton {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
     // The colour while not active (secondary text unless set).
     void setIdleColor(VeskColor color);
     const QString &symbol() const { return m_symbol; }
-    QSize sizeHint() const override { return {28, 24}; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

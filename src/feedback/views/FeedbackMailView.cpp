@@ -175,13 +175,18 @@ QWidget *FeedbackMailView::buildComposeCard() {
     column->setSpacing(0);
     auto labeledRow = [card](const QString &title, QWidget *content) {
         auto *row = new QWidget(card);
-        row->setMinimumHeight(36);
         auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(12, 0, 12, 0);
+        // The row's height and the label column grow with the text, so a larger text size keeps
+        // the room above and below the line and never cuts a label off. The height is asked of
+        // the label, not set on the row: a row's own minimum would let the window squeeze a
+        // taller line (a wrapped notice) against its edges.
+        layout->setContentsMargins(12, 6, 12, 6);
         layout->setSpacing(10);
         auto *label = new VeskLabel(title, 12.5, QFont::Normal, VeskColor::inkTertiary, row);
-        // The label column grows with the text, so a larger text size never cuts a label off.
-        VeskStyle::follow(label, [label] { label->setFixedWidth(VeskTextScale::scaledHeight(70)); });
+        VeskStyle::follow(label, [label] {
+            label->setMinimumHeight(VeskTextScale::scaledHeight(36) - 12);
+            label->setFixedWidth(VeskTextScale::scaledHeight(70));
+        });
         layout->addWidget(label);
         content->setParent(row);
         layout->addWidget(content, 1, Qt::AlignVCenter);
@@ -222,8 +227,8 @@ QWidget *FeedbackMailView::buildComposeCard() {
     column->addWidget(labeledRow(tr("제목"), titleContent));
     column->addWidget(divider(card));
 
+    // Its height comes from its buttons, which grow with the text.
     m_toolbar = new FeedbackFormattingToolbar(*m_editor, card);
-    m_toolbar->setMinimumHeight(34);
     column->addWidget(m_toolbar);
     column->addWidget(divider(card));
 
