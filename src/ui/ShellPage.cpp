@@ -86,6 +86,8 @@ private:
         if (!m_view || m_extending)
             return;
         QScrollBar *bar = m_view->verticalScrollBar();
+        if (m_inset <= 0 && m_extended)
+            renewNatural(bar);
         const int wanted = m_inset > 0
                                ? std::max(m_natural, contentBottom() + m_inset - m_view->viewport()->height())
                                : m_natural;
@@ -94,12 +96,27 @@ private:
         m_extending = true;
         bar->setRange(bar->minimum(), std::max(bar->minimum(), wanted));
         m_extending = false;
+        m_extended = wanted > m_natural;
+    }
+
+    // The list announces no range it sets to the one already there, which may be the extended
+    // one: without the room, its own range is asked for anew, the scrolled place kept.
+    void renewNatural(QScrollBar *bar) {
+        const int value = bar->value();
+        m_extending = true;
+        bar->setRange(bar->minimum(), bar->minimum());
+        QMetaObject::invokeMethod(m_view.data(), "updateGeometries");
+        m_natural = bar->maximum();
+        m_extending = false;
+        m_extended = false;
+        bar->setValue(value);
     }
 
     QPointer<QAbstractItemView> m_view;
     int m_inset = 0;
     int m_natural = 0;
     bool m_extending = false;
+    bool m_extended = false;
 };
 
 // Finds the page an area built deep inside one shows in, once.
@@ -132,6 +149,18 @@ protected:
 private:
     QAbstractScrollArea *m_area;
 };
+
+// The room after an area's content: the bar's height while the area reaches down under it.
+int insetFor(const ShellPage *page, const QAbstractScrollArea *area) {
+    const int inset = page->bottomBarInset();
+    // An area with another pane under it (a record's detail under its list) never meets the bar,
+    // so its content needs no room after its end. One not laid out yet is taken to reach down:
+    // its first layout tells.
+    if (inset <= 0 || !area->testAttribute(Qt::WA_Resized))
+        return inset;
+    const int bottom = area->mapTo(page, QPoint(0, area->height())).y();
+    return bottom > page->height() - inset ? inset : 0;
+}
 
 } // namespace
 
@@ -195,9 +224,9 @@ void ShellPage::applyBottomBarInset() {
     setContentsMargins(margins);
     for (const QPointer<QAbstractScrollArea> &area : std::as_const(m_underBottomBar)) {
         if (auto *scroll = qobject_cast<QScrollArea *>(area))
-            VeskBottomBarClearance::apply(scroll, m_bottomInset);
+            VeskBottomBarClearance::apply(scroll, insetFor(this, scroll));
         else if (auto *list = qobject_cast<QAbstractItemView *>(area))
-            ListClearance::of(list)->setInset(m_bottomInset);
+            ListClearance::of(list)->setInset(insetFor(this, list));
     }
 }
 
@@ -205,9 +234,21 @@ bool ShellPage::eventFilter(QObject *watched, QEvent *event) {
     // The new content is the viewport's child before the scroll area names it its widget.
     if (event->type() == QEvent::ChildAdded && !qobject_cast<QAbstractScrollArea *>(watched))
         if (auto *content = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
-            VeskBottomBarClearance::applyToContent(content, m_bottomInset);
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QAbstractScrollArea *>(watched))
-        applyBottomBarInset();
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(watched->parent()))
+                VeskBottomBarClearance::applyToContent(content, insetFor(this, area));
+    // Showing or hiding changes whether the page ends above the bar; moving or resizing, whether
+    // the area still reaches down to the bar.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::Move:
+        if (qobject_cast<QAbstractScrollArea *>(watched))
+            applyBottomBarInset();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

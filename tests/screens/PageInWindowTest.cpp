@@ -1,3 +1,4 @@
+#include "screens/PortalScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 
@@ -150,3 +151,19 @@ TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageInWindow, ::testing::Range(0, int(AppPages::table().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
+
+// The profiles tab's history pane: its card runs down to the page's lower edge and its list
+// scrolls under the bar, with the bar's height as room after its last day.
+TEST(PageInWindowBottomBar, TheProvisioningHistoryRunsUnderTheBar) {
+    for (double scale : {1.0, VeskTextScale::steps.back()}) {
+        ScreenWorld world;
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        Shown shown = PortalScreens::profilePage(world.defaults, world.dir.path(), PortalScreens::PagePane::history);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 10000));
+        QWidget &window = *shown.windows.front();
+        const QString label = QStringLiteral("history pane %1").arg(VeskTextScale::percentText(scale));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return bottomBarFindings(window, label).isEmpty(); }, 5000))
+            << bottomBarFindings(window, label).join(u'\n').toStdString();
+        savePicture(window, QStringLiteral("window-ios_profiles-history-%1").arg(int(std::round(scale * 100))));
+    }
+}

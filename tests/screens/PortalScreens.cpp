@@ -180,6 +180,12 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
         auto *page = shownWindow->findChild<PortalProfilePage *>();
         if (!page || !page->isVisible() || page->list()->rows().size() != 14) return false;
         if (pane == PagePane::profiles) return true;
+        if (pane == PagePane::history) {
+            auto *history = page->findChild<ProvisioningHistoryView *>();
+            if (history && history->isVisible()) return true;
+            emit page->paneTabs()->selectionChanged(2);
+            return false;
+        }
         if (!page->devicesView()) {
             // As a click on the pane tab commits it.
             emit page->paneTabs()->selectionChanged(1);

@@ -12,8 +12,8 @@ namespace PortalScreens {
 using Opened = ScreenRig::Shown;
 
 // The download section of the main window's Profiles tab, with a key whose portal is the fake
-// holding 14 profiles and 36 devices: its profile list, or its devices pane.
-enum class PagePane { profiles, devices };
+// holding 14 profiles and 36 devices: its profile list, its devices pane or its history pane.
+enum class PagePane { profiles, devices, history };
 Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane);
 // The devices pane: a few dozen devices of every class, one just registered.
 Opened devices(ProfileLibraryController &library);

@@ -110,3 +110,30 @@ TEST(PageBottomBar, AnAreaBuiltLaterJoinsThePageItShowsIn) {
     EXPECT_EQ(page.page.contentsMargins().bottom(), 0);
     EXPECT_EQ(area->widget()->contentsMargins().bottom(), 60);
 }
+
+// A list with a pane under it ends above the bar: only the pane, which reaches the page's lower
+// edge, gets the room; once the pane goes, the list reaches down and its last row scrolls clear.
+TEST(PageBottomBar, OnlyTheAreaReachingTheBarGetsRoom) {
+    Page page;
+    page.column->setSpacing(0);
+    QListWidget *list = listOf(60, &page.page);
+    page.column->addWidget(list, 1);
+    auto *pane = new QScrollArea(&page.page);
+    pane->setWidgetResizable(true);
+    pane->setWidget(new QWidget);
+    pane->setFixedHeight(150);
+    page.column->addWidget(pane);
+    page.page.scrollUnderBottomBar(list);
+    page.page.scrollUnderBottomBar(pane);
+    page.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.page));
+    EXPECT_EQ(page.page.contentsMargins().bottom(), 0);
+    EXPECT_EQ(pane->widget()->contentsMargins().bottom(), inset);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return lastRowRoomAtTheEnd(page.page, *list) == pane->height(); }, 5000))
+        << lastRowRoomAtTheEnd(page.page, *list);
+
+    pane->hide();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lastRowRoomAtTheEnd(page.page, *list) == inset; }, 5000));
+    pane->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lastRowRoomAtTheEnd(page.page, *list) == pane->height(); }, 5000));
+}

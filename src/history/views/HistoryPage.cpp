@@ -15,7 +15,8 @@ HistoryPage::HistoryPage(const PageContext &context) : ShellPage(context) {
     // this area.
     m_view->setResignServices(context.service<BuildHistoryView::ResignServices>());
     layout->addWidget(m_view);
-    // The table, and the record's pane under it once one is chosen, run under the bottom bar.
+    // The table, and the record's pane under it once one is chosen, run under the bottom bar; only
+    // the one reaching the page's bottom gets room after its end.
     scrollUnderBottomBar(m_view->table());
     scrollUnderBottomBar(m_view->detailScroll());
     connect(this, &ShellPage::activated, this, [this, &store, platform = context.platform] {

@@ -48,7 +48,9 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
 
     auto *main = new QWidget(this);
     auto *mainColumn = new QVBoxLayout(main);
-    mainColumn->setContentsMargins(22, 0, 22, 134);
+    // The gallery fits the page and does not scroll: the page ends above the bottom bar while it
+    // shows, so it needs no room of its own for the bar.
+    mainColumn->setContentsMargins(22, 0, 22, 22);
     mainColumn->setSpacing(14);
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(14);
@@ -103,7 +105,7 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     panelScroll->setWidget(panelContent);
     panelFrame->addWidget(panelScroll);
     auto *panelColumn = new QVBoxLayout(panelContent);
-    panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
+    panelColumn->setContentsMargins(18, 18, 18, 18);
     panelColumn->setSpacing(12);
     const StoreShotGalleryHeading top = addStoreShotGalleryHeading(panelColumn, panelContent);
     m_badge = top.badge;

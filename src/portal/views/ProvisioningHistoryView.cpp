@@ -4,6 +4,7 @@
 #include "platform/PlatformWords.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -131,7 +132,8 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     auto *outer = LibraryParts::column(this, 0);
     outer->addWidget(page);
     auto *pageLayout = LibraryParts::column(page, 0);
-    pageLayout->setContentsMargins(20, 16, 20, 16);
+    // The card runs down to the page's lower edge, its list under the bottom bar.
+    pageLayout->setContentsMargins(20, 16, 20, 0);
     auto *card = new LibraryFill(VeskColor::surface, page);
     card->setShape(12, VeskColor::hairline, 1);
     pageLayout->addWidget(card);
@@ -175,6 +177,7 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     m_body = new LibraryFill(VeskColor::surface, scroll);
     m_bodyLayout = LibraryParts::column(m_body, 14, 12);
     scroll->setWidget(m_body);
+    ShellPage::scrollUnderPageBottomBar(scroll);
     cardLayout->addWidget(scroll, 1);
 
     connect(&m_log, &ProvisioningActivityLog::entriesChanged, this, &ProvisioningHistoryView::scheduleRefresh);

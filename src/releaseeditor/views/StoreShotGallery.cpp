@@ -140,7 +140,9 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
 
     auto *main = new QWidget(this);
     auto *mainColumn = new QVBoxLayout(main);
-    mainColumn->setContentsMargins(22, 0, 22, 134);
+    // The gallery fits the page and does not scroll: the page ends above the bottom bar while it
+    // shows, so it needs no room of its own for the bar.
+    mainColumn->setContentsMargins(22, 0, 22, 22);
     mainColumn->setSpacing(14);
     auto *previewRow = new QHBoxLayout;
     previewRow->setSpacing(14);
@@ -176,7 +178,7 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
 
     auto *panel = new StoreShotGalleryPanel(this);
     auto *panelColumn = new QVBoxLayout(panel);
-    panelColumn->setContentsMargins(18, 18, 18, 18 + 116);
+    panelColumn->setContentsMargins(18, 18, 18, 18);
     panelColumn->setSpacing(12);
     const StoreShotGalleryHeading top = addStoreShotGalleryHeading(panelColumn, panel);
     m_badge = top.badge;
