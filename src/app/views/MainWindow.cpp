@@ -20,25 +20,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(tr("Dovenrik"));
     resize(defaultWidth, defaultHeight);
-    auto *central = new QWidget(this);
-    setCentralWidget(central);
+    // Only the canvas until content comes: no text, so nothing waits on the fonts.
+    setCentralWidget(new QWidget(this));
 }
 
-MainWindow::MainWindow(AppContext &context, QWidget *parent) : QMainWindow(parent), m_context(&context) {
-    setObjectName(QStringLiteral("main"));
-    setWindowTitle(tr("Dovenrik"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(defaultWidth, defaultHeight);
+MainWindow::MainWindow(AppContext &context, QWidget *parent) : MainWindow(context, ContentLater{}, parent) {
     buildContent();
 }
 
-MainWindow::MainWindow(AppContext &context, ContentLater) : m_context(&context) {
-    setObjectName(QStringLiteral("main"));
-    setWindowTitle(tr("Dovenrik"));
+MainWindow::MainWindow(AppContext &context, ContentLater, QWidget *parent) : MainWindow(parent) {
+    m_context = &context;
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(defaultWidth, defaultHeight);
-    // Only the canvas until the content comes: no text, so nothing waits on the fonts.
-    setCentralWidget(new QWidget(this));
 }
 
 MainWindow *MainWindow::withContentLater(AppContext &context) { return new MainWindow(context, ContentLater{}); }

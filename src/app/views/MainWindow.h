@@ -49,7 +49,7 @@ signals:
 
 private:
     struct ContentLater {};
-    MainWindow(AppContext &context, ContentLater);
+    MainWindow(AppContext &context, ContentLater, QWidget *parent = nullptr);
 
     void buildMenus(AppContext &context);
     void refreshTextSizeCommands();
