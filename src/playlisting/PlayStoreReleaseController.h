@@ -10,7 +10,7 @@
 #include "play/PlayStoreSetup.h"
 #include "play/PlayStoreSync.h"
 #include "play/PlayStoreTrackChoice.h"
-#include "storeediting/BusyGate.h"
+#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/ImageFitRun.h"

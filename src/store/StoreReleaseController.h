@@ -11,7 +11,7 @@
 #include "store/StoreListing.h"
 #include "store/StoreRules.h"
 #include "store/StoreSync.h"
-#include "storeediting/BusyGate.h"
+#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeimages/ImageFitBatch.h"
 #include "storeimages/ImageFitRun.h"

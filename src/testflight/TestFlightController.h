@@ -2,7 +2,7 @@
 
 #include "appstoreconnect/AppleConnectCredentials.h"
 #include "platform/ResultGuard.h"
-#include "storeediting/BusyGate.h"
+#include "platform/BusyGate.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFPlanSection.h"
 #include "testflight/TFRecords.h"

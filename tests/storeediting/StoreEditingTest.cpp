@@ -1,5 +1,5 @@
 #include "platform/Defaults.h"
-#include "storeediting/BusyGate.h"
+#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/StagingFolder.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// The one write a store editor runs at a time: while its progress text is set no other write
-// starts, and the text is cleared however the write ends.
+// The one write an editor or a tool screen runs at a time: while its progress text is set no
+// other write starts, and the text is cleared however the write ends.
 class BusyGate {
 public:
     // Called after every change of the text.
