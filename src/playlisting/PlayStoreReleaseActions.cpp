@@ -52,7 +52,6 @@ QCoro::Task<std::optional<BusyGate::Hold>> PlayStoreReleaseController::runWrite(
     // The controller went while the request ran (its page and tests end with it): the gate went
     // too, and nobody is left to tell.
     if (!self) {
-        hold.abandon();
         co_return std::nullopt;
     }
     if (failure) {

@@ -458,14 +458,12 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         failure = std::current_exception();
     }
     if (!self) {
-        hold.abandon();
         co_return;
     }
     if (failure) {
         m_uploadProgress.reset();
         co_await load(true);
         if (!self) {
-            hold.abandon();
             co_return;
         }
         setError(PlayAPI::userMessage(failure));
@@ -510,7 +508,6 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
                                          {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
     co_await load(true);
     if (!self) {
-        hold.abandon();
         co_return;
     }
     QStringList missing;

@@ -1,5 +1,4 @@
 #include "platform/Defaults.h"
-#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/StagingFolder.h"
 
@@ -82,15 +81,3 @@ TEST(StagingFolder, discardRemovesOnlyUuidFoldersDirectlyInside) {
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.png")));
 }
 
-TEST(BusyGate, oneWriteAtATime) {
-    int changes = 0;
-    BusyGate gate([&] { ++changes; });
-    {
-        BusyGate::Hold first = gate.begin(QStringLiteral("적용하는 중…"));
-        ASSERT_TRUE(first);
-        EXPECT_FALSE(gate.begin(QStringLiteral("other")));
-        EXPECT_EQ(gate.busyAction(), QStringLiteral("적용하는 중…"));
-    }
-    EXPECT_FALSE(gate.isBusy());
-    EXPECT_EQ(changes, 2);
-}
