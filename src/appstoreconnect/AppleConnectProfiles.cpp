@@ -79,15 +79,6 @@ std::optional<QByteArray> strictBase64(const QString &text) {
     return decoded.decoded;
 }
 
-std::optional<QDateTime> parseInternetDate(const QString &text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto parsed = IsoDate::parse(text);
-    if (!parsed)
-        return std::nullopt;
-    return IsoDate::toDateTime(*parsed);
-}
-
 std::optional<RemoteProvisioningProfile> parseProfile(const QJsonObject &resource, const QHash<QString, QString> &bundleIDs) {
     const QJsonValue id = resource.value(QLatin1String("id"));
     const QJsonValue attributes = resource.value(QLatin1String("attributes"));
@@ -110,7 +101,7 @@ std::optional<RemoteProvisioningProfile> parseProfile(const QJsonObject &resourc
                                     .value(QLatin1String("id"));
     if (bundleID.isString())
         p.bundleIdentifier = bundleIDs.value(bundleID.toString());
-    p.expirationDate = parseInternetDate(textOf(a, "expirationDate"));
+    p.expirationDate = IsoDate::internetDate(textOf(a, "expirationDate"));
     if (const QJsonValue content = a.value(QLatin1String("profileContent")); content.isString())
         p.profileContent = content.toString();
     return p;

@@ -61,8 +61,6 @@ std::optional<DetectedTeam> teamFromCertificate(const QByteArray &der);
 
 // Strict base64 (no line breaks, nothing outside the alphabet); nullopt otherwise.
 std::optional<QByteArray> strictBase64(const QString &text);
-// An ISO 8601 date-time with or without fractional seconds.
-std::optional<QDateTime> parseInternetDate(const QString &text);
 
 } // namespace AppleConnectClient
 

@@ -1,6 +1,7 @@
 #include "appstoreconnect/PortalProvisioning.h"
 
 #include "base/TextRules.h"
+#include "platform/IsoDate.h"
 #include "platform/CertificateValues.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,7 @@ QList<RemoteDevice> parseDevices(const QByteArray &body) {
                             attribute(a, "platform"),
                             attribute(a, "deviceClass"),
                             attribute(a, "status"),
-                            parseInternetDate(attribute(a, "addedDate"))};
+                            IsoDate::internetDate(attribute(a, "addedDate"))};
     });
 }
 
@@ -168,7 +169,7 @@ QList<RemoteProfileCertificate> parseCertificates(const QByteArray &body) {
     return parseResources(body, false, [](const QString &id, const QJsonObject &a) {
         const auto der = strictBase64(attribute(a, "certificateContent"));
         return RemoteProfileCertificate{id, attribute(a, "name"), attribute(a, "certificateType"),
-                                        parseInternetDate(attribute(a, "expirationDate")),
+                                        IsoDate::internetDate(attribute(a, "expirationDate")),
                                         der && !der->isEmpty()
                                             ? CertificateValues::sha1Hex(*der)
                                             : QString()};

@@ -1,8 +1,9 @@
 #include "store/StoreParse.h"
 
+#include "platform/IsoDate.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ QString StoreResource::text(const QString &key) const {
 
 std::optional<QDateTime> StoreResource::date(const QString &key) const {
     const QJsonValue value = attributes.value(key);
-    return value.isString() ? StoreParse::internetDate(value.toString()) : std::nullopt;
+    return value.isString() ? IsoDate::internetDate(value.toString()) : std::nullopt;
 }
 
 namespace StoreParse {
@@ -88,15 +89,6 @@ Document parseDocument(const QByteArray &body) {
     const QJsonValue data = top.value(QLatin1String("data"));
     const QList<QJsonObject> dataObjects = data.isObject() ? QList<QJsonObject>{data.toObject()} : objectsOnly(data);
     return Document{resources(dataObjects), resources(objectsOnly(top.value(QLatin1String("included"))))};
-}
-
-std::optional<QDateTime> internetDate(const QString &text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:\d{2})$)"));
-    if (text.isEmpty() || !form.match(text).hasMatch()) return std::nullopt;
-    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid()) return std::nullopt;
-    return date.toUTC();
 }
 
 std::optional<UploadOperation> uploadOperation(const QJsonObject &json) {

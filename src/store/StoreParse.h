@@ -21,7 +21,7 @@ struct StoreResource {
     // None when "id" is not a string.
     static std::optional<StoreResource> fromJson(const QJsonObject &json);
     QString text(const QString &key) const; // "" when absent or not a string
-    // An internet date-time, with or without fractional seconds, Z or a ±hh:mm zone.
+    // An internet date-time (IsoDate::internetDate); none when absent or not a text.
     std::optional<QDateTime> date(const QString &key) const;
 };
 
@@ -34,7 +34,6 @@ struct Document {
     QList<StoreResource> included;
 };
 Document parseDocument(const QByteArray &body);
-std::optional<QDateTime> internetDate(const QString &text);
 
 struct UploadOperation {
     QString method;

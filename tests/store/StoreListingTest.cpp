@@ -1,3 +1,4 @@
+#include "platform/IsoDate.h"
 #include "store/StoreListing.h"
 #include "store/StoreParse.h"
 
@@ -94,18 +95,23 @@ TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
               QString());
 }
 
-TEST(StoreParse, datesNeedTimeAndZone) {
+// A listing date reads as every App Store Connect date does (IsoDate::internetDate holds the table).
+TEST(StoreParse, datesReadAsTheOtherConnectReadersReadThem) {
     struct Case {
         const char *text;
         bool reads;
-    } cases[] = {{"2024-03-04T05:06:07.123Z", true},
-                 {"2024-03-04T05:06:07+09:00", true},
-                 {"2024-03-04", false},
-                 {"", false},
+    } cases[] = {{"2024-03-04T05:06:07.123Z", true},  {"2024-03-04T05:06:07+09:00", true},
+                 {"2024-03-04T05:06:07+0900", true},  {"2024-03-04T24:00:00Z", false},
+                 {"2024-03-04", false},               {"", false},
                  {"2024-03-04T05:06:07", false}};
-    for (const Case &c : cases)
-        EXPECT_EQ(StoreParse::internetDate(QString::fromLatin1(c.text)).has_value(), c.reads) << c.text;
-    EXPECT_EQ(StoreParse::internetDate(QStringLiteral("2024-03-04T05:06:07+09:00"))->toUTC().time().hour(), 20);
+    for (const Case &c : cases) {
+        const StoreResource r{QStringLiteral("builds"), QStringLiteral("B"),
+                              QJsonObject{{QStringLiteral("uploadedDate"), QString::fromLatin1(c.text)}}, {}};
+        EXPECT_EQ(r.date(QStringLiteral("uploadedDate")).has_value(), c.reads) << c.text;
+    }
+    const StoreResource zoned{QStringLiteral("builds"), QStringLiteral("B"),
+                              QJsonObject{{QStringLiteral("uploadedDate"), QStringLiteral("2024-03-04T05:06:07+09:00")}}, {}};
+    EXPECT_EQ(zoned.date(QStringLiteral("uploadedDate"))->toUTC().time().hour(), 20);
 }
 
 TEST(StoreParse, versionsAndBuilds) {
@@ -236,7 +242,7 @@ TEST(StoreParse, uploadOperationsSkipWhatTheyCannotSend) {
 TEST(StoreParse, ordersOfVersionsAndLanguages) {
     const auto dated = [](const QString &id, const char *date) {
         return StoreVersion{id, {}, {},
-                            {}, {}, date ? StoreParse::internetDate(QString::fromLatin1(date)) : std::nullopt};
+                            {}, {}, date ? IsoDate::internetDate(QString::fromLatin1(date)) : std::nullopt};
     };
     QList<StoreVersion> versions{dated(QStringLiteral("a"), "2024-01-01T00:00:00Z"),
                                  dated(QStringLiteral("b"), nullptr),
