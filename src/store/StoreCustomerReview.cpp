@@ -50,7 +50,7 @@ StoreReviewResponse StoreReviewResponse::fromResource(const StoreResource &resou
 }
 
 std::optional<StoreReviewResponse> StoreReviewResponse::parseReply(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     return fromResource(doc.data.first());
 }
@@ -66,7 +66,7 @@ StoreCustomerReview StoreCustomerReview::fromResource(const StoreResource &resou
     review.createdDate = resource.date(QStringLiteral("createdDate"));
     review.territory = reviewText(resource, "territory");
     if (const std::optional<QString> responseID =
-            StoreParse::relationshipID(QStringLiteral("response"), resource.relationships)) {
+            JsonApi::relationshipID(QStringLiteral("response"), resource.relationships)) {
         const auto found = responses.constFind(*responseID);
         if (found != responses.constEnd()) review.response = *found;
     }
@@ -74,7 +74,7 @@ StoreCustomerReview StoreCustomerReview::fromResource(const StoreResource &resou
 }
 
 QList<StoreCustomerReview> StoreCustomerReview::parsePage(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     QMap<QString, StoreReviewResponse> responses;
     for (const StoreResource &resource : doc.included)
         if (resource.type == QLatin1String("customerReviewResponses") && !responses.contains(resource.id))

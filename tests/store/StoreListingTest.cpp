@@ -79,7 +79,7 @@ TEST(StoreListing, localizationMatchesTheCodeExactly) {
 
 TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
     const auto data = [](const QJsonValue &value) {
-        return StoreParse::parseDocument(doc(QJsonObject{{QStringLiteral("data"), value}})).data.size();
+        return JsonApi::parse(doc(QJsonObject{{QStringLiteral("data"), value}})).data.size();
     };
     EXPECT_EQ(data(QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}), 1);
     EXPECT_EQ(data(QJsonValue::Null), 0);
@@ -87,8 +87,8 @@ TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
     EXPECT_EQ(data(QJsonArray{QJsonObject{{QStringLiteral("id"), 4}},
                               QJsonObject{{QStringLiteral("id"), QStringLiteral("B")}}}),
               1);
-    EXPECT_TRUE(StoreParse::parseDocument("not json").data.isEmpty());
-    EXPECT_EQ(StoreParse::parseDocument(
+    EXPECT_TRUE(JsonApi::parse("not json").data.isEmpty());
+    EXPECT_EQ(JsonApi::parse(
                   doc({{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}}}))
                   .data.first()
                   .type,
@@ -209,7 +209,7 @@ TEST(StoreParse, localizationsReviewDetailsAndSubmissions) {
     ASSERT_EQ(subs.size(), 1);
     EXPECT_TRUE(subs[0].submittedDate);
     EXPECT_TRUE(subs[0].items.isEmpty());
-    EXPECT_EQ(StoreParse::relationshipID(
+    EXPECT_EQ(JsonApi::relationshipID(
                   QStringLiteral("build"),
                   QJsonObject{{QStringLiteral("build"), QJsonObject{{QStringLiteral("data"), QJsonValue::Null}}}}),
               std::nullopt);
