@@ -378,19 +378,10 @@ QStringList NewsFeed::summaryLines(const QString &summary) {
 std::optional<QList<qint64>> NewsFeed::versionComponents(const QString &version) {
     QList<qint64> components;
     for (const QString &part : version.split(QLatin1Char('.'))) {
-        qsizetype start = 0;
-        if (!part.isEmpty() && (part[0] == QLatin1Char('+') || part[0] == QLatin1Char('-')))
-            start = 1;
-        if (start >= part.size())
+        const std::optional<qint64> value = TextRules::strictInteger(part);
+        if (!value)
             return std::nullopt;
-        for (qsizetype i = start; i < part.size(); ++i)
-            if (!isAsciiDigit(part[i]))
-                return std::nullopt;
-        bool ok = false;
-        const qint64 value = part.toLongLong(&ok, 10);
-        if (!ok)
-            return std::nullopt;
-        components.append(value);
+        components.append(*value);
     }
     return components;
 }

@@ -27,12 +27,9 @@ int reviewRating(const QJsonValue &value) {
         return int(number);
     }
     if (!value.isString()) return 0;
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString text = value.toString();
-    if (!form.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const int rating = text.toInt(&ok, 10);
-    return ok ? rating : 0;
+    const std::optional<qint64> whole = TextRules::strictInteger(value.toString());
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) return 0;
+    return int(*whole);
 }
 
 QString reviewText(const StoreResource &resource, const char *key) {

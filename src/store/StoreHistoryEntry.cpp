@@ -3,6 +3,7 @@
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
 #include "storeediting/HistoryRecord.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ const char *const kindNames[] = {"imported",      "applied",        "screenshot"
                                  "submitted",     "resubmitted",    "released",   "stateChanged",
                                  "rejectionNote", "versionCreated", "testflight"};
 
-using StoreEditing::strictInteger;
+using TextRules::strictInteger;
 
 QString stateTitle(const QString &apiValue) {
     return StoreVersionState::fromApiValue(apiValue).title();
