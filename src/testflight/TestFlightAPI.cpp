@@ -3,13 +3,11 @@
 #include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "testflight/TestFlightTexts.h"
+#include "platform/BoundedImageReader.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
-#include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -208,6 +206,8 @@ QCoro::Task<void> resendInvitation(QString appID, QString testerID, Credentials 
 
 // The most bytes one feedback screenshot may have; a larger answer is no screenshot.
 constexpr qint64 maximumScreenshotBytes = 64LL * 1024 * 1024;
+// The most memory its decode may take: a full-resolution device screenshot needs some 60 MB.
+constexpr int screenshotDecodeLimitMB = 256;
 
 QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
     WebRequest::Request request;
@@ -220,20 +220,18 @@ QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
     const WebRequest::Response response = co_await WebRequest::send(request, c.cancellation);
     if (!response.isSuccess())
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("스크린샷을 받지 못했습니다"));
-    QBuffer buffer;
-    buffer.setData(response.body);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(256);
-    const QByteArray format = reader.format();
-    const QImage image = reader.read();
+    BoundedImageReader bounded(response.body, screenshotDecodeLimitMB);
+    const QByteArray format = bounded.reader().format();
+    // Turned upright before anything is re-encoded: a PNG keeps no orientation of its own.
+    const std::optional<QImage> image = bounded.read();
     // An error page or a cut-off file answered with 200 is not a picture.
-    if (image.isNull())
+    if (!image)
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("받은 내용이 이미지가 아닙니다."));
     if (format == "png") co_return response.body;
     QByteArray png;
     QBuffer out(&png);
     out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
+    image->save(&out, "PNG");
     co_return png;
 }
 
