@@ -11,6 +11,7 @@
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "storeediting/DraftEdits.h"
+#include "credentials/PlaySettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
                     : m_options.stagingDirectory),
       m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::changed);
-    m_packageName = defaults.string(selectedPackageKey);
+    m_packageName = PlaySettings::selectedPackage.read(defaults);
     m_seenReviews = readStringSets(seenReviewsKey);
     m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
 }
@@ -121,7 +122,7 @@ void PlayStoreReleaseController::setPackageName(const QString &packageName) {
         return;
     m_packageName = packageName;
     ++m_packageGeneration;
-    m_defaults.setString(selectedPackageKey, packageName);
+    PlaySettings::selectedPackage.write(m_defaults, packageName);
     const bool hadSnapshot = m_snapshot.has_value();
     m_snapshot.reset();
     m_reviews.clear();

@@ -7,6 +7,7 @@
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "credentials/PlaySettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,7 +40,7 @@ struct ControllerRig {
                                             QJsonObject{{QStringLiteral("versionCode"), 13}}};
         defaults = std::make_unique<Defaults>(folder.filePath(QStringLiteral("settings.json")));
         PlayPublishSettings::save(console.config, *defaults);
-        defaults->setString(PlayStoreReleaseController::selectedPackageKey, console.api.package);
+        PlaySettings::selectedPackage.write(*defaults, console.api.package);
         make();
     }
 

@@ -11,6 +11,7 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "support/play/PlayStoreConsoleRig.h"
+#include "credentials/PlaySettings.h"
 
 #include <QDir>
 
@@ -59,7 +60,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 41}}};
 
     PlayPublishSettings::save(world->console.config, defaults);
-    defaults.setString(PlayStoreReleaseController::selectedPackageKey, api.package);
+    PlaySettings::selectedPackage.write(defaults, api.package);
     world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
                                                   AppleConnectClient::Connection{}, api.baseURL());
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();

@@ -19,6 +19,7 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskToast.h"
 #include "ui/WidthCap.h"
+#include "credentials/PlaySettings.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -389,7 +390,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount) {
         PlayServiceAccountKeyGuide::CheckKey key;
         key.id = entry.id;
-        key.packageName = m_services.defaults->string(QStringLiteral("Dovenrik.playStore.selectedPackage"));
+        key.packageName = PlaySettings::selectedPackage.read(*m_services.defaults);
         const std::shared_ptr<KeyVaultBackend> backend = m_services.backend;
         key.loadAccount = [entry, backend] { return GoogleServiceAccount::load(KeyVaultMaterial::keyData(entry, *backend)); };
         m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, key, m_services.probes, content);
