@@ -48,8 +48,9 @@ TEST(IsoDate, InternetDatesReadTheFormsTheServicesSend) {
     for (const auto &c : cases) {
         const std::optional<QDateTime> read = IsoDate::internetDate(QString::fromLatin1(c.text));
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->toMSecsSinceEpoch(), c.expected->toMSecsSinceEpoch()) << c.text;
+        }
     }
 }
 
