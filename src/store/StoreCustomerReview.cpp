@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
+#include "platform/LocaleNames.h"
 
 #include <QCoreApplication>
 #include <QJsonValue>
@@ -109,12 +110,7 @@ QString StoreCustomerReview::territoryName(const QString &code) {
     const QString upper = code.toUpper();
     for (const auto &[alpha3, alpha2] : territoryCodes()) {
         if (alpha3 != upper) continue;
-        const QLocale::Territory territory = QLocale::codeToTerritory(alpha2);
-        if (territory == QLocale::AnyTerritory) return code;
-        // Qt names regions in English only; the platform's localized region names are not
-        // reachable from here.
-        const QString name = QLocale::territoryToString(territory);
-        return name.isEmpty() ? code : name;
+        return LocaleNames::regionName(alpha2).value_or(code);
     }
     return code;
 }
