@@ -13,22 +13,6 @@ bool isNumberChar(char32_t c) { return QChar::isNumber(c); }
 bool isLetterChar(char32_t c) { return QChar::isLetter(c); }
 bool isAlphanumericChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
 
-// A run of ASCII digits as a 64-bit number; nullopt when too large or not ASCII.
-std::optional<qint64> asciiDecimal(const Text &run) {
-    if (run.empty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (const char32_t c : run) {
-        if (c < U'0' || c > U'9')
-            return std::nullopt;
-        const int digit = static_cast<int>(c - U'0');
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 int compareNumbers(const QList<qint64> &a, const QList<qint64> &b) {
     const qsizetype n = std::max(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -104,7 +88,8 @@ std::optional<SemanticVersion> SemanticVersion::parse(const QString &input) {
         size_t end = pos;
         while (end < text.size() && isNumberChar(text[end]))
             ++end;
-        const auto number = asciiDecimal(text.substr(pos, end - pos));
+        // A run of number characters reads only when it is ASCII digits that fit 64 bits.
+        const auto number = TextRules::strictInteger(QString::fromStdU32String(text.substr(pos, end - pos)));
         if (!number)
             break; // the run itself starts the remainder
         components.append(*number);
@@ -148,7 +133,7 @@ QList<qint64> SemanticVersion::numericPreRelease() const {
         if (!isAllDigits(id))
             return {};
     for (const QString &id : m_preRelease)
-        if (const auto v = asciiDecimal(id.toStdU32String()))
+        if (const auto v = TextRules::strictInteger(id))
             values.append(*v);
     return values;
 }
