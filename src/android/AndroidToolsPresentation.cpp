@@ -165,8 +165,7 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
     }
     // A whole number only: "1.8" names no major this rule can compare.
     const std::optional<qint64> target = TextRules::strictInteger(versions->javaTarget);
-    if (!target || chosen >= *target)
-        return std::nullopt;
+    if (!target || chosen >= *target) return std::nullopt;
     const qint64 wanted = *target;
     return AndroidToolsPresentationTexts::tr("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.")
         .arg(wanted)

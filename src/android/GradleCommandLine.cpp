@@ -32,8 +32,7 @@ std::optional<qint64> heapMegabytes(const QString &typed) {
     if (text.isEmpty())
         return std::nullopt;
     const std::optional<qint64> value = TextRules::strictInteger(text);
-    if (!value || *value < 1)
-        return std::nullopt;
+    if (!value || *value < 1) return std::nullopt;
     return value;
 }
 

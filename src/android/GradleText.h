@@ -29,7 +29,6 @@ QStringList splitLines(const QString &text);
 // CR LF pairs and lone CRs as LF.
 QString lineFeedsOnly(const QString &text);
 
-
 // Ascending order of the characters' code points (no collation).
 bool codePointLess(const QString &a, const QString &b);
 

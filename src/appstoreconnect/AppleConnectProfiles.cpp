@@ -72,9 +72,9 @@ std::optional<QByteArray> strictBase64(const QString &text) {
     return decoded.decoded;
 }
 
-std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource, const QHash<QString, QString> &bundleIDs) {
-    if (!resource.hasAttributes)
-        return std::nullopt;
+std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
+                                                      const QHash<QString, QString> &bundleIDs) {
+    if (!resource.hasAttributes) return std::nullopt;
     RemoteProvisioningProfile p;
     p.id = resource.id;
     p.name = resource.text(QStringLiteral("name"));
@@ -82,7 +82,8 @@ std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resou
     p.profileType = resource.text(QStringLiteral("profileType"));
     p.profileState = resource.text(QStringLiteral("profileState"));
     p.platform = resource.text(QStringLiteral("platform"));
-    if (const std::optional<QString> bundleID = JsonApi::relationshipID(QStringLiteral("bundleId"), resource.relationships))
+    if (const std::optional<QString> bundleID =
+            JsonApi::relationshipID(QStringLiteral("bundleId"), resource.relationships))
         p.bundleIdentifier = bundleIDs.value(*bundleID);
     p.expirationDate = resource.date(QStringLiteral("expirationDate"));
     if (const QJsonValue content = resource.attributes.value(QLatin1String("profileContent")); content.isString())

@@ -49,7 +49,8 @@ namespace AppleConnectClient {
 // regard to case; equal names keep their arrival order.
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection = {});
 QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body);
-std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource, const QHash<QString, QString> &bundleIDs);
+std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
+                                                      const QHash<QString, QString> &bundleIDs);
 // The profile file: from the listing's content when it has some, else fetched. Throws
 // ClientError::emptyProfileData when neither holds any.
 QCoro::Task<QByteArray> fetchProfileDetail(AppleConnectCredentials credentials, RemoteProvisioningProfile profile,

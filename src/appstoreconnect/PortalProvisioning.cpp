@@ -111,8 +111,7 @@ template <typename Make>
 auto parseResources(const QByteArray &body, bool needsAttributes, Make make) {
     QList<decltype(make(StoreResource()))> items;
     for (const StoreResource &resource : JsonApi::parse(body).data)
-        if (resource.hasAttributes || !needsAttributes)
-            items << make(resource);
+        if (resource.hasAttributes || !needsAttributes) items << make(resource);
     return items;
 }
 
@@ -146,9 +145,7 @@ QList<RemoteProfileCertificate> parseCertificates(const QByteArray &body) {
         const auto der = strictBase64(r.text(QStringLiteral("certificateContent")));
         return RemoteProfileCertificate{r.id, r.text(QStringLiteral("name")), r.text(QStringLiteral("certificateType")),
                                         r.date(QStringLiteral("expirationDate")),
-                                        der && !der->isEmpty()
-                                            ? CertificateValues::sha1Hex(*der)
-                                            : QString()};
+                                        der && !der->isEmpty() ? CertificateValues::sha1Hex(*der) : QString()};
     });
 }
 

@@ -34,7 +34,8 @@ QString abbreviatedDateTime(const QDateTime &instant) {
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy"))) dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QDateTime local = instant.toLocalTime();
-    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), QLocale::ShortFormat);
 }
 
 } // namespace DateText

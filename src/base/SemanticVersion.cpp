@@ -133,8 +133,7 @@ QList<qint64> SemanticVersion::numericPreRelease() const {
         if (!isAllDigits(id))
             return {};
     for (const QString &id : m_preRelease)
-        if (const auto v = TextRules::strictInteger(id))
-            values.append(*v);
+        if (const auto v = TextRules::strictInteger(id)) values.append(*v);
     return values;
 }
 

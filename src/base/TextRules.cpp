@@ -113,21 +113,17 @@ std::optional<qint64> strictInteger(QStringView text) {
         negative = text.front() == u'-';
         text = text.mid(1);
     }
-    if (text.isEmpty())
-        return std::nullopt;
+    if (text.isEmpty()) return std::nullopt;
     // Accumulated towards the negative side, which holds one more value than the positive.
     qint64 value = 0;
     for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
+        if (c < u'0' || c > u'9') return std::nullopt;
         const int digit = c.unicode() - u'0';
-        if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
-            return std::nullopt;
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10) return std::nullopt;
         value = value * 10 - digit;
     }
     if (!negative) {
-        if (value == std::numeric_limits<qint64>::min())
-            return std::nullopt;
+        if (value == std::numeric_limits<qint64>::min()) return std::nullopt;
         value = -value;
     }
     return value;

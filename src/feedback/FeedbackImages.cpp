@@ -116,9 +116,9 @@ QTextImageFormat ImageAttachment::format() const {
 }
 
 std::optional<NormalizedImage> normalizedImage(const QByteArray &data) {
-    const std::optional<QImage> fitted = BoundedImageReader(data, decodeAllocationLimitMB).readFitting(normalizedLongestSide);
-    if (!fitted)
-        return std::nullopt;
+    const std::optional<QImage> fitted =
+        BoundedImageReader(data, decodeAllocationLimitMB).readFitting(normalizedLongestSide);
+    if (!fitted) return std::nullopt;
     const QImage &image = *fitted;
 
     const QByteArray png = encoded(image, "png");

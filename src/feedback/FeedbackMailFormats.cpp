@@ -277,9 +277,9 @@ QString html(const FeedbackRichText &text) {
 }
 
 std::optional<QByteArray> mailJPEG(const QByteArray &data) {
-    const std::optional<QImage> image = BoundedImageReader(data, decodeAllocationLimitMB).readFitting(mailImageLongestSide);
-    if (!image)
-        return std::nullopt;
+    const std::optional<QImage> image =
+        BoundedImageReader(data, decodeAllocationLimitMB).readFitting(mailImageLongestSide);
+    if (!image) return std::nullopt;
     QImage flat(image->size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter painter(&flat);

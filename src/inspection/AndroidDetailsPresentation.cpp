@@ -1,11 +1,11 @@
 #include "inspection/AndroidDetailsPresentation.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "inspection/ArtifactInspector.h"
 #include "inspection/BadgingParser.h"
 #include "inspection/NativeLibraryAlignment.h"
 #include "platform/ByteCountText.h"
-#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -103,8 +103,7 @@ std::optional<std::pair<qint64, qint64>> parseGetSizeOutput(const QString &outpu
             continue;
         const std::optional<qint64> minimum = TextRules::strictInteger(pieces[0]);
         const std::optional<qint64> maximum = TextRules::strictInteger(pieces[1]);
-        if (minimum && maximum)
-            return std::make_pair(*minimum, *maximum);
+        if (minimum && maximum) return std::make_pair(*minimum, *maximum);
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "inspection/ListingIconImage.h"
 
 #include "inspection/ListingIcons.h"
-#include "platform/ZipArchive.h"
 #include "platform/BoundedImageReader.h"
+#include "platform/ZipArchive.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -340,8 +340,7 @@ std::optional<QList<qint64>> NewsFeed::versionComponents(const QString &version)
     QList<qint64> components;
     for (const QString &part : version.split(QLatin1Char('.'))) {
         const std::optional<qint64> value = TextRules::strictInteger(part);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         components.append(*value);
     }
     return components;
@@ -350,8 +349,7 @@ std::optional<QList<qint64>> NewsFeed::versionComponents(const QString &version)
 int NewsFeed::compareVersions(const QString &a, const QString &b) {
     const auto x = versionComponents(a);
     const auto y = versionComponents(b);
-    if (!x || !y)
-        return TextRules::numericCompare(a, b);
+    if (!x || !y) return TextRules::numericCompare(a, b);
     const qsizetype n = std::max(x->size(), y->size());
     for (qsizetype i = 0; i < n; ++i) {
         const qint64 l = i < x->size() ? x->at(i) : 0;

@@ -98,8 +98,7 @@ std::optional<Micros> read(const QString &text, bool zoneRequired) {
     }
 
     qint64 offsetSeconds = 0;
-    if (zoneRequired && pos == text.size())
-        return std::nullopt;
+    if (zoneRequired && pos == text.size()) return std::nullopt;
     if (pos < text.size()) {
         const QChar zone = text.at(pos);
         if (zone == u'Z') {
@@ -128,7 +127,9 @@ std::optional<Micros> read(const QString &text, bool zoneRequired) {
 
 } // namespace
 
-std::optional<Micros> parse(const QString &text) { return read(text, false); }
+std::optional<Micros> parse(const QString &text) {
+    return read(text, false);
+}
 
 std::optional<QDateTime> internetDate(const QString &text) {
     const std::optional<Micros> date = read(text, true);

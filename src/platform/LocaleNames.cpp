@@ -57,8 +57,12 @@ std::optional<QString> regionName(const QString &code, const QString &displayLoc
     return text;
 }
 
-std::optional<QString> displayName(const QString &tag) { return displayName(tag, DateText::displayLocale().name()); }
+std::optional<QString> displayName(const QString &tag) {
+    return displayName(tag, DateText::displayLocale().name());
+}
 
-std::optional<QString> regionName(const QString &code) { return regionName(code, DateText::displayLocale().name()); }
+std::optional<QString> regionName(const QString &code) {
+    return regionName(code, DateText::displayLocale().name());
+}
 
 } // namespace LocaleNames

@@ -1,7 +1,7 @@
 #include "play/PlayStoreHistory.h"
 
-#include "play/PlayStoreModel.h"
 #include "base/TextRules.h"
+#include "play/PlayStoreModel.h"
 
 #include <QCoreApplication>
 

@@ -4,6 +4,7 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "credentials/PlaySettings.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
@@ -11,7 +12,6 @@
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "storeediting/DraftEdits.h"
-#include "credentials/PlaySettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

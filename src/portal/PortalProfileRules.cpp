@@ -40,7 +40,9 @@ bool nameLess(const QString &a, const QString &b) {
     return collator.compare(a, b) < 0;
 }
 
-bool upperEquals(const QString &value, const char *wanted) { return value.toUpper() == QLatin1String(wanted); }
+bool upperEquals(const QString &value, const char *wanted) {
+    return value.toUpper() == QLatin1String(wanted);
+}
 
 bool deviceSuits(const RemoteDevice &device, const QString &platform) {
     const bool mac = upperEquals(device.platform, "MAC_OS");

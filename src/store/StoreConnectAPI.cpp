@@ -229,9 +229,9 @@ QCoro::Task<QList<StoreCustomerReview>> customerReviews(QString appID, int pageL
 QCoro::Task<StoreReviewResponse> respond(QString reviewID, QString text, AppleConnectCredentials credentials,
                                          Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
-    const QByteArray body = JsonApi::body(
-        JsonApi::newResource(QStringLiteral("customerReviewResponses"), {{QStringLiteral("responseBody"), text}},
-                             {{QStringLiteral("review"), JsonApi::relationTo(QStringLiteral("customerReviews"), reviewID)}}));
+    const QByteArray body = JsonApi::body(JsonApi::newResource(
+        QStringLiteral("customerReviewResponses"), {{QStringLiteral("responseBody"), text}},
+        {{QStringLiteral("review"), JsonApi::relationTo(QStringLiteral("customerReviews"), reviewID)}}));
     const QUrl url = makeURL(connection, QStringLiteral("/v1/customerReviewResponses"));
     const QByteArray reply = co_await AppleConnectClient::post(url, session, body);
     if (std::optional<StoreReviewResponse> response = StoreReviewResponse::parseReply(reply)) co_return *response;

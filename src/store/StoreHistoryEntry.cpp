@@ -1,9 +1,9 @@
 #include "store/StoreHistoryEntry.h"
 
+#include "base/TextRules.h"
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
 #include "storeediting/HistoryRecord.h"
-#include "base/TextRules.h"
 
 #include <QCoreApplication>
 

@@ -102,7 +102,8 @@ QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, A
                                      Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
     {
-        const QByteArray body = JsonApi::compact(JsonApi::relationToMany(QStringLiteral("appScreenshots"), screenshotIDs));
+        const QByteArray body =
+            JsonApi::compact(JsonApi::relationToMany(QStringLiteral("appScreenshots"), screenshotIDs));
         co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshotSets/") + idSegment(setID) +
                                                               QStringLiteral("/relationships/appScreenshots")),
                                            session, body);
@@ -167,7 +168,8 @@ QCoro::Task<void> attachBuild(QString buildID, QString versionID, AppleConnectCr
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
     co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appStoreVersions/") + idSegment(versionID) +
                                                           QStringLiteral("/relationships/build")),
-                                       session, JsonApi::compact(JsonApi::relationTo(QStringLiteral("builds"), buildID)));
+                                       session,
+                                       JsonApi::compact(JsonApi::relationTo(QStringLiteral("builds"), buildID)));
 }
 
 QCoro::Task<void> submitReviewSubmission(QString submissionID, std::shared_ptr<Session> session) {
@@ -212,10 +214,9 @@ QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credent
         break;
     }
     if (!submissionID) {
-        const QByteArray newSubmission = JsonApi::body(
-            JsonApi::newResource(QStringLiteral("reviewSubmissions"),
-                                 {{QStringLiteral("platform"), snapshot.version.platform}},
-                                 {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), snapshot.app.id)}}));
+        const QByteArray newSubmission = JsonApi::body(JsonApi::newResource(
+            QStringLiteral("reviewSubmissions"), {{QStringLiteral("platform"), snapshot.version.platform}},
+            {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), snapshot.app.id)}}));
         const QByteArray created = co_await AppleConnectClient::post(
             at(connection, QStringLiteral("/v1/reviewSubmissions")), session, newSubmission);
         const JsonApi::Document doc = JsonApi::parse(created);
@@ -223,11 +224,12 @@ QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credent
         submissionID = doc.data.first().id;
     }
     if (!hasThisVersion) {
-        const QByteArray body = JsonApi::body(JsonApi::newResource(
-            QStringLiteral("reviewSubmissionItems"), {},
-            {{QStringLiteral("reviewSubmission"), JsonApi::relationTo(QStringLiteral("reviewSubmissions"), *submissionID)},
-             {QStringLiteral("appStoreVersion"),
-              JsonApi::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}));
+        const QByteArray body = JsonApi::body(
+            JsonApi::newResource(QStringLiteral("reviewSubmissionItems"), {},
+                                 {{QStringLiteral("reviewSubmission"),
+                                   JsonApi::relationTo(QStringLiteral("reviewSubmissions"), *submissionID)},
+                                  {QStringLiteral("appStoreVersion"),
+                                   JsonApi::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}));
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/reviewSubmissionItems")), session, body);
     }
     co_await submitReviewSubmission(*submissionID, session);
@@ -247,10 +249,10 @@ QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials
 QCoro::Task<StoreVersion> createVersion(QString appID, QString platform, QString versionString,
                                         AppleConnectCredentials credentials, Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
-    const QByteArray newVersion = JsonApi::body(JsonApi::newResource(
-        QStringLiteral("appStoreVersions"),
-        {{QStringLiteral("platform"), platform}, {QStringLiteral("versionString"), versionString}},
-        {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)}}));
+    const QByteArray newVersion = JsonApi::body(
+        JsonApi::newResource(QStringLiteral("appStoreVersions"),
+                             {{QStringLiteral("platform"), platform}, {QStringLiteral("versionString"), versionString}},
+                             {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)}}));
     const QByteArray created =
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreVersions")), session, newVersion);
     const QList<StoreVersion> versions = StoreParse::versions(created);
@@ -279,8 +281,8 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
                 try {
                     co_await AppleConnectClient::post(
                         at(connection, QStringLiteral("/v1/appInfoLocalizations")), session,
-                        JsonApi::compact(StoreParse::infoLocalizationBody(added.locale, added.fields, *snapshot.appInfoID,
-                                                                     snapshot.app.name)));
+                        JsonApi::compact(StoreParse::infoLocalizationBody(added.locale, added.fields,
+                                                                          *snapshot.appInfoID, snapshot.app.name)));
                 } catch (const AppleConnectClient::ClientError &e) {
                     // The app info may have the language already (made for another version).
                     if (!(e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 409))
@@ -312,8 +314,7 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
             if (!attributes.isEmpty())
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(locale->id)),
-                    session,
-                    patchBody(QStringLiteral("appStoreVersionLocalizations"), locale->id, attributes));
+                    session, patchBody(QStringLiteral("appStoreVersionLocalizations"), locale->id, attributes));
             if (subtitle && locale->infoID) {
                 const QByteArray body = patchBody(QStringLiteral("appInfoLocalizations"), *locale->infoID,
                                                   {{QStringLiteral("subtitle"), subtitle->newValue}});

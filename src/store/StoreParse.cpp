@@ -241,8 +241,9 @@ QJsonObject infoLocalizationBody(const QString &locale, const StoreTexts &texts,
     if (const QString subtitle = texts.value(StoreField::subtitle); !subtitle.isEmpty())
         attributes.insert(QStringLiteral("subtitle"), subtitle);
     return {{QStringLiteral("data"),
-             JsonApi::newResource(QStringLiteral("appInfoLocalizations"), attributes,
-                                  {{QStringLiteral("appInfo"), JsonApi::relationTo(QStringLiteral("appInfos"), appInfoID)}})}};
+             JsonApi::newResource(
+                 QStringLiteral("appInfoLocalizations"), attributes,
+                 {{QStringLiteral("appInfo"), JsonApi::relationTo(QStringLiteral("appInfos"), appInfoID)}})}};
 }
 
 QJsonObject versionLocalizationBody(const QString &locale, const StoreTexts &texts, const QString &versionID) {
@@ -251,9 +252,9 @@ QJsonObject versionLocalizationBody(const QString &locale, const StoreTexts &tex
         if (it.key() != StoreField::subtitle && !it.value().isEmpty())
             attributes.insert(storeFieldKey(it.key()), it.value());
     return {{QStringLiteral("data"),
-             JsonApi::newResource(
-                 QStringLiteral("appStoreVersionLocalizations"), attributes,
-                 {{QStringLiteral("appStoreVersion"), JsonApi::relationTo(QStringLiteral("appStoreVersions"), versionID)}})}};
+             JsonApi::newResource(QStringLiteral("appStoreVersionLocalizations"), attributes,
+                                  {{QStringLiteral("appStoreVersion"),
+                                    JsonApi::relationTo(QStringLiteral("appStoreVersions"), versionID)}})}};
 }
 
 } // namespace StoreParse

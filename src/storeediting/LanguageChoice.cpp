@@ -26,15 +26,15 @@ QStringList filtered(const QStringList &available, const QString &query) {
 
 QStringList addable(const QStringList &candidates, const QStringList &existing) {
     QSet<QString> present;
-    for (const QString &code : existing) present.insert(code.toLower());
+    for (const QString &code : existing)
+        present.insert(code.toLower());
     struct Named {
         QString code;
         QString name;
     };
     QList<Named> kept;
     for (const QString &code : candidates)
-        if (!present.contains(code.toLower()))
-            kept.append({code, displayName(code)});
+        if (!present.contains(code.toLower())) kept.append({code, displayName(code)});
     QCollator collator(DateText::displayLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);

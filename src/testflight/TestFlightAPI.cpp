@@ -1,9 +1,9 @@
 #include "testflight/TestFlightAPI.h"
 
+#include "platform/BoundedImageReader.h"
 #include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "testflight/TestFlightTexts.h"
-#include "platform/BoundedImageReader.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -120,9 +120,10 @@ QCoro::Task<TFBuildLocalization> saveLocalization(QString buildID, std::optional
         answer = co_await AppleConnectClient::patch(
             url(c, QStringLiteral("/v1/betaBuildLocalizations/") + seg(*localizationID)), session, body);
     } else {
-        const QJsonObject data = JsonApi::newResource(
-            QStringLiteral("betaBuildLocalizations"), {{QStringLiteral("locale"), locale}, {QStringLiteral("whatsNew"), text}},
-            {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
+        const QJsonObject data =
+            JsonApi::newResource(QStringLiteral("betaBuildLocalizations"),
+                                 {{QStringLiteral("locale"), locale}, {QStringLiteral("whatsNew"), text}},
+                                 {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
         answer = co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaBuildLocalizations")), session,
                                                    JsonApi::body(data));
     }
@@ -132,15 +133,17 @@ QCoro::Task<TFBuildLocalization> saveLocalization(QString buildID, std::optional
 
 QCoro::Task<void> patchResource(QString path, QString type, QString id, QJsonObject attributes, Credentials k, Connection c) {
     const auto session = AppleConnectClient::openSession(k, c);
-    co_await AppleConnectClient::patch(url(c, path + seg(id)), session, JsonApi::body(JsonApi::update(type, id, attributes)));
+    co_await AppleConnectClient::patch(url(c, path + seg(id)), session,
+                                       JsonApi::body(JsonApi::update(type, id, attributes)));
 }
 
 QCoro::Task<TFReviewSubmission> submitForBetaReview(QString buildID, Credentials k, Connection c) {
     const auto session = AppleConnectClient::openSession(k, c);
-    const QJsonObject data = JsonApi::newResource(QStringLiteral("betaAppReviewSubmissions"), {},
-                                                  {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
-    const QByteArray answer =
-        co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaAppReviewSubmissions")), session, JsonApi::body(data));
+    const QJsonObject data =
+        JsonApi::newResource(QStringLiteral("betaAppReviewSubmissions"), {},
+                             {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
+    const QByteArray answer = co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaAppReviewSubmissions")),
+                                                                session, JsonApi::body(data));
     const QDateTime now = c.currentTime();
     const JsonApi::Document doc = JsonApi::parse(answer);
     if (doc.data.isEmpty()) co_return TFReviewSubmission{QString(), QStringLiteral("WAITING_FOR_REVIEW"), now};
@@ -183,25 +186,26 @@ QCoro::Task<void> addTester(QString groupID, QString email, QString firstName, Q
     QJsonObject attributes{{QStringLiteral("email"), email}};
     if (!firstName.isEmpty()) attributes.insert(QStringLiteral("firstName"), firstName);
     if (!lastName.isEmpty()) attributes.insert(QStringLiteral("lastName"), lastName);
-    const QJsonObject data =
-        JsonApi::newResource(QStringLiteral("betaTesters"), attributes,
-                             {{QStringLiteral("betaGroups"), JsonApi::relationToMany(QStringLiteral("betaGroups"), {groupID})}});
+    const QJsonObject data = JsonApi::newResource(
+        QStringLiteral("betaTesters"), attributes,
+        {{QStringLiteral("betaGroups"), JsonApi::relationToMany(QStringLiteral("betaGroups"), {groupID})}});
     const auto session = AppleConnectClient::openSession(k, c);
     co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesters")), session, JsonApi::body(data));
 }
 
 QCoro::Task<void> removeTesters(QString groupID, QStringList testerIDs, Credentials k, Connection c) {
-    co_await deleteAt(QStringLiteral("/v1/betaGroups/") + seg(groupID) + QStringLiteral("/relationships/betaTesters"), k, c,
-                      JsonApi::compact(JsonApi::relationToMany(QStringLiteral("betaTesters"), testerIDs)));
+    co_await deleteAt(QStringLiteral("/v1/betaGroups/") + seg(groupID) + QStringLiteral("/relationships/betaTesters"),
+                      k, c, JsonApi::compact(JsonApi::relationToMany(QStringLiteral("betaTesters"), testerIDs)));
 }
 
 QCoro::Task<void> resendInvitation(QString appID, QString testerID, Credentials k, Connection c) {
-    const QJsonObject data =
-        JsonApi::newResource(QStringLiteral("betaTesterInvitations"), {},
-                             {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)},
-                              {QStringLiteral("betaTester"), JsonApi::relationTo(QStringLiteral("betaTesters"), testerID)}});
+    const QJsonObject data = JsonApi::newResource(
+        QStringLiteral("betaTesterInvitations"), {},
+        {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)},
+         {QStringLiteral("betaTester"), JsonApi::relationTo(QStringLiteral("betaTesters"), testerID)}});
     const auto session = AppleConnectClient::openSession(k, c);
-    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesterInvitations")), session, JsonApi::body(data));
+    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesterInvitations")), session,
+                                      JsonApi::body(data));
 }
 
 // The most bytes one feedback screenshot may have; a larger answer is no screenshot.

@@ -10,18 +10,27 @@ TEST(JsonApi, BodiesAreCompactSortedAndLeaveOutEmptyMembers) {
         QByteArray body;
         const char *expected;
     } cases[] = {
-        {"creation", JsonApi::body(JsonApi::newResource(QStringLiteral("betaGroups"), {{QStringLiteral("name"), QStringLiteral("QA")}},
-                                                        {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), QStringLiteral("A1"))}})),
+        {"creation",
+         JsonApi::body(JsonApi::newResource(
+             QStringLiteral("betaGroups"), {{QStringLiteral("name"), QStringLiteral("QA")}},
+             {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), QStringLiteral("A1"))}})),
          R"({"data":{"attributes":{"name":"QA"},"relationships":{"app":{"data":{"id":"A1","type":"apps"}}},"type":"betaGroups"}})"},
         {"relationships only",
-         JsonApi::body(JsonApi::newResource(QStringLiteral("betaAppReviewSubmissions"), {},
-                                            {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), QStringLiteral("B"))}})),
+         JsonApi::body(JsonApi::newResource(
+             QStringLiteral("betaAppReviewSubmissions"), {},
+             {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), QStringLiteral("B"))}})),
          R"({"data":{"relationships":{"build":{"data":{"id":"B","type":"builds"}}},"type":"betaAppReviewSubmissions"}})"},
-        {"attributes only", JsonApi::body(JsonApi::newResource(QStringLiteral("devices"), {{QStringLiteral("udid"), QStringLiteral("U")}})),
+        {"attributes only",
+         JsonApi::body(
+             JsonApi::newResource(QStringLiteral("devices"), {{QStringLiteral("udid"), QStringLiteral("U")}})),
          R"({"data":{"attributes":{"udid":"U"},"type":"devices"}})"},
-        {"update", JsonApi::body(JsonApi::update(QStringLiteral("builds"), QStringLiteral("B"), {{QStringLiteral("expired"), true}})),
+        {"update",
+         JsonApi::body(
+             JsonApi::update(QStringLiteral("builds"), QStringLiteral("B"), {{QStringLiteral("expired"), true}})),
          R"({"data":{"attributes":{"expired":true},"id":"B","type":"builds"}})"},
-        {"to-many", JsonApi::compact(JsonApi::relationToMany(QStringLiteral("betaTesters"), {QStringLiteral("T1"), QStringLiteral("T2")})),
+        {"to-many",
+         JsonApi::compact(
+             JsonApi::relationToMany(QStringLiteral("betaTesters"), {QStringLiteral("T1"), QStringLiteral("T2")})),
          R"({"data":[{"id":"T1","type":"betaTesters"},{"id":"T2","type":"betaTesters"}]})"},
         {"empty to-many", JsonApi::compact(JsonApi::relationToMany(QStringLiteral("devices"), {})), R"({"data":[]})"},
     };
@@ -31,9 +40,9 @@ TEST(JsonApi, BodiesAreCompactSortedAndLeaveOutEmptyMembers) {
 
 // A resource whose "attributes" is missing or no object reads with empty attributes, and says so.
 TEST(JsonApi, ResourcesTellWhetherTheyHadAttributes) {
-    const JsonApi::Document document = JsonApi::parse(
-        R"({"data":[{"id":"1","attributes":{"name":"a"}},{"id":"2"},{"id":"3","attributes":"x"}],)"
-        R"("included":[{"type":"bundleIds","id":"9","attributes":{}}]})");
+    const JsonApi::Document document =
+        JsonApi::parse(R"({"data":[{"id":"1","attributes":{"name":"a"}},{"id":"2"},{"id":"3","attributes":"x"}],)"
+                       R"("included":[{"type":"bundleIds","id":"9","attributes":{}}]})");
     ASSERT_EQ(document.data.size(), 3);
     EXPECT_TRUE(document.data[0].hasAttributes);
     EXPECT_EQ(document.data[0].text(QStringLiteral("name")), QStringLiteral("a"));

@@ -75,7 +75,8 @@ TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
         const char *wholeYear;
     } cases[] = {
         {std::nullopt, "26. 12. 17.", "오후 2:05", "26. 12. 17. 오후 2:05", "2026. 12. 17. 오후 2:05"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM", "12/17/2026 2:05 PM"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM",
+         "12/17/2026 2:05 PM"},
     };
     for (const auto &c : cases) {
         if (c.display)

@@ -1,8 +1,8 @@
 #include "VaultFixture.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
-#include "appstoreconnect/StoreResource.h"
 #include "appstoreconnect/AppleKeySetupCheck.h"
+#include "appstoreconnect/StoreResource.h"
 #include "credentials/GoogleOAuthTokenProvider.h"
 #include "credentials/KeySetupChecker.h"
 #include "platform/SyncWait.h"

@@ -41,7 +41,9 @@ TEST(TextLines, SplitKeepsEachReadersRules) {
         {"LF and CR only", {Ends::lfCr, true, true}, {"a", "b", QStringLiteral("c\vd\u2028e"), ""}},
         {"LF and CR only, empty dropped", {Ends::lfCr}, {"a", "b", QStringLiteral("c\vd\u2028e")}},
         {"LF only", {Ends::lf, false, true}, {"a\r", QStringLiteral("b\rc\vd\u2028e"), ""}},
-        {"LF only, CRs at the ends dropped", {Ends::lf, false, true, true}, {"a", QStringLiteral("b\rc\vd\u2028e"), ""}},
+        {"LF only, CRs at the ends dropped",
+         {Ends::lf, false, true, true},
+         {"a", QStringLiteral("b\rc\vd\u2028e"), ""}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextLines::split(text, c.rules), c.expected) << c.name;

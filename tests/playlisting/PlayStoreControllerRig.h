@@ -3,11 +3,11 @@
 // The Play window's controller on the loopback Play API: a settings file of its own, the fake's
 // key in the publish settings, a staging folder and a clock the test sets.
 
-#include "support/play/PlayStoreConsoleRig.h"
+#include "credentials/PlaySettings.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "playlisting/PlayStoreReleaseController.h"
-#include "credentials/PlaySettings.h"
+#include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -391,8 +391,8 @@ TEST(ProfileRegeneration, DevicesSuitTheProfilesPlatformAndCertificatesSortByExp
         const char *platform;
         bool suits;
     } devices[] = {
-        {device("IOS", "IPHONE"), "IOS", true},   {device("ios", "ipad"), "ios", true},
-        {device("MAC_OS", "MAC"), "IOS", false},  {device("MAC_OS", "MAC"), "mac_os", true},
+        {device("IOS", "IPHONE"), "IOS", true},     {device("ios", "ipad"), "ios", true},
+        {device("MAC_OS", "MAC"), "IOS", false},    {device("MAC_OS", "MAC"), "mac_os", true},
         {device("IOS", "IPHONE"), "MAC_OS", false}, {device("IOS", "APPLE_TV"), "TVOS", true},
         {device("IOS", "IPHONE"), "TVOS", false},
     };

@@ -4,6 +4,7 @@
 #include "app/RootNavigation.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
+#include "credentials/PlaySettings.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -11,7 +12,6 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "support/play/PlayStoreConsoleRig.h"
-#include "credentials/PlaySettings.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
-#include "platform/IsoDate.h"
 #include "store/StoreListing.h"
+#include "platform/IsoDate.h"
 #include "store/StoreParse.h"
 
 #include <QJsonArray>
@@ -88,8 +88,7 @@ TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
                               QJsonObject{{QStringLiteral("id"), QStringLiteral("B")}}}),
               1);
     EXPECT_TRUE(JsonApi::parse("not json").data.isEmpty());
-    EXPECT_EQ(JsonApi::parse(
-                  doc({{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}}}))
+    EXPECT_EQ(JsonApi::parse(doc({{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}}}))
                   .data.first()
                   .type,
               QString());
@@ -100,17 +99,25 @@ TEST(StoreParse, datesReadAsTheOtherConnectReadersReadThem) {
     struct Case {
         const char *text;
         bool reads;
-    } cases[] = {{"2024-03-04T05:06:07.123Z", true},  {"2024-03-04T05:06:07+09:00", true},
-                 {"2024-03-04T05:06:07+0900", true},  {"2024-03-04T24:00:00Z", false},
-                 {"2024-03-04", false},               {"", false},
+    } cases[] = {{"2024-03-04T05:06:07.123Z", true},
+                 {"2024-03-04T05:06:07+09:00", true},
+                 {"2024-03-04T05:06:07+0900", true},
+                 {"2024-03-04T24:00:00Z", false},
+                 {"2024-03-04", false},
+                 {"", false},
                  {"2024-03-04T05:06:07", false}};
     for (const Case &c : cases) {
-        const StoreResource r{QStringLiteral("builds"), QStringLiteral("B"),
-                              QJsonObject{{QStringLiteral("uploadedDate"), QString::fromLatin1(c.text)}}, {}};
+        const StoreResource r{QStringLiteral("builds"),
+                              QStringLiteral("B"),
+                              QJsonObject{{QStringLiteral("uploadedDate"), QString::fromLatin1(c.text)}},
+                              {}};
         EXPECT_EQ(r.date(QStringLiteral("uploadedDate")).has_value(), c.reads) << c.text;
     }
-    const StoreResource zoned{QStringLiteral("builds"), QStringLiteral("B"),
-                              QJsonObject{{QStringLiteral("uploadedDate"), QStringLiteral("2024-03-04T05:06:07+09:00")}}, {}};
+    const StoreResource zoned{
+        QStringLiteral("builds"),
+        QStringLiteral("B"),
+        QJsonObject{{QStringLiteral("uploadedDate"), QStringLiteral("2024-03-04T05:06:07+09:00")}},
+        {}};
     EXPECT_EQ(zoned.date(QStringLiteral("uploadedDate"))->toUTC().time().hour(), 20);
 }
 
@@ -241,8 +248,7 @@ TEST(StoreParse, uploadOperationsSkipWhatTheyCannotSend) {
 
 TEST(StoreParse, ordersOfVersionsAndLanguages) {
     const auto dated = [](const QString &id, const char *date) {
-        return StoreVersion{id, {}, {},
-                            {}, {}, date ? IsoDate::internetDate(QString::fromLatin1(date)) : std::nullopt};
+        return StoreVersion{id, {}, {}, {}, {}, date ? IsoDate::internetDate(QString::fromLatin1(date)) : std::nullopt};
     };
     QList<StoreVersion> versions{dated(QStringLiteral("a"), "2024-01-01T00:00:00Z"),
                                  dated(QStringLiteral("b"), nullptr),

@@ -1,14 +1,15 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
 #include "base/DateText.h"
-#include "platform/Keychain.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "credentials/PlaySettings.h"
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "platform/Keychain.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -19,7 +20,6 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskToast.h"
 #include "ui/WidthCap.h"
-#include "credentials/PlaySettings.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

@@ -55,12 +55,11 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     shadow->setBlurRadius(28);
     shadow->setOffset(0, 6);
     m_preview->setGraphicsEffect(shadow);
-    m_stage = buildStoreShotGalleryStage(
-        room, section.images(),
-        {[this](int index) { m_section.setSelectedIndex(index); },
-         [this](const QString &key) { m_section.removeImage(key); },
-         [this](const QStringList &order) { m_section.commitOrder(order); }},
-        this);
+    m_stage = buildStoreShotGalleryStage(room, section.images(),
+                                         {[this](int index) { m_section.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_section.removeImage(key); },
+                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+                                         this);
     m_previous = m_stage.previous;
     m_next = m_stage.next;
     m_previous->setShortcut(QKeySequence(Qt::Key_Left));

@@ -156,10 +156,18 @@ PlayStoreFieldEditor *PlayStoreTextSection::editor(const QString &language, Play
     return nullptr;
 }
 
-QList<StoreLanguageRow *> PlayStoreTextSection::languageRows() const { return m_sidebar->rows(); }
-QAbstractButton *PlayStoreTextSection::addLanguageButton() const { return m_sidebar->addButton(); }
-VeskCapsuleTabs *PlayStoreTextSection::modeTabs() const { return m_sidebar->modeTabs(); }
-QString PlayStoreTextSection::hintText() const { return m_sidebar->captionText(); }
+QList<StoreLanguageRow *> PlayStoreTextSection::languageRows() const {
+    return m_sidebar->rows();
+}
+QAbstractButton *PlayStoreTextSection::addLanguageButton() const {
+    return m_sidebar->addButton();
+}
+VeskCapsuleTabs *PlayStoreTextSection::modeTabs() const {
+    return m_sidebar->modeTabs();
+}
+QString PlayStoreTextSection::hintText() const {
+    return m_sidebar->captionText();
+}
 
 QWidget *PlayStoreTextSection::buildSidebar() {
     m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
@@ -248,9 +256,8 @@ void PlayStoreTextSection::rebuildRows() {
 
 void PlayStoreTextSection::refreshSidebar() {
     const std::optional<PlayStoreDraft> &draft = m_controller.draft();
-    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLanguage(), [&](const QString &code) {
-        return draft ? int(draft->edits.value(code).size()) : 0;
-    });
+    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLanguage(),
+                         [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
     m_sidebar->addButton()->setEnabled(draft.has_value());
     const QStringList codes = languages();
     for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {

@@ -144,12 +144,11 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     auto *hint = new StoreGalleryHint(m_previewImage, m_preview);
     connect(&section.images(), &StorePreviewImages::loaded, hint, qOverload<>(&QWidget::update));
     connect(m_preview, &QAbstractButton::clicked, this, [this] { m_section.openCompare(); });
-    m_stage = buildStoreShotGalleryStage(
-        m_preview, section.images(),
-        {[this](int index) { m_section.setSelectedIndex(index); },
-         [this](const QString &key) { m_section.removeShot(key); },
-         [this](const QStringList &order) { m_section.commitOrder(order); }},
-        this);
+    m_stage = buildStoreShotGalleryStage(m_preview, section.images(),
+                                         {[this](int index) { m_section.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_section.removeShot(key); },
+                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+                                         this);
     hint->raise();
     m_previous = m_stage.previous;
     m_next = m_stage.next;

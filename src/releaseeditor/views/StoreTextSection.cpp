@@ -1,8 +1,8 @@
 #include "releaseeditor/views/StoreTextSection.h"
 
+#include "releaseeditor/views/StoreFieldEditor.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreRules.h"
-#include "releaseeditor/views/StoreFieldEditor.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StoreLanguageSidebar.h"
@@ -110,9 +110,15 @@ StoreFieldEditor *StoreTextSection::editor(const QString &locale, StoreField fie
     return nullptr;
 }
 
-QList<StoreLanguageRow *> StoreTextSection::languageRows() const { return m_sidebar->rows(); }
-QAbstractButton *StoreTextSection::addLanguageButton() const { return m_sidebar->addButton(); }
-VeskCapsuleTabs *StoreTextSection::modeTabs() const { return m_sidebar->modeTabs(); }
+QList<StoreLanguageRow *> StoreTextSection::languageRows() const {
+    return m_sidebar->rows();
+}
+QAbstractButton *StoreTextSection::addLanguageButton() const {
+    return m_sidebar->addButton();
+}
+VeskCapsuleTabs *StoreTextSection::modeTabs() const {
+    return m_sidebar->modeTabs();
+}
 
 QWidget *StoreTextSection::buildSidebar() {
     m_sidebar = new StoreLanguageSidebar({tr("언어별"), tr("필드별")}, 250, Qt::ScrollBarAsNeeded);
@@ -207,14 +213,13 @@ void StoreTextSection::rebuildRows() {
 
 void StoreTextSection::refreshSidebar() {
     const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLocale(), [&](const QString &code) {
-        return draft ? int(draft->edits.value(code).size()) : 0;
-    });
+    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLocale(),
+                         [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
     QAbstractButton *add = m_sidebar->addButton();
     add->setEnabled(canAddLanguage());
     add->setToolTip(isLocked(StoreField::subtitle)
-                          ? tr("이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.")
-                          : QString());
+                        ? tr("이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.")
+                        : QString());
     const QStringList titles = fieldTitles();
     if (titles != m_fieldTabs->titles())
         m_fieldTabs->setTitles(titles);

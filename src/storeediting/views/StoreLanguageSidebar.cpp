@@ -32,10 +32,13 @@ StoreLanguageSidebar::StoreLanguageSidebar(const QStringList &modeTitles, int wi
     column->addWidget(m_add);
 }
 
-QString StoreLanguageSidebar::captionText() const { return m_caption->text(); }
+QString StoreLanguageSidebar::captionText() const {
+    return m_caption->text();
+}
 
 void StoreLanguageSidebar::setLanguages(const QStringList &codes, const QString &base,
-                                        const std::function<bool(const QString &)> &isAdded, const QString &cancelHelp) {
+                                        const std::function<bool(const QString &)> &isAdded,
+                                        const QString &cancelHelp) {
     storeDropLanguageRows(m_rowList, m_rows);
     for (const QString &code : codes) {
         auto *row = new StoreLanguageRow(code, code == base, isAdded(code), cancelHelp,

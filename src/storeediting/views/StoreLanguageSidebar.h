@@ -32,8 +32,8 @@ public:
 
     // The rows made anew: the first-language mark on base, and on each code isAdded names the
     // "새 언어" mark with a button (helped by cancelHelp) that asks to take it out again.
-    void setLanguages(const QStringList &codes, const QString &base, const std::function<bool(const QString &)> &isAdded,
-                      const QString &cancelHelp);
+    void setLanguages(const QStringList &codes, const QString &base,
+                      const std::function<bool(const QString &)> &isAdded, const QString &cancelHelp);
     // The mode shown on the tabs and in the caption, the row of current marked in the by-language
     // mode, and each row's count of edited fields.
     void showState(bool byField, const QString &current, const std::function<int(const QString &)> &editCount);
