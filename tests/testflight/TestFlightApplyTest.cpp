@@ -234,12 +234,9 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
         TestFlightRig rig;
         TestFlightController &c = rig.loaded();
         row.edit(c);
-        bool hold = true;
-        rig.fake.api().intercept = [&, inner = rig.fake.api().intercept](const FakeWebServer::Request &r) {
-            std::optional<FakeWebServer::Reply> reply = inner(r);
-            if (reply && r.method == "GET" && r.url.path() == row.heldPath && std::exchange(hold, false))
-                reply->hang = true;
-            return reply;
+        bool first = true;
+        rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+            return r.method == "GET" && r.url.path() == row.heldPath && std::exchange(first, false);
         };
         QCoro::Task<void> reading = row.read(c);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
