@@ -27,6 +27,20 @@ struct CleanupTree {
         QDir().mkpath(path(relative));
         return path(relative);
     }
+    // An archive of the app with this bundle identifier, as Xcode writes its Info.plist.
+    static QByteArray archiveInfo(const QString &bundleIdentifier) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>Name</key><string>MyApp</string><key>ApplicationProperties</key><dict>"
+               "<key>CFBundleIdentifier</key><string>" +
+               bundleIdentifier.toUtf8() +
+               "</string>"
+               "<key>CFBundleShortVersionString</key><string>1.0</string><key>CFBundleVersion</key><string>1</string>"
+               "</dict></dict></plist>\n";
+    }
+    QString archive(const QString &relative, const QString &bundleIdentifier) const {
+        TestSupport::writeFile(path(relative + QStringLiteral("/Info.plist")), archiveInfo(bundleIdentifier));
+        return path(relative);
+    }
     QString link(const QString &relative, const QString &target) const {
         QDir().mkpath(QFileInfo(path(relative)).path());
         QFile::link(target, path(relative));

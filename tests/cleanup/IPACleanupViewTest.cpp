@@ -96,13 +96,7 @@ struct Screen {
 
 // An archive of the app the forms build, as Xcode writes its Info.plist.
 void writeArchive(const CleanupTree &tree, const QString &relative) {
-    TestSupport::writeFile(
-        tree.path(relative + QStringLiteral("/Info.plist")),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        "<key>Name</key><string>MyApp</string><key>ApplicationProperties</key><dict>"
-        "<key>CFBundleIdentifier</key><string>com.x.app</string>"
-        "<key>CFBundleShortVersionString</key><string>1.0</string><key>CFBundleVersion</key><string>1</string>"
-        "</dict></dict></plist>\n");
+    tree.archive(relative, QStringLiteral("com.x.app"));
 }
 
 QString dialogText(const VeskDialog *dialog) {
