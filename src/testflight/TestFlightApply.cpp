@@ -1,5 +1,7 @@
 #include "testflight/TestFlightController.h"
 
+#include "testflight/TestFlightAttempt.h"
+
 namespace {
 
 // Ends an apply whose app or key was switched while a request ran: the rest is not sent with a
@@ -116,39 +118,29 @@ QCoro::Task<void> TestFlightController::refreshAfterApply(QString appID, QSet<QS
     // failed read leaves its list as it was.
     for (bool again = true; again;) {
         const ResultGuard unchanged = beforeActions();
-        const auto stale = [&] { return !unchanged.stillCurrent(); };
-        std::optional<QList<TFBuild>> builds;
-        try {
-            builds = co_await m_api.fetchBuilds(appID, key);
-        } catch (...) {
-        }
+        auto buildsRead = attempt(m_api.fetchBuilds(appID, key));
+        const Attempt<QList<TFBuild>> builds = co_await std::move(buildsRead);
         if (!guard.stillCurrent()) co_return;
-        if ((again = stale())) continue;
-        if (builds) {
-            m_builds = *builds;
+        if ((again = !unchanged.stillCurrent())) continue;
+        if (builds.value) {
+            m_builds = *builds.value;
             Q_EMIT changed();
         }
-        std::optional<QList<TFGroup>> groups;
-        try {
-            groups = co_await m_api.fetchGroups(appID, key);
-        } catch (...) {
-        }
+        auto groupsRead = attempt(m_api.fetchGroups(appID, key));
+        const Attempt<QList<TFGroup>> groups = co_await std::move(groupsRead);
         if (!guard.stillCurrent()) co_return;
-        if ((again = stale())) continue;
-        if (groups) {
-            m_groups = *groups;
+        if ((again = !unchanged.stillCurrent())) continue;
+        if (groups.value) {
+            m_groups = *groups.value;
             Q_EMIT changed();
         }
         for (const QString &groupID : ids) {
-            std::optional<QList<TFTester>> testers;
-            try {
-                testers = co_await m_api.fetchTesters(groupID, key);
-            } catch (...) {
-            }
+            auto testersRead = attempt(m_api.fetchTesters(groupID, key));
+            const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
             if (!guard.stillCurrent()) co_return;
-            if ((again = stale())) break;
-            if (testers) {
-                m_testers.insert(groupID, *testers);
+            if ((again = !unchanged.stillCurrent())) break;
+            if (testers.value) {
+                m_testers.insert(groupID, *testers.value);
                 Q_EMIT changed();
             }
         }

@@ -1,5 +1,7 @@
 #include "testflight/TestFlightController.h"
 
+#include "testflight/TestFlightAttempt.h"
+
 #include "appstoreconnect/AppleConnectClient.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
@@ -33,23 +35,6 @@ QString messageOf(const std::exception_ptr &error) {
     } catch (...) {
         return OutcomeText::describe(error);
     }
-}
-
-template <typename T>
-struct Attempt {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<Attempt<T>> attempt(QCoro::Task<T> task) {
-    Attempt<T> result;
-    try {
-        result.value = co_await std::move(task);
-    } catch (...) {
-        result.error = std::current_exception();
-    }
-    co_return result;
 }
 
 } // namespace

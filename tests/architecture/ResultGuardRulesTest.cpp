@@ -1,10 +1,8 @@
+#include "SourceFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -33,24 +31,16 @@ QStringList handGuards(const QString &srcRoot, const QSet<QString> &exempt) {
     static const QRegularExpression guard(QStringLiteral(
         "\\bQPointer\\s*(?:<[^;(){}=]*>)?\\s*(?:\\w+\\s*)?(?:\\(\\s*this\\s*\\)|\\{\\s*this\\s*\\}|=\\s*this\\b)"));
     QStringList found;
-    const QDir root(srcRoot);
-    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = root.relativeFilePath(path);
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        const QString &relative = file.relative;
         if (inViews(relative) || exempt.contains(relative.section(QLatin1Char('/'), 0, 0))) continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.readable) {
             found << relative + QStringLiteral(": unreadable");
             continue;
         }
-        int lineNumber = 0;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            ++lineNumber;
-            const QString text = QString::fromUtf8(line);
-            if (guard.match(text).hasMatch())
-                found << QStringLiteral("%1:%2: %3").arg(relative).arg(lineNumber).arg(text.trimmed());
+        for (qsizetype i = 0; i < file.lines.size(); ++i) {
+            const QString text = QString::fromUtf8(file.lines.at(i)).trimmed();
+            if (guard.match(text).hasMatch()) found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(text);
         }
     }
     found.sort();
