@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 TEST(IPACleanupController, ScanFillsEveryList) {
     CleanupFixture f;
     f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
@@ -168,21 +164,6 @@ TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
     EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
 }
 
-namespace {
-
-// Writes bytes into a named pipe once something reads it: a file whose reading the test holds.
-bool writeOnceRead(const QString &fifo, const QByteArray &bytes) {
-    int fd = -1;
-    if (!TestSupport::waitUntil(
-            [&] { return (fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 30000))
-        return false;
-    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    ::close(fd);
-    return written;
-}
-
-} // namespace
-
 // The form switched to another app: until the new scan has found that app's items, the lists
 // offer nothing of the previous app's, so nothing of it can be deleted under the new app's name.
 TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
@@ -201,8 +182,9 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
 
     // The other app's archive is read through a pipe, which holds the new scan's caches and
     // archives until the test writes it.
-    const QString other = f.tree.folder("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(other + "/Info.plist").constData(), 0600), 0);
+    const QString other = f.tree.path("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
+    const QString otherInfo =
+        f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
     IPACleanupController::ScanRequest next{f.tree.path("home/out2"),
                                            {},
                                            f.tree.path("home/proj2"),
@@ -228,7 +210,7 @@ TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
     f.controller->deleteArchives(f.controller->selectedArchives());
     EXPECT_FALSE(f.controller->isWorking());
 
-    ASSERT_TRUE(writeOnceRead(other + "/Info.plist", CleanupTree::archiveInfo("com.y.other")));
+    ASSERT_TRUE(CleanupTree::writeOnceRead(otherInfo, CleanupTree::archiveInfo("com.y.other")));
     ASSERT_TRUE(f.waitIdle());
     ASSERT_EQ(f.controller->archives().size(), 1);
     EXPECT_EQ(f.controller->archives().first().path, other);
