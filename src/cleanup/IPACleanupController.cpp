@@ -183,6 +183,19 @@ QStringList IPACleanupController::protectedFolders() const {
 }
 
 void IPACleanupController::scan(const ScanRequest &request) {
+    if (m_lastRequest && *m_lastRequest != request) {
+        // Another app or project: what the lists hold and what is chosen in them is the previous
+        // one's, and must not be offered for deletion while the new scan runs.
+        m_artifacts.clear();
+        m_selectedArtifactIDs.clear();
+        m_scannedOutputFolders.clear();
+        m_leftovers.clear();
+        m_derivedData.clear();
+        m_projectCaches.clear();
+        m_selectedCacheIDs.clear();
+        m_archives.clear();
+        m_selectedArchiveIDs.clear();
+    }
     m_lastRequest = request;
     const ResultGuard guard(this, m_generation);
     if (m_scanCancel)

@@ -3,6 +3,7 @@
 #include "cleanup/CleanupArtifacts.h"
 #include "cleanup/ProjectLeftovers.h"
 #include "cleanup/XcodeCatalogue.h"
+#include "platform/BusyGate.h"
 #include "platform/CancellationToken.h"
 #include "platform/ResultGuard.h"
 #include "platform/Trash.h"
@@ -81,7 +82,7 @@ public:
     std::optional<QDateTime> lastCleanupDate() const { return m_lastCleanupDate; }
     bool isScanning() const { return m_isScanning; }
     bool isScanningCaches() const { return m_isScanningCaches; }
-    bool isWorking() const { return m_isWorking; }
+    bool isWorking() const { return m_work.isBusy(); }
     const QStringList &log() const { return m_log; }
     const QString &scannedFolder() const { return m_scannedFolder; }
     const QStringList &scannedOutputFolders() const { return m_scannedOutputFolders; }
@@ -162,13 +163,22 @@ private:
     };
 
     void publishPhase1(const Phase1 &phase1);
+    // The one deletion under way; empty while another runs.
+    std::shared_ptr<BusyGate::Hold> beginWork();
+    // What the lists show now: a deletion's outcome changes them only while it is the same.
+    ResultGuard whileSameRequest() const {
+        return ResultGuard(this).whileSame([this] { return m_lastRequest; });
+    }
     void markCleanedNow();
     void reportDeletion(const TrashOutcome &outcome, const QString &message);
     void rescan();
     bool refuseWhileBusy(bool busy);
-    void startTrash(const QStringList &paths, const QStringList &emptiedRoots, const QStringList &emptiedFolders,
+    // inUse is the deletion's own test of running work, asked again before held items go for good.
+    void startTrash(std::shared_ptr<BusyGate::Hold> hold, const QStringList &paths, const QStringList &emptiedRoots,
+                    const QStringList &emptiedFolders, std::function<bool()> inUse,
                     std::function<void(const TrashOutcome &)> done, std::function<void()> finish);
-    void trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+    void trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
+                        const QString &messageFormat, std::function<bool()> inUse,
                         std::function<void(const QSet<QString> &)> removeDeleted, std::function<void()> finish);
     QStringList protectedFolders() const;
     QStringList offerableOnly(const QStringList &paths) const;
@@ -196,12 +206,14 @@ private:
     std::optional<QDateTime> m_lastCleanupDate;
     bool m_isScanning = false;
     bool m_isScanningCaches = false;
-    bool m_isWorking = false;
+    BusyGate m_work{[this] { emit changed(); }};
     QStringList m_log;
     QString m_scannedFolder;
     QStringList m_scannedOutputFolders;
     QStringList m_cacheRoots;
     QStringList m_heldWithoutTrash;
+    // The test of running work of the deletion that held them back.
+    std::function<bool()> m_heldInUse;
     Generation m_generation;
     std::shared_ptr<CancellationToken> m_scanCancel;
     std::optional<ScanRequest> m_lastRequest;

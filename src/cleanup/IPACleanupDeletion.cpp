@@ -98,10 +98,17 @@ bool IPACleanupController::refuseWhileBusy(bool inUse) {
     return inUse;
 }
 
-void IPACleanupController::startTrash(const QStringList &paths, const QStringList &emptiedRoots,
-                                      const QStringList &emptiedFolders, std::function<void(const TrashOutcome &)> done,
+std::shared_ptr<BusyGate::Hold> IPACleanupController::beginWork() {
+    auto hold = std::make_shared<BusyGate::Hold>(m_work.begin(CleanupTr::tr("삭제 중…")));
+    return *hold ? hold : nullptr;
+}
+
+void IPACleanupController::startTrash(std::shared_ptr<BusyGate::Hold> hold, const QStringList &paths,
+                                      const QStringList &emptiedRoots, const QStringList &emptiedFolders,
+                                      std::function<bool()> inUse, std::function<void(const TrashOutcome &)> done,
                                       std::function<void()> finish) {
     const QStringList protectedPaths = protectedFolders();
+    const ResultGuard sameLists = whileSameRequest();
     const Trash::Mover mover = m_environment.trashMover;
     runOffThread([paths, emptiedRoots, emptiedFolders, protectedPaths, mover] {
         TrashOutcome outcome;
@@ -119,16 +126,20 @@ void IPACleanupController::startTrash(const QStringList &paths, const QStringLis
         if (!emptiedFolders.isEmpty())
             outcome.emptiedFolders = CleanupPaths::removeEmptiedFolders(emptiedRoots, emptiedFolders);
         return outcome;
-    }).then(this, [this, done = std::move(done), finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) {
-        if (outcome.ok())
-            done(outcome.value());
-        else
-            appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
-        finish();
-        m_isWorking = false;
-        emit changed();
-        rescan();
-    });
+    })
+        .then(this, [this, hold, sameLists, inUse = std::move(inUse), done = std::move(done),
+                     finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) mutable {
+            if (outcome.ok()) {
+                done(outcome.value());
+                if (!outcome.value().held.isEmpty()) m_heldInUse = inUse;
+            } else {
+                appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
+            }
+            // The choice of lists that now show another app stays as the user made it.
+            if (sameLists.stillCurrent()) finish();
+            hold.reset();
+            rescan();
+        });
 }
 
 void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QString &message) {
@@ -156,10 +167,8 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
 
 void IPACleanupController::deleteSelectedArtifacts() {
     const QList<Artifact> chosenArtifacts = selectedArtifacts();
-    if (chosenArtifacts.isEmpty() || m_isWorking || refuseWhileBusy(outputFoldersInUse()))
-        return;
-    m_isWorking = true;
-    emit changed();
+    if (chosenArtifacts.isEmpty() || isWorking() || refuseWhileBusy(outputFoldersInUse())) return;
+    auto hold = beginWork();
     const CleanupArtifacts::TrashPlan plan = CleanupArtifacts::trashPlan(chosenArtifacts, m_artifacts);
     QStringList folders;
     QSet<QString> ids;
@@ -168,7 +177,7 @@ void IPACleanupController::deleteSelectedArtifacts() {
         ids.insert(artifact.id());
     }
     startTrash(
-        plan.paths, m_scannedOutputFolders, folders,
+        hold, plan.paths, m_scannedOutputFolders, folders, [this] { return outputFoldersInUse(); },
         [this, plan, ids](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             int artifactCount = 0;
@@ -189,16 +198,15 @@ void IPACleanupController::deleteSelectedArtifacts() {
         [this] { m_selectedArtifactIDs.clear(); });
 }
 
-void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
+                                          const QString &messageFormat, std::function<bool()> inUse,
                                           std::function<void(const QSet<QString> &)> removeDeleted,
                                           std::function<void()> finish) {
-    m_isWorking = true;
-    emit changed();
     QStringList paths;
     for (const BuildLeftover &folder : folders)
         paths << folder.path;
     startTrash(
-        paths, {}, {},
+        std::move(hold), paths, {}, {}, std::move(inUse),
         [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             const auto [count, bytes] = removedCountAndBytes(folders, removed);
@@ -209,10 +217,9 @@ void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, c
 }
 
 void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folders) {
-    if (folders.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
-        return;
+    if (folders.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
-        folders, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        beginWork(), folders, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"), [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) {
             ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
             ProjectLeftovers::removeDeletedItems(m_derivedData, removed);
@@ -223,20 +230,18 @@ void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folder
 void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &caches) {
     QList<BuildLeftover> deletable = caches;
     deletable.removeIf([](const BuildLeftover &cache) { return cache.containsOutputFolder; });
-    if (deletable.isEmpty() || m_isWorking
-        || refuseWhileBusy(ProjectLeftovers::cachesInUse(deletable, busy().projectFolders)))
-        return;
+    const auto inUse = [this, deletable] { return ProjectLeftovers::cachesInUse(deletable, busy().projectFolders); };
+    if (deletable.isEmpty() || isWorking() || refuseWhileBusy(inUse())) return;
     trashLeftovers(
-        deletable, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"),
+        beginWork(), deletable, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"), inUse,
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_projectCaches, removed); },
         [this] { m_selectedCacheIDs.clear(); });
 }
 
 void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) {
-    if (archives.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
-        return;
+    if (archives.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
-        archives, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        beginWork(), archives, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"), [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
         [this] { m_selectedArchiveIDs.clear(); });
 }
@@ -245,15 +250,13 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
     QList<XcodeFolder> targets = selectedXcodeFolders();
     targets.removeIf([](const XcodeFolder &folder) { return !folder.exists || !folder.deletable; });
     // DerivedData and the archives of every project are what running builds write into.
-    if (targets.isEmpty() || m_isWorking || refuseWhileBusy(anyWorkRunning()))
-        return;
-    m_isWorking = true;
-    emit changed();
+    if (targets.isEmpty() || isWorking() || refuseWhileBusy(anyWorkRunning())) return;
+    auto hold = beginWork();
     QStringList paths;
     for (const XcodeFolder &folder : targets)
         paths << folder.path;
     startTrash(
-        paths, {}, {},
+        hold, paths, {}, {}, [this] { return anyWorkRunning(); },
         [this, targets](const TrashOutcome &outcome) {
             QStringList titles;
             const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
@@ -266,11 +269,16 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
 }
 
 void IPACleanupController::removeHeldItems() {
-    if (m_heldWithoutTrash.isEmpty() || m_isWorking)
+    if (m_heldWithoutTrash.isEmpty() || isWorking()) return;
+    // Asked again: work that started since the first confirmation may use what would now go for
+    // good. The items then stay where they are, and the user deletes them again once it is done.
+    if (refuseWhileBusy(m_heldInUse && m_heldInUse())) {
+        keepHeldItems();
         return;
+    }
     const QStringList held = std::exchange(m_heldWithoutTrash, {});
-    m_isWorking = true;
-    emit changed();
+    m_heldInUse = {};
+    auto hold = beginWork();
     const QStringList protectedPaths = protectedFolders();
     runOffThread([held, protectedPaths] {
         QStringList removed;
@@ -284,15 +292,14 @@ void IPACleanupController::removeHeldItems() {
             removed << path;
         }
         return removed;
-    }).then(this, [this](const Outcome<QStringList> &outcome) {
+    }).then(this, [this, hold](const Outcome<QStringList> &outcome) mutable {
         if (!outcome.ok()) {
             appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
         } else if (const auto report = Trash::report(outcome.value())) {
             appendLog(*report);
             markCleanedNow();
         }
-        m_isWorking = false;
-        emit changed();
+        hold.reset();
         rescan();
     });
 }
@@ -301,6 +308,7 @@ void IPACleanupController::keepHeldItems() {
     if (m_heldWithoutTrash.isEmpty())
         return;
     m_heldWithoutTrash.clear();
+    m_heldInUse = {};
     emit changed();
 }
 
@@ -333,9 +341,8 @@ void IPACleanupController::recountSimulators(bool queueIfRunning) {
 }
 
 void IPACleanupController::deleteUnavailableSimulators() {
-    if (m_isWorking)
-        return;
-    m_isWorking = true;
+    auto hold = beginWork();
+    if (!hold) return;
     m_isDeletingSimulators = true;
     emit changed();
     const QString xcrun = m_environment.xcrun;
@@ -344,7 +351,7 @@ void IPACleanupController::deleteUnavailableSimulators() {
     runOffThread([xcrun, limit, home] {
         const QStringList arguments{QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")};
         return runTool(xcrun, arguments, limit, home);
-    }).then(this, [this](const Outcome<QString> &outcome) {
+    }).then(this, [this, hold](const Outcome<QString> &outcome) mutable {
         if (!outcome.ok()) {
             appendLog(CleanupTr::tr("❌ 시뮬레이터 삭제 실패: ") + outcome.errorText());
         } else {
@@ -358,8 +365,7 @@ void IPACleanupController::deleteUnavailableSimulators() {
             markCleanedNow();
         }
         m_isDeletingSimulators = false;
-        m_isWorking = false;
-        emit changed();
+        hold.reset();
         recountSimulators(true);
         rescan();
     });

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -344,8 +343,15 @@ void DependencyController::cancelGradleRun() {
         m_gradleRun->cancel();
 }
 
+QStringList DependencyController::androidListTarget() const {
+    const auto project = m_latestProjectKeys.find(AppPlatform::android);
+    return {project == m_latestProjectKeys.end() ? QString() : project->second, m_androidModuleKey};
+}
+
 QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget target, QString configuration) {
-    QPointer<DependencyController> self(this);
+    // The tree is the module's it was read from: once the list shows another project or module,
+    // it is neither stored there nor scanned for native libraries.
+    const ResultGuard guard = ResultGuard(this).whileSame([this] { return androidListTarget(); });
     auto control = std::make_shared<ProcessRunner::RunControl>();
     m_gradleRun = control;
     auto running = runOffThread([target, configuration, control, launcher = m_services.gradleExecutable,
@@ -371,10 +377,16 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         return outcome;
     });
     const Outcome<GradleRunOutcome> outcome = co_await running;
-    if (!self)
-        co_return;
+    if (!guard.ownerAlive()) co_return;
     if (m_gradleRun == control)
         m_gradleRun.reset();
+    if (!guard.stillCurrent()) {
+        // The panel is free again for the module now shown, and says nothing of the other one.
+        m_android.resolveMessage.clear();
+        m_android.isResolving = false;
+        Q_EMIT changed();
+        co_return;
+    }
     if (!outcome) {
         const QString description = outcome.errorText();
         m_android.errorText = tr("Gradle 실행 실패: %1").arg(description);

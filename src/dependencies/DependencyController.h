@@ -226,9 +226,9 @@ private:
     void setState(AppPlatform platform, DependencyPlatformState state);
     void dropStaleGraphCaches();
 
-    void receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform, quint64 generation);
+    void receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform);
     void flushPendingLatest();
-    void finishLatestBatch(AppPlatform platform, quint64 generation);
+    void finishLatestBatch(AppPlatform platform);
     Generation &latestGeneration(AppPlatform platform) { return m_latestGenerations[platform]; }
 
     struct UpdateRequest {
@@ -240,6 +240,8 @@ private:
     };
     QCoro::Task<void> runUpdate(UpdateRequest request);
     QCoro::Task<void> runGradleDependencies(LibraryTarget target, QString configuration);
+    // The Android project root and module the list was last scanned for.
+    QStringList androidListTarget() const;
 
     static QString memoKey(const ProjectDependency &dependency);
 

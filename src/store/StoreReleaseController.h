@@ -187,6 +187,9 @@ public:
     void saveDraft(const StoreDraft &draft);
     void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
+    // The same for the app the recorded work was started for, which may no longer be selected.
+    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
+                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
     void setText(const QString &text, const QString &locale, StoreField field);
     void addLocale(const QString &locale, const std::optional<QString> &copyFrom);
     void cancelAddedLocale(const QString &locale);
@@ -310,8 +313,6 @@ private:
                                       AppleConnectCredentials key, Selection selection);
     // Changes the stored draft of one version, whatever is selected now.
     void changeDraftOf(const QString &versionID, const std::function<void(StoreDraft &)> &change);
-    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
-                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
     // One write at a time: false while another runs.
     bool beginAction(const QString &text);
     void endAction();

@@ -163,3 +163,123 @@ TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
     EXPECT_FALSE(f.controller->daysSinceLastCleanup());
     EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
 }
+
+// The form switched to another app: until the new scan has found that app's items, the lists
+// offer nothing of the previous app's, so nothing of it can be deleted under the new app's name.
+TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
+    CleanupFixture f;
+    f.tree.file("home/out/a.ipa", 10);
+    f.tree.file("home/proj/Pods/x", 10);
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    const QString mine =
+        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+    f.scanAndWait();
+    f.controller->selectAllArtifacts();
+    f.controller->selectAllCaches();
+    f.controller->selectAllArchives();
+    ASSERT_EQ(f.controller->archives().size(), 1);
+    ASSERT_FALSE(f.controller->selectedCaches().isEmpty());
+
+    // The other app's archive is read through a pipe, which holds the new scan's caches and
+    // archives until the test writes it.
+    const QString other = f.tree.path("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
+    const QString otherInfo =
+        f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+    IPACleanupController::ScanRequest next{f.tree.path("home/out2"),
+                                           {},
+                                           f.tree.path("home/proj2"),
+                                           f.tree.path("home/proj2/Other.xcodeproj"),
+                                           "com.y.other",
+                                           ""};
+    f.controller->scan(next);
+    const auto nothingOffered = [&] {
+        EXPECT_TRUE(f.controller->artifacts().isEmpty());
+        EXPECT_TRUE(f.controller->selectedArtifactIDs().isEmpty());
+        EXPECT_TRUE(f.controller->leftovers().isEmpty());
+        EXPECT_TRUE(f.controller->projectCaches().isEmpty());
+        EXPECT_TRUE(f.controller->selectedCacheIDs().isEmpty());
+        EXPECT_TRUE(f.controller->archives().isEmpty());
+        EXPECT_TRUE(f.controller->selectedArchiveIDs().isEmpty());
+    };
+    nothingOffered();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.controller->isScanning(); }, 30000));
+    EXPECT_TRUE(f.controller->isScanningCaches());
+    nothingOffered();
+    f.controller->deleteSelectedArtifacts();
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    f.controller->deleteArchives(f.controller->selectedArchives());
+    EXPECT_FALSE(f.controller->isWorking());
+
+    ASSERT_TRUE(CleanupTree::writeOnceRead(otherInfo, CleanupTree::archiveInfo("com.y.other")));
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->archives().size(), 1);
+    EXPECT_EQ(f.controller->archives().first().path, other);
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/out/a.ipa")));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods/x")));
+    EXPECT_TRUE(f.trashed().isEmpty());
+}
+
+// Items held back on a volume without a Trash go for good only after a second confirmation; work
+// that started in between and uses them makes that confirmation refuse, as the first one would.
+TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
+    using Controller = IPACleanupController;
+    const struct {
+        const char *name;
+        const char *item; // what the deletion holds back
+        std::function<void(Controller &)> start;
+        std::function<void(CleanupFixture &)> workStarts;
+    } cases[] = {
+        {"artifacts", "home/out/a.ipa",
+         [](Controller &c) {
+             c.selectAllArtifacts();
+             c.deleteSelectedArtifacts();
+         },
+         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("home/out")}; }},
+        {"build folders", "home/proj/build/Dovenrik/a1", [](Controller &c) { c.deleteBuildFolders(c.leftovers()); },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"caches", "home/proj/Pods",
+         [](Controller &c) {
+             c.selectAllCaches();
+             c.deleteProjectCaches(c.selectedCaches());
+         },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"archives", "home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive",
+         [](Controller &c) {
+             c.selectAllArchives();
+             c.deleteArchives(c.selectedArchives());
+         },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"Xcode folders", "home/Library/Developer/Xcode/DerivedData",
+         [](Controller &c) {
+             c.selectAllXcodeFolders();
+             c.deleteSelectedXcodeFolders();
+         },
+         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("elsewhere/out")}; }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        CleanupFixture f;
+        f.tree.file("home/out/a.ipa", 10);
+        f.tree.file("home/proj/Pods/x", 10);
+        f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+        f.tree.file("home/Library/Developer/Xcode/DerivedData/Other-abc/x", 11);
+        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+        f.scanAndWait();
+        f.noTrash = true;
+        row.start(*f.controller);
+        ASSERT_TRUE(f.waitIdle());
+        const QString item = f.tree.path(QString::fromLatin1(row.item));
+        ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item))
+            << f.controller->heldWithoutTrash().join(u',').toStdString();
+
+        row.workStarts(f);
+        f.controller->removeHeldItems();
+        ASSERT_TRUE(f.waitIdle());
+        EXPECT_TRUE(QFileInfo::exists(item));
+        EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty()); // no second question for them
+        EXPECT_EQ(f.logTexts().last(), QStringLiteral("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 "
+                                                      "끝난 뒤 다시 시도하세요"));
+        EXPECT_FALSE(f.controller->daysSinceLastCleanup());
+    }
+}
