@@ -173,8 +173,7 @@ void checkPlanBeforeSending(const QList<PlayStoreSync::TextChange> &textChanges,
         if (const auto problem = PlayStoreClient::listingTextProblem(change.language, change.field, change.newValue))
             throw PlayAPI::InputError::message(*problem);
     for (const PlayStoreSync::ImageChange &change : imageChanges) {
-        if (!change.reordered || change.remoteItems().isEmpty())
-            continue;
+        if (!change.reorderLosesGooglePlayImages()) continue;
         throw PlayAPI::InputError::message(
             PlayStoreOperationTexts::tr("%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. "
                                         "순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 "
