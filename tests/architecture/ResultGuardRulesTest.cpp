@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 // Background work comes back to its owner through ResultGuard and Generation only. A QPointer
@@ -13,19 +12,12 @@
 // still belongs to what is selected. Screens (the views/ folders) may still hold one.
 namespace {
 
-// Areas whose hand-written guards are still being replaced by the shared store-editing work. The
-// rule holds for them too once that work is merged; the list is then emptied, and stays empty.
-const QSet<QString> temporarilyExempt = {
-    QStringLiteral("store"),         QStringLiteral("playlisting"),  QStringLiteral("play"),
-    QStringLiteral("releaseeditor"), QStringLiteral("storeediting"),
-};
-
 bool inViews(const QString &relativePath) {
     return relativePath.split(QLatin1Char('/')).contains(QStringLiteral("views"));
 }
 
-// Every QPointer made from `this` outside views/ and the exempt areas, as "file:line: text".
-QStringList handGuards(const QString &srcRoot, const QSet<QString> &exempt) {
+// Every QPointer made from `this` outside views/, as "file:line: text".
+QStringList handGuards(const QString &srcRoot) {
     // QPointer<T> name(this), QPointer<T> name{this}, QPointer<T> name = this, and the unnamed
     // QPointer<T>(this) of a lambda capture; const or not, with the type deduced or written.
     static const QRegularExpression guard(QStringLiteral(
@@ -33,7 +25,7 @@ QStringList handGuards(const QString &srcRoot, const QSet<QString> &exempt) {
     QStringList found;
     for (const SourceFile &file : sourceFiles(srcRoot)) {
         const QString &relative = file.relative;
-        if (inViews(relative) || exempt.contains(relative.section(QLatin1Char('/'), 0, 0))) continue;
+        if (inViews(relative)) continue;
         if (!file.readable) {
             found << relative + QStringLiteral(": unreadable");
             continue;
@@ -50,7 +42,7 @@ QStringList handGuards(const QString &srcRoot, const QSet<QString> &exempt) {
 } // namespace
 
 TEST(ResultGuardRules, NoOwnerComesBackThroughAPointerToItselfOutsideTheScreens) {
-    const QStringList found = handGuards(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"), temporarilyExempt);
+    const QStringList found = handGuards(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
     EXPECT_TRUE(found.isEmpty()) << "come back through ResultGuard (platform/ResultGuard.h) instead:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
@@ -72,14 +64,13 @@ TEST(ResultGuardRules, FindsEveryFormOfTheGuardAndOnlyThere) {
     TestSupport::writeFile(src + "/portal/views/BrowserView.cpp", "QPointer<BrowserView> self(this);\n");
     TestSupport::writeFile(src + "/store/Listing.cpp", "QPointer<Listing> self(this);\n");
 
-    EXPECT_EQ(handGuards(src, {QStringLiteral("store")}),
+    EXPECT_EQ(handGuards(src),
               QStringList({
                   "portal/Browser.cpp:2: QPointer<Browser> self(this);",
                   "portal/Browser.cpp:3: const QPointer<Browser> guard{this};",
                   "portal/Browser.cpp:4: QPointer<const Outer<Browser>> typed = this;",
                   "portal/Browser.cpp:5: QPointer self2(this);",
                   "portal/Browser.cpp:6: auto done = [self = QPointer<Browser>(this)] {};",
+                  "store/Listing.cpp:1: QPointer<Listing> self(this);",
               }));
-    // Without the exemption the store's guard counts like any other.
-    EXPECT_EQ(handGuards(src, {}).size(), 6);
 }

@@ -1,11 +1,14 @@
 // The Google Play page of the store tab: which prompt or section it shows, the package-name field
 // that applies when the user is done typing, and the busy banner's upload line.
 
+#include "playlisting/views/PlayStoreReleaseView.h"
 #include "PlayStoreControllerRig.h"
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/VeskSettings.h"
 #include "playlisting/views/PlayPackageNameField.h"
-#include "playlisting/views/PlayStoreReleaseView.h"
+#include "support/HeldAnswers.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
 #include "ui/VeskDialog.h"
@@ -15,10 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -211,4 +215,52 @@ TEST(PlayStoreReleaseView, TheOverflowMenuOpensTheKeyGuideAsASheetOrInlineWithou
     const auto *inline_ = v.view->body()->findChild<PlayServiceAccountKeyGuide *>(QStringLiteral("keyGuide"));
     ASSERT_TRUE(inline_);
     EXPECT_TRUE(inline_->isExpanded());
+}
+
+// While a write runs, the controls that change what the window shows wait: the toolbar's reload
+// and every package field, so the write's outcome shows on the app it began for.
+TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
+    for (const double scale : {1.0, 1.5}) {
+        QTemporaryDir kit;
+        Defaults kitDefaults(kit.filePath(QStringLiteral("kit.json")));
+        kitDefaults.setNumber(VeskSettings::textScaleKey, scale);
+        VeskSettings::instance().use(&kitDefaults);
+        ControllerRig rig;
+        HeldAnswers held;
+        rig.adjustAPI = [&](PlayStoreAPI &api) { api.uploadDataSafety = held.hold(api.uploadDataSafety); };
+        rig.make();
+        rig.load();
+        PageServices services;
+        services.add(rig.c());
+        PageContext context;
+        context.title = QStringLiteral("스토어 배포");
+        context.platform = AppPlatform::android;
+        context.services = &services;
+        PlayStoreReleaseView view(context);
+        view.resize(1100, 720);
+        view.show();
+        rig.c().setSection(PlayStoreReleaseController::Section::setup);
+        auto *reload = view.findChild<QToolButton *>(QStringLiteral("reloadButton"));
+        ASSERT_NE(reload, nullptr);
+        const auto fieldsEnabled = [&] {
+            QList<bool> states;
+            for (const PlayPackageNameField *field : view.findChildren<PlayPackageNameField *>())
+                states << field->isEnabled();
+            return states;
+        };
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !fieldsEnabled().isEmpty() && reload->isEnabled(); }));
+        EXPECT_FALSE(fieldsEnabled().contains(false));
+
+        QCoro::Task<void> uploading =
+            rig.c().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        EXPECT_FALSE(reload->isEnabled());
+        EXPECT_FALSE(fieldsEnabled().contains(true));
+        TestSupport::keepScreenshot(view, QStringLiteral("play-writing-%1").arg(int(scale * 100)));
+        held.release();
+        SyncWait::run(std::move(uploading));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return reload->isEnabled(); }));
+        EXPECT_FALSE(fieldsEnabled().contains(false));
+        VeskSettings::instance().use(nullptr);
+    }
 }

@@ -16,6 +16,7 @@
 #include "ui/VeskPrimitives.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -264,4 +265,41 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
                            PlayPlanThumbs::height(PlayStoreImageType::featureGraphic),
                            PlayPlanThumbs::defaultAspect(PlayStoreImageType::featureGraphic), images);
     EXPECT_EQ(wide.thumbWidth(), 131);
+}
+
+// A rebuilt order made of files alone is told as a delete and upload of the whole type; one that
+// still holds Google Play's own images is refused by the plan, and its row says nothing beside
+// the refusal.
+TEST(PlayStorePlanPanel, OnlyARebuiltOrderOfFilesSaysTheTypeIsUploadedAgain) {
+    ControllerRig rig;
+    rig.load();
+    StorePreviewImages images;
+    const PlayStoreImageType shots = PlayStoreImageType::phoneScreenshots;
+    const QString rebuilt =
+        QStringLiteral("Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.");
+    const auto notices = [&](const PlayPlanImageRow &row) {
+        QStringList texts;
+        for (const QLabel *label : row.findChildren<QLabel *>())
+            texts << label->text();
+        return texts.contains(rebuilt);
+    };
+
+    rig.c().setImageItems(
+        {PlayStoreImageItem::remote(QStringLiteral("b")), PlayStoreImageItem::remote(QStringLiteral("a"))}, promptsKo,
+        shots);
+    const PlayStoreSync::Plan refused = *rig.c().plan();
+    ASSERT_EQ(refused.imageChanges.size(), 1);
+    ASSERT_TRUE(refused.imageChanges.first().reordered);
+    EXPECT_EQ(refused.problems.size(), 1);
+    EXPECT_FALSE(notices(PlayPlanImageRow(refused.imageChanges.first(), rig.c(), images)));
+
+    const QString first = rig.png(QStringLiteral("first.png"));
+    const QString second = rig.png(QStringLiteral("second.png"));
+    rig.c().setImageItems({PlayStoreImageItem::restaged(QStringLiteral("b"), second, QStringLiteral("second.png")),
+                           PlayStoreImageItem::restaged(QStringLiteral("a"), first, QStringLiteral("first.png"))},
+                          promptsKo, shots);
+    const PlayStoreSync::Plan files = *rig.c().plan();
+    ASSERT_EQ(files.imageChanges.size(), 1);
+    EXPECT_TRUE(files.problems.isEmpty());
+    EXPECT_TRUE(notices(PlayPlanImageRow(files.imageChanges.first(), rig.c(), images)));
 }

@@ -125,7 +125,7 @@ void PlayStoreReleaseView::buildToolbar(QWidget *content) {
 }
 
 void PlayStoreReleaseView::reload() {
-    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading())
+    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading() || !m_controller.busyAction().isEmpty())
         return;
     m_controller.load(false);
 }
@@ -154,8 +154,11 @@ void PlayStoreReleaseView::refresh() {
         m_builtWithSnapshot = m_controller.hasSnapshot();
         rebuild();
     }
+    // A read while a write runs would show the listing from before the write; the package waits
+    // too, so the write's outcome shows on the app it began for.
+    const bool writing = !m_controller.busyAction().isEmpty();
     if (m_reload)
-        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading());
+        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading() && !writing);
     if (m_appName) {
         m_appName->setText(m_controller.appDisplayName());
         m_packageLabel->setText(m_controller.trimmedPackageName());
@@ -171,6 +174,7 @@ void PlayStoreReleaseView::refresh() {
     }
     if (m_packageField && !m_asking)
         m_packageField->setCommittedText(m_controller.packageName());
+    if (m_packageField) m_packageField->setEnabled(!writing);
     if (m_loading)
         m_loading->setActive(m_controller.isLoading() && m_controller.busyAction().isEmpty(), tr("불러오는 중…"), 250);
     refreshBanner();

@@ -100,6 +100,8 @@ void PlayStoreSetupInApp::refresh() {
         m_builtFor = key;
         rebuildBody();
     }
+    // The package waits while a write runs: the write's outcome belongs to the app it began for.
+    if (m_packageField) m_packageField->setEnabled(!busy());
     if (m_read)
         m_read->setEnabled(!m_controller.isLoading() && !busy());
     if (m_loadContact)
