@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cleanup/CleanupArtifacts.h"
+#include "cleanup/CleanupPaths.h"
 #include "cleanup/ProjectLeftovers.h"
 #include "cleanup/XcodeCatalogue.h"
 #include "platform/CancellationToken.h"
@@ -157,7 +158,9 @@ private:
     struct TrashOutcome {
         Trash::Result result;
         QStringList held;    // left in place: no Trash on their volume
-        QStringList refused; // not offered any more (protected, or a link out of place)
+        QStringList refused; // not offered any more: protected
+        QStringList displaced;                 // no longer where the scan listed it: a link on the way since
+        QList<CleanupPaths::ListedRoot> roots; // what the items were listed under
         int emptiedFolders = 0;
     };
 
@@ -166,11 +169,17 @@ private:
     void reportDeletion(const TrashOutcome &outcome, const QString &message);
     void rescan();
     bool refuseWhileBusy(bool busy);
-    void startTrash(const QStringList &paths, const QStringList &emptiedRoots, const QStringList &emptiedFolders,
+    // roots: the folders the paths were listed under; a path no longer below one of them, as the
+    // scan saw it, is not touched.
+    void startTrash(const QStringList &paths, const QList<CleanupPaths::ListedRoot> &roots,
+                    const QStringList &emptiedRoots, const QStringList &emptiedFolders,
                     std::function<void(const TrashOutcome &)> done, std::function<void()> finish);
-    void trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+    void trashLeftovers(const QList<BuildLeftover> &folders, const QStringList &roots, const QString &messageFormat,
                         std::function<void(const QSet<QString> &)> removeDeleted, std::function<void()> finish);
     QStringList protectedFolders() const;
+    // The last scan's view of these folders (each as the scan was given it).
+    QList<CleanupPaths::ListedRoot> listedRoots(const QStringList &folders) const;
+    QString derivedDataFolder() const;
     QStringList offerableOnly(const QStringList &paths) const;
     void saveRoots();
     BusyFolders busy() const;
@@ -201,7 +210,11 @@ private:
     QString m_scannedFolder;
     QStringList m_scannedOutputFolders;
     QStringList m_cacheRoots;
+    QStringList m_sizeOnlyFolders;
+    QList<CleanupPaths::ListedRoot> m_listedRoots;
+    QString m_scannedArchivesFolder;
     QStringList m_heldWithoutTrash;
+    QList<CleanupPaths::ListedRoot> m_heldRoots;
     Generation m_generation;
     std::shared_ptr<CancellationToken> m_scanCancel;
     std::optional<ScanRequest> m_lastRequest;
