@@ -30,12 +30,13 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     m_cancel->setObjectName(QStringLiteral("gradleCancel"));
     m_configuration = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
     m_configuration->setFontSpec(11, QFont::Normal, true);
+    // At large text sizes the row gives up the configuration's end before the screen grows wider.
+    m_configuration->setElide(Qt::ElideRight);
     controls->addWidget(m_source);
     controls->addWidget(m_running);
     controls->addWidget(m_run);
     controls->addWidget(m_cancel);
-    controls->addWidget(m_configuration);
-    controls->addStretch(1);
+    controls->addWidget(m_configuration, 1);
     column->addLayout(controls);
     m_status = new VeskSelectableText(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
     m_status->setObjectName(QStringLiteral("gradleStatus"));
