@@ -41,7 +41,13 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       m_staging(m_options.stagingDirectory.isEmpty()
                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
                     : m_options.stagingDirectory),
-      m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
+      m_busy([this] {
+          // The reason a request was refused is over when the action it waited for ends.
+          if (!m_busy.isBusy() && !m_refusal.isEmpty() && m_errorText == std::exchange(m_refusal, QString()))
+              m_errorText.clear();
+          emit changed();
+      }),
+      m_history(defaults, historyKey, playStoreHistoryLimit) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::changed);
     m_packageName = defaults.string(selectedPackageKey);
     m_seenReviews = readStringSets(seenReviewsKey);
@@ -245,6 +251,13 @@ void PlayStoreReleaseController::recordHistory(PlayStoreHistoryEntry::Kind kind,
         return;
     m_history.record(PlayStoreHistoryEntry{QUuid::createUuid(), m_options.now(), package, kind, title, detail, info});
     emit changed();
+}
+
+bool PlayStoreReleaseController::refuseWhileBusy() {
+    if (!m_busy.isBusy()) return false;
+    m_refusal = m_busy.refusal();
+    setError(m_refusal);
+    return true;
 }
 
 void PlayStoreReleaseController::setError(const QString &text) {
