@@ -73,6 +73,18 @@ struct AndroidScreen {
     std::unique_ptr<DependencyListView> view;
 };
 
+// A Gradle library as the Android scan lists it.
+ProjectDependency okhttpDependency() {
+    ProjectDependency okhttp;
+    okhttp.name = qs("okhttp");
+    okhttp.kind = ProjectDependency::Kind::gradle;
+    okhttp.version = qs("4.11.0");
+    okhttp.group = qs("com.squareup.okhttp3");
+    okhttp.artifact = qs("okhttp");
+    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    return okhttp;
+}
+
 TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     AndroidScreen screen;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
@@ -159,13 +171,7 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
 
 // The native entry on each platform, with and without the layer above handing over its overview.
 TEST(DependencyListView, TheNativeEntryShowsTheOverviewOnAndroidOnly) {
-    ProjectDependency okhttp;
-    okhttp.name = qs("okhttp");
-    okhttp.kind = ProjectDependency::Kind::gradle;
-    okhttp.version = qs("4.11.0");
-    okhttp.group = qs("com.squareup.okhttp3");
-    okhttp.artifact = qs("okhttp");
-    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    ProjectDependency okhttp = okhttpDependency();
     struct Case {
         AppPlatform platform;
         bool withOverview;
@@ -442,13 +448,7 @@ TEST(DependencyListView, UpdatesWaitForTheListABuildAndAScheme) {
     package.packageInfo = SPMPackageInfo{};
     package.packageInfo->requirementKind = qs("upToNextMajorVersion");
     package.packageInfo->resolvedVersion = qs("5.8.0");
-    ProjectDependency okhttp;
-    okhttp.name = qs("okhttp");
-    okhttp.kind = ProjectDependency::Kind::gradle;
-    okhttp.version = qs("4.11.0");
-    okhttp.group = qs("com.squareup.okhttp3");
-    okhttp.artifact = qs("okhttp");
-    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    ProjectDependency okhttp = okhttpDependency();
     okhttp.declarationSite = GradleDeclarationSite{
         GradleDeclarationSite::Literal{qs("/w/android/app/build.gradle"), qs("com.squareup.okhttp3:okhttp:4.11.0")}};
     struct Case {
