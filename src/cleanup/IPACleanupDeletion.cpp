@@ -3,6 +3,8 @@
 // one line, marks the cleanup date and rescans.
 #include "cleanup/IPACleanupController.h"
 
+#include "base/TextRules.h"
+
 #include "cleanup/CleanupPaths.h"
 #include "cleanup/CleanupTr.h"
 #include "cleanup/SimulatorCount.h"
@@ -47,10 +49,12 @@ QString runTool(const QString &executable, const QStringList &arguments, std::ch
             throw DovenrikError(QStringLiteral("exit %1\n%2").arg(result.status).arg(result.standardOutput));
         return result.standardOutput;
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
-        throw DovenrikError(CleanupTr::tr("시간 초과 (%1초) — %2 를 종료했습니다")
-                                .arg(limit.count() / 1000)
-                                .arg(QFileInfo(executable).fileName())
-                            + QLatin1Char('\n') + timeout.capturedOutput());
+        //: %2 is the tool with its particle: "xcrun 을".
+        throw DovenrikError(
+            CleanupTr::tr("시간 초과 (%1초) — %2 종료했습니다")
+                .arg(limit.count() / 1000)
+                .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object)) +
+            QLatin1Char('\n') + timeout.capturedOutput());
     }
 }
 
@@ -103,22 +107,32 @@ std::shared_ptr<BusyGate::Hold> IPACleanupController::beginWork() {
     return *hold ? hold : nullptr;
 }
 
+QString IPACleanupController::derivedDataFolder() const {
+    return QDir(m_environment.home).filePath(QStringLiteral("Library/Developer/Xcode/DerivedData"));
+}
+
 void IPACleanupController::startTrash(std::shared_ptr<BusyGate::Hold> hold, const QStringList &paths,
-                                      const QStringList &emptiedRoots, const QStringList &emptiedFolders,
-                                      std::function<bool()> inUse, std::function<void(const TrashOutcome &)> done,
-                                      std::function<void()> finish) {
+                                      const QList<CleanupPaths::ListedRoot> &roots, const QStringList &emptiedRoots,
+                                      const QStringList &emptiedFolders, std::function<bool()> inUse,
+                                      std::function<void(const TrashOutcome &)> done, std::function<void()> finish) {
     const QStringList protectedPaths = protectedFolders();
     const ResultGuard sameLists = whileSameRequest();
     const Trash::Mover mover = m_environment.trashMover;
-    runOffThread([paths, emptiedRoots, emptiedFolders, protectedPaths, mover] {
+    runOffThread([paths, roots, emptiedRoots, emptiedFolders, protectedPaths, mover] {
         TrashOutcome outcome;
+        outcome.roots = roots;
         QStringList allowed;
         // Checked again now, on the disk as it is: a folder swapped for a link since the scan, or
-        // one that has come to hold a protected folder, is not touched.
+        // one that has come to hold a protected folder, is not touched. A rename follows the links
+        // on an item's way, so an item moved out from under its root would take a stranger's file.
         for (const QString &path : paths) {
             const QFileInfo info(path);
-            if ((info.exists() || info.isSymLink()) && !CleanupPaths::isOfferable(path, protectedPaths))
+            if (!info.exists() && !info.isSymLink())
+                allowed << path;
+            else if (!CleanupPaths::isOfferable(path, protectedPaths))
                 outcome.refused << path;
+            else if (!CleanupPaths::isStillWhereListed(path, roots))
+                outcome.displaced << path;
             else
                 allowed << path;
         }
@@ -147,13 +161,19 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
     if (!outcome.refused.isEmpty())
         appendLog(CleanupTr::tr("⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: ").arg(outcome.refused.size())
                   + Trash::listPreview(outcome.refused, 5, QStringLiteral(", ")));
+    if (!outcome.displaced.isEmpty())
+        appendLog(
+            CleanupTr::tr("⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: ")
+                .arg(outcome.displaced.size()) +
+            Trash::listPreview(outcome.displaced, 5, QStringLiteral(", ")));
     if (!outcome.held.isEmpty()) {
         m_heldWithoutTrash = outcome.held;
+        m_heldRoots = outcome.roots;
         appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: ").arg(outcome.held.size())
                   + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
     }
     if (result.trashed.isEmpty() && result.deletedWithoutTrash.isEmpty()) {
-        if (outcome.held.isEmpty() && outcome.refused.isEmpty())
+        if (outcome.held.isEmpty() && outcome.refused.isEmpty() && outcome.displaced.isEmpty())
             appendLog(CleanupTr::tr("⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다"));
         return;
     }
@@ -177,7 +197,8 @@ void IPACleanupController::deleteSelectedArtifacts() {
         ids.insert(artifact.id());
     }
     startTrash(
-        hold, plan.paths, m_scannedOutputFolders, folders, [this] { return outputFoldersInUse(); },
+        hold, plan.paths, listedRoots(m_scannedOutputFolders), m_scannedOutputFolders, folders,
+        [this] { return outputFoldersInUse(); },
         [this, plan, ids](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             int artifactCount = 0;
@@ -188,7 +209,8 @@ void IPACleanupController::deleteSelectedArtifacts() {
                                   .arg(artifactCount)
                                   .arg(removed.size() - artifactCount)
                                   .arg(outcome.result.summary());
-            if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty())
+            if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty() &&
+                outcome.displaced.isEmpty())
                 message += QStringLiteral(" (%1)").arg(ByteCountText::file(plan.totalBytes));
             reportDeletion(outcome, message);
             if (outcome.emptiedFolders > 0)
@@ -199,14 +221,15 @@ void IPACleanupController::deleteSelectedArtifacts() {
 }
 
 void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
-                                          const QString &messageFormat, std::function<bool()> inUse,
+                                          const QStringList &roots, const QString &messageFormat,
+                                          std::function<bool()> inUse,
                                           std::function<void(const QSet<QString> &)> removeDeleted,
                                           std::function<void()> finish) {
     QStringList paths;
     for (const BuildLeftover &folder : folders)
         paths << folder.path;
     startTrash(
-        std::move(hold), paths, {}, {}, std::move(inUse),
+        std::move(hold), paths, listedRoots(roots), {}, {}, std::move(inUse),
         [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             const auto [count, bytes] = removedCountAndBytes(folders, removed);
@@ -218,8 +241,10 @@ void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, 
 
 void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folders) {
     if (folders.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
+    const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
     trashLeftovers(
-        beginWork(), folders, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"), [this] { return projectInUse(); },
+        beginWork(), folders, {project, derivedDataFolder()}, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) {
             ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
             ProjectLeftovers::removeDeletedItems(m_derivedData, removed);
@@ -233,7 +258,7 @@ void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &cache
     const auto inUse = [this, deletable] { return ProjectLeftovers::cachesInUse(deletable, busy().projectFolders); };
     if (deletable.isEmpty() || isWorking() || refuseWhileBusy(inUse())) return;
     trashLeftovers(
-        beginWork(), deletable, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"), inUse,
+        beginWork(), deletable, m_cacheRoots, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"), inUse,
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_projectCaches, removed); },
         [this] { m_selectedCacheIDs.clear(); });
 }
@@ -241,7 +266,8 @@ void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &cache
 void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) {
     if (archives.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
-        beginWork(), archives, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"), [this] { return projectInUse(); },
+        beginWork(), archives, {m_scannedArchivesFolder}, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
         [this] { m_selectedArchiveIDs.clear(); });
 }
@@ -256,7 +282,7 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
     for (const XcodeFolder &folder : targets)
         paths << folder.path;
     startTrash(
-        hold, paths, {}, {}, [this] { return anyWorkRunning(); },
+        hold, paths, listedRoots({m_environment.home}), {}, {}, [this] { return anyWorkRunning(); },
         [this, targets](const TrashOutcome &outcome) {
             QStringList titles;
             const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
@@ -278,15 +304,18 @@ void IPACleanupController::removeHeldItems() {
     }
     const QStringList held = std::exchange(m_heldWithoutTrash, {});
     m_heldInUse = {};
+    const QList<CleanupPaths::ListedRoot> roots = std::exchange(m_heldRoots, {});
     auto hold = beginWork();
     const QStringList protectedPaths = protectedFolders();
-    runOffThread([held, protectedPaths] {
+    runOffThread([held, roots, protectedPaths] {
         QStringList removed;
         for (const QString &path : held) {
             const QFileInfo info(path);
             if (!info.exists() && !info.isSymLink())
                 continue;
-            if (!CleanupPaths::isOfferable(path, protectedPaths))
+            // Deleting for good asks the same as the Trash did: nothing moved out from under its
+            // root since the list was read.
+            if (!CleanupPaths::isOfferable(path, protectedPaths) || !CleanupPaths::isStillWhereListed(path, roots))
                 continue;
             Trash::removeNow(path);
             removed << path;
@@ -309,6 +338,7 @@ void IPACleanupController::keepHeldItems() {
         return;
     m_heldWithoutTrash.clear();
     m_heldInUse = {};
+    m_heldRoots.clear();
     emit changed();
 }
 

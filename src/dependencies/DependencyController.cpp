@@ -223,6 +223,7 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
         DependencyPlatformState empty;
         empty.isResolving = m_android.isResolving;
         empty.resolveMessage = m_android.isResolving ? m_android.resolveMessage : QString();
+        m_resolvedProject.clear();
         setState(AppPlatform::android, std::move(empty));
         return;
     }
@@ -236,11 +237,16 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
             m_android.dependencies = outcome.valueOr({});
             m_android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
             m_android.isLoading = false;
-            m_android.resolvedEntries.clear();
-            m_android.resolvedConfiguration.clear();
-            m_android.hasResolved = false;
-            m_android.graph = {};
-            ++m_graphRevision;
+            // Coming back to the tab or saving a README reads the build files again; the Gradle
+            // run's tree still belongs to them while the project and module are the same.
+            if (m_resolvedProject != resolvedProjectKey(projectPath, module)) {
+                m_resolvedProject.clear();
+                m_android.resolvedEntries.clear();
+                m_android.resolvedConfiguration.clear();
+                m_android.hasResolved = false;
+                m_android.graph = {};
+                ++m_graphRevision;
+            }
             Q_EMIT changed();
             startNativeScan(projectPath, module);
         });
@@ -400,6 +406,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     ++m_graphRevision;
     m_android.resolvedConfiguration = configuration;
     m_android.hasResolved = true;
+    m_resolvedProject = resolvedProjectKey(target.gradleRootPath, GradleText::trimColons(target.module));
     startNativeScan(target.gradleRootPath, target.module);
     const auto direct = std::count_if(outcome->entries.cbegin(), outcome->entries.cend(), [](const ProjectDependency &entry) {
         return entry.kind != ProjectDependency::Kind::transitive;
@@ -411,6 +418,10 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     m_android.resolveMessage = message;
     m_android.isResolving = false;
     Q_EMIT changed();
+}
+
+QString DependencyController::resolvedProjectKey(const QString &root, const QString &module) {
+    return QDir::cleanPath(root) + QChar(0) + module;
 }
 
 void DependencyController::dropStaleGraphCaches() {

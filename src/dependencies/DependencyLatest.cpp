@@ -251,13 +251,17 @@ void DependencyController::startUpdate(const ProjectDependency &dependency, cons
     DOVENRIK_ASSERT_GUI_THREAD();
     const std::optional<LatestVersionInfo> found = latestInfo(dependency);
     const std::optional<QString> key = dependency.lookupKey();
-    if (m_updatingKey || !found || !key)
+    // Without a scheme xcodebuild cannot settle the pins, and an update would stop half done.
+    if (m_updatingKey || !found || !key ||
+        (platform == AppPlatform::ios && dependency.kind == ProjectDependency::Kind::swiftPackage &&
+         target.scheme.isEmpty()))
         return;
     m_updatingKey = dependency.id();
     m_updateLogItemID = dependency.id();
     m_updateLog = tr("%1 %2 → %3 업데이트 중…").arg(dependency.name, dependency.version, found->version);
     m_updateError.reset();
     m_updateMessage.clear();
+    m_updateFailed = false;
     Q_EMIT changed();
     runUpdate({platform, dependency, *found, *key, target});
 }
@@ -278,6 +282,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
         m_updateLog = tr("업데이트 실패: %1").arg(description);
         m_updateError = description;
         m_updateMessage = tr("업데이트 실패: %1").arg(name);
+        m_updateFailed = true;
     } else {
         const DependencyUpdateReport &report = *outcome;
         m_updateLog = report.logText();
@@ -295,6 +300,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
         } else {
             m_updateMessage = tr("업데이트 완료: %1 %2 → %3").arg(name, request.dependency.version, target);
         }
+        m_updateFailed = m_updateError.has_value();
     }
     m_updatingKey.reset();
     Q_EMIT changed();

@@ -52,11 +52,7 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     const PlayStoreSnapshot before = *m_snapshot;
     const PlayStoreTrack *track = before.track(draft.track);
     const std::optional<PlayStoreRelease> live = track ? track->liveRelease() : std::nullopt;
-    // Halting stops the rollout that is live: it names that release's versions, never a newer
-    // bundle the form may have offered.
-    if (draft.status.kind == PlayStoreTrackStatus::Kind::halted && live &&
-        live->status.kind == PlayStoreTrackStatus::Kind::inProgress && !live->versionCodes.isEmpty())
-        draft.versionCodes = live->versionCodes;
+    // The draft goes as the user confirmed it: the form already named the running release's codes.
     if (const std::optional<QString> problem = playStoreReleaseProblem(draft, before)) {
         setError(*problem);
         co_return;
@@ -311,27 +307,32 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     setToast(ATr::tr("답변을 보냈습니다."));
 }
 
-QMap<QString, QSet<QString>> PlayStoreReleaseController::readStringSets(const QString &key) const {
-    const QJsonValue stored = m_defaults.value(key);
-    QMap<QString, QSet<QString>> sets;
-    if (!stored.isObject())
-        return sets;
-    const QJsonObject object = stored.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isArray())
-            return {};
-        QSet<QString> set;
-        for (const QJsonValue &value : it.value().toArray()) {
-            if (!value.isString())
-                return {};
-            set.insert(value.toString());
-        }
-        sets.insert(it.key(), set);
+namespace {
+
+// One app's set: an array of strings, or nothing readable.
+std::optional<QSet<QString>> playStringSet(const QJsonValue &value) {
+    if (!value.isArray()) return std::nullopt;
+    QSet<QString> set;
+    for (const QJsonValue &item : value.toArray()) {
+        if (!item.isString()) return std::nullopt;
+        set.insert(item.toString());
     }
-    return sets;
+    return set;
+}
+
+} // namespace
+
+// App by app: one entry a newer or damaged program wrote leaves every other app's marks and seen
+// reviews as they are.
+QMap<QString, QSet<QString>> PlayStoreReleaseController::readStringSets(const QString &key, bool *hadUnreadable) const {
+    return StoreEditing::decodeValueEntries<QSet<QString>>(m_defaults.value(key), &playStringSet, hadUnreadable);
 }
 
 void PlayStoreReleaseController::saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key) {
+    // What could not be read is kept aside, under the key plus ".unreadable", before it is dropped.
+    bool unreadable = false;
+    readStringSets(key, &unreadable);
+    if (unreadable) m_defaults.preserveUnreadable(key);
     QJsonObject object;
     for (auto it = sets.begin(); it != sets.end(); ++it) {
         QStringList values(it.value().begin(), it.value().end());

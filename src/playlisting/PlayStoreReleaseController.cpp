@@ -42,7 +42,12 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
                     : m_options.stagingDirectory),
       // Only this controller holds the gate, so it goes with it.
-      m_busy(std::make_shared<BusyGate>([this] { emit changed(); })),
+      m_busy(std::make_shared<BusyGate>([this] {
+          // The reason a request was refused is over when the action it waited for ends.
+          if (!m_busy->isBusy() && !m_refusal.isEmpty() && m_errorText == std::exchange(m_refusal, QString()))
+              m_errorText.clear();
+          emit changed();
+      })),
       m_session(
           this, [this] { return trimmedPackageName(); }, m_busy),
       m_history(defaults, historyKey, playStoreHistoryLimit) {
@@ -268,6 +273,13 @@ void PlayStoreReleaseController::recordHistoryFor(const QString &package, PlaySt
 
 void PlayStoreReleaseController::showWriteFailure(const Write &write, std::exception_ptr failure) {
     if (write.stillSelected()) setError(PlayAPI::userMessage(failure));
+}
+
+bool PlayStoreReleaseController::refuseWhileBusy() {
+    if (!m_busy->isBusy()) return false;
+    m_refusal = m_busy->refusal();
+    setError(m_refusal);
+    return true;
 }
 
 void PlayStoreReleaseController::setError(const QString &text) {

@@ -107,6 +107,9 @@ public:
     bool isLoading() const { return m_isLoading; }
     QString busyAction() const { return m_busy->busyAction(); }
     bool isBusy() const { return m_busy->isBusy(); }
+    // While another action runs: says why in the error line and answers true, so a request the
+    // user made is never dropped without a word.
+    bool refuseWhileBusy();
     const QString &errorText() const { return m_errorText; }
     const QString &toastMessage() const { return m_toastMessage; }
     const QString &reviewNotice() const { return m_reviewNotice; }
@@ -261,7 +264,7 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    QMap<QString, QSet<QString>> readStringSets(const QString &key) const;
+    QMap<QString, QSet<QString>> readStringSets(const QString &key, bool *hadUnreadable = nullptr) const;
     void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
     // Where the pictures of the running fit batch go: behind the rows of a language and type (or
@@ -310,6 +313,8 @@ private:
     std::optional<PlayStoreImageType> m_imageType;
     bool m_isLoading = false;
     QString m_errorText;
+    // The refusal the error line shows while the action it names runs.
+    QString m_refusal;
     QString m_toastMessage;
     QString m_reviewNotice;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;

@@ -23,8 +23,9 @@ using ITr = PlayStoreImageTexts;
 // tail: what follows the counts (the import adds how to make room).
 QString playTooManyImages(PlayStoreImageType type, int current, const QString &tail) {
     const int limit = playStoreImageTypeMaxCount(type);
-    return ITr::tr("%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
-               .arg(playStoreImageTypeTitle(type))
+    //: %1 is the image kind with its particle: "휴대전화 스크린샷은".
+    return ITr::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
+               .arg(TextRules::withParticle(playStoreImageTypeTitle(type), TextRules::Particle::topic))
                .arg(limit)
                .arg(current)
                .arg(std::max(limit - current, 0)) +

@@ -162,15 +162,26 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     EXPECT_TRUE(controller->android().hasResolved);
     EXPECT_FALSE(controller->android().resolvedEntries.isEmpty());
 
-    // A new scan empties the Gradle result, and a changed archive is read again.
+    // The same project and module read again (the tab shown again, a README saved) keep the
+    // Gradle result; a changed archive is read again.
+    const qsizetype resolved = controller->android().resolvedEntries.size();
     TestSupport::writeFile(project.jar(), "no longer a zip archive");
-    controller->scanAndroid(project.root(), qs("app"));
+    controller->scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    EXPECT_TRUE(controller->android().hasResolved);
+    EXPECT_EQ(controller->android().resolvedEntries.size(), resolved);
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().resolvedEntries);
+    EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
+    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
+
+    // Another module empties it.
+    controller->scanAndroid(project.root(), qs("feature"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
     EXPECT_FALSE(controller->android().hasResolved);
     EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
     EXPECT_TRUE(controller->android().graph.isEmpty());
     EXPECT_TRUE(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).isEmpty());
-    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
 
     controller->scanAndroid(project.root(), QString());
     EXPECT_TRUE(controller->android().dependencies.isEmpty());

@@ -133,14 +133,18 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     page.c().releaseToTrack(page.draft());
     ASSERT_FALSE(page.c().busyAction().isEmpty());
 
-    // A second release and a save are both asked for and refused at their button.
-    page.prompts().confirmRelease(page.draft());
-    ASSERT_TRUE(page.prompts().openDialog());
-    page.prompts().openDialog()->otherButtons().first()->click();
-    page.prompts().confirmSaveAndReview();
-    ASSERT_TRUE(page.prompts().openDialog());
-    page.prompts().openDialog()->otherButtons().first()->click();
-    EXPECT_EQ(page.c().pendingChangeCount(), 1) << "the save never ran";
+    // A second release, a save and throwing everything away are refused before they are asked,
+    // with the reason in the error line.
+    const QString refusal =
+        QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction());
+    for (const auto &ask : std::initializer_list<std::function<void()>>{
+             [&] { page.prompts().confirmRelease(page.draft()); }, [&] { page.prompts().confirmSaveAndReview(); },
+             [&] { page.prompts().confirmDiscard(); }}) {
+        ask();
+        EXPECT_FALSE(page.prompts().openDialog() && page.prompts().openDialog()->isVisible());
+        EXPECT_EQ(page.c().errorText(), refusal);
+    }
+    EXPECT_EQ(page.c().pendingChangeCount(), 1) << "the save never ran, nothing was thrown away";
 
     // The plan panel offers no save and no undo meanwhile; throwing everything away stays open.
     page.prompts().openApplyPanel();
@@ -156,6 +160,18 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     lease.reset();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.c().busyAction().isEmpty(); }));
     EXPECT_EQ(releaseRequests(page.rig), 1) << "only the first release reached Google Play";
+    EXPECT_TRUE(page.c().errorText().isEmpty()) << "the refusal ends with the action it waited for";
+
+    // Asked while nothing ran, answered after another action started: refused with the reason.
+    page.prompts().confirmDiscard();
+    ASSERT_TRUE(page.prompts().openDialog());
+    auto reading = page.c().loadContactDetails();
+    ASSERT_FALSE(page.c().busyAction().isEmpty());
+    page.prompts().openDialog()->otherButtons().first()->click();
+    EXPECT_EQ(page.c().errorText(),
+              QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction()));
+    EXPECT_EQ(page.c().pendingChangeCount(), 1);
+    SyncWait::run(std::move(reading));
 }
 
 TEST(PlayStoreWindowPrompts, ConfirmationsSayWhatGoesOut) {
