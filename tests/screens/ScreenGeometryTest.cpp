@@ -640,6 +640,8 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-home"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::home); }},
         {QStringLiteral("android-store-text"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
         {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
+        // A language without phone screenshots chosen after one with them: nothing of the tiles stays.
+        {QStringLiteral("android-store-images-emptied"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
@@ -742,6 +744,9 @@ QList<Screen> screens() {
         {QStringLiteral("store-page-text"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::text); }},
         {QStringLiteral("store-page-screenshots"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshots); }},
+        // A language without screenshots chosen after one with them: nothing of the tiles stays.
+        {QStringLiteral("store-page-screenshots-emptied"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsEmptied); }},
         {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
         {QStringLiteral("store-app-picker"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},

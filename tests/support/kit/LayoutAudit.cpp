@@ -235,6 +235,12 @@ void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
             }
         }
         checkSize(child, where, out);
+        // Qt leaves what lies under an opaque widget unpainted; one that never paints its
+        // background shows whatever was drawn there last (QScrollArea::setWidget turns the
+        // filling on for a translucent row, say).
+        if (child->autoFillBackground() && child->testAttribute(Qt::WA_NoSystemBackground))
+            out << Finding{where,
+                           QStringLiteral("fills its background without painting one: the last paint under it stays")};
         if (auto *view = qobject_cast<QAbstractItemView *>(child))
             checkItemView(view, where, out);
     }
