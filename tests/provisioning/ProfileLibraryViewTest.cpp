@@ -5,6 +5,7 @@
 #include "ProfileLibraryFakeBackend.h"
 
 #include "base/DateText.h"
+#include "platform/Keychain.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfileDetailPane.h"
@@ -42,8 +43,9 @@ struct Screen {
     std::unique_ptr<ProfileLibraryView> view;
     int signingReloads = 0;
 
-    explicit Screen(const QList<IPAProvisioningProfile> &profiles = {}) {
+    explicit Screen(const QList<IPAProvisioningProfile> &profiles = {}, bool canReadIdentities = true) {
         library.store->installed = profiles;
+        library.canReadIdentities = canReadIdentities;
         library.make();
         if (!profiles.isEmpty())
             library->applyProfiles(profiles);
@@ -273,6 +275,30 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     const ProfilePackageGroup undated{QStringLiteral("k"), {dated("u", "com.a", std::nullopt)}};
     EXPECT_FALSE(ProfilePackageDelegate::isAllExpired(undated, fixedNow));
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
+}
+
+// With no package chosen the pane lists the signing certificates; when there are none it says
+// why: an empty keyring that a refresh reads again, or a machine where only a Mac can read them.
+TEST(ProfileLibraryView, AnEmptyCertificateListSaysWhatWouldFillIt) {
+    const struct {
+        bool canRead;
+        QString text;
+    } cases[] = {
+        {true, QStringLiteral("%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.")
+                   .arg(Keychain::shortName())},
+        {false, QStringLiteral(
+                    "코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. Xcode 가 설치된 Mac 이 필요합니다.")},
+    };
+    for (const auto &c : cases) {
+        Screen screen(sixPackages(), c.canRead);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.library->identitiesLoaded(); }));
+        screen.settle();
+        ASSERT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::placeholder);
+        QStringList shown;
+        for (const VeskLabel *label : screen.view->packagePane()->findChildren<VeskLabel *>())
+            if (label->isVisibleTo(screen.view.get())) shown << label->text();
+        EXPECT_TRUE(shown.contains(c.text)) << c.canRead << ": " << shown.join(u'|').toStdString();
+    }
 }
 
 TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {

@@ -329,10 +329,15 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     layout->addWidget(rowStack(rows));
 
     const bool running = isAnyJobRunning();
+    // Off a Mac with Xcode there is no xcrun: the row says so in place of a count, and offers no
+    // question whose answer could only fail.
+    const bool simulatorsHere = c.canManageSimulators();
     auto *simulators = VeskOutlineButton::make(
-        tr("사용 불가 시뮬레이터 삭제"), QStringLiteral("iphone.slash"), true, 26, !c.isWorking() && !running,
-        running ? tr("빌드 중에는 실행할 수 없습니다")
-                : tr("xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다"),
+        tr("사용 불가 시뮬레이터 삭제"), QStringLiteral("iphone.slash"), true, 26,
+        simulatorsHere && !c.isWorking() && !running,
+        !simulatorsHere ? PlatformWords::macWithXcodeNeeded()
+        : running       ? tr("빌드 중에는 실행할 수 없습니다")
+                  : tr("xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다"),
         [this] { confirm(Confirmation::simulators); });
     simulators->setObjectName(QStringLiteral("simulatorsDelete"));
     if (c.isDeletingSimulators()) {
@@ -343,7 +348,8 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
             Qt::AlignLeft | Qt::AlignVCenter);
     }
     const std::optional<int> count = c.unavailableSimulatorCount();
-    const QString status = c.isDeletingSimulators() ? tr("삭제 중…")
+    const QString status = !simulatorsHere            ? PlatformWords::macWithXcodeNeeded()
+                           : c.isDeletingSimulators() ? tr("삭제 중…")
                            : !count     ? (c.isCountingSimulators() ? tr("확인 중…") : tr("확인 실패"))
                            : *count > 0 ? tr("사용 불가 %1개").arg(*count)
                                         : tr("사용 불가 시뮬레이터 없음");
