@@ -184,6 +184,13 @@ void DependencyListView::build() {
     m_projectBar->setContentsMargins(sidePadding, 0, sidePadding, 12);
     column->addWidget(m_projectBar);
 
+    // Offline, every row would only say "조회 실패": the reason is said once, here.
+    m_unreachableHost = new QWidget(content);
+    m_unreachableHost->setObjectName(QStringLiteral("lookupUnreachable"));
+    row(m_unreachableHost, 0, {sidePadding, 0, sidePadding, 12});
+    m_unreachableHost->hide();
+    column->addWidget(m_unreachableHost);
+
     // Filter row: search and grouping.
     auto *filter = new QWidget(content);
     auto *filterRow = row(filter, 10, {sidePadding, 0, sidePadding, 12});
@@ -537,6 +544,22 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(candidates.size())
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
+    }
+    const int unreachable = m_controller.unreachableLookups(m_platform);
+    if (unreachable != m_unreachableShown) {
+        m_unreachableShown = unreachable;
+        while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        if (unreachable > 0)
+            m_unreachableHost->layout()->addWidget(
+                new VeskNotice(tr("최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 "
+                                  "확인」으로 다시 "
+                                  "조회하세요.",
+                                  nullptr, unreachable),
+                               VeskTone::warn, m_unreachableHost));
+        m_unreachableHost->setVisible(unreachable > 0);
     }
     m_overlay->setActive(state.isLoading, tr("라이브러리를 읽는 중…"), 250);
     m_rescan->setEnabled(!state.isLoading);
