@@ -1,5 +1,7 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,43 +123,9 @@ bool makeFolder(const QString &path) {
     return QFileInfo(path).isDir();
 }
 
-ReadResult read(const QString &path, qint64 maxBytes) {
-    const QByteArray name = QFile::encodeName(path);
-    // Without blocking: a FIFO or a device put where a key file was expected is refused, never
-    // waited on (a FIFO's open waits for a writer, its read for data).
-    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) {
-        const int openError = errno;
-        struct stat link {};
-        const bool dangling = ::lstat(name.constData(), &link) == 0;
-        return {openError == ENOENT && !dangling ? ReadStatus::missing : ReadStatus::unreadable, {}};
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return {ReadStatus::unreadable, {}};
-    if (info.st_size > maxBytes)
-        return {ReadStatus::tooLarge, {}};
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ReadStatus::unreadable, {}};
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-        // A file that grew after the size check is still not read beyond the cap.
-        if (bytes.size() > maxBytes)
-            return {ReadStatus::tooLarge, {}};
-    }
-    return {ReadStatus::ok, bytes};
-}
-
 std::optional<QByteArray> readKey(const QString &path) {
-    ReadResult file = read(path);
-    if (file.status != ReadStatus::ok || file.bytes.isEmpty())
+    OutsideFile::Result file = OutsideFile::read(path, maxSecretFileSize);
+    if (file.status != OutsideFile::Status::ok || file.bytes.isEmpty())
         return std::nullopt;
     return std::move(file.bytes);
 }
