@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -513,10 +514,18 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     } else if (!m_controller.updateMessage().isEmpty()) {
         message = m_controller.updateMessage();
         bad = message.contains(tr("실패"));
+    } else if (!state.refusedFiles.isEmpty()) {
+        message = state.refusedFiles.first();
+        if (state.refusedFiles.size() > 1)
+            message = tr("%1 외 %2개").arg(message).arg(state.refusedFiles.size() - 1);
+        bad = true;
     }
     m_message->setText(message);
     m_message->setColor(bad ? VeskColor::bad : VeskColor::ok);
-    m_message->setToolTip(m_controller.updateError().value_or(message));
+    // The refused files' names come from the project: one escaped line each.
+    m_message->setToolTip(!state.refusedFiles.isEmpty() && message.startsWith(state.refusedFiles.first())
+                              ? Qt::convertFromPlainText(state.refusedFiles.join(QLatin1Char('\n')))
+                              : m_controller.updateError().value_or(message).toHtmlEscaped());
     m_message->setVisible(!message.isEmpty());
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
