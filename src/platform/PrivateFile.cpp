@@ -1,5 +1,6 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/OutsideFile.h"
 
 #include <QDir>
@@ -20,20 +21,6 @@ namespace PrivateFile {
 namespace {
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool writeAll(int fd, const QByteArray &bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n > 0)
-            written += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            return false;
-    }
-    return true;
-}
 
 struct Descriptor {
     int fd;
@@ -94,8 +81,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *error) {
     // Held until the copy is renamed or removed: it tells another write that this one runs.
     ::flock(fd, LOCK_EX);
     // The creation mode is subject to the umask only in the narrowing direction; say it again.
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    QString reason = ok ? QString() : systemError();
+    QString reason;
+    bool ok = ::fchmod(fd, 0600) == 0 && AtomicFile::writeAll(fd, bytes, &reason) && ::fsync(fd) == 0;
+    if (!ok && reason.isEmpty())
+        reason = systemError();
     if (ok && ::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         ok = false;
         reason = systemError();
