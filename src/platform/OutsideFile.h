@@ -13,6 +13,10 @@
 namespace OutsideFile {
 
 // notText: read, but not valid UTF-8 (only from readUtf8).
+// A list the user imports by hand (testers, a form's answers): a few megabytes hold far more
+// than any store takes.
+inline constexpr qint64 maxImportedListBytes = 4 * 1024 * 1024;
+
 enum class Status { ok, missing, unreadable, tooLarge, notText };
 
 struct Result {
