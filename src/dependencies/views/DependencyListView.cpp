@@ -572,7 +572,7 @@ void DependencyListView::refreshSidebar(const Snapshot &shot) {
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
         auto *item = new QListWidgetItem(m_sidebar);
-        item->setToolTip(entry.title);
+        item->setToolTip(entry.title.toHtmlEscaped());
         const bool selected = entry.selection == shot.selection;
         auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
         item->setSizeHint(QSize(width, row->heightForWidth(width)));

@@ -184,7 +184,7 @@ DependencyPathChip::DependencyPathChip(const DependencyRelationsPanel::Chip &chi
         setCursor(Qt::PointingHandCursor);
     else
         setFocusPolicy(Qt::NoFocus);
-    setToolTip(chip.version.isEmpty() ? chip.name : chip.name + QLatin1Char(' ') + chip.version);
+    setToolTip((chip.version.isEmpty() ? chip.name : chip.name + QLatin1Char(' ') + chip.version).toHtmlEscaped());
     VeskStyle::follow(this);
 }
 

@@ -40,7 +40,7 @@ DependencySidebarRow::DependencySidebarRow(const DependencySidebarEntry &entry, 
                                            QWidget *parent)
     : QWidget(parent), m_selected(selected) {
     setObjectName(QStringLiteral("sidebarRow"));
-    setToolTip(entry.title);
+    setToolTip(entry.title.toHtmlEscaped());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 0, 10, 0);
     column->setSpacing(0);

@@ -126,7 +126,7 @@ void DependencyListView::applyCell(QTreeWidgetItem *item, int column, const Cell
     item->setText(column, shown.text);
     item->setFont(column, VeskFont::scaled(shown.points, shown.weight, shown.monospaced));
     item->setForeground(column, VeskPalette::resolve(shown.color));
-    item->setToolTip(column, shown.help);
+    item->setToolTip(column, shown.help.toHtmlEscaped());
 }
 
 QWidget *DependencyListView::rowUpdateButton(const ProjectDependency &dependency, const QString &remarks) {
@@ -152,7 +152,7 @@ QWidget *DependencyListView::rowUpdateButton(const ProjectDependency &dependency
     }
     const std::optional<QString> blocked = updateBlockedReason(dependency);
     button->setEnabled(!blocked);
-    button->setToolTip(blocked.value_or(updateHelpText(dependency)));
+    button->setToolTip(blocked.value_or(updateHelpText(dependency)).toHtmlEscaped());
     connect(button, &QAbstractButton::clicked, this, [this, dependency] {
         if (!updateBlockedReason(dependency))
             m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);

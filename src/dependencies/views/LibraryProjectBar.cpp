@@ -181,7 +181,7 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
         }
         m_details->addWidget(barFieldLabel(QStringLiteral("Build type"), host));
         QComboBox *types = addPicker(barNamePicker(android->buildTypes, android->buildType, host));
-        types->setToolTip(buildTypeHelp(android->javaHome));
+        types->setToolTip(buildTypeHelp(android->javaHome).toHtmlEscaped());
         connect(types, &QComboBox::activated, this, [this, types] { m_projects.setBuildType(types->currentData().toString()); });
     } else if (m_platform == AppPlatform::ios && target.isLibraryChoice && ios) {
         m_details->addWidget(barFieldLabel(tr("스킴"), host));

@@ -163,7 +163,7 @@ void PortalProfileList::refresh() {
     m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible.size()).arg(m_browser.installableProfiles().size()));
     const AppleConnectCredentials &key = m_browser.credentials();
     m_key->setText(key.displayName());
-    m_key->setToolTip(key.displayName() + QLatin1Char('\n') + key.keyPath);
+    m_key->setToolTip((key.displayName() + QLatin1Char('\n') + key.keyPath).toHtmlEscaped());
     const std::optional<QString> inUse = m_browser.keyInUseText();
     m_keyInUse->setVisible(inUse.has_value());
     m_keyInUse->setText(inUse ? QStringLiteral("· ") + *inUse : QString());
