@@ -105,4 +105,41 @@ int numericCompare(const QString &a, const QString &b) {
     return 0;
 }
 
+namespace {
+
+// Embeddings, overrides and isolates (LRE…RLO, LRI…PDI): the characters that take the order of
+// the text after them out of the letters' hands.
+bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+} // namespace
+
+QString shownName(const QString &name) {
+    bool changed = false;
+    bool rightToLeft = false;
+    QString shown;
+    shown.reserve(name.size() + 2);
+    for (const char32_t c : name.toUcs4()) {
+        if (isDirectionControl(c)) {
+            changed = true;
+            continue;
+        }
+        if (c < 0x20) {
+            shown += QChar(char16_t(0x2400 + c)); // the control pictures follow the C0 codes in order
+            changed = true;
+            continue;
+        }
+        if (c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+            shown += QChar(char16_t(c == 0x7F ? 0x2421 : 0xFFFD));
+            changed = true;
+            continue;
+        }
+        const QChar::Direction direction = QChar::direction(c);
+        rightToLeft = rightToLeft || direction == QChar::DirR || direction == QChar::DirAL;
+        shown += QString::fromUcs4(&c, 1);
+    }
+    if (rightToLeft)
+        return QChar(char16_t(0x2068)) + shown + QChar(char16_t(0x2069));
+    return changed ? shown : name;
+}
+
 } // namespace TextRules

@@ -3,6 +3,7 @@
 
 #include "appstoreconnect/PortalProvisioning.h"
 #include "base/ProfileCertKind.h"
+#include "base/TextRules.h"
 #include "portal/PortalProfileBrowser.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/ExpiryBadge.h"
@@ -40,7 +41,7 @@ public:
         layout->setContentsMargins(10, 8, 10, 8);
 
         auto *top = LibraryParts::row(6);
-        auto *name = new VeskLabel(profile.name, 12.5, QFont::DemiBold, VeskColor::ink, this);
+        auto *name = new VeskLabel(TextRules::shownName(profile.name), 12.5, QFont::DemiBold, VeskColor::ink, this);
         name->setWrap(true);
         top->addWidget(name, 1);
         top->addWidget(new ProfileKindBadge(profile.kind(), 1, this));

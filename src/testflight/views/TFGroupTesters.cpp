@@ -201,7 +201,7 @@ QWidget *TFGroupTesters::pendingRow(const TFTesterAddDraft &add) {
     QHBoxLayout *line = testerTableLine(widget, 8);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    auto *name = new VeskLabel(add.displayName(), 13, QFont::DemiBold, VeskColor::ink);
+    auto *name = new VeskLabel(TextRules::shownName(add.displayName()), 13, QFont::DemiBold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
     auto *email = new VeskLabel(add.email, 11.5, QFont::Normal, VeskColor::inkTertiary);
     email->setElide(Qt::ElideRight);
@@ -223,8 +223,9 @@ QWidget *TFGroupTesters::testerRow(const TFTester &tester, bool removing) {
     QHBoxLayout *line = testerTableLine(widget, 8);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    VeskLabel *name = removing ? new TesterStruckName(tester.displayName(), 13, QFont::DemiBold, VeskColor::inkTertiary)
-                               : new VeskLabel(tester.displayName(), 13, QFont::DemiBold, VeskColor::ink);
+    const QString shown = TextRules::shownName(tester.displayName());
+    VeskLabel *name = removing ? new TesterStruckName(shown, 13, QFont::DemiBold, VeskColor::inkTertiary)
+                               : new VeskLabel(shown, 13, QFont::DemiBold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
     auto *email = new VeskSelectableText(tester.email, 11.5, QFont::Normal, VeskColor::inkTertiary);
     email->setMaxLines(1);
