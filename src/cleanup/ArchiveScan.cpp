@@ -1,11 +1,11 @@
 #include "cleanup/ArchiveScan.h"
 
+#include "platform/OutsideFile.h"
 #include "platform/FolderSize.h"
 #include "platform/PropertyList.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,10 +19,11 @@ struct Found {
 };
 
 std::optional<QVariantMap> readInfo(const QString &archive) {
-    QFile file(QDir(archive).filePath(QStringLiteral("Info.plist")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
+    const OutsideFile::Result file =
+        OutsideFile::read(QDir(archive).filePath(QStringLiteral("Info.plist")), PropertyList::maximumSize);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    return PropertyList::parseDictionary(file.readAll());
+    return PropertyList::parseDictionary(file.bytes);
 }
 
 } // namespace
