@@ -123,14 +123,18 @@ QString shownName(const QString &name) {
             changed = true;
             continue;
         }
-        if (c < 0x20) {
-            shown += QChar(char16_t(0x2400 + c)); // the control pictures follow the C0 codes in order
+        // Written out as escapes: every font has a backslash, while the control pictures
+        // (U+2400…) are missing from most and would be drawn as boxes again.
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
             changed = true;
-            continue;
-        }
-        if (c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-            shown += QChar(char16_t(c == 0x7F ? 0x2421 : 0xFFFD));
-            changed = true;
+            switch (c) {
+            case U'\n': shown += QLatin1String("\\n"); break;
+            case U'\r': shown += QLatin1String("\\r"); break;
+            case U'\t': shown += QLatin1String("\\t"); break;
+            default:
+                shown += (c < 0x80 ? QLatin1String("\\x") : QLatin1String("\\u")) +
+                         QString::number(uint(c), 16).rightJustified(c < 0x80 ? 2 : 4, QLatin1Char('0')).toUpper();
+            }
             continue;
         }
         const QChar::Direction direction = QChar::direction(c);

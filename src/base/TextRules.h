@@ -24,7 +24,7 @@ QString graphemePrefix(const QString &text, int maxCount);
 int numericCompare(const QString &a, const QString &b);
 
 // A name from outside (a profile, a file, an app, a tester) as it is drawn: control characters
-// as their visible pictures (a line feed as U+240A, BEL as U+2407), explicit direction controls
+// written out as escapes (a line feed as "\n", BEL as "\x07"), explicit direction controls
 // removed (an override inside "invoice\u202Egpj.exe" makes it read "invoiceexe.jpg"), and a name
 // holding right-to-left letters isolated (U+2068 … U+2069) so that it cannot reorder the text
 // around it. Other names come back as they are. For display only: never for paths or ids.

@@ -49,7 +49,7 @@ TEST(CleanupConfirmations, ListedNamesShowTheirControls) {
     selected[0].label = QStringLiteral("invoice\u202Egpj.exe");
     selected[1].label = QStringLiteral("two\nlines");
     const QStringList lines = CleanupConfirmations::leftovers(selected).message.split(u'\n');
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("invoicegpj.exe"), QStringLiteral("two\u240Alines")}));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("invoicegpj.exe"), QStringLiteral("two\\nlines")}));
 }
 
 TEST(CleanupConfirmations, OnlyTheArchivesFolderAddsTheOrganizerWarning) {

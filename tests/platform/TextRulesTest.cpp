@@ -51,16 +51,16 @@ TEST(TextRules, ANameFromOutsideIsShownWithItsControlsVisibleAndItsDirectionKept
         {"App Ad Hoc", "App Ad Hoc"},
         {"invoice\u202Egpj.exe", "invoicegpj.exe"}, // an override inside the name is dropped
         {"a\u2066b\u2069c\u202Dd\u202C", "abcd"},
-        {"two\nlines", "two\u240Alines"},
-        {"bell\a", "bell\u2407"},
-        {"tab\tnul", "tab\u2409nul"},
-        {"del\x7F", "del\u2421"},
-        {"c1\u0085", "c1\uFFFD"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {"bell\a", "bell\\x07"},
+        {"tab\tend\x1B", "tab\\tend\\x1B"},
+        {"del\x7F", "del\\x7F"},
+        {"c1\u0085", "c1\\u0085"},
         {"\u05E9\u05DC\u05D5\u05DD.png", "\u2068\u05E9\u05DC\u05D5\u05DD.png\u2069"}, // right-to-left letters are isolated
         {"\u0645\u0644\u0641\u202E.txt", "\u2068\u0645\u0644\u0641.txt\u2069"},
         {"프로파일 (1)", "프로파일 (1)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextRules::shownName(QString::fromUtf8(c.name)), QString::fromUtf8(c.shown)) << c.name;
-    EXPECT_EQ(TextRules::shownName(QString(QChar(0))), QString(QChar(0x2400)));
+    EXPECT_EQ(TextRules::shownName(QString(QChar(0))), QStringLiteral("\\x00"));
 }

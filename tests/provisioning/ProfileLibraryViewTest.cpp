@@ -236,7 +236,7 @@ TEST(ProfileLibraryView, DeleteMessages) {
     one.name = QStringLiteral("Acme\nDev \u202Egpj.exe");
     library->applyProfiles({one});
     library->requestDelete({one});
-    EXPECT_TRUE(ProfileLibraryView::deleteMessage(*library).startsWith(QStringLiteral("Acme\u240ADev gpj.exe\n")))
+    EXPECT_TRUE(ProfileLibraryView::deleteMessage(*library).startsWith(QStringLiteral("Acme\\nDev gpj.exe\n")))
         << ProfileLibraryView::deleteMessage(*library).toStdString();
 }
 
@@ -284,7 +284,7 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
 }
 
-// A profile's name is anyone's: its pane shows control characters as their pictures, drops an
+// A profile's name is anyone's: its pane writes control characters out as escapes, drops an
 // override that would turn the name around, and keeps right-to-left letters from reordering
 // what stands beside them.
 TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
@@ -299,7 +299,7 @@ TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
     QStringList texts;
     for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\u240AAd Hoc\u2407\u2069")))
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\\nAd Hoc\\x07\u2069")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     TestSupport::keepScreenshot(pane, QStringLiteral("profile-detail-hostile-name"));
 }
