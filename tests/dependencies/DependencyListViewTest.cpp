@@ -420,10 +420,13 @@ TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
     chip.name = qs("<b>Big<i>Kit");
     chip.version = qs("2.0");
     EXPECT_EQ(TestSupport::shownToolTip(DependencyPathChip(chip).toolTip()), qs("<b>Big<i>Kit 2.0"));
+    // Escaped text without a "<" is taken as plain text: an "&" must still read as one.
     DependencySidebarEntry entry;
     entry.selection = DependencySidebarSelection::all();
-    entry.title = qs("<b>Big<i>Kit");
-    EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow(entry, false, false).toolTip()), entry.title);
+    for (const QString &title : {qs("<b>Big<i>Kit"), qs("R&D Kit")}) {
+        entry.title = title;
+        EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow(entry, false, false).toolTip()), title);
+    }
 }
 
 TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {

@@ -5,6 +5,7 @@
 #include "dependencies/views/DependencySidebarRow.h"
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -524,8 +524,8 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     m_message->setColor(bad ? VeskColor::bad : VeskColor::ok);
     // The refused files' names come from the project: one escaped line each.
     m_message->setToolTip(!state.refusedFiles.isEmpty() && message.startsWith(state.refusedFiles.first())
-                              ? Qt::convertFromPlainText(state.refusedFiles.join(QLatin1Char('\n')))
-                              : m_controller.updateError().value_or(message).toHtmlEscaped());
+                              ? KitText::toolTipText(state.refusedFiles.join(QLatin1Char('\n')))
+                              : KitText::toolTipText(m_controller.updateError().value_or(message)));
     m_message->setVisible(!message.isEmpty());
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
@@ -572,7 +572,7 @@ void DependencyListView::refreshSidebar(const Snapshot &shot) {
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
         auto *item = new QListWidgetItem(m_sidebar);
-        item->setToolTip(entry.title.toHtmlEscaped());
+        item->setToolTip(KitText::toolTipText(entry.title));
         const bool selected = entry.selection == shot.selection;
         auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
         item->setSizeHint(QSize(width, row->heightForWidth(width)));

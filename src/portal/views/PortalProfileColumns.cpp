@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 #include "portal/PortalProfileBrowser.h"
 #include "provisioning/views/LibraryParts.h"
+#include "kit/KitText.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskLabel.h"
@@ -164,7 +165,7 @@ void PortalProfileList::refresh() {
     m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible.size()).arg(m_browser.installableProfiles().size()));
     const AppleConnectCredentials &key = m_browser.credentials();
     m_key->setText(key.displayName());
-    m_key->setToolTip((key.displayName() + QLatin1Char('\n') + key.keyPath).toHtmlEscaped());
+    m_key->setToolTip(KitText::toolTipText(key.displayName() + QLatin1Char('\n') + key.keyPath));
     const std::optional<QString> inUse = m_browser.keyInUseText();
     m_keyInUse->setVisible(inUse.has_value());
     m_keyInUse->setText(inUse ? QStringLiteral("· ") + *inUse : QString());
