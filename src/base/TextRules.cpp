@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <limits>
+
 namespace TextRules {
 
 namespace {
@@ -144,6 +146,28 @@ QString shownName(const QString &name) {
     if (rightToLeft)
         return QChar(char16_t(0x2068)) + shown + QChar(char16_t(0x2069));
     return changed ? shown : name;
+}
+
+std::optional<qint64> strictInteger(QStringView text) {
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty()) return std::nullopt;
+    // Accumulated towards the negative side, which holds one more value than the positive.
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10) return std::nullopt;
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<qint64>::min()) return std::nullopt;
+        value = -value;
+    }
+    return value;
 }
 
 } // namespace TextRules

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text as users count and compare it.
 namespace TextRules {
@@ -29,6 +32,10 @@ int numericCompare(const QString &a, const QString &b);
 // holding right-to-left letters isolated (U+2068 … U+2069) so that it cannot reorder the text
 // around it. Other names come back as they are. For display only: never for paths or ids.
 QString shownName(const QString &name);
+
+// A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" and
+// ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none otherwise.
+std::optional<qint64> strictInteger(QStringView text);
 
 // Canonical composition, applied before two texts are compared.
 inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
