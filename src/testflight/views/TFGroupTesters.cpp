@@ -11,11 +11,11 @@
 #include "ui/VeskSymbolButton.h"
 #include "ui/VeskTextSelection.h"
 
-#include "kit/KeyedListModel.h"
 #include "kit/RowFilterProxy.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskRowList.h"
 
+#include <QAbstractProxyModel>
 #include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -89,6 +89,15 @@ struct TesterRowGeometry {
 
 enum TesterControl { noControl, rowControl };
 
+// The row behind an index of the table's filter.
+std::optional<TFTesterListRow> testerRowAt(const QModelIndex &index) {
+    const auto *filter = qobject_cast<const QAbstractProxyModel *>(index.model());
+    const QModelIndex source = filter ? filter->mapToSource(index) : index;
+    const auto *model = qobject_cast<const TFTesterListModel *>(source.model());
+    if (!model || !source.isValid()) return std::nullopt;
+    return model->rowAt(source.row());
+}
+
 // Paints a tester or an invitation as the table's columns, with the rule under it.
 class TesterRowDelegate : public VeskRowDelegate {
 public:
@@ -103,7 +112,7 @@ public:
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(index);
+        const std::optional<TFTesterListRow> row = testerRowAt(index);
         if (!row) return;
         const TesterRowGeometry at(option.rect);
         painter->save();
@@ -151,7 +160,7 @@ public:
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override {
-        const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(index);
+        const std::optional<TFTesterListRow> row = testerRowAt(index);
         if (row && row->isPendingAdd() && TesterRowGeometry(option.rect).control.contains(event->pos())) {
             QToolTip::showText(event->globalPos(), TFGroupTesters::tr("초대 취소"), view);
             return true;
@@ -194,6 +203,92 @@ VeskColor tfTesterStateColor(const TFTester &tester) {
 QString tfInviteMethod(const TFTester &tester) {
     return tester.inviteType.toUpper() == QLatin1String("PUBLIC_LINK") ? TFGroupTesters::tr("공개 링크")
                                                                        : TFGroupTesters::tr("이메일");
+}
+
+void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
+                                  const QSet<QString> &removing) {
+    if (!testers.isSharedWith(m_testers) || adds.size() != m_adds.size()) {
+        beginResetModel();
+        m_adds = adds;
+        m_testers = testers;
+        m_removing = removing;
+        m_testerRows.clear();
+        m_search.clear();
+        endResetModel();
+        return;
+    }
+    const auto announce = [this](int row) { Q_EMIT dataChanged(index(row), index(row)); };
+    if (adds != m_adds) {
+        const QList<TFTesterAddDraft> before = std::exchange(m_adds, adds);
+        m_search.clear();
+        for (int i = 0; i < adds.size(); ++i)
+            if (!(before.at(i) == adds.at(i))) announce(i);
+    }
+    if (removing != m_removing) {
+        const QSet<QString> before = std::exchange(m_removing, removing);
+        for (const QString &id : before)
+            if (!removing.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
+        for (const QString &id : removing)
+            if (!before.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
+    }
+}
+
+void TFTesterListModel::clear() {
+    if (m_adds.isEmpty() && m_testers.isEmpty()) return;
+    beginResetModel();
+    m_adds.clear();
+    m_testers.clear();
+    m_removing.clear();
+    m_testerRows.clear();
+    m_search.clear();
+    endResetModel();
+}
+
+int TFTesterListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_adds.size() + m_testers.size());
+}
+
+QVariant TFTesterListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::AccessibleTextRole) return {};
+    const TFTesterListRow row = rowAt(index.row());
+    return row.name + QLatin1Char(' ') + row.email;
+}
+
+TFTesterListRow TFTesterListModel::rowAt(int row) const {
+    if (row < m_adds.size()) return TFTesterListRow::of(TestFlightController::TesterRow{m_adds.at(row)});
+    const TFTester &tester = m_testers.at(row - m_adds.size());
+    return TFTesterListRow::of(TestFlightController::TesterRow{std::pair(tester, m_removing.contains(tester.id))});
+}
+
+QString TFTesterListModel::idAt(int row) const {
+    if (row < m_adds.size()) return TestFlightController::TesterRow{m_adds.at(row)}.id();
+    return m_testers.at(row - m_adds.size()).id;
+}
+
+int TFTesterListModel::rowOf(const QString &id) const {
+    for (int i = 0; i < m_adds.size(); ++i)
+        if (idAt(i) == id) return i;
+    if (m_testerRows.isEmpty() && !m_testers.isEmpty()) {
+        m_testerRows.reserve(m_testers.size());
+        for (int i = 0; i < m_testers.size(); ++i)
+            m_testerRows.insert(m_testers.at(i).id, i);
+    }
+    const auto found = m_testerRows.constFind(id);
+    return found == m_testerRows.constEnd() ? -1 : int(m_adds.size()) + *found;
+}
+
+bool TFTesterListModel::matches(int row, const QString &query) const {
+    if (query.isEmpty()) return true;
+    // Worded once for the whole list on the first search, then only looked through.
+    if (m_search.size() != rowCount()) {
+        m_search.clear();
+        m_search.reserve(rowCount());
+        for (const TFTesterAddDraft &add : m_adds)
+            m_search << (add.displayName() + QLatin1Char(' ') + add.email).toLower();
+        for (const TFTester &tester : m_testers)
+            m_search << (tester.displayName() + QLatin1Char(' ') + tester.email).toLower();
+    }
+    return m_search.at(row).contains(query);
 }
 
 TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &group, QString *search, QWidget *parent)
@@ -239,7 +334,6 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
     tableColumn->addWidget(header);
     tableColumn->addWidget(new TFHairline(Qt::Horizontal));
     m_model = new TFTesterListModel(this);
-    m_model->spokenText = [](const TFTesterListRow &row) { return row.name + QLatin1Char(' ') + row.email; };
     m_filter = new RowFilterProxy(this);
     m_filter->setSourceModel(m_model);
     m_table = new VeskRowList;
@@ -257,7 +351,7 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
     });
     connect(m_table, &VeskRowList::controlClicked, this, [this](const QModelIndex &index) { controlClicked(index); });
     connect(m_table, &VeskRowList::rowMenuRequested, this, [this](const QModelIndex &index, const QPoint &at) {
-        const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(index);
+        const std::optional<TFTesterListRow> row = testerRowAt(index);
         if (!row) return;
         if (row->isPendingAdd()) {
             m_controller.removePendingAdd(std::get<TFTesterAddDraft>(row->row.value));
@@ -299,33 +393,35 @@ void TFGroupTesters::refilter() {
     if (query == m_query) return;
     m_query = query;
     m_filter->setTest(query.isEmpty() ? std::function<bool(int)>()
-                                      : [this, query](int row) { return m_model->at(row).search.contains(query); });
+                                      : [this, query](int row) { return m_model->matches(row, query); });
 }
 
 void TFGroupTesters::refreshRows() {
     const auto loaded = m_controller.testers().constFind(m_group.id);
     const TFDraft &draft = m_controller.draft();
-    // Most changes of the controller touch neither the testers nor the draft's tester lists: the
-    // rows stand as they are, without going over ten thousand of them.
-    if (m_made && loaded != m_controller.testers().constEnd() && m_madeFromTesters &&
-        m_madeFromTesters->isSharedWith(*loaded) && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
-        m_madeFromRemovals.isSharedWith(draft.testerRemovals))
+    const bool isLoaded = loaded != m_controller.testers().constEnd();
+    // Most changes of the controller touch neither the testers nor the draft's tester lists.
+    if (m_made && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
+        m_madeFromRemovals.isSharedWith(draft.testerRemovals) && isLoaded == m_madeFromTesters.has_value() &&
+        (!isLoaded || m_madeFromTesters->isSharedWith(*loaded)))
         return;
     m_made = true;
     m_madeFromAdds = draft.testerAdds;
     m_madeFromRemovals = draft.testerRemovals;
-    const std::optional<QList<TestFlightController::TesterRow>> rows = m_controller.testerRows(m_group.id);
-    if (!rows) {
+    if (!isLoaded) {
         m_madeFromTesters.reset();
-        m_model->setRows({});
+        m_model->clear();
         return;
     }
     m_madeFromTesters = *loaded;
-    QList<TFTesterListRow> shown;
-    shown.reserve(rows->size());
-    for (const TestFlightController::TesterRow &row : *rows)
-        shown << TFTesterListRow::of(row);
-    m_model->setRows(std::move(shown));
+    QList<TFTesterAddDraft> adds;
+    for (const TFTesterAddDraft &add : draft.testerAdds)
+        if (add.groupID == m_group.id) adds << add;
+    TestFlightController::sortTesterAddsByEmail(adds);
+    QSet<QString> removing;
+    for (const TFTesterRemovalDraft &removal : draft.testerRemovals)
+        if (removal.groupID == m_group.id) removing.insert(removal.testerID);
+    m_model->setSource(adds, *loaded, removing);
 }
 
 void TFGroupTesters::refresh() {
@@ -349,8 +445,7 @@ QStringList TFGroupTesters::shownRowIDs() const {
     QStringList ids;
     if (m_content != Content::table) return ids;
     for (int row = 0; row < m_filter->rowCount(); ++row)
-        if (const TFTesterListRow *shown = KeyedListModel<TFTesterListRow>::rowAt(m_filter->index(row, 0)))
-            ids << shown->id;
+        ids << m_model->idAt(m_filter->mapToSource(m_filter->index(row, 0)).row());
     return ids;
 }
 
@@ -362,8 +457,7 @@ QModelIndex shownIndex(const TFTesterListModel &model, const RowFilterProxy &fil
 } // namespace
 
 QStringList TFGroupTesters::rowTexts(const QString &id) const {
-    const QModelIndex index = shownIndex(*m_model, *m_filter, id);
-    const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(index);
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row) return {};
     if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row->row.value))
         return {row->name, row->email, row->isRemoving() ? tr("뺄 예정") : tester->first.stateTitle(),
@@ -374,24 +468,25 @@ QStringList TFGroupTesters::rowTexts(const QString &id) const {
 QRect TFGroupTesters::controlRect(const QString &id) const {
     const QModelIndex index = shownIndex(*m_model, *m_filter, id);
     if (!index.isValid()) return {};
+    m_table->scrollTo(index);
     return TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
 }
 
 QString TFGroupTesters::controlLabel(const QString &id) const {
-    const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(shownIndex(*m_model, *m_filter, id));
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row) return {};
     return row->isPendingAdd() ? tr("%1 초대 취소").arg(row->email) : tr("%1 더 보기").arg(row->name);
 }
 
 QMenu *TFGroupTesters::menu(const QString &id) {
-    const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(shownIndex(*m_model, *m_filter, id));
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
     if (!row || row->isPendingAdd()) return nullptr;
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
     return testerMenu(tester.first, tester.second);
 }
 
 void TFGroupTesters::controlClicked(const QModelIndex &index) {
-    const TFTesterListRow *row = KeyedListModel<TFTesterListRow>::rowAt(index);
+    const std::optional<TFTesterListRow> row = testerRowAt(index);
     if (!row) return;
     if (row->isPendingAdd()) {
         m_controller.removePendingAdd(std::get<TFTesterAddDraft>(row->row.value));

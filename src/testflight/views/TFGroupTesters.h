@@ -1,11 +1,12 @@
 #pragma once
 
-#include "kit/KeyedListModel.h"
-
 #include "kit/VeskPalette.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
+#include <QAbstractListModel>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 class QLineEdit;
@@ -30,17 +31,40 @@ struct TFTesterListRow {
     QString name;
     QString email;
     QString search; // name, a blank and the address, lower-cased
-    QString key() const { return id; }
     bool isPendingAdd() const { return std::holds_alternative<TFTesterAddDraft>(row.value); }
     bool isRemoving() const;
-    friend bool operator==(const TFTesterListRow &a, const TFTesterListRow &b) { return a.row == b.row; }
     static TFTesterListRow of(const TestFlightController::TesterRow &row);
 };
 
-// The rows as a list model.
-class TFTesterListModel : public KeyedListModel<TFTesterListRow> {
+// The testers of a group and its pending invitations as a list model. It keeps the controller's
+// list of testers as it is (shared, not copied) and words a row only when the row is asked for,
+// so a group of ten thousand testers opens, and a removal is marked, without going over all of
+// them: a change of the draft announces the rows it touched.
+class TFTesterListModel : public QAbstractListModel {
+    Q_OBJECT
 public:
-    using KeyedListModel::KeyedListModel;
+    using QAbstractListModel::QAbstractListModel;
+
+    // The group's invitations (in list order), its loaded testers and the ids of those to be
+    // removed. A list of testers shared with the one shown is taken as the same list.
+    void setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers, const QSet<QString> &removing);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    TFTesterListRow rowAt(int row) const;
+    QString idAt(int row) const;
+    int rowOf(const QString &id) const;
+    // Whether a row's name or address, lower-cased, holds the query.
+    bool matches(int row, const QString &query) const;
+
+private:
+    QList<TFTesterAddDraft> m_adds;
+    QList<TFTester> m_testers;
+    QSet<QString> m_removing;
+    // Made when first needed, for the list of testers they were made from.
+    mutable QHash<QString, int> m_testerRows;
+    mutable QList<QString> m_search;
 };
 
 // The testers card of a group: a searchable table of its testers, with the invitations and
@@ -94,9 +118,10 @@ private:
     TFTesterListModel *m_model;
     RowFilterProxy *m_filter;
     Content m_content = Content::loading;
-    // What the rows were made from, to tell cheaply that nothing of it changed.
-    std::optional<QList<TFTester>> m_madeFromTesters;
+    // The draft's lists the rows were made from: a change of the controller that touches
+    // neither them nor the testers leaves the rows alone.
     QMap<QString, TFTesterAddDraft> m_madeFromAdds;
     QMap<QString, TFTesterRemovalDraft> m_madeFromRemovals;
+    std::optional<QList<TFTester>> m_madeFromTesters;
     bool m_made = false;
 };
