@@ -28,11 +28,6 @@ private:
     Forms m_forms;
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 void artifacts(int count) {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("home"));
@@ -66,7 +61,7 @@ void artifacts(int count) {
                            view->resize(1280, 800);
                            view->show();
                        }));
-    settle();
+    FreezeProbe::settle();
     FreezeProbe::print("Cleanup artifacts", "select all", count,
                        FreezeProbe::measure([&] { controller.selectAllArtifacts(); }));
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 BuildRecord record(int i) {
     BuildRecord r;
     r.id = QUuid::createUuid();
@@ -57,13 +52,13 @@ void history(int count) {
                            view->resize(1280, 800);
                            view->show();
                        }));
-    settle();
+    FreezeProbe::settle();
     if (auto *search = view->findChild<QLineEdit *>()) {
         search->setFocus();
         FreezeProbe::print("Build history", "keystroke in search", count,
                            FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
         QTest::keyClick(search, Qt::Key_Backspace);
-        settle();
+        FreezeProbe::settle();
     }
     // A change that leaves the records as they are, as the unread marks and toasts make.
     FreezeProbe::print("Build history", "a toast", count, FreezeProbe::measure([&] { Q_EMIT store.recordsChanged(); }));

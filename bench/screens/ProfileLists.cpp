@@ -23,11 +23,6 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 QList<IPAProvisioningProfile> installed(int count) {
     QList<IPAProvisioningProfile> profiles;
     const QDateTime now = QDateTime::currentDateTime();
@@ -97,18 +92,18 @@ void portal(int count) {
                            page->resize(1280, 800);
                            page->show();
                        }));
-    settle();
+    FreezeProbe::settle();
     if (QLineEdit *search = page->list() ? page->list()->searchField() : nullptr) {
         search->setFocus();
         FreezeProbe::print("Portal profiles", "keystroke in search", count,
                            FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
         QTest::keyClick(search, Qt::Key_Backspace);
-        settle();
+        FreezeProbe::settle();
     }
     const QString middle = browser.remoteProfiles().value(browser.remoteProfiles().size() / 2).id;
     FreezeProbe::print("Portal profiles", "select", count,
                        FreezeProbe::measure([&] { browser.setSelectedID(middle); }));
-    settle();
+    FreezeProbe::settle();
     // A change elsewhere in the page's state, as a status line or a toast makes.
     FreezeProbe::print("Portal profiles", "a toast", count, FreezeProbe::measure([&] { Q_EMIT browser.changed(); }));
 }
@@ -125,13 +120,13 @@ void library(int count) {
                            view->show();
                            view->activate();
                        }));
-    settle();
+    FreezeProbe::settle();
     if (auto *search = view->findChild<QLineEdit *>()) {
         search->setFocus();
         FreezeProbe::print("Profile library", "keystroke in search", count,
                            FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
         QTest::keyClick(search, Qt::Key_Backspace);
-        settle();
+        FreezeProbe::settle();
     }
     FreezeProbe::print("Profile library", "a toast", count, FreezeProbe::measure([&] { Q_EMIT library.changed(); }));
 }
@@ -141,12 +136,10 @@ void library(int count) {
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList only = app.arguments().mid(1);
-    const auto runs = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
-    if (runs("portal"))
+    if (FreezeProbe::runs("portal"))
         for (const int size : {200, 2000})
             portal(size);
-    if (runs("library"))
+    if (FreezeProbe::runs("library"))
         for (const int size : {200, 2000})
             library(size);
     return 0;

@@ -91,11 +91,6 @@ std::unique_ptr<StoreTestFlightSection> section(TestFlightWorld &w) {
     return view;
 }
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 TFGroup groupOf(const TestFlightController &c, const QString &id) {
     for (const TFGroup &g : c.groups())
         if (g.id == id) return g;
@@ -109,7 +104,7 @@ void group(int testers) {
     c.selectGroup(QStringLiteral("G-ext"));
     std::unique_ptr<StoreTestFlightSection> view;
     FreezeProbe::print("TestFlight group", "open", testers, FreezeProbe::measure([&] { view = section(*w); }));
-    settle();
+    FreezeProbe::settle();
     auto *card = view->findChild<TFGroupTesters *>();
     QLineEdit *search = card ? card->searchField() : nullptr;
     if (search) {
@@ -117,13 +112,13 @@ void group(int testers) {
         FreezeProbe::print("TestFlight group", "keystroke in search", testers,
                            FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
         QTest::keyClick(search, Qt::Key_Backspace);
-        settle();
+        FreezeProbe::settle();
     }
     c.selectGroup(QStringLiteral("G-int"));
-    settle();
+    FreezeProbe::settle();
     FreezeProbe::print("TestFlight group", "select the group", testers,
                        FreezeProbe::measure([&] { c.selectGroup(QStringLiteral("G-ext")); }));
-    settle();
+    FreezeProbe::settle();
     const QList<TFTester> loaded = c.testers().value(QStringLiteral("G-ext"));
     const TFTester tester = loaded.value(loaded.size() / 2);
     FreezeProbe::print("TestFlight group", "mark a tester for removal", testers, FreezeProbe::measure([&] {
@@ -139,10 +134,10 @@ void feedback(int items) {
     c.setPage(TestFlightController::Page::feedback);
     std::unique_ptr<StoreTestFlightSection> view;
     FreezeProbe::print("TestFlight feedback", "open", items, FreezeProbe::measure([&] { view = section(*w); }));
-    settle();
+    FreezeProbe::settle();
     const QString middle = c.feedback().value(c.feedback().size() / 2).id;
     FreezeProbe::print("TestFlight feedback", "select", items, FreezeProbe::measure([&] { c.selectFeedback(middle); }));
-    settle();
+    FreezeProbe::settle();
     FreezeProbe::print("TestFlight feedback", "a toast", items,
                        FreezeProbe::measure([&] { c.setToastMessage(QStringLiteral("저장했습니다")); }));
 }
@@ -153,17 +148,17 @@ void builds(int count) {
     c.setPage(TestFlightController::Page::builds);
     std::unique_ptr<StoreTestFlightSection> view;
     FreezeProbe::print("TestFlight builds", "open", count, FreezeProbe::measure([&] { view = section(*w); }));
-    settle();
+    FreezeProbe::settle();
     if (auto *card = view->findChild<TFWhatsNewCard *>(); card && card->editor()) {
         card->editor()->setFocus();
         QTest::keyClick(card->editor(), Qt::Key_A); // the first key marks the build; the next ones are typing
-        settle();
+        FreezeProbe::settle();
         FreezeProbe::print("TestFlight builds", "keystroke in what-to-test", count,
                            FreezeProbe::measure([&] { QTest::keyClick(card->editor(), Qt::Key_B); }));
     }
     const QString middle = c.builds().value(c.builds().size() / 2).id;
     FreezeProbe::print("TestFlight builds", "select", count, FreezeProbe::measure([&] { c.selectBuild(middle); }));
-    settle();
+    FreezeProbe::settle();
     FreezeProbe::print("TestFlight builds", "a toast", count,
                        FreezeProbe::measure([&] { c.setToastMessage(QStringLiteral("저장했습니다")); }));
 }
@@ -174,15 +169,13 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // A screen named on the command line ("group", "feedback", "builds") runs alone.
-    const QStringList only = app.arguments().mid(1);
-    const auto runs = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
-    if (runs("group"))
+    if (FreezeProbe::runs("group"))
         for (const int size : {1000, 10000})
             group(size);
-    if (runs("feedback"))
+    if (FreezeProbe::runs("feedback"))
         for (const int size : {100, 1000})
             feedback(size);
-    if (runs("builds"))
+    if (FreezeProbe::runs("builds"))
         for (const int size : {100, 1000})
             builds(size);
     return 0;

@@ -350,17 +350,8 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
         return 600;
     });
     connect(m_table, &VeskRowList::controlClicked, this, [this](const QModelIndex &index) { controlClicked(index); });
-    connect(m_table, &VeskRowList::rowMenuRequested, this, [this](const QModelIndex &index, const QPoint &at) {
-        const std::optional<TFTesterListRow> row = testerRowAt(index);
-        if (!row) return;
-        if (row->isPendingAdd()) {
-            m_controller.removePendingAdd(std::get<TFTesterAddDraft>(row->row.value));
-            return;
-        }
-        const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
-        QMenu *shown = testerMenu(tester.first, tester.second);
-        shown->popup(at);
-    });
+    connect(m_table, &VeskRowList::rowMenuRequested, this,
+            [this](const QModelIndex &index, const QPoint &at) { actOnRow(index, at); });
     tableColumn->addWidget(m_table);
     m_body->addWidget(tableBox);
     contentLayout()->addWidget(m_body);
@@ -486,6 +477,11 @@ QMenu *TFGroupTesters::menu(const QString &id) {
 }
 
 void TFGroupTesters::controlClicked(const QModelIndex &index) {
+    const QRect control = TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
+    actOnRow(index, m_table->viewport()->mapToGlobal(control.bottomLeft()));
+}
+
+void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
     const std::optional<TFTesterListRow> row = testerRowAt(index);
     if (!row) return;
     if (row->isPendingAdd()) {
@@ -493,9 +489,7 @@ void TFGroupTesters::controlClicked(const QModelIndex &index) {
         return;
     }
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
-    QMenu *shown = testerMenu(tester.first, tester.second);
-    const QRect control = TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
-    shown->popup(m_table->viewport()->mapToGlobal(control.bottomLeft()));
+    testerMenu(tester.first, tester.second)->popup(menuAt);
 }
 
 QMenu *TFGroupTesters::testerMenu(const TFTester &tester, bool removing) {

@@ -103,6 +103,8 @@ private:
     void refreshRows();
     void refilter();
     void controlClicked(const QModelIndex &index);
+    // A tester row's menu opens at menuAt; an invitation's row is cancelled.
+    void actOnRow(const QModelIndex &index, const QPoint &menuAt);
     QMenu *testerMenu(const TFTester &tester, bool removing);
 
     TestFlightController &m_controller;
