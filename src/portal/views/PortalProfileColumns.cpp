@@ -89,12 +89,14 @@ struct PortalRowGeometry {
 // mark; the bundle ID or UUID; the expiry, its badge and, for an unusable profile, "갱신".
 class PortalProfileRowDelegate : public VeskRowDelegate {
 public:
-    using VeskRowDelegate::VeskRowDelegate;
+    // now: the browser's clock, which judges expiry.
+    PortalProfileRowDelegate(std::function<QDateTime()> now, QObject *parent)
+        : VeskRowDelegate(parent), m_now(std::move(now)) {}
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
         const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
         if (!row) return {};
-        return {0, PortalRowGeometry::height(index.row() == 0, row->profile.isUnusable(QDateTime::currentDateTime()))};
+        return {0, PortalRowGeometry::height(index.row() == 0, row->profile.isUnusable(m_now()))};
     }
 
     // Where the renew button of a row starts: after the expiry text and its badge.
@@ -124,14 +126,14 @@ public:
     int controlAt(const QRect &rowRect, const QModelIndex &index, const QPoint &pos) const override {
         const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
         if (!row || !row->canRenew) return noControl;
-        const PortalRowGeometry at = geometryOf(rowRect, index, *row, QDateTime::currentDateTime());
+        const PortalRowGeometry at = geometryOf(rowRect, index, *row, m_now());
         return at.renew.contains(pos) ? renewControl : noControl;
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
         if (!row) return;
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = m_now();
         const bool renew = row->profile.isUnusable(now);
         const PortalRowGeometry plain(option.rect, index.row() == 0, false);
         painter->save();
@@ -189,6 +191,9 @@ public:
         QToolTip::hideText();
         return true;
     }
+
+private:
+    std::function<QDateTime()> m_now;
 };
 
 using PortalViewParts::clear;
@@ -254,7 +259,7 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     m_filter = new RowFilterProxy(this);
     m_filter->setSourceModel(m_model);
     m_rows = new VeskRowList(bodyBox);
-    m_rows->setItemDelegate(new PortalProfileRowDelegate(m_rows));
+    m_rows->setItemDelegate(new PortalProfileRowDelegate([browser = &m_browser] { return browser->now(); }, m_rows));
     m_rows->setModel(m_filter);
     m_rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
@@ -300,8 +305,7 @@ QRect PortalProfileList::renewRect(const QString &profileID) const {
     const int at = m_model->rowOf(profileID);
     if (rect.isEmpty() || at < 0) return {};
     const QModelIndex index = m_filter->mapFromSource(m_model->index(at));
-    return PortalProfileRowDelegate::geometryOf(rect, index, m_model->at(at), QDateTime::currentDateTime())
-        .renew.toAlignedRect();
+    return PortalProfileRowDelegate::geometryOf(rect, index, m_model->at(at), m_browser.now()).renew.toAlignedRect();
 }
 
 void PortalProfileList::refresh() {
