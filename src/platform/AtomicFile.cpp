@@ -1,9 +1,10 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error) {
         if (n < 0 && errno == EINTR)
             continue;
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            *error = SystemErrorText::describe(n < 0 ? errno : EIO);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/OutsideFile.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,9 @@
 namespace PrivateFile {
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return SystemErrorText::describe(errno);
+}
 
 struct Descriptor {
     int fd;

@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/SystemErrorText.h"
 
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 
 // A write that fills the disk part-way gets some bytes out and then no more: it fails with the
 // system's reason for the write that failed, never "Unknown error", and the old file stays.
@@ -26,7 +26,7 @@ TEST(AtomicFile, AWriteThatFillsTheDiskPartWaySaysWhy) {
 
     QString error;
     EXPECT_FALSE(AtomicFile::write(path, QByteArray(256 * 1024, 'x'), &error));
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(error, SystemErrorText::describe(ENOSPC));
     EXPECT_EQ(TestSupport::readFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(*disk).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("filler"), QStringLiteral("index.html")}))
         << "a temporary file stayed behind";
