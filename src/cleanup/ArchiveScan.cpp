@@ -1,11 +1,11 @@
 #include "cleanup/ArchiveScan.h"
 
-#include "platform/OutsideFile.h"
 #include "platform/FolderSize.h"
 #include "platform/PropertyList.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,11 +19,10 @@ struct Found {
 };
 
 std::optional<QVariantMap> readInfo(const QString &archive) {
-    const OutsideFile::Result file =
-        OutsideFile::read(QDir(archive).filePath(QStringLiteral("Info.plist")), PropertyList::maximumSize);
-    if (file.status != OutsideFile::Status::ok)
+    QFile file(QDir(archive).filePath(QStringLiteral("Info.plist")));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
         return std::nullopt;
-    return PropertyList::parseDictionary(file.bytes);
+    return PropertyList::parseDictionary(file.readAll());
 }
 
 } // namespace
