@@ -18,6 +18,7 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -449,6 +450,39 @@ TEST(ProfileCompareView, SummaryAndListHeights) {
                                       .arg(view.diff()->differingRowCount()));
     EXPECT_EQ(ProfileCompareView::groupListHeight(40), 150);
     EXPECT_EQ(ProfileCompareView::groupListHeight(3), 63);
+}
+
+// A certificate row is one line cut in the middle: the start of its name and the fingerprint at
+// its end stay in sight however narrow its card.
+TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
+    Library library;
+    library.make();
+    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
+    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
+    library->applyProfiles({a, b});
+    library->toggleCompare(a.uuid);
+    library->toggleCompare(b.uuid);
+    ProvisioningProfileDetails withCertificate = detailsOf(a);
+    ProfileCertificate certificate;
+    certificate.summary = QStringLiteral("Apple Distribution: Morlenta Enterprise Distribution Co., Ltd. (MORLENTA01)");
+    certificate.sha1 = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
+    withCertificate.certificates = {certificate};
+    library->setDetails({{a.uuid, withCertificate}, {b.uuid, detailsOf(b)}});
+    ProfileCompareView view(*library);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    const QString label = certificate.summary + QStringLiteral(" · 01234567");
+    VeskSelectableText *row = nullptr;
+    for (VeskSelectableText *text : view.findChildren<VeskSelectableText *>())
+        if (text->fullText() == label) row = text;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row->width() > 0 && row->width() < row->sizeHint().width(); }));
+    EXPECT_TRUE(row->text().startsWith(QStringLiteral("Apple"))) << row->text().toStdString();
+    EXPECT_TRUE(row->text().endsWith(QStringLiteral("01234567"))) << row->text().toStdString();
+    EXPECT_TRUE(row->text().contains(QStringLiteral("…"))) << row->text().toStdString();
+    EXPECT_LT(row->height(), 2 * row->fontMetrics().lineSpacing()) << "one line";
+    EXPECT_EQ(row->toolTip(), label.toHtmlEscaped());
 }
 
 // The Profiles tab over a library with six packages, its section choice and time in the test's hand.

@@ -355,6 +355,8 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                         : tr("사용 불가 시뮬레이터 없음");
     VeskLabel *statusLabel = text(status, 11.5, VeskColor::inkTertiary);
     statusLabel->setObjectName(QStringLiteral("simulatorStatus"));
+    // The sentence that says a Mac is needed takes a second line rather than the row's room.
+    statusLabel->setWrap(true);
     QWidget *summary = nullptr;
     if (!c.selectedXcodeIDs().isEmpty()) {
         const QList<XcodeFolder> chosen = c.selectedXcodeFolders();

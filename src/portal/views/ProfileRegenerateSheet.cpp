@@ -386,7 +386,10 @@ void ProfileRegenerateSheet::refreshChoices() {
     confirmScroll->setFrameShape(QFrame::NoFrame);
     confirmScroll->setWidgetResizable(true);
     confirmScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    confirmScroll->setFixedWidth(std::max(270, VeskTextScale::scaledHeight(270)) + 12);
+    // Follows a text size changed while the sheet is open, as the rows it holds do.
+    VeskStyle::follow(confirmScroll, [confirmScroll] {
+        confirmScroll->setFixedWidth(std::max(270, VeskTextScale::scaledHeight(270)) + 12);
+    });
     auto *confirm = new LibraryFill(VeskColor::canvas, confirmScroll);
     confirm->setObjectName(QStringLiteral("regenerateSummary"));
     confirmScroll->setWidget(confirm);

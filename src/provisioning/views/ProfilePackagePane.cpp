@@ -57,7 +57,9 @@ QWidget *statTile(const QString &title, const QString &value, VeskTint color, QW
     caption->setWrap(true);
     layout->addWidget(caption);
     auto *shown = new VeskLabel(value, 15, QFont::DemiBold, color, tile);
-    shown->setElide(Qt::ElideRight);
+    // Four tiles share a narrow column at large text sizes: a value wraps rather than losing
+    // its end ("Ad Hoc", "Developer, Ad Hoc").
+    shown->setWrap(true);
     shown->setToolTip(value.toHtmlEscaped());
     layout->addWidget(shown);
     tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -163,7 +163,13 @@ void checkScrolledContent(QWidget *content, const QString &where, QList<Finding>
     const QWidget *viewport = area->viewport();
     const int overX = content->width() - viewport->width();
     const int overY = content->height() - viewport->height();
-    if (overX > tolerance && area->horizontalScrollBar()->maximum() + tolerance < overX)
+    // A sideways bar switched off still holds its range, but a mouse wheel moves only the
+    // vertical one: what lies past the right edge is cut, unless the area offers its own way
+    // sideways (the kit's sideways scroll has arrows).
+    const bool sideways =
+        area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || area->inherits("VeskSidewaysScroll");
+    const int reachX = sideways ? area->horizontalScrollBar()->maximum() : 0;
+    if (overX > tolerance && reachX + tolerance < overX)
         out << Finding{where, QStringLiteral("runs %1 px past its scroll area, which cannot scroll that far").arg(overX)};
     if (overY > tolerance && area->verticalScrollBar()->maximum() + tolerance < overY)
         out << Finding{where, QStringLiteral("runs %1 px below its scroll area, which cannot scroll that far").arg(overY)};
