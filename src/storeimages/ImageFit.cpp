@@ -134,9 +134,14 @@ PixelSize oriented(bool landscape, qint64 longSide, qint64 shortSide) {
     return landscape ? PixelSize{longSide, shortSide} : PixelSize{shortSide, longSide};
 }
 
-QImage decoded(QImageReader &reader) {
+QImage decoded(QImageReader &reader, int fitSide = 0) {
     reader.setAutoTransform(true);
     reader.setAllocationLimit(ImageFit::decodeAllocationLimitMB);
+    // Scaled while it is read: a format that decodes at a smaller size (JPEG) never holds the
+    // whole picture, and what is kept is the thumbnail. The box is square, so the EXIF turn
+    // applied after the scaling changes nothing of the fit.
+    if (const QSize stored = reader.size(); fitSide > 0 && stored.isValid() && std::max(stored.width(), stored.height()) > fitSide)
+        reader.setScaledSize(stored.scaled(fitSide, fitSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 
@@ -343,18 +348,18 @@ QColor edgeColor(const QImage &image) {
                             float(std::min(1.0, blue / alpha)));
 }
 
-std::optional<QImage> loadImage(const QString &path) {
+std::optional<QImage> loadImage(const QString &path, int fitSide) {
     QImageReader reader(path);
-    QImage image = decoded(reader);
+    QImage image = decoded(reader, fitSide);
     if (image.isNull()) return std::nullopt;
     return image;
 }
 
-std::optional<QImage> decodeImage(QByteArray bytes) {
+std::optional<QImage> decodeImage(QByteArray bytes, int fitSide) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    QImage image = decoded(reader);
+    QImage image = decoded(reader, fitSide);
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
     return image;
 }
