@@ -180,6 +180,31 @@ TEST(StoreReleaseStaging, skippingTheRestKeepsWhatFitOnItsOwn) {
     EXPECT_EQ(rig.stagingFolders().size(), 1);
 }
 
+// The sheet's cancel while a picture is being fitted ends the batch once that picture is done,
+// instead of being lost and showing the next picture's sheet.
+TEST(StoreReleaseStaging, aCancelPressedWhileAPictureIsFittedEndsTheBatchWhenItIsDone) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("near.png"), 1242, 2688),
+                                  rig.file(QStringLiteral("small.png"), 645, 1398),
+                                  rig.file(QStringLiteral("tiny.png"), 600, 1300)},
+                                 enShots, phoneShots, false));
+    ASSERT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+    const ImageFitJob job{{1290, 2796},
+                          ImageFitMode::fit(),
+                          ImageFitBackground::of(ImageFitBackground::Kind::white),
+                          false,
+                          ImageFitFormat::png};
+    QCoro::Task<void> fitting = c.applyFitEdit(job, false);
+    c.skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
+    EXPECT_TRUE(c.fitBatch());
+    SyncWait::run(std::move(fitting));
+    EXPECT_FALSE(c.fitBatch());
+    EXPECT_FALSE(c.fitRequest());
+    EXPECT_EQ(rig.rowNames(enShots), (QStringList{"near.png", "small.png"}));
+    EXPECT_EQ(rig.stagingFolders().size(), 2); // tiny.png's folder went with the cancel
+}
+
 TEST(StoreReleaseStaging, anotherLanguagesScreenshotsAreDownloadedAndStaged) {
     FakeWebServer images([](const FakeWebServer::Request &) {
         return FakeWebServer::Reply{200, TestSupport::solidPng(Qt::darkCyan, 1290, 2796), "image/png", {}, false};
