@@ -435,17 +435,10 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
         stopped = std::current_exception();
     }
     if (stopped) {
-        QString message;
-        try {
-            std::rethrow_exception(stopped);
-        } catch (const std::exception &e) {
-            message = AppleConnectClient::userMessage(e);
-        } catch (...) {
-        }
         if (step.isEmpty())
             step = plan.newLocales.isEmpty() ? (plan.changes.isEmpty() ? notesStepName() : plan.changes.first().locale)
                                              : plan.newLocales.first().locale;
-        throw StoreApplyError(outcome, step, stopped, message);
+        throw StoreApplyError(outcome, step, stopped);
     }
     co_return outcome;
 }

@@ -123,16 +123,8 @@ QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
             finished = co_await applyShotChange(change, snapshot, key, selection);
         } catch (...) {
             if (self) clearAppliedShots();
-            const std::exception_ptr stopped = std::current_exception();
-            QString message;
-            try {
-                std::rethrow_exception(stopped);
-            } catch (const std::exception &e) {
-                message = AppleConnectClient::userMessage(e);
-            } catch (...) {
-            }
-            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step, stopped,
-                                  message);
+            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step,
+                                  std::current_exception());
         }
         if (!self) co_return false;
         if (!finished) {

@@ -63,6 +63,31 @@ const ArtifactInspection::Row *row(const ArtifactInspection &inspection, const Q
     return nullptr;
 }
 
+// A JDK home whose keytool and jarsigner are the machine's and whose java stands in for bundletool
+// with the shell script given: it answers the three XPath questions, then runs fullDump.
+struct BundletoolHome {
+    QTemporaryDir home;
+    QString jar;
+    explicit BundletoolHome(const QByteArray &fullDump) {
+        QDir().mkpath(home.filePath(QStringLiteral("bin")));
+        for (const char *tool : {"keytool", "jarsigner"})
+            QFile::link(QStringLiteral("/usr/bin/") + QString::fromLatin1(tool),
+                        home.filePath(QStringLiteral("bin/")) + QString::fromLatin1(tool));
+        const QString java = home.filePath(QStringLiteral("bin/java"));
+        TestSupport::writeFile(java, "#!/bin/sh\n"
+                                     "for a in \"$@\"; do case \"$a\" in\n"
+                                     "  --xpath=/manifest/@package) echo 'Picked up JAVA_TOOL_OPTIONS: -Dx'; echo com.dovenrik.sample; exit 0;;\n"
+                                     "  --xpath=/manifest/@android:versionCode) echo 42; exit 0;;\n"
+                                     "  --xpath=/manifest/@android:versionName) echo 1.4.2; exit 0;;\n"
+                                     "esac; done\n" +
+                                         fullDump);
+        QFile::setPermissions(java, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        jar = home.filePath(QStringLiteral("bundletool.jar"));
+        TestSupport::writeFile(jar, "PK");
+    }
+    QString path() const { return home.path(); }
+};
+
 } // namespace
 
 TEST(AndroidInspection, BuildToolsChoiceAndRefusalsComeBeforeAnyTool) {
@@ -257,22 +282,10 @@ TEST(AndroidInspection, UnsignedAABAndAManifestMissingFromTheBundle) {
 // prints what bundletool prints, while keytool and jarsigner are the JDK's own.
 TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFails) {
     const auto &a = fixtures();
-    QTemporaryDir home;
-    QDir().mkpath(home.filePath(QStringLiteral("bin")));
-    for (const char *tool : {"keytool", "jarsigner"})
-        QFile::link(QStringLiteral("/usr/bin/") + QString::fromLatin1(tool), home.filePath(QStringLiteral("bin/")) + QString::fromLatin1(tool));
-    const QString java = home.filePath(QStringLiteral("bin/java"));
-    TestSupport::writeFile(java, "#!/bin/sh\n"
-                                 "for a in \"$@\"; do case \"$a\" in\n"
-                                 "  --xpath=/manifest/@package) echo 'Picked up JAVA_TOOL_OPTIONS: -Dx'; echo com.dovenrik.sample; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionCode) echo 42; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionName) echo 1.4.2; exit 0;;\n"
-                                 "esac; done\n"
-                                 "echo 'Exception in thread \"main\" com.android.tools.build.bundletool.model.exceptions.InvalidBundleException: bad proto' >&2\n"
-                                 "exit 1\n");
-    QFile::setPermissions(java, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString jar = home.filePath(QStringLiteral("bundletool.jar"));
-    TestSupport::writeFile(jar, "PK");
+    const BundletoolHome home(
+        "echo 'Exception in thread \"main\" com.android.tools.build.bundletool.model.exceptions.InvalidBundleException: bad proto' >&2\n"
+        "exit 1\n");
+    const QString &jar = home.jar;
 
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
@@ -294,24 +307,11 @@ TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFa
 TEST(AndroidInspection, AnAABReadThroughBundletoolStillListsItsLanguagesIconAndFeatures) {
     const PrivateTemporaryFolder temporaryFolder;
     const auto &a = fixtures();
-    QTemporaryDir home;
-    QDir().mkpath(home.filePath(QStringLiteral("bin")));
-    for (const char *tool : {"keytool", "jarsigner"})
-        QFile::link(QStringLiteral("/usr/bin/") + QString::fromLatin1(tool), home.filePath(QStringLiteral("bin/")) + QString::fromLatin1(tool));
-    const QString java = home.filePath(QStringLiteral("bin/java"));
-    TestSupport::writeFile(java, "#!/bin/sh\n"
-                                 "for a in \"$@\"; do case \"$a\" in\n"
-                                 "  --xpath=/manifest/@package) echo com.dovenrik.sample; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionCode) echo 42; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionName) echo 1.4.2; exit 0;;\n"
-                                 "esac; done\n"
-                                 "echo '<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" "
-                                 "package=\"com.dovenrik.sample\" android:versionCode=\"42\" android:versionName=\"1.4.2\">'\n"
-                                 "echo '  <uses-sdk android:minSdkVersion=\"24\" android:targetSdkVersion=\"34\"/>'\n"
-                                 "echo '</manifest>'\n");
-    QFile::setPermissions(java, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString jar = home.filePath(QStringLiteral("bundletool.jar"));
-    TestSupport::writeFile(jar, "PK");
+    const BundletoolHome home("echo '<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" "
+                              "package=\"com.dovenrik.sample\" android:versionCode=\"42\" android:versionName=\"1.4.2\">'\n"
+                              "echo '  <uses-sdk android:minSdkVersion=\"24\" android:targetSdkVersion=\"34\"/>'\n"
+                              "echo '</manifest>'\n");
+    const QString &jar = home.jar;
 
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
