@@ -1,4 +1,5 @@
 #include "ReleaseRig.h"
+#include "support/Screenshot.h"
 
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreHomeSection.h"
@@ -430,6 +431,7 @@ TEST(StoreReleaseView, theAppPickerShowsEachAppsCachedIcon) {
     ASSERT_EQ(cards.size(), 2);
     EXPECT_FALSE(cards.at(0)->showsIcon());
     EXPECT_TRUE(cards.at(1)->showsIcon());
+    TestSupport::keepScreenshot(view, QStringLiteral("store-app-picker-icons"));
 }
 
 // "&" in a name from App Store Connect or the user's key label is part of the name, not the mark
