@@ -3,13 +3,13 @@
 #include "android/AndroidToolRunners.h"
 #include "android/GradleLauncher.h"
 #include "base/TextRules.h"
+#include "cleanup/CleanupSettings.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/AppPaths.h"
 #include "platform/ByteCountText.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
-#include "platform/IsoDate.h"
 #include "platform/OffThreadTask.h"
 #include "platform/TextLines.h"
 
@@ -233,7 +233,7 @@ void AndroidToolsController::finishAction(const QString &projectRoot) {
 }
 
 void AndroidToolsController::storeCleanupDate() {
-    m_defaults.setString(QString::fromLatin1(lastCleanupDateKey), IsoDate::format(IsoDate::now()));
+    CleanupSettings::lastCleanupDate.write(m_defaults, QDateTime::currentDateTimeUtc());
 }
 
 void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const QString &jdkHome) {

@@ -182,8 +182,6 @@ public:
     void setPicker(Picker picker) { m_picker = std::move(picker); }
     bool hasPicker() const { return static_cast<bool>(m_picker); }
 
-    static constexpr const char *lastCleanupDateKey = "Dovenrik.cleanup.lastCleanupDate";
-
 signals:
     // Any published value changed.
     void changed();

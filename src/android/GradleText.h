@@ -29,9 +29,6 @@ QStringList splitLines(const QString &text);
 // CR LF pairs and lone CRs as LF.
 QString lineFeedsOnly(const QString &text);
 
-// An optional "+" or "-" and ASCII digits only, within 64 bits.
-std::optional<qint64> signedDecimal(const QString &text);
-
 // Ascending order of the characters' code points (no collation).
 bool codePointLess(const QString &a, const QString &b);
 

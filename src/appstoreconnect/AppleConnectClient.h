@@ -157,7 +157,6 @@ QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> 
 QCoro::Task<QList<QByteArray>> getFirstPages(QUrl first, std::shared_ptr<Session> session, int pageLimit);
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
-QList<QJsonObject> dataArray(const QByteArray &body);
 QString apiErrorMessage(const QByteArray &body);
 // The "code" of each of the body's errors; empty for a body that is not Apple's error list.
 QStringList apiErrorCodes(const QByteArray &body);

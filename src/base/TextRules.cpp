@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <limits>
+
 namespace TextRules {
 
 namespace {
@@ -103,6 +105,28 @@ int numericCompare(const QString &a, const QString &b) {
     if (j < b.size())
         return -1;
     return 0;
+}
+
+std::optional<qint64> strictInteger(QStringView text) {
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.mid(1);
+    }
+    if (text.isEmpty()) return std::nullopt;
+    // Accumulated towards the negative side, which holds one more value than the positive.
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10) return std::nullopt;
+        value = value * 10 - digit;
+    }
+    if (!negative) {
+        if (value == std::numeric_limits<qint64>::min()) return std::nullopt;
+        value = -value;
+    }
+    return value;
 }
 
 } // namespace TextRules

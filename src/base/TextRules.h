@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text as users count and compare it.
 namespace TextRules {
@@ -22,6 +25,10 @@ QString graphemePrefix(const QString &text, int maxCount);
 // Compares runs of digits by their value and everything else character by character, as a
 // numeric string comparison without locale does ("android-9" < "android-35"): -1, 0 or 1.
 int numericCompare(const QString &a, const QString &b);
+
+// A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" and
+// ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none otherwise.
+std::optional<qint64> strictInteger(QStringView text);
 
 // Canonical composition, applied before two texts are compared.
 inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }

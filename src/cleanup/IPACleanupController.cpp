@@ -2,6 +2,7 @@
 
 #include "cleanup/ArchiveScan.h"
 #include "cleanup/CleanupPaths.h"
+#include "cleanup/CleanupSettings.h"
 #include "cleanup/CleanupTexts.h"
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
@@ -13,15 +14,6 @@
 namespace {
 
 const QString rootsKey = QStringLiteral("Dovenrik.cleanup.roots");
-const QString lastCleanupKey = QStringLiteral("Dovenrik.cleanup.lastCleanupDate");
-
-std::optional<QDateTime> readDate(const Defaults &defaults) {
-    const auto text = defaults.optionalString(lastCleanupKey);
-    if (!text)
-        return std::nullopt;
-    const QDateTime date = QDateTime::fromString(*text, Qt::ISODateWithMs);
-    return date.isValid() ? std::optional<QDateTime>(date) : std::nullopt;
-}
 
 template <typename Item>
 QSet<QString> keepPresent(const QSet<QString> &ids, const QList<Item> &items, const std::function<bool(const Item &)> &allowed) {
@@ -81,7 +73,7 @@ QList<ProjectLeftovers::BuildLeftover> offerable(QList<ProjectLeftovers::BuildLe
 IPACleanupController::IPACleanupController(Defaults &defaults, Environment environment, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_environment(std::move(environment)) {
     m_extraRoots = m_defaults.stringList(rootsKey);
-    m_lastCleanupDate = readDate(m_defaults);
+    m_lastCleanupDate = CleanupSettings::lastCleanupDate.read(m_defaults);
 }
 
 IPACleanupController::~IPACleanupController() {
@@ -200,7 +192,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
     m_isScanning = true;
     m_isScanningCaches = true;
     m_scannedFolder = request.iosOutputFolderPath;
-    m_lastCleanupDate = readDate(m_defaults);
+    m_lastCleanupDate = CleanupSettings::lastCleanupDate.read(m_defaults);
 
     Inputs inputs;
     for (const QString &folder : {request.iosOutputFolderPath, request.androidOutputFolderPath}) {
@@ -318,7 +310,7 @@ void IPACleanupController::appendLog(const QString &text) {
 
 void IPACleanupController::markCleanedNow() {
     m_lastCleanupDate = QDateTime::currentDateTimeUtc();
-    m_defaults.setString(lastCleanupKey, m_lastCleanupDate->toString(Qt::ISODateWithMs));
+    CleanupSettings::lastCleanupDate.write(m_defaults, *m_lastCleanupDate);
     emit changed();
 }
 

@@ -350,13 +350,10 @@ void IPACleanupController::deleteUnavailableSimulators() {
         } else {
             appendLog(CleanupTr::tr("✅ 사용 불가 시뮬레이터 삭제 완료"));
             int shown = 0;
-            for (const QString &line : outcome.value().split(QLatin1Char('\n'))) {
-                const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
-                if (text.isEmpty())
-                    continue;
+            for (const QString &line : TextLines::split(outcome.value(), {TextLines::Ends::lf, false, false, true})) {
                 if (shown++ == 6)
                     break;
-                appendLog(QStringLiteral("  ") + text);
+                appendLog(QStringLiteral("  ") + line);
             }
             markCleanedNow();
         }

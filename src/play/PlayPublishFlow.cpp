@@ -234,13 +234,7 @@ std::optional<qint64> intValue(const QJsonValue &value) {
     }
     if (!value.isString())
         return std::nullopt;
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString text = value.toString();
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return TextRules::strictInteger(value.toString());
 }
 
 std::vector<ResumableChunk> chunkPlan(qint64 total, qint64 requestedChunkSize) {

@@ -1,5 +1,6 @@
 #include "play/PlayStoreHistory.h"
 
+#include "base/TextRules.h"
 #include "play/PlayStoreModel.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,8 @@ QString PlayStoreHistoryEntry::displayTitle() const {
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
     switch (kind) {
     case Kind::imported: {
-        const auto languages = StoreEditing::strictInteger(fact("languages"));
-        const auto shots = StoreEditing::strictInteger(fact("shots"));
+        const auto languages = TextRules::strictInteger(fact("languages"));
+        const auto shots = TextRules::strictInteger(fact("shots"));
         if (languages && shots)
             return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장").arg(*languages).arg(*shots);
         return title;
@@ -86,7 +87,7 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     const QMap<QString, QString> facts = info.value_or(QMap<QString, QString>());
     const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
-    const auto whole = [&](const char *key) { return StoreEditing::strictInteger(fact(key)); };
+    const auto whole = [&](const char *key) { return TextRules::strictInteger(fact(key)); };
     const auto joined = [&](const QStringList &lines) { return lines.isEmpty() ? detail : lines.join(QStringLiteral(" · ")); };
     switch (kind) {
     case Kind::imported: {

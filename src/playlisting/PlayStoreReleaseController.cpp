@@ -4,6 +4,7 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "credentials/PlaySettings.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
@@ -43,7 +44,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
                     : m_options.stagingDirectory),
       m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::changed);
-    m_packageName = defaults.string(selectedPackageKey);
+    m_packageName = PlaySettings::selectedPackage.read(defaults);
     m_seenReviews = readStringSets(seenReviewsKey);
     m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
 }
@@ -121,7 +122,7 @@ void PlayStoreReleaseController::setPackageName(const QString &packageName) {
         return;
     m_packageName = packageName;
     ++m_packageGeneration;
-    m_defaults.setString(selectedPackageKey, packageName);
+    PlaySettings::selectedPackage.write(m_defaults, packageName);
     const bool hadSnapshot = m_snapshot.has_value();
     m_snapshot.reset();
     m_reviews.clear();

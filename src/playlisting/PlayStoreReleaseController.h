@@ -233,7 +233,6 @@ public:
     QCoro::Task<void> saveContactDetails(PlayStoreAppDetails details);
     QCoro::Task<void> uploadDataSafetyCSV(QString csv, QString fileName);
 
-    static inline const QString selectedPackageKey = QStringLiteral("Dovenrik.playStore.selectedPackage");
     static inline const QString historyKey = QStringLiteral("Dovenrik.playStore.history");
     static inline const QString seenReviewsKey = QStringLiteral("Dovenrik.playStore.seenReviews");
     static inline const QString setupDoneKey = QStringLiteral("Dovenrik.playStore.setupDone");

@@ -9,13 +9,7 @@
 
 #include <algorithm>
 
-namespace {
-
-bool upperIs(const QString &value, const char *wanted) {
-    return value.toUpper() == QLatin1String(wanted);
-}
-
-} // namespace
+using PortalProfileRules::upperEquals;
 
 ProfileRegenerateController::ProfileRegenerateController(RemoteProvisioningProfile profile,
                                                          QList<RemoteDevice> allDevices, QSet<QString> freshDeviceIDs,
@@ -130,10 +124,7 @@ void ProfileRegenerateController::buildCertificateCandidates(const QList<RemoteP
                      [](const CertificateCandidate &a, const CertificateCandidate &b) {
                          if (a.isExpired != b.isExpired) return !a.isExpired;
                          if (a.wasInProfile != b.wasInProfile) return a.wasInProfile;
-                         const auto &dateA = a.certificate.expirationDate;
-                         const auto &dateB = b.certificate.expirationDate;
-                         if (dateA.has_value() != dateB.has_value()) return dateA.has_value();
-                         return dateA && *dateA > *dateB;
+                         return PortalProfileRules::expiresLater(a.certificate, b.certificate);
                      });
     m_certificateCandidates = candidates;
     m_selectedCertificateIDs.clear();
@@ -150,13 +141,9 @@ void ProfileRegenerateController::buildDeviceCandidates() {
         return;
     }
     const QSet<QString> oldIDs(m_spec->deviceIDs.begin(), m_spec->deviceIDs.end());
-    const QString platform = m_spec->platform.toUpper();
     for (const RemoteDevice &device : m_allDevices) {
-        const bool macDevice = upperIs(device.platform, "MAC_OS");
-        const bool suits = platform == QLatin1String("MAC_OS") ? macDevice
-                           : platform == QLatin1String("TVOS") ? upperIs(device.deviceClass, "APPLE_TV")
-                                                               : !macDevice;
-        const bool disabled = upperIs(device.status, "DISABLED");
+        const bool suits = PortalProfileRules::deviceSuits(device, m_spec->platform);
+        const bool disabled = upperEquals(device.status, "DISABLED");
         if (!suits || (disabled && !oldIDs.contains(device.id))) continue;
         m_candidates << Candidate{device, oldIDs.contains(device.id), m_freshDeviceIDs.contains(device.id), disabled};
     }

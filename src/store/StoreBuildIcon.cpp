@@ -7,7 +7,7 @@
 
 QList<StoreBuildIcon> StoreBuildIcon::parseList(const QByteArray &body) {
     QList<StoreBuildIcon> icons;
-    for (const StoreResource &resource : StoreParse::parseDocument(body).data) {
+    for (const StoreResource &resource : JsonApi::parse(body).data) {
         const QJsonValue asset = resource.attributes.value(QLatin1String("iconAsset"));
         if (!asset.isObject()) continue;
         const QJsonValue templateURL = asset.toObject().value(QLatin1String("templateUrl"));

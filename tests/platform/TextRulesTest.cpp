@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using TextRules::TrimSet;
 
 TEST(TextRules, TrimSetsDifferInWhatTheyStrip) {
@@ -41,4 +43,35 @@ TEST(TextRules, GraphemesCountAsUsersSeeThem) {
     EXPECT_EQ(TextRules::graphemeCount(QStringLiteral("👍🏽x")), 2);
     EXPECT_EQ(TextRules::graphemePrefix(QStringLiteral("👍🏽ab"), 2), QStringLiteral("👍🏽a"));
     EXPECT_EQ(TextRules::nfc(QStringLiteral("e\u0301")), QStringLiteral("\u00e9"));
+}
+
+// Every reader of a typed or stored whole number holds it to the same form: a sign at most, ASCII
+// digits only, and the whole 64-bit range, its smallest value included.
+TEST(TextRules, StrictIntegersTakeASignAndAsciiDigitsWithin64Bits) {
+    const struct {
+        const char *text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"0", 0},
+        {"007", 7},
+        {"+35", 35},
+        {"-3", -3},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {" 35", std::nullopt},
+        {"35 ", std::nullopt},
+        {"3.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"\xd9\xa3", std::nullopt}, // ARABIC-INDIC DIGIT THREE
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::strictInteger(QString::fromUtf8(c.text)), c.expected) << c.text;
 }

@@ -3,10 +3,11 @@
 // The Play window's controller on the loopback Play API: a settings file of its own, the fake's
 // key in the publish settings, a staging folder and a clock the test sets.
 
-#include "support/play/PlayStoreConsoleRig.h"
+#include "credentials/PlaySettings.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,7 +40,7 @@ struct ControllerRig {
                                             QJsonObject{{QStringLiteral("versionCode"), 13}}};
         defaults = std::make_unique<Defaults>(folder.filePath(QStringLiteral("settings.json")));
         PlayPublishSettings::save(console.config, *defaults);
-        defaults->setString(PlayStoreReleaseController::selectedPackageKey, console.api.package);
+        PlaySettings::selectedPackage.write(*defaults, console.api.package);
         make();
     }
 

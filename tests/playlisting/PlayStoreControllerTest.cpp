@@ -2,6 +2,7 @@
 // save and send for review, and what a failure at each write leaves in the draft.
 
 #include "PlayStoreControllerRig.h"
+#include "credentials/PlaySettings.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -59,7 +60,7 @@ TEST(PlayStoreController, FirstLoadMakesTheDraftAndOneHistoryEntryLaterLoadsReba
     rig.c().setPackageName(QStringLiteral(" com.other.app"));
     EXPECT_FALSE(rig.c().snapshot());
     EXPECT_FALSE(rig.c().draft());
-    EXPECT_EQ(rig.defaults->string(PlayStoreReleaseController::selectedPackageKey), QStringLiteral(" com.other.app"));
+    EXPECT_EQ(PlaySettings::selectedPackage.read(*rig.defaults), QStringLiteral(" com.other.app"));
 }
 
 TEST(PlayStoreController, SaveWritesThePlanInOneEditAndEmptiesTheDraft) {

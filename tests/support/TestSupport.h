@@ -23,6 +23,9 @@ void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 // A PNG of one colour; with an alpha channel only when the colour is translucent.
 QByteArray solidPng(const QColor &colour, int width, int height);
+// A JPEG of width × height stored as it is and marked with an EXIF orientation (6: shown turned a
+// quarter clockwise, so a viewer that applies it shows height × width).
+QByteArray orientedJpeg(int width, int height, int orientation);
 
 // Sets a process environment variable for the life of a scope, then restores it.
 class ScopedEnv {

@@ -339,6 +339,19 @@ TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPic
     EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("파일을 저장하지 못했습니다"))) << c.errorText().toStdString();
 }
 
+// A tester's photo that a camera stored sideways is saved as it was taken: the PNG written in
+// its place has no orientation of its own to carry the turn.
+TEST(TFFeedbackDetail, ScreenshotsBecomePNGTurnedUpright) {
+    FeedbackRig rig;
+    rig.fake.images.insert(QStringLiteral("/turned.jpg"),
+                           FakeWebServer::Reply{200, TestSupport::orientedJpeg(80, 40, 6), "image/jpeg", {}, false});
+    const TestFlightAPI api = TestFlightAPI::live(rig.connectionTo(rig.fake.baseURL()));
+    const QByteArray png = SyncWait::run(api.downloadScreenshot(rig.fake.imageURL(QStringLiteral("/turned.jpg"))));
+    const QImage saved = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(40, 80));
+}
+
 TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     TestFlightRig rig;
     TestFlightEnvironment env = rig.environment();
