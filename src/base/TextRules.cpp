@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include <limits>
+#include <algorithm>
 
 namespace TextRules {
 
@@ -24,7 +25,100 @@ bool inSet(char32_t c, TrimSet set) {
     return false;
 }
 
+// What the last sound of a noun is, for the particle that follows it.
+enum class Ending { vowel, rieul, otherConsonant, unknown };
+
+Ending hangulEnding(char32_t syllable) {
+    const int finalConsonant = int(syllable - 0xAC00) % 28;
+    if (finalConsonant == 0) return Ending::vowel;
+    return finalConsonant == 8 ? Ending::rieul : Ending::otherConsonant;
+}
+
+bool isHangulSyllable(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7A3;
+}
+bool isLatinLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+Ending latinEnding(const QString &word) {
+    const bool capitals = std::all_of(word.begin(), word.end(), [](QChar c) { return !c.isLower(); });
+    const QChar last = word.back();
+    if (capitals) {
+        // Letter names: 엘, 엠, 엔 and 알 end in consonants, the others (비, 케이, 에스…) in vowels.
+        switch (last.toLatin1()) {
+        case 'L':
+        case 'R':
+            return Ending::rieul;
+        case 'M':
+        case 'N':
+            return Ending::otherConsonant;
+        default:
+            return Ending::vowel;
+        }
+    }
+    const QChar lower = last.toLower();
+    if (lower == u'l') return Ending::rieul;
+    if (lower == u'm' || lower == u'n' || word.endsWith(QLatin1String("ng"), Qt::CaseInsensitive))
+        return Ending::otherConsonant;
+    return Ending::vowel;
+}
+
+Ending digitEnding(char32_t digit) {
+    // 영 일 이 삼 사 오 육 칠 팔 구
+    static constexpr Ending endings[] = {
+        Ending::otherConsonant, Ending::rieul,          Ending::vowel, Ending::otherConsonant, Ending::vowel,
+        Ending::vowel,          Ending::otherConsonant, Ending::rieul, Ending::rieul,          Ending::vowel};
+    return endings[digit - U'0'];
+}
+
 } // namespace
+
+QString withParticle(const QString &noun, Particle particle) {
+    static constexpr const char16_t *forms[][2] = {
+        {u"은", u"는"}, {u"이", u"가"}, {u"을", u"를"}, {u"과", u"와"}, {u"으로", u"로"}};
+    const auto &pair = forms[static_cast<int>(particle)];
+    const QList<uint> codePoints = noun.toUcs4();
+    // Closing marks and blanks after the name say nothing of how it ends.
+    qsizetype end = codePoints.size();
+    while (end > 0 && !QChar::isLetterOrNumber(codePoints.at(end - 1)))
+        --end;
+    Ending ending = Ending::unknown;
+    if (end > 0) {
+        const char32_t last = codePoints.at(end - 1);
+        if (isHangulSyllable(last)) {
+            ending = hangulEnding(last);
+        } else if (last >= U'0' && last <= U'9') {
+            ending = digitEnding(last);
+        } else if (isLatinLetter(last)) {
+            qsizetype start = end;
+            while (start > 0 && isLatinLetter(codePoints.at(start - 1)))
+                --start;
+            ending = latinEnding(
+                QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData() + start), end - start));
+        }
+    }
+    QString form;
+    switch (ending) {
+    case Ending::vowel:
+        form = QString::fromUtf16(pair[1]);
+        break;
+    case Ending::rieul:
+        form = QString::fromUtf16(particle == Particle::toward ? pair[1] : pair[0]);
+        break;
+    case Ending::otherConsonant:
+        form = QString::fromUtf16(pair[0]);
+        break;
+    case Ending::unknown:
+        // Nothing to go by: both forms, as forms are written when the word is not known.
+        form = particle == Particle::toward
+                   ? QStringLiteral("(으)로")
+                   : QString::fromUtf16(pair[0]) + QLatin1Char('(') + QString::fromUtf16(pair[1]) + QLatin1Char(')');
+        break;
+    }
+    const bool hangulLast = !codePoints.isEmpty() && isHangulSyllable(codePoints.last());
+    return hangulLast ? noun + form : noun + QLatin1Char(' ') + form;
+}
 
 QString trimmed(const QString &text, TrimSet set) {
     // Most texts have nothing to trim: two looks spare the conversion. A surrogate at either end

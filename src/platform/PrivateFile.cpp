@@ -1,5 +1,7 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,9 @@
 namespace PrivateFile {
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return SystemErrorText::describe(errno);
+}
 
 bool writeAll(int fd, const QByteArray &bytes) {
     qsizetype written = 0;

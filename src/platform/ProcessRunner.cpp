@@ -1,5 +1,7 @@
 #include "platform/ProcessRunner.h"
 
+#include "platform/SystemErrorText.h"
+
 #include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
@@ -345,7 +347,7 @@ std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QStri
 }
 
 QString launchErrorText(const QString &executable, int error) {
-    return QStringLiteral("%1: %2").arg(executable, QString::fromLocal8Bit(std::strerror(error)));
+    return QStringLiteral("%1: %2").arg(executable, SystemErrorText::describe(error));
 }
 
 // The child's exit status as the program reports it: the exit code, or 128 + the signal.

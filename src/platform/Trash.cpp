@@ -1,5 +1,7 @@
 #include "platform/Trash.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -17,13 +19,12 @@
 
 namespace {
 
-QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 QString messageFor(TrashError::Kind kind, const QString &path, int code) {
     if (kind == TrashError::Kind::noTrash)
         return QCoreApplication::translate("Trash", "휴지통을 쓸 수 없는 볼륨입니다: %1").arg(path);
     return code == 0 ? QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1").arg(path)
-                     : QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1 (%2)").arg(path, errnoText(code));
+                     : QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1 (%2)")
+                           .arg(path, SystemErrorText::describe(code));
 }
 
 } // namespace

@@ -28,6 +28,9 @@ std::optional<double> playHistoryReal(const QString &text) {
 } // namespace
 
 QString rolloutPercentText(double fraction) {
+    // A share outside 0…1 (a stored value gone wrong, NaN, infinity) has no percentage to show,
+    // and its conversion to a whole number would be undefined.
+    if (!(fraction >= 0.0 && fraction <= 1.0)) return QStringLiteral("—");
     return PlayStoreHistoryTexts::tr("%1%").arg(static_cast<qint64>(std::round(fraction * 100.0)));
 }
 

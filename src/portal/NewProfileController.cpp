@@ -3,8 +3,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/DovenrikError.h"
 #include "base/TextRules.h"
-
-#include <QPointer>
+#include "platform/ResultGuard.h"
 
 #include <algorithm>
 
@@ -282,7 +281,7 @@ QStringList NewProfileController::validationIssues() const {
 }
 
 QCoro::Task<void> NewProfileController::load() {
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     setPhase({PhaseKind::loading, {}});
     // Both requests go out at once; their answers are applied bundle IDs first.
     QCoro::Task<QList<RemoteBundleID>> bundles = m_api.listBundleIDs(m_credentials);
@@ -300,7 +299,7 @@ QCoro::Task<void> NewProfileController::load() {
     } catch (const std::exception &e) {
         if (failure.isNull()) failure = DovenrikError::describe(e);
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     if (bundleList) m_bundleIDs = *bundleList;
     if (!bundleList || !certificateList) {
         setPhase({PhaseKind::loadFailed, tr("번들 ID · 인증서 목록을 받지 못했습니다: %1").arg(failure)});
@@ -331,17 +330,17 @@ QCoro::Task<void> NewProfileController::createAndInstall() {
         for (const RemoteDevice &d : eligibleDevices())
             if (m_selectedDeviceIDs.contains(d.id)) deviceIDs << d.id;
 
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     const auto creating = m_api.createProfile;
     RemoteProvisioningProfile created;
     try {
         created = co_await creating(spec, certificateIDs, deviceIDs, m_credentials);
     } catch (const std::exception &e) {
         const QString message = DovenrikError::describe(e);
-        if (self) setPhase({PhaseKind::failed, message});
+        if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_created = created;
     co_await install(created);
 }
@@ -368,17 +367,17 @@ QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile create
                                          tr(" 포털의 프로파일 목록에서 내려받으세요.")});
         co_return;
     }
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     const ProfileInstaller installer = m_installer;
     ProfileInstallResult result;
     try {
         result = co_await installer(*bytes, created.name, std::nullopt);
     } catch (const std::exception &e) {
         const QString message = madeButNotInstalled(DovenrikError::describe(e));
-        if (self) setPhase({PhaseKind::failed, message});
+        if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_outcome = Outcome{created, result.installed};
     setPhase({PhaseKind::done, {}});
 }

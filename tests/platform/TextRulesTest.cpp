@@ -75,3 +75,30 @@ TEST(TextRules, StrictIntegersTakeASignAndAsciiDigitsWithin64Bits) {
     for (const auto &c : cases)
         EXPECT_EQ(TextRules::strictInteger(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
+
+TEST(TextRules, ParticlesFollowTheLastSoundOfTheNoun) {
+    using P = TextRules::Particle;
+    const struct {
+        const char *noun;
+        P particle;
+        const char *expected;
+    } cases[] = {
+        {"휴대전화 스크린샷", P::topic, "휴대전화 스크린샷은"},
+        {"TV 배너", P::topic, "TV 배너는"},
+        {"아이콘", P::subject, "아이콘이"},
+        {"특징 그래픽", P::object, "특징 그래픽을"},
+        {"시스템 키링", P::toward, "시스템 키링으로"},
+        {"파일", P::toward, "파일로"},
+        {"xcrun", P::object, "xcrun 을"},
+        {"gradle", P::object, "gradle 를"},
+        {"AAB", P::object, "AAB 를"},
+        {"URL", P::toward, "URL 로"},
+        {"10인치 스크린샷 (3)", P::topic, "10인치 스크린샷 (3) 은"},
+        {"v1", P::with, "v1 과"},
+        {"v2", P::with, "v2 와"},
+        {"…", P::object, "… 을(를)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::withParticle(QString::fromUtf8(c.noun), c.particle), QString::fromUtf8(c.expected))
+            << c.noun;
+}

@@ -19,6 +19,8 @@ struct ControllerRig {
     std::unique_ptr<PlayPublishStore> settings;
     std::unique_ptr<PlayStoreReleaseController> controller;
     bool credentials = true;
+    // Changes the live requests before the controller takes them (answers a test holds back).
+    std::function<void(PlayStoreAPI &)> adjustAPI;
 
     ControllerRig() {
         QJsonArray listings;
@@ -51,8 +53,9 @@ struct ControllerRig {
         options.credentialsUsable = [this](const PlayPublishConfig &) { return credentials; };
         controller.reset();
         settings = std::make_unique<PlayPublishStore>(*defaults);
-        controller = std::make_unique<PlayStoreReleaseController>(*defaults, *settings,
-                                                                  PlayStoreAPI::live(console.services()), options);
+        PlayStoreAPI api = PlayStoreAPI::live(console.services());
+        if (adjustAPI) adjustAPI(api);
+        controller = std::make_unique<PlayStoreReleaseController>(*defaults, *settings, api, options);
     }
 
     PlayStoreReleaseController &c() { return *controller; }

@@ -168,7 +168,8 @@ TEST(PlayStoreController, ImageEditsStageFilesAndRemoveOnlyTheirOwn) {
                                         PlayStoreImageType::phoneScreenshots, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("a.gif: PNG 또는 JPEG 만 올릴 수 있습니다."));
     SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("아이콘 는 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
+    EXPECT_EQ(rig.c().errorText(),
+              QStringLiteral("아이콘은 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
     SyncWait::run(rig.c().addImageFiles({icon}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
 

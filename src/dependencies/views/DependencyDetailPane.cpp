@@ -197,7 +197,8 @@ QList<DetailLine> DependencyDetailPane::rows(const Model &model) {
     QList<DetailLine> rows;
 
     const QString locationLabel = dependency.kind == Kind::swiftPackage ? tr("저장소") : tr("좌표");
-    rows << DetailLine{locationLabel, model.repository ? dependency.detail : detailOrDash(dependency.detail), true,
+    rows << DetailLine{locationLabel,
+                       model.repository ? dependency.shownLocation() : detailOrDash(dependency.shownLocation()), true,
                        model.repository};
 
     QString pinned = pinnedText(dependency);

@@ -179,8 +179,9 @@ void DependencyListView::fillRow(QTreeWidgetItem *item, const ProjectDependency 
         item->setIcon(3, icons.value(tone));
     }
     const std::optional<QUrl> url = dependency.repositoryURL();
-    applyCell(item, 4, tableCell(url ? dependency.detail + QStringLiteral(" ↗") : dependency.detail, 11.5, QFont::Normal,
-                            true, VeskColor::inkTertiary, url ? url->toString() : QString()));
+    applyCell(item, 4,
+              tableCell(url ? dependency.shownLocation() + QStringLiteral(" ↗") : dependency.shownLocation(), 11.5,
+                        QFont::Normal, true, VeskColor::inkTertiary, url ? url->toString() : QString()));
     if (url)
         item->setData(4, Qt::UserRole, *url);
     const QString remarks = remarksText(dependency, shot.graph, allSelected);

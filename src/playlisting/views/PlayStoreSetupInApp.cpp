@@ -4,6 +4,7 @@
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
+#include "playlisting/views/ServiceAccountPicker.h"
 #include "ui/ReviewCards.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -100,6 +101,8 @@ void PlayStoreSetupInApp::refresh() {
         m_builtFor = key;
         rebuildBody();
     }
+    // The package waits while a write runs: the write's outcome belongs to the app it began for.
+    if (m_packageField) m_packageField->setEnabled(!busy());
     if (m_read)
         m_read->setEnabled(!m_controller.isLoading() && !busy());
     if (m_loadContact)
@@ -177,9 +180,16 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
         QMetaObject::invokeMethod(this, [commit, text] { commit(text); }, Qt::QueuedConnection);
     });
     box->addWidget(m_packageField);
+    // The key this window reads and writes with; the contact step sends the user here for it.
+    box->addWidget(inAppLabel(tr("서비스 계정 키")));
+    auto *picker = new ServiceAccountPicker(m_controller);
+    picker->setMaximumWidth(440);
+    m_keyPicker = picker;
+    box->addWidget(picker);
     if (connected()) {
-        auto *read = VeskOutlineButton::make(tr("Google Play 에서 읽기"), QStringLiteral("arrow.clockwise"), false, 30, true,
-                                             QString(), [this] { m_controller.load(false); });
+        auto *read = VeskOutlineButton::make(tr("Google Play 에서 읽기"), QStringLiteral("arrow.clockwise"), false, 30,
+                                             !m_controller.isLoading() && !busy(), QString(),
+                                             [this] { m_controller.load(false); });
         m_read = read;
         box->addWidget(read, 0, Qt::AlignLeft);
     }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class PlayPackageNameField;
+class ServiceAccountPicker;
 class PlayStoreReleaseController;
 class QLineEdit;
 class QVBoxLayout;
@@ -48,6 +49,7 @@ public:
     void editContact(const PlayStoreAppDetails &form);
 
     PlayPackageNameField *packageField() const { return m_packageField; }
+    ServiceAccountPicker *keyPicker() const { return m_keyPicker; }
     VeskButtonBase *readButton() const { return m_read; }
     VeskButtonBase *loadContactButton() const { return m_loadContact; }
     VeskButtonBase *saveContactButton() const { return m_saveContact; }
@@ -80,6 +82,7 @@ private:
     // What the body was built for: it is built again when one of these changes.
     QString m_builtFor;
     QPointer<PlayPackageNameField> m_packageField;
+    QPointer<ServiceAccountPicker> m_keyPicker;
     QPointer<VeskButtonBase> m_read;
     QPointer<VeskButtonBase> m_loadContact;
     QPointer<VeskButtonBase> m_saveContact;
