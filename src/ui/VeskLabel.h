@@ -3,7 +3,12 @@
 #include "kit/VeskPalette.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QWidget>
+
+#include <cmath>
+
+class QPainter;
 
 // A kit text: always plain text (outside text never becomes markup), its font a point size ×
 // the text scale, its colour a palette colour resolved when painted. It can wrap, stop after a
@@ -30,6 +35,19 @@ public:
     void setLineSpacing(double extra);
 
     QFont currentFont() const;
+    // The lines a text takes at width, as a label with these settings shows them; what a row
+    // painted by a list delegate uses, so it reads as the label would.
+    struct Line {
+        QString text;
+        double width;
+    };
+    static QList<Line> shownLines(const QString &text, const QFont &font, double width, bool wrap, int maxLines,
+                                  Qt::TextElideMode elide);
+    // A label's line height in font: its lines are this far apart.
+    static double lineHeight(const QFont &font) { return std::ceil(QFontMetricsF(font).height()); }
+    // Paints lines in area as the label does: each line lineHeight(font) high, aligned as asked.
+    static void paintLines(QPainter &painter, const QRectF &area, const QList<Line> &lines, const QFont &font,
+                           const QColor &color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     // Whether the text shows cut at the label's current size (an ellipsis, or lines left out).
     bool isCut() const;
     QSize sizeHint() const override;
@@ -41,10 +59,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Line {
-        QString text;
-        double width;
-    };
     QList<Line> layoutLines(double width) const;
     double lineHeight() const;
 

@@ -1,3 +1,4 @@
+#include "testflight/views/TFGroupsPage.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -7,13 +8,13 @@
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupTesters.h"
-#include "testflight/views/TFGroupsPage.h"
 #include "testflight/views/TFInternalTesterPicker.h"
 #include "testflight/views/TFNewGroupSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,17 +59,24 @@ QStringList groupTexts(const QWidget *root) {
 
 QStringList groupRowIDs(const TFGroupsPage &page) {
     QStringList ids;
-    for (const TFRowButton *row : page.rows()) ids << row->objectName();
+    for (const TFGroupListRow &row : page.rows())
+        ids << row.id;
     return ids;
 }
 
-TFRowButton *groupRowOf(const TFGroupsPage &page, const QString &id) {
-    for (TFRowButton *row : page.rows())
-        if (row->objectName() == id) return row;
+const TFGroupListRow *groupRowOf(const TFGroupsPage &page, const QString &id) {
+    for (const TFGroupListRow &row : page.rows())
+        if (row.id == id) return &row;
     return nullptr;
 }
 
-bool rowHasDot(const QWidget *row) { return row && row->findChild<TFPendingDot *>() != nullptr; }
+bool rowHasDot(const TFGroupListRow *row) {
+    return row && row->pending;
+}
+
+void clickGroup(TFGroupsPage &page, const QString &id) {
+    QTest::mouseClick(page.rowList()->viewport(), Qt::LeftButton, {}, page.rowRect(id).center());
+}
 
 QAction *menuAction(QMenu *menu, const QString &text) {
     for (QAction *action : menu->actions())
@@ -84,34 +94,34 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
     page.resize(1200, 760);
     page.show();
     EXPECT_EQ(groupRowIDs(page), (QStringList{"G-int", "G-ext"}));
-    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->isSelected());
-    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->isSelected());
+    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->selected);
+    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->selected);
     ASSERT_NE(page.detail(), nullptr);
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-int"));
     EXPECT_EQ(page.hint(), QString());
 
     // The chosen group's testers are read when the page comes up; the other row shows no count.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-int")); }));
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-int"))).contains(QStringLiteral("0명")));
-    EXPECT_EQ(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))), QStringList{"Friends"});
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-int")).contains(QStringLiteral("0명")));
+    EXPECT_EQ(page.rowTexts(QStringLiteral("G-ext")), (QStringList{"외부", "Friends"}));
 
     // Another group: a fresh detail, and its count once its testers arrive.
     const QPointer<TFGroupDetail> first = page.detail();
-    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    clickGroup(page, QStringLiteral("G-ext"));
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
     EXPECT_NE(page.detail(), first.data());
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("1명")));
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-ext")).contains(QStringLiteral("1명")));
     const QPointer<TFGroupDetail> second = page.detail();
-    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    clickGroup(page, QStringLiteral("G-ext"));
     QCoreApplication::processEvents();
     EXPECT_EQ(page.detail(), second.data()); // the same group keeps its detail
 
     // A drafted name shows in the list, with the mark; so does a change of testers alone.
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     c.renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("Close friends")));
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-ext")).contains(QStringLiteral("Close friends")));
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
     c.addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
@@ -439,13 +449,13 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     menu = card.menu(QStringLiteral("T1"));
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(menuAction(menu, QStringLiteral("빼기 취소")), nullptr);
-    EXPECT_TRUE(groupTexts(card.row(QStringLiteral("T1"))).contains(QStringLiteral("Mina Kim")));
+    EXPECT_EQ(card.rowTexts(QStringLiteral("T1")), (QStringList{"Mina Kim", "mina@example.com", "뺄 예정", "이메일"}));
 
     // Cancelling an invitation drops it from the draft.
-    QAbstractButton *cancel = card.cancelButton(QStringLiteral("add|b@example.com"));
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->accessibleName(), QStringLiteral("b@example.com 초대 취소"));
-    cancel->click();
+    EXPECT_EQ(card.controlLabel(QStringLiteral("add|b@example.com")), QStringLiteral("b@example.com 초대 취소"));
+    const QRect cancel = card.controlRect(QStringLiteral("add|b@example.com"));
+    ASSERT_FALSE(cancel.isEmpty());
+    QTest::mouseClick(card.table()->viewport(), Qt::LeftButton, {}, cancel.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "T1"}));
 
@@ -586,7 +596,7 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
     EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
-    EXPECT_TRUE(groupTexts(page.rows().last()).contains(QStringLiteral("0명")));
+    EXPECT_TRUE(page.rowTexts(page.rows().last().id).contains(QStringLiteral("0명")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == c.groups().last().id; }));
     EXPECT_EQ(w.fake.problems(), QStringList());
 }
