@@ -20,4 +20,8 @@ bool write(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // when the file could not be kept.
 std::optional<QString> keepAside(const QString &path, const QString &suffix = QStringLiteral(".unreadable"));
 
+// Every byte to an open descriptor, again after a short write; on failure *error, when given,
+// is the system's reason for the write that failed ("No space left on device").
+bool writeAll(int fd, const QByteArray &bytes, QString *error = nullptr);
+
 } // namespace AtomicFile

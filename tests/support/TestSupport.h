@@ -18,6 +18,9 @@ namespace TestSupport {
 QString supportPath(const QString &relative);
 QString fixturePath(const QString &relative);
 
+// The text a tooltip shows: Qt takes a tip that looks like markup as HTML.
+QString shownToolTip(const QString &tip);
+
 // Writes bytes to a file, creating parent folders; fails the current test on error.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

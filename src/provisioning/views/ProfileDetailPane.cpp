@@ -1,5 +1,6 @@
 #include "provisioning/views/ProfileDetailPane.h"
 
+#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
 #include "ui/ExpiryBadge.h"
 #include "kit/VeskTextScale.h"
@@ -58,7 +59,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
 
     // Header: name, badge, status and the compare pick.
     auto *header = LibraryParts::row(8);
-    auto *name = new VeskLabel(profile.name, 12.5, QFont::DemiBold, VeskColor::ink, this);
+    auto *name = new VeskLabel(TextRules::shownName(profile.name), 12.5, QFont::DemiBold, VeskColor::ink, this);
     name->setWrap(true);
     name->setMaxLines(2);
     header->addWidget(name, 1);

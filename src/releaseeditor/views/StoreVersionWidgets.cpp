@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreVersionWidgets.h"
 
+#include "base/TextRules.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -132,7 +133,8 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
 
 void StoreVersionMenu::refresh() {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    m_title->setText(snapshot ? snapshot->app.name + QLatin1Char(' ') + snapshot->version.versionString : QString());
+    m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
+                              : QString());
     m_label->setEnabled(m_controller.versions().size() >= 2 && m_controller.busyAction().isEmpty());
 }
 
