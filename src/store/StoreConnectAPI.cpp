@@ -48,6 +48,21 @@ StoreApplyError::StoreApplyError(StoreApplyOutcome finished, QString step, std::
     : DovenrikError(describe(finished.done, step, underlyingMessage)), m_finished(std::move(finished)),
       m_step(std::move(step)), m_underlying(std::move(underlying)) {}
 
+namespace {
+QString userMessageOf(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return AppleConnectClient::userMessage(e);
+    } catch (...) {
+    }
+    return {};
+}
+} // namespace
+
+StoreApplyError::StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying)
+    : StoreApplyError(std::move(finished), std::move(step), underlying, underlying ? userMessageOf(underlying) : QString()) {}
+
 QString StoreApplyError::describe(const QStringList &done, const QString &step, const QString &underlyingMessage) {
     const QString sentence =
         done.isEmpty()

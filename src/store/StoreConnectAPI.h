@@ -45,6 +45,8 @@ class StoreApplyError : public DovenrikError {
 public:
     StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying,
                     const QString &underlyingMessage);
+    // The same with the underlying error's user message read from it.
+    StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying);
 
     const StoreApplyOutcome &finished() const { return m_finished; }
     const QStringList &done() const { return m_finished.done; }

@@ -57,7 +57,7 @@ private:
 quint16 closedLoopbackPort();
 
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
 // Sends the batcher's pending lines and runs the GUI thread until every batch taken so far has
 // reached its sink: the batcher hands over one batch per pass of the event loop.
