@@ -1,5 +1,6 @@
 #include "store/StoreConnectAPI.h"
 
+#include "base/TextRules.h"
 #include "platform/CancellationToken.h"
 #include "platform/WebRequest.h"
 #include "store/StoreParse.h"
@@ -67,7 +68,8 @@ QString StoreApplyError::describe(const QStringList &done, const QString &step, 
     const QString sentence =
         done.isEmpty()
             ? StoreConnectTexts::tr("%1 에서 적용하지 못했습니다.").arg(step)
-            : StoreConnectTexts::tr("%1 은 적용했고, %2 에서 멈췄습니다.").arg(done.join(QStringLiteral(" · ")), step);
+            : StoreConnectTexts::tr("%1 적용했고, %2 에서 멈췄습니다.")
+                  .arg(TextRules::withParticle(done.join(QStringLiteral(" · ")), TextRules::Particle::topic), step);
     return sentence + QLatin1Char('\n') + underlyingMessage;
 }
 

@@ -53,7 +53,7 @@ public:
     const QString &step() const { return m_step; }
     std::exception_ptr underlying() const { return m_underlying; }
 
-    // "… 은 적용했고, … 에서 멈췄습니다." or "… 에서 적용하지 못했습니다.", a line break and the
+    // "…는 적용했고, … 에서 멈췄습니다." or "… 에서 적용하지 못했습니다.", a line break and the
     // underlying error's Korean explanation.
     static QString describe(const QStringList &done, const QString &step, const QString &underlyingMessage);
 

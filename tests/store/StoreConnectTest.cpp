@@ -128,7 +128,7 @@ TEST(StoreConnect, applyingAPlanLeavesOnlyTheUnappliedInTheDraft) {
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->done(), (QStringList{QStringLiteral("ja"), QStringLiteral("en-US")}));
     EXPECT_EQ(stopped->step(), QStringLiteral("ko"));
-    EXPECT_TRUE(stopped->message().startsWith(QStringLiteral("ja · en-US 은 적용했고, ko 에서 멈췄습니다.\n")));
+    EXPECT_TRUE(stopped->message().startsWith(QStringLiteral("ja · en-US 는 적용했고, ko 에서 멈췄습니다.\n")));
     EXPECT_EQ(rig.fake.writes, (QStringList{QStringLiteral("POST /v1/appInfoLocalizations"),
                                             QStringLiteral("POST /v1/appStoreVersionLocalizations"),
                                             QStringLiteral("PATCH /v1/appStoreVersionLocalizations/L-en-US"),

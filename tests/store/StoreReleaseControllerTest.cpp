@@ -180,7 +180,7 @@ TEST(StoreReleaseController, aFailureAmongTheScreenshotsNamesWhatWasAppliedBefor
                                                    QStringLiteral("An unexpected error occurred.")));
     SyncWait::run(c.apply());
     const QString shots = QStringLiteral("스크린샷 ko · ") + StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title;
-    EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("ko · 심사 노트 은 적용했고, ") + shots +
+    EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("ko · 심사 노트는 적용했고, ") + shots +
                                          QStringLiteral(" 에서 멈췄습니다.\n")))
         << c.errorText().toStdString();
     // The texts are on App Store Connect and out of the draft; the picture waits for the next apply.
@@ -249,7 +249,7 @@ TEST(StoreReleaseController, errorTextsOfFailedWrites) {
     EXPECT_EQ(text(unauthorized), AppleConnectClient::userMessage(unauthorized));
     const StoreApplyError stopped({{QStringLiteral("ko"), QStringLiteral("en-US")}, false, {}}, QStringLiteral("ja"),
                                   std::make_exception_ptr(unauthorized), QString());
-    EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 은 적용했고, ja 에서 멈췄습니다.\n") +
+    EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 는 적용했고, ja 에서 멈췄습니다.\n") +
                                  AppleConnectClient::userMessage(unauthorized));
 }
 

@@ -351,8 +351,10 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
         columns << StoreShotCompareColumn{locale, QString(), shots};
     }
     QPointer<StoreShotCompareWindow> window = StoreShotCompareWindow::open(nullptr, 0, QStringLiteral("l0"), {}, images);
-    window->setColumns(columns, 1.6); // the shape the type gives until a picture says otherwise
+    // Watched before the first ask: work that has ended by the time it is awaited hands its
+    // picture back at once, inside the ask.
     QSignalSpy arrived(&images, &StorePreviewImages::loaded);
+    window->setColumns(columns, 1.6); // the shape the type gives until a picture says otherwise
     ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 40; }));
     const QList<QAbstractButton *> tiles = window->gridShots();
     ASSERT_EQ(tiles.size(), 40);
