@@ -164,8 +164,7 @@ TEST(DependencyListView, LookupsThatCannotReachTheNetworkAreSaidOnceAtTheTop) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
     EXPECT_FALSE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
     screen.view->lookupButton()->click();
-    ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }, 20000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
     const int row = screen.row(qs("okhttp"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(screen.column(2).at(row), qs("조회 실패"));

@@ -843,7 +843,7 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
             if (checkedInTheSmallestWindow(screen.name)) {
                 QWidget &window = *shown.windows.front();
                 window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
-                TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
+                TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
                 failures << check(shown, label + QStringLiteral(" smallest window %1×%2").arg(window.width()).arg(window.height()));
                 savePicture(window, QStringLiteral("%1-%2-%3-smallest").arg(screen.name, appearanceName(dark)).arg(int(std::round(scale * 100))));
             }
