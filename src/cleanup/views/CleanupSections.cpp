@@ -355,8 +355,10 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                         : tr("사용 불가 시뮬레이터 없음");
     VeskLabel *statusLabel = text(status, 11.5, VeskColor::inkTertiary);
     statusLabel->setObjectName(QStringLiteral("simulatorStatus"));
-    // The sentence that says a Mac is needed takes a second line rather than the row's room.
+    // The sentence that says a Mac is needed takes the row's free room, and a second line only
+    // when that is not enough.
     statusLabel->setWrap(true);
+    statusLabel->setSizePolicy(QSizePolicy::Expanding, statusLabel->sizePolicy().verticalPolicy());
     QWidget *summary = nullptr;
     if (!c.selectedXcodeIDs().isEmpty()) {
         const QList<XcodeFolder> chosen = c.selectedXcodeFolders();
@@ -373,9 +375,12 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     auto *selectAll =
         VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, known, {}, [&c] { c.selectAllXcodeFolders(); });
     selectAll->setObjectName(QStringLiteral("xcodeSelectAll"));
-    layout->addWidget(
-        row({selectAll,
-             VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
-             verticalDivider(18), simulators, statusLabel, nullptr, summary, trash},
-            8));
+    QList<QWidget *> tools{
+        selectAll,
+        VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
+        verticalDivider(18), simulators, statusLabel};
+    // No empty slot for an absent summary: row() would make it a second stretch beside the status.
+    if (summary) tools << summary;
+    tools << trash;
+    layout->addWidget(row(tools, 8));
 }
