@@ -1,5 +1,6 @@
 #include "support/kit/LayoutAudit.h"
 
+#include "kit/VeskTextScale.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
@@ -7,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRubberBand>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -213,6 +217,21 @@ void checkItemView(QAbstractItemView *view, const QString &where, QList<Finding>
     }
 }
 
+// Qt's own check boxes, radio buttons and pickers keep the application font unless a view sets
+// theirs, so at any other text size they stand out at the size of 100 %.
+void checkFollowsTextSize(QWidget *widget, const QString &where, QList<Finding> &out) {
+    if (VeskTextScale::factor() == VeskTextScale::neutral) return;
+    // A bare check mark is drawn at the style's size whatever the font.
+    const auto *button = qobject_cast<QAbstractButton *>(widget);
+    const bool labelledButton = (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) &&
+                                !button->text().isEmpty();
+    const auto *picker = qobject_cast<QComboBox *>(widget);
+    const bool plainControl = labelledButton || (picker && picker->count() > 0);
+    if (!plainControl || widget->font().pointSizeF() != QApplication::font(widget).pointSizeF()) return;
+    out << Finding{where, QStringLiteral("keeps the application font at %1: it does not follow the text size")
+                              .arg(VeskTextScale::percentText(VeskTextScale::factor()))};
+}
+
 void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
     const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QList<QWidget *> shown;
@@ -249,6 +268,7 @@ void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
                            QStringLiteral("fills its background without painting one: the last paint under it stays")};
         if (auto *view = qobject_cast<QAbstractItemView *>(child))
             checkItemView(view, where, out);
+        checkFollowsTextSize(child, where, out);
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
