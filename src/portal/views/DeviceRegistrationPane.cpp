@@ -160,11 +160,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
 
     m_pickProfile = new QCheckBox(tr("등록 후 이 기기를 넣을 프로파일 고르기"), this);
     m_pickProfile->setChecked(true);
-    // A plain check box keeps the application font: it follows the text size only when told to.
-    VeskStyle::follow(m_pickProfile, [box = m_pickProfile] {
-        box->setFont(VeskFont::scaled(11));
-        VeskStyle::setTextColor(box, VeskPalette::ink());
-    });
+    VeskStyle::followText(m_pickProfile, 11);
     connect(m_pickProfile, &QCheckBox::toggled, this, [this](bool on) { m_form.pickProfileAfterRegistering = on; });
     layout->addWidget(m_pickProfile);
     auto *registerButton = new VeskFilledButton(QString(), 36, this);

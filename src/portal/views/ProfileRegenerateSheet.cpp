@@ -426,6 +426,7 @@ void ProfileRegenerateSheet::refreshChoices() {
     auto *cleanup = new QCheckBox(tr("받은 뒤 예전 프로파일 파일 정리"), confirm);
     cleanup->setObjectName(QStringLiteral("cleanupOld"));
     cleanup->setChecked(m_controller.cleanupOld());
+    VeskStyle::followText(cleanup, 12);
     connect(cleanup, &QCheckBox::toggled, this, [this](bool on) { m_controller.setCleanupOld(on); });
     confirmLayout->addWidget(cleanup);
     confirmLayout->addStretch(1);
