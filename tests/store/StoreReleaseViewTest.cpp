@@ -1,4 +1,5 @@
 #include "ReleaseRig.h"
+#include "platform/SyncWait.h"
 
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreHomeSection.h"
@@ -409,4 +410,36 @@ TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
     EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
     rig.settle(c);
     EXPECT_TRUE(view.reloadButton()->isEnabled());
+}
+
+// Every app's first read is recorded under the same title: after a switch the home page shows the
+// activity of the app now chosen, not the previous app's lines under equal titles.
+TEST(StoreReleaseView, theHomeActivityFollowsTheAppChosen) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A2/appStoreVersions"), QJsonArray{});
+    rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    ASSERT_EQ(c.appHistory().size(), 1);
+    c.recordHistoryFor(QStringLiteral("A2"), StoreHistoryEntry::Kind::imported, c.appHistory().first().title,
+                       QStringLiteral("둘째 앱의 기록"), std::nullopt);
+    StoreReleaseView &view = rig.open(c);
+    const auto shownTexts = [&] {
+        QStringList texts;
+        if (auto *home = qobject_cast<StoreHomeSection *>(view.currentSection()))
+            for (const VeskLabel *label : home->findChildren<VeskLabel *>()) texts << label->text();
+        return texts;
+    };
+    const QString firstTitle = c.appHistory().first().displayTitle();
+    const QString firstDetail = c.appHistory().first().displayDetail();
+    ASSERT_FALSE(firstDetail.isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(firstDetail); }));
+
+    SyncWait::run(c.selectApp(QStringLiteral("A2")));
+    rig.settle(c);
+    ASSERT_EQ(c.appHistory().size(), 1);
+    ASSERT_EQ(c.appHistory().first().displayTitle(), firstTitle);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(QStringLiteral("둘째 앱의 기록")); }));
+    EXPECT_FALSE(shownTexts().contains(firstDetail)) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
