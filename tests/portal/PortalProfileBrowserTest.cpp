@@ -7,6 +7,17 @@
 
 #include "PortalBrowserRig.h"
 
+namespace {
+// The account holds one ad hoc profile, not installed here, whose content downloads; it is fetched.
+void fetchOneAdHocProfile(BrowserRig &rig) {
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    rig.fake.documents.insert(
+        QStringLiteral("/v1/profiles/P1"),
+        QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
+    SyncWait::run(rig.browser->fetchProfiles());
+}
+} // namespace
+
 TEST(PortalProfileBrowser, FetchesTheAccountsProfilesAndKeepsAChoiceThatStillExists) {
     BrowserRig rig;
     rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
@@ -319,12 +330,7 @@ TEST(PortalProfileBrowser, AFlowStartedUnderOneKeyEndsWithoutTouchingTheNext) {
         SCOPED_TRACE(row.name);
         BrowserRig rig;
         rig.addDevice(QStringLiteral("D1"), QStringLiteral("Kim"), QStringLiteral("00008101-000A1B2C3D4E5F01"));
-        rig.add(QStringLiteral("/v1/profiles"),
-                portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
-        rig.fake.documents.insert(
-            QStringLiteral("/v1/profiles/P1"),
-            QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
-        SyncWait::run(rig.browser->fetchProfiles());
+        fetchOneAdHocProfile(rig);
         const QString oldAccount = rig.credentials().displayName();
         bool first = true;
         rig.fake.hold = [&](const FakeWebServer::Request &r) {
@@ -377,12 +383,7 @@ TEST(PortalProfileBrowser, TheFormsTeamIsFollowedOnlyOnceTheFlowUnderWayHasEnded
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         BrowserRig rig;
-        rig.add(QStringLiteral("/v1/profiles"),
-                portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
-        rig.fake.documents.insert(
-            QStringLiteral("/v1/profiles/P1"),
-            QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
-        SyncWait::run(rig.browser->fetchProfiles());
+        fetchOneAdHocProfile(rig);
         AppleConnectCredentials teamKey = rig.credentials();
         teamKey.keyID = QStringLiteral("OTHERKEY01");
         teamKey.teamID = QStringLiteral("TEAM123456");
