@@ -7,6 +7,7 @@
 #include "kit/VeskSettings.h"
 #include "platform/ByteCountText.h"
 #include "platform/Defaults.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDialog.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -356,39 +358,44 @@ TEST(AndroidToolsView, ViewsMadeAgainReadTheToolchainOnce) {
 // While a tools action runs, the build form's project and module wait and say why, so the
 // action's outcome lands on the project it began in; both come back once it has ended.
 TEST(AndroidToolsView, TheFormsProjectAndModuleWaitWhileAnActionRuns) {
-    Tab tab;
-    auto release = std::make_shared<QSemaphore>();
-    tab.tools.setTrasher([release](const QStringList &paths) {
-        release->acquire();
-        AndroidToolchain::TrashResult result;
-        result.trashed = paths;
-        return result;
-    });
-    openToolsProject(tab);
-    APKExportFormView form(tab.form, tab.tools, tab.neighbours, {});
-    form.resize(1100, 760);
-    form.show();
-    form.selectSection(APKExportFormView::Section::project);
-    AndroidToolsView::reload(tab.tools, tab.form);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }));
-    form.refreshNow();
-    const auto choices = [&] {
-        const auto *card = form.panel() ? form.panel()->findChild<APKProjectCard *>() : nullptr;
-        return QList<QWidget *>{form.gitBar()->pathButton(), card ? card->modulePicker() : nullptr};
-    };
-    const auto waitsWith = [&](const QString &tip) {
-        for (const QWidget *choice : choices())
-            if (!choice || choice->isEnabled() != tip.isEmpty() || (!tip.isEmpty() && choice->toolTip() != tip))
-                return false;
-        return true;
-    };
-    ASSERT_TRUE(waitsWith(QString()));
+    for (const double scale : {1.0, 1.5}) {
+        Tab tab(scale);
+        auto release = std::make_shared<QSemaphore>();
+        // A test that stops early lets the held work go all the same.
+        const auto unblock = qScopeGuard([release] { release->release(); });
+        tab.tools.setTrasher([release](const QStringList &paths) {
+            release->acquire();
+            AndroidToolchain::TrashResult result;
+            result.trashed = paths;
+            return result;
+        });
+        openToolsProject(tab);
+        APKExportFormView form(tab.form, tab.tools, tab.neighbours, {});
+        form.resize(1100, 760);
+        form.show();
+        form.selectSection(APKExportFormView::Section::project);
+        AndroidToolsView::reload(tab.tools, tab.form);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }));
+        form.refreshNow();
+        const auto choices = [&] {
+            const auto *card = form.panel() ? form.panel()->findChild<APKProjectCard *>() : nullptr;
+            return QList<QWidget *>{form.gitBar()->pathButton(), card ? card->modulePicker() : nullptr};
+        };
+        const auto waitsWith = [&](const QString &tip) {
+            for (const QWidget *choice : choices())
+                if (!choice || choice->isEnabled() != tip.isEmpty() || (!tip.isEmpty() && choice->toolTip() != tip))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(waitsWith(QString()));
 
-    tab.tools.cleanProjectBuildFolders(root, {}, false);
-    ASSERT_TRUE(tab.tools.isWorking());
-    const QString reason = tab.tools.work().refusal().toHtmlEscaped();
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(reason); }));
-    release->release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isWorking(); }));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(QString()); }));
+        tab.tools.cleanProjectBuildFolders(root, {}, false);
+        ASSERT_TRUE(tab.tools.isWorking());
+        const QString reason = tab.tools.work().refusal().toHtmlEscaped();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(reason); }));
+        TestSupport::keepScreenshot(form, QStringLiteral("android-form-waiting-%1").arg(int(scale * 100)));
+        release->release();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isWorking(); }));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(QString()); }));
+    }
 }

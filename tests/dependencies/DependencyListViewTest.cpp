@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QTreeWidget>
@@ -567,6 +568,8 @@ TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
     Defaults defaults(dir.filePath(qs("defaults.json")));
     LibraryProjectController projects(defaults);
     auto release = std::make_shared<QSemaphore>();
+    // A test that stops early lets the held update go all the same.
+    const auto unblock = qScopeGuard([release] { release->release(); });
     DependencyController::Services services;
     services.updateGradle = [release](const ProjectDependency &, const LatestVersionInfo &) {
         release->acquire();
