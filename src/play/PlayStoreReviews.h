@@ -26,6 +26,10 @@ struct PlayStoreReviewFilter {
     static std::optional<Sort> sortFromKey(const QString &key);
     static QString sortTitle(Sort sort);
 
+    // Whether a review passes the star, reply, language and search conditions.
+    bool passes(const PlayStoreReview &review) const;
+    // Whether a comes before b in the filter's order; reviews with equal keys are neither.
+    bool precedes(const PlayStoreReview &a, const PlayStoreReview &b) const;
     // The reviews that pass, in the filter's order; equal reviews keep Google Play's order.
     QList<PlayStoreReview> apply(QList<PlayStoreReview> reviews) const;
     friend bool operator==(const PlayStoreReviewFilter &, const PlayStoreReviewFilter &) = default;

@@ -74,6 +74,10 @@ struct StoreReviewFilter {
     static QString sortTitle(Sort sort);
     static QString replyTitle(Reply reply);
 
+    // Whether a review passes the star, reply, territory and search conditions.
+    bool passes(const StoreCustomerReview &review) const;
+    // Whether a comes before b in the chosen order; reviews with equal keys are neither.
+    bool precedes(const StoreCustomerReview &a, const StoreCustomerReview &b) const;
     // The reviews that pass, in the chosen order; equal keys keep their order.
     QList<StoreCustomerReview> apply(const QList<StoreCustomerReview> &reviews) const;
 
