@@ -136,6 +136,37 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines)
 }
 } // namespace
 
+QString VeskLabel::elidedLine(const QString &text, const QFont &font, double width) {
+    const QFontMetricsF metrics(font);
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return metrics.horizontalAdvance(shown) > width ? metrics.elidedText(shown, Qt::ElideRight, width) : shown;
+}
+
+QStringList VeskLabel::wrapLines(const QString &text, const QFont &font, double width, int maxLines) {
+    QStringList lines;
+    for (const auto &line : wrap(text, font, width, maxLines).lines)
+        lines << line.first;
+    if (lines.isEmpty()) lines << QString();
+    return lines;
+}
+
+double VeskLabel::lineHeightOf(const QFont &font) {
+    return std::ceil(QFontMetricsF(font).height());
+}
+
+void VeskLabel::drawLines(QPainter &painter, const QStringList &lines, const QFont &font, QPointF topLeft) {
+    const QFontMetricsF metrics(font);
+    const double step = lineHeightOf(font);
+    const double ascentOffset = (step - metrics.height()) / 2 + metrics.ascent();
+    painter.setFont(font);
+    double y = topLeft.y();
+    for (const QString &line : lines) {
+        painter.drawText(QPointF(topLeft.x(), y + ascentOffset), line);
+        y += step;
+    }
+}
+
 QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
     QList<Line> lines;
     const QFont font = currentFont();
@@ -143,7 +174,9 @@ QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
     if (!m_wrap) {
         QString shown = m_text;
         shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (m_elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > width)
+        if (m_elide == Qt::ElideRight)
+            shown = elidedLine(shown, font, width);
+        else if (m_elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > width)
             shown = metrics.elidedText(shown, m_elide, width);
         lines.append({shown, metrics.horizontalAdvance(shown)});
         return lines;

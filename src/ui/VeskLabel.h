@@ -3,7 +3,10 @@
 #include "kit/VeskPalette.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QWidget>
+
+class QPainter;
 
 // A kit text: always plain text (outside text never becomes markup), its font a point size ×
 // the text scale, its colour a palette colour resolved when painted. It can wrap, stop after a
@@ -35,6 +38,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return m_wrap; }
+
+    // What a label shows, for views that paint labels' texts themselves (a delegate's row): the
+    // one line of a label cut at its end, the lines of a wrapping label with the last allowed one
+    // cut, the height of one line, and the lines drawn from a top left corner as a label draws them.
+    static QString elidedLine(const QString &text, const QFont &font, double width);
+    static QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
+    static double lineHeightOf(const QFont &font);
+    static void drawLines(QPainter &painter, const QStringList &lines, const QFont &font, QPointF topLeft);
     int heightForWidth(int width) const override;
 
 protected:

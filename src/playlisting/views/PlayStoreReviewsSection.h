@@ -1,8 +1,13 @@
 #pragma once
 
+#include "play/PlayStoreReviews.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class PlayStoreReleaseController;
 class PlayStoreReviewDetail;
@@ -10,7 +15,7 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewCardList;
+class ReviewList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -31,6 +36,7 @@ public:
 
     State state() const;
     PlayStoreReviewDetail *detail() const { return m_detail; }
+    ReviewList *list() const { return m_list; }
     QLineEdit *searchField() const;
     QToolButton *reloadButton() const;
     VeskLabel *listCount() const;
@@ -48,7 +54,7 @@ private:
     QWidget *buildList();
     void refresh();
     void refreshSummary();
-    void refreshList();
+    void refreshFilters();
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -62,7 +68,13 @@ private:
     QComboBox *m_language = nullptr;
     QComboBox *m_sort = nullptr;
     ReviewListToolbar *m_toolbar = nullptr;
-    ReviewCardList *m_list = nullptr;
+    ReviewList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;
+    // The reviews the list's rows were made from, the filter they were last ordered by, and the
+    // languages the menu offers.
+    QList<PlayStoreReview> m_shown;
+    std::optional<PlayStoreReviewFilter> m_appliedFilter;
+    QStringList m_languages;
+    bool m_summarized = false;
 };

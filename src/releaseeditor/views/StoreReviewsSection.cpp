@@ -1,9 +1,10 @@
 #include "releaseeditor/views/StoreReviewsSection.h"
 
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
+#include "store/StoreReleaseController.h"
 #include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -156,7 +157,14 @@ QWidget *StoreReviewsSection::buildList() {
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
+    m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
+                            [this](const QString &id) { m_controller.selectReview(id); });
+    m_list->setRule(
+        [this](int row) { return row < m_shown.size() && m_controller.reviewFilter().passes(m_shown[row]); },
+        [this](int left, int right) {
+            return left < m_shown.size() && right < m_shown.size() &&
+                   m_controller.reviewFilter().precedes(m_shown[left], m_shown[right]);
+        });
     column->addWidget(m_list, 1);
     return list;
 }
@@ -183,35 +191,43 @@ void StoreReviewsSection::refresh() {
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
-    refreshSidebar();
-    refreshList();
+    // Only what changed is redrawn: a toast, a typed reply or a chosen card leave the other rows,
+    // the summary and the territories as they are.
+    const bool reviewsChanged = syncReviewRows(
+        m_list->model(), m_shown, m_controller.reviews(), [](const StoreCustomerReview &r) { return r.id; },
+        [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
+    if (reviewsChanged || !m_summarized) refreshSummary();
+    refreshFilters();
+    if (reviewsChanged || m_appliedFilter != m_controller.reviewFilter()) {
+        m_appliedFilter = m_controller.reviewFilter();
+        m_list->refilter();
+    }
+    m_list->setSelectedID(m_controller.selectedReviewID());
+    const int unseen = m_controller.unseenReviewCount();
+    m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     m_refreshing = false;
 }
 
-void StoreReviewsSection::refreshSidebar() {
+void StoreReviewsSection::refreshSummary() {
+    m_summarized = true;
     const StoreReviewSummary summary = reviewSummary(m_controller.reviews());
     m_summary->setSummary(summary.average, summary.count, summary.ratingCounts,
                           tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    const StoreReviewFilter &filter = m_controller.reviewFilter();
-    // A chip for each of five stars down to one, after "전체".
-    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
-    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
     const QStringList territories = m_controller.reviewTerritories();
+    if (territories == m_territories && m_territory->count() > 0) return;
+    m_territories = territories;
     m_territory->clear();
     m_territory->addItem(tr("모든 국가 (%1)").arg(territories.size()), QString());
     for (const QString &code : territories)
         m_territory->addItem(StoreCustomerReview::territoryName(code), code);
-    m_territory->setCurrentIndex(filter.territory ? std::max(0, int(territories.indexOf(*filter.territory)) + 1) : 0);
-    m_sort->setCurrentIndex(int(StoreReviewFilter::allSorts().indexOf(filter.sort)));
 }
 
-void StoreReviewsSection::refreshList() {
-    const QList<StoreCustomerReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    const int unseen = m_controller.unseenReviewCount();
-    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
-    QList<ReviewCard *> cards;
-    for (const StoreCustomerReview &review : shown)
-        cards << new StoreReviewRow(review, m_controller.isNew(review), m_controller.selectedReviewID() == review.id);
-    m_list->setCards(cards);
+void StoreReviewsSection::refreshFilters() {
+    const StoreReviewFilter &filter = m_controller.reviewFilter();
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
+    m_territory->setCurrentIndex(filter.territory ? std::max(0, int(m_territories.indexOf(*filter.territory)) + 1) : 0);
+    m_sort->setCurrentIndex(int(StoreReviewFilter::allSorts().indexOf(filter.sort)));
 }

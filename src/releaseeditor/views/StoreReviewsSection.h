@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QPointer>
+#include "store/StoreCustomerReview.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewCardList;
+class ReviewList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -31,6 +36,7 @@ public:
     enum class State { error, reviews, empty };
     State state() const;
     StoreCustomerReviewDetail *detail() const { return m_detail; }
+    ReviewList *list() const { return m_list; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,8 +45,8 @@ private:
     QWidget *buildSidebar();
     QWidget *buildList();
     void refresh();
-    void refreshSidebar();
-    void refreshList();
+    void refreshSummary();
+    void refreshFilters();
     void reloadReviews();
 
     StoreReleaseController &m_controller;
@@ -54,8 +60,14 @@ private:
     QComboBox *m_territory = nullptr;
     QComboBox *m_sort = nullptr;
     ReviewListToolbar *m_toolbar = nullptr;
-    ReviewCardList *m_list = nullptr;
+    ReviewList *m_list = nullptr;
     StoreCustomerReviewDetail *m_detail = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
     bool m_refreshing = false;
+    // The reviews the list's rows were made from, the filter they were last ordered by, and the
+    // territories the menu offers.
+    QList<StoreCustomerReview> m_shown;
+    std::optional<StoreReviewFilter> m_appliedFilter;
+    QStringList m_territories;
+    bool m_summarized = false;
 };

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "kit/VeskPalette.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QListView>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QStackedWidget;
+
+// The review list both stores' reviews pages show: the loaded reviews as cards in a model, the
+// page's filter and order on a proxy over it, and a delegate that paints each card, so an
+// account's thousands of reviews cost only the rows on screen and a change touches only its rows.
+
+// What one review's card shows: the new dot, stars, a headline and a tag on the first line, two
+// lines of the text, then the meta line.
+struct ReviewCardContent {
+    QString id;
+    int rating = 0;
+    QString headline;
+    QString body;
+    QString meta;
+    bool isNew = false;
+    std::optional<std::pair<QString, VeskColor>> tag;
+    friend bool operator==(const ReviewCardContent &, const ReviewCardContent &) = default;
+};
+
+// The cards of every loaded review, in the order the page read them.
+class ReviewListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { contentRole = Qt::UserRole + 1, selectedRole };
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    const QList<ReviewCardContent> &rows() const { return m_rows; }
+    // Other reviews, or the same in another order: every row anew.
+    void reset(QList<ReviewCardContent> rows);
+    // New contents for some rows, announced as one change per run of neighbouring rows.
+    void update(const QList<std::pair<int, ReviewCardContent>> &changes);
+    // Only the rows of the review chosen before and the one chosen now change.
+    void setSelectedID(const std::optional<QString> &id);
+    const std::optional<QString> &selectedID() const { return m_selected; }
+    // -1 for an id no row has.
+    int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
+
+private:
+    void announce(int row);
+
+    QList<ReviewCardContent> m_rows;
+    QHash<QString, int> m_rowOf;
+    std::optional<QString> m_selected;
+};
+
+// Brings the model to reviews, the list the page reads from its controller; shown is the list the
+// rows were last made from. Other reviews or another order replace every row; otherwise only the
+// rows whose review or new mark changed are made again, and an untouched list (the controller's
+// own, shared) costs one comparison. True when the reviews changed, so their places under the
+// filter and order may have too.
+template <typename Review, typename IdOf, typename IsNew, typename ContentOf>
+bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Review> &reviews, IdOf idOf, IsNew isNew,
+                    ContentOf contentOf) {
+    const bool untouched = reviews.size() == shown.size() && reviews.constData() == shown.constData();
+    const bool sameRows =
+        untouched || (reviews.size() == shown.size() &&
+                      std::equal(reviews.begin(), reviews.end(), shown.begin(),
+                                 [&](const Review &a, const Review &b) { return idOf(a) == idOf(b); }));
+    // The page's filter reads shown by the model's rows: it holds the new reviews before the
+    // model announces them.
+    if (!sameRows || model.rowCount() != reviews.size()) {
+        QList<ReviewCardContent> rows;
+        rows.reserve(reviews.size());
+        for (const Review &review : reviews)
+            rows << contentOf(review, isNew(review));
+        shown = reviews;
+        model.reset(std::move(rows));
+        return true;
+    }
+    bool changed = false;
+    QList<std::pair<int, ReviewCardContent>> changes;
+    for (int i = 0; i < int(reviews.size()); ++i) {
+        const bool fresh = isNew(reviews[i]);
+        if (!untouched && !(reviews[i] == shown[i])) {
+            changes.append({i, contentOf(reviews[i], fresh)});
+            changed = true;
+        } else if (model.rows()[i].isNew != fresh) {
+            ReviewCardContent content = model.rows()[i];
+            content.isNew = fresh;
+            changes.append({i, std::move(content)});
+        }
+    }
+    shown = reviews;
+    model.update(changes);
+    return changed;
+}
+
+// The rows that pass the page's filter, in its order; both are asked of the page by the rows of
+// the model, and are applied again only when the page says they changed.
+class ReviewFilterProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ReviewFilterProxy(QObject *parent = nullptr);
+    void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    std::function<bool(int)> m_passes;
+    std::function<bool(int, int)> m_precedes;
+};
+
+// Paints a review's card as the page lays it out: a rounded card, accent-tinted when chosen, with
+// its header line, up to two lines of the text and the meta line. Row heights follow the text
+// size and the list's width; the lines a text takes are kept until either changes.
+class ReviewCardDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ReviewCardDelegate(QListView *view);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The card's height at a card width.
+    int cardHeight(const ReviewCardContent &content, int width) const;
+    // Heights measured at another text size or width are wrong now.
+    void forgetHeights() const;
+
+    // Room inside a card, and between the card's lines.
+    static constexpr int paddingX = 14;
+    static constexpr int paddingY = 11;
+    static constexpr int lineGap = 6;
+
+private:
+    int bodyLines(const QString &body, int textWidth) const;
+
+    QListView *m_view;
+    mutable QHash<QString, int> m_lines;
+    mutable int m_linesWidth = -1;
+};
+
+// The cards with the page's filter applied, one review chosen at a time: a click chooses a card's
+// review, once the click is over; so do the arrow keys, moving from card to card.
+class ReviewListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ReviewListView(QWidget *parent = nullptr);
+    // The row's place on the viewport, with the rows laid out first.
+    QRect laidOutRect(const QModelIndex &index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+signals:
+    void chosen(const QModelIndex &index);
+
+private:
+    bool m_keyMoving = false;
+};
+
+// The middle of a reviews page under its toolbar: the cards, or a centred line when no review
+// passes the filter.
+class ReviewList : public QWidget {
+    Q_OBJECT
+public:
+    ReviewList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent = nullptr);
+
+    ReviewListModel &model() { return m_model; }
+    // Which source rows pass and which of two comes first; applied again by refilter().
+    void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
+    // The rule's inputs (the filter or a review) changed: the rows are filtered and ordered anew.
+    void refilter();
+    // The chosen review; only its row and the one chosen before change.
+    void setSelectedID(const std::optional<QString> &id);
+
+    // The rows as shown, in order.
+    int shownCount() const;
+    ReviewCardContent shownContent(int row) const;
+    bool isShownSelected(int row) const;
+    QRect shownRect(int row);
+    ReviewListView *view() const { return m_view; }
+    bool showsNone() const;
+
+private:
+    void showRows();
+
+    ReviewListModel m_model;
+    ReviewFilterProxy m_proxy;
+    QStackedWidget *m_pages = nullptr;
+    ReviewListView *m_view = nullptr;
+    ReviewCardDelegate *m_delegate = nullptr;
+    std::function<void(const QString &)> m_choose;
+};
