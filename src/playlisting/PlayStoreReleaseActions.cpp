@@ -280,7 +280,7 @@ void PlayStoreReleaseController::setReplyDraft(const QString &text, const QStrin
         m_replyDrafts.remove(reviewID);
     else
         m_replyDrafts.insert(reviewID, text);
-    emit changed();
+    emit replyDraftsChanged();
 }
 
 QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
@@ -305,6 +305,7 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
             break;
         }
     m_replyDrafts.remove(reviewID);
+    emit replyDraftsChanged();
     const std::optional<PlayStoreReview> selected = selectedReview();
     recordHistory(PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
                   QMap<QString, QString>{{QStringLiteral("rating"), QString::number(selected ? selected->starRating : 0)}});

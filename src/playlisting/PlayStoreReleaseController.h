@@ -243,6 +243,8 @@ signals:
     void sectionChanged();
     // Any other state the window shows.
     void changed();
+    // Only the reply drafts, which change with every key typed.
+    void replyDraftsChanged();
 
 private:
     void setError(const QString &text);
