@@ -43,6 +43,10 @@ struct Run {
     QString text;
     bool changed = false;
 };
-QList<Run> runs(const QStringList &tokens, const QSet<int> &changed, int start);
+// From start, up to the end or, when limits are given, up to the lineLimit-th line break or past
+// characterLimit characters: a folded side shows a few lines, and laying out the rest of a long
+// text would cost as much as showing it all.
+QList<Run> runs(const QStringList &tokens, const QSet<int> &changed, int start, int lineLimit = -1,
+                int characterLimit = -1);
 
 } // namespace StoreWordDiff
