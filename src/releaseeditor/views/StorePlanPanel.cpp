@@ -119,10 +119,13 @@ void StorePlanPanel::scheduleRebuild() {
 
 void StorePlanPanel::rebuild() {
     m_rebuildQueued = false;
+    // The old content goes once this turn is over; rows built again below leave it before then.
     if (m_content) {
         m_body->removeWidget(m_content);
+        m_content->hide();
         m_content->deleteLater();
     }
+    m_shownRows.clear();
     m_apply = nullptr;
     m_discard = nullptr;
     m_listContent = nullptr;
@@ -136,6 +139,11 @@ void StorePlanPanel::rebuild() {
         m_content = buildContent(plan);
     }
     m_body->insertWidget(1, m_content);
+    // Rows and pairs of items that are gone are not kept.
+    for (auto kept = m_keptRows.begin(); kept != m_keptRows.end();)
+        kept = m_shownRows.contains(kept.key()) && kept->row ? std::next(kept) : m_keptRows.erase(kept);
+    for (auto compared = m_comparisons.begin(); compared != m_comparisons.end();)
+        compared = m_shownRows.contains(compared.key()) ? std::next(compared) : m_comparisons.erase(compared);
     refreshBusy();
 }
 
@@ -345,8 +353,24 @@ QWidget *StorePlanPanel::shotChangeRow(const StoreSync::ShotChange &change) {
 
 QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
                                        const QString &newText, std::function<void()> revert) {
-    auto *row = new StorePlanComparisonRow(id, title, oldText, newText, m_expanded.contains(id), !isBusy(),
+    const bool expanded = m_expanded.contains(id);
+    const KeptRow shape{title, oldText, newText, expanded, nullptr};
+    m_shownRows.insert(id);
+    // A row whose texts did not change is the same widget again, taken over into the new card;
+    // its revert and toggle act on its id, which names the same item.
+    if (const auto kept = m_keptRows.constFind(id); kept != m_keptRows.constEnd() && kept->row && *kept == shape) {
+        m_reverts << kept->row->revertButton();
+        return kept->row;
+    }
+    // A text compared before is not compared again: folding or unfolding a row keeps its pair.
+    auto compared = m_comparisons.find(id);
+    if (compared == m_comparisons.end() || compared->oldText != oldText || compared->newText != newText)
+        compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
+    auto *row = new StorePlanComparisonRow(id, title, oldText, newText, compared->comparison, expanded, !isBusy(),
                                            std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
+    KeptRow made = shape;
+    made.row = row;
+    m_keptRows.insert(id, made);
     m_reverts << row->revertButton();
     return row;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreSync.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -15,6 +17,7 @@
 class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
+class StorePlanComparisonRow;
 class StorePreviewImages;
 class StoreReleaseController;
 class TestFlightController;
@@ -105,6 +108,27 @@ private:
     VeskFilledButton *m_apply = nullptr;
     VeskOutlineButton *m_discard = nullptr;
     QList<QPointer<QAbstractButton>> m_reverts;
+    // The comparison rows of the last build and the pairs they compared, by item: a rebuild makes
+    // only the rows whose texts or folding changed, and compares only pairs it has not seen.
+    struct KeptRow {
+        QString title;
+        QString oldText;
+        QString newText;
+        bool expanded = false;
+        QPointer<StorePlanComparisonRow> row;
+        bool operator==(const KeptRow &other) const {
+            return title == other.title && oldText == other.oldText && newText == other.newText &&
+                   expanded == other.expanded;
+        }
+    };
+    struct ComparedPair {
+        QString oldText;
+        QString newText;
+        StoreWordDiff::Comparison comparison;
+    };
+    QHash<QString, KeptRow> m_keptRows;
+    QHash<QString, ComparedPair> m_comparisons;
+    QSet<QString> m_shownRows;
     bool m_showsEmpty = false;
     QStringList m_summaryTags;
     bool m_rebuildQueued = false;

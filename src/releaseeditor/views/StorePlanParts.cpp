@@ -273,11 +273,10 @@ QSize StoreMarkedText::minimumSizeHint() const {
 // ---- Comparison row -----------------------------------------------------------------------------
 
 StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText,
-                                               const QString &newText, bool expanded, bool revertEnabled,
-                                               std::function<void()> revert,
+                                               const QString &newText, const StoreWordDiff::Comparison &comparison,
+                                               bool expanded, bool revertEnabled, std::function<void()> revert,
                                                std::function<void(const QString &)> toggle, QWidget *parent)
     : QWidget(parent), m_id(id), m_expanded(expanded) {
-    const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(oldText, newText);
     m_places = StoreWordDiff::changedPlaces(comparison);
     m_long = StoreWordDiff::isLong(oldText, newText);
 
@@ -312,7 +311,10 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
         start = StoreWordDiff::collapsedStart(comparison);
     auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide) {
         QList<StoreMarkedText::Run> runs;
-        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from))
+        // Four lines show while folded; a few more than fit are laid out, never the whole text.
+        const int lineLimit = expanded ? -1 : 5;
+        const int characterLimit = expanded ? -1 : 1500;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
             runs << StoreMarkedText::Run{run.text, run.changed};
         auto *body = new StoreMarkedText(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok);
         if (!expanded)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
 #include "storeediting/views/StoreListingParts.h"
@@ -53,9 +54,11 @@ private:
 class StorePlanComparisonRow : public QWidget {
     Q_OBJECT
 public:
+    // comparison is StoreWordDiff::compare(oldText, newText), which the panel keeps for the pair.
     StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
-                           bool expanded, bool revertEnabled, std::function<void()> revert,
-                           std::function<void(const QString &)> toggle, QWidget *parent = nullptr);
+                           const StoreWordDiff::Comparison &comparison, bool expanded, bool revertEnabled,
+                           std::function<void()> revert, std::function<void(const QString &)> toggle,
+                           QWidget *parent = nullptr);
     const QString &id() const { return m_id; }
     int changedPlaces() const { return m_places; }
     bool isLong() const { return m_long; }
