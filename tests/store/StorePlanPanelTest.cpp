@@ -262,3 +262,36 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && !w.row(longRow)->isExpanded(); }));
     EXPECT_FALSE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
 }
+
+TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
+    // A rewrite that keeps almost nothing of a long description: compared off the GUI thread.
+    QString before, after;
+    for (int i = 0; i < 120; ++i) {
+        before += QStringLiteral("old words %1 stay here. ").arg(i);
+        after += QStringLiteral("새 문장 %1 입니다. ").arg(i * 7);
+    }
+    StoreListingWorld world([&](FakeListingAPI &fake) {
+        for (FakeListingAPI::Localization &localization : fake.localizations)
+            if (localization.locale == planKo) localization.attributes.insert(QStringLiteral("description"), before);
+    });
+    world.load();
+    StorePreviewImages images;
+    StorePlanPanel panel(*world.controller, *world.testFlight, images);
+    panel.resize(640, 900);
+    panel.show();
+    world.controller->setText(after, planKo, StoreField::description);
+    const auto row = [&](const QString &id) -> StorePlanComparisonRow * {
+        for (StorePlanComparisonRow *found : panel.findChildren<StorePlanComparisonRow *>())
+            if (found->id() == id && found->isVisibleTo(&panel)) return found;
+        return nullptr;
+    };
+    const QString id = QStringLiteral("ko.description");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->changedPlaces() >= 1; }, 20000));
+    EXPECT_TRUE(row(id)->newBody()->plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
+    // A change elsewhere keeps it marked, the same row.
+    const QPointer<StorePlanComparisonRow> marked = row(id);
+    world.controller->setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("en-US.subtitle")) != nullptr; }));
+    EXPECT_EQ(row(id), marked.data());
+    EXPECT_GE(marked->changedPlaces(), 1);
+}

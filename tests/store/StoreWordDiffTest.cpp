@@ -69,6 +69,23 @@ TEST(StoreWordDiff, longTextsAreOver160CharactersOrHaveLineBreaks) {
     EXPECT_FALSE(StoreWordDiff::isLong(QString(160, QChar(0xAC00)), QString()));
 }
 
+TEST(StoreWordDiff, onlyALongRewriteIsCostly) {
+    const QString longText = lines(1, 300);
+    const struct {
+        const char *name;
+        QString oldText, newText;
+        bool costly;
+    } cases[] = {
+        {"short texts", QStringLiteral("alpha beta"), QStringLiteral("gamma delta"), false},
+        {"one line changed in a long text", longText, lines(1, 300, 150), false},
+        {"a long text added to nothing", QString(), longText, false},
+        {"a long text rewritten", longText, QString(longText).replace(QStringLiteral("line"), QStringLiteral("줄")),
+         true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreWordDiff::isCostly(c.oldText, c.newText), c.costly) << c.name;
+}
+
 TEST(StoreWordDiff, foldedSidesKeepOneLineAboveTheEarliestChange) {
     struct Case {
         QString oldText, newText;

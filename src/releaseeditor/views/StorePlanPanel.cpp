@@ -1,7 +1,9 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 
-#include "store/StoreReleaseController.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "store/StoreReleaseController.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/TestFlightController.h"
@@ -144,6 +146,8 @@ void StorePlanPanel::rebuild() {
         kept = m_shownRows.contains(kept.key()) && kept->row ? std::next(kept) : m_keptRows.erase(kept);
     for (auto compared = m_comparisons.begin(); compared != m_comparisons.end();)
         compared = m_shownRows.contains(compared.key()) ? std::next(compared) : m_comparisons.erase(compared);
+    for (auto pending = m_pendingComparisons.begin(); pending != m_pendingComparisons.end();)
+        pending = m_shownRows.contains(pending.key()) ? std::next(pending) : m_pendingComparisons.erase(pending);
     refreshBusy();
 }
 
@@ -354,25 +358,48 @@ QWidget *StorePlanPanel::shotChangeRow(const StoreSync::ShotChange &change) {
 QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
                                        const QString &newText, std::function<void()> revert) {
     const bool expanded = m_expanded.contains(id);
-    const KeptRow shape{title, oldText, newText, expanded, nullptr};
     m_shownRows.insert(id);
+    // A text compared before is not compared again: folding or unfolding a row keeps its pair.
+    auto compared = m_comparisons.find(id);
+    const bool known = compared != m_comparisons.end() && compared->oldText == oldText && compared->newText == newText;
+    if (!known && !StoreWordDiff::isCostly(oldText, newText))
+        compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
+    const bool marked = known || compared != m_comparisons.end();
+    const KeptRow shape{title, oldText, newText, expanded, marked, nullptr};
     // A row whose texts did not change is the same widget again, taken over into the new card;
     // its revert and toggle act on its id, which names the same item.
     if (const auto kept = m_keptRows.constFind(id); kept != m_keptRows.constEnd() && kept->row && *kept == shape) {
         m_reverts << kept->row->revertButton();
         return kept->row;
     }
-    // A text compared before is not compared again: folding or unfolding a row keeps its pair.
-    auto compared = m_comparisons.find(id);
-    if (compared == m_comparisons.end() || compared->oldText != oldText || compared->newText != newText)
-        compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
-    auto *row = new StorePlanComparisonRow(id, title, oldText, newText, compared->comparison, expanded, !isBusy(),
-                                           std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
+    // A long rewritten text is compared off the GUI thread; its row shows the texts unmarked
+    // until the marks arrive.
+    if (!marked) compareLater(id, oldText, newText);
+    auto *row = new StorePlanComparisonRow(
+        id, title, oldText, newText, marked ? compared->comparison : StoreWordDiff::unmarked(oldText, newText),
+        expanded, !isBusy(), std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
     KeptRow made = shape;
     made.row = row;
     m_keptRows.insert(id, made);
     m_reverts << row->revertButton();
     return row;
+}
+
+void StorePlanPanel::compareLater(const QString &id, const QString &oldText, const QString &newText) {
+    const std::pair<QString, QString> pair(oldText, newText);
+    if (m_pendingComparisons.value(id) == pair) return;
+    m_pendingComparisons.insert(id, pair);
+    // The marks apply only while the row still compares the same pair.
+    const ResultGuard guard =
+        ResultGuard(this).whileSelected([this, id] { return m_pendingComparisons.value(id); }, pair);
+    runOffThread([oldText, newText] {
+        return StoreWordDiff::compare(oldText, newText);
+    }).then(this, [this, guard, id, pair](const Outcome<StoreWordDiff::Comparison> &outcome) {
+        if (!guard.stillCurrent() || !outcome.ok()) return;
+        m_pendingComparisons.remove(id);
+        m_comparisons.insert(id, {pair.first, pair.second, outcome.value()});
+        scheduleRebuild();
+    });
 }
 
 QWidget *StorePlanPanel::revertButton(std::function<void()> action) {

@@ -97,6 +97,7 @@ private:
                            std::function<void()> revert);
     void testFlightCards(QVBoxLayout *into);
     QWidget *revertButton(std::function<void()> action);
+    void compareLater(const QString &id, const QString &oldText, const QString &newText);
 
     StoreReleaseController &m_controller;
     TestFlightController &m_testFlight;
@@ -115,10 +116,11 @@ private:
         QString oldText;
         QString newText;
         bool expanded = false;
+        bool marked = false; // false while the pair is compared off the GUI thread
         QPointer<StorePlanComparisonRow> row;
         bool operator==(const KeptRow &other) const {
             return title == other.title && oldText == other.oldText && newText == other.newText &&
-                   expanded == other.expanded;
+                   expanded == other.expanded && marked == other.marked;
         }
     };
     struct ComparedPair {
@@ -128,6 +130,7 @@ private:
     };
     QHash<QString, KeptRow> m_keptRows;
     QHash<QString, ComparedPair> m_comparisons;
+    QHash<QString, std::pair<QString, QString>> m_pendingComparisons;
     QSet<QString> m_shownRows;
     bool m_showsEmpty = false;
     QStringList m_summaryTags;

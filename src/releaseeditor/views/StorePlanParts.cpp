@@ -224,12 +224,14 @@ void StoreMarkedText::restyle() {
         }
     }
     html += QStringLiteral("</span>");
+    m_heights.clear();
     setText(html);
     updateGeometry();
 }
 
 void StoreMarkedText::setMaxLines(int lines) {
     m_maxLines = lines;
+    m_heights.clear();
     updateGeometry();
 }
 
@@ -252,8 +254,13 @@ int StoreMarkedText::limitedHeight(int width) const {
 }
 
 int StoreMarkedText::heightForWidth(int width) const {
+    // Layouts ask again and again for the same widths; each answer lays the whole text out.
+    if (const auto known = m_heights.constFind(width); known != m_heights.constEnd()) return *known;
     const int full = QLabel::heightForWidth(width);
-    return m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+    const int height = m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+    if (m_heights.size() > 16) m_heights.clear();
+    m_heights.insert(width, height);
+    return height;
 }
 
 QSize StoreMarkedText::sizeHint() const {

@@ -47,6 +47,7 @@ private:
     bool m_oldSide;
     VeskColor m_sideColor;
     int m_maxLines = 0;
+    mutable QHash<int, int> m_heights; // by width, for the text and font set now
 };
 
 // A plan row that compares an old and a new text word by word: title, character counts, the

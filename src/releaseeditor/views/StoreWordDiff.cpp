@@ -220,6 +220,36 @@ Comparison compare(const QString &oldText, const QString &newText) {
     return result;
 }
 
+Comparison unmarked(const QString &oldText, const QString &newText) {
+    // Whole lines and their breaks: nothing is marked, so words need not be told apart.
+    const auto lines = [](const QString &text) {
+        QStringList pieces;
+        qsizetype start = 0;
+        for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0; end = text.indexOf(QLatin1Char('\n'), start)) {
+            if (end > start) pieces << text.mid(start, end - start);
+            pieces << QStringLiteral("\n");
+            start = end + 1;
+        }
+        if (start < text.size()) pieces << text.mid(start);
+        return pieces;
+    };
+    return {lines(oldText), lines(newText), {}, {}};
+}
+
+bool isCostly(const QString &oldText, const QString &newText) {
+    const qsizetype shorter = std::min(oldText.size(), newText.size());
+    qsizetype start = 0;
+    while (start < shorter && oldText.at(start) == newText.at(start))
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start && oldText.at(oldText.size() - 1 - end) == newText.at(newText.size() - 1 - end))
+        ++end;
+    // The comparison's time grows with the product of what is left on each side.
+    const qsizetype oldLeft = oldText.size() - start - end;
+    const qsizetype newLeft = newText.size() - start - end;
+    return oldLeft * newLeft > 600 * 600;
+}
+
 int runStarts(const QSet<int> &changed) {
     int count = 0;
     for (int index : changed)

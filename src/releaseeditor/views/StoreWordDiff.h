@@ -21,6 +21,12 @@ QStringList tokens(const QString &text);
 // The removed old tokens and the inserted new ones of a shortest edit script, with a single
 // space between two marked tokens marked too, so two replaced words read as one stretch.
 Comparison compare(const QString &oldText, const QString &newText);
+// Both sides as their lines and line breaks, nothing marked: what a comparison shows until its
+// marks are known.
+Comparison unmarked(const QString &oldText, const QString &newText);
+// Whether comparing the pair costs more than a frame: what differs between the common start and
+// end is long on both sides, as when a long text is rewritten.
+bool isCostly(const QString &oldText, const QString &newText);
 // Marks a lone U+0020 whose neighbours are both marked; the set grows as the walk goes on.
 void bridgeGaps(const QStringList &tokens, QSet<int> &changed);
 // Marked indices whose predecessor is not marked.
