@@ -249,6 +249,8 @@ signals:
 private:
     void setError(const QString &text);
     void setToast(const QString &text);
+    // The vault's keys or the publish settings changed: the key's availability is asked anew.
+    void keysChanged();
     void setDraft(std::optional<PlayStoreDraft> draft);
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
@@ -312,6 +314,8 @@ private:
     QMap<QString, QString> m_replyDrafts;
     QMap<QString, QSet<QString>> m_seenReviews;
     std::optional<QString> m_reviewsLoadedPackage;
+    // Whether the chosen key can be used, as last asked; none until asked again.
+    mutable std::optional<bool> m_serviceAccountUsable;
     // Bumped by every package change: an answer read for an earlier package is dropped.
     quint64 m_packageGeneration = 0;
 };
