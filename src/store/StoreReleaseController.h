@@ -1,17 +1,18 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
+#include "platform/BusyGate.h"
 #include "platform/ResultGuard.h"
 #include "platform/Timers.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreCustomerReview.h"
 #include "store/StoreDraft.h"
+#include "store/StoreDraftStore.h"
 #include "store/StoreHistoryEntry.h"
 #include "store/StoreIconCache.h"
 #include "store/StoreListing.h"
 #include "store/StoreRules.h"
 #include "store/StoreSync.h"
-#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
 #include "storeimages/ImageFitBatch.h"
 #include "storeimages/ImageFitRun.h"
@@ -99,6 +100,9 @@ public:
         std::shared_ptr<Timers> timers;                                        // Qt's
         std::function<void(const QString &title, const QString &body)> notify; // desktop notifications
         QString iconFolder;                                                    // "Dovenrik/StoreIcons" in the caches
+        // "StoreDrafts" of the app folder for the program's settings, beside a private settings
+        // file otherwise, so tests and tools never share the program's drafts.
+        QString draftFolder;
     };
 
     explicit StoreReleaseController(Defaults &defaults, Environment environment = {}, QObject *parent = nullptr);
@@ -185,6 +189,9 @@ public:
     const QList<StoreHistoryEntry> &history() const { return m_history.entries(); }
     QList<StoreHistoryEntry> appHistory() const;
     void saveDraft(const StoreDraft &draft);
+    // Blocks until the drafts saved so far are on disk; false when some could not be written.
+    // For tests and quitting.
+    bool flushDrafts() { return m_draftStore->flush(); }
     void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
     void setText(const QString &text, const QString &locale, StoreField field);
@@ -337,7 +344,7 @@ private:
     std::optional<QString> m_selectedVersionID;
     std::optional<StoreSnapshot> m_snapshot;
     QMap<QString, StoreDraft> m_drafts;
-    bool m_draftsUnreadable = false;
+    std::unique_ptr<StoreDraftStore> m_draftStore;
     StoreEditing::EditLog<StoreHistoryEntry> m_history;
     std::optional<QString> m_selectedLocale;
     std::optional<QString> m_shotDisplayType;
