@@ -192,6 +192,8 @@ StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, Ves
     VeskStyle::follow(this, [this] { restyle(); });
 }
 
+StoreMarkedText::~StoreMarkedText() = default;
+
 QString StoreMarkedText::plainText() const {
     if (m_runs.isEmpty())
         return tr("(비어 있음)");
@@ -224,57 +226,85 @@ void StoreMarkedText::restyle() {
         }
     }
     html += QStringLiteral("</span>");
-    m_heights.clear();
+    forgetSizes();
     setText(html);
     updateGeometry();
 }
 
 void StoreMarkedText::setMaxLines(int lines) {
     m_maxLines = lines;
-    m_heights.clear();
+    forgetSizes();
     updateGeometry();
 }
 
-int StoreMarkedText::limitedHeight(int width) const {
+int StoreMarkedText::limitedHeight(int width, bool *whole) const {
     const QMargins margins = contentsMargins();
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setDocumentMargin(0);
-    document.setHtml(text());
-    document.setTextWidth(std::max(1, width - margins.left() - margins.right()));
-    document.size(); // lays the document out, so its blocks have lines
+    // One document for the text as set, laid out again only for another width.
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setDefaultFont(font());
+        m_document->setDocumentMargin(0);
+        m_document->setHtml(text());
+    }
+    m_document->setTextWidth(std::max(1, width - margins.left() - margins.right()));
+    m_document->size(); // lays the document out, so its blocks have lines
     double height = 0;
     int lines = 0;
-    for (QTextBlock block = document.begin(); block.isValid() && lines < m_maxLines; block = block.next()) {
+    bool more = false;
+    for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
         const QTextLayout *layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount() && lines < m_maxLines; ++i, ++lines)
+        for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines) {
+            if (lines == m_maxLines) {
+                more = true;
+                break;
+            }
             height += layout->lineAt(i).height();
+        }
     }
+    if (whole) *whole = !more;
     return int(std::ceil(height)) + margins.top() + margins.bottom();
 }
 
 int StoreMarkedText::heightForWidth(int width) const {
-    // Layouts ask again and again for the same widths; each answer lays the whole text out.
+    // Layouts ask again and again for the same widths; each answer lays the text out.
     if (const auto known = m_heights.constFind(width); known != m_heights.constEnd()) return *known;
-    const int full = QLabel::heightForWidth(width);
-    const int height = m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+    int height = 0;
+    if (m_maxLines > 0) {
+        // A text longer than its lines is as tall as they are: the label need not lay it all out.
+        bool whole = false;
+        height = limitedHeight(width, &whole);
+        if (whole) height = std::min(height, QLabel::heightForWidth(width));
+    } else {
+        height = QLabel::heightForWidth(width);
+    }
     if (m_heights.size() > 16) m_heights.clear();
     m_heights.insert(width, height);
     return height;
 }
 
 QSize StoreMarkedText::sizeHint() const {
+    if (m_sizeHint) return *m_sizeHint;
     QSize hint = QLabel::sizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
+    m_sizeHint = hint;
     return hint;
 }
 
 QSize StoreMarkedText::minimumSizeHint() const {
+    if (m_minimumSizeHint) return *m_minimumSizeHint;
     QSize hint = QLabel::minimumSizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));
+    m_minimumSizeHint = hint;
     return hint;
+}
+
+void StoreMarkedText::forgetSizes() {
+    m_document.reset();
+    m_heights.clear();
+    m_sizeHint.reset();
+    m_minimumSizeHint.reset();
 }
 
 // ---- Comparison row -----------------------------------------------------------------------------
@@ -320,7 +350,7 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
         QList<StoreMarkedText::Run> runs;
         // Four lines show while folded; a few more than fit are laid out, never the whole text.
         const int lineLimit = expanded ? -1 : 5;
-        const int characterLimit = expanded ? -1 : 1500;
+        const int characterLimit = expanded ? -1 : 800;
         for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
             runs << StoreMarkedText::Run{run.text, run.changed};
         auto *body = new StoreMarkedText(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok);

@@ -14,8 +14,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTextDocument;
 class StorePreviewImage;
 class StorePreviewImages;
 
@@ -30,6 +32,7 @@ public:
         bool changed = false;
     };
     StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent = nullptr);
+    ~StoreMarkedText() override;
     void setMaxLines(int lines);
     // The text as shown, without marks.
     QString plainText() const;
@@ -40,14 +43,20 @@ public:
 
 private:
     void restyle();
-    int limitedHeight(int width) const;
+    // The height of the first maxLines lines at width; whole tells whether they are all of them.
+    int limitedHeight(int width, bool *whole = nullptr) const;
 
     QList<Run> m_runs;
     bool m_elided;
     bool m_oldSide;
     VeskColor m_sideColor;
     int m_maxLines = 0;
-    mutable QHash<int, int> m_heights; // by width, for the text and font set now
+    void forgetSizes();
+    // What the layouts ask again and again, for the text and font set now.
+    mutable QHash<int, int> m_heights; // by width
+    mutable std::optional<QSize> m_sizeHint;
+    mutable std::optional<QSize> m_minimumSizeHint;
+    mutable std::unique_ptr<QTextDocument> m_document;
 };
 
 // A plan row that compares an old and a new text word by word: title, character counts, the
