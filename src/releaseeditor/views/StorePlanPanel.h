@@ -17,6 +17,7 @@
 class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
+class StoreBatches;
 class StorePlanComparisonRow;
 class StorePreviewImages;
 class StoreReleaseController;
@@ -85,7 +86,9 @@ private:
     void scheduleRebuild();
     void rebuild();
     void refreshBusy();
-    QWidget *buildContent(const StoreSync::Plan &plan);
+    // The content; the cards it leaves for later turns go to later.
+    QWidget *buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later);
+    void forgetUnshownRows();
     QWidget *summary(const StoreSync::Plan &plan, int languages);
     QWidget *card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows);
     QWidget *languageCard(const QString &locale, const StoreSync::Plan &plan);
@@ -132,6 +135,9 @@ private:
     QHash<QString, ComparedPair> m_comparisons;
     QHash<QString, std::pair<QString, QString>> m_pendingComparisons;
     QSet<QString> m_shownRows;
+    // Cards past what the list shows are made one per turn; kept rows wait here meanwhile.
+    StoreBatches *m_batches = nullptr;
+    QWidget *m_keep = nullptr;
     bool m_showsEmpty = false;
     QStringList m_summaryTags;
     bool m_rebuildQueued = false;
