@@ -101,9 +101,16 @@ TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
     rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
                                                                   PlayStoreAPI::live(rig.console.services()), options);
     PlayStoreReleaseController &c = rig.c();
-    const QString path = rig.console.config.serviceAccountPath;
+    // A key of its own: the keyring is the session's, shared with the tests running beside this.
+    const QString email = QStringLiteral("availability@demo.iam.gserviceaccount.com");
+    const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
+                          {QStringLiteral("client_email"), email},
+                          {QStringLiteral("private_key"), QString::fromLatin1(TestKeys::rsa().pkcs8Pem)},
+                          {QStringLiteral("private_key_id"), QStringLiteral("kid")},
+                          {QStringLiteral("token_uri"), rig.console.google.tokenURI()}};
+    const QString path = rig.console.file(QStringLiteral("availability.json"), QJsonDocument(key).toJson());
     c.chooseServiceAccountFile(path);
-    const QString id = QStringLiteral("google.") + consoleEmail;
+    const QString id = QStringLiteral("google.") + email;
     ASSERT_EQ(c.config().serviceAccountEntryID, id);
     // Its own file gone, the key is read from the keyring: once, however often a redraw asks.
     const std::optional<QByteArray> body = KeyVault::sharedBackend().read(id);
