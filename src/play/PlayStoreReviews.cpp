@@ -70,12 +70,24 @@ QString PlayStoreReviewFilter::sortTitle(Sort sort) {
     return {};
 }
 
+QString PlayStoreReviewFilter::searchQuery() const {
+    return TextRules::trimmed(searchText).toLower();
+}
+
+QString PlayStoreReviewFilter::searchKey(const PlayStoreReview &review) {
+    return (review.text + QLatin1Char('\n') + review.authorName).toLower();
+}
+
 bool PlayStoreReviewFilter::passes(const PlayStoreReview &review) const {
+    const QString query = searchQuery();
+    return passes(review, query, query.isEmpty() ? QString() : searchKey(review));
+}
+
+bool PlayStoreReviewFilter::passes(const PlayStoreReview &review, const QString &query, const QString &key) const {
     if (stars && *stars != review.starRating) return false;
     if ((reply == Reply::unanswered && review.reply) || (reply == Reply::answered && !review.reply)) return false;
     if (language && *language != review.reviewerLanguage) return false;
-    const QString query = TextRules::trimmed(searchText).toLower();
-    return query.isEmpty() || (review.text + QLatin1Char('\n') + review.authorName).toLower().contains(query);
+    return query.isEmpty() || key.contains(query);
 }
 
 bool PlayStoreReviewFilter::precedes(const PlayStoreReview &a, const PlayStoreReview &b) const {

@@ -209,6 +209,8 @@ public:
     void setReviewFilter(const PlayStoreReviewFilter &filter);
     const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
     const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
+    // The reviews seen, by package.
+    const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
     int unansweredReviewCount() const;
     std::optional<PlayStoreReview> selectedReview() const;
     QStringList reviewLanguages() const;

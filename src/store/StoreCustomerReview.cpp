@@ -173,16 +173,25 @@ QString StoreReviewFilter::replyTitle(Reply reply) {
     return {};
 }
 
+QString StoreReviewFilter::searchQuery() const {
+    return TextRules::trimmed(searchText).toLower();
+}
+
+QString StoreReviewFilter::searchKey(const StoreCustomerReview &review) {
+    return (review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname).toLower();
+}
+
 bool StoreReviewFilter::passes(const StoreCustomerReview &review) const {
+    const QString query = searchQuery();
+    return passes(review, query, query.isEmpty() ? QString() : searchKey(review));
+}
+
+bool StoreReviewFilter::passes(const StoreCustomerReview &review, const QString &query, const QString &key) const {
     if (stars && *stars != review.rating) return false;
     if (reply == Reply::unanswered && review.response) return false;
     if (reply == Reply::answered && !review.response) return false;
     if (territory && *territory != review.territory) return false;
-    const QString query = TextRules::trimmed(searchText).toLower();
-    if (query.isEmpty()) return true;
-    return (review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname)
-        .toLower()
-        .contains(query);
+    return query.isEmpty() || key.contains(query);
 }
 
 bool StoreReviewFilter::precedes(const StoreCustomerReview &a, const StoreCustomerReview &b) const {

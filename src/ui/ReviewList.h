@@ -66,12 +66,13 @@ private:
 // Brings the model to reviews, the list the page reads from its controller; shown is the list the
 // rows were last made from. Other reviews or another order replace every row; otherwise only the
 // rows whose review or new mark changed are made again, and an untouched list (the controller's
-// own, shared) costs one comparison. True when the reviews changed, so their places under the
-// filter and order may have too.
+// own, shared) with marksUnchanged (what was seen is as it was) costs one comparison. True when
+// the reviews changed, so their places under the filter and order may have too.
 template <typename Review, typename IdOf, typename IsNew, typename ContentOf>
-bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Review> &reviews, IdOf idOf, IsNew isNew,
-                    ContentOf contentOf) {
+bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Review> &reviews, bool marksUnchanged,
+                    IdOf idOf, IsNew isNew, ContentOf contentOf) {
     const bool untouched = reviews.size() == shown.size() && reviews.constData() == shown.constData();
+    if (untouched && marksUnchanged && model.rowCount() == reviews.size()) return false;
     const bool sameRows =
         untouched || (reviews.size() == shown.size() &&
                       std::equal(reviews.begin(), reviews.end(), shown.begin(),

@@ -3,6 +3,8 @@
 #include "play/PlayStoreReviews.h"
 
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -55,6 +57,7 @@ private:
     void refresh();
     void refreshSummary();
     void refreshFilters();
+    const QString &searchKey(int row);
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -75,6 +78,12 @@ private:
     // languages the menu offers.
     QList<PlayStoreReview> m_shown;
     std::optional<PlayStoreReviewFilter> m_appliedFilter;
+    // What was seen when the rows' marks were made, and for which package.
+    QMap<QString, QSet<QString>> m_seen;
+    QString m_seenOf;
+    // The filter's search as matched, and each row's text it looks in.
+    QString m_query;
+    QStringList m_searchKeys;
     QStringList m_languages;
     bool m_summarized = false;
 };

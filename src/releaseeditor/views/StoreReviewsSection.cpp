@@ -160,13 +160,23 @@ QWidget *StoreReviewsSection::buildList() {
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
                             [this](const QString &id) { m_controller.selectReview(id); });
     m_list->setRule(
-        [this](int row) { return row < m_shown.size() && m_controller.reviewFilter().passes(m_shown[row]); },
+        [this](int row) {
+            return row < m_shown.size() && m_controller.reviewFilter().passes(
+                                               m_shown[row], m_query, m_query.isEmpty() ? QString() : searchKey(row));
+        },
         [this](int left, int right) {
             return left < m_shown.size() && right < m_shown.size() &&
                    m_controller.reviewFilter().precedes(m_shown[left], m_shown[right]);
         });
     column->addWidget(m_list, 1);
     return list;
+}
+
+const QString &StoreReviewsSection::searchKey(int row) {
+    // Made on the first search and kept until the reviews change.
+    if (m_searchKeys.size() != m_shown.size()) m_searchKeys = QStringList(m_shown.size());
+    if (m_searchKeys[row].isNull()) m_searchKeys[row] = StoreReviewFilter::searchKey(m_shown[row]);
+    return m_searchKeys[row];
 }
 
 StoreReviewsSection::State StoreReviewsSection::state() const {
@@ -193,9 +203,15 @@ void StoreReviewsSection::refresh() {
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
     // Only what changed is redrawn: a toast, a typed reply or a chosen card leave the other rows,
     // the summary and the territories as they are.
+    const bool marksUnchanged = m_seen == m_controller.seenReviews() && m_seenOf == m_controller.selectedAppID();
+    m_query = m_controller.reviewFilter().searchQuery();
     const bool reviewsChanged = syncReviewRows(
-        m_list->model(), m_shown, m_controller.reviews(), [](const StoreCustomerReview &r) { return r.id; },
+        m_list->model(), m_shown, m_controller.reviews(), marksUnchanged,
+        [](const StoreCustomerReview &r) { return r.id; },
         [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
+    m_seen = m_controller.seenReviews();
+    m_seenOf = m_controller.selectedAppID();
+    if (reviewsChanged) m_searchKeys.clear();
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
     if (reviewsChanged || m_appliedFilter != m_controller.reviewFilter()) {

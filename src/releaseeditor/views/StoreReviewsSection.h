@@ -3,6 +3,8 @@
 #include "store/StoreCustomerReview.h"
 
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -48,6 +50,7 @@ private:
     void refreshSummary();
     void refreshFilters();
     void reloadReviews();
+    const QString &searchKey(int row);
 
     StoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -68,6 +71,12 @@ private:
     // territories the menu offers.
     QList<StoreCustomerReview> m_shown;
     std::optional<StoreReviewFilter> m_appliedFilter;
+    // What was seen when the rows' marks were made, and for which app.
+    QMap<QString, QSet<QString>> m_seen;
+    std::optional<QString> m_seenOf;
+    // The filter's search as matched, and each row's text it looks in.
+    QString m_query;
+    QStringList m_searchKeys;
     QStringList m_territories;
     bool m_summarized = false;
 };
