@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 // The App Store's reviews page named these texts first; both pages share its translations.
@@ -88,43 +89,65 @@ QString accessibleText(const ReviewCardContent &content) {
 // ---- Model ---------------------------------------------------------------------------------------
 
 int ReviewListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+ReviewCardContent ReviewListModel::content(int row) const {
+    if (row < 0 || row >= m_ids.size()) return {};
+    std::optional<ReviewCardContent> &kept = m_contents[row];
+    if (!kept && m_maker) {
+        kept = m_maker(row);
+    } else if (!kept) {
+        kept = ReviewCardContent();
+        kept->id = m_ids[row];
+    }
+    ReviewCardContent content = *kept;
+    content.isNew = m_new[row];
+    return content;
 }
 
 QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const ReviewCardContent &content = m_rows[index.row()];
+    if (!index.isValid() || index.row() >= m_ids.size()) return {};
     switch (role) {
     case Qt::DisplayRole:
-        return content.headline;
+        return content(index.row()).headline;
     case Qt::AccessibleTextRole:
-        return accessibleText(content);
+        return accessibleText(content(index.row()));
     case contentRole:
-        return QVariant::fromValue(content);
+        return QVariant::fromValue(content(index.row()));
     case selectedRole:
-        return m_selected == content.id;
+        return m_selected == m_ids[index.row()];
     default:
         return {};
     }
 }
 
-void ReviewListModel::reset(QList<ReviewCardContent> rows) {
+void ReviewListModel::reset(QStringList ids, QList<bool> marks, Maker maker) {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_ids = std::move(ids);
+    m_new = std::move(marks);
+    m_new.resize(m_ids.size());
+    m_maker = std::move(maker);
+    m_contents = QList<std::optional<ReviewCardContent>>(m_ids.size());
     m_rowOf.clear();
-    m_rowOf.reserve(m_rows.size());
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        m_rowOf.insert(m_rows[i].id, i);
+    m_rowOf.reserve(m_ids.size());
+    for (int i = 0; i < int(m_ids.size()); ++i)
+        m_rowOf.insert(m_ids[i], i);
     endResetModel();
 }
 
-void ReviewListModel::update(const QList<std::pair<int, ReviewCardContent>> &changes) {
+void ReviewListModel::update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks) {
     QList<int> rows;
-    for (const auto &[row, content] : changes) {
-        if (row < 0 || row >= m_rows.size() || m_rows[row].id != content.id) continue;
-        m_rows[row] = content;
-        rows << row;
-    }
+    for (int row : changed)
+        if (row >= 0 && row < m_ids.size()) {
+            m_contents[row].reset();
+            rows << row;
+        }
+    for (const auto &[row, fresh] : marks)
+        if (row >= 0 && row < m_ids.size()) {
+            m_new[row] = fresh;
+            rows << row;
+        }
     std::sort(rows.begin(), rows.end());
     // One announcement per run of neighbouring rows.
     for (qsizetype start = 0; start < rows.size();) {
@@ -158,6 +181,7 @@ ReviewFilterProxy::ReviewFilterProxy(QObject *parent) : QSortFilterProxyModel(pa
 void ReviewFilterProxy::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
     m_passes = std::move(passes);
     m_precedes = std::move(precedes);
+    m_ranks.clear();
     invalidate();
 }
 
@@ -166,7 +190,20 @@ bool ReviewFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) con
 }
 
 bool ReviewFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
-    return m_precedes && m_precedes(left.row(), right.row());
+    if (!m_precedes) return false;
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    if (m_ranks.size() != rows) {
+        // Places of a stable order: rows the rule finds equal keep the model's order.
+        QList<int> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
+        m_ranks = QList<int>(rows);
+        for (int place = 0; place < rows; ++place)
+            m_ranks[order[place]] = place;
+    }
+    const int l = left.row();
+    const int r = right.row();
+    return l < rows && r < rows && m_ranks[l] < m_ranks[r];
 }
 
 // ---- Delegate ------------------------------------------------------------------------------------
@@ -303,7 +340,10 @@ ReviewList::ReviewList(const QString &noneText, std::function<void(const QString
         QMetaObject::invokeMethod(
             this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
     });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, &ReviewList::showRows);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_proxy.reorder();
+        showRows();
+    });
     showRows();
 }
 
@@ -312,7 +352,8 @@ void ReviewList::setRule(std::function<bool(int)> passes, std::function<bool(int
     showRows();
 }
 
-void ReviewList::refilter() {
+void ReviewList::refilter(bool orderChanged) {
+    if (orderChanged) m_proxy.reorder();
     m_proxy.invalidate();
     showRows();
 }

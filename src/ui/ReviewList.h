@@ -34,21 +34,27 @@ struct ReviewCardContent {
     friend bool operator==(const ReviewCardContent &, const ReviewCardContent &) = default;
 };
 
-// The cards of every loaded review, in the order the page read them.
+// The cards of every loaded review, in the order the page read them. A card is made when it is
+// first asked for (painted, or measured by the list's batched layout), so a load of thousands
+// of reviews makes nothing at once.
 class ReviewListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { contentRole = Qt::UserRole + 1, selectedRole };
+    // The card of a row, its new mark aside.
+    using Maker = std::function<ReviewCardContent(int row)>;
 
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    const QList<ReviewCardContent> &rows() const { return m_rows; }
     // Other reviews, or the same in another order: every row anew.
-    void reset(QList<ReviewCardContent> rows);
-    // New contents for some rows, announced as one change per run of neighbouring rows.
-    void update(const QList<std::pair<int, ReviewCardContent>> &changes);
+    void reset(QStringList ids, QList<bool> marks, Maker maker);
+    // Rows whose review changed are made again when next asked for; marks holds the rows whose
+    // new mark changed. Announced as one change per run of neighbouring rows.
+    void update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks);
+    bool isNew(int row) const { return m_new.value(row); }
+    ReviewCardContent content(int row) const;
     // Only the rows of the review chosen before and the one chosen now change.
     void setSelectedID(const std::optional<QString> &id);
     const std::optional<QString> &selectedID() const { return m_selected; }
@@ -58,16 +64,20 @@ public:
 private:
     void announce(int row);
 
-    QList<ReviewCardContent> m_rows;
+    QStringList m_ids;
+    QList<bool> m_new;
+    Maker m_maker;
+    mutable QList<std::optional<ReviewCardContent>> m_contents;
     QHash<QString, int> m_rowOf;
     std::optional<QString> m_selected;
 };
 
 // Brings the model to reviews, the list the page reads from its controller; shown is the list the
-// rows were last made from. Other reviews or another order replace every row; otherwise only the
-// rows whose review or new mark changed are made again, and an untouched list (the controller's
-// own, shared) with marksUnchanged (what was seen is as it was) costs one comparison. True when
-// the reviews changed, so their places under the filter and order may have too.
+// rows were last made from, and the one the model makes its cards of. Other reviews or another
+// order replace every row; otherwise only the rows whose review or new mark changed are touched,
+// and an untouched list (the controller's own, shared) with marksUnchanged (what was seen is as
+// it was) costs one comparison. True when the reviews changed, so their places under the filter
+// and order may have too.
 template <typename Review, typename IdOf, typename IsNew, typename ContentOf>
 bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Review> &reviews, bool marksUnchanged,
                     IdOf idOf, IsNew isNew, ContentOf contentOf) {
@@ -80,30 +90,28 @@ bool syncReviewRows(ReviewListModel &model, QList<Review> &shown, const QList<Re
     // The page's filter reads shown by the model's rows: it holds the new reviews before the
     // model announces them.
     if (!sameRows || model.rowCount() != reviews.size()) {
-        QList<ReviewCardContent> rows;
-        rows.reserve(reviews.size());
-        for (const Review &review : reviews)
-            rows << contentOf(review, isNew(review));
+        QStringList ids;
+        QList<bool> marks;
+        ids.reserve(reviews.size());
+        marks.reserve(reviews.size());
+        for (const Review &review : reviews) {
+            ids << idOf(review);
+            marks << bool(isNew(review));
+        }
         shown = reviews;
-        model.reset(std::move(rows));
+        model.reset(std::move(ids), std::move(marks),
+                    [list = &shown, contentOf](int row) { return contentOf(list->at(row), false); });
         return true;
     }
-    bool changed = false;
-    QList<std::pair<int, ReviewCardContent>> changes;
+    QList<int> changed;
+    QList<std::pair<int, bool>> marks;
     for (int i = 0; i < int(reviews.size()); ++i) {
-        const bool fresh = isNew(reviews[i]);
-        if (!untouched && !(reviews[i] == shown[i])) {
-            changes.append({i, contentOf(reviews[i], fresh)});
-            changed = true;
-        } else if (model.rows()[i].isNew != fresh) {
-            ReviewCardContent content = model.rows()[i];
-            content.isNew = fresh;
-            changes.append({i, std::move(content)});
-        }
+        if (!untouched && !(reviews[i] == shown[i])) changed << i;
+        if (const bool fresh = isNew(reviews[i]); fresh != model.isNew(i)) marks.append({i, fresh});
     }
     shown = reviews;
-    model.update(changes);
-    return changed;
+    model.update(changed, marks);
+    return !changed.isEmpty();
 }
 
 // The rows that pass the page's filter, in its order; both are asked of the page by the rows of
@@ -113,6 +121,8 @@ class ReviewFilterProxy : public QSortFilterProxyModel {
 public:
     explicit ReviewFilterProxy(QObject *parent = nullptr);
     void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
+    // The order changed (another sort, other reviews): the next filtering orders every row anew.
+    void reorder() { m_ranks.clear(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -121,6 +131,9 @@ protected:
 private:
     std::function<bool(int)> m_passes;
     std::function<bool(int, int)> m_precedes;
+    // Each source row's place in the order of all rows: a search only filters again and orders
+    // what passes by place, without asking the order of a pair again.
+    mutable QList<int> m_ranks;
 };
 
 // Paints a review's card as the page lays it out: a rounded card, accent-tinted when chosen, with
@@ -180,8 +193,9 @@ public:
     ReviewListModel &model() { return m_model; }
     // Which source rows pass and which of two comes first; applied again by refilter().
     void setRule(std::function<bool(int row)> passes, std::function<bool(int left, int right)> precedes);
-    // The rule's inputs (the filter or a review) changed: the rows are filtered and ordered anew.
-    void refilter();
+    // The rule's inputs (the filter or a review) changed: the rows are filtered anew, and ordered
+    // anew when orderChanged.
+    void refilter(bool orderChanged);
     // The chosen review; only its row and the one chosen before change.
     void setSelectedID(const std::optional<QString> &id);
 

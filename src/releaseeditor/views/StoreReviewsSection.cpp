@@ -215,11 +215,15 @@ void StoreReviewsSection::refresh() {
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
     if (reviewsChanged || m_appliedFilter != m_controller.reviewFilter()) {
+        const bool reordered =
+            reviewsChanged || !m_appliedFilter || m_appliedFilter->sort != m_controller.reviewFilter().sort;
         m_appliedFilter = m_controller.reviewFilter();
-        m_list->refilter();
+        m_list->refilter(reordered);
     }
     m_list->setSelectedID(m_controller.selectedReviewID());
-    const int unseen = m_controller.unseenReviewCount();
+    // Counted over every review: only when the reviews or what was seen changed.
+    if (reviewsChanged || !marksUnchanged || !m_unseen) m_unseen = m_controller.unseenReviewCount();
+    const int unseen = *m_unseen;
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
                        m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     m_refreshing = false;

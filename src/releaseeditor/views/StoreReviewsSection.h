@@ -77,6 +77,7 @@ private:
     // The filter's search as matched, and each row's text it looks in.
     QString m_query;
     QStringList m_searchKeys;
+    std::optional<int> m_unseen;
     QStringList m_territories;
     bool m_summarized = false;
 };
