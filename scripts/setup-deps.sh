@@ -27,6 +27,8 @@ packages=(
     # a display and a keyring for tests, a Korean font for every screen, and a small Chinese one
     # for the language names (it comes after Nanum for Hangul, so Korean text keeps its font)
     xvfb xauth fonts-nanum fonts-dejavu-core fonts-wqy-microhei gnome-keyring dbus dbus-x11 libsecret-tools
+    # the signs the logs and messages mark outcomes with (✅, ❌, ⚠️)
+    fonts-noto-color-emoji
     # Android tools that run on Linux
     default-jdk-headless aapt apksigner zipalign unzip zip
     # 64-bit ARM native libraries for the 16 KB page-size fixtures

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +47,19 @@ inline double measure(const std::function<void()> &action,
     loop.exec();
     ticks.stop();
     return double(std::max<qint64>(longest, 0)) / 1e6;
+}
+
+// Runs what showing or changing a screen queued (layouts, deferred content), so the next action
+// starts from a screen at rest.
+inline void settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Whether a benchmark's part named on the command line should run: all of them when none is named.
+inline bool runs(const char *part) {
+    const QStringList only = QCoreApplication::arguments().mid(1);
+    return only.isEmpty() || only.contains(QLatin1String(part));
 }
 
 // One row of a screen benchmark's table: what was done, on how much data, and the freeze.

@@ -1,6 +1,7 @@
 #include "android/AndroidToolRunners.h"
 
 #include "base/APKBuildError.h"
+#include "base/TextRules.h"
 #include "hosttools/HostTools.h"
 #include "platform/ProcessRunner.h"
 
@@ -43,9 +44,10 @@ QString timeoutText(double limitSeconds, const QString &executable) {
     const qint64 whole = std::isfinite(limitSeconds) && limitSeconds < static_cast<double>(std::numeric_limits<int>::max())
                              ? static_cast<qint64>(limitSeconds)
                              : std::numeric_limits<int>::max();
-    return QCoreApplication::translate("AndroidToolchain", "시간 초과 (%1초) — %2 를 종료했습니다\n")
+    //: %2 is the tool with its particle: "xcrun 을".
+    return QCoreApplication::translate("AndroidToolchain", "시간 초과 (%1초) — %2 종료했습니다\n")
         .arg(whole)
-        .arg(QFileInfo(executable).fileName());
+        .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object));
 }
 
 QString runCapturingOutput(const QString &executable, const QStringList &arguments, const QString &workingFolder,

@@ -24,7 +24,7 @@ QString runCapturingOutput(const QString &executable, const QStringList &argumen
 QString runTool(const QString &executable, const QStringList &arguments, const QString &workingFolder,
                 const QString &jdkHome, double limitSeconds);
 
-// "시간 초과 (20초) — xcrun 를 종료했습니다\n": the whole seconds of limit, fraction dropped.
+// "시간 초과 (20초) — xcrun 을 종료했습니다\n": the whole seconds of limit, fraction dropped.
 QString timeoutText(double limitSeconds, const QString &executable);
 
 } // namespace AndroidToolchain

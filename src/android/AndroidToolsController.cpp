@@ -3,13 +3,13 @@
 #include "android/AndroidToolRunners.h"
 #include "android/GradleLauncher.h"
 #include "base/TextRules.h"
+#include "cleanup/CleanupSettings.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/AppPaths.h"
 #include "platform/ByteCountText.h"
 #include "platform/CancellationToken.h"
 #include "platform/Defaults.h"
-#include "platform/IsoDate.h"
 #include "platform/OffThreadTask.h"
 #include "platform/TextLines.h"
 
@@ -226,53 +226,56 @@ QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::op
 
 // ---- Maintenance --------------------------------------------------------------------------------
 
-void AndroidToolsController::finishAction(const QString &projectRoot) {
-    m_isWorking = false;
-    publish();
-    refreshToolchain(projectRoot, std::nullopt);
+std::shared_ptr<BusyGate::Hold> AndroidToolsController::beginWork() {
+    auto hold = std::make_shared<BusyGate::Hold>(m_work.begin(AndroidToolsControllerTexts::tr("작업 중…")));
+    return *hold ? hold : nullptr;
+}
+
+void AndroidToolsController::finishAction(std::shared_ptr<BusyGate::Hold> &hold, const QString &projectRoot) {
+    hold.reset();
+    // What the action changed shows in the overview of the project on screen now, which the form
+    // may have moved to while it ran; the Gradle home it cleans is every project's.
+    refreshToolchain(m_readFor ? m_readFor->first : projectRoot, std::nullopt);
 }
 
 void AndroidToolsController::storeCleanupDate() {
-    m_defaults.setString(QString::fromLatin1(lastCleanupDateKey), IsoDate::format(IsoDate::now()));
+    CleanupSettings::lastCleanupDate.write(m_defaults, QDateTime::currentDateTimeUtc());
 }
 
 void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const QString &jdkHome) {
-    if (projectRoot.isEmpty() || m_isWorking)
-        return;
-    m_isWorking = true;
-    publish();
+    if (projectRoot.isEmpty()) return;
+    auto hold = beginWork();
+    if (!hold) return;
     runOffThread([projectRoot, jdkHome] {
         const QString gradle = APKArchiveExporter::gradleExecutable(projectRoot);
         return AndroidToolchain::runCapturingOutput(gradle, {QStringLiteral("--stop")}, projectRoot, jdkHome);
-    }).then(this, [this, projectRoot](const Outcome<QString> &outcome) {
-            if (!outcome) {
-                appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.errorText());
-            } else {
-                appendLog(AndroidToolsControllerTexts::tr("✅ gradlew --stop 완료"));
-                const QStringList lines = TextLines::split(*outcome, {TextLines::Ends::lfCr});
-                for (const QString &line : lines.mid(0, 6))
-                    appendLog(QStringLiteral("  ") + line);
-            }
-            finishAction(projectRoot);
-        });
+    }).then(this, [this, hold, projectRoot](const Outcome<QString> &outcome) mutable {
+        if (!outcome) {
+            appendLog(AndroidToolsControllerTexts::tr("❌ 데몬 종료 실패: ") + outcome.errorText());
+        } else {
+            appendLog(AndroidToolsControllerTexts::tr("✅ gradlew --stop 완료"));
+            const QStringList lines = TextLines::split(*outcome, {TextLines::Ends::lfCr});
+            for (const QString &line : lines.mid(0, 6))
+                appendLog(QStringLiteral("  ") + line);
+        }
+        finishAction(hold, projectRoot);
+    });
 }
 
 void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool buildRunning) {
-    if (m_isWorking)
-        return;
+    if (isWorking()) return;
     if (buildRunning) {
         appendLog(AndroidToolsControllerTexts::tr(
             "⚠️ 빌드가 실행 중이라 Gradle 캐시를 정리하지 않았습니다 — 빌드가 "
             "끝난 뒤 다시 시도하세요"));
         return;
     }
-    m_isWorking = true;
-    publish();
+    auto hold = beginWork();
     const QString home = AndroidToolchain::gradleUserHome();
     // Only these two: the rest of the Gradle home (wrapper downloads, properties) stays.
     const QStringList targets{home + QStringLiteral("/caches"), home + QStringLiteral("/daemon")};
     runOffThread([trasher = m_trasher, targets] { return trasher(targets); })
-        .then(this, [this, projectRoot, targets](const Outcome<AndroidToolchain::TrashResult> &outcome) {
+        .then(this, [this, hold, projectRoot, targets](const Outcome<AndroidToolchain::TrashResult> &outcome) mutable {
             if (!outcome) {
                 appendLog(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: ") + outcome.errorText());
             } else {
@@ -288,12 +291,12 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
                     storeCleanupDate();
                 }
             }
-            finishAction(projectRoot);
+            finishAction(hold, projectRoot);
         });
 }
 
 bool AndroidToolsController::canCleanProjectBuildFolders(const QString &projectRoot) const {
-    return !projectRoot.isEmpty() && !m_isWorking && !m_isRefreshing && m_projectCleanRoot == projectRoot &&
+    return !projectRoot.isEmpty() && !isWorking() && !m_isRefreshing && m_projectCleanRoot == projectRoot &&
            !m_projectCleanTargets.isEmpty();
 }
 
@@ -307,12 +310,11 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
             "— 빌드가 끝난 뒤 다시 시도하세요"));
         return;
     }
-    m_isWorking = true;
-    publish();
+    auto hold = beginWork();
     const QStringList targets = m_projectCleanTargets;
     runOffThread([targets, protectedFolders, trasher = m_trasher] {
         return trashUnprotectedTargets(targets, protectedFolders, trasher);
-    }).then(this, [this, projectRoot, targets](const Outcome<CleanupOutcome> &done) {
+    }).then(this, [this, hold, projectRoot, targets](const Outcome<CleanupOutcome> &done) mutable {
         CleanupOutcome outcome = done.valueOr(CleanupOutcome{});
         if (!done)
             outcome.error = done.errorText();
@@ -340,7 +342,7 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
                 storeCleanupDate();
             }
         }
-        finishAction(projectRoot);
+        finishAction(hold, projectRoot);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "android/ToolVersions.h"
 #include "android/ToolchainCleanup.h"
 #include "inspection/Bundletool.h"
+#include "platform/BusyGate.h"
 #include "platform/ResultGuard.h"
 
 #include <QCoro/QCoroTask>
@@ -111,7 +112,7 @@ public:
     const AndroidToolchain::SDKInfo &sdk() const { return m_sdk; }
     const std::optional<ToolVersions> &versions() const { return m_versions; }
     bool isRefreshing() const { return m_isRefreshing; }
-    bool isWorking() const { return m_isWorking; }
+    bool isWorking() const { return m_work.isBusy(); }
     const QStringList &log() const { return m_log; }
     qint64 refreshGeneration() const { return qint64(m_refreshGeneration.current()); }
     const QString &lastModule() const { return m_lastModule; }
@@ -182,8 +183,6 @@ public:
     void setPicker(Picker picker) { m_picker = std::move(picker); }
     bool hasPicker() const { return static_cast<bool>(m_picker); }
 
-    static constexpr const char *lastCleanupDateKey = "Dovenrik.cleanup.lastCleanupDate";
-
 signals:
     // Any published value changed.
     void changed();
@@ -196,7 +195,9 @@ private:
     QCoro::Task<void> downloadBody(ResultGuard guard, QString jdkHome, std::shared_ptr<BundletoolProgressRelay> relay,
                                    std::shared_ptr<CancellationToken> token, BundletoolDownloader downloader);
     void publish();
-    void finishAction(const QString &projectRoot);
+    // The one maintenance action under way; empty while another runs.
+    std::shared_ptr<BusyGate::Hold> beginWork();
+    void finishAction(std::shared_ptr<BusyGate::Hold> &hold, const QString &projectRoot);
     void storeCleanupDate();
 
     Defaults &m_defaults;
@@ -214,7 +215,7 @@ private:
     AndroidToolchain::SDKInfo m_sdk;
     std::optional<ToolVersions> m_versions;
     bool m_isRefreshing = false;
-    bool m_isWorking = false;
+    BusyGate m_work{[this] { publish(); }};
     QStringList m_log;
 
     QString m_bundletoolCustomPath;

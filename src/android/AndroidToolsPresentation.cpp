@@ -164,14 +164,9 @@ std::optional<QString> jdkWarning(const std::optional<InstalledJVM> &jdk, const 
                 .arg(chosen);
     }
     // A whole number only: "1.8" names no major this rule can compare.
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
-    const QString target = versions->javaTarget;
-    if (target.isEmpty() || !whole.match(target).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong wanted = target.toLongLong(&ok);
-    if (!ok || chosen >= wanted)
-        return std::nullopt;
+    const std::optional<qint64> target = TextRules::strictInteger(versions->javaTarget);
+    if (!target || chosen >= *target) return std::nullopt;
+    const qint64 wanted = *target;
     return AndroidToolsPresentationTexts::tr("Java target %1 보다 낮은 JDK %2 이 선택돼 있습니다.")
         .arg(wanted)
         .arg(chosen);

@@ -1,4 +1,5 @@
 #include "android/APKArchiveExporter.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,25 +31,8 @@ std::optional<qint64> heapMegabytes(const QString &typed) {
     const QString text = trimBlanksAndTabs(typed);
     if (text.isEmpty())
         return std::nullopt;
-    qsizetype i = 0;
-    bool negative = false;
-    if (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')) {
-        negative = text.at(0) == QLatin1Char('-');
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    if (negative || value < 1)
-        return std::nullopt;
+    const std::optional<qint64> value = TextRules::strictInteger(text);
+    if (!value || *value < 1) return std::nullopt;
     return value;
 }
 

@@ -10,8 +10,9 @@
 // Text utilities shared by the Gradle project readers.
 namespace GradleText {
 
-// A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, larger
-// than any build script could be, or not valid UTF-8: nullopt, and the readers treat it as absent.
+// A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, no regular
+// file (a FIFO or a device is never waited on), larger than any build script could be, or not
+// valid UTF-8: nullopt, and the readers treat it as absent.
 std::optional<QString> readUtf8(const QString &path);
 
 // The characters of `set` removed at both ends.
@@ -28,9 +29,6 @@ QString moduleFolder(const QString &root, const QString &moduleName);
 QStringList splitLines(const QString &text);
 // CR LF pairs and lone CRs as LF.
 QString lineFeedsOnly(const QString &text);
-
-// An optional "+" or "-" and ASCII digits only, within 64 bits.
-std::optional<qint64> signedDecimal(const QString &text);
 
 // Ascending order of the characters' code points (no collation).
 bool codePointLess(const QString &a, const QString &b);

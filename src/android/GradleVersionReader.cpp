@@ -268,7 +268,7 @@ ModuleVersions readVersions(GradleProjectFiles &files, const QString &moduleName
                             .value_or(QString());
     versions.name = TextRules::trimmed(versions.name, TrimSet::whitespaceAndNewlines);
     versions.code = TextRules::trimmed(versions.code, TrimSet::whitespaceAndNewlines);
-    if (const std::optional<qint64> number = GradleText::signedDecimal(versions.code))
+    if (const std::optional<qint64> number = TextRules::strictInteger(versions.code))
         versions.code = QString::number(*number);
     return versions;
 }

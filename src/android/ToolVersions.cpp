@@ -8,6 +8,7 @@
 #include "android/ModuleVariables.h"
 #include "android/PluginDeclarations.h"
 #include "android/VersionCatalog.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 
@@ -61,7 +62,7 @@ QString quotedOrCatalog(const QString &key, const QString &text, const GradleVar
 
 QString sdkLevel(const QStringList &keys, const QString &text, const GradleVariables &variables) {
     auto asLevel = [](const std::optional<QString> &value) {
-        return value && GradleText::signedDecimal(*value) ? value : std::nullopt;
+        return value && TextRules::strictInteger(*value) ? value : std::nullopt;
     };
     for (const QString &key : keys) {
         const QRegularExpression literal =

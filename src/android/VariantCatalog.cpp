@@ -97,8 +97,7 @@ VariantConfig parseVariantConfig(const QString &body, const GradleVariables &var
     else if (setsVersion(QStringLiteral("versionName"), body))
         config.versionName = QString();
     if (QString code = readVersionCode(body, variables, templates); !code.isEmpty()) {
-        if (const std::optional<qint64> number = GradleText::signedDecimal(code))
-            code = QString::number(*number);
+        if (const std::optional<qint64> number = TextRules::strictInteger(code)) code = QString::number(*number);
         config.versionCode = code;
     } else if (setsVersion(QStringLiteral("versionCode"), body)) {
         config.versionCode = QString();

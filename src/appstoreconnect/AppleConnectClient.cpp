@@ -289,16 +289,6 @@ std::optional<QUrl> nextPageURL(const QByteArray &body) {
     return url;
 }
 
-QList<QJsonObject> dataArray(const QByteArray &body) {
-    JsonReader r(QJsonDocument::fromJson(body).object());
-    if (std::optional<QJsonObject> one = r.lenientObject(u"data"))
-        return {*one};
-    if (!r.value(u"data").isArray())
-        return {};
-    // One entry that is not an object spoils the page.
-    return r.objectList(u"data", false);
-}
-
 QString apiErrorMessage(const QByteArray &body) {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     JsonReader r(doc.object());

@@ -151,7 +151,6 @@ QCoro::Task<QList<QByteArray>> getAllPages(QUrl first, std::shared_ptr<Session> 
 QCoro::Task<QList<QByteArray>> getFirstPages(QUrl first, std::shared_ptr<Session> session, int pageLimit);
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
-QList<QJsonObject> dataArray(const QByteArray &body);
 QString apiErrorMessage(const QByteArray &body);
 QString userMessage(const std::exception &error);
 

@@ -6,13 +6,11 @@
 #include "platform/CertificateValues.h"
 #include "platform/CmsEnvelope.h"
 #include "platform/Defaults.h"
-#include "platform/IsoDate.h"
 #include "platform/PropertyList.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
 #include <QSet>
 
@@ -44,11 +42,6 @@ bool RemoteProvisioningProfile::isUnusable(const QDateTime &now) const {
 namespace AppleConnectClient {
 namespace {
 
-QString textOf(const QJsonObject &object, const char *key) {
-    const QJsonValue v = object.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
 std::optional<QByteArray> contentBytes(const std::optional<QString> &content) {
     if (!content)
         return std::nullopt;
@@ -79,57 +72,33 @@ std::optional<QByteArray> strictBase64(const QString &text) {
     return decoded.decoded;
 }
 
-std::optional<QDateTime> parseInternetDate(const QString &text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    const auto parsed = IsoDate::parse(text);
-    if (!parsed)
-        return std::nullopt;
-    return IsoDate::toDateTime(*parsed);
-}
-
-std::optional<RemoteProvisioningProfile> parseProfile(const QJsonObject &resource, const QHash<QString, QString> &bundleIDs) {
-    const QJsonValue id = resource.value(QLatin1String("id"));
-    const QJsonValue attributes = resource.value(QLatin1String("attributes"));
-    if (!id.isString() || !attributes.isObject())
-        return std::nullopt;
-    const QJsonObject a = attributes.toObject();
+std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
+                                                      const QHash<QString, QString> &bundleIDs) {
+    if (!resource.hasAttributes) return std::nullopt;
     RemoteProvisioningProfile p;
-    p.id = id.toString();
-    p.name = textOf(a, "name");
-    p.uuid = textOf(a, "uuid");
-    p.profileType = textOf(a, "profileType");
-    p.profileState = textOf(a, "profileState");
-    p.platform = textOf(a, "platform");
-    const QJsonValue bundleID = resource.value(QLatin1String("relationships"))
-                                    .toObject()
-                                    .value(QLatin1String("bundleId"))
-                                    .toObject()
-                                    .value(QLatin1String("data"))
-                                    .toObject()
-                                    .value(QLatin1String("id"));
-    if (bundleID.isString())
-        p.bundleIdentifier = bundleIDs.value(bundleID.toString());
-    p.expirationDate = parseInternetDate(textOf(a, "expirationDate"));
-    if (const QJsonValue content = a.value(QLatin1String("profileContent")); content.isString())
+    p.id = resource.id;
+    p.name = resource.text(QStringLiteral("name"));
+    p.uuid = resource.text(QStringLiteral("uuid"));
+    p.profileType = resource.text(QStringLiteral("profileType"));
+    p.profileState = resource.text(QStringLiteral("profileState"));
+    p.platform = resource.text(QStringLiteral("platform"));
+    if (const std::optional<QString> bundleID =
+            JsonApi::relationshipID(QStringLiteral("bundleId"), resource.relationships))
+        p.bundleIdentifier = bundleIDs.value(*bundleID);
+    p.expirationDate = resource.date(QStringLiteral("expirationDate"));
+    if (const QJsonValue content = resource.attributes.value(QLatin1String("profileContent")); content.isString())
         p.profileContent = content.toString();
     return p;
 }
 
 QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body) {
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    if (!doc.isObject())
-        return {};
+    const JsonApi::Document document = JsonApi::parse(body);
     QHash<QString, QString> bundleIDs;
-    for (const QJsonValue &v : doc.object().value(QLatin1String("included")).toArray()) {
-        const QJsonObject o = v.toObject();
-        if (o.value(QLatin1String("type")).toString() != QLatin1String("bundleIds") || !o.value(QLatin1String("id")).isString() ||
-            !o.value(QLatin1String("attributes")).isObject())
-            continue;
-        bundleIDs.insert(o.value(QLatin1String("id")).toString(), textOf(o.value(QLatin1String("attributes")).toObject(), "identifier"));
-    }
+    for (const StoreResource &included : document.included)
+        if (included.type == QLatin1String("bundleIds") && included.hasAttributes)
+            bundleIDs.insert(included.id, included.text(QStringLiteral("identifier")));
     QList<RemoteProvisioningProfile> profiles;
-    for (const QJsonObject &resource : dataArray(body))
+    for (const StoreResource &resource : document.data)
         if (auto profile = parseProfile(resource, bundleIDs))
             profiles << *profile;
     return profiles;
@@ -222,7 +191,7 @@ QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials cred
                                         {{QStringLiteral("limit"), QStringLiteral("5")},
                                          {QStringLiteral("fields[certificates]"), QStringLiteral("certificateContent")}});
     const Page profiles = co_await get(profilesURL, session);
-    if (const QList<QJsonObject> data = dataArray(profiles.body); !data.isEmpty()) {
+    if (const QList<QJsonObject> data = JsonApi::dataObjects(profiles.body); !data.isEmpty()) {
         const QJsonValue content = data.first().value(QLatin1String("attributes")).toObject().value(QLatin1String("profileContent"));
         if (content.isString())
             if (const auto bytes = strictBase64(content.toString()))
@@ -230,7 +199,7 @@ QCoro::Task<std::optional<DetectedTeam>> detectTeam(AppleConnectCredentials cred
                     co_return team;
     }
     const Page certificates = co_await get(certificatesURL, session);
-    for (const QJsonObject &certificate : dataArray(certificates.body)) {
+    for (const QJsonObject &certificate : JsonApi::dataObjects(certificates.body)) {
         const QJsonValue content =
             certificate.value(QLatin1String("attributes")).toObject().value(QLatin1String("certificateContent"));
         if (!content.isString())

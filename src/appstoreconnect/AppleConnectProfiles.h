@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectClient.h"
+#include "appstoreconnect/StoreResource.h"
 #include "base/ProfileCertKind.h"
 
 #include <QByteArray>
@@ -48,7 +49,8 @@ namespace AppleConnectClient {
 // regard to case; equal names keep their arrival order.
 QCoro::Task<QList<RemoteProvisioningProfile>> listProfiles(AppleConnectCredentials credentials, Connection connection = {});
 QList<RemoteProvisioningProfile> parseProfilesPage(const QByteArray &body);
-std::optional<RemoteProvisioningProfile> parseProfile(const QJsonObject &resource, const QHash<QString, QString> &bundleIDs);
+std::optional<RemoteProvisioningProfile> parseProfile(const StoreResource &resource,
+                                                      const QHash<QString, QString> &bundleIDs);
 // The profile file: from the listing's content when it has some, else fetched. Throws
 // ClientError::emptyProfileData when neither holds any.
 QCoro::Task<QByteArray> fetchProfileDetail(AppleConnectCredentials credentials, RemoteProvisioningProfile profile,
@@ -61,8 +63,6 @@ std::optional<DetectedTeam> teamFromCertificate(const QByteArray &der);
 
 // Strict base64 (no line breaks, nothing outside the alphabet); nullopt otherwise.
 std::optional<QByteArray> strictBase64(const QString &text);
-// An ISO 8601 date-time with or without fractional seconds.
-std::optional<QDateTime> parseInternetDate(const QString &text);
 
 } // namespace AppleConnectClient
 

@@ -1,6 +1,7 @@
 #include "appstoreconnect/AppleKeySetupCheck.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
+#include "appstoreconnect/StoreResource.h"
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
@@ -118,7 +119,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
     }
     setAll({1, 2}, State::ok(), steps);
     steps.insert(5, State::ok(QStringLiteral("Key ID ") + blanksTrimmed(key.keyID)));
-    if (AppleConnectClient::dataArray(apps.body).isEmpty())
+    if (JsonApi::dataObjects(apps.body).isEmpty())
         steps.insert(2, State::ok(AppleKeySetupCheckTexts::tr("인증은 됐지만 이 팀에 앱이 아직 없습니다.")));
 
     try {

@@ -1,11 +1,10 @@
 #include "appstoreconnect/PortalProvisioning.h"
 
+#include "appstoreconnect/StoreResource.h"
 #include "base/TextRules.h"
 #include "platform/CertificateValues.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 QString RemoteDevice::deviceClassName() const {
@@ -107,22 +106,12 @@ bool profileTypeNeedsDevices(const QString &profileType) {
 namespace AppleConnectClient {
 namespace {
 
-QString attribute(const QJsonObject &attributes, const char *key) {
-    const QJsonValue v = attributes.value(QLatin1String(key));
-    return v.isString() ? v.toString() : QString();
-}
-
 // The items with an id text and, when asked, an attributes object (else empty attributes).
 template <typename Make>
 auto parseResources(const QByteArray &body, bool needsAttributes, Make make) {
-    QList<decltype(make(QString(), QJsonObject()))> items;
-    for (const QJsonObject &resource : dataArray(body)) {
-        const QJsonValue id = resource.value(QLatin1String("id"));
-        const QJsonValue attributes = resource.value(QLatin1String("attributes"));
-        if (!id.isString() || (needsAttributes && !attributes.isObject()))
-            continue;
-        items << make(id.toString(), attributes.toObject());
-    }
+    QList<decltype(make(StoreResource()))> items;
+    for (const StoreResource &resource : JsonApi::parse(body).data)
+        if (resource.hasAttributes || !needsAttributes) items << make(resource);
     return items;
 }
 
@@ -134,55 +123,41 @@ QString profilePath(const QString &profileID, const QString &rest = QString()) {
     return QStringLiteral("/v1/profiles/") + pathSegment(profileID) + rest;
 }
 
-QByteArray compact(const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
-
-QJsonObject linkage(const QString &type, const QString &id) {
-    return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("id"), id}};
-}
-
-QJsonArray linkages(const QString &type, const QStringList &ids) {
-    QJsonArray array;
-    for (const QString &id : ids)
-        array.append(linkage(type, id));
-    return array;
-}
-
 } // namespace
 
 InvalidResourceID::InvalidResourceID()
     : DovenrikError(QCoreApplication::translate("AppleConnectClient", "프로파일 ID 가 비어 있어 요청을 보내지 않았습니다.")) {}
 
 QList<RemoteDevice> parseDevices(const QByteArray &body) {
-    return parseResources(body, true, [](const QString &id, const QJsonObject &a) {
-        return RemoteDevice{id,
-                            attribute(a, "name"),
-                            attribute(a, "udid"),
-                            attribute(a, "platform"),
-                            attribute(a, "deviceClass"),
-                            attribute(a, "status"),
-                            parseInternetDate(attribute(a, "addedDate"))};
+    return parseResources(body, true, [](const StoreResource &r) {
+        return RemoteDevice{r.id,
+                            r.text(QStringLiteral("name")),
+                            r.text(QStringLiteral("udid")),
+                            r.text(QStringLiteral("platform")),
+                            r.text(QStringLiteral("deviceClass")),
+                            r.text(QStringLiteral("status")),
+                            r.date(QStringLiteral("addedDate"))};
     });
 }
 
 QList<RemoteProfileCertificate> parseCertificates(const QByteArray &body) {
-    return parseResources(body, false, [](const QString &id, const QJsonObject &a) {
-        const auto der = strictBase64(attribute(a, "certificateContent"));
-        return RemoteProfileCertificate{id, attribute(a, "name"), attribute(a, "certificateType"),
-                                        parseInternetDate(attribute(a, "expirationDate")),
-                                        der && !der->isEmpty()
-                                            ? CertificateValues::sha1Hex(*der)
-                                            : QString()};
+    return parseResources(body, false, [](const StoreResource &r) {
+        const auto der = strictBase64(r.text(QStringLiteral("certificateContent")));
+        return RemoteProfileCertificate{r.id, r.text(QStringLiteral("name")), r.text(QStringLiteral("certificateType")),
+                                        r.date(QStringLiteral("expirationDate")),
+                                        der && !der->isEmpty() ? CertificateValues::sha1Hex(*der) : QString()};
     });
 }
 
 QList<RemoteBundleID> parseBundleIDs(const QByteArray &body) {
-    return parseResources(body, true, [](const QString &id, const QJsonObject &a) {
-        return RemoteBundleID{id, attribute(a, "identifier"), attribute(a, "name"), attribute(a, "platform")};
+    return parseResources(body, true, [](const StoreResource &r) {
+        return RemoteBundleID{r.id, r.text(QStringLiteral("identifier")), r.text(QStringLiteral("name")),
+                              r.text(QStringLiteral("platform"))};
     });
 }
 
 QStringList parseResourceIDs(const QByteArray &body) {
-    return parseResources(body, false, [](const QString &id, const QJsonObject &) { return id; });
+    return parseResources(body, false, [](const StoreResource &r) { return r.id; });
 }
 
 QCoro::Task<QList<RemoteProfileCertificate>> listCertificates(AppleConnectCredentials credentials, Connection connection) {
@@ -255,20 +230,17 @@ QByteArray makeRegisterDeviceBody(const QString &name, const QString &udid, cons
     const QJsonObject attributes{{QStringLiteral("name"), TextRules::trimmed(name)},
                                  {QStringLiteral("udid"), TextRules::trimmed(udid)},
                                  {QStringLiteral("platform"), platform}};
-    return compact(QJsonObject{{QStringLiteral("data"),
-                                QJsonObject{{QStringLiteral("type"), QStringLiteral("devices")}, {QStringLiteral("attributes"), attributes}}}});
+    return JsonApi::body(JsonApi::newResource(QStringLiteral("devices"), attributes));
 }
 
 QByteArray makeCreateProfileBody(const ProfileSpec &spec, const QStringList &certificateIDs, const QStringList &deviceIDs) {
     QJsonObject relationships{
-        {QStringLiteral("bundleId"), QJsonObject{{QStringLiteral("data"), linkage(QStringLiteral("bundleIds"), spec.bundleIDResourceID)}}},
-        {QStringLiteral("certificates"), QJsonObject{{QStringLiteral("data"), linkages(QStringLiteral("certificates"), certificateIDs)}}}};
+        {QStringLiteral("bundleId"), JsonApi::relationTo(QStringLiteral("bundleIds"), spec.bundleIDResourceID)},
+        {QStringLiteral("certificates"), JsonApi::relationToMany(QStringLiteral("certificates"), certificateIDs)}};
     if (ProvisioningKinds::profileTypeNeedsDevices(spec.profileType))
-        relationships.insert(QStringLiteral("devices"), QJsonObject{{QStringLiteral("data"), linkages(QStringLiteral("devices"), deviceIDs)}});
+        relationships.insert(QStringLiteral("devices"), JsonApi::relationToMany(QStringLiteral("devices"), deviceIDs));
     const QJsonObject attributes{{QStringLiteral("name"), spec.name}, {QStringLiteral("profileType"), spec.profileType}};
-    return compact(QJsonObject{{QStringLiteral("data"), QJsonObject{{QStringLiteral("type"), QStringLiteral("profiles")},
-                                                                    {QStringLiteral("attributes"), attributes},
-                                                                    {QStringLiteral("relationships"), relationships}}}});
+    return JsonApi::body(JsonApi::newResource(QStringLiteral("profiles"), attributes, relationships));
 }
 
 } // namespace AppleConnectClient

@@ -29,4 +29,13 @@ QString shortDateTime(const QDateTime &instant) {
     return displayLocale().toString(instant.toLocalTime(), QLocale::ShortFormat);
 }
 
+QString abbreviatedDateTime(const QDateTime &instant) {
+    const QLocale locale = displayLocale();
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy"))) dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    const QDateTime local = instant.toLocalTime();
+    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
 } // namespace DateText

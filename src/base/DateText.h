@@ -29,5 +29,8 @@ void setDisplayLocale(const QLocale &locale);
 QString shortDate(const QDate &date);
 QString shortTime(const QTime &time);
 QString shortDateTime(const QDateTime &instant);
+// The short date with the whole year, then the short time ("2026. 12. 17. 오후 2:05"): a moment
+// shown on its own, where a two-digit year would leave the century to guess.
+QString abbreviatedDateTime(const QDateTime &instant);
 
 } // namespace DateText

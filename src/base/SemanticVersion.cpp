@@ -13,50 +13,6 @@ bool isNumberChar(char32_t c) { return QChar::isNumber(c); }
 bool isLetterChar(char32_t c) { return QChar::isLetter(c); }
 bool isAlphanumericChar(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
 
-// A run of ASCII digits as a 64-bit number; nullopt when too large or not ASCII.
-std::optional<qint64> asciiDecimal(const Text &run) {
-    if (run.empty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (const char32_t c : run) {
-        if (c < U'0' || c > U'9')
-            return std::nullopt;
-        const int digit = static_cast<int>(c - U'0');
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-// A signed decimal identifier ("7", "+7", "-3", "007"): how pre-release identifiers compare.
-std::optional<qint64> numericIdentifier(const QString &identifier) {
-    QStringView digits(identifier);
-    bool negative = false;
-    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-')) {
-        negative = digits.front() == u'-';
-        digits = digits.mid(1);
-    }
-    if (digits.isEmpty())
-        return std::nullopt;
-    // Accumulate negatively so the smallest 64-bit value reads too.
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const int digit = c.unicode() - u'0';
-        if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
-            return std::nullopt;
-        value = value * 10 - digit;
-    }
-    if (!negative) {
-        if (value == std::numeric_limits<qint64>::min())
-            return std::nullopt;
-        value = -value;
-    }
-    return value;
-}
-
 int compareNumbers(const QList<qint64> &a, const QList<qint64> &b) {
     const qsizetype n = std::max(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
@@ -132,7 +88,8 @@ std::optional<SemanticVersion> SemanticVersion::parse(const QString &input) {
         size_t end = pos;
         while (end < text.size() && isNumberChar(text[end]))
             ++end;
-        const auto number = asciiDecimal(text.substr(pos, end - pos));
+        // A run of number characters reads only when it is ASCII digits that fit 64 bits.
+        const auto number = TextRules::strictInteger(QString::fromStdU32String(text.substr(pos, end - pos)));
         if (!number)
             break; // the run itself starts the remainder
         components.append(*number);
@@ -176,8 +133,7 @@ QList<qint64> SemanticVersion::numericPreRelease() const {
         if (!isAllDigits(id))
             return {};
     for (const QString &id : m_preRelease)
-        if (const auto v = asciiDecimal(id.toStdU32String()))
-            values.append(*v);
+        if (const auto v = TextRules::strictInteger(id)) values.append(*v);
     return values;
 }
 
@@ -213,8 +169,9 @@ int SemanticVersion::compare(const SemanticVersion &a, const SemanticVersion &b,
                 return -1;
             if (i >= b.m_preRelease.size())
                 return 1;
-            const auto x = numericIdentifier(a.m_preRelease[i]);
-            const auto y = numericIdentifier(b.m_preRelease[i]);
+            // A signed decimal identifier ("7", "+7", "-3", "007") compares by its value.
+            const auto x = TextRules::strictInteger(a.m_preRelease[i]);
+            const auto y = TextRules::strictInteger(b.m_preRelease[i]);
             if (x && y) {
                 if (*x != *y)
                     return *x < *y ? -1 : 1;
@@ -273,7 +230,7 @@ size_t qHash(const SemanticVersion &v, size_t seed) {
     } else {
         seed = combine(seed, v.preRelease().size());
         for (const QString &id : v.preRelease()) {
-            const auto n = numericIdentifier(id);
+            const auto n = TextRules::strictInteger(id);
             seed = combine(seed, n ? QString::number(*n) : id.toLower());
         }
     }

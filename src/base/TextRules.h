@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text as users count and compare it.
 namespace TextRules {
@@ -22,6 +25,31 @@ QString graphemePrefix(const QString &text, int maxCount);
 // Compares runs of digits by their value and everything else character by character, as a
 // numeric string comparison without locale does ("android-9" < "android-35"): -1, 0 or 1.
 int numericCompare(const QString &a, const QString &b);
+
+// A name from outside (a profile, a file, an app, a tester) as it is drawn: control characters
+// written out as escapes (a line feed as "\n", BEL as "\x07"), explicit direction controls
+// removed (an override inside "invoice\u202Egpj.exe" makes it read "invoiceexe.jpg"), and a name
+// holding right-to-left letters isolated (U+2068 … U+2069) so that it cannot reorder the text
+// around it. Other names come back as they are. For display only: never for paths or ids.
+QString shownName(const QString &name);
+
+// A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" and
+// ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none otherwise.
+std::optional<qint64> strictInteger(QStringView text);
+// The particles whose form follows the sound that ends the noun before them.
+enum class Particle {
+    topic,   // 은 / 는
+    subject, // 이 / 가
+    object,  // 을 / 를
+    with,    // 과 / 와
+    toward   // 으로 / 로 (로 also after a final ㄹ)
+};
+// noun followed by the particle its last sound takes. After Hangul the particle is written on
+// ("스크린샷은"); after a Latin name or a number it stands one space apart, as the program's
+// texts set particles off from such names ("xcrun 을", "AAB 를"). A Latin name in capitals is
+// read letter by letter (L, M, N and R end in a consonant), any other as a word whose final l, m,
+// n or ng is a consonant; digits are read as numbers.
+QString withParticle(const QString &noun, Particle particle);
 
 // Canonical composition, applied before two texts are compared.
 inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }

@@ -35,8 +35,8 @@ QList<ProjectLeftovers::BuildLeftover> scanArchives(const QString &archivesFolde
     for (const QFileInfo &day : days) {
         if (cancel && cancel->isCancelled())
             break;
-        if (day.fileName().startsWith(QLatin1Char('.')) || !day.isDir())
-            continue;
+        // A linked day folder may lead anywhere; its contents are not this folder's archives.
+        if (day.fileName().startsWith(QLatin1Char('.')) || !day.isDir() || day.isSymLink()) continue;
         const QFileInfoList entries = QDir(day.filePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
         for (const QFileInfo &archive : entries) {
             // A link is not an archive of this app's: deleting it would only remove the link, and

@@ -81,6 +81,26 @@ bool isStrictlyInsideAny(const QString &path, const QStringList &roots) {
     return false;
 }
 
+ListedRoot listedRoot(const QString &root) {
+    return {standardized(root), canonical(root)};
+}
+
+bool isStillWhereListed(const QString &path, const QList<ListedRoot> &roots) {
+    const QString parent = QFileInfo(standardized(path)).path();
+    const QString realParent = canonical(parent);
+    if (realParent.isEmpty()) return false;
+    for (const ListedRoot &root : roots) {
+        if (root.realPath.isEmpty()) continue;
+        // Listings spell their items below the root as given or below its real path.
+        for (const QString &spelling : {root.path, root.realPath}) {
+            if (!contains(spelling, parent)) continue;
+            const QString below = parent.mid(spelling.size());
+            if (realParent == QDir::cleanPath(root.realPath + QLatin1Char('/') + below)) return true;
+        }
+    }
+    return false;
+}
+
 bool holdsAny(const QString &folder, const QStringList &paths) {
     const QString plain = standardized(folder);
     const QString resolved = canonical(folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,23 @@ bool isStrictlyInsideAny(const QString &path, const QStringList &roots);
 
 // folder is one of paths or holds one of them, by either spelling (see overlap).
 bool holdsAny(const QString &folder, const QStringList &paths);
+
+// A folder a scan lists items under, as the scan saw it: the path as given (standardised) and
+// where it really was then, its links resolved.
+struct ListedRoot {
+    QString path;
+    QString realPath; // empty when nothing was there
+    bool operator==(const ListedRoot &) const = default;
+};
+ListedRoot listedRoot(const QString &root);
+
+// The item at path still lies where the scan listed it below one of roots: its folder, with its
+// links resolved now, is the folder the listing named, under the root as the root really was at
+// the scan. Links at or above a root count as they did then; a link between the root and the
+// item fails, and so does a folder (the root itself included) swapped for a link since the scan,
+// so nothing is moved out of a folder the user never listed. Listings never follow links, so a
+// listed item has no link on its way down from its root.
+bool isStillWhereListed(const QString &path, const QList<ListedRoot> &roots);
 
 // A folder the cleaner may offer: it exists, its canonical path is not empty and not "/", and
 // it neither is nor contains one of the protected folders (the home folder, the project

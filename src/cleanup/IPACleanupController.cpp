@@ -2,6 +2,7 @@
 
 #include "cleanup/ArchiveScan.h"
 #include "cleanup/CleanupPaths.h"
+#include "cleanup/CleanupSettings.h"
 #include "cleanup/CleanupTexts.h"
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
@@ -13,15 +14,6 @@
 namespace {
 
 const QString rootsKey = QStringLiteral("Dovenrik.cleanup.roots");
-const QString lastCleanupKey = QStringLiteral("Dovenrik.cleanup.lastCleanupDate");
-
-std::optional<QDateTime> readDate(const Defaults &defaults) {
-    const auto text = defaults.optionalString(lastCleanupKey);
-    if (!text)
-        return std::nullopt;
-    const QDateTime date = QDateTime::fromString(*text, Qt::ISODateWithMs);
-    return date.isValid() ? std::optional<QDateTime>(date) : std::nullopt;
-}
 
 template <typename Item>
 QSet<QString> keepPresent(const QSet<QString> &ids, const QList<Item> &items, const std::function<bool(const Item &)> &allowed) {
@@ -54,6 +46,10 @@ struct IPACleanupController::Inputs {
     QString archivesFolder;
     QString gradleCaches;
     QStringList protectedFolders;
+    // Read in the background: the folders that are shown for their size only and the Gradle user
+    // home, protected as the home folder is; and every folder the lists are made under.
+    QStringList sizeOnlyFolders;
+    QList<CleanupPaths::ListedRoot> listedRoots;
 };
 
 struct IPACleanupController::Phase1 {
@@ -81,7 +77,7 @@ QList<ProjectLeftovers::BuildLeftover> offerable(QList<ProjectLeftovers::BuildLe
 IPACleanupController::IPACleanupController(Defaults &defaults, Environment environment, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_environment(std::move(environment)) {
     m_extraRoots = m_defaults.stringList(rootsKey);
-    m_lastCleanupDate = readDate(m_defaults);
+    m_lastCleanupDate = CleanupSettings::lastCleanupDate.read(m_defaults);
 }
 
 IPACleanupController::~IPACleanupController() {
@@ -186,11 +182,34 @@ QStringList IPACleanupController::protectedFolders() const {
     QStringList folders{m_environment.home};
     if (m_lastRequest && !m_lastRequest->projectFolderPath.isEmpty())
         folders << m_lastRequest->projectFolderPath;
-    folders << m_cacheRoots;
+    folders << m_cacheRoots << m_sizeOnlyFolders;
     return folders;
 }
 
+QList<CleanupPaths::ListedRoot> IPACleanupController::listedRoots(const QStringList &folders) const {
+    QList<CleanupPaths::ListedRoot> roots;
+    for (const QString &folder : folders) {
+        const QString path = CleanupPaths::standardized(folder);
+        for (const CleanupPaths::ListedRoot &root : m_listedRoots)
+            if (!path.isEmpty() && root.path == path && !roots.contains(root)) roots << root;
+    }
+    return roots;
+}
+
 void IPACleanupController::scan(const ScanRequest &request) {
+    if (m_lastRequest && *m_lastRequest != request) {
+        // Another app or project: what the lists hold and what is chosen in them is the previous
+        // one's, and must not be offered for deletion while the new scan runs.
+        m_artifacts.clear();
+        m_selectedArtifactIDs.clear();
+        m_scannedOutputFolders.clear();
+        m_leftovers.clear();
+        m_derivedData.clear();
+        m_projectCaches.clear();
+        m_selectedCacheIDs.clear();
+        m_archives.clear();
+        m_selectedArchiveIDs.clear();
+    }
     m_lastRequest = request;
     const ResultGuard guard(this, m_generation);
     if (m_scanCancel)
@@ -200,7 +219,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
     m_isScanning = true;
     m_isScanningCaches = true;
     m_scannedFolder = request.iosOutputFolderPath;
-    m_lastCleanupDate = readDate(m_defaults);
+    m_lastCleanupDate = CleanupSettings::lastCleanupDate.read(m_defaults);
 
     Inputs inputs;
     for (const QString &folder : {request.iosOutputFolderPath, request.androidOutputFolderPath}) {
@@ -229,6 +248,23 @@ void IPACleanupController::scan(const ScanRequest &request) {
         inputs.archivesFolder = checkedArchivesDirectory(archivesSetting ? archivesSetting() : QString(), inputs.home,
                                                          inputs.protectedFolders);
         inputs.gradleCaches = gradleCaches ? gradleCaches() : QString();
+        const QList<XcodeCatalogue::XcodeFolderDefinition> catalogue =
+            XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches);
+        // The simulators' devices and the Gradle caches are shown for their size only, and the
+        // Gradle home beside its caches holds gradle.properties with signing passwords and the
+        // init scripts: none of them is ever a project cache, whatever root finds them. (A custom
+        // archives folder's row is not deletable either, but its archives are.)
+        for (const auto &definition : catalogue)
+            if (!definition.deletable && !definition.path.isEmpty() && definition.path != inputs.archivesFolder)
+                inputs.sizeOnlyFolders << definition.path;
+        if (!inputs.gradleCaches.isEmpty())
+            inputs.sizeOnlyFolders << QFileInfo(CleanupPaths::standardized(inputs.gradleCaches)).path();
+        inputs.protectedFolders << inputs.sizeOnlyFolders;
+        const QString derivedDataFolder =
+            QDir(inputs.home).filePath(QStringLiteral("Library/Developer/Xcode/DerivedData"));
+        for (const QString &root : inputs.outputFolders + QStringList{inputs.projectFolder, derivedDataFolder} +
+                                       inputs.cacheRoots + QStringList{inputs.archivesFolder, inputs.home})
+            if (!root.isEmpty()) inputs.listedRoots << CleanupPaths::listedRoot(root);
         Phase1 phase1;
         phase1.inputs = inputs;
         QList<QList<Artifact>> lists;
@@ -237,11 +273,9 @@ void IPACleanupController::scan(const ScanRequest &request) {
         phase1.artifacts = CleanupArtifacts::joinArtifacts(lists);
         if (!inputs.projectFolder.isEmpty())
             phase1.leftovers = offerable(ProjectLeftovers::findWorkFolders(inputs.projectFolder), inputs.protectedFolders);
-        phase1.derivedData = offerable(
-            ProjectLeftovers::findDerivedData(QDir(inputs.home).filePath(QStringLiteral("Library/Developer/Xcode/DerivedData")),
-                                              inputs.projectName),
-            inputs.protectedFolders);
-        for (const auto &definition : XcodeCatalogue::xcodeFolderCatalogue(inputs.home, inputs.archivesFolder, inputs.gradleCaches)) {
+        phase1.derivedData = offerable(ProjectLeftovers::findDerivedData(derivedDataFolder, inputs.projectName),
+                                       inputs.protectedFolders);
+        for (const auto &definition : catalogue) {
             XcodeFolder folder = XcodeCatalogue::makeXcodeFolder(definition);
             if (folder.exists && !CleanupPaths::isOfferable(folder.path, inputs.protectedFolders))
                 folder.deletable = false;
@@ -300,6 +334,9 @@ void IPACleanupController::publishPhase1(const Phase1 &phase1) {
         }
     m_leftovers = phase1.leftovers;
     m_derivedData = phase1.derivedData;
+    m_sizeOnlyFolders = phase1.inputs.sizeOnlyFolders;
+    m_listedRoots = phase1.inputs.listedRoots;
+    m_scannedArchivesFolder = phase1.inputs.archivesFolder;
     m_selectedArtifactIDs = keepPresent<Artifact>(m_selectedArtifactIDs, m_artifacts, [](const Artifact &) { return true; });
     m_isScanning = false;
     m_xcodeFolders = phase1.xcodeFolders;
@@ -318,7 +355,7 @@ void IPACleanupController::appendLog(const QString &text) {
 
 void IPACleanupController::markCleanedNow() {
     m_lastCleanupDate = QDateTime::currentDateTimeUtc();
-    m_defaults.setString(lastCleanupKey, m_lastCleanupDate->toString(Qt::ISODateWithMs));
+    CleanupSettings::lastCleanupDate.write(m_defaults, *m_lastCleanupDate);
     emit changed();
 }
 

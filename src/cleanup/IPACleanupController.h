@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cleanup/CleanupArtifacts.h"
+#include "cleanup/CleanupPaths.h"
 #include "cleanup/ProjectLeftovers.h"
 #include "cleanup/XcodeCatalogue.h"
+#include "platform/BusyGate.h"
 #include "platform/CancellationToken.h"
 #include "platform/ResultGuard.h"
 #include "platform/Trash.h"
@@ -81,7 +83,7 @@ public:
     std::optional<QDateTime> lastCleanupDate() const { return m_lastCleanupDate; }
     bool isScanning() const { return m_isScanning; }
     bool isScanningCaches() const { return m_isScanningCaches; }
-    bool isWorking() const { return m_isWorking; }
+    bool isWorking() const { return m_work.isBusy(); }
     const QStringList &log() const { return m_log; }
     const QString &scannedFolder() const { return m_scannedFolder; }
     const QStringList &scannedOutputFolders() const { return m_scannedOutputFolders; }
@@ -157,20 +159,37 @@ private:
     struct TrashOutcome {
         Trash::Result result;
         QStringList held;    // left in place: no Trash on their volume
-        QStringList refused; // not offered any more (protected, or a link out of place)
+        QStringList refused; // not offered any more: protected
+        QStringList displaced;                 // no longer where the scan listed it: a link on the way since
+        QList<CleanupPaths::ListedRoot> roots; // what the items were listed under
         int emptiedFolders = 0;
     };
 
     void publishPhase1(const Phase1 &phase1);
+    // The one deletion under way; empty while another runs.
+    std::shared_ptr<BusyGate::Hold> beginWork();
+    // What the lists show now: a deletion's outcome changes them only while it is the same.
+    ResultGuard whileSameRequest() const {
+        return ResultGuard(this).whileSame([this] { return m_lastRequest; });
+    }
     void markCleanedNow();
     void reportDeletion(const TrashOutcome &outcome, const QString &message);
     void rescan();
     bool refuseWhileBusy(bool busy);
-    void startTrash(const QStringList &paths, const QStringList &emptiedRoots, const QStringList &emptiedFolders,
+    // inUse is the deletion's own test of running work, asked again before held items go for good;
+    // roots: the folders the paths were listed under; a path no longer below one of them, as the
+    // scan saw it, is not touched.
+    void startTrash(std::shared_ptr<BusyGate::Hold> hold, const QStringList &paths,
+                    const QList<CleanupPaths::ListedRoot> &roots, const QStringList &emptiedRoots,
+                    const QStringList &emptiedFolders, std::function<bool()> inUse,
                     std::function<void(const TrashOutcome &)> done, std::function<void()> finish);
-    void trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+    void trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
+                        const QStringList &roots, const QString &messageFormat, std::function<bool()> inUse,
                         std::function<void(const QSet<QString> &)> removeDeleted, std::function<void()> finish);
     QStringList protectedFolders() const;
+    // The last scan's view of these folders (each as the scan was given it).
+    QList<CleanupPaths::ListedRoot> listedRoots(const QStringList &folders) const;
+    QString derivedDataFolder() const;
     QStringList offerableOnly(const QStringList &paths) const;
     void saveRoots();
     BusyFolders busy() const;
@@ -196,12 +215,18 @@ private:
     std::optional<QDateTime> m_lastCleanupDate;
     bool m_isScanning = false;
     bool m_isScanningCaches = false;
-    bool m_isWorking = false;
+    BusyGate m_work{[this] { emit changed(); }};
     QStringList m_log;
     QString m_scannedFolder;
     QStringList m_scannedOutputFolders;
     QStringList m_cacheRoots;
+    QStringList m_sizeOnlyFolders;
+    QList<CleanupPaths::ListedRoot> m_listedRoots;
+    QString m_scannedArchivesFolder;
     QStringList m_heldWithoutTrash;
+    // The test of running work of the deletion that held them back.
+    std::function<bool()> m_heldInUse;
+    QList<CleanupPaths::ListedRoot> m_heldRoots;
     Generation m_generation;
     std::shared_ptr<CancellationToken> m_scanCancel;
     std::optional<ScanRequest> m_lastRequest;

@@ -3,6 +3,8 @@
 // one line, marks the cleanup date and rescans.
 #include "cleanup/IPACleanupController.h"
 
+#include "base/TextRules.h"
+
 #include "cleanup/CleanupPaths.h"
 #include "cleanup/CleanupTr.h"
 #include "cleanup/SimulatorCount.h"
@@ -47,10 +49,12 @@ QString runTool(const QString &executable, const QStringList &arguments, std::ch
             throw DovenrikError(QStringLiteral("exit %1\n%2").arg(result.status).arg(result.standardOutput));
         return result.standardOutput;
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
-        throw DovenrikError(CleanupTr::tr("시간 초과 (%1초) — %2 를 종료했습니다")
-                                .arg(limit.count() / 1000)
-                                .arg(QFileInfo(executable).fileName())
-                            + QLatin1Char('\n') + timeout.capturedOutput());
+        //: %2 is the tool with its particle: "xcrun 을".
+        throw DovenrikError(
+            CleanupTr::tr("시간 초과 (%1초) — %2 종료했습니다")
+                .arg(limit.count() / 1000)
+                .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object)) +
+            QLatin1Char('\n') + timeout.capturedOutput());
     }
 }
 
@@ -98,20 +102,37 @@ bool IPACleanupController::refuseWhileBusy(bool inUse) {
     return inUse;
 }
 
-void IPACleanupController::startTrash(const QStringList &paths, const QStringList &emptiedRoots,
-                                      const QStringList &emptiedFolders, std::function<void(const TrashOutcome &)> done,
-                                      std::function<void()> finish) {
+std::shared_ptr<BusyGate::Hold> IPACleanupController::beginWork() {
+    auto hold = std::make_shared<BusyGate::Hold>(m_work.begin(CleanupTr::tr("삭제 중…")));
+    return *hold ? hold : nullptr;
+}
+
+QString IPACleanupController::derivedDataFolder() const {
+    return QDir(m_environment.home).filePath(QStringLiteral("Library/Developer/Xcode/DerivedData"));
+}
+
+void IPACleanupController::startTrash(std::shared_ptr<BusyGate::Hold> hold, const QStringList &paths,
+                                      const QList<CleanupPaths::ListedRoot> &roots, const QStringList &emptiedRoots,
+                                      const QStringList &emptiedFolders, std::function<bool()> inUse,
+                                      std::function<void(const TrashOutcome &)> done, std::function<void()> finish) {
     const QStringList protectedPaths = protectedFolders();
+    const ResultGuard sameLists = whileSameRequest();
     const Trash::Mover mover = m_environment.trashMover;
-    runOffThread([paths, emptiedRoots, emptiedFolders, protectedPaths, mover] {
+    runOffThread([paths, roots, emptiedRoots, emptiedFolders, protectedPaths, mover] {
         TrashOutcome outcome;
+        outcome.roots = roots;
         QStringList allowed;
         // Checked again now, on the disk as it is: a folder swapped for a link since the scan, or
-        // one that has come to hold a protected folder, is not touched.
+        // one that has come to hold a protected folder, is not touched. A rename follows the links
+        // on an item's way, so an item moved out from under its root would take a stranger's file.
         for (const QString &path : paths) {
             const QFileInfo info(path);
-            if ((info.exists() || info.isSymLink()) && !CleanupPaths::isOfferable(path, protectedPaths))
+            if (!info.exists() && !info.isSymLink())
+                allowed << path;
+            else if (!CleanupPaths::isOfferable(path, protectedPaths))
                 outcome.refused << path;
+            else if (!CleanupPaths::isStillWhereListed(path, roots))
+                outcome.displaced << path;
             else
                 allowed << path;
         }
@@ -119,16 +140,20 @@ void IPACleanupController::startTrash(const QStringList &paths, const QStringLis
         if (!emptiedFolders.isEmpty())
             outcome.emptiedFolders = CleanupPaths::removeEmptiedFolders(emptiedRoots, emptiedFolders);
         return outcome;
-    }).then(this, [this, done = std::move(done), finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) {
-        if (outcome.ok())
-            done(outcome.value());
-        else
-            appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
-        finish();
-        m_isWorking = false;
-        emit changed();
-        rescan();
-    });
+    })
+        .then(this, [this, hold, sameLists, inUse = std::move(inUse), done = std::move(done),
+                     finish = std::move(finish)](const Outcome<TrashOutcome> &outcome) mutable {
+            if (outcome.ok()) {
+                done(outcome.value());
+                if (!outcome.value().held.isEmpty()) m_heldInUse = inUse;
+            } else {
+                appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
+            }
+            // The choice of lists that now show another app stays as the user made it.
+            if (sameLists.stillCurrent()) finish();
+            hold.reset();
+            rescan();
+        });
 }
 
 void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QString &message) {
@@ -136,13 +161,19 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
     if (!outcome.refused.isEmpty())
         appendLog(CleanupTr::tr("⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: ").arg(outcome.refused.size())
                   + Trash::listPreview(outcome.refused, 5, QStringLiteral(", ")));
+    if (!outcome.displaced.isEmpty())
+        appendLog(
+            CleanupTr::tr("⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: ")
+                .arg(outcome.displaced.size()) +
+            Trash::listPreview(outcome.displaced, 5, QStringLiteral(", ")));
     if (!outcome.held.isEmpty()) {
         m_heldWithoutTrash = outcome.held;
+        m_heldRoots = outcome.roots;
         appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: ").arg(outcome.held.size())
                   + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
     }
     if (result.trashed.isEmpty() && result.deletedWithoutTrash.isEmpty()) {
-        if (outcome.held.isEmpty() && outcome.refused.isEmpty())
+        if (outcome.held.isEmpty() && outcome.refused.isEmpty() && outcome.displaced.isEmpty())
             appendLog(CleanupTr::tr("⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다"));
         return;
     }
@@ -156,10 +187,8 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
 
 void IPACleanupController::deleteSelectedArtifacts() {
     const QList<Artifact> chosenArtifacts = selectedArtifacts();
-    if (chosenArtifacts.isEmpty() || m_isWorking || refuseWhileBusy(outputFoldersInUse()))
-        return;
-    m_isWorking = true;
-    emit changed();
+    if (chosenArtifacts.isEmpty() || isWorking() || refuseWhileBusy(outputFoldersInUse())) return;
+    auto hold = beginWork();
     const CleanupArtifacts::TrashPlan plan = CleanupArtifacts::trashPlan(chosenArtifacts, m_artifacts);
     QStringList folders;
     QSet<QString> ids;
@@ -168,7 +197,8 @@ void IPACleanupController::deleteSelectedArtifacts() {
         ids.insert(artifact.id());
     }
     startTrash(
-        plan.paths, m_scannedOutputFolders, folders,
+        hold, plan.paths, listedRoots(m_scannedOutputFolders), m_scannedOutputFolders, folders,
+        [this] { return outputFoldersInUse(); },
         [this, plan, ids](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             int artifactCount = 0;
@@ -179,7 +209,8 @@ void IPACleanupController::deleteSelectedArtifacts() {
                                   .arg(artifactCount)
                                   .arg(removed.size() - artifactCount)
                                   .arg(outcome.result.summary());
-            if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty())
+            if (outcome.result.missing.isEmpty() && outcome.held.isEmpty() && outcome.refused.isEmpty() &&
+                outcome.displaced.isEmpty())
                 message += QStringLiteral(" (%1)").arg(ByteCountText::file(plan.totalBytes));
             reportDeletion(outcome, message);
             if (outcome.emptiedFolders > 0)
@@ -189,16 +220,16 @@ void IPACleanupController::deleteSelectedArtifacts() {
         [this] { m_selectedArtifactIDs.clear(); });
 }
 
-void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, const QString &messageFormat,
+void IPACleanupController::trashLeftovers(std::shared_ptr<BusyGate::Hold> hold, const QList<BuildLeftover> &folders,
+                                          const QStringList &roots, const QString &messageFormat,
+                                          std::function<bool()> inUse,
                                           std::function<void(const QSet<QString> &)> removeDeleted,
                                           std::function<void()> finish) {
-    m_isWorking = true;
-    emit changed();
     QStringList paths;
     for (const BuildLeftover &folder : folders)
         paths << folder.path;
     startTrash(
-        paths, {}, {},
+        std::move(hold), paths, listedRoots(roots), {}, {}, std::move(inUse),
         [this, folders, messageFormat, removeDeleted](const TrashOutcome &outcome) {
             const QSet<QString> removed = removedPaths(outcome.result);
             const auto [count, bytes] = removedCountAndBytes(folders, removed);
@@ -209,10 +240,11 @@ void IPACleanupController::trashLeftovers(const QList<BuildLeftover> &folders, c
 }
 
 void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folders) {
-    if (folders.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
-        return;
+    if (folders.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
+    const QString project = m_lastRequest ? m_lastRequest->projectFolderPath : QString();
     trashLeftovers(
-        folders, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        beginWork(), folders, {project, derivedDataFolder()}, CleanupTr::tr("✅ 빌드 폴더 %1개를 %2 (%3)"),
+        [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) {
             ProjectLeftovers::removeDeletedItems(m_leftovers, removed);
             ProjectLeftovers::removeDeletedItems(m_derivedData, removed);
@@ -223,20 +255,19 @@ void IPACleanupController::deleteBuildFolders(const QList<BuildLeftover> &folder
 void IPACleanupController::deleteProjectCaches(const QList<BuildLeftover> &caches) {
     QList<BuildLeftover> deletable = caches;
     deletable.removeIf([](const BuildLeftover &cache) { return cache.containsOutputFolder; });
-    if (deletable.isEmpty() || m_isWorking
-        || refuseWhileBusy(ProjectLeftovers::cachesInUse(deletable, busy().projectFolders)))
-        return;
+    const auto inUse = [this, deletable] { return ProjectLeftovers::cachesInUse(deletable, busy().projectFolders); };
+    if (deletable.isEmpty() || isWorking() || refuseWhileBusy(inUse())) return;
     trashLeftovers(
-        deletable, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"),
+        beginWork(), deletable, m_cacheRoots, CleanupTr::tr("✅ 프로젝트 캐시 %1개를 %2 (%3)"), inUse,
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_projectCaches, removed); },
         [this] { m_selectedCacheIDs.clear(); });
 }
 
 void IPACleanupController::deleteArchives(const QList<BuildLeftover> &archives) {
-    if (archives.isEmpty() || m_isWorking || refuseWhileBusy(projectInUse()))
-        return;
+    if (archives.isEmpty() || isWorking() || refuseWhileBusy(projectInUse())) return;
     trashLeftovers(
-        archives, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        beginWork(), archives, {m_scannedArchivesFolder}, CleanupTr::tr("✅ 아카이브 %1개를 %2 (%3)"),
+        [this] { return projectInUse(); },
         [this](const QSet<QString> &removed) { ProjectLeftovers::removeDeletedItems(m_archives, removed); },
         [this] { m_selectedArchiveIDs.clear(); });
 }
@@ -245,15 +276,13 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
     QList<XcodeFolder> targets = selectedXcodeFolders();
     targets.removeIf([](const XcodeFolder &folder) { return !folder.exists || !folder.deletable; });
     // DerivedData and the archives of every project are what running builds write into.
-    if (targets.isEmpty() || m_isWorking || refuseWhileBusy(anyWorkRunning()))
-        return;
-    m_isWorking = true;
-    emit changed();
+    if (targets.isEmpty() || isWorking() || refuseWhileBusy(anyWorkRunning())) return;
+    auto hold = beginWork();
     QStringList paths;
     for (const XcodeFolder &folder : targets)
         paths << folder.path;
     startTrash(
-        paths, {}, {},
+        hold, paths, listedRoots({m_environment.home}), {}, {}, [this] { return anyWorkRunning(); },
         [this, targets](const TrashOutcome &outcome) {
             QStringList titles;
             const auto [count, bytes] = removedCountAndBytes(targets, removedPaths(outcome.result), &titles);
@@ -266,33 +295,40 @@ void IPACleanupController::deleteSelectedXcodeFolders() {
 }
 
 void IPACleanupController::removeHeldItems() {
-    if (m_heldWithoutTrash.isEmpty() || m_isWorking)
+    if (m_heldWithoutTrash.isEmpty() || isWorking()) return;
+    // Asked again: work that started since the first confirmation may use what would now go for
+    // good. The items then stay where they are, and the user deletes them again once it is done.
+    if (refuseWhileBusy(m_heldInUse && m_heldInUse())) {
+        keepHeldItems();
         return;
+    }
     const QStringList held = std::exchange(m_heldWithoutTrash, {});
-    m_isWorking = true;
-    emit changed();
+    m_heldInUse = {};
+    const QList<CleanupPaths::ListedRoot> roots = std::exchange(m_heldRoots, {});
+    auto hold = beginWork();
     const QStringList protectedPaths = protectedFolders();
-    runOffThread([held, protectedPaths] {
+    runOffThread([held, roots, protectedPaths] {
         QStringList removed;
         for (const QString &path : held) {
             const QFileInfo info(path);
             if (!info.exists() && !info.isSymLink())
                 continue;
-            if (!CleanupPaths::isOfferable(path, protectedPaths))
+            // Deleting for good asks the same as the Trash did: nothing moved out from under its
+            // root since the list was read.
+            if (!CleanupPaths::isOfferable(path, protectedPaths) || !CleanupPaths::isStillWhereListed(path, roots))
                 continue;
             Trash::removeNow(path);
             removed << path;
         }
         return removed;
-    }).then(this, [this](const Outcome<QStringList> &outcome) {
+    }).then(this, [this, hold](const Outcome<QStringList> &outcome) mutable {
         if (!outcome.ok()) {
             appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
         } else if (const auto report = Trash::report(outcome.value())) {
             appendLog(*report);
             markCleanedNow();
         }
-        m_isWorking = false;
-        emit changed();
+        hold.reset();
         rescan();
     });
 }
@@ -301,6 +337,8 @@ void IPACleanupController::keepHeldItems() {
     if (m_heldWithoutTrash.isEmpty())
         return;
     m_heldWithoutTrash.clear();
+    m_heldInUse = {};
+    m_heldRoots.clear();
     emit changed();
 }
 
@@ -333,9 +371,8 @@ void IPACleanupController::recountSimulators(bool queueIfRunning) {
 }
 
 void IPACleanupController::deleteUnavailableSimulators() {
-    if (m_isWorking)
-        return;
-    m_isWorking = true;
+    auto hold = beginWork();
+    if (!hold) return;
     m_isDeletingSimulators = true;
     emit changed();
     const QString xcrun = m_environment.xcrun;
@@ -344,25 +381,21 @@ void IPACleanupController::deleteUnavailableSimulators() {
     runOffThread([xcrun, limit, home] {
         const QStringList arguments{QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")};
         return runTool(xcrun, arguments, limit, home);
-    }).then(this, [this](const Outcome<QString> &outcome) {
+    }).then(this, [this, hold](const Outcome<QString> &outcome) mutable {
         if (!outcome.ok()) {
             appendLog(CleanupTr::tr("❌ 시뮬레이터 삭제 실패: ") + outcome.errorText());
         } else {
             appendLog(CleanupTr::tr("✅ 사용 불가 시뮬레이터 삭제 완료"));
             int shown = 0;
-            for (const QString &line : outcome.value().split(QLatin1Char('\n'))) {
-                const QString text = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
-                if (text.isEmpty())
-                    continue;
+            for (const QString &line : TextLines::split(outcome.value(), {TextLines::Ends::lf, false, false, true})) {
                 if (shown++ == 6)
                     break;
-                appendLog(QStringLiteral("  ") + text);
+                appendLog(QStringLiteral("  ") + line);
             }
             markCleanedNow();
         }
         m_isDeletingSimulators = false;
-        m_isWorking = false;
-        emit changed();
+        hold.reset();
         recountSimulators(true);
         rescan();
     });

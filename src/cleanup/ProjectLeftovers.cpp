@@ -75,10 +75,13 @@ QList<BuildLeftover> findWorkFolders(const QString &projectFolder) {
     QList<BuildLeftover> items;
     if (projectFolder.isEmpty())
         return items;
-    const QString parent = QDir(projectFolder).filePath(QStringLiteral("build/Dovenrik"));
+    const QString build = QDir(projectFolder).filePath(QStringLiteral("build"));
+    const QString parent = QDir(build).filePath(QStringLiteral("Dovenrik"));
+    // A cloned project can ship build or build/Dovenrik as a link to anywhere, the home folder
+    // included: what lies behind a link is never a leftover of this project.
+    const QFileInfo buildInfo(build);
     const QFileInfo parentInfo(parent);
-    if (!parentInfo.exists() && !parentInfo.isSymLink())
-        return items;
+    if (buildInfo.isSymLink() || parentInfo.isSymLink() || !parentInfo.isDir()) return items;
     const QFileInfoList entries = QDir(parent).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
         if (entry.fileName().startsWith(QLatin1Char('.')) || !entry.isDir() || entry.isSymLink())

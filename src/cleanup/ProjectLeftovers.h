@@ -30,7 +30,7 @@ struct BuildLeftover {
 const QSet<QString> &cacheFolderNames();
 
 // The subfolders of build/Dovenrik, or the folder itself when it has none; nothing when it is
-// missing.
+// missing or when it or build is a link.
 QList<BuildLeftover> findWorkFolders(const QString &projectFolder);
 // The entries of derivedDataFolder named projectName + "-…", largest first.
 QList<BuildLeftover> findDerivedData(const QString &derivedDataFolder, const QString &projectName);

@@ -28,38 +28,54 @@ QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QSt
     const QString developer = homeDir.filePath(QStringLiteral("Library/Developer"));
     const QString caches = homeDir.filePath(QStringLiteral("Library/Caches"));
     const auto in = [](const QString &base, const char *relative) { return QDir(base).filePath(QLatin1String(relative)); };
+    // Xcode's setting may name any folder, ~/Documents as well: only its own default folder holds
+    // nothing but archives, so only that one may go as a whole.
+    const bool defaultArchives = QDir::cleanPath(archivesFolder) == QDir::cleanPath(in(developer, "Xcode/Archives"));
     return {
         {in(developer, "Xcode/DerivedData"), CleanupTr::tr("DerivedData (전체)"),
          CleanupTr::tr("모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다."), true},
         {archivesFolder, QStringLiteral("Archives"),
-         CleanupTr::tr("Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다."), true},
+         CleanupTr::tr("Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다."),
+         defaultArchives},
         {in(developer, "Xcode/iOS DeviceSupport"), QStringLiteral("iOS DeviceSupport"),
          CleanupTr::tr("연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다."), true},
-        {in(developer, "Xcode/watchOS DeviceSupport"), QStringLiteral("watchOS DeviceSupport"), CleanupTr::tr("watchOS 기기 심볼."), true},
-        {in(developer, "Xcode/tvOS DeviceSupport"), QStringLiteral("tvOS DeviceSupport"), CleanupTr::tr("tvOS 기기 심볼."), true},
-        {in(developer, "Xcode/Products"), QStringLiteral("Products"), CleanupTr::tr("xcodebuild 가 남긴 산출물."), true},
-        {in(developer, "Xcode/UserData/Previews"), QStringLiteral("SwiftUI Previews"), CleanupTr::tr("미리보기 캐시."), true},
+        {in(developer, "Xcode/watchOS DeviceSupport"), QStringLiteral("watchOS DeviceSupport"),
+         CleanupTr::tr("watchOS 기기 심볼."), true},
+        {in(developer, "Xcode/tvOS DeviceSupport"), QStringLiteral("tvOS DeviceSupport"),
+         CleanupTr::tr("tvOS 기기 심볼."), true},
+        {in(developer, "Xcode/Products"), QStringLiteral("Products"), CleanupTr::tr("xcodebuild 가 남긴 산출물."),
+         true},
+        {in(developer, "Xcode/UserData/Previews"), QStringLiteral("SwiftUI Previews"), CleanupTr::tr("미리보기 캐시."),
+         true},
         {in(developer, "CoreSimulator/Caches"), QStringLiteral("CoreSimulator Caches"),
          CleanupTr::tr("시뮬레이터 캐시 (시뮬레이터 기기 데이터는 포함하지 않음)."), true},
         {in(developer, "CoreSimulator/Devices"), QStringLiteral("CoreSimulator Devices"),
-         CleanupTr::tr("시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요."), false},
-        {in(caches, "com.apple.dt.Xcode"), CleanupTr::tr("Xcode 캐시"), CleanupTr::tr("Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode)."), true},
-        {in(caches, "org.swift.swiftpm"), CleanupTr::tr("SwiftPM 캐시"), CleanupTr::tr("Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다."), true},
+         CleanupTr::tr("시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › "
+                       "Devices 를 쓰세요."),
+         false},
+        {in(caches, "com.apple.dt.Xcode"), CleanupTr::tr("Xcode 캐시"),
+         CleanupTr::tr("Xcode 앱 캐시 (~/Library/Caches/com.apple.dt.Xcode)."), true},
+        {in(caches, "org.swift.swiftpm"), CleanupTr::tr("SwiftPM 캐시"),
+         CleanupTr::tr("Swift Package 저장소 캐시. 지우면 다음 resolve 때 다시 받습니다."), true},
         {in(caches, "CocoaPods"), CleanupTr::tr("CocoaPods 캐시"),
          CleanupTr::tr("pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다."), true},
         {homeDir.filePath(QStringLiteral(".cocoapods/repos")), CleanupTr::tr("CocoaPods 스펙 저장소"),
-         CleanupTr::tr("~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다."), true},
+         CleanupTr::tr("~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다."),
+         true},
         {in(caches, "org.carthage.CarthageKit"), CleanupTr::tr("Carthage 캐시"),
          CleanupTr::tr("Carthage 가 내려받은 의존성 캐시. 다음 carthage update 때 다시 받습니다."), true},
         {homeDir.filePath(QStringLiteral(".npm/_cacache")), CleanupTr::tr("npm 캐시"),
          CleanupTr::tr("npm 패키지 캐시 (~/.npm/_cacache). 다음 npm install 때 다시 받습니다."), true},
-        {in(caches, "Yarn"), CleanupTr::tr("Yarn 캐시"), CleanupTr::tr("Yarn 패키지 캐시 (~/Library/Caches/Yarn)."), true},
+        {in(caches, "Yarn"), CleanupTr::tr("Yarn 캐시"), CleanupTr::tr("Yarn 패키지 캐시 (~/Library/Caches/Yarn)."),
+         true},
         {homeDir.filePath(QStringLiteral(".pub-cache")), CleanupTr::tr("pub 캐시"),
          CleanupTr::tr("Dart/Flutter 패키지 캐시 (~/.pub-cache). 다음 flutter pub get 때 다시 받습니다."), true},
         {newestAndroidStudioCacheFolder(in(caches, "Google")), CleanupTr::tr("Android Studio 캐시"),
          CleanupTr::tr("Android Studio 인덱스·캐시 (~/Library/Caches/Google/AndroidStudio*, 가장 최신 버전)."), true},
         {gradleCaches, CleanupTr::tr("Gradle 캐시"),
-         CleanupTr::tr("용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요."), false},
+         CleanupTr::tr(
+             "용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요."),
+         false},
     };
 }
 
@@ -103,12 +119,10 @@ XcodeFolder makeXcodeFolder(const XcodeFolderDefinition &definition) {
 
 QList<XcodeFolder> measureXcodeFolders(QList<XcodeFolder> folders, const std::shared_ptr<CancellationToken> &cancel) {
     for (XcodeFolder &folder : folders) {
-        // FolderSize does not follow a link given as the folder; a catalogue row that is a link
-        // (a DerivedData moved to another disk) is measured at its target.
-        const QString target = QFileInfo(folder.path).canonicalFilePath();
-        folder.size = folder.exists && !target.isEmpty() && !(cancel && cancel->isCancelled())
-                          ? FolderSize::regularFileBytes(target)
-                          : 0;
+        // A row that is a link (a DerivedData moved to another disk) measures what its deletion
+        // moves: the link alone, which frees nothing. FolderSize never follows it.
+        folder.size =
+            folder.exists && !(cancel && cancel->isCancelled()) ? FolderSize::regularFileBytes(folder.path) : 0;
     }
     return folders;
 }

@@ -31,8 +31,8 @@ struct XcodeFolder {
     bool operator==(const XcodeFolder &) const = default;
 };
 
-// The nineteen rows in order. archivesFolder is Xcode's archives folder, gradleCaches the
-// caches folder of the Gradle user home.
+// The nineteen rows in order. archivesFolder is Xcode's archives folder (its row is deletable
+// only when it is Xcode's default folder), gradleCaches the caches folder of the Gradle user home.
 QList<XcodeFolderDefinition> xcodeFolderCatalogue(const QString &home, const QString &archivesFolder,
                                                   const QString &gradleCaches);
 // The newest AndroidStudio* folder in googleCaches, or googleCaches/AndroidStudio when none.

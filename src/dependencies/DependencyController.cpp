@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -52,7 +51,9 @@ QString lastCharacters(const QString &text, qsizetype count) {
 
 DependencyController::Services DependencyController::Services::standard() {
     Services services;
-    services.scanIOS = [](const QString &path, bool isWorkspace) { return IOSDependencyInspector::scan(path, isWorkspace); };
+    services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
+        return IOSDependencyInspector::scan(path, isWorkspace, refusals);
+    };
     services.scanAndroid = [](const QString &root, const QString &module) {
         return AndroidDependencyInspector::scanModule(root, module);
     };
@@ -196,11 +197,19 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
     m_ios.isLoading = true;
     m_ios.errorText.clear();
     Q_EMIT changed();
-    runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] { return scan(projectPath, isWorkspace); })
-        .then(this, [this, guard, projectPath](const Outcome<QList<ProjectDependency>> &outcome) {
+    struct Scanned {
+        QList<ProjectDependency> dependencies;
+        QStringList refusals;
+    };
+    runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] {
+        Scanned scanned;
+        scanned.dependencies = scan(projectPath, isWorkspace, &scanned.refusals);
+        return scanned;
+    }).then(this, [this, guard, projectPath](const Outcome<Scanned> &outcome) {
             if (!guard.stillCurrent())
                 return;
-            m_ios.dependencies = outcome.valueOr({});
+            m_ios.dependencies = outcome ? outcome->dependencies : QList<ProjectDependency>();
+            m_ios.refusedFiles = outcome ? outcome->refusals : QStringList();
             m_ios.projectLabel = QFileInfo(projectPath).fileName();
             m_ios.isLoading = false;
             Q_EMIT changed();
@@ -224,6 +233,7 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
         DependencyPlatformState empty;
         empty.isResolving = m_android.isResolving;
         empty.resolveMessage = m_android.isResolving ? m_android.resolveMessage : QString();
+        m_resolvedProject.clear();
         setState(AppPlatform::android, std::move(empty));
         return;
     }
@@ -237,11 +247,16 @@ void DependencyController::scanAndroid(const QString &projectPath, const QString
             m_android.dependencies = outcome.valueOr({});
             m_android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
             m_android.isLoading = false;
-            m_android.resolvedEntries.clear();
-            m_android.resolvedConfiguration.clear();
-            m_android.hasResolved = false;
-            m_android.graph = {};
-            ++m_graphRevision;
+            // Coming back to the tab or saving a README reads the build files again; the Gradle
+            // run's tree still belongs to them while the project and module are the same.
+            if (m_resolvedProject != resolvedProjectKey(projectPath, module)) {
+                m_resolvedProject.clear();
+                m_android.resolvedEntries.clear();
+                m_android.resolvedConfiguration.clear();
+                m_android.hasResolved = false;
+                m_android.graph = {};
+                ++m_graphRevision;
+            }
             Q_EMIT changed();
             startNativeScan(projectPath, module);
         });
@@ -344,8 +359,15 @@ void DependencyController::cancelGradleRun() {
         m_gradleRun->cancel();
 }
 
+QStringList DependencyController::androidListTarget() const {
+    const auto project = m_latestProjectKeys.find(AppPlatform::android);
+    return {project == m_latestProjectKeys.end() ? QString() : project->second, m_androidModuleKey};
+}
+
 QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget target, QString configuration) {
-    QPointer<DependencyController> self(this);
+    // The tree is the module's it was read from: once the list shows another project or module,
+    // it is neither stored there nor scanned for native libraries.
+    const ResultGuard guard = ResultGuard(this).whileSame([this] { return androidListTarget(); });
     auto control = std::make_shared<ProcessRunner::RunControl>();
     m_gradleRun = control;
     auto running = runOffThread([target, configuration, control, launcher = m_services.gradleExecutable,
@@ -371,10 +393,16 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         return outcome;
     });
     const Outcome<GradleRunOutcome> outcome = co_await running;
-    if (!self)
-        co_return;
+    if (!guard.ownerAlive()) co_return;
     if (m_gradleRun == control)
         m_gradleRun.reset();
+    if (!guard.stillCurrent()) {
+        // The panel is free again for the module now shown, and says nothing of the other one.
+        m_android.resolveMessage.clear();
+        m_android.isResolving = false;
+        Q_EMIT changed();
+        co_return;
+    }
     if (!outcome) {
         const QString description = outcome.errorText();
         m_android.errorText = tr("Gradle 실행 실패: %1").arg(description);
@@ -388,6 +416,7 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     ++m_graphRevision;
     m_android.resolvedConfiguration = configuration;
     m_android.hasResolved = true;
+    m_resolvedProject = resolvedProjectKey(target.gradleRootPath, GradleText::trimColons(target.module));
     startNativeScan(target.gradleRootPath, target.module);
     const auto direct = std::count_if(outcome->entries.cbegin(), outcome->entries.cend(), [](const ProjectDependency &entry) {
         return entry.kind != ProjectDependency::Kind::transitive;
@@ -399,6 +428,10 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
     m_android.resolveMessage = message;
     m_android.isResolving = false;
     Q_EMIT changed();
+}
+
+QString DependencyController::resolvedProjectKey(const QString &root, const QString &module) {
+    return QDir::cleanPath(root) + QChar(0) + module;
 }
 
 void DependencyController::dropStaleGraphCaches() {

@@ -30,6 +30,9 @@ struct DependencyPlatformState {
     bool isLoading = false;
     QString projectLabel;
     QString errorText;
+    // The project files the last scan refused to read (a FIFO, a device, far too large), each
+    // named in a sentence of its own.
+    QStringList refusedFiles;
     // Android only: the last successful Gradle dependencies run.
     QList<ProjectDependency> resolvedEntries;
     QString resolvedConfiguration;
@@ -81,7 +84,8 @@ public:
 
     // The readers and tools behind the controller; tests replace them.
     struct Services {
-        std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace)> scanIOS;
+        std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace, QStringList *refusals)>
+            scanIOS;
         std::function<QList<ProjectDependency>(const QString &root, const QString &module)> scanAndroid;
         DependencyLookupSettings lookup;
         std::shared_ptr<Timers> timers;
@@ -150,9 +154,14 @@ public:
     const std::optional<QString> &updateLogItemID() const { return m_updateLogItemID; }
     const std::optional<QString> &updateError() const { return m_updateError; }
     const QString &updateMessage() const { return m_updateMessage; }
+    // The last update ended without its result in place (a failure, no file changed, a resolve
+    // that failed or pinned another version).
+    bool updateFailed() const { return m_updateFailed; }
 
     const std::optional<ReadmeEditor> &readmeEditor() const { return m_readmeEditor; }
     const QString &readmeMessage() const { return m_readmeMessage; }
+    // The last README open or save failed.
+    bool readmeFailed() const { return m_readmeFailed; }
 
     // --- Lookup pairs -------------------------------------------------------------------------
     // The first dependency of each lookup key not in seen, in list order; seen gains the keys.
@@ -226,9 +235,9 @@ private:
     void setState(AppPlatform platform, DependencyPlatformState state);
     void dropStaleGraphCaches();
 
-    void receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform, quint64 generation);
+    void receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform);
     void flushPendingLatest();
-    void finishLatestBatch(AppPlatform platform, quint64 generation);
+    void finishLatestBatch(AppPlatform platform);
     Generation &latestGeneration(AppPlatform platform) { return m_latestGenerations[platform]; }
 
     struct UpdateRequest {
@@ -240,8 +249,12 @@ private:
     };
     QCoro::Task<void> runUpdate(UpdateRequest request);
     QCoro::Task<void> runGradleDependencies(LibraryTarget target, QString configuration);
+    // The Android project root and module the list was last scanned for.
+    QStringList androidListTarget() const;
 
     static QString memoKey(const ProjectDependency &dependency);
+    // The Gradle root and bare module a run's tree belongs to.
+    static QString resolvedProjectKey(const QString &root, const QString &module);
 
     Services m_services;
     std::shared_ptr<const DependencyVersionService> m_versionService;
@@ -260,6 +273,7 @@ private:
 
     std::optional<ReadmeEditor> m_readmeEditor;
     QString m_readmeMessage;
+    bool m_readmeFailed = false;
 
     QHash<QString, LatestAnswer> m_latest;
     mutable QHash<QString, LatestStatus> m_statusCache;
@@ -271,12 +285,15 @@ private:
     std::map<AppPlatform, std::shared_ptr<CancellationToken>> m_latestTasks;
     std::map<AppPlatform, QString> m_latestProjectKeys;
     QString m_androidModuleKey;
+    // Where the shown Gradle tree was read; empty while none is.
+    QString m_resolvedProject;
 
     std::optional<QString> m_updatingKey;
     QString m_updateLog;
     std::optional<QString> m_updateLogItemID;
     std::optional<QString> m_updateError;
     QString m_updateMessage;
+    bool m_updateFailed = false;
 
     Generation m_readmeGeneration;
     Generation m_iosGeneration;

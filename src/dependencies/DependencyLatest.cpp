@@ -5,8 +5,6 @@
 #include "platform/GuiThread.h"
 #include "platform/OffThreadTask.h"
 
-#include <QPointer>
-
 namespace {
 
 // Walks a batch of lookups on the GUI thread; holds the service, so the batch ends cleanly even
@@ -59,7 +57,8 @@ void DependencyController::startLatestLookup(AppPlatform platform, bool ignoring
     if (chosen.isEmpty())
         return;
     cancelLatestLookup(platform);
-    const quint64 generation = latestGeneration(platform).current();
+    // The batch of the platform now under way; cancelling it or starting another drops its answers.
+    const ResultGuard guard = ResultGuard::current(this, latestGeneration(platform));
     if (ignoringCache) {
         QHash<QString, LatestAnswer> kept = m_latest;
         for (const ProjectDependency &dependency : chosen)
@@ -72,20 +71,17 @@ void DependencyController::startLatestLookup(AppPlatform platform, bool ignoring
     auto token = CancellationToken::create();
     m_latestTasks[platform] = token;
     QSet<QString> seen;
-    QPointer<DependencyController> self(this);
-    auto report = [self, platform, generation](const QString &key, const DependencyVersionService::Outcome &outcome) {
-        if (!self)
-            return;
+    auto report = [this, guard, platform](const QString &key, const DependencyVersionService::Outcome &outcome) {
+        if (!guard.stillCurrent()) return;
         LatestAnswer answer;
         if (outcome.failed())
             answer.error = outcome.errorText();
         else
             answer.info = outcome.latest;
-        self->receiveLatestResult(key, answer, platform, generation);
+        receiveLatestResult(key, answer, platform);
     };
-    auto finish = [self, platform, generation] {
-        if (self)
-            self->finishLatestBatch(platform, generation);
+    auto finish = [this, guard, platform] {
+        if (guard.stillCurrent()) finishLatestBatch(platform);
     };
     runLatestBatch(m_versionService, lookupPairs(chosen, seen), std::move(report), token, std::move(finish));
 }
@@ -102,10 +98,7 @@ void DependencyController::cancelLatestLookup(AppPlatform platform) {
         Q_EMIT changed();
 }
 
-void DependencyController::receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform,
-                                               quint64 generation) {
-    if (!latestGeneration(platform).isCurrent(generation))
-        return;
+void DependencyController::receiveLatestResult(const QString &key, const LatestAnswer &answer, AppPlatform platform) {
     m_pendingLatest[platform].insert(key, answer);
     if (m_pendingFlush && m_pendingFlush->isPending())
         return;
@@ -132,9 +125,7 @@ void DependencyController::flushPendingLatest() {
     setLatest(std::move(latest));
 }
 
-void DependencyController::finishLatestBatch(AppPlatform platform, quint64 generation) {
-    if (!latestGeneration(platform).isCurrent(generation))
-        return;
+void DependencyController::finishLatestBatch(AppPlatform platform) {
     flushPendingLatest();
     m_progress.erase(platform);
     m_latestTasks.erase(platform);
@@ -260,27 +251,30 @@ void DependencyController::startUpdate(const ProjectDependency &dependency, cons
     DOVENRIK_ASSERT_GUI_THREAD();
     const std::optional<LatestVersionInfo> found = latestInfo(dependency);
     const std::optional<QString> key = dependency.lookupKey();
-    if (m_updatingKey || !found || !key)
+    // Without a scheme xcodebuild cannot settle the pins, and an update would stop half done.
+    if (m_updatingKey || !found || !key ||
+        (platform == AppPlatform::ios && dependency.kind == ProjectDependency::Kind::swiftPackage &&
+         target.scheme.isEmpty()))
         return;
     m_updatingKey = dependency.id();
     m_updateLogItemID = dependency.id();
     m_updateLog = tr("%1 %2 → %3 업데이트 중…").arg(dependency.name, dependency.version, found->version);
     m_updateError.reset();
     m_updateMessage.clear();
+    m_updateFailed = false;
     Q_EMIT changed();
     runUpdate({platform, dependency, *found, *key, target});
 }
 
 QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
-    QPointer<DependencyController> self(this);
+    const ResultGuard owner(this);
     auto rewriting = runOffThread([request, swift = m_services.updateSwiftPackage, gradle = m_services.updateGradle] {
         if (request.platform == AppPlatform::android)
             return gradle(request.dependency, request.target);
         return swift(request.dependency, request.target, request.project);
     });
     const Outcome<DependencyUpdateReport> outcome = co_await rewriting;
-    if (!self)
-        co_return;
+    if (!owner.ownerAlive()) co_return;
     const QString &name = request.dependency.name;
     const QString &target = request.target.version;
     if (!outcome) {
@@ -288,6 +282,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
         m_updateLog = tr("업데이트 실패: %1").arg(description);
         m_updateError = description;
         m_updateMessage = tr("업데이트 실패: %1").arg(name);
+        m_updateFailed = true;
     } else {
         const DependencyUpdateReport &report = *outcome;
         m_updateLog = report.logText();
@@ -305,6 +300,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
         } else {
             m_updateMessage = tr("업데이트 완료: %1 %2 → %3").arg(name, request.dependency.version, target);
         }
+        m_updateFailed = m_updateError.has_value();
     }
     m_updatingKey.reset();
     Q_EMIT changed();

@@ -50,10 +50,12 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
     }).then(this, [this, guard](const Outcome<Opened> &outcome) {
         if (!guard.stillCurrent())
             return;
-        if (outcome && outcome->editor)
+        if (outcome && outcome->editor) {
             m_readmeEditor = outcome->editor;
-        else
+        } else {
             m_readmeMessage = tr("README 를 열지 않았습니다: %1").arg(outcome ? outcome->refusal : outcome.errorText());
+            m_readmeFailed = true;
+        }
         Q_EMIT changed();
     });
 }
@@ -70,10 +72,12 @@ void DependencyController::saveReadme(const QString &text) {
                 return;
             if (!outcome) {
                 m_readmeMessage = tr("저장 실패: %1").arg(outcome.errorText());
+                m_readmeFailed = true;
                 Q_EMIT changed();
                 return;
             }
             m_readmeMessage = (editor.isNew ? QStringLiteral("생성: ") : QStringLiteral("저장: ")) + editor.path;
+            m_readmeFailed = false;
             m_readmeEditor.reset();
             Q_EMIT changed();
             Q_EMIT readmeSaved();

@@ -75,7 +75,10 @@ void LibraryProjectController::restoreIfNeeded(AppPlatform platform) {
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        m_defaults.remove(keyOf(platform));
+        // An unmounted volume or a moved checkout is no reason to forget the pick: it stays
+        // stored for the next start, and the bar says why the library follows the form now.
+        m_errors[platform] = tr("고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1").arg(path);
+        Q_EMIT changed();
         return;
     }
     open(platform, path, preferences);

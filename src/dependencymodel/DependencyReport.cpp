@@ -79,16 +79,17 @@ QString markdownTable(const QList<ProjectDependency> &dependencies, const QStrin
             lines << ReportTexts::tr("| 이름 | 버전 | 업체 | 용도 | 최근 변경 | 위치 |") << QStringLiteral("| --- | --- | --- | --- | --- | --- |");
             for (const ProjectDependency &d : group) {
                 const VendorNote note = d.vendorNote.value_or(VendorNote{});
-                lines << row({d.name, orDash(d.version), note.vendor, note.summary, note.changelog.value(0), d.detail});
+                lines << row(
+                    {d.name, orDash(d.version), note.vendor, note.summary, note.changelog.value(0), d.shownLocation()});
             }
         } else if (withLatest) {
             lines << ReportTexts::tr("| 이름 | 버전 | 최신 | 위치 | 비고 |") << QStringLiteral("| --- | --- | --- | --- | --- |");
             for (const ProjectDependency &d : group)
-                lines << row({d.name, orDash(d.version), orDash(latest.value(d.id())), d.detail, d.source});
+                lines << row({d.name, orDash(d.version), orDash(latest.value(d.id())), d.shownLocation(), d.source});
         } else {
             lines << ReportTexts::tr("| 이름 | 버전 | 위치 | 비고 |") << QStringLiteral("| --- | --- | --- | --- |");
             for (const ProjectDependency &d : group)
-                lines << row({d.name, orDash(d.version), d.detail, d.source});
+                lines << row({d.name, orDash(d.version), d.shownLocation(), d.source});
         }
         lines << QString();
     });
@@ -105,7 +106,7 @@ QString plainText(const QList<ProjectDependency> &dependencies) {
                 line += QLatin1Char(' ') + d.version;
             if (d.vendorNote && !d.vendorNote->vendor.isEmpty())
                 line += QStringLiteral("  (") + d.vendorNote->vendor + QLatin1Char(')');
-            lines << line + QStringLiteral("  ") + d.detail;
+            lines << line + QStringLiteral("  ") + d.shownLocation();
         }
         lines << QString();
     });

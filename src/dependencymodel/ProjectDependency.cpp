@@ -1,5 +1,7 @@
 #include "dependencymodel/ProjectDependency.h"
 
+#include "platform/UrlCredentials.h"
+
 #include "base/SemanticVersion.h"
 
 #include <QCoreApplication>
@@ -126,6 +128,10 @@ std::optional<QString> ProjectDependency::comparableVersion() const {
     return text;
 }
 
+QString ProjectDependency::shownLocation() const {
+    return UrlCredentials::masked(detail);
+}
+
 std::optional<QUrl> ProjectDependency::repositoryURL() const {
     const QString address = candidateAddress(*this);
     if (!isRemoteRepositoryURL(address))
@@ -136,7 +142,7 @@ std::optional<QUrl> ProjectDependency::repositoryURL() const {
     const QUrl url(*normalized, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;
-    return url;
+    return UrlCredentials::withoutUserInfo(url);
 }
 
 std::optional<QString> ProjectDependency::lookupKey() const {

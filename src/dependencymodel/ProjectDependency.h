@@ -56,7 +56,9 @@ struct ProjectDependency {
     // The current version as written, when it can be compared as a version: none for pinned
     // branches and revisions, variables, dynamic versions and ranges.
     std::optional<QString> comparableVersion() const;
-    // The https address of a package's repository, for the browser.
+    // The location as the screen and the copied lists show it: an address's password masked.
+    QString shownLocation() const;
+    // The https address of a package's repository, for the browser; no user or password in it.
     std::optional<QUrl> repositoryURL() const;
     // Why this dependency cannot be updated in place (a localised text), or none when it can.
     std::optional<QString> updateBlockReason() const;

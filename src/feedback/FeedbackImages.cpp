@@ -1,6 +1,7 @@
 #include "feedback/FeedbackImages.h"
 
 #include "feedback/FeedbackRichText.h"
+#include "platform/BoundedImageReader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -115,22 +116,10 @@ QTextImageFormat ImageAttachment::format() const {
 }
 
 std::optional<NormalizedImage> normalizedImage(const QByteArray &data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(decodeAllocationLimitMB);
-    const QSize size = reader.size();
-    // Formats that can decode at a smaller size (JPEG) never hold the full picture in memory.
-    if (size.isValid() && std::max(size.width(), size.height()) > normalizedLongestSide)
-        reader.setScaledSize(size.scaled(normalizedLongestSide, normalizedLongestSide, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return std::nullopt;
-    if (std::max(image.width(), image.height()) > normalizedLongestSide)
-        image = image.scaled(normalizedLongestSide, normalizedLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const std::optional<QImage> fitted =
+        BoundedImageReader(data, decodeAllocationLimitMB).readFitting(normalizedLongestSide);
+    if (!fitted) return std::nullopt;
+    const QImage &image = *fitted;
 
     const QByteArray png = encoded(image, "png");
     if (!png.isEmpty() && png.size() <= largestPNGBytes)

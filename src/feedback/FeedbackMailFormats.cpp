@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "feedback/FeedbackImages.h"
+#include "platform/BoundedImageReader.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -276,25 +277,13 @@ QString html(const FeedbackRichText &text) {
 }
 
 std::optional<QByteArray> mailJPEG(const QByteArray &data) {
-    QBuffer buffer;
-    buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(decodeAllocationLimitMB);
-    const QSize size = reader.size();
-    if (size.isValid() && std::max(size.width(), size.height()) > mailImageLongestSide)
-        reader.setScaledSize(size.scaled(mailImageLongestSide, mailImageLongestSide, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    if (std::max(image.width(), image.height()) > mailImageLongestSide)
-        image = image.scaled(mailImageLongestSide, mailImageLongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage flat(image.size(), QImage::Format_RGB32);
+    const std::optional<QImage> image =
+        BoundedImageReader(data, decodeAllocationLimitMB).readFitting(mailImageLongestSide);
+    if (!image) return std::nullopt;
+    QImage flat(image->size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, *image);
     painter.end();
     QByteArray jpeg;
     QBuffer out(&jpeg);

@@ -1,6 +1,7 @@
 #include "inspection/AndroidDetailsPresentation.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "inspection/ArtifactInspector.h"
 #include "inspection/BadgingParser.h"
 #include "inspection/NativeLibraryAlignment.h"
@@ -140,14 +141,7 @@ QString resourceLine(const AndroidArtifactDetails &details) {
 }
 
 std::optional<qint64> targetLevel(const std::optional<QString> &targetSdk) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!targetSdk || !whole.match(*targetSdk).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = targetSdk->toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return targetSdk ? TextRules::strictInteger(*targetSdk) : std::nullopt;
 }
 
 QString cleartextValueText(const AndroidArtifactDetails::ManifestSecurity &m, std::optional<qint64> target,

@@ -95,18 +95,15 @@ std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &
 
 std::optional<std::pair<qint64, qint64>> parseGetSizeOutput(const QString &output) {
     const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         QStringList pieces;
         for (const QString &piece : lines[i].split(QLatin1Char(','), Qt::SkipEmptyParts))
             pieces.append(TextRules::trimmed(piece, TextRules::TrimSet::spacesAndTabs));
         if (pieces.size() != 2)
             continue;
-        bool okMin = false, okMax = false;
-        const qint64 minimum = pieces[0].toLongLong(&okMin);
-        const qint64 maximum = pieces[1].toLongLong(&okMax);
-        if (okMin && okMax && number.match(pieces[0]).hasMatch() && number.match(pieces[1]).hasMatch())
-            return std::make_pair(minimum, maximum);
+        const std::optional<qint64> minimum = TextRules::strictInteger(pieces[0]);
+        const std::optional<qint64> maximum = TextRules::strictInteger(pieces[1]);
+        if (minimum && maximum) return std::make_pair(*minimum, *maximum);
     }
     return std::nullopt;
 }

@@ -210,24 +210,6 @@ std::optional<qint64> ArtifactInspector::intAttribute(const QString &name, const
     return strictInteger(run);
 }
 
-std::optional<qint64> ArtifactInspector::strictInteger(const std::optional<QString> &text) {
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    qsizetype i = 0;
-    if (text->at(0) == QLatin1Char('+') || text->at(0) == QLatin1Char('-'))
-        i = 1;
-    if (i == text->size())
-        return std::nullopt;
-    for (qsizetype j = i; j < text->size(); ++j)
-        if (text->at(j) < QLatin1Char('0') || text->at(j) > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qint64 value = (text->at(0) == QLatin1Char('+') ? text->mid(1) : *text).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<QString> ArtifactInspector::sdkRangeText(const QString &text) {
     const std::optional<qint64> minimum = intAttribute(QStringLiteral("minSdkVersion"), text);
     if (!minimum)

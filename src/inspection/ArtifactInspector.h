@@ -3,6 +3,7 @@
 #include "base/DovenrikError.h"
 #include "base/IPAProvisioningProfile.h"
 #include "base/ProfileCertKind.h"
+#include "base/TextRules.h"
 #include "inspection/ArtifactInspection.h"
 
 #include <QByteArray>
@@ -175,8 +176,11 @@ public:
     static int daysBetween(const QDateTime &target, const QDateTime &reference);
     static QString plistValueText(const QVariant &value);
     static QStringList newEntries(const QStringList &list, const QStringList &existing);
-    // A decimal number with an optional sign and nothing else.
-    static std::optional<qint64> strictInteger(const std::optional<QString> &text);
+    // A decimal number with an optional sign and nothing else (TextRules::strictInteger); none
+    // without a text.
+    static std::optional<qint64> strictInteger(const std::optional<QString> &text) {
+        return text ? TextRules::strictInteger(*text) : std::nullopt;
+    }
     // The first 16 hexadecimal digits and "…", or all of them when there are no more.
     static QString shortDigest(const QString &digest);
 

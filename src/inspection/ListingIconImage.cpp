@@ -1,6 +1,7 @@
 #include "inspection/ListingIconImage.h"
 
 #include "inspection/ListingIcons.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/ZipArchive.h"
 
 #include <QBuffer>
@@ -131,15 +132,7 @@ std::optional<QImage> decodeIconImage(const QByteArray &bytes) {
     if (isCgBI(bytes)) {
         if (std::optional<QImage> image = decodeCgBI(bytes)) return image;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(iconDecodeLimitMB);
-    const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    return image;
+    return BoundedImageReader(bytes, iconDecodeLimitMB).read();
 }
 
 std::optional<QByteArray> renderSquarePNG(const QImage &image, int side) {

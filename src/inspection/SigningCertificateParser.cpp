@@ -25,18 +25,6 @@ QStringList trimmedLines(const QString &output) {
     return lines;
 }
 
-// A decimal integer with one optional sign, nothing else, inside 64 bits.
-std::optional<qint64> strictInteger(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<QDateTime> asn1Time(const ASN1_TIME *time) {
     if (!time)
         return std::nullopt;
@@ -122,7 +110,7 @@ QList<Certificate> parseApksignerCertificates(const QString &output) {
         else if (rest.startsWith(algorithm))
             certificate.keyAlgorithm = valueAfter(algorithm);
         else if (rest.startsWith(size))
-            certificate.keySize = strictInteger(valueAfter(size));
+            certificate.keySize = TextRules::strictInteger(valueAfter(size));
         else
             continue;
         if (!keys.contains(signer->key))
@@ -244,7 +232,7 @@ QList<Certificate> parseKeytoolCertificates(const QString &output) {
             const QStringList words = trim(rest(algorithm)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (current && !words.isEmpty() && words[0].endsWith(QStringLiteral("-bit"))) {
                 const QString bits = words[0].chopped(4);
-                current->keySize = bits.isEmpty() ? std::nullopt : strictInteger(bits);
+                current->keySize = bits.isEmpty() ? std::nullopt : TextRules::strictInteger(bits);
             }
             if (current && words.size() >= 2)
                 current->keyAlgorithm = words[1];

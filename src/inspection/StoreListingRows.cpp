@@ -213,10 +213,9 @@ QString languagesText(const QStringList &codes, std::optional<qint64> count, boo
 
 QString androidVersionText(const std::optional<QString> &minSdk) {
     if (!minSdk || minSdk->isEmpty()) return dash;
-    static const QRegularExpression integer(QStringLiteral("\\A[+-]?[0-9]+\\z"));
-    bool ok = false;
-    const qint64 level = minSdk->toLongLong(&ok, 10);
-    if (!integer.match(*minSdk).hasMatch() || !ok) return dash;
+    const std::optional<qint64> whole = TextRules::strictInteger(*minSdk);
+    if (!whole) return dash;
+    const qint64 level = *whole;
     if (level >= std::numeric_limits<int>::min() && level <= std::numeric_limits<int>::max()) {
         if (const std::optional<QString> name = androidVersionName(int(level)))
             return StoreListingRowTexts::tr("%1 이상 (API %2)").arg(*name).arg(level);

@@ -87,45 +87,6 @@ bool codePointLess(const QString &a, const QString &b) {
     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
 }
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Texts with runs of digits compared by value; every other character by its code.
-int numericCompare(const QString &a, const QString &b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (isAsciiDigit(a[i]) && isAsciiDigit(b[j])) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && isAsciiDigit(a[ei]))
-                ++ei;
-            while (ej < b.size() && isAsciiDigit(b[ej]))
-                ++ej;
-            qsizetype si = i, sj = j;
-            while (si < ei - 1 && a[si] == QLatin1Char('0'))
-                ++si;
-            while (sj < ej - 1 && b[sj] == QLatin1Char('0'))
-                ++sj;
-            const qsizetype li = ei - si, lj = ej - sj;
-            if (li != lj)
-                return li < lj ? -1 : 1;
-            const int c = QStringView(a).mid(si, li).compare(QStringView(b).mid(sj, lj));
-            if (c != 0)
-                return c < 0 ? -1 : 1;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    return 0;
-}
-
 // The first non-empty piece of a language code split at "-".
 QString baseLanguage(const QString &code) {
     for (const QString &part : code.split(QLatin1Char('-')))
@@ -378,19 +339,9 @@ QStringList NewsFeed::summaryLines(const QString &summary) {
 std::optional<QList<qint64>> NewsFeed::versionComponents(const QString &version) {
     QList<qint64> components;
     for (const QString &part : version.split(QLatin1Char('.'))) {
-        qsizetype start = 0;
-        if (!part.isEmpty() && (part[0] == QLatin1Char('+') || part[0] == QLatin1Char('-')))
-            start = 1;
-        if (start >= part.size())
-            return std::nullopt;
-        for (qsizetype i = start; i < part.size(); ++i)
-            if (!isAsciiDigit(part[i]))
-                return std::nullopt;
-        bool ok = false;
-        const qint64 value = part.toLongLong(&ok, 10);
-        if (!ok)
-            return std::nullopt;
-        components.append(value);
+        const std::optional<qint64> value = TextRules::strictInteger(part);
+        if (!value) return std::nullopt;
+        components.append(*value);
     }
     return components;
 }
@@ -398,8 +349,7 @@ std::optional<QList<qint64>> NewsFeed::versionComponents(const QString &version)
 int NewsFeed::compareVersions(const QString &a, const QString &b) {
     const auto x = versionComponents(a);
     const auto y = versionComponents(b);
-    if (!x || !y)
-        return numericCompare(a, b);
+    if (!x || !y) return TextRules::numericCompare(a, b);
     const qsizetype n = std::max(x->size(), y->size());
     for (qsizetype i = 0; i < n; ++i) {
         const qint64 l = i < x->size() ? x->at(i) : 0;

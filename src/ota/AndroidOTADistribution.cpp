@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace AndroidOTADistribution {
 
 namespace {
@@ -33,13 +35,10 @@ QString fontStack() { return QStringLiteral("Roboto, \"Noto Sans KR\", -apple-sy
 // "Android 8.0 이상", or "API 37 이상" past the known levels; none for a text that is not a
 // whole number.
 std::optional<QString> minimumVersionText(const QString &minSdk) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!wholeNumber.match(minSdk).hasMatch())
+    const std::optional<qint64> whole = TextRules::strictInteger(minSdk);
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max())
         return std::nullopt;
-    bool ok = false;
-    const int level = minSdk.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
+    const int level = int(*whole);
     if (const auto name = androidVersionName(level)) return AndroidOTADistributionTexts::tr("%1 이상").arg(*name);
     return AndroidOTADistributionTexts::tr("API %1 이상").arg(level);
 }

@@ -12,4 +12,8 @@ namespace AtomicFile {
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr,
            QFileDevice::Permissions permissions = {});
 
+// Every byte to an open descriptor, again after a short write; on failure *error, when given,
+// is the system's reason for the write that failed ("No space left on device").
+bool writeAll(int fd, const QByteArray &bytes, QString *error = nullptr);
+
 } // namespace AtomicFile

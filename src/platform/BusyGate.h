@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,12 @@ public:
 
     const QString &busyAction() const { return m_action; }
     bool isBusy() const { return !m_action.isEmpty(); }
+    // Why another write cannot start now, naming the one under way; empty while none runs.
+    QString refusal() const {
+        if (!isBusy()) return {};
+        return QCoreApplication::translate("BusyGate", "다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.")
+            .arg(m_action);
+    }
 
     class Hold {
     public:

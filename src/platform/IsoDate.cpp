@@ -51,7 +51,10 @@ QString format(Micros date) {
                              int(fraction));
 }
 
-std::optional<Micros> parse(const QString &text) {
+namespace {
+
+// The one reader of date texts; a service's text must name its zone, a file's may leave it out.
+std::optional<Micros> read(const QString &text, bool zoneRequired) {
     // yyyy-MM-ddTHH:mm:ss
     if (text.size() < 19 || text.at(4) != u'-' || text.at(7) != u'-' || text.at(10) != u'T' || text.at(13) != u':' ||
         text.at(16) != u':')
@@ -60,6 +63,9 @@ std::optional<Micros> parse(const QString &text) {
     const int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
     if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
+    // "24:00:00" is refused: RFC 3339, the form every one of the services documents, has hours
+    // 00 to 23 only, none of them sends the end-of-day form, and a refused date shows as none
+    // rather than as midnight of another day. Leap seconds ("60") are refused for the same reason.
     if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const QDate day(year, month, dayOfMonth);
@@ -92,6 +98,7 @@ std::optional<Micros> parse(const QString &text) {
     }
 
     qint64 offsetSeconds = 0;
+    if (zoneRequired && pos == text.size()) return std::nullopt;
     if (pos < text.size()) {
         const QChar zone = text.at(pos);
         if (zone == u'Z') {
@@ -116,6 +123,17 @@ std::optional<Micros> parse(const QString &text) {
     const qint64 days = QDate(1970, 1, 1).daysTo(day);
     const qint64 seconds = days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
     return Micros(std::chrono::microseconds(seconds * microsPerSecond + fraction));
+}
+
+} // namespace
+
+std::optional<Micros> parse(const QString &text) {
+    return read(text, false);
+}
+
+std::optional<QDateTime> internetDate(const QString &text) {
+    const std::optional<Micros> date = read(text, true);
+    return date ? std::optional<QDateTime>(toDateTime(*date)) : std::nullopt;
 }
 
 Micros fromSeconds(double seconds) {

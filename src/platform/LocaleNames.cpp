@@ -1,5 +1,7 @@
 #include "platform/LocaleNames.h"
 
+#include "base/DateText.h"
+
 #include <unicode/uloc.h>
 
 namespace LocaleNames {
@@ -14,6 +16,12 @@ std::optional<QString> displayName(const QString &tag, const QString &displayLoc
     uloc_forLanguageTag(identifier.constData(), icuID, sizeof icuID, &parsed, &status);
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || parsed != identifier.size() || icuID[0] == 0)
         return std::nullopt;
+    // A tag without a language ("x-private", "und-US") names no language for people: ICU would
+    // call it "unknown language".
+    char languageCode[ULOC_LANG_CAPACITY] = {};
+    status = U_ZERO_ERROR;
+    uloc_getLanguage(icuID, languageCode, sizeof languageCode, &status);
+    if (U_FAILURE(status) || languageCode[0] == 0 || qstrcmp(languageCode, "und") == 0) return std::nullopt;
 
     const QByteArray display = displayLocale.toUtf8();
     // A language the data does not know comes back as its code with a warning: no name.
@@ -28,6 +36,33 @@ std::optional<QString> displayName(const QString &tag, const QString &displayLoc
     if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING || length <= 0 || length > 256)
         return std::nullopt;
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
+}
+
+std::optional<QString> regionName(const QString &code, const QString &displayLocale) {
+    if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter() || code.at(0).unicode() > 127 ||
+        code.at(1).unicode() > 127)
+        return std::nullopt;
+    // A locale of no language in that region: ICU names the region of any locale identifier.
+    const QByteArray identifier = QByteArrayLiteral("und_") + code.toUpper().toLatin1();
+    const QByteArray display = displayLocale.toUtf8();
+    UChar name[256] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayCountry(identifier.constData(), display.constData(), name, 256, &status);
+    // A region the data does not know comes back as its code with a warning: no name.
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || status == U_STRING_NOT_TERMINATED_WARNING ||
+        length <= 0 || length > 256)
+        return std::nullopt;
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
+    if (text.compare(code, Qt::CaseInsensitive) == 0) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> displayName(const QString &tag) {
+    return displayName(tag, DateText::displayLocale().name());
+}
+
+std::optional<QString> regionName(const QString &code) {
+    return regionName(code, DateText::displayLocale().name());
 }
 
 } // namespace LocaleNames

@@ -54,9 +54,13 @@ QString selectionModifiers(Desktop desktop) {
     return desktop == Desktop::mac ? QString(QChar(0x2318)) + QChar(0x00B7) + QChar(0x21E7) : QStringLiteral("Ctrl·Shift");
 }
 
+QString optionKey(Desktop desktop) {
+    return desktop == Desktop::mac ? QString(QChar(0x2325)) : QStringLiteral("Alt");
+}
+
 QStringList macOnlyWords() {
-    return {QStringLiteral("Finder"), QStringLiteral("\u2318"), QStringLiteral("brew "), QStringLiteral("이 Mac"),
-            QStringLiteral("키체인")};
+    return {QStringLiteral("Finder"), QStringLiteral("\u2318"), QStringLiteral("\u2325"),
+            QStringLiteral("brew "),  QStringLiteral("이 Mac"), QStringLiteral("키체인")};
 }
 
 QString shortcut(const QKeySequence &keys, Desktop desktop) {

@@ -31,6 +31,8 @@ QString gradleInstallHint(Desktop desktop = current());
 // The two modifier keys that add to a selection, joined by a middle dot: "⌘·⇧" on the Mac,
 // "Ctrl·Shift" elsewhere.
 QString selectionModifiers(Desktop desktop = current());
+// The key that changes what a click does: "⌥" on the Mac, "Alt" elsewhere ("%1-클릭").
+QString optionKey(Desktop desktop = current());
 // The words of the catalogue that only the Mac has; a text shown elsewhere never holds one.
 QStringList macOnlyWords();
 // A shortcut as the menus of this desktop write it: "⌘L" on the Mac, "Ctrl+L" elsewhere.

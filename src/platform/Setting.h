@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Defaults.h"
+#include "platform/IsoDate.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 // One stored setting each: its key, the value it has when nothing usable is stored and the
 // values it accepts, declared once beside the area that owns it, so that every screen and
@@ -44,4 +47,20 @@ struct StringSetting {
     QString read(const Defaults &defaults) const { return defaults.string(name()); }
     void write(Defaults &defaults, const QString &value) const { defaults.setString(name(), value); }
     void remove(Defaults &defaults) const { defaults.remove(name()); }
+};
+
+// A moment, stored as a text in the program's own date form (IsoDate); a stored value that is
+// missing, not a text or not such a date reads as none.
+struct DateSetting {
+    const char *key;
+
+    QString name() const { return QString::fromLatin1(key); }
+    std::optional<QDateTime> read(const Defaults &defaults) const {
+        const std::optional<QString> text = defaults.optionalString(name());
+        const std::optional<IsoDate::Micros> date = text ? IsoDate::parse(*text) : std::nullopt;
+        return date ? std::optional<QDateTime>(IsoDate::toDateTime(*date)) : std::nullopt;
+    }
+    void write(Defaults &defaults, const QDateTime &value) const {
+        defaults.setString(name(), IsoDate::format(IsoDate::fromDateTime(value)));
+    }
 };

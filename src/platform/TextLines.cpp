@@ -11,8 +11,9 @@ namespace TextLines {
 bool isBreak(char32_t c, Ends ends) {
     switch (c) {
     case U'\n':
-    case U'\r':
         return true;
+    case U'\r':
+        return ends != Ends::lf;
     case 0x0B:
     case 0x0C:
     case 0x85:
@@ -27,6 +28,12 @@ bool isBreak(char32_t c, Ends ends) {
 QStringList split(QStringView text, SplitRules rules) {
     QStringList lines;
     auto take = [&](qsizetype from, qsizetype to) {
+        if (rules.trimCarriageReturns) {
+            while (from < to && text[from] == u'\r')
+                ++from;
+            while (to > from && text[to - 1] == u'\r')
+                --to;
+        }
         if (rules.keepEmpty || to > from)
             lines.append(text.mid(from, to - from).toString());
     };

@@ -17,6 +17,7 @@ namespace TextLines {
 enum class Ends {
     lfCr,     // LF and CR
     anyBreak, // LF, CR, VT, FF, NEL, U+2028 and U+2029
+    lf,       // LF alone, a CR stays in its line; for split() only, never a stream's rule
 };
 
 // How tool output bytes become text.
@@ -34,6 +35,9 @@ struct SplitRules {
     bool crLfIsOneBreak = true;
     // Kept, an empty text gives one empty line and a text ending in a break ends with an empty line.
     bool keepEmpty = false;
+    // The CRs at either end of a line are dropped (before empty lines are judged): what is left
+    // of lines a tool redrew with CR, or ended with CR LF, under Ends::lf.
+    bool trimCarriageReturns = false;
 };
 
 QStringList split(QStringView text, SplitRules rules = {});
@@ -66,7 +70,7 @@ class LineBuffer {
 public:
     static constexpr qsizetype forcedLineLength = 65536;
 
-    explicit LineBuffer(StreamRules rules = {}) : m_rules(rules) {}
+    explicit LineBuffer(StreamRules rules = {}) : m_rules(rules) { Q_ASSERT(rules.ends != Ends::lf); }
 
     // The complete lines in data, in order.
     LineBlock appendBlock(const char *data, qsizetype size);

@@ -1,5 +1,8 @@
 #include "platform/Trash.h"
 
+#include "base/TextRules.h"
+#include "platform/SystemErrorText.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -17,13 +20,12 @@
 
 namespace {
 
-QString errnoText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 QString messageFor(TrashError::Kind kind, const QString &path, int code) {
     if (kind == TrashError::Kind::noTrash)
         return QCoreApplication::translate("Trash", "휴지통을 쓸 수 없는 볼륨입니다: %1").arg(path);
     return code == 0 ? QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1").arg(path)
-                     : QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1 (%2)").arg(path, errnoText(code));
+                     : QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1 (%2)")
+                           .arg(path, SystemErrorText::describe(code));
 }
 
 } // namespace
@@ -282,10 +284,14 @@ Result trashItems(const QStringList &paths, const Mover &mover, QStringList *hel
 }
 
 QString listPreview(const QStringList &texts, int limit, const QString &separator) {
-    if (limit >= texts.size())
-        return texts.join(separator);
+    // The names are files' and folders' from outside: each is shown with its controls visible.
+    QStringList names;
+    for (const QString &text : texts)
+        names << TextRules::shownName(text);
+    if (limit >= names.size())
+        return names.join(separator);
     const int shown = std::max(0, limit);
-    QStringList parts = texts.mid(0, shown);
+    QStringList parts = names.mid(0, shown);
     parts << QCoreApplication::translate("AndroidToolchain", "외 %1개").arg(texts.size() - shown);
     return parts.join(separator);
 }

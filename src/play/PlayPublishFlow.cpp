@@ -141,18 +141,11 @@ QCoro::Task<void> sleepCancellable(std::chrono::milliseconds delay, std::shared_
     return waitOnTimers(Timers::system(), delay, std::move(cancellation));
 }
 
-QUrl editsURL(const QUrl &base, const QString &packageName) {
-    return withPath(base, appPath(apiPrefix, packageName) + QStringLiteral("/edits"));
-}
-QUrl editURL(const QUrl &base, const QString &packageName, const QString &editID) {
-    return withPath(base, editPath(apiPrefix, packageName, editID));
-}
 QUrl tracksURL(const QUrl &base, const QString &packageName, const QString &editID) {
-    return withPath(base, editPath(apiPrefix, packageName, editID) + QStringLiteral("/tracks"));
+    return PlayStoreClient::editResourceURL(base, packageName, editID, QStringLiteral("/tracks"));
 }
 QUrl trackURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &track) {
-    return withPath(base, editPath(apiPrefix, packageName, editID) + QStringLiteral("/tracks/") +
-                              PlayStoreClient::pathComponent(track));
+    return PlayStoreClient::editItemURL(base, packageName, editID, QStringLiteral("/tracks/"), track);
 }
 QUrl bundleUploadURL(const QUrl &base, const QString &packageName, const QString &editID) {
     return withPath(base, editPath(QStringLiteral("/upload") + apiPrefix, packageName, editID) + QStringLiteral("/bundles"),
@@ -171,23 +164,14 @@ QUrl deobfuscationURL(const QUrl &base, const QString &packageName, const QStrin
                         PlayStoreClient::pathComponent(rawValue(type)),
                     QStringLiteral("uploadType=media"));
 }
-QUrl commitURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &inReviewBehavior,
-               bool changesNotSentForReview) {
-    QString query = QStringLiteral("changesInReviewBehavior=") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(inReviewBehavior));
-    if (changesNotSentForReview)
-        query += QStringLiteral("&changesNotSentForReview=true");
-    return withPath(base, editPath(apiPrefix, packageName, editID) + QStringLiteral(":commit"), query);
-}
-
 QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock now, LogSink log) {
     checkCancellation(client);
     PlayPublisher::log(tr("· Google 액세스 토큰 발급 중…"), log);
     co_await client.tokens().accessToken();
     checkCancellation(client);
     PlayPublisher::log(tr("· Play 편집 세션 생성 중… (%1)").arg(packageName), log);
-    const PlayHTTP::JSONReply reply =
-        co_await client.sendJSON("POST", editsURL(client.baseURL(), packageName), QByteArray("{}"), jsonTimeout);
+    const PlayHTTP::JSONReply reply = co_await client.sendJSON(
+        "POST", PlayStoreClient::editsURL(client.baseURL(), packageName), QByteArray("{}"), jsonTimeout);
     const QJsonValue id = reply.object.value(QLatin1String("id"));
     if (!id.isString() || id.toString().isEmpty())
         throw PlayAPIError::decoding(tr("편집 ID(id)가 응답에 없습니다."));
@@ -225,6 +209,10 @@ void ensureEditNotExpired(const std::optional<QDateTime> &expiry, const QDateTim
         throw SessionError::editExpired(*expiry);
 }
 
+void OpenedEdit::ensureNotExpired(const QDateTime &now) const {
+    ensureEditNotExpired(expiry, now);
+}
+
 std::optional<qint64> intValue(const QJsonValue &value) {
     if (value.isDouble()) {
         const double d = value.toDouble();
@@ -234,13 +222,7 @@ std::optional<qint64> intValue(const QJsonValue &value) {
     }
     if (!value.isString())
         return std::nullopt;
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString text = value.toString();
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return TextRules::strictInteger(value.toString());
 }
 
 std::vector<ResumableChunk> chunkPlan(qint64 total, qint64 requestedChunkSize) {
@@ -542,6 +524,46 @@ QCoro::Task<void> commitEdit(PlayHTTP &client, QUrl url, std::chrono::millisecon
 
 QCoro::Task<bool> deleteEdit(PlayHTTP &client, QUrl url) { co_return co_await client.deleteBestEffort(url, deleteTimeout); }
 
+QCoro::Task<ReviewCommit> commitForReview(PlayHTTP &client, QString packageName, OpenedEdit edit,
+                                          QString inReviewBehavior, bool changesNotSentForReview, Clock now,
+                                          std::chrono::milliseconds timeout,
+                                          std::function<void(const PlayAPIError &refusal)> onRetry) {
+    const QUrl base = client.baseURL();
+    edit.ensureNotExpired(now());
+    std::exception_ptr failure;
+    try {
+        co_await commitEdit(
+            client, PlayStoreClient::commitURL(base, packageName, edit.id, inReviewBehavior, changesNotSentForReview),
+            timeout);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return ReviewCommit::asConfigured;
+    std::optional<PlayAPIError> refusal;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlayAPIError &e) {
+        if (e.kind() == PlayAPIError::Kind::api && e.status() == 400 &&
+            e.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview")))
+            refusal = e;
+    } catch (...) {
+    }
+    if (!refusal) std::rethrow_exception(failure);
+    // Nothing was retried: the advice must not say that both values were tried.
+    if (changesNotSentForReview)
+        throw refusal->withHint(
+            tr("설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 "
+               "동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 "
+               "사항)를 확인하세요."));
+    // Only from false to true: Google holds this app's changes back from review.
+    if (onRetry) onRetry(*refusal);
+    checkCancellation(client);
+    edit.ensureNotExpired(now());
+    co_await commitEdit(client, PlayStoreClient::commitURL(base, packageName, edit.id, inReviewBehavior, true),
+                        timeout);
+    co_return ReviewCommit::heldFromReview;
+}
+
 std::exception_ptr normalizedError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -697,45 +719,20 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
 
         // Commit, with one retry for an app whose changes cannot go to review on their own.
         checkCancellation(client);
-        ensureEditNotExpired(edit->expiry, env.now());
         const bool flag = config.changesNotSentForReview;
         const QString behavior = config.inReviewBehavior;
         say(tr("· 편집 커밋 중… (changesInReviewBehavior=%1%2)")
                 .arg(behavior, flag ? QStringLiteral(", changesNotSentForReview=true") : QString()));
-        bool effectiveNotSent = flag;
-        std::exception_ptr commitFailure;
-        try {
-            co_await commitEdit(client, commitURL(base, packageName, edit->id, behavior, flag), env.commitTimeout);
-        } catch (...) {
-            commitFailure = std::current_exception();
-        }
-        if (commitFailure) {
-            std::optional<QString> retryMessage;
-            try {
-                std::rethrow_exception(commitFailure);
-            } catch (const PlayAPIError &e) {
-                const bool aboutReview = e.kind() == PlayAPIError::Kind::api && e.status() == 400 &&
-                                         e.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview"));
-                // Only from false to true: a user's explicit true is never turned into a review.
-                if (aboutReview && !flag)
-                    retryMessage = e.message();
-                // Nothing was retried: the advice must not say that both values were tried.
-                else if (aboutReview)
-                    commitFailure = std::make_exception_ptr(e.withHint(
-                        tr("설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 "
-                           "동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 "
-                           "사항)를 확인하세요.")));
-            } catch (...) {
-            }
-            if (!retryMessage)
-                std::rethrow_exception(commitFailure);
+        // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
+        const std::function<void(const PlayAPIError &)> retrying = [&say](const PlayAPIError &refusal) {
             say(tr("⚠️ changesNotSentForReview=%1 로 커밋을 다시 시도합니다.").arg(QStringLiteral("true")));
-            say(QStringLiteral("※ ") + *retryMessage);
-            checkCancellation(client);
-            co_await commitEdit(client, commitURL(base, packageName, edit->id, behavior, true), env.commitTimeout);
+            say(QStringLiteral("※ ") + refusal.message());
+        };
+        const ReviewCommit committed =
+            co_await commitForReview(client, packageName, *edit, behavior, flag, env.now, env.commitTimeout, retrying);
+        const bool effectiveNotSent = flag || committed == ReviewCommit::heldFromReview;
+        if (committed == ReviewCommit::heldFromReview)
             notes << tr("changesNotSentForReview=%1 로 커밋됨").arg(QStringLiteral("true"));
-            effectiveNotSent = true;
-        }
 
         // Result.
         if (effectiveNotSent) {
@@ -767,7 +764,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
     } catch (...) {
     }
     if (!commitMayHaveLanded)
-        co_await cleanUpEdit(client, editURL(base, packageName, edit->id), edit->id, sink);
+        co_await cleanUpEdit(client, PlayStoreClient::editURL(base, packageName, edit->id), edit->id, sink);
     lease->release();
     report(failure, track, FailureMode::publish, sink);
 }
@@ -805,7 +802,7 @@ QCoro::Task<QStringList> listTracks(QString packageName, PlayHTTP &client, PlayE
         failure = std::current_exception();
     }
     if (edit)
-        co_await cleanUpEdit(client, editURL(client.baseURL(), package, edit->id), edit->id, log);
+        co_await cleanUpEdit(client, PlayStoreClient::editURL(client.baseURL(), package, edit->id), edit->id, log);
     lease->release();
     if (failure)
         report(failure, QString(), FailureMode::trackList, log);

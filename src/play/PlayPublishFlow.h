@@ -32,10 +32,15 @@ class KeyVaultBackend;
 // a line in the caller's log; a failure is logged once, here, before it is thrown.
 namespace PlayPublisher {
 
+// One Google Play edit, as every user of the edits opens it: the publisher, the track list and
+// the store window.
 struct OpenedEdit {
     QString id;
     std::optional<QDateTime> expiry; // on the local clock
     friend bool operator==(const OpenedEdit &, const OpenedEdit &) = default;
+
+    // Throws SessionError::editExpired once the expiry has come; no margin.
+    void ensureNotExpired(const QDateTime &now) const;
 };
 
 enum class DeobfuscationType { proguard, nativeCode };
@@ -57,18 +62,17 @@ QCoro::Task<void> sleepCancellable(std::chrono::milliseconds delay, std::shared_
 inline constexpr qint64 simpleUploadLimit = 5 * 1024 * 1024;
 inline constexpr qint64 defaultChunkSize = 8 * 1024 * 1024;
 
-// URLs on the client's API host; every segment from data is percent-encoded.
-QUrl editsURL(const QUrl &base, const QString &packageName);
-QUrl editURL(const QUrl &base, const QString &packageName, const QString &editID);
+// The upload addresses of the publisher on the client's API host; every segment from data is
+// percent-encoded. The edits themselves, their tracks and their commit are addressed as
+// PlayStoreClient addresses them.
 QUrl tracksURL(const QUrl &base, const QString &packageName, const QString &editID);
 QUrl trackURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &track);
 QUrl bundleUploadURL(const QUrl &base, const QString &packageName, const QString &editID);
 QUrl resumableBundleUploadURL(const QUrl &base, const QString &packageName, const QString &editID);
 QUrl deobfuscationURL(const QUrl &base, const QString &packageName, const QString &editID, qint64 versionCode,
                       DeobfuscationType type);
-QUrl commitURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &inReviewBehavior,
-               bool changesNotSentForReview);
 
+// Logs its steps when log is set.
 QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock now, LogSink log);
 QStringList parseTrackNames(const QJsonObject &object);
 void ensureEditNotExpired(const std::optional<QDateTime> &expiry, const QDateTime &now);
@@ -95,6 +99,20 @@ QJsonObject trackReleaseBody(const QString &track, qint64 versionCode, const Pla
 // time-out, a dropped connection) and a 502–504 from its front end are commitUnknown.
 QCoro::Task<void> commitEdit(PlayHTTP &client, QUrl url,
                              std::chrono::milliseconds timeout = std::chrono::seconds(300));
+// How a commit with the configuration's review choices ended.
+enum class ReviewCommit {
+    asConfigured,   // committed with the configured choices
+    heldFromReview, // Google would not send the changes for review; committed without sending them
+};
+// Commits the edit with the configured review behaviour, the expiry checked before every commit.
+// Only a commit the user let go to review is repeated, once, without sending it, when Google
+// refuses to send this app's changes for review itself (onRetry hears that refusal first); a
+// user's explicit changesNotSentForReview=true is never turned into a review, and when Google
+// refuses it the error says that nothing else was tried.
+QCoro::Task<ReviewCommit> commitForReview(PlayHTTP &client, QString packageName, OpenedEdit edit,
+                                          QString inReviewBehavior, bool changesNotSentForReview, Clock now,
+                                          std::chrono::milliseconds timeout,
+                                          std::function<void(const PlayAPIError &refusal)> onRetry = {});
 // True only for failures that prove the request never left this machine.
 bool isNotSentError(const std::exception &error);
 QCoro::Task<bool> deleteEdit(PlayHTTP &client, QUrl url);

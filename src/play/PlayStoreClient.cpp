@@ -130,11 +130,6 @@ QUrl imageUploadURL(const QUrl &base, const QString &packageName, const QString 
                         QStringLiteral("uploadType=media"));
 }
 
-void OpenEdit::ensureNotExpired(const QDateTime &now) const {
-    if (expiry && *expiry <= now)
-        throw PlayAPI::SessionError::editExpired(*expiry);
-}
-
 GoogleServiceAccount serviceAccountKey(const PlayPublishConfig &config, const PlayPublisher::KeySource &keys) {
     if (keys.defaults && keys.backend && !config.serviceAccountEntryID.isEmpty()) {
         const auto entry = KeyVault::entry(config.serviceAccountEntryID, *keys.defaults);
@@ -161,26 +156,6 @@ std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Servic
     client->setTimeoutTimers(services.timers);
     client->setRetryTimers(services.retryTimers);
     return client;
-}
-
-QCoro::Task<OpenEdit> openEdit(PlayHTTP &client, QString packageName, std::function<QDateTime()> now) {
-    co_await client.tokens().accessToken();
-    const PlayHTTP::JSONReply reply = co_await client.sendJSON("POST", editsURL(client.baseURL(), packageName),
-                                                               QByteArray("{}"), std::chrono::seconds(60));
-    const QJsonValue id = reply.object.value(QLatin1String("id"));
-    if (!id.isString() || id.toString().isEmpty())
-        throw PlayAPIError::decoding(PlayStoreClientTexts::tr("편집 ID(id)가 응답에 없습니다."));
-    const QByteArray date = reply.response.header("Date");
-    OpenEdit edit;
-    edit.id = id.toString();
-    edit.expiry = PlayAPI::editExpiryDate(
-        reply.object.value(QLatin1String("expiryTimeSeconds")),
-        PlayAPI::parseHTTPDate(date.isEmpty() ? std::nullopt : std::optional<QString>(QString::fromLatin1(date))), now());
-    co_return edit;
-}
-
-QCoro::Task<bool> deleteEdit(std::shared_ptr<PlayHTTP> client, OpenEdit edit, QString packageName) {
-    co_return co_await client->deleteBestEffort(editURL(client->baseURL(), packageName, edit.id), std::chrono::seconds(10));
 }
 
 QJsonObject listingBody(const QString &language, const QMap<PlayStoreField, QString> &texts) {
@@ -368,27 +343,6 @@ InputError InputError::missingTrackName() {
     return InputError(Kind::missingTrackName, PlayStoreClientTexts::tr("새 비공개 테스트 트랙 이름을 입력하세요."));
 }
 
-SessionError SessionError::editExpired(const QDateTime &expiredAt) {
-    SessionError error(Kind::editExpired,
-                       PlayStoreClientTexts::tr("Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.")
-                           .arg(logTimestamp(expiredAt)));
-    error.m_expiredAt = expiredAt;
-    return error;
-}
-SessionError SessionError::commitUnknown(const QString &detail) {
-    SessionError error(
-        Kind::commitUnknown,
-        PlayStoreClientTexts::tr("Google Play 커밋 결과를 확인하지 못했습니다 (%1). 반영되었을 수 있으니 Play "
-                                 "Console 에서 확인하세요.")
-            .arg(detail));
-    error.m_detail = detail;
-    return error;
-}
-SessionError SessionError::gateBusy() {
-    return SessionError(Kind::gateBusy, PlayStoreClientTexts::tr(
-                                            "다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요."));
-}
-
 QString apiErrorMessage(const PlayAPIError &error) {
     switch (error.kind()) {
     case PlayAPIError::Kind::decoding:
@@ -442,16 +396,18 @@ QString apiErrorMessage(const PlayAPIError &error) {
 }
 
 QString sessionErrorMessage(const SessionError &error) {
+    // The error's own text speaks of the publisher's upload; the window says what it did.
     switch (error.kind()) {
     case SessionError::Kind::editExpired:
-        return error.message();
+        return PlayStoreClientTexts::tr("Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.")
+            .arg(logTimestamp(error.expiredAt()));
     case SessionError::Kind::commitUnknown:
         return PlayStoreClientTexts::tr(
             "Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요.");
     case SessionError::Kind::gateBusy:
         break;
     }
-    return error.message();
+    return PlayStoreClientTexts::tr("다른 Play 작업이 편집 세션을 쓰는 중입니다. 끝난 뒤 다시 시도하세요.");
 }
 
 QString networkErrorMessage(const WebRequest::WebError &error) {

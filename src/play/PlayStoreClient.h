@@ -69,23 +69,14 @@ QUrl imageURL(const QUrl &base, const QString &packageName, const QString &editI
 QUrl imageUploadURL(const QUrl &base, const QString &packageName, const QString &editID, const QString &language,
                     PlayStoreImageType type);
 
-struct OpenEdit {
-    QString id;
-    std::optional<QDateTime> expiry; // on the local clock
-    friend bool operator==(const OpenEdit &, const OpenEdit &) = default;
-
-    // Throws PlayAPI::SessionError::editExpired once the expiry has come; no margin.
-    void ensureNotExpired(const QDateTime &now) const;
-};
+// The store window's edits are the publisher's: opened, checked for expiry and committed alike.
+using OpenEdit = PlayPublisher::OpenedEdit;
 
 // The key of the configuration: its key-vault entry when that names a Google service account,
 // else its key file, read again on every call.
 GoogleServiceAccount serviceAccountKey(const PlayPublishConfig &config, const PlayPublisher::KeySource &keys);
 // Nothing is sent before the key is loaded; a missing key file is an InputError with its problem.
 std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Services &services);
-QCoro::Task<OpenEdit> openEdit(PlayHTTP &client, QString packageName, std::function<QDateTime()> now);
-// Best effort with a cached token only; false when nothing was sent. Never throws.
-QCoro::Task<bool> deleteEdit(std::shared_ptr<PlayHTTP> client, OpenEdit edit, QString packageName);
 
 // Request bodies: JSON objects, written compact with sorted keys and "/" unescaped.
 QJsonObject listingBody(const QString &language, const QMap<PlayStoreField, QString> &texts);
@@ -172,24 +163,8 @@ private:
     Kind m_kind;
 };
 
-// The store console's edit session.
-class SessionError : public DovenrikError {
-public:
-    enum class Kind { editExpired, commitUnknown, gateBusy };
-    static SessionError editExpired(const QDateTime &expiredAt);
-    // The commit may have reached Google: it may have been applied.
-    static SessionError commitUnknown(const QString &detail);
-    static SessionError gateBusy();
-    Kind kind() const { return m_kind; }
-    const QDateTime &expiredAt() const { return m_expiredAt; }
-    const QString &detail() const { return m_detail; }
-
-private:
-    SessionError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
-    Kind m_kind;
-    QDateTime m_expiredAt;
-    QString m_detail;
-};
+// The edit session's failures are the publisher's; the store window words them itself.
+using SessionError = PlayPublisher::SessionError;
 
 QString apiErrorMessage(const PlayAPIError &error);
 QString sessionErrorMessage(const SessionError &error);

@@ -2,12 +2,7 @@
 
 #include "base/TextRules.h"
 #include "storeediting/DraftEdits.h"
-
-namespace {
-
-bool playSameText(const QString &a, const QString &b) { return a == b; }
-
-} // namespace
+#include "storeediting/PlanRules.h"
 
 QString PlayStoreImageItem::id() const {
     switch (kind) {
@@ -66,7 +61,7 @@ std::optional<QString> PlayStoreDraft::value(const QString &language, PlayStoreF
 }
 
 void PlayStoreDraft::setText(const QString &text, const QString &language, PlayStoreField field) {
-    StoreEditing::setEditedText(edits, base, text, language, field, playSameText);
+    StoreEditing::setEditedText(edits, base, text, language, field, StoreEditing::sameText);
 }
 
 void PlayStoreDraft::revertText(const QString &language, PlayStoreField field) {
@@ -170,18 +165,21 @@ PlayStoreDraft PlayStoreDraft::rebased(const PlayStoreSnapshot &snapshot) const 
 
 PlayStoreFieldState PlayStoreDraft::fieldState(const QString &language, PlayStoreField field,
                                                const PlayStoreSnapshot *snapshot) const {
-    const QString text = value(language, field).value_or(QString());
-    if (const std::optional<int> limit = playStoreFieldLimit(field))
-        if (const int length = TextRules::graphemeCount(text); length > *limit)
-            return {PlayStoreFieldState::OverLimit{length, *limit}};
     const auto edit = edits.constFind(language);
-    if (edit == edits.constEnd() || !edit->contains(field))
-        return {PlayStoreFieldState::Unchanged{}};
     const PlayStoreListing *listing = snapshot ? snapshot->listing(language) : nullptr;
-    if (!listing)
+    const StoreEditing::FieldVerdict verdict = StoreEditing::fieldVerdict(
+        value(language, field).value_or(QString()), edit != edits.constEnd() && edit->contains(field),
+        base.value(language).value(field), listing ? std::optional<QString>(listing->texts.value(field)) : std::nullopt,
+        playStoreFieldLimit(field));
+    switch (verdict.kind) {
+    case StoreEditing::FieldVerdict::Kind::overLimit:
+        return {PlayStoreFieldState::OverLimit{verdict.length, verdict.limit}};
+    case StoreEditing::FieldVerdict::Kind::conflict:
+        return {PlayStoreFieldState::Conflict{verdict.remoteText}};
+    case StoreEditing::FieldVerdict::Kind::edited:
         return {PlayStoreFieldState::Edited{}};
-    const QString remote = listing->texts.value(field);
-    if (remote == base.value(language).value(field) || remote == edit->value(field))
-        return {PlayStoreFieldState::Edited{}};
-    return {PlayStoreFieldState::Conflict{remote}};
+    case StoreEditing::FieldVerdict::Kind::unchanged:
+        break;
+    }
+    return {PlayStoreFieldState::Unchanged{}};
 }

@@ -34,6 +34,8 @@ struct PlayStoreImageItem {
     std::optional<QString> remoteReference() const {
         return kind == Kind::local ? std::nullopt : std::optional<QString>(remoteID);
     }
+    // The staged file to upload; none for an image on Google Play.
+    std::optional<QString> stagedPath() const { return isStaged() ? std::optional<QString>(path) : std::nullopt; }
     // The identity in the images editor: the image id, "local:<path>" or "restaged:<id>:<path>".
     QString id() const;
     QString displayName() const;

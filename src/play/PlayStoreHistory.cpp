@@ -1,5 +1,6 @@
 #include "play/PlayStoreHistory.h"
 
+#include "base/TextRules.h"
 #include "play/PlayStoreModel.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,9 @@ std::optional<double> playHistoryReal(const QString &text) {
 } // namespace
 
 QString rolloutPercentText(double fraction) {
+    // A share outside 0…1 (a stored value gone wrong, NaN, infinity) has no percentage to show,
+    // and its conversion to a whole number would be undefined.
+    if (!(fraction >= 0.0 && fraction <= 1.0)) return QStringLiteral("—");
     return PlayStoreHistoryTexts::tr("%1%").arg(static_cast<qint64>(std::round(fraction * 100.0)));
 }
 
@@ -45,8 +49,8 @@ QString PlayStoreHistoryEntry::displayTitle() const {
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
     switch (kind) {
     case Kind::imported: {
-        const auto languages = StoreEditing::strictInteger(fact("languages"));
-        const auto shots = StoreEditing::strictInteger(fact("shots"));
+        const auto languages = TextRules::strictInteger(fact("languages"));
+        const auto shots = TextRules::strictInteger(fact("shots"));
         if (languages && shots)
             return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1개 언어 · 이미지 %2장").arg(*languages).arg(*shots);
         return title;
@@ -86,7 +90,7 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     const QMap<QString, QString> facts = info.value_or(QMap<QString, QString>());
     const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
-    const auto whole = [&](const char *key) { return StoreEditing::strictInteger(fact(key)); };
+    const auto whole = [&](const char *key) { return TextRules::strictInteger(fact(key)); };
     const auto joined = [&](const QStringList &lines) { return lines.isEmpty() ? detail : lines.join(QStringLiteral(" · ")); };
     switch (kind) {
     case Kind::imported: {

@@ -38,5 +38,6 @@ struct PlayStoreHistoryEntry {
 
 inline constexpr int playStoreHistoryLimit = 300;
 
-// A rollout share as people read it: 0.125 → "13%" (halves away from zero).
+// A rollout share as people read it: 0.125 → "13%" (halves away from zero); "—" for a value
+// outside 0…1, NaN or infinite. Every screen that shows a share uses it.
 QString rolloutPercentText(double fraction);

@@ -47,54 +47,19 @@ QCoro::Task<QJsonObject> storeRequest(std::shared_ptr<PlayHTTP> client, QByteArr
 // The publisher's commit rule: sent whatever the caller's cancel, and an answer that never came
 // (or a gateway's 502–504) is "outcome unknown" rather than a plain failure.
 QCoro::Task<void> storeCommit(std::shared_ptr<PlayHTTP> client, QUrl url) {
-    std::exception_ptr failure;
-    try {
-        co_await PlayPublisher::commitEdit(*client, url, storeJSONTimeout);
-    } catch (const PlayPublisher::SessionError &session) {
-        if (session.kind() != PlayPublisher::SessionError::Kind::commitUnknown)
-            throw;
-        failure = std::make_exception_ptr(PlayAPI::SessionError::commitUnknown(session.detail()));
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    co_await PlayPublisher::commitEdit(*client, url, storeJSONTimeout);
 }
 
-bool playStoreHeldReview(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const PlayAPIError &api) {
-        return api.kind() == PlayAPIError::Kind::api && api.status() == 400 &&
-               api.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview"));
-    } catch (...) {
-    }
-    return false;
-}
-
-// The commit of a change the user asked to be sent for review, or not: the setting is honoured
-// on the first try; only a commit the user let go to review is repeated without sending it, when
-// Google refuses to send it itself.
+// The commit of a change the user asked to be sent for review, or not, by the publisher's rule.
 QCoro::Task<PlayStoreCommitResult> storeCommitForReview(std::shared_ptr<PlayHTTP> client, QString package,
                                                         PlayStoreClient::OpenEdit edit, PlayPublishConfig config,
                                                         PlayStoreClient::Services services) {
-    const QUrl base = client->baseURL();
-    const bool notSent = config.changesNotSentForReview;
-    edit.ensureNotExpired(services.now());
-    const QUrl first = PlayStoreClient::commitURL(base, package, edit.id, config.inReviewBehavior, notSent);
-    std::exception_ptr refused;
-    try {
-        co_await storeCommit(client, first);
-    } catch (...) {
-        refused = std::current_exception();
-    }
-    if (!refused)
-        co_return notSent ? PlayStoreCommitResult::notSentForReview : PlayStoreCommitResult::sentForReview;
-    if (notSent || !playStoreHeldReview(refused))
-        std::rethrow_exception(refused);
-    // Google holds this app's changes back from review: save them without sending, once.
-    edit.ensureNotExpired(services.now());
-    const QUrl held = PlayStoreClient::commitURL(base, package, edit.id, config.inReviewBehavior, true);
-    co_await storeCommit(client, held);
-    co_return PlayStoreCommitResult::playHeldReview;
+    const PlayPublisher::ReviewCommit committed =
+        co_await PlayPublisher::commitForReview(*client, package, edit, config.inReviewBehavior,
+                                                config.changesNotSentForReview, services.now, storeJSONTimeout);
+    if (committed == PlayPublisher::ReviewCommit::heldFromReview) co_return PlayStoreCommitResult::playHeldReview;
+    co_return config.changesNotSentForReview ? PlayStoreCommitResult::notSentForReview
+                                             : PlayStoreCommitResult::sentForReview;
 }
 
 // After a failed step: the edit is deleted, so it does not stay open on Google Play until it
@@ -108,7 +73,7 @@ QCoro::Task<void> storeDropAfterFailure(std::shared_ptr<PlayHTTP> client, PlaySt
             co_return;
     } catch (...) {
     }
-    co_await PlayStoreClient::deleteEdit(client, edit, package);
+    co_await PlayPublisher::deleteEdit(*client, PlayStoreClient::editURL(client->baseURL(), package, edit.id));
 }
 
 void playStoreAppendOnce(QStringList &applied, const QString &language) {
@@ -125,7 +90,7 @@ enum class StoreEditUse { read, change };
 QCoro::Task<void> storeInEdit(std::shared_ptr<PlayHTTP> client, QString package, PlayStoreClient::Services services,
                               StoreEditUse use, std::function<QCoro::Task<void>(PlayStoreClient::OpenEdit)> work) {
     PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
-    const PlayStoreClient::OpenEdit edit = co_await PlayStoreClient::openEdit(*client, package, services.now);
+    const PlayStoreClient::OpenEdit edit = co_await PlayPublisher::openEdit(*client, package, services.now, {});
     std::exception_ptr failure;
     try {
         co_await work(edit);
@@ -133,7 +98,7 @@ QCoro::Task<void> storeInEdit(std::shared_ptr<PlayHTTP> client, QString package,
         failure = std::current_exception();
     }
     if (use == StoreEditUse::read)
-        co_await PlayStoreClient::deleteEdit(client, edit, package);
+        co_await PlayPublisher::deleteEdit(*client, PlayStoreClient::editURL(client->baseURL(), package, edit.id));
     else if (failure)
         co_await storeDropAfterFailure(client, edit, package, failure);
     lease.release();
@@ -173,8 +138,7 @@ void checkPlanBeforeSending(const QList<PlayStoreSync::TextChange> &textChanges,
         if (const auto problem = PlayStoreClient::listingTextProblem(change.language, change.field, change.newValue))
             throw PlayAPI::InputError::message(*problem);
     for (const PlayStoreSync::ImageChange &change : imageChanges) {
-        if (!change.reordered || change.remoteItems().isEmpty())
-            continue;
+        if (!change.reorderLosesGooglePlayImages()) continue;
         throw PlayAPI::InputError::message(
             PlayStoreOperationTexts::tr("%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. "
                                         "순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 "

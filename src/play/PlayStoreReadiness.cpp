@@ -1,5 +1,7 @@
 #include "play/PlayStoreReadiness.h"
 
+#include "play/PlayStoreHistory.h"
+
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -15,10 +17,9 @@ struct PlayStoreReadinessTexts {
 
 using ReadyTr = PlayStoreReadinessTexts;
 
-// The rollout share as a whole percent cut toward zero: what has reached users for sure.
-qint64 playRolloutFloor(const PlayStoreRelease &release) {
-    const double fraction = release.userFraction.value_or(0);
-    return std::isfinite(fraction) ? static_cast<qint64>(std::trunc(fraction * 100.0)) : 0;
+// The rollout share as the history and the tracks show it, so one release reads alike everywhere.
+QString playRolloutText(const PlayStoreRelease &release) {
+    return rolloutPercentText(release.userFraction.value_or(0));
 }
 
 const PlayStoreTrack *playFirstProduction(const PlayStoreSnapshot &snapshot) {
@@ -92,7 +93,8 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
     if (!live)
         items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("없음"), false, false};
     else if (live->status.kind == PlayStoreTrackStatus::Kind::inProgress)
-        items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("단계적 출시 %1%").arg(playRolloutFloor(*live)), true, false};
+        items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("단계적 출시 %1").arg(playRolloutText(*live)), true,
+                       false};
     else
         items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("출시 완료"), true, false};
     const Plan plan = draft ? makePlan(*draft, snapshot) : Plan();
@@ -139,7 +141,13 @@ PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track, co
     PlayStoreReleaseFormDefaults defaults;
     const std::optional<PlayStoreRelease> live = track ? track->liveRelease() : std::nullopt;
     const std::optional<PlayStoreRelease> draft = track ? track->draftRelease() : std::nullopt;
-    if (latestBundle)
+    // A running rollout is what opening its track is about (a new share, a halt): the form starts
+    // on the release users get now, never on a newer bundle.
+    const bool rolling =
+        live && live->status.kind == PlayStoreTrackStatus::Kind::inProgress && !live->versionCodes.isEmpty();
+    if (rolling)
+        defaults.versionCode = live->versionCodes.first();
+    else if (latestBundle)
         defaults.versionCode = QString::number(latestBundle->versionCode);
     else if (live && !live->versionCodes.isEmpty())
         defaults.versionCode = live->versionCodes.first();
@@ -158,6 +166,13 @@ PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track, co
     return defaults;
 }
 
+QStringList playStoreReleaseVersionCodes(const QString &chosen, const PlayStoreTrack *track) {
+    const std::optional<PlayStoreRelease> live = track ? track->liveRelease() : std::nullopt;
+    if (live && live->status.kind == PlayStoreTrackStatus::Kind::inProgress && live->versionCodes.contains(chosen))
+        return live->versionCodes;
+    return {chosen};
+}
+
 std::optional<QString> playStoreReleaseProblem(const PlayStoreReleaseDraft &draft, const PlayStoreSnapshot &snapshot) {
     const QString first = draft.versionCodes.value(0);
     if (TextRules::trimmed(first, TextRules::TrimSet::whitespace).isEmpty())
@@ -171,8 +186,13 @@ std::optional<QString> playStoreReleaseProblem(const PlayStoreReleaseDraft &draf
         return ReadyTr::tr("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.");
     if (draft.status.kind == K::halted) {
         const PlayStoreTrack *track = snapshot.track(draft.track);
-        if (!track || !track->liveRelease())
-            return ReadyTr::tr("배포 중인 릴리스가 없어 중단할 것이 없습니다.");
+        const std::optional<PlayStoreRelease> live = track ? track->liveRelease() : std::nullopt;
+        if (!live) return ReadyTr::tr("배포 중인 릴리스가 없어 중단할 것이 없습니다.");
+        // A halt names the rollout it stops; another version would stop nothing the user sees.
+        if (live->status.kind == K::inProgress && !live->versionCodes.isEmpty() &&
+            draft.versionCodes != live->versionCodes)
+            return ReadyTr::tr("중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.")
+                .arg(live->versionCodes.join(QStringLiteral(", ")));
     }
     return std::nullopt;
 }
@@ -212,7 +232,7 @@ PlayStoreNextAction PlayStoreNextAction::next(const PlayStoreSnapshot &snapshot,
         return {Kind::productionRelease, ReadyTr::tr("프로덕션에 배포된 것이 없습니다"),
                 ReadyTr::tr("테스트에서 확인한 버전을 프로덕션에 올리세요."), ReadyTr::tr("트랙 보기")};
     if (live->status.kind == PlayStoreTrackStatus::Kind::inProgress)
-        return {Kind::stagedRollout, ReadyTr::tr("단계적 출시 %1% 입니다").arg(playRolloutFloor(*live)),
+        return {Kind::stagedRollout, ReadyTr::tr("단계적 출시 %1 입니다").arg(playRolloutText(*live)),
                 ReadyTr::tr("문제가 없으면 비율을 올리거나 100%로 마무리하세요."), ReadyTr::tr("트랙 보기")};
     if (unansweredReviewCount >= 1)
         return {Kind::unansweredReviews, ReadyTr::tr("답하지 않은 리뷰 %1개").arg(unansweredReviewCount),

@@ -33,8 +33,14 @@ struct PlayStoreReleaseFormDefaults {
     std::optional<double> userFraction;
     friend bool operator==(const PlayStoreReleaseFormDefaults &, const PlayStoreReleaseFormDefaults &) = default;
 };
+// A running rollout's first version code, else the latest bundle's, else the live or draft release's.
 PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track, const PlayStoreBundle *latestBundle);
-// The first reason the release cannot be sent, or none.
+// The version codes a release of the form sends to the track: a version of the running rollout
+// names every code of that release (a new share or a halt keeps a release of several APKs whole);
+// any other version its code alone.
+QStringList playStoreReleaseVersionCodes(const QString &chosen, const PlayStoreTrack *track);
+// The first reason the release cannot be sent, or none. A halt must name the running rollout's
+// version codes.
 std::optional<QString> playStoreReleaseProblem(const PlayStoreReleaseDraft &draft, const PlayStoreSnapshot &snapshot);
 
 struct PlayStoreNextAction {

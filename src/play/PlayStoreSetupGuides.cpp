@@ -106,7 +106,7 @@ const GuideRow guideRows[] = {
      {QT_TRANSLATE_NOOP("PlayStoreSetup", "Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정"),
       QT_TRANSLATE_NOOP("PlayStoreSetup", "서비스 계정과 그 JSON 키"),
       QT_TRANSLATE_NOOP("PlayStoreSetup", "Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한")},
-     {QT_TRANSLATE_NOOP("PlayStoreSetup", "키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1 에만 둡니다."),
+     {QT_TRANSLATE_NOOP("PlayStoreSetup", "키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다."),
       QT_TRANSLATE_NOOP("PlayStoreSetup", "첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다."),
       QT_TRANSLATE_NOOP("PlayStoreSetup", "이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.")},
      QT_TRANSLATE_NOOP("PlayStoreSetup", "Play Console › 사용자 및 권한"), nullptr,

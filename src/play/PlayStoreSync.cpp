@@ -3,9 +3,9 @@
 #include "base/TextRules.h"
 #include "play/PlayStoreClient.h"
 #include "storeediting/DraftEdits.h"
+#include "storeediting/PlanRules.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -14,9 +14,6 @@ namespace {
 struct PlayStoreSyncTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreSync)
 };
-
-// Texts compare as people read them: canonically equivalent forms are the same text.
-bool playSyncSame(const QString &a, const QString &b) { return a == b || TextRules::nfc(a) == TextRules::nfc(b); }
 
 // M1: "ko-KR · 앱 이름: 31 / 30 자로 한도를 넘었습니다."
 std::optional<QString> playLimitProblem(const QString &language, PlayStoreField field, const QString &text) {
@@ -33,22 +30,23 @@ void playTextPass(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot
                   [](PlayStoreField a, PlayStoreField b) { return playStoreFieldKey(a) < playStoreFieldKey(b); });
         for (PlayStoreField field : fields) {
             const QString edit = edited->value(field);
-            const QString value = draft.value(listing.language, field).value_or(QString());
-            if (const auto problem = playLimitProblem(listing.language, field, value)) {
-                plan.problems << *problem;
-                continue;
-            }
             const QString base = draft.base.value(listing.language).value(field);
-            const PlayStoreListing *remoteListing = snapshot.listing(listing.language);
-            const QString remote = remoteListing ? remoteListing->texts.value(field) : QString();
-            if (!playSyncSame(remote, base) && !playSyncSame(remote, value)) {
+            const QString remote = listing.texts.value(field);
+            const StoreEditing::TextStep step = StoreEditing::planText(edit, base, remote, playStoreFieldLimit(field));
+            switch (step.kind) {
+            case StoreEditing::TextStep::Kind::overLimit:
+                plan.problems << *playLimitProblem(listing.language, field, edit);
+                break;
+            case StoreEditing::TextStep::Kind::conflict:
                 plan.problems << PlayStoreSyncTexts::tr("%1 · %2: Google Play 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.")
                                      .arg(listing.language, playStoreFieldTitle(field));
-                continue;
+                break;
+            case StoreEditing::TextStep::Kind::send:
+                plan.textChanges << PlayStoreSync::TextChange{listing.language, field, remote, edit};
+                break;
+            case StoreEditing::TextStep::Kind::none:
+                break;
             }
-            const QString own = listing.texts.value(field);
-            if (!playSyncSame(edit, own))
-                plan.textChanges << PlayStoreSync::TextChange{listing.language, field, own, edit};
         }
     }
 }
@@ -102,6 +100,10 @@ int Plan::changeCount() const {
     return count;
 }
 
+bool ImageChange::reorderLosesGooglePlayImages() const {
+    return StoreEditing::reorderLosesStoreImages(reordered, items);
+}
+
 QList<ImageChange> imageChanges(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot, QStringList &problems) {
     QList<ImageChange> changes;
     if (!draft.imageEdits)
@@ -115,35 +117,24 @@ QList<ImageChange> imageChanges(const PlayStoreDraft &draft, const PlayStoreSnap
         if (!type)
             continue;
         const QString &language = parts->first;
-        const QStringList remote = snapshot.imageIDs(language, *type);
-        ImageChange change{language, *type, {}, {}, {}, false, it->items};
-        change.removedIDs = PlayStoreImageEdit::removedRemoteIDs(it->base, it->items);
-        change.removedImageIDs = change.removedIDs;
-        QList<PlayStoreImageItem> expected;
-        for (const QString &id : remote)
-            if (!change.removedIDs.contains(id))
-                expected << PlayStoreImageItem::remote(id);
-        change.staged = PlayStoreImageItem::stagedItems(it->items);
-        expected += change.staged;
-        change.reordered = it->items != expected;
-
-        const QString title = playStoreImageTypeTitle(*type);
         const int limit = playStoreImageTypeMaxCount(*type);
-        if (it->items.size() > limit)
+        const StoreEditing::SlotChange<PlayStoreImageItem> slot =
+            StoreEditing::planSlot(it->base, it->items, snapshot.imageIDs(language, *type), limit);
+        if (!slot.hasWork()) continue;
+        ImageChange change{language, *type, slot.removedIDs, slot.removedIDs, slot.uploads, slot.reordered, it->items};
+        const QString title = playStoreImageTypeTitle(*type);
+        if (slot.overCount > 0)
             problems << PlayStoreSyncTexts::tr("%1 · %2: 최대 %3장까지입니다 (지금 %4장).")
                             .arg(language, title)
                             .arg(limit)
                             .arg(it->items.size());
-        for (const PlayStoreImageItem &item : std::as_const(change.staged))
-            if (!QFileInfo::exists(item.path))
-                problems << PlayStoreSyncTexts::tr("%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.")
-                                .arg(language, item.fileName);
-        if (change.reordered && !change.remoteItems().isEmpty())
+        for (const PlayStoreImageItem &item : slot.missingFiles)
+            problems << StoreEditing::missingFileProblem(language, item.fileName);
+        if (StoreEditing::reorderLosesStoreImages(slot.reordered, it->items))
             problems << PlayStoreSyncTexts::tr("%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. "
                                                "순서를 그대로 두거나 지우고 다시 추가하세요.")
                             .arg(language, title);
-        if (!change.removedIDs.isEmpty() || !change.staged.isEmpty() || change.reordered)
-            changes << change;
+        changes << change;
     }
     return changes;
 }

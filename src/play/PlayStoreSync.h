@@ -35,6 +35,9 @@ struct ImageChange {
 
     QString key() const { return PlayStoreDraft::imageEditKey(language, type); }
     QList<PlayStoreImageItem> remoteItems() const;
+    // The rebuilt order still holds images only Google Play has: deleting the type to upload
+    // the files again would lose them, so the plan refuses it.
+    bool reorderLosesGooglePlayImages() const;
     // The staged files' paths, in order: exactly what is uploaded.
     QStringList uploadItems() const { return PlayStoreImageItem::stagedPaths(staged); }
     friend bool operator==(const ImageChange &, const ImageChange &) = default;

@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -35,30 +34,14 @@ bool playPermissionRefused(const std::exception_ptr &failure) {
 
 } // namespace
 
-QCoro::Task<std::optional<BusyGate::Hold>> PlayStoreReleaseController::runWrite(QString busyText,
-                                                                              std::function<QCoro::Task<void>()> call) {
-    BusyGate::Hold hold = m_busy.begin(busyText);
-    if (!hold)
-        co_return std::nullopt;
-    const QPointer<PlayStoreReleaseController> self(this);
+template <typename Result>
+QCoro::Task<std::optional<PlayStoreReleaseController::Session::Sent<Result>>>
+PlayStoreReleaseController::write(QString busyText, std::function<QCoro::Task<Result>(const QString &)> sent) {
+    if (isBusy()) co_return std::nullopt;
     m_errorText.clear();
     emit changed();
-    std::exception_ptr failure;
-    try {
-        co_await call();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // The controller went while the request ran (its page and tests end with it): the gate went
-    // too, and nobody is left to tell.
-    if (!self) {
-        co_return std::nullopt;
-    }
-    if (failure) {
-        setError(PlayAPI::userMessage(failure));
-        co_return std::nullopt;
-    }
-    co_return std::optional<BusyGate::Hold>(std::move(hold));
+    QCoro::Task<std::optional<Session::Sent<Result>>> sending = m_session.send<Result>(busyText, std::move(sent));
+    co_return co_await std::move(sending);
 }
 
 // ---- releases and tracks ---------------------------------------------------------------------
@@ -69,37 +52,40 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     const PlayStoreSnapshot before = *m_snapshot;
     const PlayStoreTrack *track = before.track(draft.track);
     const std::optional<PlayStoreRelease> live = track ? track->liveRelease() : std::nullopt;
-    // Halting stops the rollout that is live: it names that release's versions, never a newer
-    // bundle the form may have offered.
-    if (draft.status.kind == PlayStoreTrackStatus::Kind::halted && live &&
-        live->status.kind == PlayStoreTrackStatus::Kind::inProgress && !live->versionCodes.isEmpty())
-        draft.versionCodes = live->versionCodes;
+    // The draft goes as the user confirmed it: the form already named the running release's codes.
     if (const std::optional<QString> problem = playStoreReleaseProblem(draft, before)) {
         setError(*problem);
         co_return;
     }
     const PlayPublishConfig config = requestConfig();
-    const QString busy = ATr::tr("릴리스 반영하는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> { co_await m_api.release(draft, config); };
-    const QPointer<PlayStoreReleaseController> self(this);
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        write<StoreEditing::Done>(ATr::tr("릴리스 반영하는 중…"), [&](const QString &) {
+            return StoreEditing::answered(m_api.release(draft, config));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
+    }
     const QString status = draft.status.rawValue();
     const bool statusChange = draft.status.kind == PlayStoreTrackStatus::Kind::halted ||
                               (live ? live->status.rawValue() : QString()) != status;
     const QString fraction = draft.userFraction ? QString::number(*draft.userFraction, 'g', QLocale::FloatingPointShortest)
                                                 : QString();
-    recordHistory(statusChange ? PlayStoreHistoryEntry::Kind::trackStatus : PlayStoreHistoryEntry::Kind::release,
-                  statusChange ? ATr::tr("%1 트랙 상태 변경").arg(draft.track) : ATr::tr("%1 트랙에 릴리스").arg(draft.track),
-                  QString(),
-                  QMap<QString, QString>{{QStringLiteral("track"), draft.track},
-                                         {QStringLiteral("versionCode"), draft.versionCodes.value(0)},
-                                         {QStringLiteral("status"), status},
-                                         {QStringLiteral("userFraction"), fraction}});
+    recordHistoryFor(sent->write.owner(),
+                     statusChange ? PlayStoreHistoryEntry::Kind::trackStatus : PlayStoreHistoryEntry::Kind::release,
+                     statusChange ? ATr::tr("%1 트랙 상태 변경").arg(draft.track)
+                                  : ATr::tr("%1 트랙에 릴리스").arg(draft.track),
+                     QString(),
+                     QMap<QString, QString>{{QStringLiteral("track"), draft.track},
+                                            {QStringLiteral("versionCode"), draft.versionCodes.value(0)},
+                                            {QStringLiteral("status"), status},
+                                            {QStringLiteral("userFraction"), fraction}});
+    if (!sent->write.stillSelected()) co_return;
     co_await load(true);
-    if (!self)
-        co_return;
+    if (!sent->write.stillSelected()) co_return;
     setToast(draft.status.kind == PlayStoreTrackStatus::Kind::halted
                  ? ATr::tr("단계적 출시를 중단했습니다.")
                  : ATr::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.").arg(draft.track));
@@ -143,17 +129,25 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
     }
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
-    const QString busy = ATr::tr("비공개 테스트 트랙 만드는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> { co_await m_api.createTrack(package, trimmed, config); };
-    const QPointer<PlayStoreReleaseController> self(this);
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        write<StoreEditing::Done>(ATr::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
+            return StoreEditing::answered(m_api.createTrack(package, trimmed, config));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return false;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return false;
-    recordHistory(PlayStoreHistoryEntry::Kind::trackCreated, ATr::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
-                  QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
+    }
+    recordHistoryFor(
+        package, PlayStoreHistoryEntry::Kind::trackCreated, ATr::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed),
+        QString(),
+        QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
+    // The upload track is the shown app's setting: a track of another app never becomes it.
+    if (!sent->write.stillSelected()) co_return true;
     co_await load(true);
-    if (!self)
-        co_return false;
+    if (!sent->write.stillSelected()) co_return true;
     m_settings.update([&](PlayPublishConfig &config) { config.track = trimmed; });
     setToast(ATr::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
     co_return true;
@@ -206,24 +200,21 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     const QString package = trimmedPackageName();
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
+    const ResultGuard load = ResultGuard(this, m_reviewLoads).whileSame([this] { return trimmedPackageName(); });
     m_isLoadingReviews = true;
     emit changed();
     const PlayPublishConfig config = requestConfig();
     std::optional<PlayStoreReviewList> read;
     std::exception_ptr failure;
-    const QPointer<PlayStoreReleaseController> self(this);
     try {
         read = co_await m_api.reviews(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
-        co_return;
+    // A list of an app no longer shown, or one a newer load replaces, is dropped; a package
+    // change cleared the flag already.
+    if (!load.stillCurrent()) co_return;
     m_isLoadingReviews = false;
-    if (trimmedPackageName() != package) {
-        emit changed();
-        co_return;
-    }
     if (failure) {
         m_reviewsError = playPermissionRefused(failure)
                              ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
@@ -291,48 +282,58 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
         co_return;
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
-    std::optional<PlayStoreReviewReply> reply;
-    const QString busy = ATr::tr("답변을 게시하는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> {
-        reply = co_await m_api.reply(package, reviewID, text, config);
-    };
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    // The review answered, taken now: the history names its rating, not the one selected later.
+    int rating = 0;
+    for (const PlayStoreReview &review : std::as_const(m_reviews))
+        if (review.reviewId == reviewID) rating = review.starRating;
+    QCoro::Task<std::optional<Session::Sent<PlayStoreReviewReply>>> sending = write<PlayStoreReviewReply>(
+        ATr::tr("답변을 게시하는 중…"), [&](const QString &) { return m_api.reply(package, reviewID, text, config); });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<PlayStoreReviewReply>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
-    for (PlayStoreReview &review : m_reviews)
-        if (review.reviewId == reviewID) {
-            review.reply = reply;
-            break;
-        }
+    }
     m_replyDrafts.remove(reviewID);
     emit replyDraftsChanged();
-    const std::optional<PlayStoreReview> selected = selectedReview();
-    recordHistory(PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
-                  QMap<QString, QString>{{QStringLiteral("rating"), QString::number(selected ? selected->starRating : 0)}});
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
+                     QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
+    if (!sent->write.stillSelected()) co_return;
+    for (PlayStoreReview &review : m_reviews)
+        if (review.reviewId == reviewID) {
+            review.reply = sent->result;
+            break;
+        }
     setToast(ATr::tr("답변을 보냈습니다."));
 }
 
-QMap<QString, QSet<QString>> PlayStoreReleaseController::readStringSets(const QString &key) const {
-    const QJsonValue stored = m_defaults.value(key);
-    QMap<QString, QSet<QString>> sets;
-    if (!stored.isObject())
-        return sets;
-    const QJsonObject object = stored.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isArray())
-            return {};
-        QSet<QString> set;
-        for (const QJsonValue &value : it.value().toArray()) {
-            if (!value.isString())
-                return {};
-            set.insert(value.toString());
-        }
-        sets.insert(it.key(), set);
+namespace {
+
+// One app's set: an array of strings, or nothing readable.
+std::optional<QSet<QString>> playStringSet(const QJsonValue &value) {
+    if (!value.isArray()) return std::nullopt;
+    QSet<QString> set;
+    for (const QJsonValue &item : value.toArray()) {
+        if (!item.isString()) return std::nullopt;
+        set.insert(item.toString());
     }
-    return sets;
+    return set;
+}
+
+} // namespace
+
+// App by app: one entry a newer or damaged program wrote leaves every other app's marks and seen
+// reviews as they are.
+QMap<QString, QSet<QString>> PlayStoreReleaseController::readStringSets(const QString &key, bool *hadUnreadable) const {
+    return StoreEditing::decodeValueEntries<QSet<QString>>(m_defaults.value(key), &playStringSet, hadUnreadable);
 }
 
 void PlayStoreReleaseController::saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key) {
+    // What could not be read is kept aside, under the key plus ".unreadable", before it is dropped.
+    bool unreadable = false;
+    readStringSets(key, &unreadable);
+    if (unreadable) m_defaults.preserveUnreadable(key);
     QJsonObject object;
     for (auto it = sets.begin(); it != sets.end(); ++it) {
         QStringList values(it.value().begin(), it.value().end());
@@ -353,21 +354,26 @@ PlayStoreSetup::State PlayStoreReleaseController::setupState(PlayStoreSetup::Ste
 }
 
 void PlayStoreReleaseController::markSetupStep(PlayStoreSetup::Step step, bool done) {
-    const QString package = trimmedPackageName();
+    markSetupStepFor(trimmedPackageName(), step, done);
+}
+
+void PlayStoreReleaseController::markSetupStepFor(const QString &package, PlayStoreSetup::Step step, bool done) {
     if (package.isEmpty())
         return;
-    const QString stepKey = PlayStoreSetup::stepKey(step);
-    if (done)
-        m_setupDone.insert(stepKey);
-    else
-        m_setupDone.remove(stepKey);
     // The other apps' marks are taken from what is stored, never from memory.
     QMap<QString, QSet<QString>> stored = readStringSets(setupDoneKey);
-    if (m_setupDone.isEmpty())
+    QSet<QString> marks = package == trimmedPackageName() ? m_setupDone : stored.value(package);
+    const QString stepKey = PlayStoreSetup::stepKey(step);
+    if (done)
+        marks.insert(stepKey);
+    else
+        marks.remove(stepKey);
+    if (marks.isEmpty())
         stored.remove(package);
     else
-        stored.insert(package, m_setupDone);
+        stored.insert(package, marks);
     saveStringSets(stored, setupDoneKey);
+    if (package == trimmedPackageName()) m_setupDone = marks;
     emit changed();
 }
 
@@ -376,42 +382,47 @@ QCoro::Task<void> PlayStoreReleaseController::loadContactDetails() {
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
     const PlayPublishConfig config = requestConfig();
-    std::optional<PlayStoreAppDetails> details;
-    const QString busy = ATr::tr("연락처를 읽는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> {
-        details = co_await m_api.details(package, config);
-    };
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    QCoro::Task<std::optional<Session::Sent<PlayStoreAppDetails>>> sending = write<PlayStoreAppDetails>(
+        ATr::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api.details(package, config); });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<PlayStoreAppDetails>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
-    if (trimmedPackageName() == package)
-        m_contactDetails = details;
+    }
+    // Another app's details never show as this one's.
+    if (sent->write.stillSelected()) m_contactDetails = sent->result;
     emit changed();
 }
 
 QCoro::Task<void> PlayStoreReleaseController::saveContactDetails(PlayStoreAppDetails details) {
     const QString package = trimmedPackageName();
-    if (!hasServiceAccount() || package.isEmpty())
-        co_return;
+    if (!hasServiceAccount() || package.isEmpty() || isBusy()) co_return;
     if (const std::optional<QString> problem = details.problem()) {
         setError(*problem);
         co_return;
     }
     const PlayPublishConfig config = requestConfig();
-    std::optional<bool> sentForReview;
-    const QString busy = ATr::tr("연락처를 저장하는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> {
-        m_setupNotice.clear();
-        sentForReview = co_await m_api.updateDetails(package, details, config);
-    };
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    m_setupNotice.clear();
+    QCoro::Task<std::optional<Session::Sent<bool>>> sending =
+        write<bool>(ATr::tr("연락처를 저장하는 중…"),
+                    [&](const QString &) { return m_api.updateDetails(package, details, config); });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<bool>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
+    }
+    const bool sentForReview = *sent->result;
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, ATr::tr("연락처 변경"), details.contactEmail,
+                     QMap<QString, QString>{
+                         {QStringLiteral("setup"), QStringLiteral("contact")},
+                         {QStringLiteral("sentForReview"), sentForReview ? QStringLiteral("1") : QStringLiteral("0")}});
+    if (!sent->write.stillSelected()) co_return;
     m_contactDetails = details;
-    recordHistory(PlayStoreHistoryEntry::Kind::setup, ATr::tr("연락처 변경"), details.contactEmail,
-                  QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("contact")},
-                                         {QStringLiteral("sentForReview"), *sentForReview ? QStringLiteral("1") : QStringLiteral("0")}});
-    if (!*sentForReview)
+    if (!sentForReview)
         m_setupNotice = ATr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 "
                                 "에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     setToast(ATr::tr("연락처를 저장했습니다."));
@@ -419,20 +430,24 @@ QCoro::Task<void> PlayStoreReleaseController::saveContactDetails(PlayStoreAppDet
 
 QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, QString fileName) {
     const QString package = trimmedPackageName();
-    if (!hasServiceAccount() || package.isEmpty())
-        co_return;
+    if (!hasServiceAccount() || package.isEmpty() || isBusy()) co_return;
     const PlayPublishConfig config = requestConfig();
-    const QString busy = ATr::tr("데이터 보안을 올리는 중…");
-    const std::function<QCoro::Task<void>()> call = [&]() -> QCoro::Task<void> {
-        m_setupNotice.clear();
-        co_await m_api.uploadDataSafety(package, csv, config);
-    };
-    std::optional<BusyGate::Hold> hold = co_await runWrite(busy, call);
-    if (!hold)
+    m_setupNotice.clear();
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        write<StoreEditing::Done>(ATr::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
+            return StoreEditing::answered(m_api.uploadDataSafety(package, csv, config));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
-    recordHistory(PlayStoreHistoryEntry::Kind::setup, ATr::tr("데이터 보안 CSV 올림"), fileName,
-                  QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
-    markSetupStep(PlayStoreSetup::Step::dataSafety, true);
+    }
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, ATr::tr("데이터 보안 CSV 올림"), fileName,
+                     QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
+    markSetupStepFor(package, PlayStoreSetup::Step::dataSafety, true);
+    if (!sent->write.stillSelected()) co_return;
     m_setupNotice = ATr::tr("올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 "
                             "검토 때 함께 검토합니다.");
     setToast(ATr::tr("데이터 보안을 올렸습니다."));

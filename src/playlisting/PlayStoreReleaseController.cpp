@@ -4,6 +4,7 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "credentials/PlaySettings.h"
 #include "platform/AppNotifications.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -42,19 +42,32 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       m_staging(m_options.stagingDirectory.isEmpty()
                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
                     : m_options.stagingDirectory),
-      m_busy([this] { emit changed(); }), m_history(defaults, historyKey, playStoreHistoryLimit) {
+      // Only this controller holds the gate, so it goes with it.
+      m_busy(std::make_shared<BusyGate>([this] {
+          // The reason a request was refused is over when the action it waited for ends.
+          if (!m_busy->isBusy() && !m_refusal.isEmpty() && m_errorText == std::exchange(m_refusal, QString()))
+              m_errorText.clear();
+          emit changed();
+      })),
+      m_session(
+          this, [this] { return trimmedPackageName(); }, m_busy),
+      m_history(defaults, historyKey, playStoreHistoryLimit) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::keysChanged);
     connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
-        if (key == KeyVault::entriesKey) keysChanged();
+        if (key == KeyVault::entriesKey)
+            keysChanged();
     });
     connect(&AppNotifications::instance(), &AppNotifications::keyVaultStoreDidChange, this,
             &PlayStoreReleaseController::keysChanged);
-    m_packageName = defaults.string(selectedPackageKey);
+    m_packageName = PlaySettings::selectedPackage.read(defaults);
     m_seenReviews = readStringSets(seenReviewsKey);
     m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
+    // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
+    // session that ended, a crash, a package changed while a save ran).
+    m_staging.discardAllExcept({});
 }
 
-PlayStoreReleaseController::~PlayStoreReleaseController() { *m_alive = false; }
+PlayStoreReleaseController::~PlayStoreReleaseController() = default;
 
 QString PlayStoreReleaseController::sectionName(Section section) {
     static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
@@ -126,13 +139,20 @@ void PlayStoreReleaseController::setPackageName(const QString &packageName) {
     if (packageName == m_packageName)
         return;
     m_packageName = packageName;
-    ++m_packageGeneration;
-    m_defaults.setString(selectedPackageKey, packageName);
+    // What was read or is being read belongs to the previous app.
+    m_session.dropReads();
+    m_reviewLoads.invalidate();
+    m_isLoading = false;
+    m_isLoadingReviews = false;
+    PlaySettings::selectedPackage.write(m_defaults, packageName);
     const bool hadSnapshot = m_snapshot.has_value();
     m_snapshot.reset();
     m_reviews.clear();
     m_reviewsLoadedPackage.reset();
     m_selectedReviewID.reset();
+    // The previous app's draft goes, and its staged files with it; while a save runs they may be
+    // what it is uploading, so they wait for the next start to be swept.
+    if (m_draft && !m_session.isWriting()) removeStagedFiles(m_draft->stagedPaths());
     m_draft.reset();
     m_contactDetails.reset();
     m_setupNotice.clear();
@@ -258,11 +278,27 @@ PlayStoreNextAction PlayStoreReleaseController::nextAction() const {
 
 void PlayStoreReleaseController::recordHistory(PlayStoreHistoryEntry::Kind kind, const QString &title,
                                                const QString &detail, const std::optional<QMap<QString, QString>> &info) {
-    const QString package = trimmedPackageName();
+    recordHistoryFor(trimmedPackageName(), kind, title, detail, info);
+}
+
+void PlayStoreReleaseController::recordHistoryFor(const QString &package, PlayStoreHistoryEntry::Kind kind,
+                                                  const QString &title, const QString &detail,
+                                                  const std::optional<QMap<QString, QString>> &info) {
     if (package.isEmpty())
         return;
     m_history.record(PlayStoreHistoryEntry{QUuid::createUuid(), m_options.now(), package, kind, title, detail, info});
     emit changed();
+}
+
+void PlayStoreReleaseController::showWriteFailure(const Write &write, std::exception_ptr failure) {
+    if (write.stillSelected()) setError(PlayAPI::userMessage(failure));
+}
+
+bool PlayStoreReleaseController::refuseWhileBusy() {
+    if (!m_busy->isBusy()) return false;
+    m_refusal = m_busy->refusal();
+    setError(m_refusal);
+    return true;
 }
 
 void PlayStoreReleaseController::setError(const QString &text) {
@@ -296,7 +332,8 @@ QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
     const QString package = trimmedPackageName();
     if (package.isEmpty())
         co_return;
-    const quint64 generation = m_packageGeneration;
+    // Applies to this package only, and only while no write reached Google Play since it began.
+    const ResultGuard reading = m_session.beginRead();
     const PlayPublishConfig config = requestConfig();
     if (!silent)
         m_isLoading = true;
@@ -304,23 +341,21 @@ QCoro::Task<void> PlayStoreReleaseController::load(bool silent) {
     emit changed();
     std::optional<PlayStoreSnapshot> read;
     std::exception_ptr failure;
-    const QPointer<PlayStoreReleaseController> self(this);
     try {
         read = co_await m_api.snapshot(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
     // The page that started the read may outlive nothing: the controller can go while it runs.
-    if (!self)
-        co_return;
-    // An answer for an app the user has left is never attached to the one now shown.
-    if (generation == m_packageGeneration) {
+    if (!reading.ownerAlive()) co_return;
+    // An answer for an app the user has left, or older than a write, is never shown.
+    if (reading.stillCurrent()) {
         if (failure && !silent)
             m_errorText = PlayAPI::userMessage(failure);
         else if (read)
             applySnapshot(std::move(*read));
     }
-    m_isLoading = false;
+    if (m_session.isNewestRead(reading)) m_isLoading = false;
     emit changed();
 }
 
@@ -407,8 +442,7 @@ void PlayStoreReleaseController::removeAddedLanguage(const QString &language) {
 
 void PlayStoreReleaseController::discardChanges() {
     // While a save runs its plan is still being written: the draft it came from stays.
-    if (!m_snapshot || m_busy.isBusy())
-        return;
+    if (!m_snapshot || isBusy()) return;
     if (m_draft)
         removeStagedFiles(m_draft->stagedPaths());
     const QDateTime importedAt = m_draft ? m_draft->importedAt : m_options.now();
@@ -447,25 +481,21 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         co_return;
     }
     // One save at a time: a second one would send the same plan again.
-    BusyGate::Hold hold = m_busy.begin(CTr::tr("저장하고 검토에 보내는 중…"));
-    if (!hold)
-        co_return;
+    const std::optional<Write> write = m_session.beginWrite(CTr::tr("저장하고 검토에 보내는 중…"));
+    if (!write) co_return;
     const PlayStoreSnapshot snapshot = *m_snapshot;
     const PlayStoreSync::Plan sent = *planned;
-    const quint64 generation = m_packageGeneration;
     const int uploadCount = int(PlayStoreSync::allUploadItems(sent.imageChanges).size());
     m_reviewNotice.clear();
     m_errorText.clear();
     m_uploadProgress = uploadCount > 0 ? std::optional(PlayStoreUploadProgress{0, uploadCount, 0}) : std::nullopt;
     emit changed();
 
-    QPointer<PlayStoreReleaseController> self(this);
-    std::weak_ptr<bool> alive = m_alive;
-    const PlayStoreClient::ProgressReport progress = [self, alive](const PlayStoreUploadProgress &report) {
-        if (alive.expired() || !self)
-            return;
-        QMetaObject::invokeMethod(
-            self.data(), [self, report] { if (self) self->applyUploadProgress(report); }, Qt::QueuedConnection);
+    // Reports come from the upload threads; each reaches the controller on its own thread, and
+    // none once it is gone.
+    const ResultGuard alive(this);
+    const PlayStoreClient::ProgressReport progress = [this, alive](const PlayStoreUploadProgress &report) {
+        alive.post([this, report] { applyUploadProgress(report); });
     };
     std::optional<PlayStoreCommitResult> result;
     std::exception_ptr failure;
@@ -475,22 +505,22 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) {
-        co_return;
-    }
+    if (!write->ownerAlive()) co_return;
+    write->landed();
     if (failure) {
         m_uploadProgress.reset();
+        emit changed();
+        if (!write->stillSelected()) co_return;
         co_await load(true);
-        if (!self) {
-            co_return;
-        }
-        setError(PlayAPI::userMessage(failure));
+        showWriteFailure(*write, failure);
         co_return;
     }
     // The save clears only what its plan sent: an edit made while it ran, or changed since the
-    // plan was taken, stays for the next one.
+    // plan was taken, stays for the next one. The draft is the app's only while it is shown.
     QStringList sentStaged;
-    if (m_draft && generation == m_packageGeneration) {
+    for (const PlayStoreSync::ImageChange &change : sent.imageChanges)
+        sentStaged += change.uploadItems();
+    if (m_draft && write->stillSelected()) {
         PlayStoreDraft draft = *m_draft;
         for (const PlayStoreSync::TextChange &change : sent.textChanges)
             if (draft.edits.value(change.language).value(change.field) == change.newValue)
@@ -506,26 +536,34 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
             }
         }
         for (const PlayStoreSync::ImageChange &change : sent.imageChanges) {
-            if (!draft.imageEdits || draft.imageEdits->value(change.key()).items != change.items)
-                continue;
-            sentStaged += change.uploadItems();
+            if (!draft.imageEdits || draft.imageEdits->value(change.key()).items != change.items) continue;
             draft.imageEdits->remove(change.key());
             if (draft.imageEdits->isEmpty())
                 draft.imageEdits.reset();
         }
+        // A file the draft still lists, in a list changed while the save ran, stays.
+        const QStringList kept = draft.stagedPaths();
+        sentStaged.removeIf([&](const QString &path) { return kept.contains(path); });
         setDraft(draft);
     }
+    // Uploaded, these files are on Google Play now, whichever app is shown.
     removeStagedFiles(sentStaged);
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
     const bool held = *result == PlayStoreCommitResult::playHeldReview;
-    recordHistory(PlayStoreHistoryEntry::Kind::applied, CTr::tr("Google Play 에 저장 및 검토"), QString(),
-                  QMap<QString, QString>{{QStringLiteral("texts"), QString::number(sent.textChanges.size())},
-                                         {QStringLiteral("images"), QString::number(sent.imageChanges.size())},
-                                         {QStringLiteral("commit"), QStringLiteral("saveAndReview")},
-                                         {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
-                                         {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
-    co_await load(true);
-    if (!self) {
+    recordHistoryFor(write->owner(), PlayStoreHistoryEntry::Kind::applied, CTr::tr("Google Play 에 저장 및 검토"),
+                     QString(),
+                     QMap<QString, QString>{
+                         {QStringLiteral("texts"), QString::number(sent.textChanges.size())},
+                         {QStringLiteral("images"), QString::number(sent.imageChanges.size())},
+                         {QStringLiteral("commit"), QStringLiteral("saveAndReview")},
+                         {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
+                         {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
+    if (write->stillSelected()) co_await load(true);
+    if (!write->ownerAlive()) co_return;
+    m_uploadProgress.reset();
+    // What Google Play made of the save shows only on its own app's screen.
+    if (!write->stillSelected()) {
+        emit changed();
         co_return;
     }
     QStringList missing;
@@ -545,6 +583,5 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
             m_reviewNotice = CTr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
                                      "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
-    m_uploadProgress.reset();
     emit changed();
 }

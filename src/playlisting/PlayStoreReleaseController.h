@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobspec/PlayPublishConfig.h"
+#include "platform/BusyGate.h"
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreModel.h"
@@ -10,8 +11,8 @@
 #include "play/PlayStoreSetup.h"
 #include "play/PlayStoreSync.h"
 #include "play/PlayStoreTrackChoice.h"
-#include "platform/BusyGate.h"
 #include "storeediting/EditLog.h"
+#include "storeediting/EditingSession.h"
 #include "storeediting/StagingFolder.h"
 #include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
@@ -104,7 +105,11 @@ public:
     const std::optional<PlayStoreImageType> &imageType() const { return m_imageType; }
     void setImageType(const std::optional<PlayStoreImageType> &type);
     bool isLoading() const { return m_isLoading; }
-    QString busyAction() const { return m_busy.busyAction(); }
+    QString busyAction() const { return m_busy->busyAction(); }
+    bool isBusy() const { return m_busy->isBusy(); }
+    // While another action runs: says why in the error line and answers true, so a request the
+    // user made is never dropped without a word.
+    bool refuseWhileBusy();
     const QString &errorText() const { return m_errorText; }
     const QString &toastMessage() const { return m_toastMessage; }
     const QString &reviewNotice() const { return m_reviewNotice; }
@@ -235,7 +240,6 @@ public:
     QCoro::Task<void> saveContactDetails(PlayStoreAppDetails details);
     QCoro::Task<void> uploadDataSafetyCSV(QString csv, QString fileName);
 
-    static inline const QString selectedPackageKey = QStringLiteral("Dovenrik.playStore.selectedPackage");
     static inline const QString historyKey = QStringLiteral("Dovenrik.playStore.history");
     static inline const QString seenReviewsKey = QStringLiteral("Dovenrik.playStore.seenReviews");
     static inline const QString setupDoneKey = QStringLiteral("Dovenrik.playStore.setupDone");
@@ -249,6 +253,15 @@ signals:
     void replyDraftsChanged();
 
 private:
+    using Session = StoreEditing::Session<QString>;
+    using Write = Session::Write;
+    // The history of one app, whichever is shown now.
+    void recordHistoryFor(const QString &package, PlayStoreHistoryEntry::Kind kind, const QString &title,
+                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
+    // A setup mark of one app: stored for it, and shown when it is the app shown.
+    void markSetupStepFor(const QString &package, PlayStoreSetup::Step step, bool done);
+    // A write's failure, shown while its app is still the one shown.
+    void showWriteFailure(const Write &write, std::exception_ptr failure);
     void setError(const QString &text);
     void setToast(const QString &text);
     // The vault's keys or the publish settings changed: the key's availability is asked anew.
@@ -257,12 +270,13 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    QMap<QString, QSet<QString>> readStringSets(const QString &key) const;
+    QMap<QString, QSet<QString>> readStringSets(const QString &key, bool *hadUnreadable = nullptr) const;
     void saveStringSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
     void applySnapshot(PlayStoreSnapshot snapshot);
     // Where the pictures of the running fit batch go: behind the rows of a language and type (or
     // in place of them), or into the slot of one Google Play image.
     struct FitDestination {
+        QString package; // the app whose draft takes them
         QString language;
         PlayStoreImageType type = PlayStoreImageType::phoneScreenshots;
         bool replacing = false;
@@ -272,10 +286,11 @@ private:
     // Places the pictures of a finished batch.
     void finishFitBatchIfDone(const ImageFitRun::Step &step);
     void showImportProgress(int done, int total, const QString &label);
-    // One write under the busy gate, the error text emptied first: none when another write runs
-    // or the call failed (its sentence then stands in the error text); else the hold, which keeps
-    // the busy text until the caller is done.
-    QCoro::Task<std::optional<BusyGate::Hold>> runWrite(QString busyText, std::function<QCoro::Task<void>()> call);
+    // Starts sent as the one write under the busy gate, the error text emptied first; none when
+    // another write runs or the controller went meanwhile.
+    template <typename Result>
+    QCoro::Task<std::optional<Session::Sent<Result>>> write(QString busyText,
+                                                            std::function<QCoro::Task<Result>(const QString &)> sent);
 
     Defaults &m_defaults;
     PlayPublishStore &m_settings;
@@ -285,10 +300,10 @@ private:
     ImageFitRun m_fit;
     std::optional<FitDestination> m_fitDestination;
     std::optional<StoreImportNotice> m_importNotice;
-    BusyGate m_busy;
+    std::shared_ptr<BusyGate> m_busy;
+    // Every read of the listing and every write, each for the package shown when it began.
+    Session m_session;
     StoreEditing::EditLog<PlayStoreHistoryEntry> m_history;
-    // Set while the controller lives; the progress reports of a save check it.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     Section m_section = Section::home;
     TextMode m_textMode = TextMode::byLanguage;
@@ -304,6 +319,8 @@ private:
     std::optional<PlayStoreImageType> m_imageType;
     bool m_isLoading = false;
     QString m_errorText;
+    // The refusal the error line shows while the action it names runs.
+    QString m_refusal;
     QString m_toastMessage;
     QString m_reviewNotice;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
@@ -318,6 +335,6 @@ private:
     std::optional<QString> m_reviewsLoadedPackage;
     // Whether the chosen key can be used, as last asked; none until asked again.
     mutable std::optional<bool> m_serviceAccountUsable;
-    // Bumped by every package change: an answer read for an earlier package is dropped.
-    quint64 m_packageGeneration = 0;
+    // Each new review load makes the one under way stale.
+    Generation m_reviewLoads;
 };

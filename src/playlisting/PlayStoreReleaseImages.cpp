@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -24,8 +23,9 @@ using ITr = PlayStoreImageTexts;
 // tail: what follows the counts (the import adds how to make room).
 QString playTooManyImages(PlayStoreImageType type, int current, const QString &tail) {
     const int limit = playStoreImageTypeMaxCount(type);
-    return ITr::tr("%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
-               .arg(playStoreImageTypeTitle(type))
+    //: %1 is the image kind with its particle: "휴대전화 스크린샷은".
+    return ITr::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
+               .arg(TextRules::withParticle(playStoreImageTypeTitle(type), TextRules::Particle::topic))
                .arg(limit)
                .arg(current)
                .arg(std::max(limit - current, 0)) +
@@ -110,18 +110,17 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
         setError(playTooManyImages(type, current, QStringLiteral(".")));
         co_return;
     }
-    const FitDestination destination{language, type, replacing, std::nullopt};
+    const FitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
     co_await startFitBatch(paths, destination);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::startFitBatch(QStringList paths, FitDestination destination) {
     if (m_fit.isBusy())
         co_return;
-    QPointer<PlayStoreReleaseController> self(this);
+    const ResultGuard alive(this);
     const ImageFitRun::Step step =
         co_await m_fit.start(paths, ImageFitRule::forPlayImageType(destination.type), m_staging.root());
-    if (!self || !step.ran)
-        co_return;
+    if (!alive.ownerAlive() || !step.ran) co_return;
     if (!step.error.isEmpty()) {
         setError(step.error);
         co_return;
@@ -140,6 +139,15 @@ void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &s
     const QList<ImageFitBatch::FinishedFile> &files = *step.finished;
     if (files.isEmpty())
         return;
+    if (destination.package != trimmedPackageName() || !m_draft) {
+        // Fitted for an app no longer shown: its draft went with the switch, and the pictures
+        // must never join the draft of the app shown now.
+        QStringList staged;
+        for (const ImageFitBatch::FinishedFile &file : files)
+            staged << file.path;
+        removeStagedFiles(staged);
+        return;
+    }
     QList<PlayStoreImageItem> items;
     for (const PlayStoreImageRow &row : imageRows(destination.language, destination.type))
         items << row.item;
@@ -173,10 +181,9 @@ void PlayStoreReleaseController::finishFitBatchIfDone(const ImageFitRun::Step &s
 }
 
 QCoro::Task<void> PlayStoreReleaseController::applyFitChoice(ImageFitJob job, bool toAll) {
-    QPointer<PlayStoreReleaseController> self(this);
+    const ResultGuard alive(this);
     const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
-    if (!self || !step.ran)
-        co_return;
+    if (!alive.ownerAlive() || !step.ran) co_return;
     if (!step.error.isEmpty())
         setError(step.error);
     finishFitBatchIfDone(step);
@@ -199,10 +206,10 @@ std::optional<QString> PlayStoreReleaseController::fitNote(const PlayStoreImageI
 }
 
 QCoro::Task<void> PlayStoreReleaseController::addDroppedItems(QStringList paths, QString language, PlayStoreImageType type) {
-    QPointer<PlayStoreReleaseController> self(this);
+    const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return trimmedPackageName(); });
     const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
-    if (!self || !read)
-        co_return;
+    // Files dropped on one app's images never go to another's.
+    if (!sameApp.stillCurrent() || !read) co_return;
     if (!read->refused.isEmpty()) {
         setError(ITr::tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(read->refused.join(QStringLiteral(", "))));
         co_return;
@@ -229,7 +236,7 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     }
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
     const QStringList files{chosenPath};
-    const FitDestination slot{language, type, false, item.remoteID};
+    const FitDestination slot{trimmedPackageName(), language, type, false, item.remoteID};
     co_await startFitBatch(files, slot);
 }
 
@@ -241,13 +248,12 @@ void PlayStoreReleaseController::clearImportNotice() {
 }
 
 void PlayStoreReleaseController::showImportProgress(int done, int total, const QString &label) {
-    m_busy.update(ITr::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
+    m_busy->update(ITr::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
 }
 
 QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
                                                           PlayStoreImageType type, bool replacing) {
-    if (!m_draft || m_fit.isBusy() || m_busy.isBusy() || sourceLanguage == language)
-        co_return;
+    if (!m_draft || m_fit.isBusy() || isBusy() || sourceLanguage == language) co_return;
     clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing());
@@ -277,40 +283,36 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
         setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")));
         co_return;
     }
-    BusyGate::Hold hold = m_busy.begin(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
-    if (!hold)
-        co_return;
+    const std::optional<Write> write = m_session.beginWrite(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
+    if (!write) co_return;
     m_errorText.clear();
     emit changed();
-    QPointer<PlayStoreReleaseController> self(this);
+    const ResultGuard alive(this);
     // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
-    const StoreImageImport::Progress progress = [self, sourceLanguage](int done, int total) {
-        if (self)
-            self->showImportProgress(done, total, sourceLanguage);
+    const StoreImageImport::Progress progress = [this, alive, sourceLanguage](int done, int total) {
+        if (alive.ownerAlive()) showImportProgress(done, total, sourceLanguage);
     };
-    std::optional<StoreImageImport::Result> result;
-    try {
-        QCoro::Task<StoreImageImport::Result> fetching = StoreImageImport::fetch(sources, progress);
-        result = co_await std::move(fetching);
-    } catch (...) {
-    }
-    if (!result) {
+    // The busy text stays while the downloaded files are staged.
+    const std::function<QCoro::Task<void>(QStringList)> stage = [&](QStringList files) {
+        return addImageFiles(std::move(files), language, type, replacing);
+    };
+    QCoro::Task<StoreImageImport::Brought> bringing = StoreImageImport::bringOver(
+        sources, progress, ResultGuard(this).whileSame([this] { return trimmedPackageName(); }), stage);
+    const StoreImageImport::Brought brought = co_await std::move(bringing);
+    if (!write->stillSelected()) co_return;
+    if (brought.kind == StoreImageImport::Brought::Kind::failed) {
         setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
         co_return;
     }
-    // The busy text stays while the downloaded files are staged.
-    co_await addImageFiles(result->files, language, type, replacing);
-    // The staged copies are made (or refused); the downloads' folder goes either way.
-    if (!result->directory.isEmpty())
-        QDir(result->directory).removeRecursively();
-    if (!m_errorText.isEmpty())
-        co_return;
+    if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
+    const StoreImageImport::Result &result = brought.result;
     const int count = int(sources.size());
     QStringList notes;
-    if (result->unverifiedCount > 0)
-        notes << ITr::tr("%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
-                         "원본 파일이 있으면 그것으로 바꿔 담으세요.")
-                     .arg(result->unverifiedCount);
+    if (result.unverifiedCount > 0)
+        notes << ITr::tr(
+                     "%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
+                     "원본 파일이 있으면 그것으로 바꿔 담으세요.")
+                     .arg(result.unverifiedCount);
     if (skipped > 0)
         notes << ITr::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
     if (!notes.isEmpty()) {

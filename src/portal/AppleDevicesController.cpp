@@ -57,7 +57,6 @@ QCoro::Task<QList<RemoteDevice>> AppleDevicesController::registerDevices(QList<D
                                                                          QString platform,
                                                                          AppleConnectCredentials credentials) {
     if (entries.isEmpty() || m_isRegistering) co_return QList<RemoteDevice>{};
-    const QPointer<AppleDevicesController> self(this);
     // The key the run belongs to: a reset means its devices are no longer the ones shown.
     const ResultGuard sameKey = ResultGuard::current(this, m_resets);
     const auto registering = m_api.registerDevice;
@@ -101,11 +100,11 @@ QCoro::Task<QList<RemoteDevice>> AppleDevicesController::registerDevices(QList<D
         }
         activity.date = QDateTime::currentDateTimeUtc();
         activities << activity;
-        if (!self) break;
+        if (!sameKey.ownerAlive()) break;
     }
     // The portal changed either way: what was sent is recorded, for whichever key is shown now.
     if (log) log->append(activities);
-    if (!self) co_return registered;
+    if (!sameKey.ownerAlive()) co_return registered;
     if (sameKey.stillCurrent()) {
         sortDevices(m_devices, m_justRegisteredIDs);
         QStringList parts;

@@ -3,18 +3,11 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/DovenrikError.h"
 #include "base/TextRules.h"
-
-#include <QPointer>
+#include "platform/ResultGuard.h"
 
 #include <algorithm>
 
-namespace {
-
-bool isUpper(const QString &value, const char *wanted) {
-    return value.toUpper() == QLatin1String(wanted);
-}
-
-} // namespace
+using PortalProfileRules::upperEquals;
 
 NewProfileController::NewProfileController(QList<RemoteDevice> devices, QSet<QString> freshDeviceIDs,
                                            const QStringList &existingNames, AppleConnectCredentials credentials,
@@ -62,7 +55,7 @@ QString NewProfileController::certificateFamily(ProvisioningKind kind) {
 bool NewProfileController::acceptsCertificateType(ProvisioningKind kind, const QString &platform,
                                                   const QString &certificateType) {
     const QString type = certificateType.toUpper();
-    const bool mac = isUpper(platform, "MAC_OS");
+    const bool mac = upperEquals(platform, "MAC_OS");
     if (kind == ProvisioningKind::development)
         return type == QLatin1String("DEVELOPMENT") ||
                type == (mac ? QLatin1String("MAC_APP_DEVELOPMENT") : QLatin1String("IOS_DEVELOPMENT"));
@@ -128,7 +121,7 @@ std::optional<RemoteBundleID> NewProfileController::selectedBundle() const {
 
 QList<RemoteBundleID> NewProfileController::visibleBundleIDs() const {
     const QString search = TextRules::trimmed(m_bundleSearch);
-    const QString target = isUpper(m_platform, "MAC_OS") ? QStringLiteral("MAC_OS") : QStringLiteral("IOS");
+    const QString target = upperEquals(m_platform, "MAC_OS") ? QStringLiteral("MAC_OS") : QStringLiteral("IOS");
     QList<RemoteBundleID> visible;
     for (const RemoteBundleID &bundle : m_bundleIDs) {
         const QString own = bundle.platform.toUpper();
@@ -157,12 +150,7 @@ QList<RemoteProfileCertificate> NewProfileController::eligibleCertificates() con
                          const bool expiredA = PortalProfileRules::isExpired(a, now);
                          const bool expiredB = PortalProfileRules::isExpired(b, now);
                          if (expiredA != expiredB) return !expiredA;
-                         // Later expiry first; no date counts as the distant past.
-                         const QDateTime dateA = a.expirationDate.value_or(QDateTime());
-                         const QDateTime dateB = b.expirationDate.value_or(QDateTime());
-                         if (a.expirationDate.has_value() != b.expirationDate.has_value())
-                             return a.expirationDate.has_value();
-                         return dateA > dateB;
+                         return PortalProfileRules::expiresLater(a, b);
                      });
     return eligible;
 }
@@ -179,17 +167,10 @@ bool NewProfileController::hasUsableCertificate() const {
 }
 
 QList<RemoteDevice> NewProfileController::eligibleDevices() const {
-    const QString platform = m_platform.toUpper();
     QList<RemoteDevice> eligible;
-    for (const RemoteDevice &device : m_devices) {
-        if (isUpper(device.status, "DISABLED")) continue;
-        const bool macDevice = isUpper(device.platform, "MAC_OS");
-        if (platform == QLatin1String("MAC_OS") ? !macDevice
-            : platform == QLatin1String("TVOS") ? !isUpper(device.deviceClass, "APPLE_TV")
-                                                : macDevice)
-            continue;
-        eligible << device;
-    }
+    for (const RemoteDevice &device : m_devices)
+        if (!upperEquals(device.status, "DISABLED") && PortalProfileRules::deviceSuits(device, m_platform))
+            eligible << device;
     std::stable_sort(eligible.begin(), eligible.end(), [this](const RemoteDevice &a, const RemoteDevice &b) {
         const bool freshA = m_freshDeviceIDs.contains(a.id);
         const bool freshB = m_freshDeviceIDs.contains(b.id);
@@ -268,8 +249,8 @@ void NewProfileController::reconcileSelections() {
 }
 
 QString NewProfileController::platformLabel() const {
-    if (isUpper(m_platform, "MAC_OS")) return QStringLiteral("macOS");
-    if (isUpper(m_platform, "TVOS")) return QStringLiteral("tvOS");
+    if (upperEquals(m_platform, "MAC_OS")) return QStringLiteral("macOS");
+    if (upperEquals(m_platform, "TVOS")) return QStringLiteral("tvOS");
     return QStringLiteral("iOS");
 }
 
@@ -300,7 +281,7 @@ QStringList NewProfileController::validationIssues() const {
 }
 
 QCoro::Task<void> NewProfileController::load() {
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     setPhase({PhaseKind::loading, {}});
     // Both requests go out at once; their answers are applied bundle IDs first.
     QCoro::Task<QList<RemoteBundleID>> bundles = m_api.listBundleIDs(m_credentials);
@@ -318,7 +299,7 @@ QCoro::Task<void> NewProfileController::load() {
     } catch (const std::exception &e) {
         if (failure.isNull()) failure = DovenrikError::describe(e);
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     if (bundleList) m_bundleIDs = *bundleList;
     if (!bundleList || !certificateList) {
         setPhase({PhaseKind::loadFailed, tr("번들 ID · 인증서 목록을 받지 못했습니다: %1").arg(failure)});
@@ -352,17 +333,17 @@ QCoro::Task<void> NewProfileController::createAndInstall() {
         for (const RemoteDevice &d : eligibleDevices())
             if (m_selectedDeviceIDs.contains(d.id)) deviceIDs << d.id;
 
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     const auto creating = m_api.createProfile;
     RemoteProvisioningProfile created;
     try {
         created = co_await creating(spec, certificateIDs, deviceIDs, m_credentials);
     } catch (const std::exception &e) {
         const QString message = DovenrikError::describe(e);
-        if (self) setPhase({PhaseKind::failed, message});
+        if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_created = created;
     co_await install(created);
 }
@@ -373,17 +354,17 @@ QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile create
         setPhase({PhaseKind::failed, AppleConnectClient::ClientError::emptyProfileData().message()});
         co_return;
     }
-    const QPointer<NewProfileController> self(this);
+    const ResultGuard owner(this);
     const ProfileInstaller installer = m_installer;
     ProfileInstallResult result;
     try {
         result = co_await installer(*bytes, created.name, std::nullopt);
     } catch (const std::exception &e) {
         const QString message = DovenrikError::describe(e);
-        if (self) setPhase({PhaseKind::failed, message});
+        if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_outcome = Outcome{created, result.installed};
     setPhase({PhaseKind::done, {}});
 }

@@ -8,8 +8,6 @@
 #include "portal/LibraryInstalls.h"
 #include "portal/PortalActivityEntries.h"
 
-#include <QPointer>
-
 PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, Environment environment, QObject *parent)
     : QObject(parent), m_library(library), m_env(std::move(environment)),
       m_devices(std::make_unique<AppleDevicesController>(m_env.api)) {
@@ -43,14 +41,14 @@ QCoro::Task<void> PortalProfileBrowser::detectTeamIfNeeded(AppleConnectCredentia
         m_teamCheckedKeyIDs.contains(credentials.keyID))
         co_return;
     m_teamCheckedKeyIDs.insert(credentials.keyID);
-    const QPointer<PortalProfileBrowser> self(this);
+    const ResultGuard owner(this);
     bool failed = false;
     try {
         co_await AppleConnectStore::detectAndStoreTeam(credentials, m_env.connection);
     } catch (const std::exception &) {
         failed = true; // silent: the next fetch tries again
     }
-    if (failed && self) m_teamCheckedKeyIDs.remove(credentials.keyID);
+    if (failed && owner.ownerAlive()) m_teamCheckedKeyIDs.remove(credentials.keyID);
 }
 
 void PortalProfileBrowser::setCredentials(const AppleConnectCredentials &credentials) {
@@ -61,6 +59,7 @@ void PortalProfileBrowser::setCredentials(const AppleConnectCredentials &credent
 }
 
 void PortalProfileBrowser::forgetList() {
+    m_keyInUse.invalidate();
     m_fetches.invalidate();
     m_isLoading = false;
     m_remoteProfiles.clear();
@@ -279,7 +278,8 @@ QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
 
 QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {
     if (profiles.isEmpty()) co_return;
-    const QPointer<PortalProfileBrowser> self(this);
+    const ResultGuard sameKey = forKeyInUse();
+    const AppleConnectCredentials credentials = m_credentials;
     m_isInstalling = true;
     if (profiles.size() == 1) m_installingID = profiles.first().id;
     m_statusText.clear();
@@ -288,7 +288,7 @@ QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile>
     std::optional<QString> failure;
     try {
         const int installed =
-            co_await LibraryInstalls::installRemoteProfiles(m_library, profiles, m_credentials, m_env.connection);
+            co_await LibraryInstalls::installRemoteProfiles(m_library, profiles, credentials, m_env.connection);
         QStringList names;
         for (int i = 0; i < installed && i < profiles.size(); ++i)
             names << profiles[i].name;
@@ -296,9 +296,12 @@ QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile>
     } catch (const std::exception &e) {
         failure = PortalActivityEntries::installFailure(DovenrikError::describe(e));
     }
-    if (!self) co_return;
-    m_statusText = failure ? *failure : report;
-    if (failure) m_errorText = *failure;
+    if (!sameKey.ownerAlive()) co_return;
+    // The report speaks of the previous key's profiles; the history holds it either way.
+    if (sameKey.stillCurrent()) {
+        m_statusText = failure ? *failure : report;
+        if (failure) m_errorText = *failure;
+    }
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
     m_installingID.reset();
     m_isInstalling = false;
@@ -310,48 +313,55 @@ ProfileInstaller PortalProfileBrowser::installer() {
 }
 
 QCoro::Task<void> PortalProfileBrowser::openNewProfile() {
-    const QPointer<PortalProfileBrowser> self(this);
-    if (!m_devices->hasLoaded()) co_await m_devices->load(m_credentials);
-    if (!self) co_return;
+    const ResultGuard sameKey = forKeyInUse();
+    const AppleConnectCredentials credentials = m_credentials;
+    if (!m_devices->hasLoaded()) co_await m_devices->load(credentials);
+    // Under another key the devices and names are that account's: no sheet for the old one.
+    if (!sameKey.stillCurrent()) co_return;
     QStringList names;
     for (const RemoteProvisioningProfile &p : m_remoteProfiles)
         names << p.name;
     m_newProfile = std::make_unique<NewProfileController>(m_devices->devices(), m_devices->justRegisteredIDs(), names,
-                                                          m_credentials, m_env.api, installer(), m_env.now);
+                                                          credentials, m_env.api, installer(), m_env.now);
     emit changed();
 }
 
 QCoro::Task<void> PortalProfileBrowser::openRegenerate(RemoteProvisioningProfile profile) {
-    const QPointer<PortalProfileBrowser> self(this);
+    const ResultGuard sameKey = forKeyInUse();
+    const AppleConnectCredentials credentials = m_credentials;
     if (ProvisioningKinds::profileTypeNeedsDevices(profile.profileType) && !m_devices->hasLoaded())
-        co_await m_devices->load(m_credentials);
-    if (!self) co_return;
-    ProfileRegenerateController::FormUpdater form = [self](const QString &oldUUID, const QString &newUUID) {
-        return self && self->updateFormProfile(oldUUID, newUUID);
+        co_await m_devices->load(credentials);
+    // The profile belongs to the account of the key it was picked under: once another key is in
+    // use, a sheet would delete and create it with the devices and the key of a different account.
+    if (!sameKey.stillCurrent()) co_return;
+    const ResultGuard owner(this);
+    ProfileRegenerateController::FormUpdater form = [this, owner](const QString &oldUUID, const QString &newUUID) {
+        return owner.ownerAlive() && updateFormProfile(oldUUID, newUUID);
     };
     m_regeneration =
         std::make_unique<ProfileRegenerateController>(profile, m_devices->devices(), m_devices->justRegisteredIDs(),
-                                                      m_credentials, m_env.api, installer(), form, m_env.now);
+                                                      credentials, m_env.api, installer(), form, m_env.now);
     emit changed();
 }
 
 void PortalProfileBrowser::closeNewProfile() {
     if (!m_newProfile) return;
-    if (const auto entry = PortalActivityEntries::createEntry(*m_newProfile, m_credentials))
+    // The flow ran under the key it was opened with, which may no longer be the one in use.
+    if (const auto entry = PortalActivityEntries::createEntry(*m_newProfile, m_newProfile->credentials()))
         m_library.activity().append({*entry});
     const std::unique_ptr<NewProfileController> closed = std::move(m_newProfile);
     emit changed();
     if (!closed->outcome()) return;
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
     m_pane = Pane::profiles;
-    m_selectedID = closed->outcome()->profile.id;
+    if (isSameKey(closed->credentials())) m_selectedID = closed->outcome()->profile.id;
     emit changed();
     startFetch();
 }
 
 void PortalProfileBrowser::closeRegeneration() {
     if (!m_regeneration) return;
-    if (const auto entry = PortalActivityEntries::regenerateEntry(*m_regeneration, m_credentials))
+    if (const auto entry = PortalActivityEntries::regenerateEntry(*m_regeneration, m_regeneration->credentials()))
         m_library.activity().append({*entry});
     const std::unique_ptr<ProfileRegenerateController> closed = std::move(m_regeneration);
     emit changed();
@@ -360,7 +370,7 @@ void PortalProfileBrowser::closeRegeneration() {
         phase != ProfileRegenerateController::PhaseKind::failed)
         return;
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
-    if (closed->outcome()) m_selectedID = closed->outcome()->profile.id;
+    if (closed->outcome() && isSameKey(closed->credentials())) m_selectedID = closed->outcome()->profile.id;
     emit changed();
     startFetch();
 }

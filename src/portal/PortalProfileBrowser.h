@@ -135,6 +135,7 @@ private:
     void startFetch();
     bool isSameKey(const AppleConnectCredentials &other) const;
     void forgetList();
+    ResultGuard forKeyInUse() const { return ResultGuard::current(this, m_keyInUse); }
 
     ProfileLibraryController &m_library;
     Environment m_env;
@@ -150,6 +151,8 @@ private:
     bool m_hideInstalled = false;
     Pane m_pane = Pane::profiles;
     Generation m_fetches;
+    // Every change of the key in use: what was started under the previous key is its account's.
+    Generation m_keyInUse;
     QSet<QString> m_teamCheckedKeyIDs;
     std::unique_ptr<AppleDevicesController> m_devices;
     std::unique_ptr<NewProfileController> m_newProfile;

@@ -40,4 +40,20 @@ bool nameLess(const QString &a, const QString &b) {
     return collator.compare(a, b) < 0;
 }
 
+bool upperEquals(const QString &value, const char *wanted) {
+    return value.toUpper() == QLatin1String(wanted);
+}
+
+bool deviceSuits(const RemoteDevice &device, const QString &platform) {
+    const bool mac = upperEquals(device.platform, "MAC_OS");
+    if (upperEquals(platform, "MAC_OS")) return mac;
+    if (upperEquals(platform, "TVOS")) return upperEquals(device.deviceClass, "APPLE_TV");
+    return !mac;
+}
+
+bool expiresLater(const RemoteProfileCertificate &a, const RemoteProfileCertificate &b) {
+    if (a.expirationDate.has_value() != b.expirationDate.has_value()) return a.expirationDate.has_value();
+    return a.expirationDate && *a.expirationDate > *b.expirationDate;
+}
+
 } // namespace PortalProfileRules

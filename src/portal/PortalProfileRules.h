@@ -36,5 +36,13 @@ std::optional<QByteArray> profileBytes(const std::optional<QString> &content);
 QString shortUUIDLabel(const QString &uuid);
 // Localized case-insensitive order of two names.
 bool nameLess(const QString &a, const QString &b);
+// A raw value of the portal (a platform, a device class, a status) is compared upper-cased.
+bool upperEquals(const QString &value, const char *wanted);
+// Whether a profile for this platform can hold the device: a Mac for MAC_OS, an Apple TV for
+// TVOS, any device but a Mac otherwise. Whether a disabled device is offered is the caller's.
+bool deviceSuits(const RemoteDevice &device, const QString &platform);
+// The later expiry first, a certificate without a date after every dated one: how certificates
+// are ordered among the usable and among the expired ones.
+bool expiresLater(const RemoteProfileCertificate &a, const RemoteProfileCertificate &b);
 
 } // namespace PortalProfileRules

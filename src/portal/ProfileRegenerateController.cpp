@@ -3,19 +3,12 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/DovenrikError.h"
 #include "platform/PlatformWords.h"
+#include "platform/ResultGuard.h"
 #include "portal/NewProfileController.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
-namespace {
-
-bool upperIs(const QString &value, const char *wanted) {
-    return value.toUpper() == QLatin1String(wanted);
-}
-
-} // namespace
+using PortalProfileRules::upperEquals;
 
 ProfileRegenerateController::ProfileRegenerateController(RemoteProvisioningProfile profile,
                                                          QList<RemoteDevice> allDevices, QSet<QString> freshDeviceIDs,
@@ -67,7 +60,7 @@ void ProfileRegenerateController::setCleanupOld(bool cleanup) {
 }
 
 QCoro::Task<void> ProfileRegenerateController::prepare() {
-    const QPointer<ProfileRegenerateController> self(this);
+    const ResultGuard owner(this);
     setPhase({PhaseKind::loading, {}});
     const auto fetching = m_api.fetchSpec;
     const auto listing = m_api.listCertificates;
@@ -78,10 +71,11 @@ QCoro::Task<void> ProfileRegenerateController::prepare() {
         spec = co_await fetching(profile, credentials);
     } catch (const std::exception &e) {
         const QString message = DovenrikError::describe(e);
-        if (self) setPhase({PhaseKind::loadFailed, tr("프로파일 정보를 읽지 못했습니다: %1").arg(message)});
+        if (owner.ownerAlive())
+            setPhase({PhaseKind::loadFailed, tr("프로파일 정보를 읽지 못했습니다: %1").arg(message)});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     QList<RemoteProfileCertificate> account;
     std::optional<QString> listingFailure;
     try {
@@ -90,7 +84,7 @@ QCoro::Task<void> ProfileRegenerateController::prepare() {
         // The old profile's own certificates may still do; the failure matters only if they don't.
         listingFailure = AppleConnectClient::userMessage(e);
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_spec = spec;
     emit changed();
     if (spec.bundleIDResourceID.isEmpty()) {
@@ -130,10 +124,7 @@ void ProfileRegenerateController::buildCertificateCandidates(const QList<RemoteP
                      [](const CertificateCandidate &a, const CertificateCandidate &b) {
                          if (a.isExpired != b.isExpired) return !a.isExpired;
                          if (a.wasInProfile != b.wasInProfile) return a.wasInProfile;
-                         const auto &dateA = a.certificate.expirationDate;
-                         const auto &dateB = b.certificate.expirationDate;
-                         if (dateA.has_value() != dateB.has_value()) return dateA.has_value();
-                         return dateA && *dateA > *dateB;
+                         return PortalProfileRules::expiresLater(a.certificate, b.certificate);
                      });
     m_certificateCandidates = candidates;
     m_selectedCertificateIDs.clear();
@@ -150,13 +141,9 @@ void ProfileRegenerateController::buildDeviceCandidates() {
         return;
     }
     const QSet<QString> oldIDs(m_spec->deviceIDs.begin(), m_spec->deviceIDs.end());
-    const QString platform = m_spec->platform.toUpper();
     for (const RemoteDevice &device : m_allDevices) {
-        const bool macDevice = upperIs(device.platform, "MAC_OS");
-        const bool suits = platform == QLatin1String("MAC_OS") ? macDevice
-                           : platform == QLatin1String("TVOS") ? upperIs(device.deviceClass, "APPLE_TV")
-                                                               : !macDevice;
-        const bool disabled = upperIs(device.status, "DISABLED");
+        const bool suits = PortalProfileRules::deviceSuits(device, m_spec->platform);
+        const bool disabled = upperEquals(device.status, "DISABLED");
         if (!suits || (disabled && !oldIDs.contains(device.id))) continue;
         m_candidates << Candidate{device, oldIDs.contains(device.id), m_freshDeviceIDs.contains(device.id), disabled};
     }
@@ -263,7 +250,7 @@ std::optional<QString> ProfileRegenerateController::validationMessage() const {
 QCoro::Task<void> ProfileRegenerateController::run() {
     if (!m_spec || (m_phase.kind != PhaseKind::ready && m_phase.kind != PhaseKind::failed) || validationMessage())
         co_return;
-    const QPointer<ProfileRegenerateController> self(this);
+    const ResultGuard owner(this);
     setPhase({PhaseKind::running, {}});
     const ProfileSpec spec = *m_spec;
     const AppleConnectCredentials credentials = m_credentials;
@@ -281,13 +268,13 @@ QCoro::Task<void> ProfileRegenerateController::run() {
             co_await api.deleteProfile(spec.profileID, credentials);
         } catch (const std::exception &e) {
             const QString message = DovenrikError::describe(e);
-            if (!self) co_return;
+            if (!owner.ownerAlive()) co_return;
             setStep(Step::deleteOld, StepKind::failed, message);
             setPhase({PhaseKind::failed,
                       tr("예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1").arg(message)});
             co_return;
         }
-        if (!self) co_return;
+        if (!owner.ownerAlive()) co_return;
         m_deletedOld = true;
         setStep(Step::deleteOld, StepKind::done, PortalProfileRules::shortUUIDLabel(spec.uuid));
     }
@@ -296,11 +283,11 @@ QCoro::Task<void> ProfileRegenerateController::run() {
         try {
             const RemoteProvisioningProfile created =
                 co_await api.createProfile(spec, certificateIDs, deviceIDs, credentials);
-            if (!self) co_return;
+            if (!owner.ownerAlive()) co_return;
             m_created = created;
         } catch (const std::exception &e) {
             const QString message = DovenrikError::describe(e);
-            if (!self) co_return;
+            if (!owner.ownerAlive()) co_return;
             setStep(Step::create, StepKind::failed, message);
             setPhase({PhaseKind::failed, tr("예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 "
                                             "만들기부터 이어 갈 수 있습니다. %1")
@@ -322,7 +309,7 @@ QCoro::Task<void> ProfileRegenerateController::install() {
     }
     const std::optional<QString> removing =
         m_cleanupOld && !m_spec->uuid.isEmpty() ? std::optional<QString>(m_spec->uuid) : std::nullopt;
-    const QPointer<ProfileRegenerateController> self(this);
+    const ResultGuard owner(this);
     const ProfileInstaller installer = m_installer;
     setStep(Step::install, StepKind::running);
     ProfileInstallResult result;
@@ -330,12 +317,12 @@ QCoro::Task<void> ProfileRegenerateController::install() {
         result = co_await installer(*bytes, m_created->name, removing);
     } catch (const std::exception &e) {
         const QString message = DovenrikError::describe(e);
-        if (!self) co_return;
+        if (!owner.ownerAlive()) co_return;
         setStep(Step::install, StepKind::failed, message);
         setPhase({PhaseKind::failed, message});
         co_return;
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     m_installResult = result;
     setStep(Step::install, StepKind::done, tr("Provisioning Profiles 폴더"));
     finish();

@@ -226,8 +226,10 @@ private:
     bool m_diskJobRunning = false;
     qint64 m_pendingDiskJobs = 0;
     Generation m_identityGeneration;
+    // Per profile, the detail read under way: a newer read of the same profile makes an older
+    // one's answer for it stale.
     QHash<QString, quint64> m_detailRequests;
-    quint64 m_detailRequestSerial = 0;
+    Generation m_detailReads;
     QHash<QString, QString> m_unreadableDetails; // UUID → the file that failed
     QHash<QString, QString> m_deviceHaystacks;
     std::optional<quint64> m_progressRequest;

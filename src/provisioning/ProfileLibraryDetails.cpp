@@ -44,7 +44,7 @@ QList<ProfileLibraryController::Target> ProfileLibraryController::detailTargets(
 }
 
 quint64 ProfileLibraryController::registerDetailRequests(const QList<Target> &targets) {
-    const quint64 serial = ++m_detailRequestSerial;
+    const quint64 serial = m_detailReads.advance();
     for (const Target &target : targets)
         m_detailRequests.insert(target.uuid, serial);
     emit changed();

@@ -1,5 +1,6 @@
 #include "store/StoreBuildIcon.h"
 
+#include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreParse.h"
 
@@ -7,7 +8,7 @@
 
 QList<StoreBuildIcon> StoreBuildIcon::parseList(const QByteArray &body) {
     QList<StoreBuildIcon> icons;
-    for (const StoreResource &resource : StoreParse::parseDocument(body).data) {
+    for (const StoreResource &resource : JsonApi::parse(body).data) {
         const QJsonValue asset = resource.attributes.value(QLatin1String("iconAsset"));
         if (!asset.isObject()) continue;
         const QJsonValue templateURL = asset.toObject().value(QLatin1String("templateUrl"));
@@ -31,9 +32,7 @@ std::optional<QUrl> StoreBuildIcon::downloadURL() const {
         .replace(QLatin1String("{f}"), QLatin1String("png"));
     const QUrl url(filled, QUrl::StrictMode);
     // Only a web address: the download must never reach a local file or an embedded resource.
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
-        return std::nullopt;
+    if (!WebRequest::isPermittedURL(url)) return std::nullopt;
     return url;
 }
 

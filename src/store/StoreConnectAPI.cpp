@@ -28,7 +28,7 @@ template <typename T, typename Read> QList<T> readPages(const QList<QByteArray> 
 
 // The app info that is not live yet, else the first one.
 std::optional<QString> chooseAppInfo(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     for (const StoreResource &info : doc.data) {
         QString state;
@@ -162,8 +162,8 @@ QCoro::Task<StoreSnapshot> snapshot(StoreApp app, StoreVersion version, AppleCon
         const QUrl linkURL = makeURL(connection, QStringLiteral("/v1/appStoreVersions/") + seg(version.id) +
                                                      QStringLiteral("/relationships/build"));
         const AppleConnectClient::Page link = co_await AppleConnectClient::get(linkURL, session);
-        if (const std::optional<QJsonObject> data = StoreParse::dataObject(link.body))
-            linkedBuildID = StoreParse::objectID(*data);
+        if (const std::optional<QJsonObject> data = JsonApi::dataObject(link.body))
+            linkedBuildID = JsonApi::objectID(*data);
     } catch (...) {
         tolerated = std::current_exception();
     }
@@ -229,13 +229,9 @@ QCoro::Task<QList<StoreCustomerReview>> customerReviews(QString appID, int pageL
 QCoro::Task<StoreReviewResponse> respond(QString reviewID, QString text, AppleConnectCredentials credentials,
                                          Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
-    const QJsonObject data{
-        {QStringLiteral("type"), QStringLiteral("customerReviewResponses")},
-        {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("responseBody"), text}}},
-        {QStringLiteral("relationships"),
-         QJsonObject{{QStringLiteral("review"), StoreParse::relationTo(QStringLiteral("customerReviews"), reviewID)}}}};
-    const QJsonObject document{{QStringLiteral("data"), data}};
-    const QByteArray body = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    const QByteArray body = JsonApi::body(JsonApi::newResource(
+        QStringLiteral("customerReviewResponses"), {{QStringLiteral("responseBody"), text}},
+        {{QStringLiteral("review"), JsonApi::relationTo(QStringLiteral("customerReviews"), reviewID)}}));
     const QUrl url = makeURL(connection, QStringLiteral("/v1/customerReviewResponses"));
     const QByteArray reply = co_await AppleConnectClient::post(url, session, body);
     if (std::optional<StoreReviewResponse> response = StoreReviewResponse::parseReply(reply)) co_return *response;

@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
+#include "platform/LocaleNames.h"
 
 #include <QCoreApplication>
 #include <QJsonValue>
@@ -27,12 +28,9 @@ int reviewRating(const QJsonValue &value) {
         return int(number);
     }
     if (!value.isString()) return 0;
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString text = value.toString();
-    if (!form.match(text).hasMatch()) return 0;
-    bool ok = false;
-    const int rating = text.toInt(&ok, 10);
-    return ok ? rating : 0;
+    const std::optional<qint64> whole = TextRules::strictInteger(value.toString());
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) return 0;
+    return int(*whole);
 }
 
 QString reviewText(const StoreResource &resource, const char *key) {
@@ -50,7 +48,7 @@ StoreReviewResponse StoreReviewResponse::fromResource(const StoreResource &resou
 }
 
 std::optional<StoreReviewResponse> StoreReviewResponse::parseReply(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     return fromResource(doc.data.first());
 }
@@ -66,7 +64,7 @@ StoreCustomerReview StoreCustomerReview::fromResource(const StoreResource &resou
     review.createdDate = resource.date(QStringLiteral("createdDate"));
     review.territory = reviewText(resource, "territory");
     if (const std::optional<QString> responseID =
-            StoreParse::relationshipID(QStringLiteral("response"), resource.relationships)) {
+            JsonApi::relationshipID(QStringLiteral("response"), resource.relationships)) {
         const auto found = responses.constFind(*responseID);
         if (found != responses.constEnd()) review.response = *found;
     }
@@ -74,7 +72,7 @@ StoreCustomerReview StoreCustomerReview::fromResource(const StoreResource &resou
 }
 
 QList<StoreCustomerReview> StoreCustomerReview::parsePage(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     QMap<QString, StoreReviewResponse> responses;
     for (const StoreResource &resource : doc.included)
         if (resource.type == QLatin1String("customerReviewResponses") && !responses.contains(resource.id))
@@ -112,12 +110,7 @@ QString StoreCustomerReview::territoryName(const QString &code) {
     const QString upper = code.toUpper();
     for (const auto &[alpha3, alpha2] : territoryCodes()) {
         if (alpha3 != upper) continue;
-        const QLocale::Territory territory = QLocale::codeToTerritory(alpha2);
-        if (territory == QLocale::AnyTerritory) return code;
-        // Qt names regions in English only; the platform's localized region names are not
-        // reachable from here.
-        const QString name = QLocale::territoryToString(territory);
-        return name.isEmpty() ? code : name;
+        return LocaleNames::regionName(alpha2).value_or(code);
     }
     return code;
 }

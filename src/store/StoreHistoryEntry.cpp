@@ -1,5 +1,6 @@
 #include "store/StoreHistoryEntry.h"
 
+#include "base/TextRules.h"
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
 #include "storeediting/HistoryRecord.h"
@@ -14,7 +15,7 @@ const char *const kindNames[] = {"imported",      "applied",        "screenshot"
                                  "submitted",     "resubmitted",    "released",   "stateChanged",
                                  "rejectionNote", "versionCreated", "testflight"};
 
-using StoreEditing::strictInteger;
+using TextRules::strictInteger;
 
 QString stateTitle(const QString &apiValue) {
     return StoreVersionState::fromApiValue(apiValue).title();

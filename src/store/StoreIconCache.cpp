@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedImageReader.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,15 +18,8 @@ namespace {
 constexpr qint64 maximumIconFileBytes = 16LL * 1024 * 1024;
 constexpr int decodeAllocationLimitMB = 64;
 
-std::optional<QImage> decode(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(decodeAllocationLimitMB);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    return image;
+std::optional<QImage> decode(const QByteArray &bytes) {
+    return BoundedImageReader(bytes, decodeAllocationLimitMB).read();
 }
 } // namespace
 

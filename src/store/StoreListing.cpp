@@ -1,5 +1,7 @@
 #include "store/StoreListing.h"
 
+#include "storeediting/PlanRules.h"
+
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -284,5 +286,5 @@ bool StoreSnapshot::isReusableSubmission(const StoreSubmission &submission) cons
 }
 
 bool storeTextsEqual(const QString &a, const QString &b) {
-    return a == b || TextRules::nfc(a) == TextRules::nfc(b);
+    return StoreEditing::sameText(a, b);
 }

@@ -167,6 +167,10 @@ struct StoreShotItem {
     std::optional<QString> remoteReference() const {
         return isRemote() ? std::optional<QString>(remoteID()) : std::nullopt;
     }
+    // The staged file to upload; none for a screenshot on App Store Connect.
+    std::optional<QString> stagedPath() const {
+        return isRemote() ? std::nullopt : std::optional<QString>(localFile()->path);
+    }
 
     QJsonObject toJson() const;
     static std::optional<StoreShotItem> fromJson(const QJsonObject &json);

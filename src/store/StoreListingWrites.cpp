@@ -11,8 +11,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -23,12 +21,6 @@ struct StoreWritesTexts {
 using AppleConnectClient::Connection;
 using AppleConnectClient::Session;
 
-QByteArray compactJson(const QJsonObject &object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-QJsonObject dataDocument(const QJsonObject &data) {
-    return {{QStringLiteral("data"), data}};
-}
 QString idSegment(const QString &id) {
     return AppleConnectClient::pathSegment(id);
 }
@@ -88,9 +80,8 @@ QCoro::Task<void> sendPart(StoreParse::UploadOperation op, QByteArray part, Conn
         throw failure(StoreWritesTexts::tr("스크린샷 조각을 올리지 못했습니다."), response.status);
 }
 
-QJsonObject patchBody(const QString &type, const QString &id, const QJsonObject &attributes) {
-    return dataDocument(
-        {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}, {QStringLiteral("attributes"), attributes}});
+QByteArray patchBody(const QString &type, const QString &id, const QJsonObject &attributes) {
+    return JsonApi::body(JsonApi::update(type, id, attributes));
 }
 
 // The language's code as the step name, or the notes step's own.
@@ -110,12 +101,9 @@ QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials
 QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
                                      Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
-    QJsonArray data;
-    for (const QString &id : screenshotIDs)
-        data.append(
-            QJsonObject{{QStringLiteral("type"), QStringLiteral("appScreenshots")}, {QStringLiteral("id"), id}});
     {
-        const QByteArray body = compactJson({{QStringLiteral("data"), data}});
+        const QByteArray body =
+            JsonApi::compact(JsonApi::relationToMany(QStringLiteral("appScreenshots"), screenshotIDs));
         co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshotSets/") + idSegment(setID) +
                                                               QStringLiteral("/relationships/appScreenshots")),
                                            session, body);
@@ -133,32 +121,28 @@ QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString locali
                            QStringLiteral("/appScreenshotSets")),
         session);
     std::optional<QString> setID;
-    for (const StoreResource &set : StoreParse::parseDocument(sets.body).data)
+    for (const StoreResource &set : JsonApi::parse(sets.body).data)
         if (set.text(QStringLiteral("screenshotDisplayType")) == displayType) {
             setID = set.id;
             break;
         }
     if (!setID) {
-        const QByteArray newSet = compactJson(dataDocument(
-            {{QStringLiteral("type"), QStringLiteral("appScreenshotSets")},
-             {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("screenshotDisplayType"), displayType}}},
-             {QStringLiteral("relationships"),
-              QJsonObject{{QStringLiteral("appStoreVersionLocalization"),
-                           StoreParse::relationTo(QStringLiteral("appStoreVersionLocalizations"), localizationID)}}}}));
+        const QByteArray newSet = JsonApi::body(JsonApi::newResource(
+            QStringLiteral("appScreenshotSets"), {{QStringLiteral("screenshotDisplayType"), displayType}},
+            {{QStringLiteral("appStoreVersionLocalization"),
+              JsonApi::relationTo(QStringLiteral("appStoreVersionLocalizations"), localizationID)}}));
         const QByteArray created =
             co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshotSets")), session, newSet);
-        const StoreParse::Document doc = StoreParse::parseDocument(created);
+        const JsonApi::Document doc = JsonApi::parse(created);
         if (doc.data.isEmpty()) throw failure(StoreWritesTexts::tr("스크린샷 세트를 만들지 못했습니다."));
         setID = doc.data.first().id;
     }
 
-    const QByteArray reservation = compactJson(dataDocument(
-        {{QStringLiteral("type"), QStringLiteral("appScreenshots")},
-         {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("fileName"), QFileInfo(filePath).fileName()},
-                                                    {QStringLiteral("fileSize"), qint64(file.bytes.size())}}},
-         {QStringLiteral("relationships"),
-          QJsonObject{{QStringLiteral("appScreenshotSet"),
-                       StoreParse::relationTo(QStringLiteral("appScreenshotSets"), *setID)}}}}));
+    const QByteArray reservation = JsonApi::body(JsonApi::newResource(
+        QStringLiteral("appScreenshots"),
+        {{QStringLiteral("fileName"), QFileInfo(filePath).fileName()},
+         {QStringLiteral("fileSize"), qint64(file.bytes.size())}},
+        {{QStringLiteral("appScreenshotSet"), JsonApi::relationTo(QStringLiteral("appScreenshotSets"), *setID)}}));
     const QByteArray reserved =
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshots")), session, reservation);
     const StoreParse::UploadSlot slot = StoreParse::uploadSlot(reserved);
@@ -170,9 +154,9 @@ QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString locali
     }
 
     {
-        const QByteArray body = compactJson(
+        const QByteArray body =
             patchBody(QStringLiteral("appScreenshots"), *slot.id,
-                      {{QStringLiteral("uploaded"), true}, {QStringLiteral("sourceFileChecksum"), file.md5}}));
+                      {{QStringLiteral("uploaded"), true}, {QStringLiteral("sourceFileChecksum"), file.md5}});
         co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(*slot.id)),
                                            session, body);
     }
@@ -184,13 +168,14 @@ QCoro::Task<void> attachBuild(QString buildID, QString versionID, AppleConnectCr
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
     co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appStoreVersions/") + idSegment(versionID) +
                                                           QStringLiteral("/relationships/build")),
-                                       session, compactJson(StoreParse::relationTo(QStringLiteral("builds"), buildID)));
+                                       session,
+                                       JsonApi::compact(JsonApi::relationTo(QStringLiteral("builds"), buildID)));
 }
 
 QCoro::Task<void> submitReviewSubmission(QString submissionID, std::shared_ptr<Session> session) {
     {
-        const QByteArray body = compactJson(
-            patchBody(QStringLiteral("reviewSubmissions"), submissionID, {{QStringLiteral("submitted"), true}}));
+        const QByteArray body =
+            patchBody(QStringLiteral("reviewSubmissions"), submissionID, {{QStringLiteral("submitted"), true}});
         co_await AppleConnectClient::patch(
             at(session->connection(), QStringLiteral("/v1/reviewSubmissions/") + idSegment(submissionID)), session,
             body);
@@ -205,8 +190,8 @@ QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credent
         for (const StoreSubmission::Item &item : rejection->items) {
             if (item.state == QLatin1String("REMOVED")) continue;
             {
-                const QByteArray body = compactJson(
-                    patchBody(QStringLiteral("reviewSubmissionItems"), item.id, {{QStringLiteral("resolved"), true}}));
+                const QByteArray body =
+                    patchBody(QStringLiteral("reviewSubmissionItems"), item.id, {{QStringLiteral("resolved"), true}});
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/reviewSubmissionItems/") + idSegment(item.id)), session, body);
             }
@@ -229,25 +214,22 @@ QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credent
         break;
     }
     if (!submissionID) {
-        const QByteArray newSubmission = compactJson(dataDocument(
-            {{QStringLiteral("type"), QStringLiteral("reviewSubmissions")},
-             {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("platform"), snapshot.version.platform}}},
-             {QStringLiteral("relationships"),
-              QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), snapshot.app.id)}}}}));
+        const QByteArray newSubmission = JsonApi::body(JsonApi::newResource(
+            QStringLiteral("reviewSubmissions"), {{QStringLiteral("platform"), snapshot.version.platform}},
+            {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), snapshot.app.id)}}));
         const QByteArray created = co_await AppleConnectClient::post(
             at(connection, QStringLiteral("/v1/reviewSubmissions")), session, newSubmission);
-        const StoreParse::Document doc = StoreParse::parseDocument(created);
+        const JsonApi::Document doc = JsonApi::parse(created);
         if (doc.data.isEmpty()) throw failure(StoreWritesTexts::tr("심사 제출을 만들지 못했습니다."));
         submissionID = doc.data.first().id;
     }
     if (!hasThisVersion) {
-        const QByteArray body = compactJson(dataDocument(
-            {{QStringLiteral("type"), QStringLiteral("reviewSubmissionItems")},
-             {QStringLiteral("relationships"),
-              QJsonObject{{QStringLiteral("reviewSubmission"),
-                           StoreParse::relationTo(QStringLiteral("reviewSubmissions"), *submissionID)},
-                          {QStringLiteral("appStoreVersion"),
-                           StoreParse::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}}}));
+        const QByteArray body = JsonApi::body(
+            JsonApi::newResource(QStringLiteral("reviewSubmissionItems"), {},
+                                 {{QStringLiteral("reviewSubmission"),
+                                   JsonApi::relationTo(QStringLiteral("reviewSubmissions"), *submissionID)},
+                                  {QStringLiteral("appStoreVersion"),
+                                   JsonApi::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}));
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/reviewSubmissionItems")), session, body);
     }
     co_await submitReviewSubmission(*submissionID, session);
@@ -256,11 +238,9 @@ QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credent
 QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials, Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
     {
-        const QByteArray body = compactJson(
-            dataDocument({{QStringLiteral("type"), QStringLiteral("appStoreVersionReleaseRequests")},
-                          {QStringLiteral("relationships"),
-                           QJsonObject{{QStringLiteral("appStoreVersion"),
-                                        StoreParse::relationTo(QStringLiteral("appStoreVersions"), versionID)}}}}));
+        const QByteArray body = JsonApi::body(JsonApi::newResource(
+            QStringLiteral("appStoreVersionReleaseRequests"), {},
+            {{QStringLiteral("appStoreVersion"), JsonApi::relationTo(QStringLiteral("appStoreVersions"), versionID)}}));
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreVersionReleaseRequests")), session,
                                           body);
     }
@@ -269,12 +249,10 @@ QCoro::Task<void> release(QString versionID, AppleConnectCredentials credentials
 QCoro::Task<StoreVersion> createVersion(QString appID, QString platform, QString versionString,
                                         AppleConnectCredentials credentials, Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
-    const QByteArray newVersion = compactJson(
-        dataDocument({{QStringLiteral("type"), QStringLiteral("appStoreVersions")},
-                      {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("platform"), platform},
-                                                                 {QStringLiteral("versionString"), versionString}}},
-                      {QStringLiteral("relationships"),
-                       QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), appID)}}}}));
+    const QByteArray newVersion = JsonApi::body(
+        JsonApi::newResource(QStringLiteral("appStoreVersions"),
+                             {{QStringLiteral("platform"), platform}, {QStringLiteral("versionString"), versionString}},
+                             {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)}}));
     const QByteArray created =
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreVersions")), session, newVersion);
     const QList<StoreVersion> versions = StoreParse::versions(created);
@@ -303,8 +281,8 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
                 try {
                     co_await AppleConnectClient::post(
                         at(connection, QStringLiteral("/v1/appInfoLocalizations")), session,
-                        compactJson(StoreParse::infoLocalizationBody(added.locale, added.fields, *snapshot.appInfoID,
-                                                                     snapshot.app.name)));
+                        JsonApi::compact(StoreParse::infoLocalizationBody(added.locale, added.fields,
+                                                                          *snapshot.appInfoID, snapshot.app.name)));
                 } catch (const AppleConnectClient::ClientError &e) {
                     // The app info may have the language already (made for another version).
                     if (!(e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 409))
@@ -314,7 +292,7 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
             }
             co_await AppleConnectClient::post(
                 at(connection, QStringLiteral("/v1/appStoreVersionLocalizations")), session,
-                compactJson(StoreParse::versionLocalizationBody(added.locale, added.fields, snapshot.version.id)));
+                JsonApi::compact(StoreParse::versionLocalizationBody(added.locale, added.fields, snapshot.version.id)));
             outcome.done << added.locale;
         }
 
@@ -336,11 +314,10 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
             if (!attributes.isEmpty())
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(locale->id)),
-                    session,
-                    compactJson(patchBody(QStringLiteral("appStoreVersionLocalizations"), locale->id, attributes)));
+                    session, patchBody(QStringLiteral("appStoreVersionLocalizations"), locale->id, attributes));
             if (subtitle && locale->infoID) {
-                const QByteArray body = compactJson(patchBody(QStringLiteral("appInfoLocalizations"), *locale->infoID,
-                                                              {{QStringLiteral("subtitle"), subtitle->newValue}}));
+                const QByteArray body = patchBody(QStringLiteral("appInfoLocalizations"), *locale->infoID,
+                                                  {{QStringLiteral("subtitle"), subtitle->newValue}});
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/appInfoLocalizations/") + idSegment(*locale->infoID)), session,
                     body);
@@ -353,20 +330,16 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
         if (plan.notes) {
             step = notesStepName();
             if (snapshot.reviewDetail) {
-                const QByteArray body =
-                    compactJson(patchBody(QStringLiteral("appStoreReviewDetails"), snapshot.reviewDetail->id,
-                                          {{QStringLiteral("notes"), *plan.notes}}));
+                const QByteArray body = patchBody(QStringLiteral("appStoreReviewDetails"), snapshot.reviewDetail->id,
+                                                  {{QStringLiteral("notes"), *plan.notes}});
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/appStoreReviewDetails/") + idSegment(snapshot.reviewDetail->id)),
                     session, body);
             } else {
-                const QByteArray body = compactJson(dataDocument(
-                    {{QStringLiteral("type"), QStringLiteral("appStoreReviewDetails")},
-                     {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("notes"), *plan.notes}}},
-                     {QStringLiteral("relationships"),
-                      QJsonObject{
-                          {QStringLiteral("appStoreVersion"),
-                           StoreParse::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}}}));
+                const QByteArray body = JsonApi::body(JsonApi::newResource(
+                    QStringLiteral("appStoreReviewDetails"), {{QStringLiteral("notes"), *plan.notes}},
+                    {{QStringLiteral("appStoreVersion"),
+                      JsonApi::relationTo(QStringLiteral("appStoreVersions"), snapshot.version.id)}}));
                 co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appStoreReviewDetails")), session,
                                                   body);
             }

@@ -1,56 +1,16 @@
 #include "store/StoreParse.h"
 
+#include "platform/JsonReader.h"
+#include "platform/WebRequest.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
 
-std::optional<StoreResource> StoreResource::fromJson(const QJsonObject &json) {
-    const QJsonValue id = json.value(QLatin1String("id"));
-    if (!id.isString()) return std::nullopt;
-    return StoreResource{json.value(QLatin1String("type")).toString(), id.toString(),
-                         json.value(QLatin1String("attributes")).toObject(),
-                         json.value(QLatin1String("relationships")).toObject()};
-}
-
-QString StoreResource::text(const QString &key) const {
-    return attributes.value(key).toString();
-}
-
-std::optional<QDateTime> StoreResource::date(const QString &key) const {
-    const QJsonValue value = attributes.value(key);
-    return value.isString() ? StoreParse::internetDate(value.toString()) : std::nullopt;
-}
-
 namespace StoreParse {
 namespace {
-QJsonObject documentObject(const QByteArray &body) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    return error.error == QJsonParseError::NoError && doc.isObject() ? doc.object() : QJsonObject();
-}
-
-// An array whose every element is an object; anything else gives nothing.
-QList<QJsonObject> objectsOnly(const QJsonValue &value) {
-    QList<QJsonObject> objects;
-    if (!value.isArray()) return objects;
-    for (const QJsonValue &element : value.toArray()) {
-        if (!element.isObject()) return {};
-        objects << element.toObject();
-    }
-    return objects;
-}
-
-QList<StoreResource> resources(const QList<QJsonObject> &objects) {
-    QList<StoreResource> list;
-    for (const QJsonObject &object : objects)
-        if (std::optional<StoreResource> r = StoreResource::fromJson(object)) list << *r;
-    return list;
-}
-
 std::optional<qint64> integral(const QJsonValue &value) {
     if (!value.isDouble()) return std::nullopt;
     const double d = value.toDouble();
@@ -61,7 +21,7 @@ std::optional<qint64> integral(const QJsonValue &value) {
 // One value per "data" resource, in order.
 template <typename T, typename Read> QList<T> eachData(const QByteArray &body, Read read) {
     QList<T> list;
-    for (const StoreResource &r : StoreParse::parseDocument(body).data)
+    for (const StoreResource &r : JsonApi::parse(body).data)
         list << read(r);
     return list;
 }
@@ -79,26 +39,6 @@ qint64 roundHalfAway(double value) {
 }
 } // namespace
 
-QJsonObject relationTo(const QString &type, const QString &id) {
-    return {{QStringLiteral("data"), QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("id"), id}}}};
-}
-
-Document parseDocument(const QByteArray &body) {
-    const QJsonObject top = documentObject(body);
-    const QJsonValue data = top.value(QLatin1String("data"));
-    const QList<QJsonObject> dataObjects = data.isObject() ? QList<QJsonObject>{data.toObject()} : objectsOnly(data);
-    return Document{resources(dataObjects), resources(objectsOnly(top.value(QLatin1String("included"))))};
-}
-
-std::optional<QDateTime> internetDate(const QString &text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:\d{2})$)"));
-    if (text.isEmpty() || !form.match(text).hasMatch()) return std::nullopt;
-    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid()) return std::nullopt;
-    return date.toUTC();
-}
-
 std::optional<UploadOperation> uploadOperation(const QJsonObject &json) {
     const QJsonValue urlValue = json.value(QLatin1String("url"));
     if (!urlValue.isString()) return std::nullopt;
@@ -106,7 +46,7 @@ std::optional<UploadOperation> uploadOperation(const QJsonObject &json) {
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return std::nullopt;
     UploadOperation op;
     op.url = url;
-    for (const QJsonObject &header : objectsOnly(json.value(QLatin1String("requestHeaders")))) {
+    for (const QJsonObject &header : JsonReader(json).objectList(u"requestHeaders", false)) {
         const QJsonValue name = header.value(QLatin1String("name"));
         const QJsonValue value = header.value(QLatin1String("value"));
         if (name.isString() && value.isString()) op.requestHeaders.insert(name.toString(), value.toString());
@@ -116,33 +56,6 @@ std::optional<UploadOperation> uploadOperation(const QJsonObject &json) {
     op.offset = integral(json.value(QLatin1String("offset"))).value_or(0);
     op.length = integral(json.value(QLatin1String("length"))).value_or(0);
     return op;
-}
-
-std::optional<QString> relationshipID(const QString &name, const QJsonObject &relationships) {
-    const QJsonValue data = relationships.value(name).toObject().value(QLatin1String("data"));
-    if (!data.isObject()) return std::nullopt;
-    const QJsonValue id = data.toObject().value(QLatin1String("id"));
-    return id.isString() ? std::optional<QString>(id.toString()) : std::nullopt;
-}
-
-QStringList dataIDs(const QString &name, const QJsonObject &relationships) {
-    QStringList ids;
-    const QJsonValue data = relationships.value(name).toObject().value(QLatin1String("data"));
-    if (!data.isArray()) return ids;
-    for (const QJsonValue &element : data.toArray())
-        if (element.isObject() && element.toObject().value(QLatin1String("id")).isString())
-            ids << element.toObject().value(QLatin1String("id")).toString();
-    return ids;
-}
-
-std::optional<QJsonObject> dataObject(const QByteArray &body) {
-    const QJsonValue data = documentObject(body).value(QLatin1String("data"));
-    return data.isObject() ? std::optional<QJsonObject>(data.toObject()) : std::nullopt;
-}
-
-std::optional<QString> objectID(const QJsonObject &object) {
-    const QJsonValue id = object.value(QLatin1String("id"));
-    return id.isString() ? std::optional<QString>(id.toString()) : std::nullopt;
 }
 
 StoreVersion version(const StoreResource &r) {
@@ -163,7 +76,7 @@ StoreBuild build(const StoreResource &r, const QMap<QString, StoreResource> &inc
     StoreBuild b;
     b.id = r.id;
     b.buildVersion = r.text(QStringLiteral("version"));
-    if (std::optional<QString> pre = relationshipID(QStringLiteral("preReleaseVersion"), r.relationships);
+    if (std::optional<QString> pre = JsonApi::relationshipID(QStringLiteral("preReleaseVersion"), r.relationships);
         pre && includedByID.contains(*pre)) {
         const StoreResource &p = includedByID[*pre];
         b.marketingVersion = p.text(QStringLiteral("version"));
@@ -193,7 +106,9 @@ std::optional<QUrl> imageURL(const std::optional<QJsonObject> &asset, int width)
     text.replace(QLatin1String("{h}"), QString::number(height));
     text.replace(QLatin1String("{f}"), QLatin1String("png"));
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && !url.scheme().isEmpty() ? std::optional<QUrl>(url) : std::nullopt;
+    // An address from the server's answer: a file: or any other scheme would have the preview
+    // loader read this machine's files (a FIFO there holds the window), so https only.
+    return WebRequest::isPermittedURL(url) ? std::optional<QUrl>(url) : std::nullopt;
 }
 
 std::optional<QUrl> fittedImageURL(const std::optional<QJsonObject> &asset, int box) {
@@ -217,7 +132,7 @@ QList<StoreVersion> versions(const QByteArray &body) {
 }
 
 QList<StoreBuild> builds(const QByteArray &body) {
-    const Document doc = parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     const QMap<QString, StoreResource> pre = includedByID(doc.included, QLatin1String("preReleaseVersions"));
     QList<StoreBuild> list;
     for (const StoreResource &r : doc.data)
@@ -236,12 +151,12 @@ QList<InfoLocalization> infoLocalizations(const QByteArray &body) {
 }
 
 QList<StoreScreenshot> screenshots(const QByteArray &body) {
-    const Document doc = parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     const QMap<QString, StoreResource> shots = includedByID(doc.included, QLatin1String("appScreenshots"));
     QList<StoreScreenshot> list;
     for (const StoreResource &set : doc.data) {
         const QString displayType = set.text(QStringLiteral("screenshotDisplayType"));
-        for (const QString &id : dataIDs(QStringLiteral("appScreenshots"), set.relationships)) {
+        for (const QString &id : JsonApi::dataIDs(QStringLiteral("appScreenshots"), set.relationships)) {
             const auto found = shots.constFind(id);
             if (found == shots.constEnd()) continue;
             const StoreResource &shot = *found;
@@ -269,7 +184,7 @@ QList<StoreScreenshot> screenshots(const QByteArray &body) {
 }
 
 std::optional<StoreReviewDetail> reviewDetail(const QByteArray &body) {
-    const Document doc = parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     const StoreResource &r = doc.data.first();
     return StoreReviewDetail{r.id,
@@ -294,12 +209,12 @@ QList<StoreSubmission> submissions(const QByteArray &body) {
 QList<StoreSubmission::Item> submissionItems(const QByteArray &body) {
     return eachData<StoreSubmission::Item>(body, [](const StoreResource &r) {
         return StoreSubmission::Item{r.id, r.text(QStringLiteral("state")),
-                                     relationshipID(QStringLiteral("appStoreVersion"), r.relationships)};
+                                     JsonApi::relationshipID(QStringLiteral("appStoreVersion"), r.relationships)};
     });
 }
 
 UploadSlot uploadSlot(const QByteArray &body) {
-    const Document doc = parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return {};
     UploadSlot slot{doc.data.first().id, {}};
     for (const QJsonValue &v : doc.data.first().attributes.value(QLatin1String("uploadOperations")).toArray())
@@ -328,12 +243,10 @@ QJsonObject infoLocalizationBody(const QString &locale, const StoreTexts &texts,
     QJsonObject attributes{{QStringLiteral("locale"), locale}, {QStringLiteral("name"), appName}};
     if (const QString subtitle = texts.value(StoreField::subtitle); !subtitle.isEmpty())
         attributes.insert(QStringLiteral("subtitle"), subtitle);
-    return {
-        {QStringLiteral("data"),
-         QJsonObject{{QStringLiteral("type"), QStringLiteral("appInfoLocalizations")},
-                     {QStringLiteral("attributes"), attributes},
-                     {QStringLiteral("relationships"),
-                      QJsonObject{{QStringLiteral("appInfo"), relationTo(QStringLiteral("appInfos"), appInfoID)}}}}}};
+    return {{QStringLiteral("data"),
+             JsonApi::newResource(
+                 QStringLiteral("appInfoLocalizations"), attributes,
+                 {{QStringLiteral("appInfo"), JsonApi::relationTo(QStringLiteral("appInfos"), appInfoID)}})}};
 }
 
 QJsonObject versionLocalizationBody(const QString &locale, const StoreTexts &texts, const QString &versionID) {
@@ -342,11 +255,9 @@ QJsonObject versionLocalizationBody(const QString &locale, const StoreTexts &tex
         if (it.key() != StoreField::subtitle && !it.value().isEmpty())
             attributes.insert(storeFieldKey(it.key()), it.value());
     return {{QStringLiteral("data"),
-             QJsonObject{{QStringLiteral("type"), QStringLiteral("appStoreVersionLocalizations")},
-                         {QStringLiteral("attributes"), attributes},
-                         {QStringLiteral("relationships"),
-                          QJsonObject{{QStringLiteral("appStoreVersion"),
-                                       relationTo(QStringLiteral("appStoreVersions"), versionID)}}}}}};
+             JsonApi::newResource(QStringLiteral("appStoreVersionLocalizations"), attributes,
+                                  {{QStringLiteral("appStoreVersion"),
+                                    JsonApi::relationTo(QStringLiteral("appStoreVersions"), versionID)}})}};
 }
 
 } // namespace StoreParse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstoreconnect/StoreResource.h"
 #include "store/StoreListing.h"
 
 #include <QByteArray>
@@ -11,30 +12,9 @@
 
 #include <optional>
 
-// One JSON:API resource object as App Store Connect sends it.
-struct StoreResource {
-    QString type;
-    QString id;
-    QJsonObject attributes;
-    QJsonObject relationships;
-
-    // None when "id" is not a string.
-    static std::optional<StoreResource> fromJson(const QJsonObject &json);
-    QString text(const QString &key) const; // "" when absent or not a string
-    // An internet date-time, with or without fractional seconds, Z or a ±hh:mm zone.
-    std::optional<QDateTime> date(const QString &key) const;
-};
-
 // The readers of App Store Connect's answers. They never throw: a missing or mistyped attribute
 // reads as "", false, none or an empty list, and an unreadable body as an empty document.
 namespace StoreParse {
-
-struct Document {
-    QList<StoreResource> data;
-    QList<StoreResource> included;
-};
-Document parseDocument(const QByteArray &body);
-std::optional<QDateTime> internetDate(const QString &text);
 
 struct UploadOperation {
     QString method;
@@ -61,11 +41,6 @@ struct UploadSlot {
     QList<UploadOperation> operations;
 };
 
-std::optional<QString> relationshipID(const QString &name, const QJsonObject &relationships);
-QStringList dataIDs(const QString &name, const QJsonObject &relationships);
-std::optional<QJsonObject> dataObject(const QByteArray &body);
-std::optional<QString> objectID(const QJsonObject &object);
-
 StoreVersion version(const StoreResource &resource);
 StoreBuild build(const StoreResource &resource, const QMap<QString, StoreResource> &includedByID);
 VersionLocalization localization(const StoreResource &resource);
@@ -87,9 +62,6 @@ UploadSlot uploadSlot(const QByteArray &body);
 void sortVersions(QList<StoreVersion> &versions);
 // The primary locale first, then by code.
 void sortLocalizations(QList<StoreLocale> &localizations, const QString &primaryLocale);
-
-// {"data": {"type": type, "id": id}}: one to-one relationship of a request body.
-QJsonObject relationTo(const QString &type, const QString &id);
 
 // The creation bodies of a new language.
 QJsonObject infoLocalizationBody(const QString &locale, const StoreTexts &texts, const QString &appInfoID,

@@ -9,7 +9,6 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/TextRules.h"
 
-#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -56,34 +55,33 @@ QString StoreReleaseController::currentPlatform() const {
 
 // ---- Apply --------------------------------------------------------------------------------------
 
+void StoreReleaseController::showWriteFailure(const Write &write, std::exception_ptr failure) {
+    if (write.stillSelected()) setErrorText(applyErrorText(failure));
+}
+
 QCoro::Task<void> StoreReleaseController::apply() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     if (!key || !m_snapshot) co_return;
     const std::optional<StoreSync::Plan> pending = plan();
     if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
-    if (!beginAction(tr("적용하는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
+    const std::optional<Write> write = m_session.beginWrite(tr("적용하는 중…"));
+    if (!write) co_return;
     setErrorText(QString());
-    const Selection selection = currentSelection();
     std::exception_ptr failure;
     try {
-        co_await applyPlan(*pending, *m_snapshot, *key, selection);
+        co_await applyPlan(*pending, *m_snapshot, *key, *write);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
-    if (failure) {
-        const QString message = applyErrorText(failure);
-        if (currentSelection() == selection) co_await reload(true);
-        if (!self) co_return;
-        setErrorText(message);
-    }
-    endAction();
+    if (!failure || !write->stillSelected()) co_return;
+    const QString message = applyErrorText(failure);
+    co_await reload(true);
+    // Set after the reload, which empties the error line.
+    if (write->stillSelected()) setErrorText(message);
 }
 
-QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot,
-                                                    AppleConnectCredentials key, Selection selection) {
-    QPointer<StoreReleaseController> self(this);
+QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot,
+                                                    AppleConnectCredentials key, const Write &write) {
     const QString versionID = snapshot.version.id;
     const QString appID = snapshot.app.id;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
@@ -92,18 +90,20 @@ QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
             outcome = co_await m_env.api.apply(plan, snapshot, key);
         } catch (const StoreApplyError &e) {
             // The languages finished before the failing step are on App Store Connect now.
-            if (self)
+            if (write.ownerAlive()) {
+                write.landed();
                 changeDraftOf(versionID, [&](StoreDraft &draft) {
                     draft = StoreSync::withoutAppliedTexts(draft, plan, e.finished().done, e.finished().notesApplied,
                                                            e.finished().unsent);
                 });
+            }
             throw;
         }
-        if (!self) co_return false;
+        if (!write.ownerAlive()) co_return;
+        write.landed();
         changeDraftOf(versionID, [&](StoreDraft &draft) {
             draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
         });
-        if (currentSelection() != selection) co_return false;
     }
 
     int total = 0;
@@ -113,18 +113,13 @@ QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
     m_appliedShots.clear();
     emit statusChanged();
     for (const StoreSync::ShotChange &change : plan.shotChanges) {
-        bool finished = false;
         try {
-            finished = co_await applyShotChange(change, snapshot, key, selection);
+            co_await applyShotChange(change, snapshot, key, write);
         } catch (...) {
-            if (self) clearAppliedShots();
+            if (write.ownerAlive()) clearAppliedShots();
             throw;
         }
-        if (!self) co_return false;
-        if (!finished) {
-            clearAppliedShots();
-            co_return false;
-        }
+        if (!write.ownerAlive()) co_return;
     }
 
     QStringList lines;
@@ -142,13 +137,16 @@ QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
                                             {QStringLiteral("notes"), plan.notes ? QStringLiteral("1")
                                                                                  : QStringLiteral("0")},
                                             {QStringLiteral("shotLocales"), shotLocales}});
-    co_await reload(true);
-    if (!self) co_return false;
+    const bool shown = write.stillSelected();
+    if (shown) {
+        co_await reload(true);
+        if (!write.ownerAlive()) co_return;
+    }
     changeDraftOf(versionID, [&](StoreDraft &draft) {
         for (const StoreSync::ShotChange &change : plan.shotChanges)
             draft = StoreSync::withoutAppliedShots(draft, change);
     });
-    if (currentSelection() == selection) {
+    if (shown && write.stillSelected()) {
         QStringList missing;
         for (const QString &code : newCodes)
             if (!m_snapshot || !m_snapshot->localization(code)) missing << code;
@@ -157,17 +155,15 @@ QCoro::Task<bool> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
                              .arg(missing.join(QStringLiteral(", "))));
         else if (!newCodes.isEmpty())
             setSelectedLocale(newCodes.first());
+        setToast(tr("App Store Connect 에 적용했습니다."));
     }
-    setToast(tr("App Store Connect 에 적용했습니다."));
     clearAppliedShots();
-    co_return true;
 }
 
-QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
-                                                          AppleConnectCredentials key, Selection selection) {
-    QPointer<StoreReleaseController> self(this);
+QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
+                                                          AppleConnectCredentials key, const Write &write) {
     const StoreLocale *localization = snapshot.localization(change.locale);
-    if (!localization) co_return true;
+    if (!localization) co_return;
     const QString localizationID = localization->id;
     const QString versionID = snapshot.version.id;
     const QString setKey = change.key();
@@ -179,11 +175,11 @@ QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
 
     for (const QString &id : change.deleteIDs) {
         co_await m_env.api.deleteScreenshot(id, key);
-        if (!self) co_return false;
+        if (!write.ownerAlive()) co_return;
+        write.landed();
         changeDraftOf(versionID, [&](StoreDraft &draft) {
             if (StoreShotEdit *edit = editOf(draft)) edit->base.removeAll(id);
         });
-        if (currentSelection() != selection) co_return false;
     }
 
     std::optional<QString> setID;
@@ -199,7 +195,8 @@ QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
         const StoreShotItem::Local staged = *file;
         const StoreUploadedShot uploaded =
             co_await m_env.api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
-        if (!self) co_return false;
+        if (!write.ownerAlive()) co_return;
+        write.landed();
         changeDraftOf(versionID, [&](StoreDraft &draft) {
             StoreShotEdit *edit = editOf(draft);
             if (!edit) return;
@@ -211,7 +208,6 @@ QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
         if (m_uploadProgress) ++m_uploadProgress->first;
         setID = uploaded.setID;
         emit statusChanged();
-        if (currentSelection() != selection) co_return false;
     }
 
     QStringList wanted;
@@ -223,9 +219,8 @@ QCoro::Task<bool> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
     }
     if (setID && wanted.size() >= 2 && (!change.deleteIDs.isEmpty() || !change.uploads.isEmpty() || change.reorder)) {
         co_await m_env.api.reorderScreenshots(*setID, wanted, key);
-        if (!self) co_return false;
+        if (write.ownerAlive()) write.landed();
     }
-    co_return true;
 }
 
 void StoreReleaseController::clearAppliedShots() {
@@ -243,35 +238,30 @@ void StoreReleaseController::clearAppliedShots() {
 
 QCoro::Task<void> StoreReleaseController::attachBuild(StoreBuild build) {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key || !m_snapshot) co_return;
-    if (!beginAction(tr("빌드 연결하는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
+    if (!key || !m_snapshot || isBusy()) co_return;
     setErrorText(QString());
-    const Selection selection = currentSelection();
     const StoreSnapshot snapshot = *m_snapshot;
-    std::exception_ptr failure;
-    try {
-        co_await m_env.api.attachBuild(build.id, snapshot.version.id, *key);
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        m_session.send<StoreEditing::Done>(tr("빌드 연결하는 중…"), [&](const Selection &) {
+            return StoreEditing::answered(m_env.api.attachBuild(build.id, snapshot.version.id, *key));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
+        co_return;
     }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-    } else {
-        recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::build, tr("빌드 %1 연결").arg(build.buildVersion),
-                         snapshot.version.versionString,
-                         QMap<QString, QString>{{QStringLiteral("build"), build.buildVersion},
-                                                {QStringLiteral("version"), snapshot.version.versionString}});
-        if (currentSelection() == selection) co_await reload(true);
-        if (!self) co_return;
-    }
-    endAction();
+    recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::build, tr("빌드 %1 연결").arg(build.buildVersion),
+                     snapshot.version.versionString,
+                     QMap<QString, QString>{{QStringLiteral("build"), build.buildVersion},
+                                            {QStringLiteral("version"), snapshot.version.versionString}});
+    if (sent->write.stillSelected()) co_await reload(true);
 }
 
 QCoro::Task<void> StoreReleaseController::submit() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key || !m_snapshot) co_return;
+    if (!key || !m_snapshot || isBusy()) co_return;
     if (const std::optional<StoreSync::Plan> pending = plan(); pending && pending->hasPendingItems()) {
         setErrorText(tr("적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요."));
         co_return;
@@ -281,102 +271,88 @@ QCoro::Task<void> StoreReleaseController::submit() {
         std::any_of(snapshot.submissions.begin(), snapshot.submissions.end(), [&](const StoreSubmission &s) {
             return s.state == QLatin1String("UNRESOLVED_ISSUES") && s.platform == snapshot.version.platform;
         });
-    if (!beginAction(tr("제출하는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
     setErrorText(QString());
-    const Selection selection = currentSelection();
-    std::exception_ptr failure;
-    try {
-        co_await m_env.api.submit(snapshot, *key);
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        m_session.send<StoreEditing::Done>(tr("제출하는 중…"), [&](const Selection &) {
+            return StoreEditing::answered(m_env.api.submit(snapshot, *key));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
+        co_return;
     }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-    } else {
-        const QString build = snapshot.build ? snapshot.build->buildVersion : QStringLiteral("-");
-        recordHistoryFor(snapshot.app.id,
-                         resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
-                         resubmission ? tr("심사에 다시 제출") : tr("심사에 제출"),
-                         tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
-                         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
-                                                {QStringLiteral("build"), build}});
-        if (currentSelection() == selection) co_await reload(true);
-        if (!self) co_return;
-        setToast(tr("심사에 제출했습니다."));
-    }
-    endAction();
+    const QString build = snapshot.build ? snapshot.build->buildVersion : QStringLiteral("-");
+    recordHistoryFor(snapshot.app.id,
+                     resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
+                     resubmission ? tr("심사에 다시 제출") : tr("심사에 제출"),
+                     tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
+                     QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                                            {QStringLiteral("build"), build}});
+    if (!sent->write.stillSelected()) co_return;
+    co_await reload(true);
+    if (sent->write.stillSelected()) setToast(tr("심사에 제출했습니다."));
 }
 
 QCoro::Task<void> StoreReleaseController::release() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key || !m_snapshot) co_return;
-    if (!beginAction(tr("출시하는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
+    if (!key || !m_snapshot || isBusy()) co_return;
     setErrorText(QString());
-    const Selection selection = currentSelection();
     const StoreSnapshot snapshot = *m_snapshot;
-    std::exception_ptr failure;
-    try {
-        co_await m_env.api.release(snapshot.version.id, *key);
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        m_session.send<StoreEditing::Done>(tr("출시하는 중…"), [&](const Selection &) {
+            return StoreEditing::answered(m_env.api.release(snapshot.version.id, *key));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
+        co_return;
     }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-    } else {
-        recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, tr("출시"), snapshot.version.versionString,
-                         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString}});
-        if (currentSelection() == selection) co_await reload(true);
-        if (!self) co_return;
-    }
-    endAction();
+    recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, tr("출시"), snapshot.version.versionString,
+                     QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString}});
+    if (sent->write.stillSelected()) co_await reload(true);
 }
 
 QCoro::Task<void> StoreReleaseController::createVersion(QString versionText) {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key || !m_selectedAppID) co_return;
+    if (!key || !m_selectedAppID || isBusy()) co_return;
     const QString platform = currentPlatform();
     if (const std::optional<QString> problem = StoreRules::validateVersionString(versionText, m_versions, platform)) {
         setErrorText(*problem);
         co_return;
     }
-    if (!beginAction(tr("새 버전 만드는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
     setErrorText(QString());
-    const Selection selection = currentSelection();
     const QString appID = *m_selectedAppID;
     const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::spacesAndTabs);
-    StoreVersion created;
-    std::exception_ptr failure;
-    try {
-        created = co_await m_env.api.createVersion(appID, platform, text, *key);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-        endAction();
+    QCoro::Task<std::optional<Session::Sent<StoreVersion>>> sending =
+        m_session.send<StoreVersion>(tr("새 버전 만드는 중…"), [&](const Selection &) {
+            return m_env.api.createVersion(appID, platform, text, *key);
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreVersion>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
         co_return;
     }
+    const StoreVersion &created = *sent->result;
     recordHistoryFor(appID, StoreHistoryEntry::Kind::versionCreated, tr("%1 만듦").arg(created.versionString),
                      tr("이전 버전의 문구 · 스크린샷을 이어받음"),
                      QMap<QString, QString>{{QStringLiteral("version"), created.versionString}});
-    if (currentSelection().keyID == selection.keyID && m_selectedAppID == appID) {
-        m_versions.prepend(created);
-        m_selectedVersionID = created.id;
-        m_snapshot.reset();
-        emit snapshotChanged();
-        co_await reload(true);
-        if (!self) co_return;
-        setSection(Section::text);
-        setTextMode(TextMode::byField);
-        setSelectedField(StoreField::whatsNew);
-    }
-    endAction();
+    // The new version is the app's, whichever of its versions was shown meanwhile.
+    if (m_selectedKeyID != sent->write.owner().keyID || m_selectedAppID != appID) co_return;
+    m_versions.prepend(created);
+    m_selectedVersionID = created.id;
+    m_snapshot.reset();
+    emit snapshotChanged();
+    co_await reload(true);
+    if (!sent->write.ownerAlive()) co_return;
+    setSection(Section::text);
+    setTextMode(TextMode::byField);
+    setSelectedField(StoreField::whatsNew);
 }
 
 void StoreReleaseController::recordRejectionNote(const QString &text) {

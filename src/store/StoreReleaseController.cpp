@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -87,9 +86,13 @@ void postDesktopNotification(const QString &title, const QString &body) {
 StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent)
     : QObject(parent), m_defaults(defaults), m_env(std::move(environment)),
       m_history(defaults, StoreReleaseSettings::history, storeHistoryLimit),
-      m_busy(std::make_shared<BusyGate>([self = QPointer<StoreReleaseController>(this)] {
-          if (self) emit self->statusChanged();
-      })), m_iconCache(m_env.iconFolder) {
+      m_busy(std::make_shared<BusyGate>([this, alive = ResultGuard(this)] {
+          // The gate outlives this controller while a TestFlight action holds it.
+          if (alive.ownerAlive()) emit statusChanged();
+      })),
+      m_session(
+          this, [this] { return currentSelection(); }, m_busy),
+      m_iconCache(m_env.iconFolder) {
     if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
     if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
     if (!m_env.timers) m_env.timers = Timers::system();
@@ -109,17 +112,7 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
 
 StoreReleaseController::~StoreReleaseController() {
     if (m_pollCall) m_pollCall->cancel();
-    m_action.reset();
 }
-
-bool StoreReleaseController::beginAction(const QString &text) {
-    BusyGate::Hold hold = m_busy->begin(text);
-    if (!hold) return false;
-    m_action.emplace(std::move(hold));
-    return true;
-}
-
-void StoreReleaseController::endAction() { m_action.reset(); }
 
 const QList<StoreReleaseController::Section> &StoreReleaseController::allSections() {
     static const QList<Section> sections{Section::home,       Section::text,    Section::screenshots,
@@ -247,7 +240,7 @@ void StoreReleaseController::keySelectionChanged(const std::optional<QString> &p
     // Whatever was loading belongs to the other key.
     m_appLoads.invalidate();
     m_versionLoads.invalidate();
-    m_snapshotLoads.invalidate();
+    m_session.dropReads();
     m_isLoadingApps = m_isLoading = false;
     emit snapshotChanged();
 }
@@ -284,10 +277,10 @@ void StoreReleaseController::start() {
     refreshKeySets();
     if (m_keySets.isEmpty()) return;
     restartReviewCheck();
-    [](QPointer<StoreReleaseController> self) -> QCoro::Task<void> {
-        if (self->m_apps.isEmpty()) co_await self->loadApps();
-        if (self) co_await self->loadReviews(true);
-    }(this);
+    [](StoreReleaseController *controller, ResultGuard alive) -> QCoro::Task<void> {
+        if (controller->m_apps.isEmpty()) co_await controller->loadApps();
+        if (alive.ownerAlive()) co_await controller->loadReviews(true);
+    }(this, ResultGuard(this));
 }
 
 // ---- The five-minute check ----------------------------------------------------------------------
@@ -295,27 +288,30 @@ void StoreReleaseController::start() {
 void StoreReleaseController::restartReviewCheck() {
     if (m_pollCall) m_pollCall->cancel();
     m_pollCall.reset();
-    ++m_checkEpoch;
+    m_reviewChecks.invalidate();
     if (!m_autoCheck) return;
-    scheduleReviewCheck(m_checkEpoch);
+    scheduleReviewCheck(ResultGuard(this, m_reviewChecks));
 }
 
-void StoreReleaseController::scheduleReviewCheck(quint64 epoch) {
+void StoreReleaseController::scheduleReviewCheck(ResultGuard check) {
     m_pollCall = m_env.timers->after(std::chrono::seconds(StoreReleaseSettings::reviewCheckSeconds), this,
-                                     [this, epoch] { runReviewCheck(epoch); });
+                                     [this, check] { runReviewCheck(check); });
 }
 
-QCoro::Task<void> StoreReleaseController::runReviewCheck(quint64 epoch) {
-    QPointer<StoreReleaseController> self(this);
-    if (epoch != m_checkEpoch) co_return;
+QCoro::Task<void> StoreReleaseController::runReviewCheck(ResultGuard check) {
+    if (!check.stillCurrent()) co_return;
     if (m_autoCheck) {
-        co_await reload(true);
-        if (!self || epoch != m_checkEpoch) co_return;
+        // Never while a write runs: the listing read now could hold less than the write has sent,
+        // and carried onto the draft it would undo the write's own steps there.
+        if (!m_session.isWriting()) {
+            co_await reload(true);
+            if (!check.stillCurrent()) co_return;
+        }
         co_await loadReviews(true);
-        if (!self || epoch != m_checkEpoch) co_return;
+        if (!check.stillCurrent()) co_return;
     }
     // The next check waits its full interval after this one ended.
-    scheduleReviewCheck(epoch);
+    scheduleReviewCheck(check);
 }
 
 bool StoreReleaseController::isReviewCheckScheduled() const {
@@ -327,9 +323,9 @@ bool StoreReleaseController::isReviewCheckScheduled() const {
 QCoro::Task<void> StoreReleaseController::loadApps() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     if (!key) co_return;
-    QPointer<StoreReleaseController> self(this);
-    const quint64 request = m_appLoads.advance();
-    const std::optional<QString> keyID = m_selectedKeyID;
+    const ResultGuard load(this, m_appLoads);
+    // A newer load, or another key, owns the flag and the lists once this one is stale.
+    const ResultGuard forKey = load.whileSame([this] { return m_selectedKeyID; });
     m_isLoadingApps = true;
     m_errorText.clear();
     emit snapshotChanged();
@@ -341,8 +337,7 @@ QCoro::Task<void> StoreReleaseController::loadApps() {
     } catch (...) {
         failure = std::current_exception();
     }
-    // A newer load, or another key, owns the flag and the lists now.
-    if (!self || !m_appLoads.isCurrent(request) || m_selectedKeyID != keyID) co_return;
+    if (!forKey.stillCurrent()) co_return;
     if (failure) {
         m_isLoadingApps = false;
         setErrorText(readFailureText(failure));
@@ -356,7 +351,7 @@ QCoro::Task<void> StoreReleaseController::loadApps() {
     if (!listed) m_selectedAppID = apps.size() == 1 ? std::optional<QString>(apps.first().id) : std::nullopt;
     emit snapshotChanged();
     if (m_selectedAppID) co_await loadVersions();
-    if (!self || !m_appLoads.isCurrent(request)) co_return;
+    if (!load.stillCurrent()) co_return;
     m_isLoadingApps = false;
     emit snapshotChanged();
 }
@@ -364,9 +359,8 @@ QCoro::Task<void> StoreReleaseController::loadApps() {
 QCoro::Task<void> StoreReleaseController::loadVersions() {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     if (!key || !m_selectedAppID) co_return;
-    QPointer<StoreReleaseController> self(this);
-    const quint64 request = m_versionLoads.advance();
-    const Selection asked = currentSelection();
+    const ResultGuard load(this, m_versionLoads);
+    const ResultGuard forApp = load.whileSame([this] { return std::make_pair(m_selectedKeyID, m_selectedAppID); });
     m_isLoading = true;
     emit snapshotChanged();
     QList<StoreVersion> versions;
@@ -376,9 +370,9 @@ QCoro::Task<void> StoreReleaseController::loadVersions() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || !m_versionLoads.isCurrent(request)) co_return;
+    if (!load.stillCurrent()) co_return;
     // The list of an app or key no longer selected is dropped.
-    if (asked.keyID != m_selectedKeyID || asked.appID != m_selectedAppID) {
+    if (!forApp.stillCurrent()) {
         m_isLoading = false;
         emit snapshotChanged();
         co_return;
@@ -404,7 +398,7 @@ QCoro::Task<void> StoreReleaseController::loadVersions() {
     }
     emit snapshotChanged();
     co_await reload(false);
-    if (!self || !m_versionLoads.isCurrent(request)) co_return;
+    if (!load.stillCurrent()) co_return;
     m_isLoading = false;
     emit snapshotChanged();
 }
@@ -414,9 +408,8 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
     const std::optional<StoreApp> app = selectedApp();
     const std::optional<StoreVersion> version = selectedVersion();
     if (!key || !app || !version) co_return;
-    QPointer<StoreReleaseController> self(this);
-    const quint64 request = m_snapshotLoads.advance();
-    const Selection asked = currentSelection();
+    // Applies to this version only, and only while no write reached App Store Connect since.
+    const ResultGuard read = m_session.beginRead();
     if (!silent) m_isLoading = true;
     m_errorText.clear();
     emit statusChanged();
@@ -430,11 +423,14 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || !m_snapshotLoads.isCurrent(request)) co_return;
-    // A snapshot of a version no longer selected never replaces the one on screen.
-    if (asked != currentSelection()) {
-        m_isLoading = false;
-        emit snapshotChanged();
+    if (!read.ownerAlive()) co_return;
+    // A snapshot of a version no longer selected, or older than a write, never replaces the one on
+    // screen; the flag is the newest read's.
+    if (!read.stillCurrent()) {
+        if (m_session.isNewestRead(read)) {
+            m_isLoading = false;
+            emit snapshotChanged();
+        }
         co_return;
     }
     if (failure) {
@@ -476,7 +472,7 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_defaults.setString(StoreReleaseSettings::selectedAppID, appID);
     m_versions.clear();
     m_snapshot.reset();
-    m_snapshotLoads.invalidate();
+    m_session.dropReads();
     m_reviews.clear();
     m_reviewsAppID.reset();
     m_selectedReviewID.reset();
@@ -516,7 +512,6 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
     if (!build) co_return;
     const ResultGuard stillThisApp =
         ResultGuard(this).whileSelected([this] { return m_selectedAppID; }, std::optional<QString>(appID));
-    QPointer<StoreReleaseController> self(this);
     if (m_iconCache.needsIcon(appID, build->id)) {
         QList<StoreBuildIcon> icons;
         try {
@@ -524,7 +519,7 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
         } catch (...) {
             co_return; // the icon on screen stays; the next refresh asks again
         }
-        if (!self) co_return;
+        if (!stillThisApp.ownerAlive()) co_return;
         const std::optional<StoreBuildIcon> icon = StoreBuildIcon::preferred(icons);
         if (!icon) co_return;
         const std::optional<QUrl> url = icon->downloadURL();
@@ -535,7 +530,7 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
             } catch (...) {
                 co_return;
             }
-            if (!self) co_return;
+            if (!stillThisApp.ownerAlive()) co_return;
             // Bytes that are no picture change nothing.
             m_iconCache.update(appID, build->id, icon->templateURL, bytes);
         } else {

@@ -14,6 +14,7 @@
 #include "store/StoreRules.h"
 #include "store/StoreSync.h"
 #include "storeediting/EditLog.h"
+#include "storeediting/EditingSession.h"
 #include "storeimages/ImageFitBatch.h"
 #include "storeimages/ImageFitRun.h"
 #include "storeimages/StoreImageImport.h"
@@ -57,11 +58,14 @@ struct StoreAppliedShot {
     friend bool operator==(const StoreAppliedShot &, const StoreAppliedShot &) = default;
 };
 
-// Where the pictures of a fit batch go once the fit sheet is done with them.
+// Where the pictures of a fit batch go once the fit sheet is done with them: a set of the version
+// they were added to, whatever version is selected when the sheet is done.
 struct StoreFitDestination {
     QString locale;
     QString displayType;
     bool replacing = false;
+    QString versionID;
+    QStringList remoteIDs; // the set's App Store Connect screenshots when the pictures were added
     friend bool operator==(const StoreFitDestination &, const StoreFitDestination &) = default;
 };
 
@@ -194,6 +198,9 @@ public:
     bool flushDrafts() { return m_draftStore->flush(); }
     void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
+    // The same for the app the recorded work was started for, which may no longer be selected.
+    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
+                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
     void setText(const QString &text, const QString &locale, StoreField field);
     void addLocale(const QString &locale, const std::optional<QString> &copyFrom);
     void cancelAddedLocale(const QString &locale);
@@ -298,30 +305,30 @@ private:
         friend bool operator==(const Selection &, const Selection &) = default;
     };
     Selection currentSelection() const { return {m_selectedKeyID, m_selectedAppID, m_selectedVersionID}; }
+    using Session = StoreEditing::Session<Selection>;
+    using Write = Session::Write;
     void setErrorText(const QString &text);
     void setToast(const QString &text);
     void keySelectionChanged(const std::optional<QString> &previous);
     void restartReviewCheck();
-    void scheduleReviewCheck(quint64 epoch);
-    QCoro::Task<void> runReviewCheck(quint64 epoch);
+    void scheduleReviewCheck(ResultGuard check);
+    QCoro::Task<void> runReviewCheck(ResultGuard check);
     void loadDrafts();
     void importDraft(const StoreSnapshot &snapshot);
     void recordStateChange(const StoreVersionState &before, const StoreVersionState &after,
                            const StoreSnapshot &snapshot);
     void notify(const QString &title, const QString &body);
     void changeDraft(const std::function<void(StoreDraft &)> &change);
-    // False when the selection moved on and the rest was left undone.
-    QCoro::Task<bool> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials key,
-                                Selection selection);
-    QCoro::Task<bool> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
-                                      AppleConnectCredentials key, Selection selection);
+    // Sent for the version of snapshot, whatever is selected meanwhile; each step that reached
+    // App Store Connect is recorded in that version's draft.
+    QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials key,
+                                const Write &write);
+    QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
+                                      const Write &write);
+    // A write's failure, shown while its version is still the one selected.
+    void showWriteFailure(const Write &write, std::exception_ptr failure);
     // Changes the stored draft of one version, whatever is selected now.
     void changeDraftOf(const QString &versionID, const std::function<void(StoreDraft &)> &change);
-    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
-                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
-    // One write at a time: false while another runs.
-    bool beginAction(const QString &text);
-    void endAction();
     void clearAppliedShots();
     void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
     void saveReviewSets(const QMap<QString, QSet<QString>> &sets, const QString &key);
@@ -352,7 +359,8 @@ private:
     bool m_isLoading = false;
     // Shared, so a TestFlight action that ends after this controller releases a gate that exists.
     std::shared_ptr<BusyGate> m_busy;
-    std::optional<BusyGate::Hold> m_action;
+    // Every read and write of the listing: the snapshot loads, the writes under m_busy.
+    Session m_session;
     QString m_errorText;
     QString m_toastMessage;
     std::optional<std::pair<int, int>> m_uploadProgress;
@@ -373,15 +381,15 @@ private:
     // Each new load of a kind makes the ones still under way stale.
     Generation m_appLoads;
     Generation m_versionLoads;
-    Generation m_snapshotLoads;
     Generation m_reviewLoads;
+    // Each restart of the review check makes the one waiting stale.
+    Generation m_reviewChecks;
     std::shared_ptr<Timers::Call> m_pollCall;
     StoreIconCache m_iconCache;
     std::optional<QImage> m_appIcon;
     ImageFitRun m_fit;
     std::optional<StoreFitDestination> m_fitDestination;
     std::optional<StoreImportNotice> m_importNotice;
-    quint64 m_checkEpoch = 0;
     bool m_started = false;
     int m_startCount = 0;
 };

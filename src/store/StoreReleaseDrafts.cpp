@@ -84,25 +84,22 @@ void StoreReleaseController::importDraft(const StoreSnapshot &snapshot) {
     for (const QList<StoreScreenshot> &list : snapshot.screenshots)
         shots += int(list.size());
     const int locales = int(snapshot.localizations.size());
-    recordHistory(StoreHistoryEntry::Kind::imported, tr("App Store Connect 에서 가져옴"),
-                  tr("%1 · %2개 언어 · 스크린샷 %3장")
-                      .arg(snapshot.version.versionString)
-                      .arg(locales)
-                      .arg(shots),
-                  QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
-                                         {QStringLiteral("locales"), QString::number(locales)},
-                                         {QStringLiteral("shots"), QString::number(shots)}});
+    recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::imported, tr("App Store Connect 에서 가져옴"),
+                     tr("%1 · %2개 언어 · 스크린샷 %3장").arg(snapshot.version.versionString).arg(locales).arg(shots),
+                     QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                                            {QStringLiteral("locales"), QString::number(locales)},
+                                            {QStringLiteral("shots"), QString::number(shots)}});
 }
 
 void StoreReleaseController::recordStateChange(const StoreVersionState &before, const StoreVersionState &after,
                                                const StoreSnapshot &snapshot) {
     const QString title = tr("%1 %2: %3").arg(snapshot.app.name, snapshot.version.versionString, after.title());
     const QString detail = tr("%1 → %2").arg(before.title(), after.title());
-    recordHistory(StoreHistoryEntry::Kind::stateChanged, title, detail,
-                  QMap<QString, QString>{{QStringLiteral("app"), snapshot.app.name},
-                                         {QStringLiteral("version"), snapshot.version.versionString},
-                                         {QStringLiteral("old"), before.apiValue()},
-                                         {QStringLiteral("new"), after.apiValue()}});
+    recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::stateChanged, title, detail,
+                     QMap<QString, QString>{{QStringLiteral("app"), snapshot.app.name},
+                                            {QStringLiteral("version"), snapshot.version.versionString},
+                                            {QStringLiteral("old"), before.apiValue()},
+                                            {QStringLiteral("new"), after.apiValue()}});
     if (!m_autoCheck) return;
     const bool rejected = after.kind() == StoreVersionState::Kind::rejected ||
                           after.kind() == StoreVersionState::Kind::metadataRejected;

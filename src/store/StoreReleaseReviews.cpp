@@ -9,7 +9,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -30,8 +29,7 @@ QCoro::Task<void> StoreReleaseController::loadReviews(bool silent) {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
     const std::optional<StoreApp> app = selectedApp();
     if (!key || !app) co_return;
-    QPointer<StoreReleaseController> self(this);
-    const quint64 request = m_reviewLoads.advance();
+    const ResultGuard load(this, m_reviewLoads);
     if (!silent) {
         m_isLoadingReviews = true;
         emit reviewsChanged();
@@ -43,8 +41,8 @@ QCoro::Task<void> StoreReleaseController::loadReviews(bool silent) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
-    const bool current = m_reviewLoads.isCurrent(request);
+    if (!load.ownerAlive()) co_return;
+    const bool current = load.stillCurrent();
     // A list of an app no longer selected, or one a newer load replaces, is dropped.
     if (!current || m_selectedAppID != app->id) {
         if (current) {
@@ -181,62 +179,57 @@ void StoreReleaseController::setReplyDraft(const std::optional<QString> &text, c
 
 QCoro::Task<void> StoreReleaseController::postReply(QString reviewID) {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key) co_return;
+    if (!key || isBusy()) co_return;
     const QString text = TextRules::trimmed(m_replyDrafts.value(reviewID));
     if (text.isEmpty() || TextRules::graphemeCount(text) > storeReviewResponseLimit) co_return;
-    if (!beginAction(tr("답변을 게시하는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
     setErrorText(QString());
-    std::optional<StoreReviewResponse> response;
-    std::exception_ptr failure;
-    try {
-        response = co_await m_env.api.respond(reviewID, text, *key);
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<std::optional<Session::Sent<StoreReviewResponse>>> sending = m_session.send<StoreReviewResponse>(
+        tr("답변을 게시하는 중…"), [&](const Selection &) { return m_env.api.respond(reviewID, text, *key); });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreReviewResponse>> sent = co_await std::move(sending);
+    if (!sent) co_return;
+    // The review's id names it in whichever app's list it is; only the list of its app shows it.
+    const bool shown = m_selectedAppID == sent->write.owner().appID;
+    if (sent->failure) {
+        if (shown) setErrorText(applyErrorText(sent->failure));
+        co_return;
     }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-    } else {
+    if (shown) {
         for (StoreCustomerReview &review : m_reviews)
             if (review.id == reviewID) {
-                review.response = response;
+                review.response = sent->result;
                 break;
             }
         emit reviewsChanged();
-        setReplyDraft(std::nullopt, reviewID);
-        setToast(tr("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
     }
-    endAction();
+    setReplyDraft(std::nullopt, reviewID);
+    if (shown) setToast(tr("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
 }
 
 QCoro::Task<void> StoreReleaseController::deleteReply(QString reviewID) {
     const std::optional<AppleConnectCredentials> key = selectedKeySet();
-    if (!key) co_return;
+    if (!key || isBusy()) co_return;
     const auto review = std::find_if(m_reviews.cbegin(), m_reviews.cend(),
                                      [&](const StoreCustomerReview &r) { return r.id == reviewID; });
     if (review == m_reviews.cend() || !review->response || review->response->id.isEmpty()) co_return;
     const QString responseID = review->response->id;
-    if (!beginAction(tr("답변을 지우는 중…"))) co_return;
-    QPointer<StoreReleaseController> self(this);
     setErrorText(QString());
-    std::exception_ptr failure;
-    try {
-        co_await m_env.api.deleteResponse(responseID, *key);
-    } catch (...) {
-        failure = std::current_exception();
+    QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
+        m_session.send<StoreEditing::Done>(tr("답변을 지우는 중…"), [&](const Selection &) {
+            return StoreEditing::answered(m_env.api.deleteResponse(responseID, *key));
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent || m_selectedAppID != sent->write.owner().appID) co_return;
+    if (sent->failure) {
+        setErrorText(applyErrorText(sent->failure));
+        co_return;
     }
-    if (!self) co_return;
-    if (failure) {
-        setErrorText(applyErrorText(failure));
-    } else {
-        for (StoreCustomerReview &r : m_reviews)
-            if (r.id == reviewID) {
-                r.response.reset();
-                break;
-            }
-        emit reviewsChanged();
-        setToast(tr("답변을 지웠습니다."));
-    }
-    endAction();
+    for (StoreCustomerReview &r : m_reviews)
+        if (r.id == reviewID) {
+            r.response.reset();
+            break;
+        }
+    emit reviewsChanged();
+    setToast(tr("답변을 지웠습니다."));
 }

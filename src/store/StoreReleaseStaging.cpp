@@ -9,7 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPointer>
+
+#include <utility>
 
 namespace {
 ImageFitRule fitRuleFor(const QString &displayType) {
@@ -28,9 +29,10 @@ bool StoreReleaseController::canEditShots() const {
 
 QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QString locale, QString displayType) {
     if (!canEditShots()) co_return;
-    QPointer<StoreReleaseController> self(this);
+    const ResultGuard sameVersion = ResultGuard(this).whileSame([this] { return currentSelection(); });
     const std::optional<ImageFitRun::Dropped> read = co_await ImageFitRun::readDropped(paths);
-    if (!self || !read) co_return;
+    // Files dropped on one version's set never go to another's.
+    if (!sameVersion.stillCurrent() || !read) co_return;
     const ImageFitRun::Dropped &dropped = *read;
     if (!dropped.refused.isEmpty()) {
         setErrorText(tr("PNG 또는 JPEG 만 담을 수 있습니다: %1").arg(dropped.refused.join(QStringLiteral(", "))));
@@ -45,7 +47,8 @@ QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QSt
 
 QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QString locale, QString displayType,
                                                        bool replacing) {
-    if (!currentDraft() || m_fit.isBusy()) co_return;
+    const std::optional<StoreDraft> draft = currentDraft();
+    if (!draft || m_fit.isBusy()) co_return;
     QStringList refused;
     for (const QString &path : paths)
         if (!ImageFitRun::isPictureFile(path))
@@ -61,15 +64,20 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
                          .arg(storeScreenshotsPerSet - rows));
         co_return;
     }
-    QPointer<StoreReleaseController> self(this);
+    QStringList remoteIDs;
+    for (const StoreScreenshot &shot : remoteShots(locale, displayType))
+        remoteIDs << shot.id;
+    // Taken now: the pictures belong to this version's set however long the fit sheet stays open.
+    const StoreFitDestination destination{locale, displayType, replacing, draft->versionID, remoteIDs};
+    const ResultGuard alive(this);
     const ImageFitRun::Step step = co_await m_fit.start(paths, fitRuleFor(displayType), stagingFolder());
-    if (!self || !step.ran) co_return;
+    if (!alive.ownerAlive() || !step.ran) co_return;
     if (!step.error.isEmpty()) {
         setErrorText(step.error);
         co_return;
     }
     setErrorText(QString());
-    m_fitDestination = StoreFitDestination{locale, displayType, replacing};
+    m_fitDestination = destination;
     emit draftsChanged();
     placeFitted(step);
 }
@@ -83,12 +91,29 @@ void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
     }
     emit draftsChanged();
     if (!m_fitDestination) return;
-    const StoreFitDestination destination = *m_fitDestination;
-    m_fitDestination.reset();
-
+    const StoreFitDestination destination = *std::exchange(m_fitDestination, std::nullopt);
+    QStringList fitted;
+    for (const ImageFitBatch::FinishedFile &output : *step.finished)
+        fitted << output.path;
+    const auto stored = m_drafts.constFind(destination.versionID);
+    if (stored == m_drafts.constEnd()) {
+        // The version's draft went meanwhile: the pictures have nowhere to go.
+        discardStagedFiles(fitted);
+        return;
+    }
+    // The set as it stands now when its version is still shown, else as its draft holds it.
+    const bool shown = m_snapshot && m_snapshot->version.id == destination.versionID;
+    QStringList remoteIDs = destination.remoteIDs;
     QList<StoreShotItem> items;
-    for (const StoreShotRow &row : shotRows(destination.locale, destination.displayType))
-        items << row.item;
+    if (shown) {
+        remoteIDs.clear();
+        for (const StoreScreenshot &shot : remoteShots(destination.locale, destination.displayType))
+            remoteIDs << shot.id;
+        for (const StoreShotRow &row : shotRows(destination.locale, destination.displayType))
+            items << row.item;
+    } else {
+        items = stored->shotItems(destination.locale, destination.displayType, remoteIDs);
+    }
     if (destination.replacing) {
         QStringList staged;
         for (const StoreShotItem &item : items)
@@ -98,14 +123,16 @@ void StoreReleaseController::placeFitted(const ImageFitRun::Step &step) {
     }
     for (const ImageFitBatch::FinishedFile &output : *step.finished)
         items << StoreShotItem::local(output.path, output.fileName);
-    setShotRows(items, destination.locale, destination.displayType);
-    setToast(step.notice);
+    changeDraftOf(destination.versionID, [&](StoreDraft &draft) {
+        draft.setShotItems(items, destination.locale, destination.displayType, remoteIDs);
+    });
+    if (shown) setToast(step.notice);
 }
 
 QCoro::Task<void> StoreReleaseController::applyFitEdit(ImageFitJob job, bool toAll) {
-    QPointer<StoreReleaseController> self(this);
+    const ResultGuard alive(this);
     const ImageFitRun::Step step = co_await m_fit.apply(job, toAll);
-    if (!self || !step.ran) co_return;
+    if (!alive.ownerAlive() || !step.ran) co_return;
     if (!step.error.isEmpty()) setErrorText(step.error);
     placeFitted(step);
 }
@@ -127,7 +154,6 @@ void StoreReleaseController::clearImportNotice() {
 }
 
 void StoreReleaseController::reportShotDownload(int done, int total, const QString &label) {
-    if (!m_action) return;
     m_busy->update(tr("%1 스크린샷을 받는 중… %2 / %3").arg(label).arg(done).arg(total));
 }
 
@@ -165,46 +191,38 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
                          .arg(storeScreenshotsPerSet - rows));
         co_return;
     }
-    if (!beginAction(tr("%1 스크린샷을 받는 중…").arg(sourceLocale))) co_return;
+    const std::optional<Write> write = m_session.beginWrite(tr("%1 스크린샷을 받는 중…").arg(sourceLocale));
+    if (!write) co_return;
     setErrorText(QString());
-    QPointer<StoreReleaseController> self(this);
     const int count = int(sources.size());
-    StoreImageImport::Result result;
-    bool fetched = false;
+    const ResultGuard alive(this);
     // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
-    const StoreImageImport::Progress progress = [self, sourceLocale](int done, int total) {
-        if (self) self->reportShotDownload(done, total, sourceLocale);
+    const StoreImageImport::Progress progress = [this, alive, sourceLocale](int done, int total) {
+        if (alive.ownerAlive()) reportShotDownload(done, total, sourceLocale);
     };
-    try {
-        QCoro::Task<StoreImageImport::Result> fetching = StoreImageImport::fetch(sources, progress);
-        result = co_await std::move(fetching);
-        fetched = true;
-    } catch (...) {
-    }
-    if (!self) co_return;
-    if (!fetched) {
+    // The busy text stays while the downloaded files are staged.
+    const std::function<QCoro::Task<void>(QStringList)> stage = [&](QStringList files) {
+        return addShotFiles(std::move(files), targetLocale, displayType, replacing);
+    };
+    QCoro::Task<StoreImageImport::Brought> bringing = StoreImageImport::bringOver(
+        sources, progress, ResultGuard(this).whileSame([this] { return currentSelection(); }), stage);
+    const StoreImageImport::Brought brought = co_await std::move(bringing);
+    if (!write->stillSelected()) co_return;
+    if (brought.kind == StoreImageImport::Brought::Kind::failed) {
         setErrorText(tr("스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
-        endAction();
         co_return;
     }
-    // The busy text stays while the downloaded files are staged.
-    co_await addShotFiles(result.files, targetLocale, displayType, replacing);
-    if (!self) co_return;
-    if (m_errorText.isEmpty()) {
-        if (unavailable > 0) {
-            m_importNotice = StoreImportNotice{targetLocale, displayType,
-                                               tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
-                                                  "처리 중이라 뺐습니다 — 처리가 끝나면 "
-                                                  "다시 가져오세요.")
-                                                   .arg(sourceLocale)
-                                                   .arg(count)
-                                                   .arg(unavailable)};
-            emit draftsChanged();
-        }
-        if (!m_fit.batch() && m_toastMessage.isEmpty())
-            setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
+    if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
+    if (unavailable > 0) {
+        m_importNotice = StoreImportNotice{targetLocale, displayType,
+                                           tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
+                                              "처리 중이라 뺐습니다 — 처리가 끝나면 "
+                                              "다시 가져오세요.")
+                                               .arg(sourceLocale)
+                                               .arg(count)
+                                               .arg(unavailable)};
+        emit draftsChanged();
     }
-    // The staged copies are made; the downloads' folder goes.
-    if (!result.directory.isEmpty()) QDir(result.directory).removeRecursively();
-    endAction();
+    if (!m_fit.batch() && m_toastMessage.isEmpty())
+        setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
 }

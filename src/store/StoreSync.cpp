@@ -1,6 +1,7 @@
 #include "store/StoreSync.h"
 
 #include "base/TextRules.h"
+#include "storeediting/PlanRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,16 +15,12 @@ struct StoreSyncTexts {
 };
 
 QString overLimitText(const QString &locale, StoreField field, int length, int limit) {
-    return StoreSyncTexts::tr("%1 · %2: %3 / %4 자로 한도를 넘었습니다.")
-        .arg(locale, storeFieldTitle(field), QString::number(length), QString::number(limit));
+    return StoreEditing::overLimitProblem(locale, storeFieldTitle(field), length, limit);
 }
 
 // The over-limit length of a text, when it has one.
 std::optional<int> excess(StoreField field, const QString &text) {
-    const std::optional<int> limit = storeFieldLimit(field);
-    if (!limit) return std::nullopt;
-    const int length = TextRules::graphemeCount(text);
-    return length > *limit ? std::optional<int>(length) : std::nullopt;
+    return StoreEditing::lengthOverLimit(text, storeFieldLimit(field));
 }
 
 QList<StoreField> fieldsByKey(QList<StoreField> fields) {
@@ -43,36 +40,27 @@ QList<StoreSync::ShotChange> shotChanges(const StoreDraft &draft, const StoreSna
         QList<StoreScreenshot> remote;
         for (const StoreScreenshot &shot : snapshot.screenshots.value(locale))
             if (shot.displayType == displayType) remote << shot;
-        QSet<QString> wanted;
-        for (const StoreShotItem &item : it->items)
-            if (item.isRemote()) wanted.insert(item.remoteID());
+        const StoreEditing::SlotChange<StoreShotItem> slot = StoreEditing::planSlot(
+            it->base, it->items, snapshot.screenshotIDs(locale, displayType), storeScreenshotsPerSet);
+        if (!slot.hasWork()) continue;
         StoreSync::ShotChange change;
         change.locale = locale;
         change.displayType = displayType;
         change.items = it->items;
-        for (const QString &id : it->base)
-            if (!wanted.contains(id)) change.deleteIDs << id;
-        const QSet<QString> deleted(change.deleteIDs.begin(), change.deleteIDs.end());
-        QList<StoreShotItem> expected;
-        for (const StoreScreenshot &shot : remote)
-            if (!deleted.contains(shot.id)) expected << StoreShotItem::remote(shot.id);
-        change.uploads = storeLocalItems(it->items);
-        expected += change.uploads;
-        change.reorder = it->items != expected;
+        change.deleteIDs = slot.removedIDs;
+        change.uploads = slot.uploads;
+        change.reorder = slot.reordered;
         for (const QString &id : change.deleteIDs) {
             const auto found =
                 std::find_if(remote.begin(), remote.end(), [&](const StoreScreenshot &s) { return s.id == id; });
             change.deleteNames << (found != remote.end() ? found->fileName : id);
         }
-        if (change.deleteIDs.isEmpty() && change.uploads.isEmpty() && !change.reorder) continue;
-        if (it->items.size() > storeScreenshotsPerSet)
+        if (slot.overCount > 0)
             problems << StoreSyncTexts::tr("%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).")
                             .arg(locale, StoreDisplayType::lookup(displayType).title,
                                  QString::number(it->items.size()));
-        for (const StoreShotItem &upload : change.uploads)
-            if (!QFileInfo::exists(upload.localFile()->path))
-                problems << StoreSyncTexts::tr("%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.")
-                                .arg(locale, upload.localFile()->fileName);
+        for (const StoreShotItem &missing : slot.missingFiles)
+            problems << StoreEditing::missingFileProblem(locale, missing.localFile()->fileName);
         changes << change;
     }
     return changes;
@@ -95,19 +83,24 @@ Plan makePlan(const StoreDraft &draft, const StoreSnapshot &snapshot) {
         if (edited == draft.edits.constEnd()) continue;
         for (StoreField field : fieldsByKey(edited->keys())) {
             const QString text = edited->value(field);
-            if (const std::optional<int> length = excess(field, text)) {
-                plan.problems << overLimitText(l.locale, field, *length, *storeFieldLimit(field));
-                continue;
-            }
             const QString remote = l.fields.value(field);
             const QString base = draft.base.value(l.locale).value(field);
-            if (!storeTextsEqual(remote, base) && !storeTextsEqual(remote, text)) {
+            const StoreEditing::TextStep step = StoreEditing::planText(text, base, remote, storeFieldLimit(field));
+            switch (step.kind) {
+            case StoreEditing::TextStep::Kind::overLimit:
+                plan.problems << overLimitText(l.locale, field, step.length, *storeFieldLimit(field));
+                break;
+            case StoreEditing::TextStep::Kind::conflict:
                 plan.problems << StoreSyncTexts::tr(
                                      "%1 · %2: App Store Connect 에서도 바뀌었습니다. 어느 쪽을 쓸지 고르세요.")
                                      .arg(l.locale, storeFieldTitle(field));
-                continue;
+                break;
+            case StoreEditing::TextStep::Kind::send:
+                plan.changes << Change{l.locale, field, remote, text};
+                break;
+            case StoreEditing::TextStep::Kind::none:
+                break;
             }
-            if (!storeTextsEqual(text, remote)) plan.changes << Change{l.locale, field, remote, text};
         }
     }
     if (draft.editedNotes && !storeTextsEqual(*draft.editedNotes, snapshot.reviewNotes())) {
@@ -176,14 +169,21 @@ StoreDraft withoutAppliedShots(StoreDraft draft, const ShotChange &change) {
 
 std::optional<FieldIssue> fieldIssue(const StoreDraft &draft, const QString &locale, StoreField field,
                                      const StoreSnapshot *snapshot) {
-    const QString current = draft.text(locale, field);
-    if (const std::optional<int> length = excess(field, current)) return OverLimit{*length, *storeFieldLimit(field)};
     const bool edited = draft.edits.contains(locale) && draft.edits.value(locale).contains(field);
     const StoreLocale *remoteLocale = snapshot ? snapshot->localization(locale) : nullptr;
-    if (!edited || !remoteLocale) return std::nullopt;
-    const QString remote = remoteLocale->fields.value(field);
-    const QString base = draft.base.value(locale).value(field);
-    if (!storeTextsEqual(remote, base) && !storeTextsEqual(remote, current)) return Conflict{remote};
+    const StoreEditing::FieldVerdict verdict = StoreEditing::fieldVerdict(
+        draft.text(locale, field), edited, draft.base.value(locale).value(field),
+        remoteLocale ? std::optional<QString>(remoteLocale->fields.value(field)) : std::nullopt,
+        storeFieldLimit(field));
+    switch (verdict.kind) {
+    case StoreEditing::FieldVerdict::Kind::overLimit:
+        return OverLimit{verdict.length, verdict.limit};
+    case StoreEditing::FieldVerdict::Kind::conflict:
+        return Conflict{verdict.remoteText};
+    case StoreEditing::FieldVerdict::Kind::unchanged:
+    case StoreEditing::FieldVerdict::Kind::edited:
+        break;
+    }
     return std::nullopt;
 }
 

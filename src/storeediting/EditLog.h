@@ -70,14 +70,14 @@ private:
     bool m_preserved = false;
 };
 
-// A JSON object of entries by key, decoded entry by entry with decode(object) -> std::optional<T>.
+// A JSON object of entries by key, decoded entry by entry with decode(value) -> std::optional<T>.
 template <typename T, typename Decode>
-QMap<QString, T> decodeEntries(const QJsonValue &stored, Decode decode, bool *hadUnreadable = nullptr) {
+QMap<QString, T> decodeValueEntries(const QJsonValue &stored, Decode decode, bool *hadUnreadable = nullptr) {
     QMap<QString, T> entries;
     bool unreadable = !(stored.isObject() || stored.isUndefined() || stored.isNull());
     const QJsonObject object = stored.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        std::optional<T> entry = it.value().isObject() ? decode(it.value().toObject()) : std::nullopt;
+        std::optional<T> entry = decode(it.value());
         if (entry)
             entries.insert(it.key(), std::move(*entry));
         else
@@ -85,6 +85,18 @@ QMap<QString, T> decodeEntries(const QJsonValue &stored, Decode decode, bool *ha
     }
     if (hadUnreadable) *hadUnreadable = unreadable;
     return entries;
+}
+
+// The same for entries that are JSON objects, decoded with decode(object) -> std::optional<T>.
+template <typename T, typename Decode>
+QMap<QString, T> decodeEntries(const QJsonValue &stored, Decode decode, bool *hadUnreadable = nullptr) {
+    return decodeValueEntries<T>(
+        stored,
+        [&](const QJsonValue &value) -> std::optional<T> {
+            if (!value.isObject()) return std::nullopt;
+            return decode(value.toObject());
+        },
+        hadUnreadable);
 }
 
 } // namespace StoreEditing

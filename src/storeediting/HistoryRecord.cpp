@@ -1,6 +1,5 @@
 #include "storeediting/HistoryRecord.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -15,15 +14,6 @@ double referenceSeconds(const QDateTime &date) { return double(historyReferenceD
 
 QDateTime dateFromReferenceSeconds(double seconds) {
     return historyReferenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
-}
-
-std::optional<qint64> strictInteger(const QString &text) {
-    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 QJsonObject HistoryRecord::toJson(const QString &ownerKey) const {

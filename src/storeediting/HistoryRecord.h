@@ -31,7 +31,5 @@ struct HistoryRecord {
 
 double referenceSeconds(const QDateTime &date);
 QDateTime dateFromReferenceSeconds(double seconds);
-// An optional sign and ASCII digits within 64 bits; nothing else, not even blanks.
-std::optional<qint64> strictInteger(const QString &text);
 
 } // namespace StoreEditing

@@ -1,10 +1,10 @@
 #include "storeediting/LanguageChoice.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "platform/LocaleNames.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -12,14 +12,7 @@
 namespace LanguageChoice {
 
 QString displayName(const QString &code) {
-    const QLocale locale(QString(code).replace(QLatin1Char('-'), QLatin1Char('_')));
-    if (code.isEmpty() || locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return code;
-    QString name = locale.nativeLanguageName();
-    if (name.isEmpty()) return code;
-    // A regional variant names its region, so "en-US" and "en-GB" read apart.
-    if (code.contains(QLatin1Char('-')) && !locale.nativeTerritoryName().isEmpty())
-        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
-    return name;
+    return LocaleNames::displayName(code).value_or(code);
 }
 
 QStringList filtered(const QStringList &available, const QString &query) {
@@ -33,17 +26,16 @@ QStringList filtered(const QStringList &available, const QString &query) {
 
 QStringList addable(const QStringList &candidates, const QStringList &existing) {
     QSet<QString> present;
-    for (const QString &code : existing) present.insert(code.toLower());
-    const QLocale locale;
+    for (const QString &code : existing)
+        present.insert(code.toLower());
     struct Named {
         QString code;
         QString name;
     };
     QList<Named> kept;
     for (const QString &code : candidates)
-        if (!present.contains(code.toLower()))
-            kept.append({code, LocaleNames::displayName(code, locale.name()).value_or(code)});
-    QCollator collator(locale);
+        if (!present.contains(code.toLower())) kept.append({code, displayName(code)});
+    QCollator collator(DateText::displayLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(kept.begin(), kept.end(),

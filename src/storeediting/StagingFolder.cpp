@@ -91,6 +91,23 @@ int StagingFolder::discard(const QStringList &paths) const {
     return removed;
 }
 
+int StagingFolder::discardAllExcept(const QStringList &keptPaths) const {
+    QSet<QString> kept;
+    for (const QString &path : keptPaths)
+        if (std::optional<QString> folder = itemFolderOf(path)) kept.insert(*folder);
+    QStringList orphans;
+    const QStringList names = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        // Judged as a path inside it: only a UUID-named folder of its own, never a link out of it.
+        const std::optional<QString> folder = itemFolderOf(QDir(m_root).filePath(name) + QStringLiteral("/x"));
+        if (folder && !kept.contains(*folder)) orphans << *folder;
+    }
+    int removed = 0;
+    for (const QString &folder : orphans)
+        if (SafePath::removeInside(folder, m_root)) ++removed;
+    return removed;
+}
+
 void StagingFolder::sortAsListed(QStringList &paths) {
     std::stable_sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
         return fileNameLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());

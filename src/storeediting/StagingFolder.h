@@ -20,6 +20,10 @@ public:
     std::optional<QString> itemFolderOf(const QString &path) const;
     // Removes the item folders of these paths; returns how many folders were removed.
     int discard(const QStringList &paths) const;
+    // Removes every item folder that holds none of these paths, by the same rules: what no draft
+    // holds any more (a draft that went, a program that ended before it could discard). Returns
+    // how many folders were removed.
+    int discardAllExcept(const QStringList &keptPaths) const;
     // Orders dropped files as a file manager lists their names, so images are staged in the
     // order the user sees them: digit runs by value ("a2.png" before "a10.png"), the rest by the
     // user's language without regard to case.

@@ -1,6 +1,7 @@
 #include "storeimages/ImageFit.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedImageReader.h"
 #include "platform/ByteCountText.h"
 
 #include <QBuffer>
@@ -134,12 +135,6 @@ PixelSize oriented(bool landscape, qint64 longSide, qint64 shortSide) {
     return landscape ? PixelSize{longSide, shortSide} : PixelSize{shortSide, longSide};
 }
 
-QImage decoded(QImageReader &reader) {
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(ImageFit::decodeAllocationLimitMB);
-    return reader.read();
-}
-
 } // namespace
 
 ImageFitError ImageFitError::unreadable(const QStringList &names) {
@@ -156,9 +151,8 @@ ImageFitError ImageFitError::failed(const QString &name) {
 }
 
 std::optional<ImageFitInfo> ImageFitInfo::read(const QString &path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(ImageFit::decodeAllocationLimitMB);
+    BoundedImageReader bounded(path, ImageFit::decodeAllocationLimitMB);
+    QImageReader &reader = bounded.reader();
     const QSize stored = reader.size();
     if (!stored.isValid() || stored.width() < 1 || stored.height() < 1) return std::nullopt;
 
@@ -174,10 +168,10 @@ std::optional<ImageFitInfo> ImageFitInfo::read(const QString &path) {
     const bool alphaKnown = format != QImage::Format_Invalid && format != QImage::Format_Indexed8;
     if (alphaKnown && QImage::toPixelFormat(format).alphaUsage() != QPixelFormat::UsesAlpha) return info;
     // A palette picture says whether it has alpha only once it is decoded.
-    const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    info.hasAlpha = image.hasAlphaChannel();
-    if (info.hasAlpha) info.hasTranslucentPixels = ImageFit::hasTranslucentPixels(image);
+    const std::optional<QImage> image = bounded.read();
+    if (!image) return std::nullopt;
+    info.hasAlpha = image->hasAlphaChannel();
+    if (info.hasAlpha) info.hasTranslucentPixels = ImageFit::hasTranslucentPixels(*image);
     return info;
 }
 
@@ -344,19 +338,11 @@ QColor edgeColor(const QImage &image) {
 }
 
 std::optional<QImage> loadImage(const QString &path) {
-    QImageReader reader(path);
-    QImage image = decoded(reader);
-    if (image.isNull()) return std::nullopt;
-    return image;
+    return BoundedImageReader(path, decodeAllocationLimitMB).read();
 }
 
 std::optional<QImage> decodeImage(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QImage image = decoded(reader);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    return image;
+    return BoundedImageReader(bytes, decodeAllocationLimitMB).read();
 }
 
 std::optional<QImage> render(const QImage &image, const ImageFitJob &job) {

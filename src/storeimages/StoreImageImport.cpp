@@ -244,4 +244,29 @@ QCoro::Task<Result> fetch(QList<Source> sources, Progress progress, std::shared_
     co_return result;
 }
 
+QCoro::Task<Brought> bringOver(QList<Source> sources, Progress progress, ResultGuard target,
+                               std::function<QCoro::Task<void>(QStringList files)> stage) {
+    Brought brought;
+    bool fetched = false;
+    try {
+        QCoro::Task<Result> fetching = fetch(std::move(sources), std::move(progress));
+        brought.result = co_await std::move(fetching);
+        fetched = true;
+    } catch (...) {
+    }
+    if (!fetched) co_return brought;
+    // Pictures fetched for a list no longer shown go with their folder: staged now, they would
+    // join whatever list is shown instead.
+    if (target.stillCurrent()) {
+        QCoro::Task<void> staging = stage(brought.result.files);
+        co_await std::move(staging);
+        brought.kind = Brought::Kind::staged;
+    } else {
+        brought.kind = Brought::Kind::abandoned;
+    }
+    // The staged copies are made (or refused); the downloads' folder goes either way.
+    if (!brought.result.directory.isEmpty()) QDir(brought.result.directory).removeRecursively();
+    co_return brought;
+}
+
 } // namespace StoreImageImport

@@ -2,6 +2,7 @@
 
 #include "base/DovenrikError.h"
 #include "platform/CancellationToken.h"
+#include "platform/ResultGuard.h"
 
 #include <QByteArray>
 #include <QList>
@@ -68,6 +69,23 @@ using Progress = std::function<void(int done, int total)>;
 // CancellationError.
 QCoro::Task<Result> fetch(QList<Source> sources, Progress progress,
                           std::shared_ptr<CancellationToken> cancellation = {});
+
+// What became of an import into an editor's image list.
+struct Brought {
+    enum class Kind {
+        staged,    // the files went to stage
+        failed,    // the download failed; nothing was staged
+        abandoned, // the list the import began for is no longer shown; nothing was staged
+    };
+    Kind kind = Kind::failed;
+    Result result;
+};
+// The one way both store editors bring another language's pictures over: the sources fetched with
+// their progress, then the files handed to stage (which fits them and places them) only while
+// target still holds (the editor exists and shows the list the import began for), and the
+// downloads' folder deleted whatever came of it. stage and target are used on the calling thread.
+QCoro::Task<Brought> bringOver(QList<Source> sources, Progress progress, ResultGuard target,
+                               std::function<QCoro::Task<void>(QStringList files)> stage);
 
 // The addresses to try for a picture on Google's image host: its full-size form ("=s0") first,
 // then the address itself, both over https. Any other address comes back alone and unchanged.

@@ -1,11 +1,10 @@
 #include "storeimages/StorePreviewImages.h"
 
 #include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 #include "platform/WebRequest.h"
 #include "storeimages/ImageFit.h"
 #include "storeimages/StoreImageFileAspect.h"
-
-#include <QPointer>
 
 StorePreviewImages::StorePreviewImages(QObject *parent) : QObject(parent), m_images(cacheBytes) {}
 
@@ -33,7 +32,7 @@ void StorePreviewImages::load(const QUrl &url) {
 }
 
 QCoro::Task<void> StorePreviewImages::fetch(QUrl url) {
-    const QPointer<StorePreviewImages> self(this);
+    const ResultGuard owner(this);
     std::optional<QImage> picture;
     if (url.isLocalFile()) {
         auto reading = runOffThread([path = url.toLocalFile()] { return ImageFit::loadImage(path); });
@@ -58,7 +57,7 @@ QCoro::Task<void> StorePreviewImages::fetch(QUrl url) {
             picture = (co_await decoding).valueOr(std::nullopt);
         }
     }
-    if (!self) co_return;
+    if (!owner.ownerAlive()) co_return;
     if (picture) {
         const double ratio = double(picture->width()) / picture->height();
         m_images.insert(url, new QImage(*picture), qMax<qsizetype>(1, picture->sizeInBytes()));

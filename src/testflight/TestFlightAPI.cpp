@@ -1,5 +1,6 @@
 #include "testflight/TestFlightAPI.h"
 
+#include "platform/BoundedImageReader.h"
 #include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "testflight/TestFlightTexts.h"
@@ -7,9 +8,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
-#include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -23,18 +21,6 @@ QString seg(const QString &id) { return AppleConnectClient::pathSegment(id); }
 
 QUrl url(const Connection &c, const QString &path, QList<std::pair<QString, QString>> query = {}) {
     return StoreConnect::makeURL(c, path, std::move(query));
-}
-
-QByteArray document(const QJsonValue &data) {
-    return QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact);
-}
-
-QJsonObject identifier(const QString &type, const QString &id) {
-    return {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}};
-}
-
-QJsonObject update(const QString &type, const QString &id, const QJsonObject &attributes) {
-    return {{QStringLiteral("type"), type}, {QStringLiteral("id"), id}, {QStringLiteral("attributes"), attributes}};
 }
 
 template <typename T>
@@ -129,16 +115,17 @@ QCoro::Task<TFBuildLocalization> saveLocalization(QString buildID, std::optional
     QByteArray answer;
     if (localizationID) {
         const QJsonObject attributes{{QStringLiteral("whatsNew"), text}};
-        const QByteArray body = document(update(QStringLiteral("betaBuildLocalizations"), *localizationID, attributes));
+        const QByteArray body =
+            JsonApi::body(JsonApi::update(QStringLiteral("betaBuildLocalizations"), *localizationID, attributes));
         answer = co_await AppleConnectClient::patch(
             url(c, QStringLiteral("/v1/betaBuildLocalizations/") + seg(*localizationID)), session, body);
     } else {
-        const QJsonObject data{
-            {QStringLiteral("type"), QStringLiteral("betaBuildLocalizations")},
-            {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("locale"), locale}, {QStringLiteral("whatsNew"), text}}},
-            {QStringLiteral("relationships"),
-             QJsonObject{{QStringLiteral("build"), StoreParse::relationTo(QStringLiteral("builds"), buildID)}}}};
-        answer = co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaBuildLocalizations")), session, document(data));
+        const QJsonObject data =
+            JsonApi::newResource(QStringLiteral("betaBuildLocalizations"),
+                                 {{QStringLiteral("locale"), locale}, {QStringLiteral("whatsNew"), text}},
+                                 {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
+        answer = co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaBuildLocalizations")), session,
+                                                   JsonApi::body(data));
     }
     if (std::optional<TFBuildLocalization> saved = TestFlightDecode::localization(answer)) co_return *saved;
     co_return TFBuildLocalization{localizationID.value_or(QString()), locale, text};
@@ -146,18 +133,19 @@ QCoro::Task<TFBuildLocalization> saveLocalization(QString buildID, std::optional
 
 QCoro::Task<void> patchResource(QString path, QString type, QString id, QJsonObject attributes, Credentials k, Connection c) {
     const auto session = AppleConnectClient::openSession(k, c);
-    co_await AppleConnectClient::patch(url(c, path + seg(id)), session, document(update(type, id, attributes)));
+    co_await AppleConnectClient::patch(url(c, path + seg(id)), session,
+                                       JsonApi::body(JsonApi::update(type, id, attributes)));
 }
 
 QCoro::Task<TFReviewSubmission> submitForBetaReview(QString buildID, Credentials k, Connection c) {
     const auto session = AppleConnectClient::openSession(k, c);
-    const QJsonObject data{{QStringLiteral("type"), QStringLiteral("betaAppReviewSubmissions")},
-                           {QStringLiteral("relationships"),
-                            QJsonObject{{QStringLiteral("build"), StoreParse::relationTo(QStringLiteral("builds"), buildID)}}}};
-    const QByteArray answer =
-        co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaAppReviewSubmissions")), session, document(data));
+    const QJsonObject data =
+        JsonApi::newResource(QStringLiteral("betaAppReviewSubmissions"), {},
+                             {{QStringLiteral("build"), JsonApi::relationTo(QStringLiteral("builds"), buildID)}});
+    const QByteArray answer = co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaAppReviewSubmissions")),
+                                                                session, JsonApi::body(data));
     const QDateTime now = c.currentTime();
-    const StoreParse::Document doc = StoreParse::parseDocument(answer);
+    const JsonApi::Document doc = JsonApi::parse(answer);
     if (doc.data.isEmpty()) co_return TFReviewSubmission{QString(), QStringLiteral("WAITING_FOR_REVIEW"), now};
     const StoreResource &r = doc.data.first();
     co_return TFReviewSubmission{r.id, r.text(QStringLiteral("betaReviewState")),
@@ -166,12 +154,11 @@ QCoro::Task<TFReviewSubmission> submitForBetaReview(QString buildID, Credentials
 
 QCoro::Task<std::optional<TFGroup>> createGroup(QString appID, QString name, bool isInternal, Credentials k, Connection c) {
     const auto session = AppleConnectClient::openSession(k, c);
-    const QJsonObject data{
-        {QStringLiteral("type"), QStringLiteral("betaGroups")},
-        {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("isInternalGroup"), isInternal}}},
-        {QStringLiteral("relationships"), QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), appID)}}}};
+    const QJsonObject data = JsonApi::newResource(
+        QStringLiteral("betaGroups"), {{QStringLiteral("name"), name}, {QStringLiteral("isInternalGroup"), isInternal}},
+        {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)}});
     const QList<TFGroup> created = TestFlightDecode::groups(
-        co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaGroups")), session, document(data)));
+        co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaGroups")), session, JsonApi::body(data)));
     if (created.isEmpty()) co_return std::nullopt;
     co_return created.first();
 }
@@ -186,7 +173,7 @@ QCoro::Task<void> deleteAt(QString path, Credentials k, Connection c, std::optio
 
 QCoro::Task<void> setGroupBuild(QString groupID, QString buildID, bool add, Credentials k, Connection c) {
     const QString path = QStringLiteral("/v1/betaGroups/") + seg(groupID) + QStringLiteral("/relationships/builds");
-    const QByteArray body = document(QJsonArray{identifier(QStringLiteral("builds"), buildID)});
+    const QByteArray body = JsonApi::compact(JsonApi::relationToMany(QStringLiteral("builds"), {buildID}));
     if (!add) {
         co_await deleteAt(path, k, c, body);
         co_return;
@@ -199,36 +186,32 @@ QCoro::Task<void> addTester(QString groupID, QString email, QString firstName, Q
     QJsonObject attributes{{QStringLiteral("email"), email}};
     if (!firstName.isEmpty()) attributes.insert(QStringLiteral("firstName"), firstName);
     if (!lastName.isEmpty()) attributes.insert(QStringLiteral("lastName"), lastName);
-    const QJsonObject data{
-        {QStringLiteral("type"), QStringLiteral("betaTesters")},
-        {QStringLiteral("attributes"), attributes},
-        {QStringLiteral("relationships"),
-         QJsonObject{{QStringLiteral("betaGroups"),
-                      QJsonObject{{QStringLiteral("data"), QJsonArray{identifier(QStringLiteral("betaGroups"), groupID)}}}}}}};
+    const QJsonObject data = JsonApi::newResource(
+        QStringLiteral("betaTesters"), attributes,
+        {{QStringLiteral("betaGroups"), JsonApi::relationToMany(QStringLiteral("betaGroups"), {groupID})}});
     const auto session = AppleConnectClient::openSession(k, c);
-    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesters")), session, document(data));
+    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesters")), session, JsonApi::body(data));
 }
 
 QCoro::Task<void> removeTesters(QString groupID, QStringList testerIDs, Credentials k, Connection c) {
-    QJsonArray members;
-    for (const QString &id : testerIDs)
-        members << identifier(QStringLiteral("betaTesters"), id);
-    co_await deleteAt(QStringLiteral("/v1/betaGroups/") + seg(groupID) + QStringLiteral("/relationships/betaTesters"), k, c,
-                      document(members));
+    co_await deleteAt(QStringLiteral("/v1/betaGroups/") + seg(groupID) + QStringLiteral("/relationships/betaTesters"),
+                      k, c, JsonApi::compact(JsonApi::relationToMany(QStringLiteral("betaTesters"), testerIDs)));
 }
 
 QCoro::Task<void> resendInvitation(QString appID, QString testerID, Credentials k, Connection c) {
-    const QJsonObject data{
-        {QStringLiteral("type"), QStringLiteral("betaTesterInvitations")},
-        {QStringLiteral("relationships"),
-         QJsonObject{{QStringLiteral("app"), StoreParse::relationTo(QStringLiteral("apps"), appID)},
-                     {QStringLiteral("betaTester"), StoreParse::relationTo(QStringLiteral("betaTesters"), testerID)}}}};
+    const QJsonObject data = JsonApi::newResource(
+        QStringLiteral("betaTesterInvitations"), {},
+        {{QStringLiteral("app"), JsonApi::relationTo(QStringLiteral("apps"), appID)},
+         {QStringLiteral("betaTester"), JsonApi::relationTo(QStringLiteral("betaTesters"), testerID)}});
     const auto session = AppleConnectClient::openSession(k, c);
-    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesterInvitations")), session, document(data));
+    co_await AppleConnectClient::post(url(c, QStringLiteral("/v1/betaTesterInvitations")), session,
+                                      JsonApi::body(data));
 }
 
 // The most bytes one feedback screenshot may have; a larger answer is no screenshot.
 constexpr qint64 maximumScreenshotBytes = 64LL * 1024 * 1024;
+// The most memory its decode may take: a full-resolution device screenshot needs some 60 MB.
+constexpr int screenshotDecodeLimitMB = 256;
 
 QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
     WebRequest::Request request;
@@ -241,20 +224,18 @@ QCoro::Task<QByteArray> downloadScreenshot(QUrl address, Connection c) {
     const WebRequest::Response response = co_await WebRequest::send(request, c.cancellation);
     if (!response.isSuccess())
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("스크린샷을 받지 못했습니다"));
-    QBuffer buffer;
-    buffer.setData(response.body);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(256);
-    const QByteArray format = reader.format();
-    const QImage image = reader.read();
+    BoundedImageReader bounded(response.body, screenshotDecodeLimitMB);
+    const QByteArray format = bounded.reader().format();
+    // Turned upright before anything is re-encoded: a PNG keeps no orientation of its own.
+    const std::optional<QImage> image = bounded.read();
     // An error page or a cut-off file answered with 200 is not a picture.
-    if (image.isNull())
+    if (!image)
         throw AppleConnectClient::ClientError::http(response.status, TestFlightTexts::tr("받은 내용이 이미지가 아닙니다."));
     if (format == "png") co_return response.body;
     QByteArray png;
     QBuffer out(&png);
     out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
+    image->save(&out, "PNG");
     co_return png;
 }
 

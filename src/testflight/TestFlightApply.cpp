@@ -1,6 +1,6 @@
 #include "testflight/TestFlightController.h"
 
-#include <QPointer>
+#include "testflight/TestFlightAttempt.h"
 
 namespace {
 
@@ -9,10 +9,6 @@ namespace {
 class SwitchedDuringApply : public std::exception {};
 
 } // namespace
-
-bool TestFlightController::stillFor(const QString &appID, const QString &keyID) const {
-    return m_appID == appID && m_credentials && m_credentials->keyID == keyID;
-}
 
 QCoro::Task<void> TestFlightController::apply() {
     co_await applyChanges();
@@ -23,39 +19,34 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     const QString appID = *m_appID;
     const int count = m_draft.changeCount();
     const TFDraft snapshot = m_draft;
-    QPointer<TestFlightController> self(this);
+    const ResultGuard owner(this);
     bool switched = false;
     ActionBody body = [this, snapshot, appID, &switched](AppleConnectCredentials key) -> QCoro::Task<void> {
             try {
-                co_await applySteps(snapshot, key, appID, key.keyID);
+                co_await applySteps(snapshot, key, appID);
             } catch (const SwitchedDuringApply &) {
                 switched = true;
             }
         };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
-    if (!self) co_return false;
-    if (switched) {
-        // The toast of the finished action would speak of another app's changes.
-        setToastMessage(QString());
-        co_return false;
-    }
+    if (!owner.ownerAlive() || switched) co_return false;
     QSet<QString> touched;
     for (const QString &id : testerDraftGroupIDs(snapshot.testerAdds) + testerDraftGroupIDs(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
-    if (!self) co_return false;
-    if (applied) record(QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
+    if (!owner.ownerAlive()) co_return false;
+    if (applied) record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
     co_return applied;
 }
 
-QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID,
-                                                   QString keyID) {
-    QPointer<TestFlightController> self(this);
+QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID) {
+    const ResultGuard guard = forConfiguration();
     // After each request: the entry leaves the live draft (unless the user changed it meanwhile)
     // and the draft is saved, so a failure later keeps exactly what was not sent.
     const auto sent = [&](auto member, const QString &entryKey, const auto &entry) {
-        if (!self) throw SwitchedDuringApply();
+        if (!guard.ownerAlive()) throw SwitchedDuringApply();
+        m_actions.invalidate();
         if (m_appID == appID) {
             auto &live = m_draft.*member;
             if (live.contains(entryKey) && live.value(entryKey) == entry) {
@@ -64,7 +55,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
                 saveDraft();
             }
         }
-        if (!stillFor(appID, keyID)) throw SwitchedDuringApply();
+        if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
 
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
@@ -106,45 +97,52 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         // Only what the user changed is sent: a password left as read (or one the keyring could
         // not give back) never replaces the one App Store Connect holds.
         co_await m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
-        if (!self) throw SwitchedDuringApply();
+        if (!guard.ownerAlive()) throw SwitchedDuringApply();
+        m_actions.invalidate();
         if (m_appID == appID) {
             m_reviewDetail = review.to;
             Q_EMIT changed();
             if (m_draft.reviewDetail == review) clearReviewDetailDraft();
         }
-        if (!stillFor(appID, keyID)) throw SwitchedDuringApply();
+        if (!guard.stillCurrent()) throw SwitchedDuringApply();
     }
 }
 
 QCoro::Task<void> TestFlightController::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
     if (!m_credentials || m_appID != appID) co_return;
     const AppleConnectCredentials key = *m_credentials;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
-    try {
-        QList<TFBuild> builds = co_await m_api.fetchBuilds(appID, key);
-        if (!guard.stillCurrent()) co_return;
-        m_builds = builds;
-        Q_EMIT changed();
-    } catch (...) {
-    }
-    if (!guard.stillCurrent()) co_return;
-    try {
-        QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
-        if (!guard.stillCurrent()) co_return;
-        m_groups = groups;
-        Q_EMIT changed();
-    } catch (...) {
-    }
+    const ResultGuard guard = forConfiguration();
     QStringList ids(groupIDs.begin(), groupIDs.end());
     ids.sort();
-    for (const QString &groupID : ids) {
+    // A list read while an action went out may predate it: the refresh then starts over. A
+    // failed read leaves its list as it was.
+    for (bool again = true; again;) {
+        const ResultGuard unchanged = beforeActions();
+        auto buildsRead = attempt(m_api.fetchBuilds(appID, key));
+        const Attempt<QList<TFBuild>> builds = co_await std::move(buildsRead);
         if (!guard.stillCurrent()) co_return;
-        try {
-            QList<TFTester> testers = co_await m_api.fetchTesters(groupID, key);
-            if (!guard.stillCurrent()) co_return;
-            m_testers.insert(groupID, testers);
+        if ((again = !unchanged.stillCurrent())) continue;
+        if (builds.value) {
+            m_builds = *builds.value;
             Q_EMIT changed();
-        } catch (...) {
+        }
+        auto groupsRead = attempt(m_api.fetchGroups(appID, key));
+        const Attempt<QList<TFGroup>> groups = co_await std::move(groupsRead);
+        if (!guard.stillCurrent()) co_return;
+        if ((again = !unchanged.stillCurrent())) continue;
+        if (groups.value) {
+            m_groups = *groups.value;
+            Q_EMIT changed();
+        }
+        for (const QString &groupID : ids) {
+            auto testersRead = attempt(m_api.fetchTesters(groupID, key));
+            const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
+            if (!guard.stillCurrent()) co_return;
+            if ((again = !unchanged.stillCurrent())) break;
+            if (testers.value) {
+                m_testers.insert(groupID, *testers.value);
+                Q_EMIT changed();
+            }
         }
     }
 }

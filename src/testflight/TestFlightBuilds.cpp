@@ -1,7 +1,5 @@
 #include "testflight/TestFlightController.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 QList<TestFlightController::BuildRow> TestFlightController::buildListRows() const {
@@ -52,13 +50,14 @@ bool TestFlightController::canSubmitForBetaReview(const TFBuild &build) const {
 QCoro::Task<void> TestFlightController::expireBuild(TFBuild build) {
     const QString name = build.displayTitle();
     ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
-                           QPointer<TestFlightController> self(this);
-                           const QJsonObject attributes{{QStringLiteral("expired"), true}};
-                           co_await m_api.updateBuild(build.id, attributes, key);
-                           if (!self) co_return;
-                           patchBuild(build.id, [](TFBuild &b) { b.expired = true; });
-                           record(QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
-                       };
+        const ResultGuard guard = forConfiguration();
+        const QString appID = m_appID.value_or(QString());
+        const QJsonObject attributes{{QStringLiteral("expired"), true}};
+        co_await m_api.updateBuild(build.id, attributes, key);
+        if (!guard.ownerAlive()) co_return;
+        if (guard.stillCurrent()) patchBuild(build.id, [](TFBuild &b) { b.expired = true; });
+        record(appID, QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await runAction(tr("빌드 만료시키는 중…"), tr("%1 을 만료시켰습니다").arg(name), std::move(body));
 }
@@ -66,17 +65,19 @@ QCoro::Task<void> TestFlightController::expireBuild(TFBuild build) {
 QCoro::Task<void> TestFlightController::answerExportCompliance(TFBuild build) {
     const QString name = build.displayTitle();
     ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
-                           QPointer<TestFlightController> self(this);
-                           const QJsonObject attributes{{QStringLiteral("usesNonExemptEncryption"), false}};
-                           co_await m_api.updateBuild(build.id, attributes, key);
-                           if (!self) co_return;
-                           patchBuild(build.id, [](TFBuild &b) {
-                               b.usesNonExemptEncryption = false;
-                               if (b.internalBuildState.toUpper() == QLatin1String("MISSING_EXPORT_COMPLIANCE"))
-                                   b.internalBuildState = QStringLiteral("READY_FOR_BETA_TESTING");
-                           });
-                           record(QStringLiteral("encryption"), tr("수출 규정 답변"), name);
-                       };
+        const ResultGuard guard = forConfiguration();
+        const QString appID = m_appID.value_or(QString());
+        const QJsonObject attributes{{QStringLiteral("usesNonExemptEncryption"), false}};
+        co_await m_api.updateBuild(build.id, attributes, key);
+        if (!guard.ownerAlive()) co_return;
+        if (guard.stillCurrent())
+            patchBuild(build.id, [](TFBuild &b) {
+                b.usesNonExemptEncryption = false;
+                if (b.internalBuildState.toUpper() == QLatin1String("MISSING_EXPORT_COMPLIANCE"))
+                    b.internalBuildState = QStringLiteral("READY_FOR_BETA_TESTING");
+            });
+        record(appID, QStringLiteral("encryption"), tr("수출 규정 답변"), name);
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await runAction(tr("수출 규정 답하는 중…"), tr("수출 규정에 답했습니다"), std::move(body));
 }
@@ -88,15 +89,17 @@ QCoro::Task<void> TestFlightController::submitForBetaReview(TFBuild build) {
     }
     const QString name = build.displayTitle();
     ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
-                           QPointer<TestFlightController> self(this);
-                           const TFReviewSubmission submission = co_await m_api.submitForBetaReview(build.id, key);
-                           if (!self) co_return;
-                           patchBuild(build.id, [&](TFBuild &b) {
-                               b.reviewSubmission = submission;
-                               b.externalBuildState = QStringLiteral("WAITING_FOR_BETA_REVIEW");
-                           });
-                           record(QStringLiteral("betaSubmitted"), tr("베타 앱 심사에 제출"), name);
-                       };
+        const ResultGuard guard = forConfiguration();
+        const QString appID = m_appID.value_or(QString());
+        const TFReviewSubmission submission = co_await m_api.submitForBetaReview(build.id, key);
+        if (!guard.ownerAlive()) co_return;
+        if (guard.stillCurrent())
+            patchBuild(build.id, [&](TFBuild &b) {
+                b.reviewSubmission = submission;
+                b.externalBuildState = QStringLiteral("WAITING_FOR_BETA_REVIEW");
+            });
+        record(appID, QStringLiteral("betaSubmitted"), tr("베타 앱 심사에 제출"), name);
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await runAction(tr("베타 심사에 제출하는 중…"), tr("베타 앱 심사에 제출했습니다"), std::move(body));
 }
@@ -179,14 +182,26 @@ void TestFlightController::updateReviewDetail(const TFReviewDetail &from, const 
 QCoro::Task<void> TestFlightController::loadReviewDetail() {
     if (!m_appID || !m_credentials) co_return;
     const QString appID = *m_appID;
-    QPointer<TestFlightController> self(this);
-    try {
-        std::optional<TFReviewDetail> detail = co_await m_api.fetchReviewDetail(appID, *m_credentials);
-        if (!self || m_appID != appID) co_return;
+    const AppleConnectCredentials key = *m_credentials;
+    const ResultGuard guard = forConfiguration();
+    for (;;) {
+        const ResultGuard unchanged = beforeActions();
+        std::optional<TFReviewDetail> detail;
+        QString failure;
+        try {
+            detail = co_await m_api.fetchReviewDetail(appID, key);
+        } catch (const std::exception &error) {
+            failure = AppleConnectClient::userMessage(error);
+        }
+        if (!guard.stillCurrent()) co_return;
+        // A detail read before an apply sent its change would bring the old one back.
+        if (!unchanged.stillCurrent()) continue;
+        if (!failure.isEmpty()) {
+            setErrorText(failure);
+            co_return;
+        }
         m_reviewDetail = detail;
         Q_EMIT changed();
-    } catch (const std::exception &error) {
-        if (!self || m_appID != appID) co_return;
-        setErrorText(AppleConnectClient::userMessage(error));
+        co_return;
     }
 }

@@ -1,5 +1,7 @@
 #include "testflight/TestFlightController.h"
 
+#include "testflight/TestFlightAttempt.h"
+
 #include "appstoreconnect/AppleConnectClient.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
@@ -8,7 +10,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPointer>
 
 #include <QCoro/QCoroSignal>
 
@@ -34,23 +35,6 @@ QString messageOf(const std::exception_ptr &error) {
     } catch (...) {
         return OutcomeText::describe(error);
     }
-}
-
-template <typename T>
-struct Attempt {
-    std::optional<T> value;
-    std::exception_ptr error;
-};
-
-template <typename T>
-QCoro::Task<Attempt<T>> attempt(QCoro::Task<T> task) {
-    Attempt<T> result;
-    try {
-        result.value = co_await std::move(task);
-    } catch (...) {
-        result.error = std::current_exception();
-    }
-    co_return result;
 }
 
 } // namespace
@@ -299,33 +283,41 @@ QCoro::Task<void> TestFlightController::load() {
     if (!m_appID || !m_credentials) co_return;
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
-    QPointer<TestFlightController> self(this);
+    const ResultGuard guard = forConfiguration();
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();
 
-    // The four reads run side by side; their results are taken in a fixed order.
-    auto builds = attempt(m_api.fetchBuilds(appID, key));
-    auto groups = attempt(m_api.fetchGroups(appID, key));
-    auto shots = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
-    auto crashes = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::crash, key));
-    const Attempt<QList<TFBuild>> readBuilds = co_await std::move(builds);
-    const Attempt<QList<TFGroup>> readGroups = co_await std::move(groups);
-    const Attempt<QList<TFFeedback>> readShots = co_await std::move(shots);
-    const Attempt<QList<TFFeedback>> readCrashes = co_await std::move(crashes);
-    if (!self || !guard.stillCurrent() || m_appID != appID) co_return;
-    const std::exception_ptr error = readBuilds.error ? readBuilds.error : readGroups.error;
+    std::optional<Attempt<QList<TFBuild>>> readBuilds;
+    std::optional<Attempt<QList<TFGroup>>> readGroups;
+    std::optional<Attempt<QList<TFFeedback>>> readShots;
+    std::optional<Attempt<QList<TFFeedback>>> readCrashes;
+    for (;;) {
+        const ResultGuard unchanged = beforeActions();
+        // The four reads run side by side; their results are taken in a fixed order.
+        auto builds = attempt(m_api.fetchBuilds(appID, key));
+        auto groups = attempt(m_api.fetchGroups(appID, key));
+        auto shots = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::screenshot, key));
+        auto crashes = attempt(m_api.fetchFeedback(appID, TFFeedback::Kind::crash, key));
+        readBuilds = co_await std::move(builds);
+        readGroups = co_await std::move(groups);
+        readShots = co_await std::move(shots);
+        readCrashes = co_await std::move(crashes);
+        if (!guard.stillCurrent()) co_return;
+        if (unchanged.stillCurrent()) break;
+        // An action went out meanwhile: these lists may predate it, so they are read again.
+    }
+    const std::exception_ptr error = readBuilds->error ? readBuilds->error : readGroups->error;
     if (error && isCancellation(error)) {
         m_isLoading = false;
         Q_EMIT changed();
         co_return;
     }
-    if (readBuilds.value) m_builds = *readBuilds.value;
-    if (readGroups.value) m_groups = *readGroups.value;
+    if (readBuilds->value) m_builds = *readBuilds->value;
+    if (readGroups->value) m_groups = *readGroups->value;
     if (error) m_errorText = messageOf(error);
-    QList<TFFeedback> merged = readShots.value.value_or(QList<TFFeedback>());
-    merged << readCrashes.value.value_or(QList<TFFeedback>());
+    QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
+    merged << readCrashes->value.value_or(QList<TFFeedback>());
     if (!m_defaults.contains(seenKey(appID))) {
         // Feedback there when the app is first opened never counts as new.
         for (const TFFeedback &item : merged)
@@ -345,7 +337,7 @@ QCoro::Task<void> TestFlightController::load() {
         m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
     Q_EMIT changed();
     if (m_selectedBuildID) co_await loadMetrics(*m_selectedBuildID);
-    if (self && m_appID == appID) {
+    if (guard.stillCurrent()) {
         m_isLoading = false;
         Q_EMIT changed();
     }
@@ -353,23 +345,22 @@ QCoro::Task<void> TestFlightController::load() {
 
 QCoro::Task<void> TestFlightController::loadIfNeeded() {
     if (m_loaded) co_return;
-    QPointer<TestFlightController> self(this);
     if (m_loadRunning) {
         // The load under way is awaited by its starter; this caller waits for its end.
         co_await qCoro(this, &TestFlightController::loadEnded);
         co_return;
     }
     m_loadRunning = true;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    const ResultGuard guard = forConfiguration();
     co_await load();
-    if (!self || !guard.stillCurrent()) co_return;
+    if (!guard.stillCurrent()) co_return;
     m_loadRunning = false;
     Q_EMIT loadEnded();
 }
 
 QCoro::Task<void> TestFlightController::loadMetrics(QString buildID) {
     if (!m_credentials || m_metrics.contains(buildID)) co_return;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    const ResultGuard guard = forConfiguration();
     const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_credentials));
     if (!guard.stillCurrent() || !read.value) co_return;
     m_metrics.insert(buildID, *read.value);
@@ -382,7 +373,8 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     const std::shared_ptr<BusyGate> gate = m_busy;
     std::optional<BusyGate::Hold> hold(gate->begin(busy));
     if (!*hold) co_return false;
-    QPointer<TestFlightController> self(this);
+    const ResultGuard target = forConfiguration();
+    m_actions.invalidate();
     // The gate may be the App Store editor's, whose change notice reaches only that editor.
     Q_EMIT changed();
     setErrorText(QString());
@@ -392,22 +384,23 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
     } catch (...) {
         error = std::current_exception();
     }
-    if (!self) co_return false;
-    if (error) {
-        m_errorText = messageOf(error);
-        hold.reset();
-        Q_EMIT changed();
-        co_return false;
-    }
-    if (done) m_toastMessage = *done;
+    if (!target.ownerAlive()) co_return false;
+    m_actions.invalidate();
     hold.reset();
+    // The pages of another app or key show neither this action's failure nor its success.
+    if (target.stillCurrent()) {
+        if (error)
+            m_errorText = messageOf(error);
+        else if (done)
+            m_toastMessage = *done;
+    }
     Q_EMIT changed();
-    co_return true;
+    co_return !error;
 }
 
-void TestFlightController::record(const QString &action, const QString &title, const QString &subject,
-                                  std::optional<int> count) {
-    if (onRecord) onRecord(action, title, subject, count);
+void TestFlightController::record(const QString &appID, const QString &action, const QString &title,
+                                  const QString &subject, std::optional<int> count) {
+    if (onRecord) onRecord(appID, action, title, subject, count);
 }
 
 const TFGroup *TestFlightController::loadedGroup(const QString &groupID) const {

@@ -62,8 +62,10 @@ public:
     const std::optional<AppleConnectCredentials> &credentials() const { return m_credentials; }
 
     // Called after an action changed something on App Store Connect, for the editor's history:
-    // action id, title, subject and an optional count.
-    std::function<void(const QString &, const QString &, const QString &, std::optional<int>)> onRecord;
+    // the app it was done for (which may no longer be the one configured), action id, title,
+    // subject and an optional count.
+    std::function<void(const QString &, const QString &, const QString &, const QString &, std::optional<int>)>
+        onRecord;
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
@@ -230,9 +232,13 @@ private:
     QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, QString keyID);
+    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID);
     QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
-    bool stillFor(const QString &appID, const QString &keyID) const;
+    // The app and key now configured: a result for it applies while neither was switched.
+    ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
+    // Taken as a read of something an action may change starts: stale once an action started,
+    // sent a change or ended while the read ran.
+    ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
     void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
     void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
     void dropGroupFromDraft(const QString &groupID);
@@ -240,7 +246,8 @@ private:
     void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
     const TFGroup *loadedGroup(const QString &groupID) const;
     void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
-    void record(const QString &action, const QString &title, const QString &subject, std::optional<int> count = {});
+    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
+                std::optional<int> count = {});
 
     Defaults &m_defaults;
     TestFlightAPI m_api;
@@ -275,6 +282,10 @@ private:
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.
     Generation m_configuration;
+    // Every step of an action (its start, each change an apply sends, its end) makes the reads
+    // under way stale: they may answer with what App Store Connect held before it and bring back
+    // on screen what it changed, so they read again.
+    Generation m_actions;
     bool m_loadRunning = false;
     // The review draft's passwords as last written to the keyring, so typing elsewhere does not
     // write the keyring again; and whether the typed password could not be read back.

@@ -27,7 +27,7 @@ qint64 integer(const QJsonObject &attributes, const char *key) {
 }
 
 const StoreResource *related(const StoreResource &r, const char *relationship, const char *type, const Included &included) {
-    const std::optional<QString> id = StoreParse::relationshipID(QLatin1String(relationship), r.relationships);
+    const std::optional<QString> id = JsonApi::relationshipID(QLatin1String(relationship), r.relationships);
     if (!id) return nullptr;
     const auto it = included.constFind(QLatin1String(type) + QLatin1Char('/') + *id);
     return it == included.constEnd() ? nullptr : &*it;
@@ -36,7 +36,7 @@ const StoreResource *related(const StoreResource &r, const char *relationship, c
 } // namespace
 
 QList<TFBuild> builds(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     const Included included = index(doc.included);
     QList<TFBuild> list;
     for (const StoreResource &r : doc.data)
@@ -64,7 +64,7 @@ TFBuild build(const StoreResource &r, const Included &included) {
         b.externalBuildState = detail->text(QStringLiteral("externalBuildState"));
         b.autoNotifyEnabled = flag(detail->attributes, "autoNotifyEnabled");
     }
-    for (const QString &id : StoreParse::dataIDs(QStringLiteral("betaBuildLocalizations"), r.relationships)) {
+    for (const QString &id : JsonApi::dataIDs(QStringLiteral("betaBuildLocalizations"), r.relationships)) {
         const auto it = included.constFind(QStringLiteral("betaBuildLocalizations/") + id);
         if (it == included.constEnd()) continue;
         b.localizations << TFBuildLocalization{it->id, it->text(QStringLiteral("locale")), it->text(QStringLiteral("whatsNew"))};
@@ -94,7 +94,7 @@ TFBuildMetrics metrics(const QByteArray &body) {
 
 QList<TFGroup> groups(const QByteArray &body) {
     QList<TFGroup> list;
-    for (const StoreResource &r : StoreParse::parseDocument(body).data)
+    for (const StoreResource &r : JsonApi::parse(body).data)
         if (r.type.isEmpty() || r.type == QLatin1String("betaGroups")) list << group(r);
     return list;
 }
@@ -110,13 +110,13 @@ TFGroup group(const StoreResource &r) {
     g.publicLinkLimit = integer(r.attributes, "publicLinkLimit");
     g.hasAccessToAllBuilds = flag(r.attributes, "hasAccessToAllBuilds");
     g.feedbackEnabled = flag(r.attributes, "feedbackEnabled");
-    g.buildIDs = StoreParse::dataIDs(QStringLiteral("builds"), r.relationships);
+    g.buildIDs = JsonApi::dataIDs(QStringLiteral("builds"), r.relationships);
     return g;
 }
 
 QList<TFTester> testers(const QByteArray &body) {
     QList<TFTester> list;
-    for (const StoreResource &r : StoreParse::parseDocument(body).data)
+    for (const StoreResource &r : JsonApi::parse(body).data)
         list << TFTester{r.id,
                          r.text(QStringLiteral("firstName")),
                          r.text(QStringLiteral("lastName")),
@@ -128,7 +128,7 @@ QList<TFTester> testers(const QByteArray &body) {
 
 QList<TFUser> users(const QByteArray &body) {
     QList<TFUser> list;
-    for (const StoreResource &r : StoreParse::parseDocument(body).data)
+    for (const StoreResource &r : JsonApi::parse(body).data)
         list << user(r);
     return list;
 }
@@ -142,7 +142,7 @@ TFUser user(const StoreResource &r) {
 }
 
 QList<TFFeedback> feedbackList(const QByteArray &body, TFFeedback::Kind kind) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     const Included testers = index(doc.included, QStringLiteral("betaTesters"), true);
     QList<TFFeedback> list;
     for (const StoreResource &r : doc.data)
@@ -157,14 +157,14 @@ TFFeedback feedbackItem(const StoreResource &r, const Included &testers, TFFeedb
     f.createdDate = r.date(QStringLiteral("createdDate"));
     f.comment = r.text(QStringLiteral("comment"));
     const StoreResource *tester = nullptr;
-    if (const std::optional<QString> id = StoreParse::relationshipID(QStringLiteral("tester"), r.relationships)) {
+    if (const std::optional<QString> id = JsonApi::relationshipID(QStringLiteral("tester"), r.relationships)) {
         const auto it = testers.constFind(*id);
         if (it != testers.constEnd()) tester = &*it;
     }
     f.email = r.text(QStringLiteral("email"));
     if (f.email.isEmpty() && tester) f.email = tester->text(QStringLiteral("email"));
     if (tester) f.testerFullName = fullName(*tester);
-    f.buildID = StoreParse::relationshipID(QStringLiteral("build"), r.relationships);
+    f.buildID = JsonApi::relationshipID(QStringLiteral("build"), r.relationships);
     f.deviceModel = r.text(QStringLiteral("deviceModel"));
     f.osVersion = r.text(QStringLiteral("osVersion"));
     f.locale = r.text(QStringLiteral("locale"));
@@ -191,12 +191,12 @@ std::optional<TFFeedback::Image> feedbackImage(const QJsonObject &entry) {
 }
 
 QString crashLog(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     return doc.data.isEmpty() ? QString() : doc.data.first().text(QStringLiteral("logText"));
 }
 
 std::optional<TFReviewDetail> reviewDetailDocument(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     return reviewDetail(doc.data.first());
 }
@@ -216,7 +216,7 @@ TFReviewDetail reviewDetail(const StoreResource &r) {
 }
 
 std::optional<TFBuildLocalization> localization(const QByteArray &body) {
-    const StoreParse::Document doc = StoreParse::parseDocument(body);
+    const JsonApi::Document doc = JsonApi::parse(body);
     if (doc.data.isEmpty()) return std::nullopt;
     const StoreResource &r = doc.data.first();
     return TFBuildLocalization{r.id, r.text(QStringLiteral("locale")), r.text(QStringLiteral("whatsNew"))};

@@ -1,7 +1,5 @@
 #include "testflight/TestFlightController.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 QList<TFFeedback> TestFlightController::filteredFeedback() const {
@@ -57,7 +55,7 @@ void TestFlightController::markAllFeedbackSeen() {
 
 QCoro::Task<void> TestFlightController::loadCrashLog(TFFeedback item) {
     if (!m_credentials) co_return;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    const ResultGuard guard = forConfiguration();
     try {
         const QString log = co_await m_api.fetchCrashLog(item.id, *m_credentials);
         if (!guard.stillCurrent()) co_return;
@@ -70,22 +68,22 @@ QCoro::Task<void> TestFlightController::loadCrashLog(TFFeedback item) {
 
 QCoro::Task<void> TestFlightController::deleteFeedback(TFFeedback item) {
     ActionBody body = [this, item](AppleConnectCredentials key) -> QCoro::Task<void> {
-                           QPointer<TestFlightController> self(this);
-                           const ResultGuard guard = ResultGuard::current(this, m_configuration);
-                           co_await m_api.deleteFeedback(item, key);
-                           if (!self || !guard.stillCurrent()) co_return;
-                           m_feedback.removeIf([&](const TFFeedback &f) { return f.id == item.id; });
-                           if (m_selectedFeedbackID == item.id) m_selectedFeedbackID.reset();
-                           Q_EMIT changed();
-                       };
+        const ResultGuard guard = forConfiguration();
+        co_await m_api.deleteFeedback(item, key);
+        if (!guard.stillCurrent()) co_return;
+        m_feedback.removeIf([&](const TFFeedback &f) { return f.id == item.id; });
+        if (m_selectedFeedbackID == item.id) m_selectedFeedbackID.reset();
+        Q_EMIT changed();
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await runAction(tr("피드백 지우는 중…"), tr("피드백을 지웠습니다"), std::move(body));
 }
 
 QCoro::Task<std::optional<QByteArray>> TestFlightController::screenshotForSaving(TFFeedback::Image image) {
-    QPointer<TestFlightController> self(this);
+    // The picture is another app's once the app was switched: nothing is saved or said of it.
+    const ResultGuard guard = forConfiguration();
     std::optional<QByteArray> png = co_await screenshotForDisplay(image);
-    if (!self) co_return std::nullopt;
+    if (!guard.stillCurrent()) co_return std::nullopt;
     if (!png) setToastMessage(tr("스크린샷을 받지 못했습니다"));
     co_return png;
 }

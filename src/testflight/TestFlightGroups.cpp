@@ -2,8 +2,6 @@
 
 #include "base/TextRules.h"
 
-#include <QPointer>
-
 std::optional<TFGroup> TestFlightController::selectedGroup() const {
     if (!m_selectedGroupID) return std::nullopt;
     const TFGroup *group = loadedGroup(*m_selectedGroupID);
@@ -86,47 +84,30 @@ QCoro::Task<bool> TestFlightController::createGroup(QString name, bool isInterna
     const QString trimmed = TextRules::trimmed(name, TextRules::TrimSet::whitespaceAndNewlines);
     if (trimmed.isEmpty() || !m_appID) co_return false;
     const QString appID = *m_appID;
-    QPointer<TestFlightController> self(this);
-    bool switched = false;
-    ActionBody body = [this, self, appID, trimmed, isInternal, &switched](AppleConnectCredentials key) -> QCoro::Task<void> {
-            // The group belongs to the app and key the action started with; another app's lists,
-            // history and error line are left alone, a refusal included.
-            const auto movedOn = [&] { return !self || !stillFor(appID, key.keyID); };
-            try {
-                const std::optional<TFGroup> group = co_await m_api.createGroup(appID, trimmed, isInternal, key);
-                if (movedOn()) {
-                    switched = true;
-                    co_return;
-                }
-                if (group) {
-                    m_groups << *group;
-                    m_selectedGroupID = group->id;
-                    m_testers.insert(group->id, {});
-                    Q_EMIT changed();
-                } else {
-                    QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
-                    if (movedOn()) {
-                        switched = true;
-                        co_return;
-                    }
-                    m_groups = groups;
-                    Q_EMIT changed();
-                }
-            } catch (...) {
-                if (!movedOn()) throw;
-                switched = true;
-                co_return;
+    const ResultGuard target = forConfiguration();
+    ActionBody body = [this, target, appID, trimmed, isInternal](AppleConnectCredentials key) -> QCoro::Task<void> {
+        // The group belongs to the app and key the action started with: the lists of another
+        // app are left alone, and the history entry is that app's.
+        const std::optional<TFGroup> group = co_await m_api.createGroup(appID, trimmed, isInternal, key);
+        if (!target.ownerAlive()) co_return;
+        if (target.stillCurrent() && group) {
+            m_groups << *group;
+            m_selectedGroupID = group->id;
+            m_testers.insert(group->id, {});
+            Q_EMIT changed();
+        } else if (target.stillCurrent()) {
+            QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
+            if (!target.ownerAlive()) co_return;
+            if (target.stillCurrent()) {
+                m_groups = groups;
+                Q_EMIT changed();
             }
-            record(QStringLiteral("groupCreated"), tr("TestFlight 그룹 만들기"), trimmed);
-        };
+        }
+        record(appID, QStringLiteral("groupCreated"), tr("TestFlight 그룹 만들기"), trimmed);
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool created = co_await runAction(tr("그룹 만드는 중…"), tr("「%1」 그룹을 만들었습니다").arg(trimmed), std::move(body));
-    if (!self) co_return false;
-    if (switched) {
-        setToastMessage(QString());
-        co_return false;
-    }
-    co_return created;
+    co_return created &&target.stillCurrent();
 }
 
 void TestFlightController::dropGroupFromDraft(const QString &groupID) {
@@ -141,18 +122,20 @@ void TestFlightController::dropGroupFromDraft(const QString &groupID) {
 
 QCoro::Task<void> TestFlightController::deleteGroup(TFGroup group) {
     ActionBody body = [this, group](AppleConnectCredentials key) -> QCoro::Task<void> {
-            QPointer<TestFlightController> self(this);
-            const std::optional<QString> appID = m_appID;
-            co_await m_api.deleteGroup(group.id, key);
-            if (!self || m_appID != appID) co_return;
+        const ResultGuard target = forConfiguration();
+        const QString appID = m_appID.value_or(QString());
+        co_await m_api.deleteGroup(group.id, key);
+        if (!target.ownerAlive()) co_return;
+        if (target.stillCurrent()) {
             m_groups.removeIf([&](const TFGroup &g) { return g.id == group.id; });
             m_testers.remove(group.id);
             dropGroupFromDraft(group.id);
             if (m_selectedGroupID == group.id)
                 m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
             Q_EMIT changed();
-            record(QStringLiteral("groupDeleted"), tr("TestFlight 그룹 삭제"), group.name);
-        };
+        }
+        record(appID, QStringLiteral("groupDeleted"), tr("TestFlight 그룹 삭제"), group.name);
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await runAction(tr("그룹 지우는 중…"), tr("「%1」 그룹을 지웠습니다").arg(group.name), std::move(body));
 }

@@ -3,8 +3,6 @@
 #include "base/TextRules.h"
 #include "platform/TextLines.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace {
@@ -57,18 +55,25 @@ QCoro::Task<void> TestFlightController::loadTestersIfNeeded(QString groupID) {
 
 QCoro::Task<void> TestFlightController::loadTesters(QString groupID) {
     if (!m_credentials) co_return;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
-    QPointer<TestFlightController> self(this);
+    const AppleConnectCredentials key = *m_credentials;
+    const ResultGuard guard = forConfiguration();
     ++m_loadingTesters;
     Q_EMIT changed();
     std::optional<QList<TFTester>> read;
     QString failure;
-    try {
-        read = co_await m_api.fetchTesters(groupID, *m_credentials);
-    } catch (const std::exception &error) {
-        failure = AppleConnectClient::userMessage(error);
+    for (bool again = true; again;) {
+        const ResultGuard unchanged = beforeActions();
+        read.reset();
+        failure.clear();
+        try {
+            read = co_await m_api.fetchTesters(groupID, key);
+        } catch (const std::exception &error) {
+            failure = AppleConnectClient::userMessage(error);
+        }
+        // A list read while an invitation or removal went out may not hold it yet.
+        again = guard.stillCurrent() && !unchanged.stillCurrent();
     }
-    if (!self) co_return;
+    if (!guard.ownerAlive()) co_return;
     m_loadingTesters = std::max(0, m_loadingTesters - 1);
     if (guard.stillCurrent()) {
         if (read) m_testers.insert(groupID, *read);
@@ -101,7 +106,7 @@ void TestFlightController::removePendingAdd(const TFTesterAddDraft &add) {
 
 QCoro::Task<void> TestFlightController::loadUsers() {
     if (m_users || !m_credentials) co_return;
-    const ResultGuard guard = ResultGuard::current(this, m_configuration);
+    const ResultGuard guard = forConfiguration();
     std::optional<QList<TFUser>> read;
     QString failure;
     try {

@@ -33,14 +33,13 @@ QSize ExpiryBadge::sizeHint() const {
     return QSizeF(metrics.horizontalAdvance(*m_text) + 12, metrics.height() + 4).toSize() + QSize(1, 1);
 }
 
-void ExpiryBadge::paintEvent(QPaintEvent *) {
-    if (!m_text)
-        return;
-    QPainter painter(this);
+namespace {
+void paintExpiryBadge(QPainter &painter, const QRectF &area, const QString &text, bool expired) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tone = VeskPalette::resolve(m_expired ? VeskColor::bad : VeskColor::warn);
+    const QColor tone = VeskPalette::resolve(expired ? VeskColor::bad : VeskColor::warn);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    shape.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     QColor fill = tone;
     fill.setAlphaF(0.14);
     painter.fillPath(shape, fill);
@@ -50,5 +49,28 @@ void ExpiryBadge::paintEvent(QPaintEvent *) {
     painter.drawPath(shape);
     painter.setPen(tone);
     painter.setFont(expiryBadgeFont());
-    painter.drawText(rect(), Qt::AlignCenter, *m_text);
+    painter.drawText(area, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+QSizeF expiryBadgeSize(const QString &text) {
+    const QFontMetricsF metrics(expiryBadgeFont());
+    return QSizeF(metrics.horizontalAdvance(text) + 12, metrics.height() + 4).toSize() + QSize(1, 1);
+}
+} // namespace
+
+void ExpiryBadge::paintEvent(QPaintEvent *) {
+    if (!m_text) return;
+    QPainter painter(this);
+    paintExpiryBadge(painter, QRectF(rect()), *m_text, m_expired);
+}
+
+double ExpiryBadge::paint(QPainter &painter, double x, double centreY, const std::optional<QDateTime> &expiry,
+                          const QDateTime &now) {
+    if (!expiry) return 0;
+    const std::optional<QString> text = CodeSignIdentity::expiryText(expiry, now);
+    if (!text) return 0;
+    const QSizeF size = expiryBadgeSize(*text);
+    paintExpiryBadge(painter, QRectF(QPointF(x, centreY - size.height() / 2), size), *text, *expiry < now);
+    return size.width();
 }

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QWidget>
 
+class QPainter;
+
 #include <optional>
 
 // A small "D-n" or "만료됨" badge for a profile or certificate that expires within 30 days or has
@@ -16,6 +18,10 @@ public:
     bool isExpired() const { return m_expired; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The badge drawn into a list row's painter as the widget draws itself, left edge at x and
+    // centred on centreY; returns its width (0 when there is nothing to show).
+    static double paint(QPainter &painter, double x, double centreY, const std::optional<QDateTime> &expiry,
+                        const QDateTime &now);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -50,9 +50,9 @@ struct HeaderLine {
 HeaderLine headerLine(const ReviewCardContent &content, const QRect &inner) {
     HeaderLine line;
     const QSize dotSize(int(std::ceil(QFontMetricsF(dotFont()).horizontalAdvance(dot))) + 1,
-                        int(VeskLabel::lineHeightOf(dotFont())));
+                        int(VeskLabel::lineHeight(dotFont())));
     const QSize stars = StoreStars::sizeFor(starSize);
-    const int titleHeight = int(VeskLabel::lineHeightOf(titleFont()));
+    const int titleHeight = int(VeskLabel::lineHeight(titleFont()));
     const QSize tag = content.tag ? VeskTag::sizeFor(content.tag->first) : QSize();
     line.height =
         std::max({stars.height(), titleHeight, content.isNew ? dotSize.height() : 0, content.tag ? tag.height() : 0});
@@ -221,16 +221,16 @@ int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
         m_linesWidth = textWidth;
     }
     if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
-    const int lines = int(VeskLabel::wrapLines(body, bodyFont(), textWidth, bodyMaxLines).size());
+    const int lines = int(VeskLabel::shownLines(body, bodyFont(), textWidth, true, bodyMaxLines, Qt::ElideRight).size());
     m_lines.insert(body, lines);
     return lines;
 }
 
 int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
     const QRect inner(paddingX, paddingY, std::max(1, width - 2 * paddingX), 1);
-    const int body = bodyLines(content.body, inner.width()) * int(VeskLabel::lineHeightOf(bodyFont()));
+    const int body = bodyLines(content.body, inner.width()) * int(VeskLabel::lineHeight(bodyFont()));
     return paddingY + headerLine(content, inner).height + lineGap + body + lineGap +
-           int(VeskLabel::lineHeightOf(metaFont())) + paddingY;
+           int(VeskLabel::lineHeight(metaFont())) + paddingY;
 }
 
 QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
@@ -250,23 +250,27 @@ void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                              selected ? VeskPalette::accent() : VeskPalette::hairline(), selected ? 1.5 : 1);
     const QRect inner = card.adjusted(paddingX, paddingY, -paddingX, -paddingY);
     const HeaderLine line = headerLine(content, inner);
-    if (content.isNew) {
-        painter->setPen(VeskPalette::accent());
-        VeskLabel::drawLines(*painter, {dot}, dotFont(), line.dot.topLeft());
-    }
+    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
+    // first two lines.
+    const auto oneLine = [](const QString &text, const QFont &font, double width) {
+        return VeskLabel::shownLines(text, font, width, false, 0, Qt::ElideRight);
+    };
+    if (content.isNew)
+        VeskLabel::paintLines(*painter, line.dot, oneLine(dot, dotFont(), line.dot.width()), dotFont(), VeskPalette::accent());
     StoreStars::paint(*painter, line.stars.topLeft(), line.stars.height(), content.rating, starSize);
-    painter->setPen(VeskPalette::ink());
-    VeskLabel::drawLines(*painter, {VeskLabel::elidedLine(content.headline, titleFont(), line.title.width())},
-                         titleFont(), line.title.topLeft());
-    if (content.tag) VeskTag::paint(*painter, line.tag, content.tag->first, content.tag->second);
+    VeskLabel::paintLines(*painter, line.title, oneLine(content.headline, titleFont(), line.title.width()), titleFont(),
+                          VeskPalette::ink());
+    if (content.tag)
+        VeskTag::paint(*painter, line.tag, content.tag->first, content.tag->second);
     const int bodyTop = inner.top() + line.height + lineGap;
-    const QStringList body = VeskLabel::wrapLines(content.body, bodyFont(), inner.width(), bodyMaxLines);
-    painter->setPen(VeskPalette::inkSecondary());
-    VeskLabel::drawLines(*painter, body, bodyFont(), QPointF(inner.left(), bodyTop));
-    const int metaTop = bodyTop + int(body.size()) * int(VeskLabel::lineHeightOf(bodyFont())) + lineGap;
-    painter->setPen(VeskPalette::inkTertiary());
-    VeskLabel::drawLines(*painter, {VeskLabel::elidedLine(content.meta, metaFont(), inner.width())}, metaFont(),
-                         QPointF(inner.left(), metaTop));
+    const QList<VeskLabel::Line> body =
+        VeskLabel::shownLines(content.body, bodyFont(), inner.width(), true, bodyMaxLines, Qt::ElideRight);
+    const int bodyHeight = int(body.size()) * int(VeskLabel::lineHeight(bodyFont()));
+    VeskLabel::paintLines(*painter, QRectF(inner.left(), bodyTop, inner.width(), bodyHeight), body, bodyFont(),
+                          VeskPalette::inkSecondary());
+    const int metaTop = bodyTop + bodyHeight + lineGap;
+    VeskLabel::paintLines(*painter, QRectF(inner.left(), metaTop, inner.width(), VeskLabel::lineHeight(metaFont())),
+                          oneLine(content.meta, metaFont(), inner.width()), metaFont(), VeskPalette::inkTertiary());
     painter->restore();
 }
 

@@ -136,62 +136,34 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines)
 }
 } // namespace
 
-QString VeskLabel::elidedLine(const QString &text, const QFont &font, double width) {
-    const QFontMetricsF metrics(font);
-    QString shown = text;
-    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return metrics.horizontalAdvance(shown) > width ? metrics.elidedText(shown, Qt::ElideRight, width) : shown;
-}
-
-QStringList VeskLabel::wrapLines(const QString &text, const QFont &font, double width, int maxLines) {
-    QStringList lines;
-    for (const auto &line : wrap(text, font, width, maxLines).lines)
-        lines << line.first;
-    if (lines.isEmpty()) lines << QString();
+QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
+    QList<Line> lines = shownLines(m_text, currentFont(), width, m_wrap, m_maxLines, m_elide);
     return lines;
 }
 
-double VeskLabel::lineHeightOf(const QFont &font) {
-    return std::ceil(QFontMetricsF(font).height());
-}
-
-void VeskLabel::drawLines(QPainter &painter, const QStringList &lines, const QFont &font, QPointF topLeft) {
-    const QFontMetricsF metrics(font);
-    const double step = lineHeightOf(font);
-    const double ascentOffset = (step - metrics.height()) / 2 + metrics.ascent();
-    painter.setFont(font);
-    double y = topLeft.y();
-    for (const QString &line : lines) {
-        painter.drawText(QPointF(topLeft.x(), y + ascentOffset), line);
-        y += step;
-    }
-}
-
-QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
+QList<VeskLabel::Line> VeskLabel::shownLines(const QString &text, const QFont &font, double width, bool wrapped,
+                                             int maxLines, Qt::TextElideMode elide) {
     QList<Line> lines;
-    const QFont font = currentFont();
     const QFontMetricsF metrics(font);
-    if (!m_wrap) {
-        QString shown = m_text;
+    if (!wrapped) {
+        QString shown = text;
         shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (m_elide == Qt::ElideRight)
-            shown = elidedLine(shown, font, width);
-        else if (m_elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > width)
-            shown = metrics.elidedText(shown, m_elide, width);
+        if (elide != Qt::ElideNone && metrics.horizontalAdvance(shown) > width)
+            shown = metrics.elidedText(shown, elide, width);
         lines.append({shown, metrics.horizontalAdvance(shown)});
         return lines;
     }
-    Wrapped wrapped = wrap(m_text, font, width, m_maxLines);
-    if (wrapped.cut && m_elide == Qt::ElideMiddle) {
+    Wrapped result = wrap(text, font, width, maxLines);
+    if (result.cut && elide == Qt::ElideMiddle) {
         // Too long for its lines: keep the start and the end, and drop the middle (the end of a
         // path or a time says as much as its start).
         qsizetype low = 0;
-        qsizetype high = m_text.size();
-        Wrapped best = wrap(QStringLiteral("…"), font, width, m_maxLines);
+        qsizetype high = text.size();
+        Wrapped best = wrap(QStringLiteral("…"), font, width, maxLines);
         while (low < high) {
             const qsizetype keep = (low + high + 1) / 2;
-            const QString candidate = m_text.left(keep / 2) + QStringLiteral("…") + m_text.right(keep - keep / 2);
-            Wrapped attempt = wrap(candidate, font, width, m_maxLines);
+            const QString candidate = text.left(keep / 2) + QStringLiteral("…") + text.right(keep - keep / 2);
+            Wrapped attempt = wrap(candidate, font, width, maxLines);
             if (attempt.cut) {
                 high = keep - 1;
             } else {
@@ -199,13 +171,37 @@ QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
                 best = attempt;
             }
         }
-        wrapped = best;
+        result = best;
     }
-    for (const auto &line : std::as_const(wrapped.lines))
+    for (const auto &line : std::as_const(result.lines))
         lines.append({line.first, line.second});
     if (lines.isEmpty())
         lines.append({QString(), 0});
     return lines;
+}
+
+void VeskLabel::paintLines(QPainter &painter, const QRectF &area, const QList<Line> &lines, const QFont &font,
+                           const QColor &color, Qt::Alignment alignment) {
+    painter.setFont(font);
+    painter.setPen(color);
+    const QFontMetricsF metrics(font);
+    const double step = lineHeight(font);
+    const double total = step * lines.size();
+    double y = area.top();
+    if (alignment & Qt::AlignVCenter)
+        y = area.top() + (area.height() - total) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y = area.bottom() - total;
+    const double ascentOffset = (step - metrics.height()) / 2 + metrics.ascent();
+    for (const Line &line : lines) {
+        double x = area.left();
+        if (alignment & Qt::AlignHCenter)
+            x = area.left() + (area.width() - line.width) / 2;
+        else if (alignment & Qt::AlignRight)
+            x = area.right() - line.width;
+        painter.drawText(QPointF(x, y + ascentOffset), line.text);
+        y += step;
+    }
 }
 
 bool VeskLabel::isCut() const {

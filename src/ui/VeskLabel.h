@@ -3,8 +3,10 @@
 #include "kit/VeskPalette.h"
 
 #include <QFont>
-#include <QPointF>
+#include <QFontMetricsF>
 #include <QWidget>
+
+#include <cmath>
 
 class QPainter;
 
@@ -33,29 +35,30 @@ public:
     void setLineSpacing(double extra);
 
     QFont currentFont() const;
+    // The lines a text takes at width, as a label with these settings shows them; what a row
+    // painted by a list delegate uses, so it reads as the label would.
+    struct Line {
+        QString text;
+        double width;
+    };
+    static QList<Line> shownLines(const QString &text, const QFont &font, double width, bool wrap, int maxLines,
+                                  Qt::TextElideMode elide);
+    // A label's line height in font: its lines are this far apart.
+    static double lineHeight(const QFont &font) { return std::ceil(QFontMetricsF(font).height()); }
+    // Paints lines in area as the label does: each line lineHeight(font) high, aligned as asked.
+    static void paintLines(QPainter &painter, const QRectF &area, const QList<Line> &lines, const QFont &font,
+                           const QColor &color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     // Whether the text shows cut at the label's current size (an ellipsis, or lines left out).
     bool isCut() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return m_wrap; }
-
-    // What a label shows, for views that paint labels' texts themselves (a delegate's row): the
-    // one line of a label cut at its end, the lines of a wrapping label with the last allowed one
-    // cut, the height of one line, and the lines drawn from a top left corner as a label draws them.
-    static QString elidedLine(const QString &text, const QFont &font, double width);
-    static QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
-    static double lineHeightOf(const QFont &font);
-    static void drawLines(QPainter &painter, const QStringList &lines, const QFont &font, QPointF topLeft);
     int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Line {
-        QString text;
-        double width;
-    };
     QList<Line> layoutLines(double width) const;
     double lineHeight() const;
 

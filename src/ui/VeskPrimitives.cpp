@@ -77,24 +77,44 @@ ProfileKindBadge::ProfileKindBadge(ProfileCertKind kind, int count, QWidget *par
     VeskStyle::follow(this);
 }
 
+namespace {
+QString profileKindBadgeText(ProfileCertKind kind, int count) {
+    const QString name = ProfileCertKinds::displayName(kind);
+    return count >= 2 ? name + QLatin1Char(' ') + QString::number(count) : name;
+}
+} // namespace
+
 QString ProfileKindBadge::text() const {
-    const QString name = ProfileCertKinds::displayName(m_kind);
-    return m_count >= 2 ? name + QLatin1Char(' ') + QString::number(m_count) : name;
+    return profileKindBadgeText(m_kind, m_count);
+}
+
+QSize ProfileKindBadge::sizeFor(ProfileCertKind kind, int count) {
+    const QFontMetricsF metrics(VeskFont::scaled(10, QFont::DemiBold));
+    return {int(std::ceil(metrics.horizontalAdvance(profileKindBadgeText(kind, count)) + 12)),
+            int(std::ceil(metrics.height() + 4))};
 }
 
 QSize ProfileKindBadge::sizeHint() const {
-    const QFontMetricsF metrics(VeskFont::scaled(10, QFont::DemiBold));
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 12)), int(std::ceil(metrics.height() + 4))};
+    return sizeFor(m_kind, m_count);
+}
+
+QSize ProfileKindBadge::paint(QPainter &painter, const QPointF &topLeft, ProfileCertKind kind, int count) {
+    const QSize size = sizeFor(kind, count);
+    const QRectF area(topLeft, size);
+    painter.save();
+    const VeskColor color = VeskPalette::kindColor(kind, count);
+    const QPainterPath shape = VeskStyle::rounded(area.adjusted(0.5, 0.5, -0.5, -0.5), 4);
+    VeskStyle::fillAndStroke(painter, shape, VeskPalette::resolve(color, 0.14), VeskPalette::resolve(color, 0.35));
+    painter.setFont(VeskFont::scaled(10, QFont::DemiBold));
+    painter.setPen(VeskPalette::resolve(color));
+    painter.drawText(area, Qt::AlignCenter, profileKindBadgeText(kind, count));
+    painter.restore();
+    return size;
 }
 
 void ProfileKindBadge::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const VeskColor color = VeskPalette::kindColor(m_kind, m_count);
-    const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4);
-    VeskStyle::fillAndStroke(painter, shape, VeskPalette::resolve(color, 0.14), VeskPalette::resolve(color, 0.35));
-    painter.setFont(VeskFont::scaled(10, QFont::DemiBold));
-    painter.setPen(VeskPalette::resolve(color));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    paint(painter, QPointF(0, 0), m_kind, m_count);
 }
 
 // ---- VeskCard

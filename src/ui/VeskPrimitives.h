@@ -49,6 +49,10 @@ public:
     ProfileKindBadge(ProfileCertKind kind, int count, QWidget *parent = nullptr);
     QString text() const;
     QSize sizeHint() const override;
+    // The badge drawn into a list row's painter, as the widget draws itself, with its top-left
+    // at topLeft; returns its size.
+    static QSize sizeFor(ProfileCertKind kind, int count);
+    static QSize paint(QPainter &painter, const QPointF &topLeft, ProfileCertKind kind, int count);
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:

@@ -19,6 +19,7 @@ public:
     VeskSelectableText(const QString &text, double points, QFont::Weight weight, VeskTint color,
                        QWidget *parent = nullptr);
     void setColor(VeskTint color);
+    VeskTint color() const { return m_color; }
     void setFontSpec(double points, QFont::Weight weight, bool monospaced = false);
     // At most this many lines are shown (0: all); the label is then clipped at a line boundary.
     void setMaxLines(int lines);

@@ -106,9 +106,9 @@ ProgressToastView::ProgressToastView(const QString &title, std::optional<QString
     column->setSpacing(4);
     auto *line = new QHBoxLayout();
     line->setSpacing(8);
-    auto *titleLabel = new VeskLabel(title, 12.5, QFont::DemiBold, VeskColor::ink, this);
-    titleLabel->setElide(Qt::ElideRight);
-    line->addWidget(titleLabel, 0);
+    m_title = new VeskLabel(title, 12.5, QFont::DemiBold, VeskColor::ink, this);
+    m_title->setElide(Qt::ElideRight);
+    line->addWidget(m_title, 0);
     m_detail = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, this);
     m_detail->setElide(Qt::ElideRight);
     line->addWidget(m_detail, 0);
@@ -134,6 +134,16 @@ ProgressToastView::ProgressToastView(const QString &title, std::optional<QString
     }
     bar->setVisible(progress.has_value());
     VeskStyle::follow(this);
+}
+
+void ProgressToastView::setTitle(const QString &title) {
+    if (title == m_title->text()) return;
+    m_title->setText(title);
+    updateGeometry();
+}
+
+QString ProgressToastView::title() const {
+    return m_title->text();
 }
 
 void ProgressToastView::setDetail(std::optional<QString> detail) {

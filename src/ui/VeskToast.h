@@ -34,6 +34,9 @@ class ProgressToastView : public QWidget {
 public:
     ProgressToastView(const QString &title, std::optional<QString> detail = std::nullopt,
                       std::optional<double> progress = std::nullopt, QWidget *parent = nullptr);
+    // The text of the work under way, which a long run moves on ("… 2 / 5").
+    void setTitle(const QString &title);
+    QString title() const;
     void setDetail(std::optional<QString> detail);
     void setProgress(std::optional<double> progress);
     // The bar's value now: progress clamped to 0…1 (the bar animates towards it).
@@ -43,6 +46,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    VeskLabel *m_title;
     VeskLabel *m_detail;
     QWidget *m_bar;
     std::optional<double> m_progress;

@@ -697,3 +697,48 @@ TEST(AndroidToolsController, DownloadsTheManagedJar) {
     EXPECT_EQ(tools.bundletoolJarPath(), QStringLiteral("/tools/bundletool-all-1.18.3.jar"));
     EXPECT_EQ(logTexts(tools).count(QString::fromUtf8("· bundletool 1.18.3 내려받는 중… (https://github.com/google/bundletool/releases/download/1.18.3/bundletool-all-1.18.3.jar)")), 3);
 }
+
+// A clean-up that ends after the form moved to another project refreshes the overview of the
+// project shown now, not of the one it started on, which would put that project's folders and
+// versions back on the new project's screen.
+TEST(AndroidToolsController, AnActionEndingAfterAProjectSwitchRefreshesTheProjectShown) {
+    QTemporaryDir gradleHome;
+    const ScopedEnvironment gradle("GRADLE_USER_HOME", gradleHome.path());
+    const struct {
+        const char *name;
+        std::function<void(Controller &, const QString &root)> start;
+    } cases[] = {
+        {"Gradle caches", [](Controller &tools, const QString &root) { tools.cleanGradleCaches(root, false); }},
+        {"build folders",
+         [](Controller &tools, const QString &root) { tools.cleanProjectBuildFolders(root, {}, false); }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        Settings settings;
+        FakeLoads fake;
+        const QString first = QStringLiteral("/projects/first"), second = QStringLiteral("/projects/second");
+        fake.buildFolders.insert(first, {first + QStringLiteral("/app/build")});
+        fake.buildFolders.insert(second, {second + QStringLiteral("/app/build")});
+        Controller tools(settings.defaults);
+        tools.setLoads(fake.loads());
+        auto held = std::make_shared<QSemaphore>();
+        tools.setTrasher([held](const QStringList &) {
+            held->acquire();
+            return AndroidToolchain::TrashResult{};
+        });
+        tools.ensureToolchain(first, QStringLiteral("app"));
+        ASSERT_TRUE(waitFor([&] { return idle(tools); }));
+
+        row.start(tools, first);
+        ASSERT_TRUE(tools.isWorking());
+        tools.ensureToolchain(second, QStringLiteral("app"));
+        ASSERT_TRUE(waitFor([&] { return idle(tools); }));
+        held->release();
+        ASSERT_TRUE(waitFor([&] { return !tools.isWorking() && idle(tools); }));
+
+        EXPECT_EQ(tools.projectCleanRoot(), second);
+        EXPECT_EQ(tools.projectCleanTargets(), QStringList{second + QStringLiteral("/app/build")});
+        ASSERT_TRUE(tools.versions());
+        EXPECT_EQ(tools.versions()->gradle, QStringLiteral("second"));
+    }
+}

@@ -194,8 +194,8 @@ TEST(ConnectRequests, PagingStaysOnTheApiAndStopsOnARepeatedPage) {
 
     // A next link that is no URL ends the paging too.
     EXPECT_EQ(AppleConnectClient::nextPageURL(R"({"links":{"next":"ht tp://bad url"}})"), std::nullopt);
-    EXPECT_EQ(AppleConnectClient::dataArray(R"({"data":{"id":"1"}})").size(), 1);
-    EXPECT_TRUE(AppleConnectClient::dataArray(R"({"links":{}})").isEmpty());
+    EXPECT_EQ(JsonApi::dataObjects(R"({"data":{"id":"1"}})").size(), 1);
+    EXPECT_TRUE(JsonApi::dataObjects(R"({"links":{}})").isEmpty());
 }
 
 TEST(ConnectRequests, AListCutShortIsAnErrorNeverAWholeList) {

@@ -1,3 +1,5 @@
+#include "SourceFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -104,20 +106,17 @@ QStringList violations(const QString &srcRoot, const Table &table) {
     QSet<QString> missingRows;
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
-    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = root.relativeFilePath(path);
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        const QString &relative = file.relative;
         const QString from = nodeOf(relative);
         if (!rowFor(table, from))
             missingRows.insert(from);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.readable) {
             found << relative + QStringLiteral(": unreadable");
             continue;
         }
         int lineNumber = 0;
-        for (const QByteArray &line : file.readAll().split('\n')) {
+        for (const QByteArray &line : file.lines) {
             ++lineNumber;
             const auto m = include.match(QString::fromUtf8(line));
             if (!m.hasMatch())

@@ -72,9 +72,11 @@ TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
         const char *date;
         const char *time;
         const char *both;
+        const char *wholeYear;
     } cases[] = {
-        {std::nullopt, "26. 12. 17.", "오후 2:05", "26. 12. 17. 오후 2:05"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM"},
+        {std::nullopt, "26. 12. 17.", "오후 2:05", "26. 12. 17. 오후 2:05", "2026. 12. 17. 오후 2:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM",
+         "12/17/2026 2:05 PM"},
     };
     for (const auto &c : cases) {
         if (c.display)
@@ -82,6 +84,7 @@ TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
         EXPECT_EQ(DateText::shortDate(QDate(2026, 12, 17)), QString::fromUtf8(c.date));
         EXPECT_EQ(DateText::shortTime(QTime(14, 5)), QString::fromUtf8(c.time));
         EXPECT_EQ(DateText::shortDateTime(instant), QString::fromUtf8(c.both));
+        EXPECT_EQ(DateText::abbreviatedDateTime(instant), QString::fromUtf8(c.wholeYear));
     }
     DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QLocale::setDefault(previous);

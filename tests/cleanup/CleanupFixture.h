@@ -20,7 +20,8 @@ struct CleanupFixture {
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
     std::unique_ptr<IPACleanupController> controller;
 
-    CleanupFixture() {
+    // deleteLimit: how long the simulator deletion may run.
+    explicit CleanupFixture(std::chrono::milliseconds deleteLimit = std::chrono::minutes(2)) {
         tree.folder("home");
         tree.folder("trash");
         archives = tree.path("home/Library/Developer/Xcode/Archives");
@@ -30,6 +31,7 @@ struct CleanupFixture {
         environment.gradleCaches = [this] { return tree.path("home/.gradle/caches"); };
         environment.busyFolders = [this] { return busy; };
         environment.xcrun = TestSupport::supportPath("cleanup/xcrun");
+        environment.deleteLimit = deleteLimit;
         const Trash::Places places{tree.path("trash"), {}};
         environment.trashMover = [this, places](const QString &path) {
             if (noTrash)

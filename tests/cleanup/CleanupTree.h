@@ -8,6 +8,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // A temporary tree to scan: files with a size and a date, folders and links.
 struct CleanupTree {
     QTemporaryDir dir;
@@ -26,6 +32,36 @@ struct CleanupTree {
     QString folder(const QString &relative) const {
         QDir().mkpath(path(relative));
         return path(relative);
+    }
+    // An archive of the app with this bundle identifier, as Xcode writes its Info.plist.
+    static QByteArray archiveInfo(const QString &bundleIdentifier) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+               "<key>Name</key><string>MyApp</string><key>ApplicationProperties</key><dict>"
+               "<key>CFBundleIdentifier</key><string>" +
+               bundleIdentifier.toUtf8() +
+               "</string>"
+               "<key>CFBundleShortVersionString</key><string>1.0</string><key>CFBundleVersion</key><string>1</string>"
+               "</dict></dict></plist>\n";
+    }
+    QString archive(const QString &relative, const QString &bundleIdentifier) const {
+        TestSupport::writeFile(path(relative + QStringLiteral("/Info.plist")), archiveInfo(bundleIdentifier));
+        return path(relative);
+    }
+    // A named pipe: whoever reads it waits until writeOnceRead() fills it, so a scan that reads
+    // it is held there by the test.
+    QString pipe(const QString &relative) const {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path(relative)).constData(), 0600), 0) << relative.toStdString();
+        return path(relative);
+    }
+    static bool writeOnceRead(const QString &pipe, const QByteArray &bytes) {
+        int fd = -1;
+        const QByteArray name = QFile::encodeName(pipe);
+        if (!TestSupport::waitUntil([&] { return (fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 30000))
+            return false;
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(fd);
+        return written;
     }
     QString link(const QString &relative, const QString &target) const {
         QDir().mkpath(QFileInfo(path(relative)).path());

@@ -1,6 +1,7 @@
 #include "cleanup/IPACleanupController.h"
 
 #include "CleanupFixture.h"
+#include "platform/ByteCountText.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,232 @@ TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
     EXPECT_TRUE(f.controller->isWorking());
     ASSERT_TRUE(f.waitIdle());
     EXPECT_TRUE(f.logTexts().last().startsWith(QStringLiteral("❌ 삭제 실패: "))) << f.logTexts().last().toStdString();
+    EXPECT_TRUE(f.logTexts().last().endsWith(QStringLiteral("(권한이 없습니다)"))) << "the system's reason, in Korean";
     EXPECT_TRUE(f.controller->selectedCacheIDs().isEmpty());
     EXPECT_FALSE(f.controller->daysSinceLastCleanup());
     EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
+}
+
+// The form switched to another app: until the new scan has found that app's items, the lists
+// offer nothing of the previous app's, so nothing of it can be deleted under the new app's name.
+TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {
+    CleanupFixture f;
+    f.tree.file("home/out/a.ipa", 10);
+    f.tree.file("home/proj/Pods/x", 10);
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    const QString mine =
+        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+    f.scanAndWait();
+    f.controller->selectAllArtifacts();
+    f.controller->selectAllCaches();
+    f.controller->selectAllArchives();
+    ASSERT_EQ(f.controller->archives().size(), 1);
+    ASSERT_FALSE(f.controller->selectedCaches().isEmpty());
+
+    // The other app's archive is read through a pipe, which holds the new scan's caches and
+    // archives until the test writes it.
+    const QString other = f.tree.path("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive");
+    const QString otherInfo =
+        f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+    IPACleanupController::ScanRequest next{f.tree.path("home/out2"),
+                                           {},
+                                           f.tree.path("home/proj2"),
+                                           f.tree.path("home/proj2/Other.xcodeproj"),
+                                           "com.y.other",
+                                           ""};
+    f.controller->scan(next);
+    const auto nothingOffered = [&] {
+        EXPECT_TRUE(f.controller->artifacts().isEmpty());
+        EXPECT_TRUE(f.controller->selectedArtifactIDs().isEmpty());
+        EXPECT_TRUE(f.controller->leftovers().isEmpty());
+        EXPECT_TRUE(f.controller->projectCaches().isEmpty());
+        EXPECT_TRUE(f.controller->selectedCacheIDs().isEmpty());
+        EXPECT_TRUE(f.controller->archives().isEmpty());
+        EXPECT_TRUE(f.controller->selectedArchiveIDs().isEmpty());
+    };
+    nothingOffered();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.controller->isScanning(); }, 30000));
+    EXPECT_TRUE(f.controller->isScanningCaches());
+    nothingOffered();
+    f.controller->deleteSelectedArtifacts();
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    f.controller->deleteArchives(f.controller->selectedArchives());
+    EXPECT_FALSE(f.controller->isWorking());
+
+    ASSERT_TRUE(CleanupTree::writeOnceRead(otherInfo, CleanupTree::archiveInfo("com.y.other")));
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->archives().size(), 1);
+    EXPECT_EQ(f.controller->archives().first().path, other);
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/out/a.ipa")));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods/x")));
+    EXPECT_TRUE(f.trashed().isEmpty());
+}
+
+// Items held back on a volume without a Trash go for good only after a second confirmation; work
+// that started in between and uses them makes that confirmation refuse, as the first one would.
+TEST(IPACleanupController, DeletingHeldItemsForGoodAsksAboutRunningWorkAgain) {
+    using Controller = IPACleanupController;
+    const struct {
+        const char *name;
+        const char *item; // what the deletion holds back
+        std::function<void(Controller &)> start;
+        std::function<void(CleanupFixture &)> workStarts;
+    } cases[] = {
+        {"artifacts", "home/out/a.ipa",
+         [](Controller &c) {
+             c.selectAllArtifacts();
+             c.deleteSelectedArtifacts();
+         },
+         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("home/out")}; }},
+        {"build folders", "home/proj/build/Dovenrik/a1", [](Controller &c) { c.deleteBuildFolders(c.leftovers()); },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"caches", "home/proj/Pods",
+         [](Controller &c) {
+             c.selectAllCaches();
+             c.deleteProjectCaches(c.selectedCaches());
+         },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"archives", "home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive",
+         [](Controller &c) {
+             c.selectAllArchives();
+             c.deleteArchives(c.selectedArchives());
+         },
+         [](CleanupFixture &f) { f.busy.projectFolders = {f.tree.path("home/proj")}; }},
+        {"Xcode folders", "home/Library/Developer/Xcode/DerivedData",
+         [](Controller &c) {
+             c.selectAllXcodeFolders();
+             c.deleteSelectedXcodeFolders();
+         },
+         [](CleanupFixture &f) { f.busy.outputFolders = {f.tree.path("elsewhere/out")}; }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        CleanupFixture f;
+        f.tree.file("home/out/a.ipa", 10);
+        f.tree.file("home/proj/Pods/x", 10);
+        f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+        f.tree.file("home/Library/Developer/Xcode/DerivedData/Other-abc/x", 11);
+        f.tree.archive("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive", "com.x.app");
+        f.scanAndWait();
+        f.noTrash = true;
+        row.start(*f.controller);
+        ASSERT_TRUE(f.waitIdle());
+        const QString item = f.tree.path(QString::fromLatin1(row.item));
+        ASSERT_TRUE(f.controller->heldWithoutTrash().contains(item))
+            << f.controller->heldWithoutTrash().join(u',').toStdString();
+
+        row.workStarts(f);
+        f.controller->removeHeldItems();
+        ASSERT_TRUE(f.waitIdle());
+        EXPECT_TRUE(QFileInfo::exists(item));
+        EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty()); // no second question for them
+        EXPECT_EQ(f.logTexts().last(), QStringLiteral("⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 "
+                                                      "끝난 뒤 다시 시도하세요"));
+        EXPECT_FALSE(f.controller->daysSinceLastCleanup());
+    }
+}
+
+// Between the scan and the deletion a folder on an item's way became a link: the rename would take
+// what the link leads to, a file the user never listed. Both the Trash and the deletion for good
+// leave it.
+TEST(IPACleanupController, AnItemMovedOutFromUnderItsRootIsNotTouched) {
+    CleanupFixture f;
+    f.tree.file("home/out/sub/b.apk", 10);
+    f.tree.file("home/Documents/b.apk", 20);
+    f.scanAndWait();
+    ASSERT_EQ(f.controller->artifacts().size(), 1);
+    QDir().rename(f.tree.path("home/out/sub"), f.tree.path("home/sub-was"));
+    f.tree.link("home/out/sub", f.tree.path("home/Documents"));
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/Documents/b.apk")));
+    EXPECT_TRUE(f.trashed().isEmpty());
+    EXPECT_TRUE(f.logTexts().contains(
+        QStringLiteral("⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 1개는 건너뛰었습니다: ") +
+        f.tree.path("home/out/sub/b.apk")))
+        << f.logTexts().join('\n').toStdString();
+
+    // Held for lack of a Trash, then swapped before the second question is answered.
+    f.tree.file("home/proj/build/Dovenrik/a1/x", 7);
+    f.tree.file("home/Documents/Dovenrik/a1/letter.txt", 7);
+    f.scanAndWait();
+    f.noTrash = true;
+    f.controller->deleteBuildFolders(f.controller->leftovers());
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->heldWithoutTrash(), QStringList{f.tree.path("home/proj/build/Dovenrik/a1")});
+    QDir().rename(f.tree.path("home/proj/build/Dovenrik"), f.tree.path("home/proj/build/was"));
+    f.tree.link("home/proj/build/Dovenrik", f.tree.path("home/Documents/Dovenrik"));
+    f.controller->removeHeldItems();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/Documents/Dovenrik/a1/letter.txt")));
+}
+
+// The Gradle user home holds gradle.properties (signing passwords) and the init scripts, and the
+// size-only rows are not this screen's to delete: none of them is a project cache, whichever root
+// reaches them.
+TEST(IPACleanupController, TheGradleHomeIsNeverAProjectCache) {
+    CleanupFixture f;
+    f.tree.file("home/.gradle/gradle.properties", 30);
+    f.tree.file("home/.gradle/caches/modules-2/x", 50);
+    f.tree.file("home/proj/node_modules/m", 5);
+    f.controller->addRoots({f.tree.path("home")});
+    f.scanAndWait();
+    QStringList caches;
+    for (const auto &cache : f.controller->projectCaches())
+        caches << cache.path;
+    EXPECT_FALSE(caches.contains(f.tree.path("home/.gradle"))) << caches.join(", ").toStdString();
+    EXPECT_TRUE(caches.contains(f.tree.path("home/proj/node_modules")));
+    f.controller->setSelectedCacheIDs({f.tree.path("home/.gradle")});
+    f.controller->deleteProjectCaches({{f.tree.path("home/.gradle"), 80, "home/.gradle", f.tree.path("home"), false}});
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/.gradle/gradle.properties")));
+}
+
+// Xcode's archives setting may name any folder; only the default one's row may be deleted whole.
+TEST(IPACleanupController, ACustomArchivesFolderIsShownButNeverDeleted) {
+    CleanupFixture f;
+    f.archives = f.tree.path("home/Documents");
+    f.tree.file("home/Documents/letter.txt", 40);
+    f.scanAndWait();
+    const auto row = f.controller->xcodeFolders().at(1);
+    EXPECT_EQ(row.path, f.tree.path("home/Documents"));
+    EXPECT_EQ(row.size, 40);
+    EXPECT_FALSE(row.deletable);
+    f.controller->selectAllXcodeFolders();
+    EXPECT_FALSE(f.controller->selectedXcodeIDs().contains(row.path));
+    f.controller->setSelectedXcodeIDs({row.path});
+    f.controller->deleteSelectedXcodeFolders();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/Documents/letter.txt")));
+}
+
+// A row that is a link: the deletion moves the link, and the log says so with what it freed.
+TEST(IPACleanupController, ALinkedCatalogueRowReportsWhatActuallyMoved) {
+    CleanupFixture f;
+    f.tree.file("disk/pods/spec", 100);
+    f.tree.link("home/Library/Caches/CocoaPods", f.tree.path("disk/pods"));
+    f.scanAndWait();
+    const QString row = f.tree.path("home/Library/Caches/CocoaPods");
+    f.controller->setSelectedXcodeIDs({row});
+    f.controller->deleteSelectedXcodeFolders();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_FALSE(QFileInfo(row).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("disk/pods/spec")));
+    EXPECT_TRUE(f.logTexts().contains(
+        QStringLiteral("✅ Xcode 폴더 1개를 휴지통으로 옮겼습니다 (%1): CocoaPods 캐시").arg(ByteCountText::file(0))))
+        << f.logTexts().join('\n').toStdString();
+}
+
+// A tool that outlives its limit is named with the particle its name takes.
+TEST(IPACleanupController, AToolThatHangsIsStoppedAndNamed) {
+    CleanupFixture f(std::chrono::seconds(1));
+    TestSupport::writeFile(f.tree.path("simctl/delete.hang"), "");
+    f.scanAndWait();
+    f.controller->deleteUnavailableSimulators();
+    ASSERT_TRUE(f.waitIdle());
+    EXPECT_TRUE(f.logTexts().last().startsWith(
+        QStringLiteral("❌ 시뮬레이터 삭제 실패: 시간 초과 (1초) — xcrun 을 종료했습니다")))
+        << f.logTexts().last().toStdString();
 }

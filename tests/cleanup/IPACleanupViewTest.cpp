@@ -96,13 +96,7 @@ struct Screen {
 
 // An archive of the app the forms build, as Xcode writes its Info.plist.
 void writeArchive(const CleanupTree &tree, const QString &relative) {
-    TestSupport::writeFile(
-        tree.path(relative + QStringLiteral("/Info.plist")),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-        "<key>Name</key><string>MyApp</string><key>ApplicationProperties</key><dict>"
-        "<key>CFBundleIdentifier</key><string>com.x.app</string>"
-        "<key>CFBundleShortVersionString</key><string>1.0</string><key>CFBundleVersion</key><string>1</string>"
-        "</dict></dict></plist>\n");
+    tree.archive(relative, QStringLiteral("com.x.app"));
 }
 
 QString dialogText(const VeskDialog *dialog) {
@@ -354,4 +348,42 @@ TEST(IPACleanupView, TheArtifactTablesTitlesAndColumnsGrowWithTheText) {
     s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return table->horizontalHeader()->font().pointSizeF() > titleAtOne * 1.4; }));
     EXPECT_GE(table->columnWidth(4), dateAtOne * 3 / 2);
+}
+
+// The forms switch to another app while its caches and archives are still being read: the
+// previous app's entries and their delete buttons are gone at once, at every text size.
+TEST(IPACleanupView, AnotherAppsScanOffersNoDeletionOfThePreviousApp) {
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        Screen s;
+        s.f.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        s.f.tree.file("home/proj/node_modules/m", 3'000'000);
+        writeArchive(s.f.tree, QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive"));
+        IPACleanupView &view = s.open();
+        s.f.controller->selectAllCaches();
+        s.f.controller->selectAllArchives();
+        s.settle();
+        ASSERT_TRUE(s.named("cachesTrash")->isEnabled());
+        ASSERT_TRUE(s.named("archivesTrash")->isEnabled());
+
+        const QString held =
+            s.f.tree.pipe("home/Library/Developer/Xcode/Archives/2026-01-02/Other 1.xcarchive/Info.plist");
+        s.neighbours.shown = {s.f.tree.path("home/out2"),    {},
+                              s.f.tree.path("home/proj2"),   s.f.tree.path("home/proj2/Other.xcodeproj"),
+                              QStringLiteral("com.y.other"), {}};
+        emit s.neighbours.changed();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !s.f.controller->isScanning(); }, 30000));
+        ASSERT_TRUE(s.f.controller->isScanningCaches());
+        view.redrawNow();
+        // Both lists are being read again for the new app: no rows, no delete buttons.
+        EXPECT_EQ(s.named("cachesTrash"), nullptr);
+        EXPECT_EQ(s.named("archivesTrash"), nullptr);
+        EXPECT_TRUE(s.showsText(QStringLiteral("찾는 중…")));
+        EXPECT_TRUE(s.checkRows().isEmpty());
+        TestSupport::keepScreenshot(view, QStringLiteral("cleanup-switched-app-%1").arg(int(scale * 100)));
+
+        ASSERT_TRUE(CleanupTree::writeOnceRead(held, CleanupTree::archiveInfo(QStringLiteral("com.y.other"))));
+        s.settle();
+        EXPECT_EQ(s.f.controller->archives().size(), 1);
+    }
 }

@@ -42,6 +42,22 @@ TEST(ProjectLeftovers, WorkFoldersOrTheEmptyParent) {
     EXPECT_EQ(parent.first().size, 9);
 }
 
+// A cloned project may ship build or build/Dovenrik as a link to the home folder: what lies
+// behind it is the user's, never a leftover.
+TEST(ProjectLeftovers, WorkFoldersNeverFollowALink) {
+    for (const char *linked : {"p/build/Dovenrik", "p/build"}) {
+        CleanupTree tree;
+        tree.file("home/Documents/letter.txt", 3);
+        tree.file("home/Pictures/cat.png", 3);
+        tree.file("home/Dovenrik/Documents/x", 3);
+        tree.link(linked, tree.path("home"));
+        EXPECT_TRUE(findWorkFolders(tree.path("p")).isEmpty()) << linked;
+    }
+    CleanupTree file;
+    file.file("p/build/Dovenrik", 4);
+    EXPECT_TRUE(findWorkFolders(file.path("p")).isEmpty()) << "a file where the folder should be";
+}
+
 TEST(ProjectLeftovers, DerivedDataMatchesTheProjectNameAndAHyphen) {
     CleanupTree tree;
     tree.file("dd/MyApp-abcdefgh/a", 1);
@@ -136,4 +152,9 @@ TEST(ArchiveScan, ListsThisAppsArchivesNewestFirst) {
     EXPECT_EQ(labels(ArchiveScan::scanArchives(tree.path("A"), "", "NoName")), QStringList{"Archives/2025-02-01/NoName (? (?))"});
     EXPECT_EQ(labels(ArchiveScan::scanArchives(tree.path("A"), "", "MyApp")), QStringList{"Archives/2025-02-01/Scheme (? (?))"});
     EXPECT_TRUE(ArchiveScan::scanArchives(tree.path("missing"), "com.x.app", "MyApp").isEmpty());
+
+    // A day folder that is a link leads out of the archives folder: its bundles are not listed.
+    writeArchive(tree, "elsewhere/Linked.xcarchive", mine);
+    tree.link("A/2025-03-01", tree.path("elsewhere"));
+    EXPECT_EQ(ArchiveScan::scanArchives(tree.path("A"), "com.x.app", "MyApp").size(), 3);
 }

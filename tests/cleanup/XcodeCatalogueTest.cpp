@@ -5,15 +5,19 @@
 
 #include "CleanupTree.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace XcodeCatalogue;
 
 TEST(XcodeCatalogue, NineteenRowsOfWhichTwoAreSizeOnly) {
     CleanupTree tree;
-    const auto rows = xcodeFolderCatalogue(tree.path("home"), tree.path("arch"), tree.path("gradle/caches"));
+    const QString archives = tree.path("home/Library/Developer/Xcode/Archives");
+    const auto rows = xcodeFolderCatalogue(tree.path("home"), archives, tree.path("gradle/caches"));
     ASSERT_EQ(rows.size(), 19);
-    EXPECT_EQ(rows.at(1).path, tree.path("arch"));
+    EXPECT_EQ(rows.at(1).path, archives);
+    EXPECT_TRUE(rows.at(1).deletable);
     EXPECT_EQ(rows.at(18).path, tree.path("gradle/caches"));
     EXPECT_FALSE(rows.at(8).deletable);
     EXPECT_FALSE(rows.at(18).deletable);
@@ -23,6 +27,32 @@ TEST(XcodeCatalogue, NineteenRowsOfWhichTwoAreSizeOnly) {
         EXPECT_FALSE(folder.exists) << folder.title.toStdString();
         EXPECT_EQ(folder.size, 0);
     }
+}
+
+// Xcode's setting may name any folder; only its default one holds nothing but archives.
+TEST(XcodeCatalogue, OnlyTheDefaultArchivesFolderMayGoAsAWhole) {
+    CleanupTree tree;
+    for (const QString &custom : {tree.path("home/Documents"), tree.path("elsewhere/Archives")}) {
+        const auto rows = xcodeFolderCatalogue(tree.path("home"), custom, tree.path("gradle/caches"));
+        EXPECT_EQ(rows.at(1).path, custom);
+        EXPECT_FALSE(rows.at(1).deletable) << custom.toStdString();
+    }
+    EXPECT_TRUE(xcodeFolderCatalogue(tree.path("home"), tree.path("home/Library/Developer/Xcode/Archives/"), {})
+                    .at(1)
+                    .deletable)
+        << "a trailing slash is still the default folder";
+}
+
+// Deleting a row that is a link moves the link, never what it points at: it frees nothing.
+TEST(XcodeCatalogue, ALinkedRowMeasuresTheLinkItsDeletionMoves) {
+    CleanupTree tree;
+    tree.file("disk/DerivedData/MyApp-a/x", 100);
+    tree.link("home/Library/Developer/Xcode/DerivedData", tree.path("disk/DerivedData"));
+    const XcodeFolder folder =
+        makeXcodeFolder({tree.path("home/Library/Developer/Xcode/DerivedData"), "DerivedData", "", true});
+    EXPECT_TRUE(folder.exists);
+    EXPECT_EQ(folder.itemCount, 1);
+    EXPECT_EQ(measureXcodeFolders({folder}).at(0).size, 0);
 }
 
 TEST(XcodeCatalogue, NewestAndroidStudioFolderWins) {
@@ -130,6 +160,36 @@ TEST(CleanupPaths, NeverOffersTheHomeTheProjectOrSomethingMissing) {
     EXPECT_FALSE(CleanupPaths::isOfferable(tree.path("home/missing"), protectedFolders));
     EXPECT_FALSE(CleanupPaths::isOfferable("/", {}));
     EXPECT_FALSE(CleanupPaths::isStrictlyInsideAny(tree.path("home/missing"), {tree.path("home")}));
+}
+
+TEST(CleanupPaths, AnItemIsTouchedOnlyWhereItWasListed) {
+    CleanupTree tree;
+    tree.file("w/out/sub/b.apk");
+    tree.file("w/out/c.apk");
+    tree.file("w/docs/b.apk");
+    tree.file("w/docs/c.apk");
+    tree.link("alias", tree.path("w"));
+    const QList<CleanupPaths::ListedRoot> out{CleanupPaths::listedRoot(tree.path("w/out"))};
+    const QList<CleanupPaths::ListedRoot> aliasOut{CleanupPaths::listedRoot(tree.path("alias/out"))};
+    EXPECT_TRUE(CleanupPaths::isStillWhereListed(tree.path("w/out/sub/b.apk"), out));
+    EXPECT_TRUE(CleanupPaths::isStillWhereListed(tree.path("alias/out/sub/b.apk"), aliasOut))
+        << "a link above the root";
+    EXPECT_TRUE(CleanupPaths::isStillWhereListed(tree.path("w/out/sub/b.apk"), aliasOut))
+        << "listed below the real root";
+    EXPECT_FALSE(CleanupPaths::isStillWhereListed(tree.path("w/docs/b.apk"), out)) << "never listed there";
+    EXPECT_FALSE(CleanupPaths::isStillWhereListed(tree.path("w/out/sub/b.apk"), {})) << "no root";
+
+    // A subfolder swapped for a link after the scan.
+    QDir().rename(tree.path("w/out/sub"), tree.path("w/sub-was"));
+    tree.link("w/out/sub", tree.path("w/docs"));
+    EXPECT_FALSE(CleanupPaths::isStillWhereListed(tree.path("w/out/sub/b.apk"), out));
+    // The root itself swapped for a link after the scan.
+    QDir().rename(tree.path("w/out"), tree.path("w/out-was"));
+    tree.link("w/out", tree.path("w/docs"));
+    EXPECT_FALSE(CleanupPaths::isStillWhereListed(tree.path("w/out/c.apk"), out));
+    EXPECT_TRUE(
+        CleanupPaths::isStillWhereListed(tree.path("w/out/c.apk"), {CleanupPaths::listedRoot(tree.path("w/out"))}))
+        << "a scan made now lists the link's target as the root's";
 }
 
 TEST(CleanupPaths, RemovesEmptiedFoldersInsideTheOutputFoldersOnly) {

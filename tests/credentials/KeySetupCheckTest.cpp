@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleKeySetupCheck.h"
+#include "appstoreconnect/StoreResource.h"
 #include "credentials/GoogleOAuthTokenProvider.h"
 #include "credentials/KeySetupChecker.h"
 #include "platform/SyncWait.h"
@@ -286,8 +287,8 @@ TEST(AppleConnectErrors, ErrorBodiesAndUserMessages) {
         QStringLiteral("④ 키가 폐기되지 않았는지")));
     EXPECT_EQ(AppleConnectClient::userMessage(AppleConnectClient::ClientError::http(502, QStringLiteral("<html>"))),
               QStringLiteral("Apple 서버에 일시적인 문제가 있습니다 (502). 잠시 뒤 다시 불러오세요."));
-    EXPECT_EQ(AppleConnectClient::dataArray(R"({"data":{"id":"1"}})").size(), 1);
-    EXPECT_TRUE(AppleConnectClient::dataArray(R"({"links":{}})").isEmpty());
+    EXPECT_EQ(JsonApi::dataObjects(R"({"data":{"id":"1"}})").size(), 1);
+    EXPECT_TRUE(JsonApi::dataObjects(R"({"links":{}})").isEmpty());
     EXPECT_FALSE(AppleConnectClient::nextPageURL(R"({"links":{"next":"not a url"}})").has_value());
 }
 

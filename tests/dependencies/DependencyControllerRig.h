@@ -15,7 +15,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace DependencyRig {
 
@@ -98,6 +102,25 @@ struct GradleProject {
                                "cat \"$(dirname \"$0\")/report.txt\"\n"
                                "exit " + QByteArray::number(status) + "\n");
         QFile::setPermissions(root() + qs("/gradlew"), QFile::permissions(root() + qs("/gradlew")) | QFile::ExeOwner);
+    }
+    // The same, but Gradle waits to print until release(): a run still on its way. started()
+    // tells that it has begun.
+    void heldGradlew(const QByteArray &report) {
+        TestSupport::writeFile(root() + qs("/report.txt"), report);
+        const QByteArray fifo = QFile::encodeName(root() + qs("/release.fifo"));
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        TestSupport::writeFile(root() + qs("/gradlew"), "#!/bin/sh\n"
+                                                        "dir=\"$(dirname \"$0\")\"\n"
+                                                        "printf '%s\\n' \"$@\" > \"$dir/arguments.txt\"\n"
+                                                        "read line < \"$dir/release.fifo\"\n"
+                                                        "cat \"$dir/report.txt\"\n");
+        QFile::setPermissions(root() + qs("/gradlew"), QFile::permissions(root() + qs("/gradlew")) | QFile::ExeOwner);
+    }
+    bool started() const { return QFile::exists(root() + qs("/arguments.txt")); }
+    void release() {
+        QFile fifo(root() + qs("/release.fifo"));
+        ASSERT_TRUE(fifo.open(QIODevice::WriteOnly)); // waits for Gradle to be reading
+        fifo.write("go\n");
     }
     QString read(const char *name) const {
         QFile file(root() + QLatin1Char('/') + qs(name));

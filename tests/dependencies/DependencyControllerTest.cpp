@@ -90,10 +90,11 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     Fixture fixture;
     QSemaphore firstMayEnd;
     std::atomic<int> scans{0};
-    fixture.services.scanIOS = [&](const QString &path, bool) {
+    fixture.services.scanIOS = [&](const QString &path, bool, QStringList *refusals) {
         ++scans;
         if (path.endsWith(qs("Old.xcodeproj")))
             firstMayEnd.acquire();
+        refusals->append(QFileInfo(path).completeBaseName() + qs(": refused"));
         return QList<ProjectDependency>{pod(QFileInfo(path).completeBaseName())};
     };
     auto controller = fixture.make();
@@ -107,6 +108,7 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     ASSERT_EQ(controller->ios().dependencies.size(), 1);
     EXPECT_EQ(controller->ios().dependencies.first().name, qs("New"));
     EXPECT_EQ(controller->ios().projectLabel, qs("New.xcworkspace"));
+    EXPECT_EQ(controller->ios().refusedFiles, QStringList{qs("New: refused")}) << "the scan's refusals reach the screen";
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
 
     controller->scanIOS(QString(), false);
@@ -162,19 +164,89 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     EXPECT_TRUE(controller->android().hasResolved);
     EXPECT_FALSE(controller->android().resolvedEntries.isEmpty());
 
-    // A new scan empties the Gradle result, and a changed archive is read again.
+    // The same project and module read again (the tab shown again, a README saved) keep the
+    // Gradle result; a changed archive is read again.
+    const qsizetype resolved = controller->android().resolvedEntries.size();
     TestSupport::writeFile(project.jar(), "no longer a zip archive");
-    controller->scanAndroid(project.root(), qs("app"));
+    controller->scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    EXPECT_TRUE(controller->android().hasResolved);
+    EXPECT_EQ(controller->android().resolvedEntries.size(), resolved);
+    EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().resolvedEntries);
+    EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
+    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
+
+    // Another module empties it.
+    controller->scanAndroid(project.root(), qs("feature"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
     EXPECT_FALSE(controller->android().hasResolved);
     EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
     EXPECT_TRUE(controller->android().graph.isEmpty());
     EXPECT_TRUE(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).isEmpty());
-    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
 
     controller->scanAndroid(project.root(), QString());
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
     EXPECT_TRUE(controller->androidProjectInfo());
+}
+
+// A Gradle run reads one module's tree: when it ends after the list moved to another project or
+// module, the tree is not stored as that one's and no native scan starts for the old module; a
+// rescan of the same module meanwhile keeps it.
+TEST(DependencyControllerScan, AGradleRunEndingAfterAProjectSwitchStaysWithItsModule) {
+    const struct {
+        const char *name;
+        bool otherProject;
+        const char *module;
+        bool stored;
+    } cases[] = {
+        {"another project", true, "app", false},
+        {"another module", false, "lib", false},
+        {"the same module again", false, ":app", true},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        Fixture fixture;
+        GradleProject first;
+        GradleProject second;
+        // The second project's module asks for another minimum SDK, so its project facts tell.
+        TestSupport::writeFile(second.root() + qs("/app/build.gradle"),
+                               "plugins { id 'com.android.application' }\n"
+                               "android { compileSdk 34\n defaultConfig { minSdk 26 } }\n");
+        first.heldGradlew(recordedReport);
+        auto controller = fixture.make();
+        const auto settled = [&] {
+            return TestSupport::waitUntil(
+                [&] { return !controller->android().isLoading && !controller->isScanningNative(); }, 30000);
+        };
+        controller->scanAndroid(first.root(), qs("app"));
+        ASSERT_TRUE(settled());
+        controller->startGradleRun(first.target());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return first.started(); }, 30000));
+
+        const QString root = row.otherProject ? second.root() : first.root();
+        controller->scanAndroid(root, qs(row.module));
+        ASSERT_TRUE(settled());
+        first.release();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
+        ASSERT_TRUE(settled());
+
+        const DependencyPlatformState &state = controller->android();
+        EXPECT_EQ(state.hasResolved, row.stored);
+        EXPECT_EQ(state.resolvedEntries.isEmpty(), !row.stored);
+        EXPECT_EQ(state.graph.isEmpty(), !row.stored);
+        EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), row.stored ? 1 : 0);
+        EXPECT_TRUE(state.errorText.isEmpty()) << state.errorText.toStdString();
+        if (row.stored)
+            EXPECT_EQ(state.resolveMessage, qs("완료 · releaseRuntimeClasspath · 직접 2 · 전이 3"));
+        else
+            EXPECT_EQ(state.resolveMessage, QString()); // nothing of the other module's run on this one
+        if (row.otherProject) {
+            ASSERT_TRUE(controller->androidProjectInfo());
+            EXPECT_EQ(controller->androidProjectInfo()->minSdk, qs("26"));
+            EXPECT_FALSE(controller->nativeScans().contains(qs("com.squareup.okio:okio-jvm:3.2.0")));
+        }
+    }
 }
 
 TEST(DependencyControllerLatest, BatchesShareKeysAndPublishTogether) {
@@ -339,7 +411,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
 
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     Fixture fixture;
-    fixture.services.scanIOS = [](const QString &, bool) {
+    fixture.services.scanIOS = [](const QString &, bool, QStringList *) {
         ProjectDependency package;
         package.name = qs("Alamofire");
         package.version = qs("5.8.0");

@@ -1,6 +1,8 @@
 #include "dependencies/views/DependencyListView.h"
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/GradleRunPanel.h"
+#include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
 
 #include "dependencies/DependencyControllerRig.h"
@@ -12,9 +14,11 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -35,10 +39,12 @@ struct AndroidScreen {
         port.resolveTarget = [this](AppPlatform) {
             LibraryTarget target = project.target();
             target.module = qs("app");
+            target.hasJDK = jdk;
             return target;
         };
         port.formProjectName = [](AppPlatform) { return qs("Mosaic"); };
-        port.isBuilding = [](const QString &) { return false; };
+        port.isBuilding = [this](const QString &path) { return building && path == project.root(); };
+        port.watchBuilds = [this](QObject *, std::function<void()> changed) { buildsChanged = std::move(changed); };
         PageContext context;
         context.title = qs("라이브러리");
         context.platform = AppPlatform::android;
@@ -58,11 +64,26 @@ struct AndroidScreen {
     QTemporaryDir dir;
     Fixture fixture;
     GradleProject project;
+    bool jdk = true;
+    bool building = false;
+    std::function<void()> buildsChanged;
     Defaults defaults;
     LibraryProjectController projects;
     std::unique_ptr<DependencyController> controller;
     std::unique_ptr<DependencyListView> view;
 };
+
+// A Gradle library as the Android scan lists it.
+ProjectDependency okhttpDependency() {
+    ProjectDependency okhttp;
+    okhttp.name = qs("okhttp");
+    okhttp.kind = ProjectDependency::Kind::gradle;
+    okhttp.version = qs("4.11.0");
+    okhttp.group = qs("com.squareup.okhttp3");
+    okhttp.artifact = qs("okhttp");
+    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    return okhttp;
+}
 
 TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     AndroidScreen screen;
@@ -99,6 +120,14 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     screen.fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
     ASSERT_TRUE(screen.view->lookupButton()->isEnabled());
+    EXPECT_TRUE(screen.view->lookupButton()->toolTip().contains(qs("Alt-클릭하면 캐시를 무시하고")))
+        << screen.view->lookupButton()->toolTip().toStdString();
+    // A README that could not be opened says so in red, in a place of its own.
+    TestSupport::writeFile(screen.project.root() + qs("/app/libs/README.md"), "# Caf\xe9\n");
+    screen.controller->openReadmeEditor(screen.project.root() + qs("/app/libs"), {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); }));
+    EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get()));
+    EXPECT_EQ(screen.view->readmeMessage()->color(), VeskTint(VeskColor::bad));
     screen.view->lookupButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
     const int row = screen.row(qs("okhttp"));
@@ -118,6 +147,8 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     EXPECT_TRUE(screen.project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
     EXPECT_EQ(screen.view->message()->text(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
     EXPECT_EQ(screen.view->message()->color(), VeskTint(VeskColor::ok));
+    EXPECT_TRUE(screen.view->message()->isVisibleTo(screen.view.get())) << "the README's message hides no outcome";
+    EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get()));
 }
 
 TEST(DependencyListView, WithoutAProjectItAsksForOne) {
@@ -140,13 +171,7 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
 
 // The native entry on each platform, with and without the layer above handing over its overview.
 TEST(DependencyListView, TheNativeEntryShowsTheOverviewOnAndroidOnly) {
-    ProjectDependency okhttp;
-    okhttp.name = qs("okhttp");
-    okhttp.kind = ProjectDependency::Kind::gradle;
-    okhttp.version = qs("4.11.0");
-    okhttp.group = qs("com.squareup.okhttp3");
-    okhttp.artifact = qs("okhttp");
-    okhttp.detail = qs("com.squareup.okhttp3:okhttp");
+    ProjectDependency okhttp = okhttpDependency();
     struct Case {
         AppPlatform platform;
         bool withOverview;
@@ -315,7 +340,12 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     for (const VeskLabel *label : screen.view->folderSummary()->findChildren<VeskLabel *>())
         said << label->text();
     EXPECT_EQ(said, (QStringList{qs("Acme Corp · 결제 모듈"), qs("· 최근 2026-03-01: v2.1.0 올림")}));
+    EXPECT_EQ(screen.view->readmeButton()->text(), qs("README 편집"));
+    EXPECT_TRUE(screen.view->readmeButton()->isVisibleTo(screen.view.get()));
     TestSupport::keepScreenshot(*screen.view, qs("dependency-folder-readme"));
+    // The remote libraries have no folder a note could go in.
+    screen.view->selectSidebar(DependencySidebarSelection::folder(QString()));
+    EXPECT_FALSE(screen.view->readmeButton()->isVisibleTo(screen.view.get()));
 }
 
 TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
@@ -367,6 +397,225 @@ TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree
     EXPECT_TRUE(screen.view->selectedDependencyID().value_or(QString()).contains(qs("okio-jvm")));
     EXPECT_TRUE(screen.view->table()->isVisibleTo(screen.view.get()));
     ASSERT_NE(screen.view->detailPane(), nullptr);
+}
+
+// Names and paths come from the project: every tooltip that carries one shows it as it is,
+// never as markup (a library named "<img …><h1>…" showed an image and a heading).
+TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
+    // A tag name comes from whatever server the project file names.
+    const QString hostile = qs("9.9.9-<b>Big<i>Kit");
+    ProjectDependency package;
+    package.name = qs("Alamofire");
+    package.version = qs("5.8.0");
+    package.kind = ProjectDependency::Kind::swiftPackage;
+    package.detail = qs("https://github.com/Alamofire/Alamofire.git");
+    Fixture fixture;
+    fixture.services.scanIOS = [package](const QString &, bool, QStringList *) { return QList<ProjectDependency>{package}; };
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    auto controller = fixture.make();
+    DependencyListView::Port port;
+    port.resolveTarget = [](AppPlatform) {
+        LibraryTarget target;
+        target.projectFilePath = qs("/p/App.xcodeproj");
+        target.projectFolderPath = qs("/p");
+        return target;
+    };
+    port.isBuilding = [](const QString &) { return false; };
+    PageContext context;
+    context.platform = AppPlatform::ios;
+    DependencyListView view(AppPlatform::ios, *controller, projects, port, context);
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.table()->topLevelItemCount() == 1; }));
+    ASSERT_TRUE(package.lookupKey());
+    DependencyController::LatestAnswer answer;
+    answer.info = LatestVersionInfo{hostile, std::nullopt, qs("git tag"), true};
+    controller->setLatest({{*package.lookupKey(), answer}});
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const QTreeWidgetItem *row = view.table()->topLevelItem(0);
+        for (int column = 0; column < view.table()->columnCount(); ++column)
+            if (row->toolTip(column).contains(qs("Big")))
+                return true;
+        return false;
+    }));
+    const QTreeWidgetItem *row = view.table()->topLevelItem(0);
+    for (int column = 0; column < view.table()->columnCount(); ++column) {
+        if (const QString tip = row->toolTip(column); tip.contains(qs("Big"))) {
+            EXPECT_TRUE(TestSupport::shownToolTip(tip).contains(hostile)) << column << ": " << tip.toStdString();
+        }
+    }
+
+    DependencyRelationsPanel::Chip chip;
+    chip.name = qs("<b>Big<i>Kit");
+    chip.version = qs("2.0");
+    EXPECT_EQ(TestSupport::shownToolTip(DependencyPathChip(chip).toolTip()), qs("<b>Big<i>Kit 2.0"));
+    // Escaped text without a "<" is taken as plain text: an "&" must still read as one.
+    DependencySidebarEntry entry;
+    entry.selection = DependencySidebarSelection::all();
+    for (const QString &title : {qs("<b>Big<i>Kit"), qs("R&D Kit")}) {
+        entry.title = title;
+        EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow(entry, false, false).toolTip()), title);
+    }
+}
+
+// The run asks for the configuration of the target's variant, never while a build of the same
+// Gradle root runs or without a JDK, and shows a failed run's output as an error.
+TEST(DependencyListView, TheGradleRunPanelGuardsAndReportsTheRun) {
+    AndroidScreen screen;
+    screen.project.gradlew("FAILURE: Build failed with an exception.\n", 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    GradleRunPanel *panel = screen.view->gradleRunPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->runButton()->isEnabled());
+    EXPECT_EQ(panel->runButton()->toolTip(), qs("gradlew :app:dependencies --configuration releaseRuntimeClasspath"));
+    EXPECT_EQ(panel->configurationLabel()->text(), qs("구성: releaseRuntimeClasspath"));
+    EXPECT_TRUE(panel->source()->isControlDisabled());
+
+    screen.building = true;
+    screen.buildsChanged();
+    EXPECT_FALSE(panel->runButton()->isEnabled());
+    EXPECT_EQ(panel->runButton()->toolTip(), qs("이 프로젝트 빌드 중에는 실행할 수 없습니다"));
+    screen.building = false;
+    screen.jdk = false;
+    screen.buildsChanged();
+    EXPECT_FALSE(panel->runButton()->isEnabled()) << "no JDK to run Gradle with";
+    screen.jdk = true;
+    screen.buildsChanged();
+    ASSERT_TRUE(panel->runButton()->isEnabled());
+
+    panel->runButton()->click();
+    EXPECT_EQ(panel->runButton()->text(), qs("Gradle 실행 중…"));
+    EXPECT_FALSE(panel->runButton()->isEnabled());
+    EXPECT_EQ(panel->status()->text(),
+              qs("gradlew :app:dependencies --configuration releaseRuntimeClasspath 실행 중…"));
+    EXPECT_TRUE(panel->cancelButton()->isVisibleTo(screen.view.get()));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->android().isResolving; }));
+    EXPECT_TRUE(panel->status()->text().contains(qs("FAILURE: Build failed with an exception.")))
+        << panel->status()->text().toStdString();
+    EXPECT_EQ(panel->status()->color(), VeskTint(VeskColor::bad));
+    EXPECT_TRUE(panel->status()->isVisibleTo(screen.view.get()));
+}
+
+// An update waits for the list, for a build of the same project, and on iOS for a scheme to
+// resolve the packages with.
+TEST(DependencyListView, UpdatesWaitForTheListABuildAndAScheme) {
+    ProjectDependency package;
+    package.name = qs("Alamofire");
+    package.kind = ProjectDependency::Kind::swiftPackage;
+    package.version = qs("5.8.0");
+    package.detail = qs("https://github.com/Alamofire/Alamofire");
+    package.packageInfo = SPMPackageInfo{};
+    package.packageInfo->requirementKind = qs("upToNextMajorVersion");
+    package.packageInfo->resolvedVersion = qs("5.8.0");
+    ProjectDependency okhttp = okhttpDependency();
+    okhttp.declarationSite = GradleDeclarationSite{
+        GradleDeclarationSite::Literal{qs("/w/android/app/build.gradle"), qs("com.squareup.okhttp3:okhttp:4.11.0")}};
+    struct Case {
+        AppPlatform platform;
+        ProjectDependency dependency;
+        QString scheme;
+        bool ownPick;
+        bool building;
+        std::optional<QString> reason;
+    };
+    const Case cases[] = {
+        {AppPlatform::ios, package, qs("App"), false, false, std::nullopt},
+        {AppPlatform::ios, package, QString(), false, false, qs("앱 빌드 탭에서 스킴을 먼저 선택하세요")},
+        {AppPlatform::ios, package, QString(), true, false, qs("위 프로젝트 줄에서 스킴을 먼저 선택하세요")},
+        {AppPlatform::ios, package, qs("App"), false, true, qs("빌드 중")},
+        {AppPlatform::android, okhttp, QString(), false, false, std::nullopt},
+        {AppPlatform::android, okhttp, QString(), false, true, qs("빌드 중")},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        Defaults defaults(dir.filePath(qs("defaults.json")));
+        LibraryProjectController projects(defaults);
+        DependencyController controller(DependencyController::Services{});
+        controller.setLatest(
+            {{*c.dependency.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
+        DependencyListView::Port port;
+        port.resolveTarget = [&c](AppPlatform) {
+            LibraryTarget target;
+            target.isLibraryChoice = c.ownPick;
+            target.projectFilePath = qs("/w/App.xcodeproj");
+            target.scheme = c.scheme;
+            target.gradleRootPath = qs("/w/android");
+            target.module = qs("app");
+            return target;
+        };
+        QStringList asked;
+        port.isBuilding = [&](const QString &path) {
+            asked << path;
+            return c.building;
+        };
+        PageContext context;
+        context.platform = c.platform;
+        DependencyListView view(c.platform, controller, projects, port, context);
+        EXPECT_EQ(view.updateBlockedReason(c.dependency), c.reason)
+            << c.dependency.name.toStdString() << " " << c.scheme.toStdString();
+        EXPECT_EQ(asked.value(0), c.platform == AppPlatform::ios ? qs("/w/App.xcodeproj") : qs("/w/android"));
+    }
+}
+
+// Escape, cancel and the window's close all end the editing; nothing brings the sheet back.
+TEST(DependencyListView, TheReadmeSheetCreatesEditsAndCanBeDismissed) {
+    AndroidScreen screen;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    const QString libs = screen.project.root() + qs("/app/libs");
+    screen.controller->setGroupMode(DependencyController::GroupMode::byFolder);
+    screen.view->selectSidebar(DependencySidebarSelection::folder(libs));
+    EXPECT_EQ(screen.view->readmeButton()->text(), qs("README 만들기"));
+    screen.view->readmeButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    ReadmeEditorSheet *sheet = screen.view->readmeSheet();
+    EXPECT_EQ(sheet->title()->text(), qs("README.md 만들기"));
+    EXPECT_EQ(sheet->saveButton()->text(), qs("만들기"));
+    EXPECT_EQ(sheet->revealButton(), nullptr) << "nothing to show yet";
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+    sheet->editor()->setPlainText(qs(" \n\t\n"));
+    EXPECT_FALSE(sheet->saveButton()->isEnabled()) << "a note of blanks";
+    sheet->editor()->setPlainText(qs("just words\n"));
+    sheet->showPreview(true);
+    ASSERT_NE(sheet->preview()->findChild<VeskLabel *>(qs("readmePreviewWarning")), nullptr);
+    sheet->editor()->setPlainText(qs("# Vendor SDK\n\n## 업체\n- Acme\n"));
+    sheet->showPreview(true);
+    ASSERT_NE(sheet->preview()->findChild<VeskLabel *>(qs("readmePreviewTitle")), nullptr);
+    EXPECT_EQ(sheet->preview()->findChild<VeskLabel *>(qs("readmePreviewTitle"))->text(), qs("Vendor SDK"));
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] { return sheet->preview()->findChild<VeskLabel *>(qs("readmePreviewTitle"))->isVisible(); }));
+    TestSupport::keepScreenshot(*sheet, qs("dependency-readme-preview"));
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(screen.controller->readmeEditor());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
+    screen.controller->setSearchText(qs("ok"));
+    screen.controller->setSearchText(QString());
+    EXPECT_EQ(screen.view->readmeSheet(), nullptr) << "the sheet came back at the next change";
+
+    // The window's close cancels too; Ctrl+S saves.
+    screen.controller->openReadmeEditor(libs, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    screen.view->readmeSheet()->close();
+    EXPECT_FALSE(screen.controller->readmeEditor());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
+    screen.controller->openReadmeEditor(libs, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    sheet = screen.view->readmeSheet();
+    sheet->editor()->setPlainText(qs("# Vendor SDK\n\n## 업체\n- Acme\n"));
+    QTest::keyClick(sheet->editor(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
+    EXPECT_EQ(screen.controller->readmeMessage(), qs("생성: ") + libs + qs("/README.md"));
+    EXPECT_EQ(screen.project.read("app/libs/README.md"), qs("# Vendor SDK\n\n## 업체\n- Acme\n"));
+
+    // An existing note is edited, and can be shown in the file manager.
+    screen.controller->openReadmeEditor(libs, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
+    EXPECT_EQ(screen.view->readmeSheet()->title()->text(), qs("README.md 편집"));
+    EXPECT_EQ(screen.view->readmeSheet()->saveButton()->text(), qs("저장"));
+    ASSERT_NE(screen.view->readmeSheet()->revealButton(), nullptr);
+    screen.view->readmeSheet()->cancelButton()->click();
+    EXPECT_FALSE(screen.controller->readmeEditor());
 }
 
 TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {

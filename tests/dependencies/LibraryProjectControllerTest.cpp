@@ -94,13 +94,26 @@ TEST(LibraryProjectController, PicksAreInspectedStoredRestoredAndDropped) {
     EXPECT_FALSE(restored.android());
     EXPECT_FALSE(defaults.contains(LibraryProjectController::androidKey));
 
-    // A stored pick whose folder is gone is forgotten quietly, once.
-    QDir(dir.filePath(qs("ios"))).removeRecursively();
+    // A stored pick whose folder is missing at start (an unmounted volume) is kept for the next
+    // start, and the library says the folder is missing while it follows the form.
+    const QString iosFolder = dir.filePath(qs("ios"));
+    const QJsonValue stored = defaults.value(LibraryProjectController::iosKey);
+    QDir().rename(iosFolder, dir.filePath(qs("unmounted")));
     LibraryProjectController gone(defaults, services());
     gone.restoreIfNeeded(AppPlatform::ios);
-    EXPECT_FALSE(defaults.contains(LibraryProjectController::iosKey));
-    EXPECT_TRUE(gone.error(AppPlatform::ios).isEmpty());
+    EXPECT_EQ(defaults.value(LibraryProjectController::iosKey), stored);
+    EXPECT_FALSE(gone.ios());
+    EXPECT_TRUE(gone.error(AppPlatform::ios).startsWith(qs("고른 프로젝트 폴더가 없습니다")))
+        << gone.error(AppPlatform::ios).toStdString();
     EXPECT_FALSE(gone.isLoading(AppPlatform::ios));
+    EXPECT_FALSE(gone.resolveTarget(AppPlatform::ios, iosForm, androidForm).isLibraryChoice);
+
+    // Once the volume is back, the next start opens it again.
+    QDir().rename(dir.filePath(qs("unmounted")), iosFolder);
+    LibraryProjectController back(defaults, services());
+    back.restoreIfNeeded(AppPlatform::ios);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !back.isLoading(AppPlatform::ios); }));
+    EXPECT_TRUE(back.ios());
 }
 
 } // namespace

@@ -123,6 +123,28 @@ TEST(ResolvedPinRewrite, ReplacesVersionAndRevisionInPlace) {
     EXPECT_THROW(rewriteResolvedPin(qs(pinsFormatOne), qs("kingfisher"), qs("6.0.0"), std::nullopt), DependencyUpdateError);
 }
 
+// A pin written without its state (a hand edit, a merge gone wrong) is a changed site: the state
+// of the package after it, whatever its name, is never taken for it.
+TEST(ResolvedPinRewrite, APinWithoutStateNeverRewritesTheNextPackage) {
+    const QString text = qs(R"json({
+  "pins" : [
+    { "identity" : "alamofire", "kind" : "remoteSourceControl", "location" : "https://github.com/Alamofire/Alamofire.git" },
+    { "identity" : "kingfisher", "kind" : "remoteSourceControl", "location" : "https://github.com/onevcat/Kingfisher.git",
+      "state" : { "revision" : "cccc", "version" : "7.10.0" } }
+  ],
+  "version" : 2
+})json");
+    try {
+        rewriteResolvedPin(text, qs("alamofire"), qs("5.9.1"), qs("bbbb"));
+        ADD_FAILURE() << "rewrote a pin without a state";
+    } catch (const DependencyUpdateError &error) {
+        EXPECT_EQ(error.kind(), DependencyUpdateError::Kind::siteChanged);
+        EXPECT_EQ(error.detail(), qs("Package.resolved state alamofire"));
+    }
+    EXPECT_TRUE(rewriteResolvedPin(text, qs("kingfisher"), qs("7.11.0"), std::nullopt)
+                    .text.contains(qs("\"version\" : \"7.11.0\"")));
+}
+
 TEST(PackageResolution, RunsXcodebuildAndReportsFailuresWithTheirTail) {
     QTemporaryDir dir;
     const QString tool = dir.filePath(qs("xcodebuild"));

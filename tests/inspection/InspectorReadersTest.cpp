@@ -216,9 +216,9 @@ TEST(InspectorReaders, TextUtilities) {
     EXPECT_FALSE(AI::intAttribute("minSdkVersion", "minSdkVersion=1-2"));
     EXPECT_EQ(AI::sdkRangeText("minSdkVersion=28, maxSdkVersion=2147483647"), QStringLiteral("SDK 28+"));
     EXPECT_EQ(AI::sdkRangeText("minSdkVersion=28, maxSdkVersion=32"), QStringLiteral("SDK 28–32"));
-    EXPECT_EQ(AI::strictInteger(QStringLiteral("+35")), 35);
-    EXPECT_FALSE(AI::strictInteger(QStringLiteral(" 35")));
-    EXPECT_FALSE(AI::strictInteger(QStringLiteral("99999999999999999999")));
+    EXPECT_EQ(TextRules::strictInteger(QStringLiteral("+35")), 35);
+    EXPECT_FALSE(TextRules::strictInteger(QStringLiteral(" 35")));
+    EXPECT_FALSE(TextRules::strictInteger(QStringLiteral("99999999999999999999")));
     EXPECT_EQ(AI::sizeOfFile(QStringLiteral("/no/such/file")), 0);
     const QDateTime now = QDateTime::currentDateTime();
     EXPECT_EQ(AI::daysBetween(now, now), 0);

@@ -108,6 +108,18 @@ bool isUserText(const QString &text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x1100; });
 }
 
+// A Latin word of the Mac's standing on its own in a literal ("Finder", not "FinderSync" or a
+// key such as "finderTag"): a button's text need not hold any Hangul to be shown.
+bool holdsWholeWord(const QString &text, const QString &word) {
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        const qsizetype end = at + word.size();
+        if ((at == 0 || !isWordChar(text.at(at - 1))) && (end == text.size() || !isWordChar(text.at(end))))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // A Linux build shows none of the Mac's own words: every user text that holds one is in the
@@ -136,7 +148,8 @@ TEST(PlatformWords, MacOnlyWordsStayInTheDesktopTables) {
             const bool userText = isUserText(literal.text);
             for (const QString &word : words) {
                 const bool sign = word.size() == 1;
-                if (literal.text.contains(word) && (userText || sign))
+                const bool latinWord = std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; });
+                if (literal.text.contains(word) && (userText || sign || (latinWord && holdsWholeWord(literal.text, word))))
                     found << QStringLiteral("%1:%2: %3").arg(relative).arg(literal.line).arg(literal.text);
             }
         }
@@ -146,6 +159,14 @@ TEST(PlatformWords, MacOnlyWordsStayInTheDesktopTables) {
 }
 
 // The scan above sees through comments and escapes, so it neither misses nor invents a text.
+TEST(PlatformWords, ALatinMacWordCountsOnlyAsAWholeWord) {
+    EXPECT_TRUE(holdsWholeWord(QStringLiteral("Finder"), QStringLiteral("Finder")));
+    EXPECT_TRUE(holdsWholeWord(QStringLiteral("Open in Finder."), QStringLiteral("Finder")));
+    EXPECT_FALSE(holdsWholeWord(QStringLiteral("FinderSync"), QStringLiteral("Finder")));
+    EXPECT_FALSE(holdsWholeWord(QStringLiteral("com.apple.finder_tag"), QStringLiteral("Finder")));
+    EXPECT_FALSE(holdsWholeWord(QStringLiteral("my_Finder"), QStringLiteral("Finder")));
+}
+
 TEST(PlatformWords, TheLiteralScanSkipsComments) {
     const auto literals =
         stringLiterals(QStringLiteral("// \"Finder에서\"\nx(\"a\\\"b\"); /* \"c\" */ y('\"', 1'000);\nz(\"이 Mac\");"));

@@ -1,4 +1,5 @@
 #include "platform/ProcessRunner.h"
+#include "platform/UrlCredentials.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,24 @@ TEST(ProcessRunnerMask, EveryPasswordFormIsMaskedAndEverythingElseKept) {
     for (const auto &c : cases)
         EXPECT_EQ(ProcessRunner::maskSecrets(c.arguments).join(u' ').toStdString(), c.shown.join(u' ').toStdString())
             << c.name;
+}
+
+TEST(UrlCredentials, MasksThePasswordOfEveryAddressAndNothingElse) {
+    const struct {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"https://user:token@host/org/repo.git", "https://user:••••••@host/org/repo.git"},
+        {"https://user:p@ss@host/x", "https://user:••••••@host/x"},
+        {"https://:token@host", "https://:••••••@host"},
+        {"from https://a:b@h1/x and git+https://c:d@h2/y", "from https://a:••••••@h1/x and git+https://c:••••••@h2/y"},
+        {"https://user@host/x", "https://user@host/x"},
+        {"git@github.com:org/repo.git", "git@github.com:org/repo.git"},
+        {"https://host/path@v1:2", "https://host/path@v1:2"},
+        {"com.squareup.okhttp3:okhttp", "com.squareup.okhttp3:okhttp"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UrlCredentials::masked(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
+    EXPECT_EQ(UrlCredentials::withoutUserInfo(QUrl(QStringLiteral("https://u:t@host/x"))),
+              QUrl(QStringLiteral("https://host/x")));
 }

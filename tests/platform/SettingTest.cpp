@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr IntSetting minimum{"Dovenrik.test.minimum", 36, 1, std::numeric_limits<int>::max()};
 constexpr BoolSetting flag{"Dovenrik.test.flag", true};
 constexpr StringSetting path{"Dovenrik.test.path"};
+constexpr DateSetting when{"Dovenrik.test.when"};
 } // namespace
 
 TEST(Setting, WholeNumbersOutsideTheirRangeReadAsTheFallback) {
@@ -58,4 +60,30 @@ TEST(Setting, FlagsAndTextsKeepTheirKeys) {
     EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.test.path")), QStringLiteral("/opt/bundletool.jar"));
     path.remove(defaults);
     EXPECT_FALSE(defaults.contains(QStringLiteral("Dovenrik.test.path")));
+}
+
+// A date reads back from any writer that used the program's date form, whatever its fraction
+// digits: the cleanup tab and the Android tools tab once wrote the same key differently.
+TEST(Setting, DatesReadTheProgramsDateFormAndNothingElse) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(QStringLiteral("settings.json")));
+    EXPECT_FALSE(when.read(defaults));
+    const QDateTime moment(QDate(2026, 12, 17), QTime(10, 0, 0, 123), QTimeZone::utc());
+    when.write(defaults, moment);
+    EXPECT_EQ(defaults.string(when.name()), QStringLiteral("2026-12-17T10:00:00.123000Z"));
+    EXPECT_EQ(when.read(defaults), moment);
+    const struct {
+        QJsonValue stored;
+        std::optional<QDateTime> read;
+    } cases[] = {
+        {QStringLiteral("2026-12-17T10:00:00.123Z"), moment},
+        {QStringLiteral("2026-12-17T19:00:00.123+09:00"), moment},
+        {QStringLiteral("yesterday"), std::nullopt},
+        {QStringLiteral(""), std::nullopt},
+        {42, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        defaults.setValue(when.name(), c.stored);
+        EXPECT_EQ(when.read(defaults), c.read) << QJsonDocument(QJsonArray{c.stored}).toJson().toStdString();
+    }
 }

@@ -40,11 +40,18 @@ TEST(TextLines, SplitKeepsEachReadersRules) {
         {"each break on its own", {Ends::anyBreak, false, true}, {"a", "", "b", "c", "d", "e", ""}},
         {"LF and CR only", {Ends::lfCr, true, true}, {"a", "b", QStringLiteral("c\vd\u2028e"), ""}},
         {"LF and CR only, empty dropped", {Ends::lfCr}, {"a", "b", QStringLiteral("c\vd\u2028e")}},
+        {"LF only", {Ends::lf, false, true}, {"a\r", QStringLiteral("b\rc\vd\u2028e"), ""}},
+        {"LF only, CRs at the ends dropped",
+         {Ends::lf, false, true, true},
+         {"a", QStringLiteral("b\rc\vd\u2028e"), ""}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextLines::split(text, c.rules), c.expected) << c.name;
 
     EXPECT_EQ(TextLines::split(QString(), {Ends::anyBreak, true, true}), QStringList{QString()});
+    // A line a tool redrew keeps what stood between its CRs; a line of CRs alone is empty.
+    EXPECT_EQ(TextLines::split(QStringLiteral("\r\rx\r\n\r\n+--- y"), {Ends::lf, false, true, true}),
+              QStringList({"x", "", "+--- y"}));
     EXPECT_EQ(TextLines::split(QString()), QStringList());
     EXPECT_EQ(TextLines::split(QStringLiteral("\f\u0085\u2029")), QStringList());
     EXPECT_EQ(TextLines::split(QStringLiteral("😀\n😀")), QStringList({QStringLiteral("😀"), QStringLiteral("😀")}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using TextRules::TrimSet;
 
 TEST(TextRules, TrimSetsDifferInWhatTheyStrip) {
@@ -41,4 +43,84 @@ TEST(TextRules, GraphemesCountAsUsersSeeThem) {
     EXPECT_EQ(TextRules::graphemeCount(QStringLiteral("👍🏽x")), 2);
     EXPECT_EQ(TextRules::graphemePrefix(QStringLiteral("👍🏽ab"), 2), QStringLiteral("👍🏽a"));
     EXPECT_EQ(TextRules::nfc(QStringLiteral("e\u0301")), QStringLiteral("\u00e9"));
+}
+
+TEST(TextRules, ANameFromOutsideIsShownWithItsControlsVisibleAndItsDirectionKept) {
+    const struct {
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        {"App Ad Hoc", "App Ad Hoc"},
+        {"invoice\u202Egpj.exe", "invoicegpj.exe"}, // an override inside the name is dropped
+        {"a\u2066b\u2069c\u202Dd\u202C", "abcd"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {"bell\a", "bell\\x07"},
+        {"tab\tend\x1B", "tab\\tend\\x1B"},
+        {"del\x7F", "del\\x7F"},
+        {"c1\u0085", "c1\\u0085"},
+        {"\u05E9\u05DC\u05D5\u05DD.png", "\u2068\u05E9\u05DC\u05D5\u05DD.png\u2069"}, // right-to-left letters are isolated
+        {"\u0645\u0644\u0641\u202E.txt", "\u2068\u0645\u0644\u0641.txt\u2069"},
+        {"프로파일 (1)", "프로파일 (1)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::shownName(QString::fromUtf8(c.name)), QString::fromUtf8(c.shown)) << c.name;
+    EXPECT_EQ(TextRules::shownName(QString(QChar(0))), QStringLiteral("\\x00"));
+}
+
+// Every reader of a typed or stored whole number holds it to the same form: a sign at most, ASCII
+// digits only, and the whole 64-bit range, its smallest value included.
+TEST(TextRules, StrictIntegersTakeASignAndAsciiDigitsWithin64Bits) {
+    const struct {
+        const char *text;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"0", 0},
+        {"007", 7},
+        {"+35", 35},
+        {"-3", -3},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {" 35", std::nullopt},
+        {"35 ", std::nullopt},
+        {"3.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"\xd9\xa3", std::nullopt}, // ARABIC-INDIC DIGIT THREE
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::strictInteger(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(TextRules, ParticlesFollowTheLastSoundOfTheNoun) {
+    using P = TextRules::Particle;
+    const struct {
+        const char *noun;
+        P particle;
+        const char *expected;
+    } cases[] = {
+        {"휴대전화 스크린샷", P::topic, "휴대전화 스크린샷은"},
+        {"TV 배너", P::topic, "TV 배너는"},
+        {"아이콘", P::subject, "아이콘이"},
+        {"특징 그래픽", P::object, "특징 그래픽을"},
+        {"시스템 키링", P::toward, "시스템 키링으로"},
+        {"파일", P::toward, "파일로"},
+        {"xcrun", P::object, "xcrun 을"},
+        {"gradle", P::object, "gradle 를"},
+        {"AAB", P::object, "AAB 를"},
+        {"URL", P::toward, "URL 로"},
+        {"10인치 스크린샷 (3)", P::topic, "10인치 스크린샷 (3) 은"},
+        {"v1", P::with, "v1 과"},
+        {"v2", P::with, "v2 와"},
+        {"…", P::object, "… 을(를)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::withParticle(QString::fromUtf8(c.noun), c.particle), QString::fromUtf8(c.expected))
+            << c.noun;
 }

@@ -1,5 +1,6 @@
-#include "platform/FolderSize.h"
 #include "platform/Trash.h"
+#include "platform/FolderSize.h"
+#include "platform/SystemErrorText.h"
 
 #include "support/TestSupport.h"
 
@@ -294,4 +295,20 @@ TEST(FolderSize, CountsRegularFilesWithoutFollowingLinks) {
     EXPECT_EQ(FolderSize::regularFileBytes(work.filePath(QStringLiteral("folder-link"))), 0);
     EXPECT_EQ(FolderSize::regularFileBytes(work.filePath(QStringLiteral("missing"))), 0);
     EXPECT_EQ(FolderSize::regularFileBytes(work.filePath(QStringLiteral("big.bin"))), 0) << "a file is no folder";
+}
+
+TEST(Trash, SaysTheSystemsReasonInKorean) {
+    const struct {
+        int code;
+        const char *reason;
+    } cases[] = {
+        {EACCES, "권한이 없습니다"},     {EPERM, "허용되지 않은 작업입니다"},    {ENOENT, "파일이나 폴더가 없습니다"},
+        {EROFS, "읽기 전용 볼륨입니다"}, {123456, "시스템 오류 (errno 123456)"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SystemErrorText::describe(c.code), qs(c.reason)) << c.code;
+        EXPECT_EQ(TrashError(TrashError::Kind::failed, QStringLiteral("/p/a.apk"), c.code).message(),
+                  qs("휴지통으로 옮기지 못했습니다: /p/a.apk (") + qs(c.reason) + QLatin1Char(')'))
+            << c.code;
+    }
 }

@@ -252,7 +252,8 @@ TEST(PlayPublisherPieces, ChunksRangesAndValues) {
     const QUrl base(QStringLiteral("https://androidpublisher.googleapis.com"));
     EXPECT_EQ(PlayPublisher::trackURL(base, QStringLiteral("com.a"), QStringLiteral("e1"), QStringLiteral("a/b;c")).path(QUrl::FullyEncoded),
               QStringLiteral("/androidpublisher/v3/applications/com.a/edits/e1/tracks/a%2Fb%3Bc"));
-    EXPECT_EQ(PlayPublisher::commitURL(base, QStringLiteral("com.a"), QStringLiteral("e1"), QStringLiteral("ERROR_IF_IN_REVIEW"), true)
+    EXPECT_EQ(PlayStoreClient::commitURL(base, QStringLiteral("com.a"), QStringLiteral("e1"),
+                                         QStringLiteral("ERROR_IF_IN_REVIEW"), true)
                   .toString(),
               QStringLiteral("https://androidpublisher.googleapis.com/androidpublisher/v3/applications/com.a/edits/"
                              "e1:commit?changesInReviewBehavior=ERROR_IF_IN_REVIEW&changesNotSentForReview=true"));

@@ -211,7 +211,8 @@ TEST(PlayStoreEdit, InsertWithoutIdFailsAndExpiryFollowsTheServerClock) {
     rig.api.serverClockAhead = 60;
     rig.api.editLifetime = 3600;
     auto client = PlayStoreClient::makeHTTP(rig.config, rig.services());
-    const PlayStoreClient::OpenEdit edit = SyncWait::run(PlayStoreClient::openEdit(*client, rig.api.package, rig.now));
+    const PlayStoreClient::OpenEdit edit =
+        SyncWait::run(PlayPublisher::openEdit(*client, rig.api.package, rig.now, {}));
     EXPECT_EQ(edit.id, QStringLiteral("edit-1"));
     ASSERT_TRUE(edit.expiry);
     // The server's expiry lies an hour after its own Date; locally that is an hour after now.
@@ -221,13 +222,14 @@ TEST(PlayStoreEdit, InsertWithoutIdFailsAndExpiryFollowsTheServerClock) {
 
     for (const QByteArray &body : {QByteArray(R"({"expiryTimeSeconds":"99"})"), QByteArray(R"({"id":""})")}) {
         rig.api.insertReply = FakeWebServer::Reply::json(200, body);
-        const auto failure = consoleFailureOf(PlayStoreClient::openEdit(*client, rig.api.package, rig.now));
+        const auto failure = consoleFailureOf(PlayPublisher::openEdit(*client, rig.api.package, rig.now, {}));
         EXPECT_EQ(consoleDescribeOf(failure), QStringLiteral("Google Play API 응답을 해석하지 못했습니다: 편집 ID(id)가 응답에 없습니다."));
     }
     for (const QByteArray &body : {QByteArray(R"({"id":"e","expiryTimeSeconds":"0"})"),
                                    QByteArray(R"({"id":"e","expiryTimeSeconds":-5})"), QByteArray(R"({"id":"e"})")}) {
         rig.api.insertReply = FakeWebServer::Reply::json(200, body);
-        EXPECT_FALSE(SyncWait::run(PlayStoreClient::openEdit(*client, rig.api.package, rig.now)).expiry) << body.constData();
+        EXPECT_FALSE(SyncWait::run(PlayPublisher::openEdit(*client, rig.api.package, rig.now, {})).expiry)
+            << body.constData();
     }
 }
 

@@ -57,7 +57,7 @@ TEST(PlayStoreReadiness, ChecklistOfAnEmptyAndOfAReadyApp) {
     ASSERT_EQ(checks.size(), 11);
     EXPECT_EQ(readyDetails(checks),
               (QStringList{"ko-KR ✓", "en-US", "2개 언어 ✓", "2개 언어 ✓", "en-US", "모든 언어 ✓", "모든 언어 ✓",
-                           "1개 트랙 ✓", "단계적 출시 12% ✓", "적용하지 않은 변경 2개", "4개"}));
+                           "1개 트랙 ✓", "단계적 출시 13% ✓", "적용하지 않은 변경 2개", "4개"}));
     EXPECT_TRUE(checks[10].optional);
     EXPECT_FALSE(checks[8].optional);
     EXPECT_FALSE(playStoreIsFullDescriptionBlank(s, QStringLiteral("ja-JP")));
@@ -73,7 +73,8 @@ TEST(PlayStoreReadiness, NextActionTakesTheFirstThatHolds) {
     PlayStoreSnapshot s = readySnapshot();
     const PlayStoreNextAction rollout = PlayStoreNextAction::next(s, nullptr, 3);
     EXPECT_EQ(rollout.kind, A::stagedRollout);
-    EXPECT_EQ(rollout.title, QStringLiteral("단계적 출시 12% 입니다")) << "cut toward zero";
+    EXPECT_EQ(rollout.title, QStringLiteral("단계적 출시 13% 입니다"))
+        << "rounded as the history and the tracks show it";
     s.tracks[1].releases = {readyRelease(K::completed)};
     EXPECT_EQ(PlayStoreNextAction::next(s, nullptr, 3).title, QStringLiteral("답하지 않은 리뷰 3개"));
     const PlayStoreNextAction done = PlayStoreNextAction::next(s, nullptr, 0);
@@ -112,6 +113,18 @@ TEST(PlayStoreReadiness, StagesDefaultsAndReleaseChecks) {
     const PlayStoreBundle bundle{40, {}, {}};
     EXPECT_EQ(releaseFormDefaults(&staged, &bundle), (PlayStoreReleaseFormDefaults{"40", PlayStoreTrackStatus::of(K::inProgress), 0.1}));
     EXPECT_EQ(releaseFormDefaults(nullptr, nullptr), (PlayStoreReleaseFormDefaults{"", PlayStoreTrackStatus::of(K::draft), std::nullopt}));
+    // A running rollout starts the form on its own version, not on a newer bundle.
+    const PlayStoreBundle newer{13, {}, {}};
+    EXPECT_EQ(releaseFormDefaults(&rolling, &newer),
+              (PlayStoreReleaseFormDefaults{"12", PlayStoreTrackStatus::of(K::inProgress), 0.25}));
+    // A version of the running rollout names the whole release (several APKs stay together).
+    PlayStoreRelease split = readyRelease(K::inProgress, 0.25);
+    split.versionCodes = {QStringLiteral("12"), QStringLiteral("14")};
+    const PlayStoreTrack twoCodes{QStringLiteral("production"), {split}};
+    EXPECT_EQ(playStoreReleaseVersionCodes(QStringLiteral("14"), &twoCodes), (QStringList{"12", "14"}));
+    EXPECT_EQ(playStoreReleaseVersionCodes(QStringLiteral("13"), &twoCodes), QStringList{"13"});
+    EXPECT_EQ(playStoreReleaseVersionCodes(QStringLiteral("7"), &staged), QStringList{"7"})
+        << "a completed release is no rollout";
 
     s = readySnapshot();
     const auto problem = [&](const char *code, K status, std::optional<double> fraction, const char *track = "qa") {

@@ -1,11 +1,15 @@
 // The reviews filter, the activity history's display texts and its stored form.
 
 #include "play/PlayStoreHistory.h"
+#include "play/PlayStoreReadiness.h"
 #include "play/PlayStoreReviews.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -109,6 +113,33 @@ TEST(PlayStoreHistory, DisplayTextsAreRebuiltFromTheFacts) {
     EXPECT_EQ(bare.displayDetail(), QStringLiteral("stored detail"));
     EXPECT_EQ(rolloutPercentText(0.005), QStringLiteral("1%"));
     EXPECT_EQ(rolloutPercentText(0.2), QStringLiteral("20%"));
+}
+
+// Every screen shows a share through the one helper: rounded, so 0.29 is never 28 %, and a stored
+// share outside 0…1 shows as "—" instead of a number the conversion makes up.
+TEST(PlayStoreHistory, RolloutSharesRoundAndAShareOutOfRangeShowsADash) {
+    const struct {
+        double fraction;
+        const char *text;
+    } cases[] = {
+        {0.29, "29%"}, {0.57, "57%"},       {0.999, "100%"},
+        {0, "0%"},     {1, "100%"},         {-0.5, "—"},
+        {1.5, "—"},    {std::nan(""), "—"}, {std::numeric_limits<double>::infinity(), "—"},
+        {1e300, "—"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rolloutPercentText(c.fraction), QString::fromUtf8(c.text)) << c.fraction;
+    PlayStoreRelease live;
+    live.status = PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::inProgress);
+    live.userFraction = 0.29;
+    PlayStoreTrack production;
+    production.name = QStringLiteral("production");
+    production.releases = {live};
+    PlayStoreSnapshot snapshot;
+    snapshot.tracks = {production};
+    EXPECT_EQ(PlayStoreSync::checklist(snapshot, nullptr, 0).at(8).detail, QStringLiteral("단계적 출시 29%"));
+    snapshot.tracks[0].releases[0].userFraction = std::nan("");
+    EXPECT_EQ(PlayStoreSync::checklist(snapshot, nullptr, 0).at(8).detail, QStringLiteral("단계적 출시 —"));
 }
 
 TEST(PlayStoreHistory, StoredFormReadsBackAndRefusesWhatItDoesNotKnow) {

@@ -20,8 +20,11 @@ TEST(PlayStoreControllerTracks, ReleasesHaltingAndTheirHistory) {
     ControllerRig rig;
     rig.load();
     using K = PlayStoreTrackStatus::Kind;
-    // The form offered the newest bundle; halting still names the release that is rolling out.
+    // A halt naming another version than the running rollout's is refused, never sent changed.
     SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "production", K::halted, "13", 0.1)));
+    EXPECT_TRUE(rig.console.api.lastTrackBody.isEmpty());
+    EXPECT_EQ(rig.c().errorText(), QStringLiteral("중단할 수 있는 것은 지금 나가고 있는 versionCode 12 입니다."));
+    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "production", K::halted, "12", 0.1)));
     const QJsonObject halted = rig.console.api.lastTrackBody.value(QLatin1String("releases")).toArray().at(0).toObject();
     EXPECT_EQ(halted.value(QLatin1String("versionCodes")).toArray(), QJsonArray{QStringLiteral("12")});
     EXPECT_EQ(halted.value(QLatin1String("status")).toString(), QStringLiteral("halted"));
@@ -97,6 +100,22 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     rig.c().selectReview(QStringLiteral("r2"));
     EXPECT_EQ(rig.c().unseenReviewCount(), 0);
     EXPECT_TRUE(rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject().contains(rig.console.api.package));
+    {
+        // One app's unreadable seen list costs no other app its seen reviews.
+        QJsonObject stored = rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject();
+        stored.insert(QStringLiteral("com.other.app"), 42);
+        stored.insert(QStringLiteral("com.third.app"), QJsonArray{QStringLiteral("t1")});
+        rig.defaults->setValue(PlayStoreReleaseController::seenReviewsKey, stored);
+        rig.make();
+        SyncWait::run(rig.c().loadReviews());
+        rig.c().markAllReviewsSeen();
+        const QJsonObject saved = rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject();
+        EXPECT_EQ(saved.value(QStringLiteral("com.third.app")).toArray(), QJsonArray{QStringLiteral("t1")});
+        EXPECT_FALSE(saved.contains(QStringLiteral("com.other.app")));
+        EXPECT_EQ(
+            rig.defaults->value(PlayStoreReleaseController::seenReviewsKey + QStringLiteral(".unreadable")).toObject(),
+            stored);
+    }
 
     rig.c().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
     SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
@@ -166,17 +185,21 @@ TEST(PlayStoreControllerSetup, StateOfAStepIsTheHandMarkElseWhatTheAppsDataShows
     rig.c().markSetupStep(Step::storeListing, true);
     EXPECT_EQ(rig.c().setupState(Step::storeListing), PlayStoreSetup::State::done()) << "the hand mark wins";
 
-    // A stored value that is not lists of step keys counts as no marks; the next mark stores only
-    // this app's.
-    rig.defaults->setValue(PlayStoreReleaseController::setupDoneKey,
-                           QJsonObject{{QStringLiteral("com.other.app"), QStringLiteral("ads")},
-                                       {rig.console.api.package, QJsonArray{QStringLiteral("ads")}}});
+    // One app's entry that is not a list of step keys costs only that entry: every other app
+    // keeps its marks, and the entry is kept aside before the next mark drops it.
+    const QJsonObject damaged{{QStringLiteral("com.other.app"), QStringLiteral("ads")},
+                              {QStringLiteral("com.third.app"), QJsonArray{QStringLiteral("ads"), 7}},
+                              {rig.console.api.package, QJsonArray{QStringLiteral("ads")}}};
+    rig.defaults->setValue(PlayStoreReleaseController::setupDoneKey, damaged);
     rig.c().setPackageName(QStringLiteral("com.other.app"));
-    rig.c().setPackageName(rig.console.api.package);
     EXPECT_TRUE(rig.c().setupDone().isEmpty());
+    rig.c().setPackageName(rig.console.api.package);
+    EXPECT_EQ(rig.c().setupDone(), QSet<QString>{QStringLiteral("ads")});
     rig.c().markSetupStep(Step::newsApp, true);
     EXPECT_EQ(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject(),
-              (QJsonObject{{rig.console.api.package, QJsonArray{QStringLiteral("newsApp")}}}));
+              (QJsonObject{{rig.console.api.package, QJsonArray{QStringLiteral("ads"), QStringLiteral("newsApp")}}}));
+    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseController::setupDoneKey + QStringLiteral(".unreadable")).toObject(),
+              damaged);
 
     rig.c().setPackageName(QStringLiteral("  "));
     rig.c().markSetupStep(Step::ads, true);

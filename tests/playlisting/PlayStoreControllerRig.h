@@ -3,10 +3,11 @@
 // The Play window's controller on the loopback Play API: a settings file of its own, the fake's
 // key in the publish settings, a staging folder and a clock the test sets.
 
-#include "support/play/PlayStoreConsoleRig.h"
+#include "credentials/PlaySettings.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +19,8 @@ struct ControllerRig {
     std::unique_ptr<PlayPublishStore> settings;
     std::unique_ptr<PlayStoreReleaseController> controller;
     bool credentials = true;
+    // Changes the live requests before the controller takes them (answers a test holds back).
+    std::function<void(PlayStoreAPI &)> adjustAPI;
 
     ControllerRig() {
         QJsonArray listings;
@@ -39,7 +42,7 @@ struct ControllerRig {
                                             QJsonObject{{QStringLiteral("versionCode"), 13}}};
         defaults = std::make_unique<Defaults>(folder.filePath(QStringLiteral("settings.json")));
         PlayPublishSettings::save(console.config, *defaults);
-        defaults->setString(PlayStoreReleaseController::selectedPackageKey, console.api.package);
+        PlaySettings::selectedPackage.write(*defaults, console.api.package);
         make();
     }
 
@@ -50,8 +53,9 @@ struct ControllerRig {
         options.credentialsUsable = [this](const PlayPublishConfig &) { return credentials; };
         controller.reset();
         settings = std::make_unique<PlayPublishStore>(*defaults);
-        controller = std::make_unique<PlayStoreReleaseController>(*defaults, *settings,
-                                                                  PlayStoreAPI::live(console.services()), options);
+        PlayStoreAPI api = PlayStoreAPI::live(console.services());
+        if (adjustAPI) adjustAPI(api);
+        controller = std::make_unique<PlayStoreReleaseController>(*defaults, *settings, api, options);
     }
 
     PlayStoreReleaseController &c() { return *controller; }

@@ -2,6 +2,7 @@
 // save and send for review, and what a failure at each write leaves in the draft.
 
 #include "PlayStoreControllerRig.h"
+#include "credentials/PlaySettings.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -59,7 +60,7 @@ TEST(PlayStoreController, FirstLoadMakesTheDraftAndOneHistoryEntryLaterLoadsReba
     rig.c().setPackageName(QStringLiteral(" com.other.app"));
     EXPECT_FALSE(rig.c().snapshot());
     EXPECT_FALSE(rig.c().draft());
-    EXPECT_EQ(rig.defaults->string(PlayStoreReleaseController::selectedPackageKey), QStringLiteral(" com.other.app"));
+    EXPECT_EQ(PlaySettings::selectedPackage.read(*rig.defaults), QStringLiteral(" com.other.app"));
 }
 
 TEST(PlayStoreController, SaveWritesThePlanInOneEditAndEmptiesTheDraft) {
@@ -167,7 +168,8 @@ TEST(PlayStoreController, ImageEditsStageFilesAndRemoveOnlyTheirOwn) {
                                         PlayStoreImageType::phoneScreenshots, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("a.gif: PNG 또는 JPEG 만 올릴 수 있습니다."));
     SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("아이콘 는 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
+    EXPECT_EQ(rig.c().errorText(),
+              QStringLiteral("아이콘은 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
     SyncWait::run(rig.c().addImageFiles({icon}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false));
     EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
 

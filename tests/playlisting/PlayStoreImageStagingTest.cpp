@@ -149,8 +149,9 @@ TEST(PlayStoreImageStaging, ImportBringsAnotherLanguagesImagesAndSaysWhatItCould
     for (int i = 0; i < 6; ++i)
         rig.addImage(enUS, shots, "more.png");
     SyncWait::run(rig.c().importImages(koKR, enUS, shots, false));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("휴대전화 스크린샷 는 최대 8장까지입니다. 지금 8장이라 0장만 더 담을 수 "
-                                                  "있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요."));
+    EXPECT_EQ(rig.c().errorText(),
+              QStringLiteral("휴대전화 스크린샷은 최대 8장까지입니다. 지금 8장이라 0장만 더 담을 수 "
+                             "있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요."));
     EXPECT_FALSE(rig.c().importNotice()) << "a new import clears the last notice";
     rig.console.api.images[koKR][QStringLiteral("phoneScreenshots")] = QJsonArray{
         QJsonObject{{QStringLiteral("id"), QStringLiteral("b")}, {QStringLiteral("sha256"), QStringLiteral("s")}}};

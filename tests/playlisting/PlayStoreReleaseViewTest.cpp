@@ -1,24 +1,33 @@
 // The Google Play page of the store tab: which prompt or section it shows, the package-name field
 // that applies when the user is done typing, and the busy banner's upload line.
 
+#include "playlisting/views/PlayStoreReleaseView.h"
 #include "PlayStoreControllerRig.h"
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/VeskSettings.h"
 #include "playlisting/views/PlayPackageNameField.h"
-#include "playlisting/views/PlayStoreReleaseView.h"
+#include "support/HeldAnswers.h"
+#include "support/Screenshot.h"
+#include "storeediting/views/StoreMenuLabel.h"
 #include "support/TestSupport.h"
+#include "support/web/FakeWebServer.h"
 #include "ui/PageContext.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskToast.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QFocusEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -179,6 +188,63 @@ TEST(PlayStoreReleaseView, UploadLineNeverCountsPastTheTotal) {
     EXPECT_EQ(PlayStoreReleaseView::uploadDetail(3, 3), QStringLiteral("이미지 올리는 중 3 / 3"));
 }
 
+// The app's name and package open the menu of its listing languages, which picks the language
+// the sections show; without listings there is nothing to pick.
+TEST(PlayStoreReleaseView, TheHeaderMenuPicksTheListingLanguage) {
+    ViewRig v;
+    v.rig.console.api.listings[1] = QJsonObject{{QStringLiteral("language"), QStringLiteral("en-US")},
+                                                {QStringLiteral("title"), QStringLiteral("Demo & Co")}};
+    v.rig.load();
+    v.view->show();
+    ASSERT_EQ(v.view->content(), Content::section);
+    StoreMenuLabel *menu = v.view->appMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->toolTip(), QStringLiteral("언어 고르기"));
+    EXPECT_TRUE(menu->isEnabled());
+    QMenu *languages = v.view->makeLanguageMenu();
+    QStringList items;
+    for (QAction *action : languages->actions())
+        items << action->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("ko-KR   데모"), QStringLiteral("en-US   Demo && Co")}));
+    languages->actions().at(1)->trigger();
+    EXPECT_EQ(v.c().selectedLanguage(), QStringLiteral("en-US"));
+    delete languages;
+
+    v.rig.console.api.listings = QJsonArray();
+    v.rig.load();
+    ASSERT_TRUE(v.view->appMenu());
+    EXPECT_FALSE(v.view->appMenu()->isEnabled()) << "no listing to pick";
+}
+
+// A long run moves its own text on ("… 1 / 2"): the banner always says what the controller says.
+TEST(PlayStoreReleaseView, TheBusyBannerFollowsTheRunningActionsText) {
+    ViewRig v;
+    const QByteArray picture = TestSupport::solidPng(Qt::darkRed, 400, 700);
+    FakeWebServer host([&](const FakeWebServer::Request &) {
+        return FakeWebServer::Reply{200, picture, "image/png", {}, false};
+    });
+    const QString koKR = QStringLiteral("ko-KR");
+    v.rig.console.api.images[koKR][QStringLiteral("phoneScreenshots")] =
+        QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")},
+                               {QStringLiteral("url"), host.url(QStringLiteral("/a.png"))}},
+                   QJsonObject{{QStringLiteral("id"), QStringLiteral("b")},
+                               {QStringLiteral("url"), host.url(QStringLiteral("/b.png"))}}};
+    v.rig.load();
+    v.view->show();
+    QStringList shown;
+    QStringList stale;
+    QObject::connect(&v.c(), &PlayStoreReleaseController::changed, v.view.get(), [&] {
+        const QString busy = v.c().busyAction();
+        if (busy.isEmpty() || !v.view->busyBanner()) return;
+        shown << v.view->busyBanner()->title();
+        if (v.view->busyBanner()->title() != busy)
+            stale << v.view->busyBanner()->title() + QStringLiteral(" ≠ ") + busy;
+    });
+    SyncWait::run(v.c().importImages(koKR, QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots, false));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ko-KR 이미지를 받는 중… 2 / 2"))) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(stale.isEmpty()) << stale.join(u'\n').toStdString();
+}
+
 TEST(PlayStoreReleaseView, TheOverflowMenuOpensTheKeyGuideAsASheetOrInlineWithoutAKey) {
     ViewRig v;
     v.rig.load();
@@ -211,4 +277,52 @@ TEST(PlayStoreReleaseView, TheOverflowMenuOpensTheKeyGuideAsASheetOrInlineWithou
     const auto *inline_ = v.view->body()->findChild<PlayServiceAccountKeyGuide *>(QStringLiteral("keyGuide"));
     ASSERT_TRUE(inline_);
     EXPECT_TRUE(inline_->isExpanded());
+}
+
+// While a write runs, the controls that change what the window shows wait: the toolbar's reload
+// and every package field, so the write's outcome shows on the app it began for.
+TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
+    for (const double scale : {1.0, 1.5}) {
+        QTemporaryDir kit;
+        Defaults kitDefaults(kit.filePath(QStringLiteral("kit.json")));
+        kitDefaults.setNumber(VeskSettings::textScaleKey, scale);
+        VeskSettings::instance().use(&kitDefaults);
+        ControllerRig rig;
+        HeldAnswers held;
+        rig.adjustAPI = [&](PlayStoreAPI &api) { api.uploadDataSafety = held.hold(api.uploadDataSafety); };
+        rig.make();
+        rig.load();
+        PageServices services;
+        services.add(rig.c());
+        PageContext context;
+        context.title = QStringLiteral("스토어 배포");
+        context.platform = AppPlatform::android;
+        context.services = &services;
+        PlayStoreReleaseView view(context);
+        view.resize(1100, 720);
+        view.show();
+        rig.c().setSection(PlayStoreReleaseController::Section::setup);
+        auto *reload = view.findChild<QToolButton *>(QStringLiteral("reloadButton"));
+        ASSERT_NE(reload, nullptr);
+        const auto fieldsEnabled = [&] {
+            QList<bool> states;
+            for (const PlayPackageNameField *field : view.findChildren<PlayPackageNameField *>())
+                states << field->isEnabled();
+            return states;
+        };
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !fieldsEnabled().isEmpty() && reload->isEnabled(); }));
+        EXPECT_FALSE(fieldsEnabled().contains(false));
+
+        QCoro::Task<void> uploading =
+            rig.c().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        EXPECT_FALSE(reload->isEnabled());
+        EXPECT_FALSE(fieldsEnabled().contains(true));
+        TestSupport::keepScreenshot(view, QStringLiteral("play-writing-%1").arg(int(scale * 100)));
+        held.release();
+        SyncWait::run(std::move(uploading));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return reload->isEnabled(); }));
+        EXPECT_FALSE(fieldsEnabled().contains(false));
+        VeskSettings::instance().use(nullptr);
+    }
 }

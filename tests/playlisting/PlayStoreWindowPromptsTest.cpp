@@ -16,6 +16,7 @@
 #include "ui/VeskPrimitives.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -132,14 +133,18 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     page.c().releaseToTrack(page.draft());
     ASSERT_FALSE(page.c().busyAction().isEmpty());
 
-    // A second release and a save are both asked for and refused at their button.
-    page.prompts().confirmRelease(page.draft());
-    ASSERT_TRUE(page.prompts().openDialog());
-    page.prompts().openDialog()->otherButtons().first()->click();
-    page.prompts().confirmSaveAndReview();
-    ASSERT_TRUE(page.prompts().openDialog());
-    page.prompts().openDialog()->otherButtons().first()->click();
-    EXPECT_EQ(page.c().pendingChangeCount(), 1) << "the save never ran";
+    // A second release, a save and throwing everything away are refused before they are asked,
+    // with the reason in the error line.
+    const QString refusal =
+        QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction());
+    for (const auto &ask : std::initializer_list<std::function<void()>>{
+             [&] { page.prompts().confirmRelease(page.draft()); }, [&] { page.prompts().confirmSaveAndReview(); },
+             [&] { page.prompts().confirmDiscard(); }}) {
+        ask();
+        EXPECT_FALSE(page.prompts().openDialog() && page.prompts().openDialog()->isVisible());
+        EXPECT_EQ(page.c().errorText(), refusal);
+    }
+    EXPECT_EQ(page.c().pendingChangeCount(), 1) << "the save never ran, nothing was thrown away";
 
     // The plan panel offers no save and no undo meanwhile; throwing everything away stays open.
     page.prompts().openApplyPanel();
@@ -155,6 +160,18 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     lease.reset();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.c().busyAction().isEmpty(); }));
     EXPECT_EQ(releaseRequests(page.rig), 1) << "only the first release reached Google Play";
+    EXPECT_TRUE(page.c().errorText().isEmpty()) << "the refusal ends with the action it waited for";
+
+    // Asked while nothing ran, answered after another action started: refused with the reason.
+    page.prompts().confirmDiscard();
+    ASSERT_TRUE(page.prompts().openDialog());
+    auto reading = page.c().loadContactDetails();
+    ASSERT_FALSE(page.c().busyAction().isEmpty());
+    page.prompts().openDialog()->otherButtons().first()->click();
+    EXPECT_EQ(page.c().errorText(),
+              QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction()));
+    EXPECT_EQ(page.c().pendingChangeCount(), 1);
+    SyncWait::run(std::move(reading));
 }
 
 TEST(PlayStoreWindowPrompts, ConfirmationsSayWhatGoesOut) {
@@ -264,4 +281,41 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
                            PlayPlanThumbs::height(PlayStoreImageType::featureGraphic),
                            PlayPlanThumbs::defaultAspect(PlayStoreImageType::featureGraphic), images);
     EXPECT_EQ(wide.thumbWidth(), 131);
+}
+
+// A rebuilt order made of files alone is told as a delete and upload of the whole type; one that
+// still holds Google Play's own images is refused by the plan, and its row says nothing beside
+// the refusal.
+TEST(PlayStorePlanPanel, OnlyARebuiltOrderOfFilesSaysTheTypeIsUploadedAgain) {
+    ControllerRig rig;
+    rig.load();
+    StorePreviewImages images;
+    const PlayStoreImageType shots = PlayStoreImageType::phoneScreenshots;
+    const QString rebuilt =
+        QStringLiteral("Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.");
+    const auto notices = [&](const PlayPlanImageRow &row) {
+        QStringList texts;
+        for (const QLabel *label : row.findChildren<QLabel *>())
+            texts << label->text();
+        return texts.contains(rebuilt);
+    };
+
+    rig.c().setImageItems(
+        {PlayStoreImageItem::remote(QStringLiteral("b")), PlayStoreImageItem::remote(QStringLiteral("a"))}, promptsKo,
+        shots);
+    const PlayStoreSync::Plan refused = *rig.c().plan();
+    ASSERT_EQ(refused.imageChanges.size(), 1);
+    ASSERT_TRUE(refused.imageChanges.first().reordered);
+    EXPECT_EQ(refused.problems.size(), 1);
+    EXPECT_FALSE(notices(PlayPlanImageRow(refused.imageChanges.first(), rig.c(), images)));
+
+    const QString first = rig.png(QStringLiteral("first.png"));
+    const QString second = rig.png(QStringLiteral("second.png"));
+    rig.c().setImageItems({PlayStoreImageItem::restaged(QStringLiteral("b"), second, QStringLiteral("second.png")),
+                           PlayStoreImageItem::restaged(QStringLiteral("a"), first, QStringLiteral("first.png"))},
+                          promptsKo, shots);
+    const PlayStoreSync::Plan files = *rig.c().plan();
+    ASSERT_EQ(files.imageChanges.size(), 1);
+    EXPECT_TRUE(files.problems.isEmpty());
+    EXPECT_TRUE(notices(PlayPlanImageRow(files.imageChanges.first(), rig.c(), images)));
 }

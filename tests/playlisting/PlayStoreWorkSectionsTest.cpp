@@ -4,6 +4,7 @@
 
 #include "PlayStoreControllerRig.h"
 #include "platform/AppNotifications.h"
+#include "platform/OutsideFile.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
@@ -29,6 +30,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,16 +214,19 @@ TEST(PlayStoreTracksSection, OpeningATrackFillsTheFormAndSetsTheUploadTrack) {
         PlayStoreTrackStatus::Kind status;
         double fraction;
         const char *stored;
+        const char *version;
     };
+    // A running rollout starts the form on the release users get now; any other track on the
+    // newest bundle.
     const Case cases[] = {
-        {"production", PlayStoreTrackStatus::Kind::inProgress, 0.1, "production"},
-        {"beta", PlayStoreTrackStatus::Kind::draft, 0.1, "beta"},
+        {"production", PlayStoreTrackStatus::Kind::inProgress, 0.1, "production", "12"},
+        {"beta", PlayStoreTrackStatus::Kind::draft, 0.1, "beta", "13"},
     };
     for (const Case &c : cases) {
         section.selectTrack(QLatin1String(c.track));
         EXPECT_EQ(section.form().status.kind, c.status) << c.track;
         EXPECT_DOUBLE_EQ(section.form().rolloutFraction, c.fraction) << c.track;
-        EXPECT_EQ(section.form().versionCode, QStringLiteral("13")) << "the newest bundle";
+        EXPECT_EQ(section.form().versionCode, QLatin1String(c.version)) << c.track;
         EXPECT_EQ(rig.c().config().track, QLatin1String(c.stored));
         ASSERT_TRUE(section.releasePane());
     }
@@ -247,14 +255,18 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     };
     const QString share = QStringLiteral("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.");
     const Case cases[] = {
-        {"staged", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("0.5"), QStringLiteral("13"), std::nullopt, true},
+        {"staged", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("0.5"), QStringLiteral("13"), std::nullopt,
+         true},
         {"zero", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("0"), QStringLiteral("13"), share, true},
         {"one", PlayStoreTrackStatus::Kind::inProgress, QStringLiteral("1"), QStringLiteral("13"), share, true},
-        {"draft ignores the share", PlayStoreTrackStatus::Kind::draft, QStringLiteral("3"), QStringLiteral("13"), std::nullopt, false},
+        {"draft ignores the share", PlayStoreTrackStatus::Kind::draft, QStringLiteral("3"), QStringLiteral("13"),
+         std::nullopt, false},
         {"no version", PlayStoreTrackStatus::Kind::completed, QStringLiteral("0.5"), QString(),
          QStringLiteral("올릴 버전을 고르세요."), false},
-        {"halt the live rollout", PlayStoreTrackStatus::Kind::halted, QStringLiteral("0.2"), QStringLiteral("12"), std::nullopt,
-         true},
+        {"halt with a newer bundle", PlayStoreTrackStatus::Kind::halted, QStringLiteral("0.2"), QStringLiteral("13"),
+         QStringLiteral("중단할 수 있는 것은 지금 나가고 있는 versionCode 12 입니다."), true},
+        {"halt the live rollout", PlayStoreTrackStatus::Kind::halted, QStringLiteral("0.2"), QStringLiteral("12"),
+         std::nullopt, true},
     };
     for (const Case &c : cases) {
         pane->statusPicker()->setCurrentIndex(pane->statusPicker()->findData(PlayStoreTrackStatus::of(c.status).rawValue()));
@@ -291,6 +303,18 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     EXPECT_EQ(draft.track, QStringLiteral("production"));
     EXPECT_EQ(draft.status.kind, PlayStoreTrackStatus::Kind::halted);
     EXPECT_EQ(draft.versionCodes, QStringList{QStringLiteral("12")});
+
+    // Choosing a halt shows the version it stops, whatever the picker held.
+    pane->versionPicker()->setCurrentIndex(pane->versionPicker()->findData(QStringLiteral("13")));
+    emit pane->versionPicker()->activated(pane->versionPicker()->currentIndex());
+    pane->statusPicker()->setCurrentIndex(
+        pane->statusPicker()->findData(PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::completed).rawValue()));
+    emit pane->statusPicker()->activated(pane->statusPicker()->currentIndex());
+    pane->statusPicker()->setCurrentIndex(
+        pane->statusPicker()->findData(PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::halted).rawValue()));
+    emit pane->statusPicker()->activated(pane->statusPicker()->currentIndex());
+    EXPECT_EQ(pane->versionPicker()->currentData().toString(), QStringLiteral("12"));
+    EXPECT_EQ(pane->problem(), std::nullopt);
 }
 
 TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
@@ -309,6 +333,11 @@ TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
     section.releasePane()->apply();
     EXPECT_TRUE(posted.isEmpty());
+    // Return in the name field is refused before it asks, with the reason.
+    section.requestNewTrack();
+    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(rig.c().errorText(),
+              QStringLiteral("다른 작업이 진행 중입니다 (연락처를 읽는 중…). 끝난 뒤 다시 하세요."));
     // The controller itself refuses a second write.
     EXPECT_FALSE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral("qa-server"))));
     SyncWait::run(std::move(running));
@@ -384,6 +413,22 @@ TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
     EXPECT_EQ(section.packageField()->text(), QStringLiteral("   "));
 }
 
+// The contact step sends the user to the connection step for the package and the key: the key
+// can be chosen there.
+TEST(PlayStoreSetupInApp, TheConnectionStepTakesThePackageAndTheKey) {
+    ControllerRig rig;
+    rig.load();
+    PlayStoreSetupInApp connection(Step::connectThisApp, rig.c(), [](const QString &) {});
+    ASSERT_TRUE(connection.packageField());
+    ASSERT_TRUE(connection.keyPicker());
+    ASSERT_TRUE(connection.readButton());
+    EXPECT_TRUE(connection.readButton()->isEnabled());
+    auto reading = rig.c().loadContactDetails();
+    EXPECT_FALSE(connection.readButton()->isEnabled()) << "not while another action runs";
+    SyncWait::run(std::move(reading));
+    EXPECT_TRUE(connection.readButton()->isEnabled());
+}
+
 TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     ControllerRig rig;
     rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("dev@demo.app")}};
@@ -417,15 +462,43 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     EXPECT_FALSE(contact.saveContactButton()->isEnabled()) << "the saved details are the form now";
 
     PlayStoreSetupInApp safety(Step::dataSafety, rig.c(), [](const QString &) {});
+    // The file is read off the GUI thread: each choice is waited for until it has been read.
+    const auto choose = [&safety](const QString &path) -> std::optional<bool> {
+        QSignalSpy read(&safety, &PlayStoreSetupInApp::dataSafetyFileRead);
+        safety.chooseDataSafetyFile(path);
+        if (!read.wait(20000))
+            return std::nullopt;
+        return read.first().first().toBool();
+    };
     const QString bad = rig.console.file(QStringLiteral("one.csv"), "Question ID\n");
     const QString good = rig.console.file(QStringLiteral("safety.csv"), "Question ID,Response\nPSL_DATA,true\n");
     const QString binary = rig.console.file(QStringLiteral("bytes.csv"), QByteArray("\xff\xfe\x00", 3));
-    EXPECT_TRUE(safety.chooseDataSafetyFile(bad));
+    EXPECT_EQ(choose(bad), true);
     EXPECT_FALSE(safety.uploadButton()->isEnabled());
-    EXPECT_TRUE(safety.chooseDataSafetyFile(good));
-    EXPECT_FALSE(safety.chooseDataSafetyFile(binary));
+    EXPECT_EQ(choose(good), true);
+    EXPECT_EQ(safety.dataSafetyFile()->lineCount, 2);
+    EXPECT_EQ(choose(binary), false);
     EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv")) << "an unreadable file leaves the choice";
+    EXPECT_TRUE(safety.dataSafetyRefusal().isEmpty()) << "a file that is not UTF-8 text is passed over without a word";
     EXPECT_TRUE(safety.uploadButton()->isEnabled());
+    // A FIFO or a file larger than any answer sheet is refused before it is read, saying so; the
+    // earlier choice stays.
+    const QString fifo = rig.console.file(QStringLiteral("unused"), {}) + QStringLiteral(".fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = rig.console.file(QStringLiteral("huge.csv"), QByteArray(OutsideFile::maxImportedListBytes + 1, 'a'));
+    const struct {
+        QString path;
+        const char *says;
+    } refused[] = {{fifo, "unused.fifo 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    for (const auto &r : refused) {
+        const std::optional<bool> chosen = choose(r.path);
+        // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.
+        if (const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+            ::close(writer);
+        EXPECT_EQ(chosen, false) << r.says;
+        EXPECT_TRUE(safety.dataSafetyRefusal().startsWith(QString::fromUtf8(r.says))) << safety.dataSafetyRefusal().toStdString();
+        EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv"));
+    }
 
     PlayStoreSetupInApp shortcuts(Step::storeListing, rig.c(), [](const QString &) {});
     ASSERT_EQ(shortcuts.shortcuts().size(), 2);

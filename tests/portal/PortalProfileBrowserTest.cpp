@@ -299,3 +299,57 @@ TEST(PortalProfileBrowser, WithoutACompleteKeyTheToolbarIsOff) {
     rig.browser->setCredentials(rig.credentials());
     EXPECT_TRUE(rig.browser->canReload());
 }
+
+// A flow started under one key whose answer arrives after the user chose another: it opens no
+// sheet for the new key's page (which would delete and create the old account's profile with the
+// new key) and says nothing there; what it did is recorded for the key it ran under.
+TEST(PortalProfileBrowser, AFlowStartedUnderOneKeyEndsWithoutTouchingTheNext) {
+    const struct {
+        const char *name;
+        QString heldPath;
+        std::function<QCoro::Task<void>(PortalProfileBrowser &)> start;
+    } cases[] = {
+        {"regenerate an ad hoc profile", QStringLiteral("/v1/devices"),
+         [](PortalProfileBrowser &b) { return b.openRegenerate(b.remoteProfiles().first()); }},
+        {"new profile", QStringLiteral("/v1/devices"), [](PortalProfileBrowser &b) { return b.openNewProfile(); }},
+        {"install", QStringLiteral("/v1/profiles/P1"),
+         [](PortalProfileBrowser &b) { return b.install({b.remoteProfiles().first()}); }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        BrowserRig rig;
+        rig.addDevice(QStringLiteral("D1"), QStringLiteral("Kim"), QStringLiteral("00008101-000A1B2C3D4E5F01"));
+        rig.add(QStringLiteral("/v1/profiles"),
+                portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
+        rig.fake.documents.insert(
+            QStringLiteral("/v1/profiles/P1"),
+            QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
+        SyncWait::run(rig.browser->fetchProfiles());
+        const QString oldAccount = rig.credentials().displayName();
+        bool first = true;
+        rig.fake.hold = [&](const FakeWebServer::Request &r) {
+            return r.url.path() == row.heldPath && std::exchange(first, false);
+        };
+        QCoro::Task<void> flow = row.start(*rig.browser);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.server().heldCount() == 1; }, 30000));
+
+        AppleConnectCredentials other = rig.credentials();
+        other.keyID = QStringLiteral("OTHERKEY01");
+        other.label = QStringLiteral("Other");
+        other.keyPath = QStringLiteral("/nonexistent/AuthKey_OTHERKEY01.p8"); // nothing is fetched with it
+        AppleConnectStore::saveAndSelect(other, rig.keys.defaults);
+        rig.browser->keysDidChange();
+        rig.fake.server().releaseHeld();
+        SyncWait::run(std::move(flow));
+        rig.lib.waitIdle();
+
+        EXPECT_EQ(rig.browser->credentials().keyID, QStringLiteral("OTHERKEY01"));
+        EXPECT_EQ(rig.browser->regeneration(), nullptr);
+        EXPECT_EQ(rig.browser->newProfile(), nullptr);
+        EXPECT_TRUE(rig.browser->statusText().isEmpty()) << rig.browser->statusText().toStdString();
+        EXPECT_FALSE(rig.browser->isInstalling());
+        EXPECT_TRUE(rig.fake.writes.isEmpty()) << rig.fake.writes.join(u',').toStdString();
+        for (const ProvisioningActivity &entry : rig.lib->activity().entries())
+            EXPECT_EQ(entry.account, oldAccount);
+    }
+}

@@ -1,5 +1,6 @@
 #include "portal/views/PortalProfilePage.h"
 #include "portal/views/PortalProfileColumns.h"
+#include "ui/VeskRowList.h"
 
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
@@ -37,10 +38,7 @@ struct PageRig : BrowserRig {
     }
     QStringList rowIDs() {
         QCoreApplication::processEvents();
-        QStringList ids;
-        for (QWidget *row : page->list()->rows())
-            ids << row->property("profileID").toString();
-        return ids;
+        return page->list()->shownIDs();
     }
     template <typename T> T *named(const QString &name) { return page->findChild<T *>(name); }
     int countNamed(const QString &name) { return int(page->findChildren<QWidget *>(name).size()); }
@@ -67,8 +65,8 @@ TEST(PortalProfilePage, ShowingThePageFetchesAndTheListFollowsSearchAndSelection
     rig.browser->setSearchText(QString());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs().size() == 3; }));
 
-    QWidget *store = rig.page->list()->rows().at(1);
-    QTest::mouseClick(store, Qt::LeftButton, {}, store->rect().center());
+    QTest::mouseClick(rig.page->list()->rowList()->viewport(), Qt::LeftButton, {},
+                      rig.page->list()->rowRect(QStringLiteral("P2")).center());
     EXPECT_EQ(rig.browser->selectedID(), QStringLiteral("P2"));
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         auto *regenerate = rig.named<QAbstractButton>(QStringLiteral("regenerateProfile"));
@@ -76,6 +74,13 @@ TEST(PortalProfilePage, ShowingThePageFetchesAndTheListFollowsSearchAndSelection
     }));
     // A redraw leaves no buttons of the profile shown before.
     EXPECT_EQ(rig.countNamed(QStringLiteral("installProfile")), 1);
+
+    // The unusable profile's row offers renewing it; the usable ones do not.
+    EXPECT_TRUE(rig.page->list()->renewRect(QStringLiteral("P1")).isEmpty());
+    const QRect renew = rig.page->list()->renewRect(QStringLiteral("P2"));
+    ASSERT_FALSE(renew.isEmpty());
+    QTest::mouseClick(rig.page->list()->rowList()->viewport(), Qt::LeftButton, {}, renew.center());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rig.browser->regeneration() != nullptr; }));
 }
 
 TEST(PortalProfilePage, TheDetailInstallsTheShownProfileAndHidesItAfterwards) {
@@ -96,7 +101,7 @@ TEST(PortalProfilePage, TheDetailInstallsTheShownProfileAndHidesItAfterwards) {
     }));
     rig.page->list()->hideInstalledBox()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs() == QStringList({"P2", "P3"}); }));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.page->list()->rows().first()->isVisible(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.page->list()->rowList()->isVisible(); }));
     TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-profiles-installed"));
 }
 
@@ -115,6 +120,26 @@ TEST(PortalProfilePage, WithoutACompleteKeyTheNoticeShowsAndTheToolbarIsOff) {
     EXPECT_EQ(rig.manageKeys, 1);
     EXPECT_TRUE(rig.fake.requestsTo(QStringLiteral("/v1/profiles")).isEmpty());
     TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-key-notice"));
+}
+
+// The key's label and path come from the user's files: its tooltip shows them as text, never
+// as markup.
+TEST(PortalProfilePage, TheKeysTooltipShowsItsNameAsText) {
+    PageRig rig;
+    AppleConnectCredentials key = rig.browser->credentials();
+    key.label = QStringLiteral("<b>Team<i>Key");
+    rig.browser->setCredentials(key);
+    rig.page->show();
+    ASSERT_TRUE(rig.settled());
+    VeskLabel *shown = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (VeskLabel *label : rig.page->list()->findChildren<VeskLabel *>())
+            if (label->text() == rig.browser->credentials().displayName())
+                shown = label;
+        return shown != nullptr;
+    }));
+    EXPECT_TRUE(TestSupport::shownToolTip(shown->toolTip()).startsWith(QStringLiteral("<b>Team<i>Key")))
+        << shown->toolTip().toStdString();
 }
 
 using PortalProfileListText = KitSettingsTest;

@@ -380,3 +380,32 @@ TEST(ProfileRegeneration, ShortUUIDLabelsAndExpiryProjection) {
     EXPECT_EQ(PortalProfileRules::projectedProfileExpiry({undated}, regenNow), regenNow.addYears(1));
     EXPECT_EQ(PortalProfileRules::projectedProfileExpiry({undated, soon}, regenNow), regenNow.addMonths(3));
 }
+
+// Both profile sheets offer devices and certificates by the same rules.
+TEST(ProfileRegeneration, DevicesSuitTheProfilesPlatformAndCertificatesSortByExpiry) {
+    const auto device = [](const char *platform, const char *deviceClass) {
+        return RemoteDevice{QStringLiteral("D"), {}, {}, QLatin1String(platform), QLatin1String(deviceClass), {}, {}};
+    };
+    const struct {
+        RemoteDevice device;
+        const char *platform;
+        bool suits;
+    } devices[] = {
+        {device("IOS", "IPHONE"), "IOS", true},     {device("ios", "ipad"), "ios", true},
+        {device("MAC_OS", "MAC"), "IOS", false},    {device("MAC_OS", "MAC"), "mac_os", true},
+        {device("IOS", "IPHONE"), "MAC_OS", false}, {device("IOS", "APPLE_TV"), "TVOS", true},
+        {device("IOS", "IPHONE"), "TVOS", false},
+    };
+    for (const auto &c : devices)
+        EXPECT_EQ(PortalProfileRules::deviceSuits(c.device, QLatin1String(c.platform)), c.suits)
+            << c.device.platform.toStdString() << "/" << c.device.deviceClass.toStdString() << " for " << c.platform;
+
+    const RemoteProfileCertificate later{QStringLiteral("L"), {}, {}, regenNow.addYears(1), {}};
+    const RemoteProfileCertificate sooner{QStringLiteral("S"), {}, {}, regenNow.addMonths(1), {}};
+    const RemoteProfileCertificate undated{QStringLiteral("U"), {}, {}, std::nullopt, {}};
+    EXPECT_TRUE(PortalProfileRules::expiresLater(later, sooner));
+    EXPECT_FALSE(PortalProfileRules::expiresLater(sooner, later));
+    EXPECT_TRUE(PortalProfileRules::expiresLater(sooner, undated));
+    EXPECT_FALSE(PortalProfileRules::expiresLater(undated, sooner));
+    EXPECT_FALSE(PortalProfileRules::expiresLater(undated, undated));
+}

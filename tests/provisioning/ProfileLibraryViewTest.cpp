@@ -12,6 +12,7 @@
 #include "provisioning/views/ProfilePackageList.h"
 #include "provisioning/views/ProfilePackagePane.h"
 #include "provisioning/views/ProfilesTabPage.h"
+#include "support/Screenshot.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
@@ -229,6 +230,14 @@ TEST(ProfileLibraryView, DeleteMessages) {
     library->requestDelete({libraryProfile("gone1", "x")});
     EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
               QStringLiteral("선택한 0개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+
+    // A profile's name is anyone's: a direction override cannot turn it around, a line break in
+    // it is shown, not taken as the end of the line.
+    one.name = QStringLiteral("Acme\nDev \u202Egpj.exe");
+    library->applyProfiles({one});
+    library->requestDelete({one});
+    EXPECT_TRUE(ProfileLibraryView::deleteMessage(*library).startsWith(QStringLiteral("Acme\\nDev gpj.exe\n")))
+        << ProfileLibraryView::deleteMessage(*library).toStdString();
 }
 
 TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
@@ -273,6 +282,26 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     const ProfilePackageGroup undated{QStringLiteral("k"), {dated("u", "com.a", std::nullopt)}};
     EXPECT_FALSE(ProfilePackageDelegate::isAllExpired(undated, fixedNow));
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
+}
+
+// A profile's name is anyone's: its pane writes control characters out as escapes, drops an
+// override that would turn the name around, and keeps right-to-left letters from reordering
+// what stands beside them.
+TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
+    Library library;
+    library.make();
+    IPAProvisioningProfile hostile = libraryProfile("p1", "com.a");
+    hostile.name = QString::fromUtf8("\u0645\u0644\u0641 invoice\u202Egpj.exe\nAd Hoc\a");
+    library->applyProfiles({hostile});
+    ProfileDetailPane pane(*library, hostile, {[](const QString &) { return false; }, [](const QString &, bool) {}});
+    pane.resize(520, 420);
+    pane.show();
+    QStringList texts;
+    for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\\nAd Hoc\\x07\u2069")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    TestSupport::keepScreenshot(pane, QStringLiteral("profile-detail-hostile-name"));
 }
 
 TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {

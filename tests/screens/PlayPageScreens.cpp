@@ -4,6 +4,7 @@
 #include "app/RootNavigation.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
+#include "credentials/PlaySettings.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -59,7 +60,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 41}}};
 
     PlayPublishSettings::save(world->console.config, defaults);
-    defaults.setString(PlayStoreReleaseController::selectedPackageKey, api.package);
+    PlaySettings::selectedPackage.write(defaults, api.package);
     world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
                                                   AppleConnectClient::Connection{}, api.baseURL());
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();

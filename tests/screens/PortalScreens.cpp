@@ -178,7 +178,7 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
     opened.settled = [shownWindow, nav, pane] {
         if (nav->showsLoadingIndicator(AppPlatform::ios)) return false;
         auto *page = shownWindow->findChild<PortalProfilePage *>();
-        if (!page || !page->isVisible() || page->list()->rows().size() != 14) return false;
+        if (!page || !page->isVisible() || page->list()->shownIDs().size() != 14) return false;
         if (pane == PagePane::profiles) return true;
         if (pane == PagePane::history) {
             auto *history = page->findChild<ProvisioningHistoryView *>();

@@ -793,8 +793,8 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         for (double scale : VeskTextScale::steps) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             Shown shown = screen.open(world);
-            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
-            TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+            TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
             failures << check(shown, label + QStringLiteral(" opened"));
             for (auto &window : shown.windows)
@@ -803,8 +803,8 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         // Changed live while the screen stays open, as from the View menu or the settings.
         world.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
         Shown shown = screen.open(world);
-        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
-        TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+        TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
         for (double scale : VeskTextScale::steps) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));

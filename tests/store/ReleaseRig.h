@@ -22,6 +22,8 @@ struct ReleaseRig : ConnectKeySet {
     QDateTime clock = QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate);
     QList<std::pair<QString, QString>> notices;
     std::unique_ptr<StoreReleaseController> controller;
+    // Changes the live requests before the controller takes them (answers a test holds back).
+    std::function<void(StoreConnectAPI &)> adjustAPI;
 
     ReleaseRig() {
         fake.seedListing();
@@ -32,6 +34,7 @@ struct ReleaseRig : ConnectKeySet {
     StoreReleaseController &make() {
         StoreReleaseController::Environment env;
         env.api = StoreConnectAPI::live(connectionTo(fake.baseURL()));
+        if (adjustAPI) adjustAPI(env.api);
         env.now = [this] { return clock; };
         env.stagingFolder = staging();
         env.iconFolder = icons();

@@ -1,4 +1,6 @@
+#include "store/StoreBuildIcon.h"
 #include "store/StoreListing.h"
+#include "platform/IsoDate.h"
 #include "store/StoreParse.h"
 
 #include <QJsonArray>
@@ -78,7 +80,7 @@ TEST(StoreListing, localizationMatchesTheCodeExactly) {
 
 TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
     const auto data = [](const QJsonValue &value) {
-        return StoreParse::parseDocument(doc(QJsonObject{{QStringLiteral("data"), value}})).data.size();
+        return JsonApi::parse(doc(QJsonObject{{QStringLiteral("data"), value}})).data.size();
     };
     EXPECT_EQ(data(QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}), 1);
     EXPECT_EQ(data(QJsonValue::Null), 0);
@@ -86,26 +88,38 @@ TEST(StoreParse, documentsKeepOnlyObjectsWithStringIDs) {
     EXPECT_EQ(data(QJsonArray{QJsonObject{{QStringLiteral("id"), 4}},
                               QJsonObject{{QStringLiteral("id"), QStringLiteral("B")}}}),
               1);
-    EXPECT_TRUE(StoreParse::parseDocument("not json").data.isEmpty());
-    EXPECT_EQ(StoreParse::parseDocument(
-                  doc({{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}}}))
+    EXPECT_TRUE(JsonApi::parse("not json").data.isEmpty());
+    EXPECT_EQ(JsonApi::parse(doc({{QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("A")}}}}))
                   .data.first()
                   .type,
               QString());
 }
 
-TEST(StoreParse, datesNeedTimeAndZone) {
+// A listing date reads as every App Store Connect date does (IsoDate::internetDate holds the table).
+TEST(StoreParse, datesReadAsTheOtherConnectReadersReadThem) {
     struct Case {
         const char *text;
         bool reads;
     } cases[] = {{"2024-03-04T05:06:07.123Z", true},
                  {"2024-03-04T05:06:07+09:00", true},
+                 {"2024-03-04T05:06:07+0900", true},
+                 {"2024-03-04T24:00:00Z", false},
                  {"2024-03-04", false},
                  {"", false},
                  {"2024-03-04T05:06:07", false}};
-    for (const Case &c : cases)
-        EXPECT_EQ(StoreParse::internetDate(QString::fromLatin1(c.text)).has_value(), c.reads) << c.text;
-    EXPECT_EQ(StoreParse::internetDate(QStringLiteral("2024-03-04T05:06:07+09:00"))->toUTC().time().hour(), 20);
+    for (const Case &c : cases) {
+        const StoreResource r{QStringLiteral("builds"),
+                              QStringLiteral("B"),
+                              QJsonObject{{QStringLiteral("uploadedDate"), QString::fromLatin1(c.text)}},
+                              {}};
+        EXPECT_EQ(r.date(QStringLiteral("uploadedDate")).has_value(), c.reads) << c.text;
+    }
+    const StoreResource zoned{
+        QStringLiteral("builds"),
+        QStringLiteral("B"),
+        QJsonObject{{QStringLiteral("uploadedDate"), QStringLiteral("2024-03-04T05:06:07+09:00")}},
+        {}};
+    EXPECT_EQ(zoned.date(QStringLiteral("uploadedDate"))->toUTC().time().hour(), 20);
 }
 
 TEST(StoreParse, versionsAndBuilds) {
@@ -180,6 +194,30 @@ TEST(StoreParse, screenshotsFollowTheSetOrderAndScaleTheirURLs) {
     EXPECT_EQ(StoreParse::fittedImageURL(landscape, 1920)->toString(), QStringLiteral("https://x/1920x887"));
 }
 
+// Picture addresses come from the server's answer and the preview loader reads a file: address
+// from disk (a FIFO there held the compare window): only https is taken, plain http only to this
+// machine for the fakes. Screenshots and build icons follow the one rule.
+TEST(StoreParse, pictureAddressesFromTheServerAreHttpsOnly) {
+    const struct {
+        const char *templateURL;
+        bool taken;
+    } cases[] = {
+        {"https://is1.example/{w}x{h}bb.{f}", true}, {"http://127.0.0.1:8080/{w}.{f}", true},
+        {"http://localhost/{w}.{f}", true},          {"http://is1.example/{w}.{f}", false},
+        {"file:///tmp/fifo{w}", false},              {"file://is1.example/tmp/{w}", false},
+        {"qrc:/icon{w}.png", false},                 {"data:image/png;base64,AAAA{w}", false},
+        {"ftp://is1.example/{w}", false},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject asset{{QStringLiteral("templateUrl"), QString::fromLatin1(c.templateURL)},
+                                {QStringLiteral("width"), 100},
+                                {QStringLiteral("height"), 100}};
+        EXPECT_EQ(StoreParse::imageURL(asset, 50).has_value(), c.taken) << c.templateURL;
+        EXPECT_EQ(StoreBuildIcon({{}, QString::fromLatin1(c.templateURL)}).downloadURL().has_value(), c.taken)
+            << c.templateURL;
+    }
+}
+
 TEST(StoreParse, localizationsReviewDetailsAndSubmissions) {
     const StoreParse::VersionLocalization l = StoreParse::localization(StoreResource{
         {},
@@ -203,7 +241,7 @@ TEST(StoreParse, localizationsReviewDetailsAndSubmissions) {
     ASSERT_EQ(subs.size(), 1);
     EXPECT_TRUE(subs[0].submittedDate);
     EXPECT_TRUE(subs[0].items.isEmpty());
-    EXPECT_EQ(StoreParse::relationshipID(
+    EXPECT_EQ(JsonApi::relationshipID(
                   QStringLiteral("build"),
                   QJsonObject{{QStringLiteral("build"), QJsonObject{{QStringLiteral("data"), QJsonValue::Null}}}}),
               std::nullopt);
@@ -235,8 +273,7 @@ TEST(StoreParse, uploadOperationsSkipWhatTheyCannotSend) {
 
 TEST(StoreParse, ordersOfVersionsAndLanguages) {
     const auto dated = [](const QString &id, const char *date) {
-        return StoreVersion{id, {}, {},
-                            {}, {}, date ? StoreParse::internetDate(QString::fromLatin1(date)) : std::nullopt};
+        return StoreVersion{id, {}, {}, {}, {}, date ? IsoDate::internetDate(QString::fromLatin1(date)) : std::nullopt};
     };
     QList<StoreVersion> versions{dated(QStringLiteral("a"), "2024-01-01T00:00:00Z"),
                                  dated(QStringLiteral("b"), nullptr),

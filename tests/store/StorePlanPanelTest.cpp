@@ -209,7 +209,7 @@ TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
         return texts;
     };
     ASSERT_TRUE(TestSupport::waitUntil([&] { return labels().contains(QStringLiteral("qq-ZZ · 새로 추가")); }));
-    EXPECT_TRUE(labels().contains(QStringLiteral("日本語 · 새로 추가")));
+    EXPECT_TRUE(labels().contains(QStringLiteral("일본어 · 새로 추가")));
     // Both are empty: each card says so instead of listing fields.
     EXPECT_EQ(labels().count(QStringLiteral("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.")), 2);
     EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("새 언어 2")});

@@ -141,7 +141,11 @@ TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
     ASSERT_TRUE(c.fitBatch());
     ASSERT_TRUE(c.fitRequest());
     EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
-    EXPECT_EQ(c.fitDestination(), (StoreFitDestination{enShots, phoneShots, false}));
+    ASSERT_TRUE(c.fitDestination());
+    EXPECT_EQ(c.fitDestination()->locale, enShots);
+    EXPECT_EQ(c.fitDestination()->displayType, phoneShots);
+    EXPECT_FALSE(c.fitDestination()->replacing);
+    EXPECT_EQ(c.fitDestination()->versionID, c.snapshot()->version.id); // the version they were added to
     EXPECT_TRUE(rig.rowNames(enShots).isEmpty()); // nothing lands while the sheet is open
     // A second batch waits for this one.
     SyncWait::run(c.addShotFiles({files[0]}, enShots, phoneShots, false));

@@ -373,8 +373,8 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
         QString detail;
     };
     for (const Case &test : {Case{std::nullopt, QStringLiteral("12 (2.0)")}, Case{3, QStringLiteral("변경 3개")}}) {
-        view.testFlight().onRecord(QStringLiteral("encryption"), QStringLiteral("수출 규정 답변"), QStringLiteral("12 (2.0)"),
-                                   test.count);
+        view.testFlight().onRecord(QStringLiteral("A1"), QStringLiteral("encryption"), QStringLiteral("수출 규정 답변"),
+                                   QStringLiteral("12 (2.0)"), test.count);
         const StoreHistoryEntry entry = c.appHistory().first();
         EXPECT_EQ(entry.kind, StoreHistoryEntry::Kind::testflight);
         EXPECT_EQ(entry.detail, test.detail);
@@ -383,6 +383,12 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
         EXPECT_EQ(entry.info->value(QStringLiteral("subject")), QStringLiteral("12 (2.0)"));
         EXPECT_EQ(entry.info->contains(QStringLiteral("count")), test.count.has_value());
     }
+    // An action that ends after a switch of app is recorded for the app it was done for.
+    const qsizetype shown = c.appHistory().size();
+    view.testFlight().onRecord(QStringLiteral("A9"), QStringLiteral("expired"), QStringLiteral("TestFlight 빌드 만료"),
+                               QStringLiteral("9 (1.0)"), std::nullopt);
+    EXPECT_EQ(c.history().first().appID, QStringLiteral("A9"));
+    EXPECT_EQ(c.appHistory().size(), shown);
 }
 
 TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {

@@ -1,3 +1,4 @@
+#include "base/DateText.h"
 #include "platform/SyncWait.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreCustomerReview.h"
@@ -189,7 +190,14 @@ TEST(StoreReviews, summaryAndTerritoryNames) {
     EXPECT_EQ(summary.ratingCounts, (QMap<int, int>{{5, 1}, {4, 2}}));
     EXPECT_NEAR(summary.average, 4.3333, 0.001);
     EXPECT_EQ(StoreCustomerReview::territoryCodes().size(), 72);
-    EXPECT_EQ(StoreCustomerReview::territoryName(QStringLiteral("usa")),
-              QLocale::territoryToString(QLocale::UnitedStates));
-    EXPECT_EQ(StoreCustomerReview::territoryName(QStringLiteral("xyz")), QStringLiteral("xyz"));
+    // Region names in the language the program is shown in; a code the table lacks as it is.
+    const struct {
+        const char *code;
+        const char *name;
+    } territories[] = {{"usa", "미국"}, {"KOR", "대한민국"}, {"JPN", "일본"}, {"DEU", "독일"}, {"xyz", "xyz"}};
+    for (const auto &t : territories)
+        EXPECT_EQ(StoreCustomerReview::territoryName(QLatin1String(t.code)), QString::fromUtf8(t.name)) << t.code;
+    DateText::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(StoreCustomerReview::territoryName(QStringLiteral("USA")), QStringLiteral("United States"));
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
 }

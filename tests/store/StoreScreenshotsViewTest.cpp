@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QTest>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -433,4 +435,31 @@ TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
     QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
     EXPECT_EQ(shown.section->selectedIndex(), 0);
     EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+}
+
+// The grid asks its surroundings for the height its tiles take at a width, and lays its tiles
+// out for the width it gets. Inside a resizable scroll area both run inside each other's resize:
+// when the height asked for came from the tiles of the last width rather than of the width
+// asked about, the area and the grid passed two sizes back and forth until the stack ran out.
+TEST(StoreShotList, TheHeightAskedForAWidthIsTheHeightTheGridTakesThere) {
+    StorePreviewImages images;
+    QList<StoreShotEntry> entries;
+    for (int i = 0; i < 10; ++i)
+        entries << StoreShotEntry{
+            QStringLiteral("S%1").arg(i),  std::nullopt, std::nullopt, QStringLiteral("shot-%1.png").arg(i),
+            StoreShotEntry::State::staged, false,        std::nullopt};
+    StoreShotList grid(StoreShotList::Style::grid, images);
+    grid.setEntries(entries, 0.46);
+    grid.show();
+    // From each width the grid stands at, asked about a slightly narrower and a wider one, as
+    // a scroll area asks with and without its scroll bar.
+    for (int width = 900; width <= 1400; width += 7) {
+        for (const int other : {width - 14, width + 14}) {
+            grid.resize(width, grid.heightForWidth(width));
+            const int asked = grid.heightForWidth(other);
+            grid.resize(other, asked);
+            EXPECT_EQ(grid.heightForWidth(other), asked) << "at " << width << ", asked about " << other;
+            if (grid.heightForWidth(other) != asked) return;
+        }
+    }
 }

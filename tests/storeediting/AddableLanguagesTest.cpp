@@ -1,3 +1,4 @@
+#include "base/DateText.h"
 #include "storeediting/LanguageChoice.h"
 
 #include <QLocale>
@@ -5,11 +6,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The names follow the user's language: each test sets it and puts the old one back.
+// The names follow the language the program is shown in, not the process locale: each test
+// sets it and puts the old one back.
 struct InLanguage {
-    QLocale before;
-    explicit InLanguage(const char *name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
-    ~InLanguage() { QLocale::setDefault(before); }
+    QLocale before = DateText::displayLocale();
+    explicit InLanguage(const char *name) { DateText::setDisplayLocale(QLocale(QString::fromLatin1(name))); }
+    ~InLanguage() { DateText::setDisplayLocale(before); }
 };
 
 const QStringList candidates{QStringLiteral("ja"), QStringLiteral("de-DE"), QStringLiteral("en-US"),

@@ -1,4 +1,5 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "base/DateText.h"
 #include "storeediting/LanguageChoice.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -34,9 +35,36 @@ TEST(LanguageChoice, searchIgnoresCaseAndBlanksAndFindsNames) {
     const QStringList codes{QStringLiteral("en-US"), QStringLiteral("ja"), QStringLiteral("fr-FR")};
     EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral(" \t")), codes);
     EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("JA")), QStringList{QStringLiteral("ja")});
-    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("fran")), QStringList{QStringLiteral("fr-FR")});
+    // The names searched are the ones shown, in the language the program is shown in.
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("일본")), QStringList{QStringLiteral("ja")});
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("프랑스")), QStringList{QStringLiteral("fr-FR")});
+    EXPECT_TRUE(LanguageChoice::filtered(codes, QStringLiteral("fran")).isEmpty());
     EXPECT_TRUE(LanguageChoice::filtered(codes, QStringLiteral("zz")).isEmpty());
     EXPECT_EQ(LanguageChoice::displayName(QStringLiteral("x-unknown")), QStringLiteral("x-unknown"));
+    DateText::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(LanguageChoice::filtered(codes, QStringLiteral("fran")), QStringList{QStringLiteral("fr-FR")});
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+}
+
+// Names are those of the language the program is shown in, never each language's own.
+TEST(LanguageChoice, namesAreInTheDisplayLanguage) {
+    const struct {
+        const char *code;
+        const char *korean;
+        const char *english;
+    } cases[] = {
+        {"ja", "일본어", "Japanese"},
+        {"en-US", "영어(미국)", "English (United States)"},
+        {"zh-Hans", "중국어(간체)", "Chinese (Simplified)"},
+        {"pt_BR", "포르투갈어(브라질)", "Portuguese (Brazil)"},
+        {"qq-ZZ", "qq-ZZ", "qq-ZZ"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LanguageChoice::displayName(QLatin1String(c.code)), QString::fromUtf8(c.korean)) << c.code;
+    DateText::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const auto &c : cases)
+        EXPECT_EQ(LanguageChoice::displayName(QLatin1String(c.code)), QString::fromUtf8(c.english)) << c.code;
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
 }
 
 TEST(StoreAddLanguageSheet, addsTheSelectionWithItsCopySource) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextDocument>
 #include <QThread>
 
 #include <atomic>
@@ -54,6 +55,23 @@ QByteArray solidPng(const QColor &colour, int width, int height) {
     return bytes;
 }
 
+QByteArray orientedJpeg(int width, int height, int orientation) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    // An APP1 segment right after the start marker: "Exif", a big-endian TIFF header and one
+    // directory entry, Orientation (0x0112), a SHORT holding the value.
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif.append(char(0)).append(char(orientation)).append(QByteArray(2, '\0')).append(QByteArray(4, '\0'));
+    const int length = int(exif.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exif);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
@@ -84,6 +102,14 @@ std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const st
     cancel();
     worker.join();
     return thrown;
+}
+
+QString shownToolTip(const QString &tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &work, int timeoutMs) {

@@ -1,19 +1,22 @@
+#include "testflight/views/TFBuildsPage.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
-#include "testflight/views/TFBuildsPage.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 
 #include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -69,24 +72,61 @@ TEST(TFBuildsPage, ListsVisibleBuildsByVersionAndSelects) {
     EXPECT_EQ(list.countLabel()->text(), QStringLiteral("빌드 4"));
     ASSERT_NE(list.row(QStringLiteral("B1")), nullptr);
     // Expired: no days left are named; B2 is in the external group.
-    EXPECT_TRUE(buildsPageShows(list.row(QStringLiteral("B1")), QStringLiteral("배포한 그룹 없음")));
-    EXPECT_TRUE(buildsPageShows(list.row(QStringLiteral("B2")), QStringLiteral("그룹 1")));
+    EXPECT_TRUE(list.rowTexts(QStringLiteral("B1")).last().startsWith(QStringLiteral("배포한 그룹 없음")));
+    EXPECT_TRUE(list.rowTexts(QStringLiteral("B2")).last().startsWith(QStringLiteral("그룹 1")));
 
     // The first visible build is selected on load; a click selects another, a second keeps it.
     EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
-    EXPECT_TRUE(list.row(QStringLiteral("B3"))->isSelected());
-    list.row(QStringLiteral("B2"))->click();
+    EXPECT_TRUE(list.row(QStringLiteral("B3"))->selected);
+    const auto click = [&](const QString &id) {
+        QTest::mouseClick(list.rowList()->viewport(), Qt::LeftButton, {}, list.rowRect(id).center());
+    };
+    click(QStringLiteral("B2"));
     EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
-    list.row(QStringLiteral("B2"))->click();
+    click(QStringLiteral("B2"));
     EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
-    EXPECT_TRUE(list.row(QStringLiteral("B2"))->isSelected());
-    EXPECT_FALSE(list.row(QStringLiteral("B3"))->isSelected());
+    EXPECT_TRUE(list.row(QStringLiteral("B2"))->selected);
+    EXPECT_FALSE(list.row(QStringLiteral("B3"))->selected);
+    // The arrow keys choose the build moved to; a heading between is passed over.
+    list.rowList()->setFocus();
+    QTest::keyClick(list.rowList(), Qt::Key_Up);
+    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
 
     // A pending change marks the row.
-    EXPECT_EQ(list.row(QStringLiteral("B3"))->findChild<TFPendingDot *>(), nullptr);
+    EXPECT_FALSE(list.row(QStringLiteral("B3"))->pending);
     rig.c.setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B3")), QStringLiteral("ko"));
-    EXPECT_NE(list.row(QStringLiteral("B3"))->findChild<TFPendingDot *>(), nullptr);
+    EXPECT_TRUE(list.row(QStringLiteral("B3"))->pending);
     TestSupport::keepScreenshot(page, QStringLiteral("testflight-builds"));
+}
+
+// A row holds the upload date, not its wording: in the first minute after an upload the wording
+// changes every second, and a row that held it changed with every unrelated change of the
+// controller, so the whole list was drawn anew.
+TEST(TFBuildsPage, AChangeElsewhereLeavesTheRowsOfAFreshUploadAlone) {
+    BuildsPageRig rig;
+    rig.world.fake.builds[0].uploaded = QDateTime::currentDateTimeUtc().addSecs(-3).toString(Qt::ISODate);
+    rig.load();
+    TFBuildsPage &page = rig.show();
+    TFBuildList &list = *page.list();
+    ASSERT_NE(list.row(QStringLiteral("B3")), nullptr);
+    EXPECT_TRUE(list.rowTexts(QStringLiteral("B3")).at(2).endsWith(QStringLiteral("초 전")))
+        << list.rowTexts(QStringLiteral("B3")).at(2).toStdString();
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(list.model(), &QAbstractItemModel::modelReset);
+    // Once the wording of the upload time has moved on by a second.
+    const QString before = list.rowTexts(QStringLiteral("B3")).at(2);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return list.rowTexts(QStringLiteral("B3")).at(2) != before; }, 3000));
+    rig.c.setToastMessage(QStringLiteral("저장했습니다"));
+    rig.c.setErrorText(QStringLiteral("잠깐 실패"));
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(inserted.size(), 0);
+    EXPECT_EQ(reset.size(), 0);
+    // A change of a row's own state redraws that row alone.
+    rig.c.setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B2")), QStringLiteral("ko"));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
+    EXPECT_EQ(changed.first().at(1).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
 }
 
 TEST(TFBuildsPage, EmptyStateOnlyWhenNothingIsListedOrRead) {

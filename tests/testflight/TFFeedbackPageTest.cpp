@@ -6,6 +6,7 @@
 #include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFRelativeDate.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskRowList.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,15 +28,19 @@ struct FeedbackRig : TestFlightRig {
 
 QStringList rowIDs(const TFFeedbackPage &page) {
     QStringList ids;
-    for (const TFFeedbackRow *row : page.rows())
-        ids << row->model().id;
+    for (const TFFeedbackRowModel &row : page.rows())
+        ids << row.id;
     return ids;
 }
 
-TFFeedbackRow *rowOf(const TFFeedbackPage &page, const QString &id) {
-    for (TFFeedbackRow *row : page.rows())
-        if (row->model().id == id) return row;
-    return nullptr;
+std::optional<TFFeedbackRowModel> rowOf(const TFFeedbackPage &page, const QString &id) {
+    for (const TFFeedbackRowModel &row : page.rows())
+        if (row.id == id) return row;
+    return std::nullopt;
+}
+
+void clickRow(TFFeedbackPage &page, const QString &id) {
+    QTest::mouseClick(page.rowList()->viewport(), Qt::LeftButton, {}, page.rowRect(id).center());
 }
 
 QStringList pickerTitles(const QComboBox &picker) {
@@ -106,17 +111,17 @@ TEST(TFFeedbackPage, ListsTheFilteredFeedbackNewestFirstWithItsLines) {
         {"FS3", "스크린샷 · 테스터", true, "", ""},
     };
     for (const auto &r : rows) {
-        const TFFeedbackRow *row = rowOf(page, QLatin1String(r.id));
-        ASSERT_NE(row, nullptr) << r.id;
-        EXPECT_EQ(row->model().title, QString::fromUtf8(r.title)) << r.id;
-        EXPECT_EQ(row->newDot() != nullptr, r.unseen) << r.id;
+        const std::optional<TFFeedbackRowModel> row = rowOf(page, QLatin1String(r.id));
+        ASSERT_TRUE(row.has_value()) << r.id;
+        EXPECT_EQ(row->title, QString::fromUtf8(r.title)) << r.id;
+        EXPECT_EQ(row->unseen, r.unseen) << r.id;
         if (r.comment) {
-            EXPECT_EQ(row->model().comment, QString::fromUtf8(r.comment)) << r.id;
+            EXPECT_EQ(row->comment, QString::fromUtf8(r.comment)) << r.id;
         }
-        EXPECT_EQ(row->model().detail, QString::fromUtf8(r.detail)) << r.id;
+        EXPECT_EQ(row->detail, QString::fromUtf8(r.detail)) << r.id;
     }
-    EXPECT_EQ(rowOf(page, QStringLiteral("FS3"))->model().age, QString());
-    EXPECT_FALSE(rowOf(page, QStringLiteral("FS1"))->model().age.isEmpty());
+    EXPECT_EQ(rowOf(page, QStringLiteral("FS3"))->age(), QString());
+    EXPECT_FALSE(rowOf(page, QStringLiteral("FS1"))->age().isEmpty());
 
     // Kind chips: one at a time, never toggled off, the build left alone.
     const QList<TFFeedbackChip *> &chips = page.chips();
@@ -164,18 +169,18 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
     ASSERT_NE(page.markAllButton(), nullptr);
     EXPECT_EQ(page.markAllButton()->text(), QStringLiteral("모두 읽음"));
 
-    rowOf(page, QStringLiteral("FS2-LONG-ID"))->click();
+    clickRow(page, QStringLiteral("FS2-LONG-ID"));
     EXPECT_EQ(c.selectedFeedbackID(), QStringLiteral("FS2-LONG-ID"));
-    const TFFeedbackRow *selected = rowOf(page, QStringLiteral("FS2-LONG-ID"));
-    EXPECT_TRUE(selected->isSelected());
-    EXPECT_EQ(selected->newDot(), nullptr);
+    const std::optional<TFFeedbackRowModel> selected = rowOf(page, QStringLiteral("FS2-LONG-ID"));
+    EXPECT_TRUE(selected->selected);
+    EXPECT_FALSE(selected->unseen);
     EXPECT_TRUE(rig.defaults.stringList(seenKey).contains(QStringLiteral("FS2-LONG-ID")));
 
     // Only seen screenshots shown: no dot, yet the button stays for the unseen crashes behind the filter.
     c.setFeedbackFilter({TFFeedback::Kind::screenshot, std::nullopt});
     c.selectFeedback(QStringLiteral("FS3"));
-    for (const TFFeedbackRow *row : page.rows())
-        EXPECT_EQ(row->newDot(), nullptr) << row->model().id.toStdString();
+    for (const TFFeedbackRowModel &row : page.rows())
+        EXPECT_FALSE(row.unseen) << row.id.toStdString();
     ASSERT_NE(page.markAllButton(), nullptr);
     page.markAllButton()->click();
     EXPECT_EQ(c.unseenFeedbackCount(), 0);
@@ -337,6 +342,19 @@ TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPic
     answer = folder.filePath(QStringLiteral("missing/folder/a.crash"));
     EXPECT_FALSE(detail.saveDataWithPanel("x", QStringLiteral("a.crash"), QString()));
     EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("파일을 저장하지 못했습니다"))) << c.errorText().toStdString();
+}
+
+// A tester's photo that a camera stored sideways is saved as it was taken: the PNG written in
+// its place has no orientation of its own to carry the turn.
+TEST(TFFeedbackDetail, ScreenshotsBecomePNGTurnedUpright) {
+    FeedbackRig rig;
+    rig.fake.images.insert(QStringLiteral("/turned.jpg"),
+                           FakeWebServer::Reply{200, TestSupport::orientedJpeg(80, 40, 6), "image/jpeg", {}, false});
+    const TestFlightAPI api = TestFlightAPI::live(rig.connectionTo(rig.fake.baseURL()));
+    const QByteArray png = SyncWait::run(api.downloadScreenshot(rig.fake.imageURL(QStringLiteral("/turned.jpg"))));
+    const QImage saved = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(40, 80));
 }
 
 TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {

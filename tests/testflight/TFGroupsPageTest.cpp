@@ -1,3 +1,6 @@
+#include "testflight/views/TFGroupsPage.h"
+
+#include "platform/OutsideFile.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -7,13 +10,13 @@
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupTesters.h"
-#include "testflight/views/TFGroupsPage.h"
 #include "testflight/views/TFInternalTesterPicker.h"
 #include "testflight/views/TFNewGroupSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +27,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,17 +66,24 @@ QStringList groupTexts(const QWidget *root) {
 
 QStringList groupRowIDs(const TFGroupsPage &page) {
     QStringList ids;
-    for (const TFRowButton *row : page.rows()) ids << row->objectName();
+    for (const TFGroupListRow &row : page.rows())
+        ids << row.id;
     return ids;
 }
 
-TFRowButton *groupRowOf(const TFGroupsPage &page, const QString &id) {
-    for (TFRowButton *row : page.rows())
-        if (row->objectName() == id) return row;
+const TFGroupListRow *groupRowOf(const TFGroupsPage &page, const QString &id) {
+    for (const TFGroupListRow &row : page.rows())
+        if (row.id == id) return &row;
     return nullptr;
 }
 
-bool rowHasDot(const QWidget *row) { return row && row->findChild<TFPendingDot *>() != nullptr; }
+bool rowHasDot(const TFGroupListRow *row) {
+    return row && row->pending;
+}
+
+void clickGroup(TFGroupsPage &page, const QString &id) {
+    QTest::mouseClick(page.rowList()->viewport(), Qt::LeftButton, {}, page.rowRect(id).center());
+}
 
 QAction *menuAction(QMenu *menu, const QString &text) {
     for (QAction *action : menu->actions())
@@ -84,34 +101,34 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
     page.resize(1200, 760);
     page.show();
     EXPECT_EQ(groupRowIDs(page), (QStringList{"G-int", "G-ext"}));
-    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->isSelected());
-    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->isSelected());
+    EXPECT_TRUE(groupRowOf(page, QStringLiteral("G-int"))->selected);
+    EXPECT_FALSE(groupRowOf(page, QStringLiteral("G-ext"))->selected);
     ASSERT_NE(page.detail(), nullptr);
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-int"));
     EXPECT_EQ(page.hint(), QString());
 
     // The chosen group's testers are read when the page comes up; the other row shows no count.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-int")); }));
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-int"))).contains(QStringLiteral("0명")));
-    EXPECT_EQ(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))), QStringList{"Friends"});
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-int")).contains(QStringLiteral("0명")));
+    EXPECT_EQ(page.rowTexts(QStringLiteral("G-ext")), (QStringList{"외부", "Friends"}));
 
     // Another group: a fresh detail, and its count once its testers arrive.
     const QPointer<TFGroupDetail> first = page.detail();
-    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    clickGroup(page, QStringLiteral("G-ext"));
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
     EXPECT_NE(page.detail(), first.data());
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("1명")));
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-ext")).contains(QStringLiteral("1명")));
     const QPointer<TFGroupDetail> second = page.detail();
-    groupRowOf(page, QStringLiteral("G-ext"))->click();
+    clickGroup(page, QStringLiteral("G-ext"));
     QCoreApplication::processEvents();
     EXPECT_EQ(page.detail(), second.data()); // the same group keeps its detail
 
     // A drafted name shows in the list, with the mark; so does a change of testers alone.
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     c.renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
-    EXPECT_TRUE(groupTexts(groupRowOf(page, QStringLiteral("G-ext"))).contains(QStringLiteral("Close friends")));
+    EXPECT_TRUE(page.rowTexts(QStringLiteral("G-ext")).contains(QStringLiteral("Close friends")));
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
     c.addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
@@ -439,13 +456,13 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     menu = card.menu(QStringLiteral("T1"));
     ASSERT_NE(menu, nullptr);
     EXPECT_NE(menuAction(menu, QStringLiteral("빼기 취소")), nullptr);
-    EXPECT_TRUE(groupTexts(card.row(QStringLiteral("T1"))).contains(QStringLiteral("Mina Kim")));
+    EXPECT_EQ(card.rowTexts(QStringLiteral("T1")), (QStringList{"Mina Kim", "mina@example.com", "뺄 예정", "이메일"}));
 
     // Cancelling an invitation drops it from the draft.
-    QAbstractButton *cancel = card.cancelButton(QStringLiteral("add|b@example.com"));
-    ASSERT_NE(cancel, nullptr);
-    EXPECT_EQ(cancel->accessibleName(), QStringLiteral("b@example.com 초대 취소"));
-    cancel->click();
+    EXPECT_EQ(card.controlLabel(QStringLiteral("add|b@example.com")), QStringLiteral("b@example.com 초대 취소"));
+    const QRect cancel = card.controlRect(QStringLiteral("add|b@example.com"));
+    ASSERT_FALSE(cancel.isEmpty());
+    QTest::mouseClick(card.table()->viewport(), Qt::LeftButton, {}, cancel.center());
     QCoreApplication::processEvents();
     EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "T1"}));
 
@@ -489,6 +506,12 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
     const TFGroup friends = w.group(QStringLiteral("G-ext"));
     TFExternalTesterFields fields(c, friends);
+    // The file is read off the GUI thread: each import is waited for until it has ended.
+    const auto importAndWait = [&fields](const QString &path) {
+        QSignalSpy ended(&fields, &TFExternalTesterFields::importEnded);
+        fields.importFile(path);
+        return ended.wait(20000);
+    };
 
     fields.emailField()->setText(QStringLiteral("new@example.com "));
     EXPECT_FALSE(fields.addButton()->isEnabled());
@@ -519,7 +542,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     file.write("이름,이메일,성\nSora,sora@example.com,Choi\nmina@example.com\n\"Old\",x@example.com\nNew,x@example.com,Name\n");
     file.close();
     fields.emailField()->setText(QStringLiteral("kept@example.com"));
-    fields.importFile(list);
+    ASSERT_TRUE(importAndWait(list));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|sora@example.com")).lastName, QStringLiteral("Choi"));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|x@example.com")).firstName, QStringLiteral("New"));
@@ -535,7 +558,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     bad.write("caf\xe9@example.com\n");
     bad.close();
     const int before = int(c.draft().testerAdds.size());
-    fields.importFile(latin);
+    ASSERT_TRUE(importAndWait(latin));
     EXPECT_EQ(c.draft().testerAdds.size(), before);
     EXPECT_EQ(c.toastMessage(), QString());
     EXPECT_EQ(c.errorText(), QString());
@@ -544,8 +567,32 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     ASSERT_TRUE(none.open(QIODevice::WriteOnly));
     none.write("name,mail\nno address here\n");
     none.close();
-    fields.importFile(empty);
+    ASSERT_TRUE(importAndWait(empty));
     EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
+
+    // A FIFO or a file larger than any tester list is refused before it is read, saying so, and
+    // nothing is drafted.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.csv"));
+    QFile big(huge);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(OutsideFile::maxImportedListBytes + 1));
+    big.close();
+    const struct {
+        QString path;
+        const char *says;
+    } refused[] = {{fifo, "pipe.csv 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    for (const auto &r : refused) {
+        c.setErrorText(QString());
+        const bool ended = importAndWait(r.path);
+        // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.
+        if (const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(ended) << r.says;
+        EXPECT_TRUE(c.errorText().startsWith(QString::fromUtf8(r.says))) << c.errorText().toStdString();
+        EXPECT_EQ(c.draft().testerAdds.size(), before);
+    }
 }
 
 TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
@@ -586,7 +633,7 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
     EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
-    EXPECT_TRUE(groupTexts(page.rows().last()).contains(QStringLiteral("0명")));
+    EXPECT_TRUE(page.rowTexts(page.rows().last().id).contains(QStringLiteral("0명")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == c.groups().last().id; }));
     EXPECT_EQ(w.fake.problems(), QStringList());
 }

@@ -166,3 +166,85 @@ TEST(TestFlightApply, RefusedWhileAnotherActionRunsButStillRefreshes) {
     release.finish();
     EXPECT_TRUE(SyncWait::run(std::move(blocker)));
 }
+
+// A read on its way while a write goes out answers with what App Store Connect held before the
+// write: the pages must not take it, or they show the old value with nothing pending. Each row
+// holds one read at the fake, runs the write (or a switch of app), then lets the read answer.
+TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
+    using Step = std::function<void(TestFlightController &)>;
+    const auto build = [](const TestFlightController &c, const char *id) {
+        return TestFlightRig::buildOf(c, QString::fromLatin1(id));
+    };
+    const auto applied = [](TestFlightController &c) { EXPECT_TRUE(SyncWait::run(c.applyChanges())); };
+    const struct {
+        const char *name;
+        QString heldPath;
+        Step edit; // before the read starts
+        std::function<QCoro::Task<void>(TestFlightController &)> read;
+        Step write; // while the read is held
+        std::function<void(const TestFlightController &)> check;
+    } cases[] = {
+        {"a reload and the apply of a what-to-test text", QStringLiteral("/v1/builds"),
+         [&](TestFlightController &c) { c.setWhatsNew(QStringLiteral("고침"), build(c, "B2"), QStringLiteral("ko")); },
+         [](TestFlightController &c) { return c.load(); }, applied,
+         [&](const TestFlightController &c) {
+             EXPECT_EQ(build(c, "B2").whatsNewText(QStringLiteral("ko")), QStringLiteral("고침"));
+             EXPECT_EQ(c.whatsNewText(build(c, "B2"), QStringLiteral("ko")), QStringLiteral("고침"));
+             EXPECT_FALSE(c.isLoading());
+         }},
+        {"a reload and expiring a build", QStringLiteral("/v1/builds"), [](TestFlightController &) {},
+         [](TestFlightController &c) { return c.load(); },
+         [&](TestFlightController &c) { SyncWait::run(c.expireBuild(build(c, "B3"))); },
+         [&](const TestFlightController &c) { EXPECT_EQ(build(c, "B3").status(), TFBuildStatus::expired); }},
+        {"a review detail read and the apply of its notes", QStringLiteral("/v1/apps/A1/betaAppReviewDetail"),
+         [](TestFlightController &c) {
+             SyncWait::run(c.loadReviewDetail());
+             TFReviewDetail to = *c.reviewDetail();
+             to.notes = QStringLiteral("new notes");
+             c.updateReviewDetail(*c.reviewDetail(), to);
+         },
+         [](TestFlightController &c) { return c.loadReviewDetail(); }, applied,
+         [](const TestFlightController &c) {
+             EXPECT_EQ(c.effectiveReviewDetail()->notes, QStringLiteral("new notes"));
+         }},
+        {"a testers read and the apply of an invitation", QStringLiteral("/v1/betaGroups/G-ext/betaTesters"),
+         [](TestFlightController &c) {
+             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(),
+                                 TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+         },
+         [](TestFlightController &c) { return c.loadTesters(QStringLiteral("G-ext")); }, applied,
+         [](const TestFlightController &c) {
+             QStringList emails;
+             for (const TFTester &t : c.testers().value(QStringLiteral("G-ext")))
+                 emails << t.email;
+             EXPECT_TRUE(emails.contains(QStringLiteral("a@example.com"))) << emails.join(u',').toStdString();
+             EXPECT_FALSE(c.isLoadingTesters());
+         }},
+        {"a reload and a switch to another app", QStringLiteral("/v1/builds"), [](TestFlightController &) {},
+         [](TestFlightController &c) { return c.load(); },
+         [](TestFlightController &c) { c.configure(QStringLiteral("A2"), c.credentials()); },
+         [](const TestFlightController &c) {
+             EXPECT_TRUE(c.builds().isEmpty()); // nothing of A1 on A2's pages
+             EXPECT_FALSE(c.loaded());
+             EXPECT_FALSE(c.isLoading());
+         }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        row.edit(c);
+        bool first = true;
+        rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+            return r.method == "GET" && r.url.path() == row.heldPath && std::exchange(first, false);
+        };
+        QCoro::Task<void> reading = row.read(c);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+        row.write(c);
+        rig.fake.api().server().releaseHeld();
+        SyncWait::run(std::move(reading));
+        row.check(c);
+        EXPECT_EQ(c.draft().changeCount(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}

@@ -70,6 +70,54 @@ TEST(TestFlightController, ImmediateActionsPatchTheListsAndRecordHistory) {
     EXPECT_EQ(rig.fake.problems(), QStringList());
 }
 
+// An action whose answer arrives after the user chose another app: its request went through for
+// the first app, so that app's history records it, and nothing of it shows on the new app's pages.
+TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
+    using Action = std::function<QCoro::Task<void>(TestFlightController &)>;
+    const auto b = [](const TestFlightController &c, const char *id) {
+        return TestFlightRig::buildOf(c, QString::fromLatin1(id));
+    };
+    const struct {
+        const char *name;
+        Action action;
+        const char *recorded; // the history action, or null for actions that leave none
+    } cases[] = {
+        {"expire", [&](TestFlightController &c) { return c.expireBuild(b(c, "B3")); }, "expired"},
+        {"export compliance", [&](TestFlightController &c) { return c.answerExportCompliance(b(c, "B2")); },
+         "encryption"},
+        {"beta review", [&](TestFlightController &c) { return c.submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
+        {"delete group",
+         [](TestFlightController &c) { return c.deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
+         "groupDeleted"},
+        {"delete feedback", [](TestFlightController &c) { return c.deleteFeedback(c.feedback().first()); }, nullptr},
+        {"resend invitation", [](TestFlightController &c) { return c.resendInvitation(TestFlightRig::mina()); },
+         nullptr},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
+        SyncWait::run(row.action(c));
+        EXPECT_EQ(rig.fake.writes.size(), 1);
+        EXPECT_EQ(c.appID(), QStringLiteral("A2"));
+        EXPECT_TRUE(c.builds().isEmpty());
+        EXPECT_TRUE(c.groups().isEmpty());
+        EXPECT_TRUE(c.feedback().isEmpty());
+        EXPECT_EQ(c.toastMessage(), QString());
+        EXPECT_EQ(c.errorText(), QString());
+        EXPECT_EQ(c.busyAction(), QString());
+        if (row.recorded) {
+            ASSERT_EQ(rig.records.size(), 1);
+            EXPECT_EQ(std::get<0>(rig.records.first()), QString::fromLatin1(row.recorded));
+            EXPECT_EQ(rig.recordApps, QStringList{"A1"});
+        } else {
+            EXPECT_TRUE(rig.records.isEmpty());
+        }
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
 TEST(TestFlightController, GroupCreationAndDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
@@ -111,7 +159,10 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Gamma"), false)));
     EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
     EXPECT_EQ(c.selectedGroupID(), std::nullopt);
-    EXPECT_TRUE(rig.records.isEmpty());
+    // The group was made in A1, so A1's history says so.
+    ASSERT_EQ(rig.records.size(), 1);
+    EXPECT_EQ(std::get<0>(rig.records.first()), QStringLiteral("groupCreated"));
+    EXPECT_EQ(rig.recordApps, QStringList{"A1"});
     EXPECT_EQ(c.toastMessage(), QString());
 
     // A refusal that arrives after the switch is not the new app's error either.

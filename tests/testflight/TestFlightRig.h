@@ -22,6 +22,7 @@ struct TestFlightRig : ConnectKeySet {
     std::shared_ptr<InMemoryKeyVaultBackend> passwords = std::make_shared<InMemoryKeyVaultBackend>();
     using Record = std::tuple<QString, QString, QString, std::optional<int>>;
     QList<Record> records;
+    QStringList recordApps; // the app each record was handed for
     std::unique_ptr<TestFlightController> controller;
 
     TestFlightRig() { fake.seed(); }
@@ -36,8 +37,11 @@ struct TestFlightRig : ConnectKeySet {
     TestFlightController &make(const QString &appID = QStringLiteral("A1")) {
         controller = std::make_unique<TestFlightController>(defaults, environment());
         controller->configure(appID, credentials);
-        controller->onRecord = [this](const QString &action, const QString &title, const QString &subject,
-                                      std::optional<int> count) { records.append({action, title, subject, count}); };
+        controller->onRecord = [this](const QString &app, const QString &action, const QString &title,
+                                      const QString &subject, std::optional<int> count) {
+            recordApps.append(app);
+            records.append({action, title, subject, count});
+        };
         return *controller;
     }
     TestFlightController &loaded() {

@@ -50,6 +50,7 @@
 #include "playlisting/views/PlayStoreSectionBar.h"
 #include "ui/VeskDialog.h"
 
+#include <QDir>
 #include <QLayout>
 
 namespace {
@@ -166,7 +167,22 @@ void AppPages::registerServices() {
     libraryPort.formProjectName = [app](AppPlatform platform) {
         return platform == AppPlatform::ios ? app->ipaForm().projectDisplayName() : app->apkForm().projectDisplayName();
     };
-    libraryPort.isBuilding = isBuilding;
+    // An update or a Gradle run waits for a running build of the same project, on either platform.
+    libraryPort.isBuilding = [queue](const QString &projectPath) {
+        const QString path = QDir::cleanPath(projectPath);
+        for (const IPAJob &job : queue->jobs()) {
+            if (job.status != IPAJobStatus::running) continue;
+            const IPAJobSpec *ipa = job.spec.ipa();
+            const APKJobSpec *apk = job.spec.apk();
+            if ((ipa && QDir::cleanPath(ipa->projectFilePath) == path) ||
+                (apk && QDir::cleanPath(apk->gradleRootPath) == path))
+                return true;
+        }
+        return false;
+    };
+    libraryPort.watchBuilds = [queue](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(queue, &IPAJobQueue::jobsChanged, receiver, changed);
+    };
     libraryPort.formKey = [app](AppPlatform platform) {
         if (platform == AppPlatform::ios)
             return app->ipaForm().projectFilePath() + QLatin1Char('|') + app->ipaForm().git().branch;

@@ -1,14 +1,15 @@
 #include "credentials/views/KeyVaultManagerView.h"
 
 #include "base/DateText.h"
-#include "platform/Keychain.h"
 #include "credentials/GoogleServiceAccount.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "credentials/PlaySettings.h"
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "platform/Keychain.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -389,7 +390,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount) {
         PlayServiceAccountKeyGuide::CheckKey key;
         key.id = entry.id;
-        key.packageName = m_services.defaults->string(QStringLiteral("Dovenrik.playStore.selectedPackage"));
+        key.packageName = PlaySettings::selectedPackage.read(*m_services.defaults);
         const std::shared_ptr<KeyVaultBackend> backend = m_services.backend;
         key.loadAccount = [entry, backend] { return GoogleServiceAccount::load(KeyVaultMaterial::keyData(entry, *backend)); };
         m_guide = new PlayServiceAccountKeyGuide(m_guideExpanded, key, m_services.probes, content);

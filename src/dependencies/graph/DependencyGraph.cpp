@@ -1,5 +1,7 @@
 #include "dependencies/graph/DependencyGraph.h"
 
+#include "platform/TextLines.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -23,14 +25,6 @@ QString trimmed(const QString &text, const QString &characters) {
     while (end > start && characters.contains(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
-}
-
-QString withoutCarriageReturns(QString line) {
-    while (line.startsWith(QLatin1Char('\r')))
-        line.remove(0, 1);
-    while (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
 }
 
 void appendUnique(QStringList &list, const QString &value) {
@@ -63,8 +57,8 @@ DependencyGraph DependencyGraph::parse(const QString &output, const QString &con
     DependencyGraph graph;
     QStringList stack;
     bool inSection = false;
-    for (const QString &raw : output.split(QLatin1Char('\n'))) {
-        const QString line = withoutCarriageReturns(raw);
+    // An empty line ends the section, so empty lines are kept.
+    for (const QString &line : TextLines::split(output, {TextLines::Ends::lf, false, true, true})) {
         if (!configuration.isEmpty() && line.startsWith(configuration)) {
             inSection = true;
             continue;

@@ -168,7 +168,11 @@ ResolvedPinEdit rewriteResolvedPin(const QString &text, const QString &identity,
     const QRegularExpressionMatch first = pin.match(text);
     if (!pin.isValid() || !first.hasMatch())
         throw DependencyUpdateError::siteChanged(SwiftUpdateTexts::tr("Package.resolved 핀 ") + identity);
-    const QRegularExpressionMatch next = pin.match(text, first.capturedEnd());
+    // The pin's own state lies before the next pin of any package: a pin without one must never
+    // take the state of the package after it.
+    static const QRegularExpression anyPin(QStringLiteral("\"(?:identity|package)\"\\s*:\\s*\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch next = anyPin.match(text, first.capturedEnd());
     const qsizetype bound = next.hasMatch() ? next.capturedStart() : text.size();
     const QRegularExpressionMatch state =
         QRegularExpression(QStringLiteral("\"state\"\\s*:\\s*\\{([^{}]*)\\}")).match(text, first.capturedEnd());

@@ -3,9 +3,13 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/GradleRunPanel.h"
 #include "dependencies/views/LibraryProjectBar.h"
+#include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
+#include "platform/PlatformWords.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -18,7 +22,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +30,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -75,6 +77,8 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
         m_formKey = m_port.formKey(m_platform);
     if (m_port.watchForms)
         m_port.watchForms(this, [this] { formChanged(); });
+    // Whether a build of the shown project runs decides what the update and run buttons allow.
+    if (m_port.watchBuilds) m_port.watchBuilds(this, [this] { refresh(); });
     // Fonts of the table's cells, its column titles and the search field are set per refresh; a new
     // text size draws them again.
     VeskStyle::follow(this, [this] {
@@ -115,10 +119,17 @@ void DependencyListView::build() {
     m_subtitle->setWrap(true);
     titles->addWidget(m_subtitle);
     headerRow->addLayout(titles, 1);
+    // The copy notice, the README outcome and the update outcome each have a place of their own,
+    // so a later outcome is never hidden behind an earlier one.
+    m_copied = new VeskLabel(tr("복사됨"), 11, QFont::DemiBold, VeskColor::ok, header);
+    headerRow->addWidget(m_copied);
+    m_readmeMessage = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::ok, header);
     m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::ok, header);
-    m_message->setElide(Qt::ElideMiddle);
-    m_message->setMaximumWidth(360);
-    headerRow->addWidget(m_message);
+    for (VeskLabel *label : {m_readmeMessage, m_message}) {
+        label->setElide(Qt::ElideMiddle);
+        label->setMaximumWidth(360);
+        headerRow->addWidget(label);
+    }
     m_copyMarkdown = new VeskOutlineButton(tr("Markdown 복사"), false, 32, header);
     m_copyMarkdown->setSymbol(QStringLiteral("doc.on.doc"));
     m_copyText = new VeskOutlineButton(tr("텍스트 복사"), false, 32, header);
@@ -197,36 +208,14 @@ void DependencyListView::build() {
 
     // Gradle run (Android): the tree of the module's resolved dependencies.
     if (m_platform == AppPlatform::android) {
-        auto *run = new QWidget(content);
-        auto *runRow = row(run, 10, {sidePadding, 0, sidePadding, 12});
-        auto *start = new VeskOutlineButton(tr("Gradle 의존성 조회"), false, 28, run);
-        start->setObjectName(QStringLiteral("gradleRun"));
-        auto *source = new VeskCapsuleTabs({tr("선언"), tr("Gradle 결과")}, 0, run);
-        source->setObjectName(QStringLiteral("gradleSource"));
-        auto *status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, run);
-        status->setElide(Qt::ElideMiddle);
-        runRow->addWidget(start);
-        runRow->addWidget(source);
-        runRow->addWidget(status, 1);
-        column->addWidget(run);
-        connect(start, &QAbstractButton::clicked, this, [this] {
-            if (m_controller.android().isResolving)
-                m_controller.cancelGradleRun();
-            else
-                m_controller.startGradleRun(m_port.resolveTarget(AppPlatform::android));
-        });
-        connect(source, &VeskCapsuleTabs::selectionChanged, this,
-                [this](int index) { m_controller.setShowsResolved(index == 1); });
-        connect(&m_controller, &DependencyController::changed, run, [this, start, source, status] {
-            const DependencyPlatformState &state = m_controller.android();
-            start->setText(state.isResolving ? tr("취소") : tr("Gradle 의존성 조회"));
-            const LibraryTarget target = m_port.resolveTarget(AppPlatform::android);
-            start->setEnabled(state.isResolving || (!target.gradleRootPath.isEmpty() && !target.module.isEmpty()));
-            source->setDisabled(state.resolvedEntries.isEmpty());
-            source->setSelection(state.hasResolved ? 1 : 0);
-            status->setText(state.isResolving ? DependencyController::gradleCommandText(target.module, QString())
-                                              : state.resolveMessage);
-        });
+        m_gradleRun = new GradleRunPanel(
+            m_controller, [this] { return m_port.resolveTarget(AppPlatform::android); },
+            [this](const LibraryTarget &target) {
+                return m_port.isBuilding && m_port.isBuilding(target.gradleRootPath);
+            },
+            content);
+        m_gradleRun->setContentsMargins(sidePadding, 0, sidePadding, 12);
+        column->addWidget(m_gradleRun);
     }
 
     auto *divider = new QFrame(content);
@@ -264,8 +253,9 @@ void DependencyListView::build() {
     auto *folderRow = row(folder, 10, {});
     m_folderLine = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::ink, folder);
     m_folderLine->setElide(Qt::ElideMiddle);
-    m_readme = new VeskOutlineButton(tr("README"), false, 28, folder);
-    m_readme->setSymbol(QStringLiteral("doc.text"));
+    m_readme = new VeskOutlineButton(tr("README 만들기"), false, 26, folder);
+    m_readme->setObjectName(QStringLiteral("readmeButton"));
+    m_readme->setSymbol(QStringLiteral("doc.badge.plus"));
     folderRow->addWidget(m_folderLine, 1);
     folderRow->addWidget(m_readme);
     listColumn->addWidget(folder);
@@ -456,13 +446,23 @@ QString DependencyListView::emptyListMessage() const {
     return tr("검색 조건에 맞는 항목이 없습니다.");
 }
 
-std::optional<QString> DependencyListView::updateBlockedReason(const ProjectDependency &dependency) const {
-    if (m_platform == AppPlatform::android && m_controller.android().isLoading)
-        return tr("목록을 읽는 중입니다");
+bool DependencyListView::isBuildingSameProject() const {
     const LibraryTarget target = m_port.resolveTarget(m_platform);
-    const bool building = m_platform == AppPlatform::ios && m_port.isBuilding && !target.projectFilePath.isEmpty()
-                          && m_port.isBuilding(target.projectFilePath);
-    return m_controller.updateDisabledReason(dependency, building);
+    const QString path = m_platform == AppPlatform::ios ? target.projectFilePath : target.gradleRootPath;
+    return !path.isEmpty() && m_port.isBuilding && m_port.isBuilding(path);
+}
+
+std::optional<QString> DependencyListView::updateBlockedReason(const ProjectDependency &dependency) const {
+    if (m_controller.state(m_platform).isLoading) return tr("목록을 읽는 중입니다");
+    if (std::optional<QString> reason = m_controller.updateDisabledReason(dependency, isBuildingSameProject()))
+        return reason;
+    if (m_platform == AppPlatform::android || dependency.kind != ProjectDependency::Kind::swiftPackage)
+        return std::nullopt;
+    // Xcode settles a package's pins only for a scheme; without one the update would stop half done.
+    const LibraryTarget target = m_port.resolveTarget(m_platform);
+    if (!target.scheme.isEmpty()) return std::nullopt;
+    return target.isLibraryChoice ? tr("위 프로젝트 줄에서 스킴을 먼저 선택하세요")
+                                  : tr("앱 빌드 탭에서 스킴을 먼저 선택하세요");
 }
 
 void DependencyListView::selectDependency(const std::optional<QString> &id) {
@@ -493,6 +493,7 @@ void DependencyListView::refresh() {
     refreshSidebar(shot);
     refreshTable(shot);
     refreshDetail(shot);
+    if (m_gradleRun) m_gradleRun->refresh();
     m_refreshing = false;
     if (m_controller.readmeEditor() && !m_readmeSheet)
         presentReadmeSheet();
@@ -503,21 +504,24 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     m_subtitle->setText(state.projectLabel.isEmpty()
                             ? tr("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.")
                             : tr("%1 · %2개").arg(state.projectLabel).arg(shot.visible.size()));
-    QString message;
-    bool bad = false;
-    if (m_controller.copiedToast()) {
-        message = tr("복사됨");
-    } else if (!m_controller.readmeMessage().isEmpty()) {
-        message = m_controller.readmeMessage();
-        bad = message.startsWith(tr("저장 실패"));
-    } else if (!m_controller.updateMessage().isEmpty()) {
-        message = m_controller.updateMessage();
-        bad = message.contains(tr("실패"));
-    }
-    m_message->setText(message);
-    m_message->setColor(bad ? VeskColor::bad : VeskColor::ok);
-    m_message->setToolTip(m_controller.updateError().value_or(message));
-    m_message->setVisible(!message.isEmpty());
+    m_copied->setVisible(m_controller.copiedToast());
+    const QString readme = m_controller.readmeMessage();
+    m_readmeMessage->setText(readme);
+    m_readmeMessage->setColor(m_controller.readmeFailed() ? VeskColor::bad : VeskColor::ok);
+    m_readmeMessage->setToolTip(KitText::toolTipText(readme));
+    m_readmeMessage->setVisible(!readme.isEmpty());
+    const QString update = m_controller.updateMessage();
+    // The files the scan refused to read are said while no update speaks; their names come from
+    // the project, one line each in the tooltip.
+    const bool showsRefusals = update.isEmpty() && !state.refusedFiles.isEmpty();
+    const QString refusals = state.refusedFiles.size() > 1
+                                 ? tr("%1 외 %2개").arg(state.refusedFiles.first()).arg(state.refusedFiles.size() - 1)
+                                 : state.refusedFiles.value(0);
+    m_message->setText(showsRefusals ? refusals : update);
+    m_message->setColor(showsRefusals || m_controller.updateFailed() ? VeskColor::bad : VeskColor::ok);
+    m_message->setToolTip(showsRefusals ? KitText::toolTipText(state.refusedFiles.join(QLatin1Char('\n')))
+                                        : KitText::toolTipText(m_controller.updateError().value_or(update)));
+    m_message->setVisible(showsRefusals || !update.isEmpty());
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
 
@@ -535,10 +539,12 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         m_lookup->setEnabled(!candidates.isEmpty() && !state.isLoading);
         m_lookup->setToolTip(candidates.isEmpty()
                                  ? tr("조회할 원격 SPM · Gradle 항목이 없습니다")
+                                 //: %3 is the modifier key of this desktop: "⌥" on the Mac, "Alt" elsewhere.
                                  : tr("원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). "
-                                      "⌥-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
+                                      "%3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
                                        .arg(candidates.size())
-                                       .arg(unchecked));
+                                       .arg(unchecked)
+                                       .arg(PlatformWords::optionKey()));
     }
     m_overlay->setActive(state.isLoading, tr("라이브러리를 읽는 중…"), 250);
     m_rescan->setEnabled(!state.isLoading);
@@ -563,7 +569,7 @@ void DependencyListView::refreshSidebar(const Snapshot &shot) {
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
         auto *item = new QListWidgetItem(m_sidebar);
-        item->setToolTip(entry.title);
+        item->setToolTip(KitText::toolTipText(entry.title));
         const bool selected = entry.selection == shot.selection;
         auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
         item->setSizeHint(QSize(width, row->heightForWidth(width)));
@@ -603,6 +609,10 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         for (const ProjectDependency &dependency : shot.shown)
             if ((note = dependency.vendorNote))
                 break;
+        // The remote libraries have no folder to keep a note in.
+        m_readme->setVisible(!shot.selection.text.isEmpty());
+        m_readme->setText(note ? tr("README 편집") : tr("README 만들기"));
+        m_readme->setSymbol(note ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
         QWidget *summary = VendorNotePane::folderReadmeSummary(shot.selection.text, note, m_folderSummaryHost);
         m_folderSummaryHost->layout()->addWidget(summary);
         summary->show();
@@ -610,28 +620,19 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
 }
 
 void DependencyListView::presentReadmeSheet() {
-    const auto &editor = m_controller.readmeEditor();
-    auto *sheet = new QDialog(this);
+    auto *sheet = new ReadmeEditorSheet(
+        *m_controller.readmeEditor(), folderDisplayName(m_controller.readmeEditor()->folder),
+        [this](const QString &text) { m_controller.saveReadme(text); }, [this] { m_controller.closeReadme(); }, this);
     m_readmeSheet = sheet;
-    sheet->setObjectName(QStringLiteral("readmeSheet"));
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowTitle(folderDisplayName(editor->folder));
-    auto *layout = new QVBoxLayout(sheet);
-    layout->addWidget(new VeskLabel(editor->path, 11.5, QFont::Normal, VeskColor::inkSecondary, sheet));
-    auto *text = new QPlainTextEdit(editor->text, sheet);
-    layout->addWidget(text, 1);
-    auto *buttons = new QDialogButtonBox(sheet);
-    buttons->addButton(tr("취소"), QDialogButtonBox::RejectRole);
-    buttons->addButton(tr("저장"), QDialogButtonBox::AcceptRole);
-    layout->addWidget(buttons);
-    sheet->resize(640, 520);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this, text] { m_controller.saveReadme(text->toPlainText()); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_controller.closeReadme(); });
-    // The controller closes the editor after a save or a cancel; the sheet follows it.
+    // A save closes the editor in the controller; the sheet follows it.
     connect(&m_controller, &DependencyController::changed, sheet, [this, sheet] {
-        if (!m_controller.readmeEditor())
-            sheet->close();
+        if (!m_controller.readmeEditor()) sheet->dismiss();
     });
-    connect(sheet, &QObject::destroyed, this, [this] { m_readmeSheet = nullptr; });
+    connect(sheet, &QObject::destroyed, this, [this] {
+        m_readmeSheet = nullptr;
+        // Another folder's README asked for while this sheet was closing.
+        if (m_controller.readmeEditor()) presentReadmeSheet();
+    });
     sheet->open();
 }

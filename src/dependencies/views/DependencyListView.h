@@ -21,6 +21,8 @@
 #include <optional>
 
 class DependencyController;
+class GradleRunPanel;
+class ReadmeEditorSheet;
 class LibraryProjectBar;
 class QLineEdit;
 class QListWidget;
@@ -45,7 +47,10 @@ public:
     struct Port {
         std::function<LibraryTarget(AppPlatform)> resolveTarget;
         std::function<QString(AppPlatform)> formProjectName;
-        std::function<bool(const QString &projectFile)> isBuilding;
+        // Whether a build of the project runs: an iOS job of that project file or an Android job
+        // of that Gradle root. watchBuilds hears of the queue's changes (the receiver ends it).
+        std::function<bool(const QString &projectPath)> isBuilding;
+        std::function<void(QObject *receiver, std::function<void()> changed)> watchBuilds;
         // The app-build form's project, module and Git branch as one text, and a way to hear
         // of its changes (the receiver ends the connection).
         std::function<QString(AppPlatform)> formKey;
@@ -111,6 +116,10 @@ public:
     QList<DetailLine> nativeLibraryRows(const ProjectDependency &dependency) const;
     // Why the update of a library cannot run now; none when it can.
     std::optional<QString> updateBlockedReason(const ProjectDependency &dependency) const;
+    // A build of the project the list shows runs now.
+    bool isBuildingSameProject() const;
+    GradleRunPanel *gradleRunPanel() const { return m_gradleRun; }
+    ReadmeEditorSheet *readmeSheet() const { return m_readmeSheet; }
 
     std::optional<QString> selectedDependencyID() const { return m_selectedID; }
     void selectDependency(const std::optional<QString> &id);
@@ -135,7 +144,11 @@ public:
     QWidget *vendorNotePane() const { return m_notePane; }
     QWidget *folderSummary() const { return m_folderSummaryHost; }
     VeskLabel *subtitle() const { return m_subtitle; }
+    // The outcome of the last update; the README's and the copy notice stand beside it.
     VeskLabel *message() const { return m_message; }
+    VeskLabel *readmeMessage() const { return m_readmeMessage; }
+    VeskLabel *copiedNotice() const { return m_copied; }
+    VeskOutlineButton *readmeButton() const { return m_readme; }
 
 protected:
     void buildToolbar(QWidget *content) override;
@@ -175,11 +188,14 @@ private:
 
     VeskLabel *m_subtitle = nullptr;
     VeskLabel *m_message = nullptr;
+    VeskLabel *m_readmeMessage = nullptr;
+    VeskLabel *m_copied = nullptr;
     VeskOutlineButton *m_copyMarkdown = nullptr;
     VeskOutlineButton *m_copyText = nullptr;
     VeskOutlineButton *m_lookup = nullptr;
     VeskOutlineButton *m_rescan = nullptr;
     LibraryProjectBar *m_projectBar = nullptr;
+    GradleRunPanel *m_gradleRun = nullptr;
     struct BarShown {
         LibraryTarget target;
         std::optional<LibraryProjectController::IOSProject> ios;
@@ -220,7 +236,7 @@ private:
     QString m_notePaneKey;
     std::optional<VendorNote> m_notePaneNote;
     QList<DetailLine> m_notePaneRows;
-    QWidget *m_readmeSheet = nullptr;
+    ReadmeEditorSheet *m_readmeSheet = nullptr;
     // The table's column, with the chosen library's details under the table.
     QWidget *m_listColumn = nullptr;
     QScrollArea *m_scroll = nullptr;

@@ -1,6 +1,7 @@
 #include "dependencies/views/DependencySidebarRow.h"
 
 #include "dependencies/views/PaneFill.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -40,7 +41,7 @@ DependencySidebarRow::DependencySidebarRow(const DependencySidebarEntry &entry, 
                                            QWidget *parent)
     : QWidget(parent), m_selected(selected) {
     setObjectName(QStringLiteral("sidebarRow"));
-    setToolTip(entry.title);
+    setToolTip(KitText::toolTipText(entry.title));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 0, 10, 0);
     column->setSpacing(0);

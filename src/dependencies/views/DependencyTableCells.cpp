@@ -3,6 +3,7 @@
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -126,7 +127,7 @@ void DependencyListView::applyCell(QTreeWidgetItem *item, int column, const Cell
     item->setText(column, shown.text);
     item->setFont(column, VeskFont::scaled(shown.points, shown.weight, shown.monospaced));
     item->setForeground(column, VeskPalette::resolve(shown.color));
-    item->setToolTip(column, shown.help);
+    item->setToolTip(column, KitText::toolTipText(shown.help));
 }
 
 QWidget *DependencyListView::rowUpdateButton(const ProjectDependency &dependency, const QString &remarks) {
@@ -152,7 +153,7 @@ QWidget *DependencyListView::rowUpdateButton(const ProjectDependency &dependency
     }
     const std::optional<QString> blocked = updateBlockedReason(dependency);
     button->setEnabled(!blocked);
-    button->setToolTip(blocked.value_or(updateHelpText(dependency)));
+    button->setToolTip(KitText::toolTipText(blocked.value_or(updateHelpText(dependency))));
     connect(button, &QAbstractButton::clicked, this, [this, dependency] {
         if (!updateBlockedReason(dependency))
             m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
@@ -179,8 +180,9 @@ void DependencyListView::fillRow(QTreeWidgetItem *item, const ProjectDependency 
         item->setIcon(3, icons.value(tone));
     }
     const std::optional<QUrl> url = dependency.repositoryURL();
-    applyCell(item, 4, tableCell(url ? dependency.detail + QStringLiteral(" ↗") : dependency.detail, 11.5, QFont::Normal,
-                            true, VeskColor::inkTertiary, url ? url->toString() : QString()));
+    applyCell(item, 4,
+              tableCell(url ? dependency.shownLocation() + QStringLiteral(" ↗") : dependency.shownLocation(), 11.5,
+                        QFont::Normal, true, VeskColor::inkTertiary, url ? url->toString() : QString()));
     if (url)
         item->setData(4, Qt::UserRole, *url);
     const QString remarks = remarksText(dependency, shot.graph, allSelected);

@@ -1,5 +1,7 @@
 #include "dependencies/views/NativeLibraryRows.h"
 
+#include "platform/ByteCountText.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <functional>
@@ -13,12 +15,6 @@ namespace {
 struct NativeRowTexts {
     Q_DECLARE_TR_FUNCTIONS(NativeLibraryRows)
 };
-
-QString alignmentText(uint64_t value) {
-    if (value >= 1024 && value % 1024 == 0)
-        return QString::number(value / 1024) + QStringLiteral("KB");
-    return QString::number(value) + QLatin1Char('B');
-}
 
 template <typename Field>
 auto firstOf(const QList<AndroidNativeScan::Library> &copies, Field field)
@@ -46,7 +42,7 @@ QString artifactDetailText(const QString &fileName, const QList<AndroidNativeSca
     std::sort(alignments.begin(), alignments.end());
     QStringList alignmentTexts;
     for (uint64_t value : alignments)
-        alignmentTexts << alignmentText(value);
+        alignmentTexts << ByteCountText::alignment(value);
     parts << (alignmentTexts.isEmpty() ? NativeRowTexts::tr("64비트 없음") : alignmentTexts.join(QStringLiteral(" / ")));
     if (const std::optional<QString> ndk = firstOf(copies, &AndroidNativeScan::Library::ndkVersion)) {
         QString text = QStringLiteral("NDK ") + *ndk;

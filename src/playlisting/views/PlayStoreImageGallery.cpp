@@ -46,27 +46,7 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto *main = new QWidget(this);
-    auto *mainColumn = new QVBoxLayout(main);
-    // The gallery fits the page and does not scroll: the page ends above the bottom bar while it
-    // shows, so it needs no room of its own for the bar.
-    mainColumn->setContentsMargins(22, 0, 22, 22);
-    mainColumn->setSpacing(14);
-    auto *previewRow = new QHBoxLayout;
-    previewRow->setSpacing(14);
-    auto *previous = new VeskOutlineButton(QString(), false, 36, main);
-    previous->setSymbol(QStringLiteral("chevron.left"));
-    previous->setAccessibleName(tr("이전"));
-    previous->setShortcut(QKeySequence(Qt::Key_Left));
-    auto *next = new VeskOutlineButton(QString(), false, 36, main);
-    next->setSymbol(QStringLiteral("chevron.right"));
-    next->setAccessibleName(tr("다음"));
-    next->setShortcut(QKeySequence(Qt::Key_Right));
-    m_previous = previous;
-    m_next = next;
-    connect(m_previous, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showPrevious);
-    connect(m_next, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showNext);
-    auto *room = new PlayGalleryPreviewRoom(main);
+    auto *room = new PlayGalleryPreviewRoom(this);
     m_preview = new StorePreviewImage(QUrl(), PlayStoreImagesSection::typeAspect(section.currentType()),
                                       &section.images(), room);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -75,21 +55,19 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
     shadow->setBlurRadius(28);
     shadow->setOffset(0, 6);
     m_preview->setGraphicsEffect(shadow);
-    previewRow->addWidget(m_previous);
-    previewRow->addWidget(room, 1);
-    previewRow->addWidget(m_next);
-    mainColumn->addLayout(previewRow, 1);
-
-    m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
-    m_stripScroll = storeShotStripScroll(m_strip, main);
-    mainColumn->addWidget(m_stripScroll);
-    connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
-    connect(m_strip, &StoreShotList::removeRequested, &m_section, &PlayStoreImagesSection::removeImage);
-    connect(m_strip, &StoreShotList::dragEnded, this, [this](const QStringList &order, int selected) {
-        if (selected >= 0) m_section.setSelectedIndex(selected);
-        m_section.commitOrder(order);
-    });
-    row->addWidget(main, 1);
+    m_stage = buildStoreShotGalleryStage(room, section.images(),
+                                         {[this](int index) { m_section.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_section.removeImage(key); },
+                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+                                         this);
+    m_previous = m_stage.previous;
+    m_next = m_stage.next;
+    m_previous->setShortcut(QKeySequence(Qt::Key_Left));
+    m_next->setShortcut(QKeySequence(Qt::Key_Right));
+    connect(m_previous, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showPrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &PlayStoreImageGallery::showNext);
+    m_strip = m_stage.strip;
+    row->addWidget(m_stage.column, 1);
 
     auto *panel = new StoreShotGalleryPanel(this);
     auto *panelFrame = new QVBoxLayout(panel);
@@ -135,16 +113,8 @@ void PlayStoreImageGallery::showNext() {
 void PlayStoreImageGallery::refresh() {
     const QList<StoreShotEntry> entries = m_section.entries();
     const double aspect = PlayStoreImagesSection::typeAspect(m_section.currentType());
-    if (!m_strip->reorder().isDragging()) {
-        m_strip->setRemoval(m_section.canAddImages(), true, &PlayStoreImagesSection::removeHelp);
-        m_strip->setEntries(entries, aspect);
-    }
-    m_strip->setStripHeight(m_section.stripHeight());
-    m_strip->setCanReorder(m_section.showReorderHint());
-    m_strip->setSelectedIndex(m_section.shownIndex());
-    m_strip->setHelp(m_section.showReorderHint() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
-    // Room for the sideways scroll bar under the tiles when the strip is longer than the row.
-    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
+    showStoreShotStrip(m_stage, {entries, aspect, m_section.canAddImages(), true, &PlayStoreImagesSection::removeHelp,
+                                 m_section.stripHeight(), m_section.showReorderHint(), m_section.shownIndex()});
     const int index = m_section.shownIndex();
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index < int(entries.size()) - 1);

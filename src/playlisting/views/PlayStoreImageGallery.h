@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storeimages/views/StoreShotGalleryParts.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -46,7 +48,7 @@ private:
     QAbstractButton *m_next;
     StorePreviewImage *m_preview;
     StoreShotList *m_strip;
-    QScrollArea *m_stripScroll;
+    StoreShotGalleryStage m_stage;
     StoreShotBadge *m_badge;
     VeskLabel *m_counter;
     VeskLabel *m_fileName;

@@ -273,7 +273,8 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
     header->addWidget(m_undo);
     column->addLayout(header);
 
-    if (orderOnly)
+    // A rebuilt order the plan refuses stands beside its refusal, which says what to do instead.
+    if (orderOnly && !change.reorderLosesGooglePlayImages())
         column->addWidget(new VeskNotice(tr("Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다."),
                                          VeskTone::neutral, this));
     column->addWidget(new VeskLabel(tr("적용 후 순서"), 11, QFont::DemiBold, VeskColor::inkSecondary, this));

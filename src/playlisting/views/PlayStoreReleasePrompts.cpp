@@ -83,8 +83,10 @@ QString PlayStoreReleasePrompts::saveAndReviewMessage(const std::optional<PlaySt
 QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreReleaseDraft> &draft) {
     if (!draft) return QString();
     QStringList parts;
+    // Every code the release sends, as it goes.
     parts << tr("%1 트랙 · versionCode %2")
-                 .arg(draft->track, draft->versionCodes.isEmpty() ? QStringLiteral("-") : draft->versionCodes.first());
+                 .arg(draft->track, draft->versionCodes.isEmpty() ? QStringLiteral("-")
+                                                                  : draft->versionCodes.join(QStringLiteral(", ")));
     parts << draft->status.title();
     const bool staged = draft->status.kind == PlayStoreTrackStatus::Kind::inProgress ||
                         draft->status.kind == PlayStoreTrackStatus::Kind::halted;
@@ -93,35 +95,41 @@ QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreRel
 }
 
 void PlayStoreReleasePrompts::confirmSaveAndReview() {
+    // Asked while another action runs: refused before the question, with the reason.
+    if (m_controller.refuseWhileBusy()) return;
     QPointer<PlayStoreReleaseController> controller(&m_controller);
     // Saving cannot be undone, so Return never answers it: the destructive role keeps it off the
-    // default button. A save asked for while another action runs is refused.
+    // default button. An action that started while the question was open refuses it with its reason.
     present(VeskDialog::present(m_page, tr("저장하고 검토에 보낼까요?"), saveAndReviewMessage(m_controller.plan()),
-                                std::nullopt,
-                                {{tr("저장 및 검토"), VeskDialogAction::Role::destructive, [controller] {
-                                      if (controller && controller->busyAction().isEmpty())
-                                          controller->saveAndSendForReview();
-                                  }}}));
+                                std::nullopt, {{tr("저장 및 검토"), VeskDialogAction::Role::destructive, [controller] {
+                                                    if (controller && !controller->refuseWhileBusy())
+                                                        controller->saveAndSendForReview();
+                                                }}}));
 }
 
 void PlayStoreReleasePrompts::confirmRelease(const PlayStoreReleaseDraft &draft) {
+    if (m_controller.refuseWhileBusy()) return;
     m_pendingRelease = draft;
     QPointer<PlayStoreReleasePrompts> self(this);
     present(VeskDialog::present(m_page, tr("이 릴리스로 진행할까요?"), releaseMessage(m_pendingRelease), std::nullopt,
                                 {{tr("진행"), VeskDialogAction::Role::destructive, [self] {
                                       if (!self || !self->m_pendingRelease) return;
-                                      if (!self->m_controller.busyAction().isEmpty()) return;
+                                      if (self->m_controller.refuseWhileBusy()) return;
                                       self->m_controller.releaseToTrack(*self->m_pendingRelease);
                                   }}}));
 }
 
 void PlayStoreReleasePrompts::confirmDiscard() {
+    // While a save runs its plan is still being written: the edits it came from stay, and the
+    // user hears why before being asked.
+    if (m_controller.refuseWhileBusy()) return;
     QPointer<PlayStoreReleaseController> controller(&m_controller);
     present(VeskDialog::present(m_page, tr("고친 것을 모두 취소할까요?"),
-                                tr("문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다."), std::nullopt,
+                                tr("문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다."),
+                                std::nullopt,
                                 {{tr("계속 고치기"), VeskDialogAction::Role::cancel, {}},
                                  {tr("모두 취소"), VeskDialogAction::Role::destructive, [controller] {
-                                      if (controller) controller->discardChanges();
+                                      if (controller && !controller->refuseWhileBusy()) controller->discardChanges();
                                   }}}));
 }
 

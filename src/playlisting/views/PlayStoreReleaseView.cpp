@@ -2,23 +2,20 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
-#include "kit/ToastNote.h"
-#include "playlisting/PlayStoreReleaseController.h"
-#include <QMenu>
-#include <QDialog>
-#include "kit/VeskPalette.h"
-#include "ui/VeskStyle.h"
-#include "ui/VeskSymbol.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/ToastNote.h"
+#include "kit/VeskPalette.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
-#include "playlisting/views/PlayStoreWorkSections.h"
-#include "playlisting/views/ServiceAccountPicker.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
-#include "playlisting/views/PlayStoreProgressBar.h"
-#include "playlisting/views/PlayStoreTextSection.h"
 #include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "playlisting/views/PlayStoreWorkSections.h"
+#include "playlisting/views/ServiceAccountPicker.h"
+#include "storeediting/views/StoreMenuLabel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -26,8 +23,12 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 #include "ui/VeskSymbolButton.h"
 #include "ui/VeskToast.h"
+#include <QDialog>
+#include <QMenu>
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -125,7 +126,7 @@ void PlayStoreReleaseView::buildToolbar(QWidget *content) {
 }
 
 void PlayStoreReleaseView::reload() {
-    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading())
+    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading() || !m_controller.busyAction().isEmpty())
         return;
     m_controller.load(false);
 }
@@ -154,11 +155,16 @@ void PlayStoreReleaseView::refresh() {
         m_builtWithSnapshot = m_controller.hasSnapshot();
         rebuild();
     }
+    // A read while a write runs would show the listing from before the write; the package waits
+    // too, so the write's outcome shows on the app it began for.
+    const bool writing = !m_controller.busyAction().isEmpty();
     if (m_reload)
-        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading());
+        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading() && !writing);
     if (m_appName) {
         m_appName->setText(m_controller.appDisplayName());
         m_packageLabel->setText(m_controller.trimmedPackageName());
+        m_appMenu->updateGeometry();
+        m_appMenu->setEnabled(m_controller.snapshot() && !m_controller.snapshot()->listings.isEmpty());
     }
     if (m_lastRead) {
         const std::optional<QDateTime> checked = m_controller.lastChecked();
@@ -171,6 +177,7 @@ void PlayStoreReleaseView::refresh() {
     }
     if (m_packageField && !m_asking)
         m_packageField->setCommittedText(m_controller.packageName());
+    if (m_packageField) m_packageField->setEnabled(!writing);
     if (m_loading)
         m_loading->setActive(m_controller.isLoading() && m_controller.busyAction().isEmpty(), tr("불러오는 중…"), 250);
     refreshBanner();
@@ -258,11 +265,22 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(22, 14, 22, 10);
     row->setSpacing(10);
-    m_appName = new VeskLabel(m_controller.appDisplayName(), 20, QFont::Bold, VeskColor::ink, header);
-    m_packageLabel = new VeskLabel(m_controller.trimmedPackageName(), 12, QFont::Normal, VeskColor::inkSecondary, header);
+    // The app's name and package open the menu of its listing languages.
+    m_appMenu = new StoreMenuLabel(header);
+    m_appMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_appMenu->row()->setSpacing(10);
+    m_appName = new VeskLabel(m_controller.appDisplayName(), 20, QFont::Bold, VeskColor::ink, m_appMenu);
+    m_packageLabel =
+        new VeskLabel(m_controller.trimmedPackageName(), 12, QFont::Normal, VeskColor::inkSecondary, m_appMenu);
     m_packageLabel->setFontSpec(12, QFont::Normal, true);
-    row->addWidget(m_appName);
-    row->addWidget(m_packageLabel);
+    for (VeskLabel *label : {m_appName.data(), m_packageLabel.data()}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_appMenu->row()->addWidget(label, 0, Qt::AlignVCenter);
+    }
+    m_appMenu->setToolTip(tr("언어 고르기"));
+    m_appMenu->setAccessibleName(tr("언어 고르기"));
+    connect(m_appMenu, &StoreMenuLabel::menuRequested, this, &PlayStoreReleaseView::openLanguageMenu);
+    row->addWidget(m_appMenu);
     row->addStretch(1);
     if (m_content == Content::section && m_controller.section() != Section::home && m_controller.snapshot()) {
         // The home section shows the stages inside itself.
@@ -300,6 +318,29 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     m_overflow->setMenu(menu);
     row->addWidget(m_overflow);
     return header;
+}
+
+QMenu *PlayStoreReleaseView::makeLanguageMenu() {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
+        for (const PlayStoreListing &listing : snapshot->listings) {
+            // A title is Google Play's text: an "&" in it is shown, never taken for a shortcut mark.
+            const QString title =
+                QString(listing.texts.value(PlayStoreField::title)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+            QAction *item =
+                menu->addAction(title.isEmpty() ? listing.language : listing.language + QStringLiteral("   ") + title);
+            item->setCheckable(true);
+            item->setChecked(m_controller.selectedLanguage() == listing.language);
+            connect(item, &QAction::triggered, this,
+                    [this, language = listing.language] { m_controller.setSelectedLanguage(language); });
+        }
+    return menu;
+}
+
+void PlayStoreReleaseView::openLanguageMenu(QPoint at) {
+    if (!m_controller.snapshot() || m_controller.snapshot()->listings.isEmpty()) return;
+    makeLanguageMenu()->popup(at);
 }
 
 void PlayStoreReleaseView::openPlayConsole() {
@@ -541,6 +582,7 @@ void PlayStoreReleaseView::refreshBanner() {
         m_busyBanner = new ProgressToastView(busy, detail, progress, this);
         m_busyBanner->show();
     } else {
+        m_busyBanner->setTitle(busy);
         m_busyBanner->setDetail(detail);
         m_busyBanner->setProgress(progress);
     }

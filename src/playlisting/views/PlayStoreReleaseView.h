@@ -2,6 +2,7 @@
 
 #include "credentials/KeySetupCheck.h"
 #include "playlisting/views/PlayPackageNameField.h"
+#include "storeediting/views/StoreMenuLabel.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -15,6 +16,7 @@
 class PlayStoreReleaseController;
 class PlayStoreReleasePrompts;
 class QDialog;
+class QMenu;
 class QVBoxLayout;
 
 // The Google Play page of the store tab: the app's listing, images, tracks, reviews and first-time
@@ -39,6 +41,10 @@ public:
     VeskOutlineButton *revertButton() const { return m_revert; }
     PlayStoreReleasePrompts *prompts() const { return m_prompts; }
     QToolButton *overflowButton() const { return m_overflow; }
+    // The app's name and package: the menu of its listing languages ("언어 고르기").
+    StoreMenuLabel *appMenu() const { return m_appMenu; }
+    // That menu as it opens now: one item per listing, choosing one selects its language.
+    QMenu *makeLanguageMenu();
     bool keyGuideExpanded() const { return m_keyGuideExpanded; }
     // "키 설정 방법": the key guide with the live check of the configured key, as a sheet; without a
     // usable key, the guide inside the key prompt and the setup steps opens instead.
@@ -69,6 +75,7 @@ private:
     void confirmDiscard();
     void openPlayConsole();
     void openKeyGuideSheet();
+    void openLanguageMenu(QPoint at);
 
     PlayStoreReleaseController &m_controller;
     QVBoxLayout *m_layout;
@@ -85,6 +92,7 @@ private:
     QPointer<PlayPackageNameField> m_packageField;
     QPointer<VeskNotice> m_errorNotice;
     QPointer<QWidget> m_reviewNotice;
+    QPointer<StoreMenuLabel> m_appMenu;
     QPointer<VeskLabel> m_appName;
     QPointer<VeskLabel> m_packageLabel;
     QPointer<VeskLabel> m_lastRead;

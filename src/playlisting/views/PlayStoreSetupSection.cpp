@@ -390,6 +390,8 @@ void PlayStoreSetupSection::refresh() {
         m_shownPackage = m_controller.packageName();
         m_headerField->setCommittedText(m_shownPackage);
     }
+    // The package waits while a write runs: the write's outcome belongs to the app it began for.
+    m_headerField->setEnabled(m_controller.busyAction().isEmpty());
     rebuildRows();
     if (!m_detail || m_detail->step() != m_controller.setupStep()) {
         // A new step's pane starts afresh: half-filled forms of the previous one are dropped.

@@ -4,6 +4,7 @@
 #include "playlisting/views/PlayStoreFieldEditor.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -156,35 +157,33 @@ PlayStoreFieldEditor *PlayStoreTextSection::editor(const QString &language, Play
     return nullptr;
 }
 
-QString PlayStoreTextSection::hintText() const { return m_hint->text(); }
+QList<StoreLanguageRow *> PlayStoreTextSection::languageRows() const {
+    return m_sidebar->rows();
+}
+QAbstractButton *PlayStoreTextSection::addLanguageButton() const {
+    return m_sidebar->addButton();
+}
+VeskCapsuleTabs *PlayStoreTextSection::modeTabs() const {
+    return m_sidebar->modeTabs();
+}
+QString PlayStoreTextSection::hintText() const {
+    return m_sidebar->captionText();
+}
 
 QWidget *PlayStoreTextSection::buildSidebar() {
-    auto *sidebar = new QWidget;
-    sidebar->setFixedWidth(22 + 250);
-    auto *column = new QVBoxLayout(sidebar);
-    column->setContentsMargins(22, 0, 0, 0);
-    column->setSpacing(8);
-    m_modeTabs = new VeskCapsuleTabs({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
-                                      PlayStoreReleaseController::textModeTitle(TextMode::byField)});
-    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
-        m_controller.setTextMode(index == 1 ? TextMode::byField : TextMode::byLanguage);
+    m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
+                                          PlayStoreReleaseController::textModeTitle(TextMode::byField)},
+                                         22 + 250, Qt::ScrollBarAlwaysOn);
+    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
+            [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
+    connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {
+        m_controller.setSelectedLanguage(code);
+        m_controller.setTextMode(TextMode::byLanguage);
     });
-    column->addWidget(m_modeTabs);
-    m_hint = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
-    m_hint->setContentsMargins(0, 4, 0, 0);
-    column->addWidget(m_hint);
-    auto *list = new QWidget;
-    m_rowList = new QVBoxLayout(list);
-    m_rowList->setContentsMargins(0, 0, 0, 0);
-    m_rowList->setSpacing(6);
-    m_rowList->addStretch(1);
-    column->addWidget(storePageScroll(list, Qt::ScrollBarAlwaysOn), 1);
-    m_add = VeskOutlineButton::make(tr("언어 추가…"), QStringLiteral("plus"), false, 30, false, QString(),
-                                    [this] { openAddLanguage(); });
-    m_add->setObjectName(QStringLiteral("addLanguageButton"));
-    m_add->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    column->addWidget(m_add);
-    return sidebar;
+    connect(m_sidebar, &StoreLanguageSidebar::cancelRequested, this,
+            [this](const QString &code) { m_controller.removeAddedLanguage(code); });
+    connect(m_sidebar, &StoreLanguageSidebar::addRequested, this, &PlayStoreTextSection::openAddLanguage);
+    return m_sidebar;
 }
 
 QWidget *PlayStoreTextSection::buildPane() {
@@ -251,32 +250,16 @@ void PlayStoreTextSection::redraw() {
 
 void PlayStoreTextSection::rebuildRows() {
     m_rowLanguages = languages();
-    storeDropLanguageRows(m_rowList, m_rows);
-    const QString base = baseLanguage();
-    for (const QString &code : std::as_const(m_rowLanguages)) {
-        const bool added = !m_snapshot.listing(code);
-        auto *row = new StoreLanguageRow(code, code == base, added, tr("추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)"),
-                                         [this, code] { m_controller.removeAddedLanguage(code); });
-        connect(row, &QAbstractButton::clicked, this, [this, code] {
-            m_controller.setSelectedLanguage(code);
-            m_controller.setTextMode(TextMode::byLanguage);
-        });
-        m_rowList->insertWidget(m_rowList->count() - 1, row);
-        m_rows << row;
-    }
+    m_sidebar->setLanguages(
+        m_rowLanguages, baseLanguage(), [this](const QString &code) { return !m_snapshot.listing(code); },
+        tr("추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)"));
 }
 
 void PlayStoreTextSection::refreshSidebar() {
-    const TextMode mode = m_controller.textMode();
-    m_modeTabs->setSelection(mode == TextMode::byField ? 1 : 0);
-    m_hint->setText(mode == TextMode::byLanguage ? tr("고칠 언어") : tr("누르면 그 언어의 모든 필드"));
     const std::optional<PlayStoreDraft> &draft = m_controller.draft();
-    const QString current = currentLanguage();
-    for (StoreLanguageRow *row : std::as_const(m_rows)) {
-        row->setSelected(mode == TextMode::byLanguage && row->code() == current);
-        row->setEditCount(draft ? int(draft->edits.value(row->code()).size()) : 0);
-    }
-    m_add->setEnabled(draft.has_value());
+    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLanguage(),
+                         [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
+    m_sidebar->addButton()->setEnabled(draft.has_value());
     const QStringList codes = languages();
     for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {
         int count = 0;

@@ -21,6 +21,7 @@ class QVBoxLayout;
 class StoreAddLanguageSheet;
 class StoreBatches;
 class StoreLanguageRow;
+class StoreLanguageSidebar;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -71,10 +72,10 @@ public:
 
     QList<PlayStoreFieldEditor *> editors() const { return m_editors; }
     PlayStoreFieldEditor *editor(const QString &language, PlayStoreField field) const;
-    QList<StoreLanguageRow *> languageRows() const { return m_rows; }
+    QList<StoreLanguageRow *> languageRows() const;
     QList<PlayStoreFieldChip *> fieldChips() const { return m_chips; }
-    QAbstractButton *addLanguageButton() const { return m_add; }
-    VeskCapsuleTabs *modeTabs() const { return m_modeTabs; }
+    QAbstractButton *addLanguageButton() const;
+    VeskCapsuleTabs *modeTabs() const;
     QString hintText() const;
     int paneWidth() const { return m_paneWidth; }
     bool showsTwoColumns() const { return m_twoColumns; }
@@ -107,13 +108,9 @@ private:
     PlayStoreSnapshot m_snapshot;
     std::optional<Shape> m_shape;
     QStringList m_rowLanguages;
-    QList<StoreLanguageRow *> m_rows;
     QList<PlayStoreFieldEditor *> m_editors;
     QList<PlayStoreFieldChip *> m_chips;
-    VeskCapsuleTabs *m_modeTabs = nullptr;
-    VeskLabel *m_hint = nullptr;
-    QVBoxLayout *m_rowList = nullptr;
-    QAbstractButton *m_add = nullptr;
+    StoreLanguageSidebar *m_sidebar = nullptr;
     QWidget *m_pane = nullptr;
     QStackedWidget *m_modes = nullptr;
     QWidget *m_languageLeft = nullptr;

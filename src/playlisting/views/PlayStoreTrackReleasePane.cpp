@@ -89,13 +89,6 @@ protected:
     void paintEvent(QPaintEvent *) override {}
 };
 
-// Only a share whose percentage fits a whole number can be written as one.
-QString percentText(double fraction) {
-    const double percent = fraction * 100.0;
-    if (!std::isfinite(percent) || std::abs(percent) > 1e15)
-        return QStringLiteral("—");
-    return rolloutPercentText(fraction);
-}
 } // namespace
 
 const QStringList PlayStoreTrackReleasePane::notesLanguages{QStringLiteral("ko-KR"), QStringLiteral("en-US"),
@@ -141,7 +134,7 @@ PlayStoreReleaseDraft PlayStoreTrackReleasePane::draft() const {
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
     draft.packageName = snapshot ? snapshot->packageName : QString();
     draft.track = track() ? m_trackName : QString();
-    draft.versionCodes = QStringList{m_form.versionCode};
+    draft.versionCodes = playStoreReleaseVersionCodes(m_form.versionCode, track());
     draft.status = m_form.status;
     if (carriesFraction(m_form.status))
         draft.userFraction = m_form.rolloutFraction;
@@ -202,6 +195,12 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
         m_status->addItem(PlayStoreTrackStatus::of(kind).title(), PlayStoreTrackStatus::of(kind).rawValue());
     connect(m_status, &QComboBox::activated, this, [this](int index) {
         m_form.status = PlayStoreTrackStatus::of(statusOrder.value(index, StatusKind::draft));
+        // A halt stops the release users get now: the version shown is the one the halt names.
+        if (m_form.status.kind == StatusKind::halted)
+            if (const PlayStoreTrack *open = track())
+                if (const std::optional<PlayStoreRelease> live = open->liveRelease();
+                    live && live->status.kind == StatusKind::inProgress && !live->versionCodes.isEmpty())
+                    m_form.versionCode = live->versionCodes.first();
         refresh();
     });
     m_statusNote = formText(QString(), 11, VeskColor::inkTertiary);
@@ -303,7 +302,8 @@ QWidget *PlayStoreTrackReleasePane::buildLiveRelease(const PlayStoreRelease &rel
                                          std::nullopt, true, 120));
     card->addContent(new VeskKeyValueRow(tr("상태"), release.status.title(), std::nullopt, false, 120));
     if (carriesFraction(release.status))
-        card->addContent(new VeskKeyValueRow(tr("비율"), percentText(release.userFraction.value_or(1.0)), std::nullopt, false, 120));
+        card->addContent(new VeskKeyValueRow(tr("비율"), rolloutPercentText(release.userFraction.value_or(1.0)),
+                                             std::nullopt, false, 120));
     if (!release.name.isEmpty())
         card->addContent(new VeskKeyValueRow(tr("이름"), release.name, std::nullopt, false, 120));
     card->addContent(formText(tr("중단 상태로 올리면 새 사용자에게 더 이상 배포되지 않습니다."), 11.5, VeskColor::inkTertiary));
@@ -377,7 +377,7 @@ void PlayStoreTrackReleasePane::refresh() {
     case StatusKind::other: m_statusNote->setText(m_form.status.rawValue()); break;
     }
     m_rolloutPart->setVisible(carriesFraction(m_form.status));
-    m_percent->setText(percentText(m_form.rolloutFraction));
+    m_percent->setText(rolloutPercentText(m_form.rolloutFraction));
     const int count = TextRules::graphemeCount(m_form.releaseNotes);
     m_counter->setText(tr("%1 / %2").arg(count).arg(notesLimit));
     m_counter->setColor(count > notesLimit ? VeskColor::bad : VeskColor::inkTertiary);

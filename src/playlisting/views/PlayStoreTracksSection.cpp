@@ -346,15 +346,19 @@ QWidget *PlayStoreTracksSection::buildClosedTrackCard() {
 void PlayStoreTracksSection::requestNewTrack() {
     if (m_controller.closedTrackNameProblem(m_newTrackName) || m_confirm)
         return;
+    // Return in the name field reaches here while the button is disabled: say why.
+    if (m_controller.refuseWhileBusy()) return;
     const QString name = m_newTrackName;
     PlayStoreReleaseController *controller = &m_controller;
     // Creating cannot be undone, so the button that does it is never the Return default.
-    m_confirm = VeskDialog::present(
-        this, tr("비공개 테스트 트랙을 만들까요?"),
-        tr("「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 "
-           "검토로 나갑니다.")
-            .arg(name),
-        std::nullopt,
-        {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-         {tr("만들기"), VeskDialogAction::Role::destructive, [controller, name] { controller->createClosedTrack(name); }}});
+    m_confirm = VeskDialog::present(this, tr("비공개 테스트 트랙을 만들까요?"),
+                                    tr("「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console "
+                                       "에 쌓여 있던 검토 대기 변경까지 함께 "
+                                       "검토로 나갑니다.")
+                                        .arg(name),
+                                    std::nullopt,
+                                    {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                                     {tr("만들기"), VeskDialogAction::Role::destructive, [controller, name] {
+                                          if (!controller->refuseWhileBusy()) controller->createClosedTrack(name);
+                                      }}});
 }

@@ -3,85 +3,199 @@
 
 #include "appstoreconnect/PortalProvisioning.h"
 #include "base/ProfileCertKind.h"
+#include "base/TextRules.h"
+#include "kit/KitText.h"
+#include "kit/RowFilterProxy.h"
+#include "kit/VeskTextScale.h"
 #include "portal/PortalProfileBrowser.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/ExpiryBadge.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
-#include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
 
-// One profile of the list; the whole rounded rectangle takes the click.
-class ProfileRow : public LibraryFill {
+QFont portalNameFont() {
+    return VeskFont::scaled(12.5, QFont::DemiBold);
+}
+QFont portalInstalledFont() {
+    return VeskFont::scaled(10, QFont::Medium);
+}
+QFont portalIdentifierFont() {
+    return VeskFont::scaled(11, QFont::Normal, true);
+}
+QFont portalExpiryFont() {
+    return VeskFont::scaled(11);
+}
+QFont portalRenewFont() {
+    return VeskFont::scaled(12, QFont::Medium);
+}
+
+constexpr int portalListInset = 8;
+constexpr int portalRowGap = 4;
+enum PortalRowControl { noControl, renewControl };
+
+// Where the lines of a profile's row lie: padded 10 across and 8 down, 4 between the lines.
+struct PortalRowGeometry {
+    QRectF card, first, second, third, renew;
+
+    static double firstHeight() {
+        return std::max(VeskLabel::lineHeight(portalNameFont()),
+                        double(ProfileKindBadge::sizeFor(ProfileCertKind::development, 1).height()));
+    }
+    static double thirdHeight(bool renew) {
+        const double line =
+            std::max(VeskLabel::lineHeight(portalExpiryFont()), QFontMetricsF(VeskFont::scaled(10)).height() + 5);
+        return renew ? std::max(line, double(VeskTextScale::scaledHeight(22))) : line;
+    }
+    static int height(bool first, bool renew) {
+        return int(std::ceil((first ? portalListInset : 0) + 8 + firstHeight() + 4 +
+                             VeskLabel::lineHeight(portalIdentifierFont()) + 4 + thirdHeight(renew) + 8 +
+                             portalRowGap));
+    }
+    static QString renewText() { return PortalProfileList::tr("갱신"); }
+
+    PortalRowGeometry(const QRect &rect, bool isFirst, bool hasRenew, double renewLeft = -1) {
+        card = QRectF(rect).adjusted(portalListInset, isFirst ? portalListInset : 0, -portalListInset, -portalRowGap);
+        const QRectF content = card.adjusted(10, 8, -10, -8);
+        first = QRectF(content.left(), content.top(), content.width(), firstHeight());
+        second =
+            QRectF(content.left(), first.bottom() + 4, content.width(), VeskLabel::lineHeight(portalIdentifierFont()));
+        third = QRectF(content.left(), second.bottom() + 4, content.width(), thirdHeight(hasRenew));
+        if (hasRenew) {
+            const double width = std::ceil(QFontMetricsF(portalRenewFont()).horizontalAdvance(renewText()) + 2 * 14);
+            const double height = VeskTextScale::scaledHeight(22);
+            renew = QRectF(renewLeft, third.center().y() - height / 2, width, height);
+        }
+    }
+};
+
+// A profile on a rounded rectangle, accent-tinted while selected: name, kind and the installed
+// mark; the bundle ID or UUID; the expiry, its badge and, for an unusable profile, "갱신".
+class PortalProfileRowDelegate : public VeskRowDelegate {
 public:
-    ProfileRow(PortalProfileBrowser &browser, const RemoteProvisioningProfile &profile, QWidget *parent)
-        : LibraryFill(QColor(Qt::transparent), parent), m_browser(browser), m_id(profile.id) {
-        setObjectName(QStringLiteral("portalProfileRow"));
-        setProperty("profileID", profile.id);
-        setCursor(Qt::PointingHandCursor);
-        const bool selected = browser.selectedID() == profile.id;
-        if (selected) {
-            setFill(VeskColor::accentSoft);
-            setShape(8, VeskTint(VeskTint(VeskColor::accent).resolve(0.35)), 1);
-        }
-        const bool installed = browser.library().isInstalled(profile.uuid);
-        auto *layout = LibraryParts::column(this, 4);
-        layout->setContentsMargins(10, 8, 10, 8);
+    // now: the browser's clock, which judges expiry.
+    PortalProfileRowDelegate(std::function<QDateTime()> now, QObject *parent)
+        : VeskRowDelegate(parent), m_now(std::move(now)) {}
 
-        auto *top = LibraryParts::row(6);
-        auto *name = new VeskLabel(profile.name, 12.5, QFont::DemiBold, VeskColor::ink, this);
-        name->setWrap(true);
-        top->addWidget(name, 1);
-        top->addWidget(new ProfileKindBadge(profile.kind(), 1, this));
-        if (installed)
-            top->addWidget(
-                new VeskLabel(PortalProfileList::tr("설치됨"), 10, QFont::Medium, VeskColor::inkSecondary, this));
-        layout->addLayout(top);
-
-        auto *second = new VeskLabel(profile.bundleIdentifier.isEmpty() ? profile.uuid : profile.bundleIdentifier, 11,
-                                     QFont::Normal, VeskColor::inkTertiary, this);
-        second->setFontSpec(11, QFont::Normal, true);
-        second->setElide(Qt::ElideMiddle);
-        layout->addWidget(second);
-
-        auto *bottom = LibraryParts::row(6);
-        const bool active = profile.profileState.toUpper() == QLatin1String("ACTIVE");
-        bottom->addWidget(new VeskLabel(PortalProfileList::tr("만료 %1").arg(profile.expiryText()), 11, QFont::Normal,
-                                        active ? VeskColor::inkSecondary : VeskColor::bad, this));
-        bottom->addWidget(new ExpiryBadge(profile.expirationDate, browser.now(), this));
-        if (profile.isUnusable(browser.now())) {
-            auto *renew = new VeskOutlineButton(PortalProfileList::tr("갱신"), false, 22, this);
-            renew->setObjectName(QStringLiteral("renewProfile"));
-            renew->setToolTip(PortalProfileList::tr("같은 설정으로 새로 만들어 만료일을 늘립니다"));
-            renew->setEnabled(!browser.isLoading() && !browser.isInstalling());
-            QObject::connect(renew, &QAbstractButton::clicked, this,
-                             [&browser, profile] { browser.startRegenerate(profile); });
-            bottom->addWidget(renew);
-        }
-        bottom->addStretch(1);
-        layout->addLayout(bottom);
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
+        const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
+        if (!row) return {};
+        return {0, PortalRowGeometry::height(index.row() == 0, row->profile.isUnusable(m_now()))};
     }
 
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_browser.setSelectedID(m_id);
+    // Where the renew button of a row starts: after the expiry text and its badge.
+    static double renewLeft(QPainter *painter, const PortalRowGeometry &at, const PortalProfileListRow &row,
+                            const QDateTime &now) {
+        const QString expiry = PortalProfileList::tr("만료 %1").arg(row.profile.expiryText());
+        double x = at.third.left() + std::ceil(QFontMetricsF(portalExpiryFont()).horizontalAdvance(expiry)) + 6;
+        if (painter) {
+            const double badge =
+                ExpiryBadge::paint(*painter, x, at.third.center().y(), row.profile.expirationDate, now);
+            return x + (badge > 0 ? badge + 6 : 0);
+        }
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter measure(&scratch);
+        measure.setOpacity(0);
+        const double badge = ExpiryBadge::paint(measure, x, 0, row.profile.expirationDate, now);
+        return x + (badge > 0 ? badge + 6 : 0);
+    }
+
+    static PortalRowGeometry geometryOf(const QRect &rect, const QModelIndex &index, const PortalProfileListRow &row,
+                                        const QDateTime &now) {
+        const bool renew = row.profile.isUnusable(now);
+        PortalRowGeometry at(rect, index.row() == 0, false);
+        return PortalRowGeometry(rect, index.row() == 0, renew, renew ? renewLeft(nullptr, at, row, now) : -1);
+    }
+
+    int controlAt(const QRect &rowRect, const QModelIndex &index, const QPoint &pos) const override {
+        const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
+        if (!row || !row->canRenew) return noControl;
+        const PortalRowGeometry at = geometryOf(rowRect, index, *row, m_now());
+        return at.renew.contains(pos) ? renewControl : noControl;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
+        if (!row) return;
+        const QDateTime now = m_now();
+        const bool renew = row->profile.isUnusable(now);
+        const PortalRowGeometry plain(option.rect, index.row() == 0, false);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (row->selected)
+            VeskStyle::fillAndStroke(*painter, VeskStyle::rounded(plain.card.adjusted(0.5, 0.5, -0.5, -0.5), 8),
+                                     VeskPalette::accentSoft(), VeskPalette::resolve(VeskColor::accent, 0.35));
+        else if (option.state & QStyle::State_HasFocus)
+            VeskStyle::fillAndStroke(*painter, VeskStyle::rounded(plain.card.adjusted(0.5, 0.5, -0.5, -0.5), 8),
+                                     Qt::transparent, VeskPalette::resolve(VeskColor::accent, 0.35));
+        // First line: the name takes what the kind badge and the installed mark leave.
+        const QSize badge = ProfileKindBadge::sizeFor(row->profile.kind(), 1);
+        const QString installed = PortalProfileList::tr("설치됨");
+        const double installedWidth =
+            row->installed ? std::ceil(QFontMetricsF(portalInstalledFont()).horizontalAdvance(installed)) + 6 : 0;
+        const double nameRoom = std::max(0.0, plain.first.width() - 6 - badge.width() - installedWidth);
+        VeskRowPaint::line(*painter, QRectF(plain.first.left(), plain.first.top(), nameRoom, plain.first.height()),
+                           TextRules::shownName(row->profile.name), portalNameFont(), VeskPalette::ink());
+        double x = plain.first.left() + nameRoom + 6;
+        ProfileKindBadge::paint(*painter, QPointF(x, plain.first.center().y() - badge.height() / 2.0),
+                                row->profile.kind(), 1);
+        if (row->installed)
+            VeskRowPaint::line(*painter,
+                               QRectF(x + badge.width() + 6, plain.first.top(), installedWidth, plain.first.height()),
+                               installed, portalInstalledFont(), VeskPalette::inkSecondary(), Qt::ElideNone);
+        VeskRowPaint::line(*painter, plain.second,
+                           row->profile.bundleIdentifier.isEmpty() ? row->profile.uuid : row->profile.bundleIdentifier,
+                           portalIdentifierFont(), VeskPalette::inkTertiary(), Qt::ElideMiddle);
+        const PortalRowGeometry at(option.rect, index.row() == 0, renew);
+        const bool active = row->profile.profileState.toUpper() == QLatin1String("ACTIVE");
+        VeskRowPaint::line(*painter, at.third, PortalProfileList::tr("만료 %1").arg(row->profile.expiryText()),
+                           portalExpiryFont(), VeskPalette::resolve(active ? VeskColor::inkSecondary : VeskColor::bad),
+                           Qt::ElideNone);
+        const double left = renewLeft(painter, at, *row, now);
+        if (renew) {
+            const PortalRowGeometry withButton(option.rect, index.row() == 0, true, left);
+            painter->setOpacity(row->canRenew ? 1.0 : 0.4);
+            VeskStyle::fillAndStroke(*painter, VeskStyle::rounded(withButton.renew.adjusted(0.5, 0.5, -0.5, -0.5), 10),
+                                     Qt::transparent,
+                                     row->canRenew ? VeskPalette::hairlineStrong() : VeskPalette::hairline());
+            painter->setFont(portalRenewFont());
+            painter->setPen(VeskPalette::ink());
+            painter->drawText(withButton.renew, Qt::AlignCenter, PortalRowGeometry::renewText());
+        }
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        if (controlAt(option.rect, index, event->pos()) == renewControl) {
+            QToolTip::showText(event->globalPos(), PortalProfileList::tr("같은 설정으로 새로 만들어 만료일을 늘립니다"),
+                               view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
     }
 
 private:
-    PortalProfileBrowser &m_browser;
-    QString m_id;
+    std::function<QDateTime()> m_now;
 };
 
 using PortalViewParts::clear;
@@ -137,25 +251,63 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     layout->addWidget(header);
     layout->addWidget(LibraryParts::divider(this));
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_body = new LibraryFill(VeskColor::canvas, scroll);
+    auto *bodyBox = new LibraryFill(VeskColor::canvas, this);
+    m_stack = new QStackedLayout(bodyBox);
+    m_body = new QWidget(bodyBox);
     m_bodyLayout = LibraryParts::column(m_body, 4, 8);
-    scroll->setWidget(m_body);
+    m_stack->addWidget(m_body);
+    m_model = new PortalProfileListModel(this);
+    m_model->spokenText = [](const PortalProfileListRow &row) { return row.profile.name; };
+    m_filter = new RowFilterProxy(this);
+    m_filter->setSourceModel(m_model);
+    m_rows = new VeskRowList(bodyBox);
+    m_rows->setItemDelegate(new PortalProfileRowDelegate([browser = &m_browser] { return browser->now(); }, m_rows));
+    m_rows->setModel(m_filter);
+    m_rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        if (const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index))
+            m_browser.setSelectedID(row->profile.id);
+    });
+    connect(m_rows, &VeskRowList::controlClicked, this, [this](const QModelIndex &index, int control) {
+        const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(index);
+        if (!row || control != renewControl) return;
+        for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles())
+            if (profile.id == row->profile.id) {
+                m_browser.startRegenerate(profile);
+                return;
+            }
+    });
+    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    m_stack->addWidget(m_rows);
     // Both columns reach the page's lower edge and scroll under its bottom bar.
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    layout->addWidget(scroll, 1);
+    ShellPage::scrollUnderPageBottomBar(m_rows);
+    layout->addWidget(bodyBox, 1);
     refresh();
 }
 
-QList<QWidget *> PortalProfileList::rows() const {
-    QList<QWidget *> rows;
-    for (int i = 0; i < m_bodyLayout->count(); ++i)
-        if (QWidget *w = m_bodyLayout->itemAt(i)->widget(); w && w->objectName() == QLatin1String("portalProfileRow"))
-            rows << w;
-    return rows;
+QStringList PortalProfileList::shownIDs() const {
+    QStringList ids;
+    if (m_stack->currentWidget() != m_rows) return ids;
+    for (int i = 0; i < m_filter->rowCount(); ++i)
+        if (const PortalProfileListRow *row = KeyedListModel<PortalProfileListRow>::rowAt(m_filter->index(i, 0)))
+            ids << row->profile.id;
+    return ids;
+}
+
+QRect PortalProfileList::rowRect(const QString &profileID) const {
+    const int at = m_model->rowOf(profileID);
+    const QModelIndex index = at < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(at));
+    if (!index.isValid()) return {};
+    m_rows->scrollTo(index);
+    return m_rows->visualRect(index);
+}
+
+QRect PortalProfileList::renewRect(const QString &profileID) const {
+    const QRect rect = rowRect(profileID);
+    const int at = m_model->rowOf(profileID);
+    if (rect.isEmpty() || at < 0) return {};
+    const QModelIndex index = m_filter->mapFromSource(m_model->index(at));
+    return PortalProfileRowDelegate::geometryOf(rect, index, m_model->at(at), m_browser.now()).renew.toAlignedRect();
 }
 
 void PortalProfileList::refresh() {
@@ -163,13 +315,39 @@ void PortalProfileList::refresh() {
     m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible.size()).arg(m_browser.installableProfiles().size()));
     const AppleConnectCredentials &key = m_browser.credentials();
     m_key->setText(key.displayName());
-    m_key->setToolTip(key.displayName() + QLatin1Char('\n') + key.keyPath);
+    m_key->setToolTip(KitText::toolTipText(key.displayName() + QLatin1Char('\n') + key.keyPath));
     const std::optional<QString> inUse = m_browser.keyInUseText();
     m_keyInUse->setVisible(inUse.has_value());
     m_keyInUse->setText(inUse ? QStringLiteral("· ") + *inUse : QString());
     m_hideInstalled->setChecked(m_browser.hideInstalled());
     if (m_search->text() != m_browser.searchText()) m_search->setText(m_browser.searchText());
     showStatus(m_status, m_browser);
+
+    QList<PortalProfileListRow> rows;
+    rows.reserve(m_browser.remoteProfiles().size());
+    QSet<QString> installed;
+    const bool canRenew = !m_browser.isLoading() && !m_browser.isInstalling();
+    for (const RemoteProvisioningProfile &profile : m_browser.remoteProfiles()) {
+        PortalProfileListRow row;
+        row.profile = profile;
+        row.profile.profileContent.reset();
+        row.installed = m_browser.library().isInstalled(profile.uuid);
+        if (row.installed) installed.insert(profile.id);
+        row.selected = m_browser.selectedID() == profile.id;
+        row.canRenew = canRenew;
+        rows << std::move(row);
+    }
+    m_model->setRows(std::move(rows));
+    // The browser's own rule picks the rows; a new query or checkbox, or another set of
+    // installed profiles, asks it again.
+    const std::pair<QString, bool> filter{m_browser.searchText(), m_browser.hideInstalled()};
+    if (m_filterShown != filter || installed != m_installedShown) {
+        m_filterShown = filter;
+        m_installedShown = installed;
+        m_filter->setTest([this](int row) { return m_browser.matchesFilter(m_model->at(row).profile); });
+    }
+    const int selected = m_browser.selectedID() ? m_model->rowOf(*m_browser.selectedID()) : -1;
+    m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(selected)));
 
     clear(m_bodyLayout);
     if (m_browser.isLoading() && m_browser.remoteProfiles().isEmpty()) {
@@ -178,6 +356,7 @@ void PortalProfileList::refresh() {
                                                          VeskLoadingIndicator::ControlSize::regular, m_body),
                                 0, Qt::AlignHCenter);
         m_bodyLayout->addStretch(1);
+        m_stack->setCurrentWidget(m_body);
         return;
     }
     if (visible.isEmpty()) {
@@ -188,11 +367,10 @@ void PortalProfileList::refresh() {
                             : tr("검색 결과가 없습니다."),
                         12.5, m_body));
         m_bodyLayout->addStretch(1);
+        m_stack->setCurrentWidget(m_body);
         return;
     }
-    for (const RemoteProvisioningProfile &profile : visible)
-        m_bodyLayout->addWidget(new ProfileRow(m_browser, profile, m_body));
-    m_bodyLayout->addStretch(1);
+    m_stack->setCurrentWidget(m_rows);
 }
 
 PortalProfileDetail::PortalProfileDetail(PortalProfileBrowser &browser, QWidget *parent)
@@ -237,7 +415,7 @@ void PortalProfileDetail::refresh() {
     const bool installed = m_browser.library().isInstalled(profile.uuid);
     const bool active = profile.profileState.toUpper() == QLatin1String("ACTIVE");
     const auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("—") : text; };
-    auto *card = new VeskCard(profile.name, m_body);
+    auto *card = new VeskCard(TextRules::shownName(profile.name), m_body);
     card->setObjectName(QStringLiteral("portalProfileCard"));
     const struct {
         QString label;

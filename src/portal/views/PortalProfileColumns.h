@@ -1,17 +1,42 @@
 #pragma once
 
+#include "appstoreconnect/AppleConnectProfiles.h"
+#include "kit/KeyedListModel.h"
+
+#include <QDateTime>
+#include <QSet>
 #include <QWidget>
 
+#include <optional>
+
 class PortalProfileBrowser;
+class RowFilterProxy;
+class VeskRowList;
 class QCheckBox;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 class VeskLabel;
 
+// One profile of the portal list as its row shows it.
+struct PortalProfileListRow {
+    RemoteProvisioningProfile profile; // without its file
+    bool installed = false;
+    bool selected = false;
+    bool canRenew = false; // no load or install runs
+    QString key() const { return profile.id; }
+    friend bool operator==(const PortalProfileListRow &, const PortalProfileListRow &) = default;
+};
+
+class PortalProfileListModel : public KeyedListModel<PortalProfileListRow> {
+public:
+    using KeyedListModel::KeyedListModel;
+};
+
 // The list column of the portal page: counts, the key in use, the filters and one row per
-// profile shown. Rebuilt from the page state after every change, except the search field,
-// which keeps its focus and cursor while the user types.
+// profile shown. The rows are a list model over every fetched profile, painted by a delegate; the
+// browser's filter picks the rows shown on a proxy, so a keystroke or a selection redraws only
+// the rows it touches.
 class PortalProfileList : public QWidget {
     Q_OBJECT
 public:
@@ -19,8 +44,13 @@ public:
     void refresh();
     QLineEdit *searchField() const { return m_search; }
     QCheckBox *hideInstalledBox() const { return m_hideInstalled; }
-    // The rows, in list order.
-    QList<QWidget *> rows() const;
+    // The ids of the rows shown, in list order.
+    QStringList shownIDs() const;
+    // Where a profile's row is in the list's viewport, scrolled into sight; empty when not shown;
+    // and where its renew button is, empty when it has none.
+    QRect rowRect(const QString &profileID) const;
+    QRect renewRect(const QString &profileID) const;
+    VeskRowList *rowList() const { return m_rows; }
 
 private:
     PortalProfileBrowser &m_browser;
@@ -32,6 +62,12 @@ private:
     VeskLabel *m_status = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_bodyLayout = nullptr;
+    class QStackedLayout *m_stack = nullptr;
+    VeskRowList *m_rows = nullptr;
+    PortalProfileListModel *m_model = nullptr;
+    RowFilterProxy *m_filter = nullptr;
+    std::optional<std::pair<QString, bool>> m_filterShown; // search text, hide installed
+    QSet<QString> m_installedShown;
 };
 
 // The detail column: the fields of the profile shown and its install and regenerate buttons.

@@ -1,5 +1,6 @@
 #include "provisioning/views/ProfileLibraryView.h"
 
+#include "base/TextRules.h"
 #include "provisioning/ProfileFolders.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/LibraryChips.h"
@@ -504,7 +505,7 @@ QString ProfileLibraryView::deleteMessage(const ProfileLibraryController &librar
     const qsizetype m = library.pendingDeleteIDs().size();
     if (n == 1)
         return tr("%1\n%2\n\n설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.")
-            .arg(pending.first().name, pending.first().applicationIdentifier);
+            .arg(TextRules::shownName(pending.first().name), TextRules::shownName(pending.first().applicationIdentifier));
     if (n == 0 && m >= 2)
         return tr("선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(m);
     return tr("선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(n);

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreAppPicker.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "ui/ShellPage.h"
@@ -140,7 +141,7 @@ void StoreAppPicker::refresh() {
     m_cards.clear();
     StoreReleaseController *controller = &m_controller;
     for (const StoreApp &app : apps) {
-        auto *card = new StoreAppCard(app.name, app.bundleId, iconFor(app.id), m_grid);
+        auto *card = new StoreAppCard(TextRules::shownName(app.name), TextRules::shownName(app.bundleId), iconFor(app.id), m_grid);
         connect(card, &QAbstractButton::clicked, this, [controller, id = app.id] { controller->selectApp(id); });
         m_cards << card;
     }

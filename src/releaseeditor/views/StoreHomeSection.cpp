@@ -292,10 +292,13 @@ void StoreHomeSection::refreshCards() {
 
 void StoreHomeSection::refreshHistory() {
     const QList<StoreHistoryEntry> entries = m_controller.appHistory();
-    QList<QString> titles;
-    for (const StoreHistoryEntry &entry : entries) titles << entry.displayTitle();
-    if (titles == m_historyTitles && m_historyRows->count() > 0) return;
-    m_historyTitles = titles;
+    // Whole entries, not their titles: every app's first read has the same title, so titles alone
+    // would keep the previous app's lines after a switch.
+    if (entries == m_shownHistory && m_historyRows->count() > 0) return;
+    m_shownHistory = entries;
+    m_historyTitles.clear();
+    for (const StoreHistoryEntry &entry : entries)
+        m_historyTitles << entry.displayTitle();
     StoreEditorParts::clear(m_historyRows);
     if (entries.isEmpty()) {
         m_historyRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));

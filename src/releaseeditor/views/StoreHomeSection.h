@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/StoreHistoryEntry.h"
 #include "store/StoreRules.h"
 #include "storeediting/views/StoreListingParts.h"
 
@@ -60,4 +61,5 @@ private:
     QVBoxLayout *m_historyRows = nullptr;
     QCheckBox *m_autoCheck = nullptr;
     QList<QString> m_historyTitles;
+    QList<StoreHistoryEntry> m_shownHistory;
 };

@@ -104,8 +104,8 @@ void StoreReleaseView::configureTestFlight() {
     m_testFlightKey = taskKey;
     m_testFlight->configure(m_controller.selectedAppID(), key);
     QPointer<StoreReleaseController> controller(&m_controller);
-    m_testFlight->onRecord = [controller](const QString &action, const QString &title, const QString &subject,
-                                          std::optional<int> count) {
+    m_testFlight->onRecord = [controller](const QString &appID, const QString &action, const QString &title,
+                                          const QString &subject, std::optional<int> count) {
         if (!controller) return;
         QMap<QString, QString> info{{QStringLiteral("action"), action}, {QStringLiteral("subject"), subject}};
         QString detail = subject;
@@ -113,7 +113,7 @@ void StoreReleaseView::configureTestFlight() {
             info.insert(QStringLiteral("count"), QString::number(*count));
             detail = tr("변경 %1개").arg(*count);
         }
-        controller->recordHistory(StoreHistoryEntry::Kind::testflight, title, detail, info);
+        controller->recordHistoryFor(appID, StoreHistoryEntry::Kind::testflight, title, detail, info);
     };
 }
 

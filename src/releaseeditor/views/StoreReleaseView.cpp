@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreReleaseView.h"
 
+#include "base/TextRules.h"
 #include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "platform/Defaults.h"
@@ -414,7 +415,8 @@ void StoreReleaseView::openAppMenu(QPoint at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     StoreReleaseController *controller = &m_controller;
     for (const StoreApp &app : m_controller.apps()) {
-        QAction *item = menu->addAction(app.name, this, [controller, id = app.id] { controller->selectApp(id); });
+        QAction *item =
+            menu->addAction(TextRules::shownName(app.name), this, [controller, id = app.id] { controller->selectApp(id); });
         item->setCheckable(true);
         item->setChecked(m_controller.selectedAppID() == app.id);
     }

@@ -138,43 +138,25 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    auto *main = new QWidget(this);
-    auto *mainColumn = new QVBoxLayout(main);
-    // The gallery fits the page and does not scroll: the page ends above the bottom bar while it
-    // shows, so it needs no room of its own for the bar.
-    mainColumn->setContentsMargins(22, 0, 22, 22);
-    mainColumn->setSpacing(14);
-    auto *previewRow = new QHBoxLayout;
-    previewRow->setSpacing(14);
-    m_previous = new VeskOutlineButton(QString(), false, 36, main);
-    static_cast<VeskOutlineButton *>(m_previous)->setSymbol(QStringLiteral("chevron.left"));
-    m_next = new VeskOutlineButton(QString(), false, 36, main);
-    static_cast<VeskOutlineButton *>(m_next)->setSymbol(QStringLiteral("chevron.right"));
-    connect(m_previous, &QAbstractButton::clicked, this, &StoreShotGallery::showPrevious);
-    connect(m_next, &QAbstractButton::clicked, this, &StoreShotGallery::showNext);
     m_previewImage = new StorePreviewImage(QUrl(), section.displayAspect(), &section.images());
-    m_preview = new StoreGalleryPreview(m_previewImage, main);
+    m_preview = new StoreGalleryPreview(m_previewImage, this);
     m_preview->setToolTip(tr("전체 화면에서 언어별로 보기"));
     auto *hint = new StoreGalleryHint(m_previewImage, m_preview);
     connect(&section.images(), &StorePreviewImages::loaded, hint, qOverload<>(&QWidget::update));
     connect(m_preview, &QAbstractButton::clicked, this, [this] { m_section.openCompare(); });
-    previewRow->addWidget(m_previous);
-    previewRow->addWidget(m_preview, 1);
-    previewRow->addWidget(m_next);
-    mainColumn->addLayout(previewRow, 1);
+    m_stage = buildStoreShotGalleryStage(m_preview, section.images(),
+                                         {[this](int index) { m_section.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_section.removeShot(key); },
+                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+                                         this);
     hint->raise();
-
-    m_strip = new StoreShotList(StoreShotList::Style::strip, section.images());
-    m_stripScroll = storeShotStripScroll(m_strip, main);
-    m_stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
-    mainColumn->addWidget(m_stripScroll);
-    connect(m_strip, &StoreShotList::tapped, this, [this](int index) { m_section.setSelectedIndex(index); });
-    connect(m_strip, &StoreShotList::removeRequested, &m_section, &StoreScreenshotsSection::removeShot);
-    connect(m_strip, &StoreShotList::dragEnded, this, [this](const QStringList &order, int selected) {
-        if (selected >= 0) m_section.setSelectedIndex(selected);
-        m_section.commitOrder(order);
-    });
-    row->addWidget(main, 1);
+    m_previous = m_stage.previous;
+    m_next = m_stage.next;
+    connect(m_previous, &QAbstractButton::clicked, this, &StoreShotGallery::showPrevious);
+    connect(m_next, &QAbstractButton::clicked, this, &StoreShotGallery::showNext);
+    m_strip = m_stage.strip;
+    m_stage.stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
+    row->addWidget(m_stage.column, 1);
 
     auto *panel = new StoreShotGalleryPanel(this);
     auto *panelColumn = new QVBoxLayout(panel);
@@ -230,16 +212,9 @@ void StoreShotGallery::showNext() {
 
 void StoreShotGallery::refresh() {
     const QList<StoreShotEntry> entries = m_section.entries();
-    if (!m_strip->reorder().isDragging()) {
-        m_strip->setRemoval(m_section.showsRemoveButtons(), !m_section.controller().isBusy(),
-                            &StoreScreenshotsSection::removeHelp);
-        m_strip->setEntries(entries, m_section.displayAspect());
-    }
-    m_strip->setStripHeight(m_section.stripHeight());
-    m_strip->setCanReorder(m_section.canReorder());
-    m_strip->setSelectedIndex(m_section.shownIndex());
-    m_strip->setHelp(m_section.canReorder() ? tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
-    m_stripScroll->setFixedHeight(m_section.stripHeight() + 10 + 12);
+    showStoreShotStrip(m_stage, {entries, m_section.displayAspect(), m_section.showsRemoveButtons(),
+                                 !m_section.controller().isBusy(), &StoreScreenshotsSection::removeHelp,
+                                 m_section.stripHeight(), m_section.canReorder(), m_section.shownIndex()});
     if (entries.isEmpty()) return;
     const StoreShotEntry &shown = entries.at(m_section.shownIndex());
     m_previewImage->setUrl(shown.largeURL.value_or(QUrl()));

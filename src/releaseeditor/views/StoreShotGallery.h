@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storeimages/views/StoreShotGalleryParts.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -46,7 +48,7 @@ private:
     QAbstractButton *m_preview;
     StorePreviewImage *m_previewImage;
     StoreShotList *m_strip;
-    QScrollArea *m_stripScroll;
+    StoreShotGalleryStage m_stage;
     VeskLabel *m_badge;
     VeskLabel *m_counter;
     VeskLabel *m_fileName;

@@ -1,10 +1,11 @@
 #include "releaseeditor/views/StoreTextSection.h"
 
+#include "releaseeditor/views/StoreFieldEditor.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreRules.h"
-#include "releaseeditor/views/StoreFieldEditor.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
+#include "storeediting/views/StoreLanguageSidebar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -110,31 +111,28 @@ StoreFieldEditor *StoreTextSection::editor(const QString &locale, StoreField fie
     return nullptr;
 }
 
+QList<StoreLanguageRow *> StoreTextSection::languageRows() const {
+    return m_sidebar->rows();
+}
+QAbstractButton *StoreTextSection::addLanguageButton() const {
+    return m_sidebar->addButton();
+}
+VeskCapsuleTabs *StoreTextSection::modeTabs() const {
+    return m_sidebar->modeTabs();
+}
+
 QWidget *StoreTextSection::buildSidebar() {
-    auto *sidebar = new QWidget;
-    sidebar->setFixedWidth(250);
-    auto *column = new QVBoxLayout(sidebar);
-    column->setContentsMargins(22, 0, 0, 0);
-    column->setSpacing(8);
-    m_modeTabs = new VeskCapsuleTabs({tr("언어별"), tr("필드별")});
-    connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
-        m_controller.setTextMode(index == 1 ? TextMode::byField : TextMode::byLanguage);
+    m_sidebar = new StoreLanguageSidebar({tr("언어별"), tr("필드별")}, 250, Qt::ScrollBarAsNeeded);
+    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
+            [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
+    connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {
+        m_controller.setSelectedLocale(code);
+        m_controller.setTextMode(TextMode::byLanguage);
     });
-    column->addWidget(m_modeTabs);
-    m_caption = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
-    m_caption->setContentsMargins(0, 4, 0, 0);
-    column->addWidget(m_caption);
-    auto *list = new QWidget;
-    m_rowList = new QVBoxLayout(list);
-    m_rowList->setContentsMargins(0, 0, 0, 0);
-    m_rowList->setSpacing(6);
-    m_rowList->addStretch(1);
-    column->addWidget(storePageScroll(list), 1);
-    m_add = VeskOutlineButton::make(tr("언어 추가…"), QStringLiteral("plus"), false, 30, false, QString(),
-                                    [this] { openAddLanguage(); });
-    m_add->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    column->addWidget(m_add);
-    return sidebar;
+    connect(m_sidebar, &StoreLanguageSidebar::cancelRequested, this,
+            [this](const QString &code) { m_controller.cancelAddedLocale(code); });
+    connect(m_sidebar, &StoreLanguageSidebar::addRequested, this, &StoreTextSection::openAddLanguage);
+    return m_sidebar;
 }
 
 QWidget *StoreTextSection::buildPane() {
@@ -207,37 +205,22 @@ void StoreTextSection::redraw() {
 
 void StoreTextSection::rebuildRows() {
     m_rowLocales = locales();
-    storeDropLanguageRows(m_rowList, m_rows);
-    const QString primary = primaryLocale();
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    for (const QString &code : std::as_const(m_rowLocales)) {
-        const bool added = !snapshot || !snapshot->localization(code);
-        auto *row = new StoreLanguageRow(code, code == primary, added,
-                                         tr("추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)"),
-                                         [this, code] { m_controller.cancelAddedLocale(code); });
-        connect(row, &QAbstractButton::clicked, this, [this, code] {
-            m_controller.setSelectedLocale(code);
-            m_controller.setTextMode(TextMode::byLanguage);
-        });
-        m_rowList->insertWidget(m_rowList->count() - 1, row);
-        m_rows << row;
-    }
+    m_sidebar->setLanguages(
+        m_rowLocales, primaryLocale(),
+        [&snapshot](const QString &code) { return !snapshot || !snapshot->localization(code); },
+        tr("추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)"));
 }
 
 void StoreTextSection::refreshSidebar() {
-    const TextMode mode = m_controller.textMode();
-    m_modeTabs->setSelection(mode == TextMode::byField ? 1 : 0);
-    m_caption->setText(mode == TextMode::byLanguage ? tr("고칠 언어") : tr("누르면 그 언어의 모든 필드"));
     const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    const QString current = currentLocale();
-    for (StoreLanguageRow *row : std::as_const(m_rows)) {
-        row->setSelected(mode == TextMode::byLanguage && row->code() == current);
-        row->setEditCount(draft ? int(draft->edits.value(row->code()).size()) : 0);
-    }
-    m_add->setEnabled(canAddLanguage());
-    m_add->setToolTip(isLocked(StoreField::subtitle)
-                          ? tr("이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.")
-                          : QString());
+    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLocale(),
+                         [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
+    QAbstractButton *add = m_sidebar->addButton();
+    add->setEnabled(canAddLanguage());
+    add->setToolTip(isLocked(StoreField::subtitle)
+                        ? tr("이 버전 상태에서는 언어를 추가할 수 없습니다. 새 버전을 만든 뒤 추가하세요.")
+                        : QString());
     const QStringList titles = fieldTitles();
     if (titles != m_fieldTabs->titles())
         m_fieldTabs->setTitles(titles);

@@ -19,6 +19,7 @@ class QVBoxLayout;
 class StoreAddLanguageSheet;
 class StoreBatches;
 class StoreFieldEditor;
+class StoreLanguageSidebar;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -46,9 +47,9 @@ public:
 
     QList<StoreFieldEditor *> editors() const { return m_editors; }
     StoreFieldEditor *editor(const QString &locale, StoreField field) const;
-    QList<StoreLanguageRow *> languageRows() const { return m_rows; }
-    QAbstractButton *addLanguageButton() const { return m_add; }
-    VeskCapsuleTabs *modeTabs() const { return m_modeTabs; }
+    QList<StoreLanguageRow *> languageRows() const;
+    QAbstractButton *addLanguageButton() const;
+    VeskCapsuleTabs *modeTabs() const;
     VeskCapsuleTabs *fieldTabs() const { return m_fieldTabs; }
     QString lockNoticeText() const;
     int paneWidth() const { return m_paneWidth; }
@@ -84,12 +85,8 @@ private:
     StoreReleaseController &m_controller;
     std::optional<Shape> m_shape;
     QStringList m_rowLocales;
-    QList<StoreLanguageRow *> m_rows;
     QList<StoreFieldEditor *> m_editors;
-    VeskCapsuleTabs *m_modeTabs = nullptr;
-    VeskLabel *m_caption = nullptr;
-    QVBoxLayout *m_rowList = nullptr;
-    QAbstractButton *m_add = nullptr;
+    StoreLanguageSidebar *m_sidebar = nullptr;
     QWidget *m_pane = nullptr;
     QVBoxLayout *m_noticeHolder = nullptr;
     QWidget *m_notice = nullptr;

@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreVersionWidgets.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
@@ -110,31 +111,6 @@ void StoreProgressBar::paintEvent(QPaintEvent *) {
     }
 }
 
-StoreMenuLabel::StoreMenuLabel(QWidget *parent) : QAbstractButton(parent), m_row(new QHBoxLayout(this)) {
-    m_row->setContentsMargins(0, 0, 0, 0);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, [this] { emit menuRequested(mapToGlobal(QPoint(0, height() + 4))); });
-}
-
-void StoreMenuLabel::setHighlighted(bool highlighted) {
-    if (m_highlighted == highlighted) return;
-    m_highlighted = highlighted;
-    m_row->setContentsMargins(highlighted ? QMargins(10, 4, 10, 4) : QMargins());
-    updateGeometry();
-    update();
-}
-
-QSize StoreMenuLabel::sizeHint() const { return m_row->sizeHint(); }
-
-void StoreMenuLabel::paintEvent(QPaintEvent *) {
-    if (!m_highlighted) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    VeskStyle::fillAndStroke(p, VeskStyle::capsule(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75)),
-                             VeskPalette::accentSoft(), VeskPalette::accent(), 1.5);
-}
-
 StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_label(new StoreMenuLabel(this)),
       m_title(new VeskLabel(QString(), fontSize, QFont::DemiBold, VeskColor::ink)) {
@@ -156,7 +132,8 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
 
 void StoreVersionMenu::refresh() {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    m_title->setText(snapshot ? snapshot->app.name + QLatin1Char(' ') + snapshot->version.versionString : QString());
+    m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
+                              : QString());
     m_label->setEnabled(m_controller.versions().size() >= 2 && m_controller.busyAction().isEmpty());
 }
 

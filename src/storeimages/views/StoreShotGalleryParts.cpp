@@ -4,7 +4,9 @@
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotTile.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -29,6 +31,63 @@ QScrollArea *storeShotStripScroll(StoreShotList *strip, QWidget *parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;
+}
+
+namespace {
+struct StoreShotGalleryTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreShotGallery)
+};
+
+QAbstractButton *stepButton(const char *symbol, const QString &name, QWidget *parent) {
+    auto *button = new VeskOutlineButton(QString(), false, 36, parent);
+    button->setSymbol(QLatin1String(symbol));
+    button->setAccessibleName(name);
+    return button;
+}
+} // namespace
+
+StoreShotGalleryStage buildStoreShotGalleryStage(QWidget *preview, StorePreviewImages &images,
+                                                 const StoreShotStripActions &actions, QWidget *parent) {
+    StoreShotGalleryStage stage;
+    stage.column = new QWidget(parent);
+    auto *column = new QVBoxLayout(stage.column);
+    column->setContentsMargins(22, 0, 22, 22);
+    column->setSpacing(14);
+    auto *previewRow = new QHBoxLayout;
+    previewRow->setSpacing(14);
+    stage.previous = stepButton("chevron.left", StoreShotGalleryTexts::tr("이전"), stage.column);
+    stage.next = stepButton("chevron.right", StoreShotGalleryTexts::tr("다음"), stage.column);
+    preview->setParent(stage.column);
+    previewRow->addWidget(stage.previous);
+    previewRow->addWidget(preview, 1);
+    previewRow->addWidget(stage.next);
+    column->addLayout(previewRow, 1);
+
+    stage.strip = new StoreShotList(StoreShotList::Style::strip, images);
+    stage.stripScroll = storeShotStripScroll(stage.strip, stage.column);
+    column->addWidget(stage.stripScroll);
+    QObject::connect(stage.strip, &StoreShotList::tapped, stage.column, actions.select);
+    QObject::connect(stage.strip, &StoreShotList::removeRequested, stage.column, actions.remove);
+    QObject::connect(stage.strip, &StoreShotList::dragEnded, stage.column,
+                     [actions](const QStringList &order, int selected) {
+                         if (selected >= 0) actions.select(selected);
+                         actions.commitOrder(order);
+                     });
+    return stage;
+}
+
+void showStoreShotStrip(const StoreShotGalleryStage &stage, const StoreShotStripState &state) {
+    StoreShotList *strip = stage.strip;
+    if (!strip->reorder().isDragging()) {
+        strip->setRemoval(state.removable, state.removalEnabled, state.removeHelp);
+        strip->setEntries(state.entries, state.aspect);
+    }
+    strip->setStripHeight(state.height);
+    strip->setCanReorder(state.canReorder);
+    strip->setSelectedIndex(state.selected);
+    strip->setHelp(state.canReorder ? StoreShotGalleryTexts::tr("누르면 크게 보기 · 끌어서 순서 바꾸기") : QString());
+    // Room for the sideways scroll bar under the tiles when the strip is longer than the row.
+    stage.stripScroll->setFixedHeight(state.height + 10 + 12);
 }
 
 StoreShotGalleryHeading addStoreShotGalleryHeading(QVBoxLayout *column, QWidget *parent) {

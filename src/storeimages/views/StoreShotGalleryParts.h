@@ -1,9 +1,18 @@
 #pragma once
 
+#include "storeimages/views/StoreShotTile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
+class StorePreviewImages;
 class StoreShotBadge;
 class StoreShotList;
 class VeskLabel;
@@ -33,6 +42,40 @@ struct StoreShotGalleryHeading {
     VeskLabel *fileName = nullptr;
 };
 StoreShotGalleryHeading addStoreShotGalleryHeading(QVBoxLayout *column, QWidget *parent);
+
+// The main column of a gallery: the large picture (the gallery's own widget) between the previous
+// and the next buttons, over the strip of every shot. It fits the page and does not scroll: the
+// page ends above the bottom bar while it shows, so it needs no room of its own for the bar.
+struct StoreShotGalleryStage {
+    QWidget *column = nullptr;
+    QAbstractButton *previous = nullptr;
+    QAbstractButton *next = nullptr;
+    StoreShotList *strip = nullptr;
+    QScrollArea *stripScroll = nullptr;
+};
+// What the strip asks of its gallery's section: show a shot, remove one, take a new order
+// (after a drag, which may also have moved the selection).
+struct StoreShotStripActions {
+    std::function<void(int)> select;
+    std::function<void(const QString &)> remove;
+    std::function<void(const QStringList &)> commitOrder;
+};
+StoreShotGalleryStage buildStoreShotGalleryStage(QWidget *preview, StorePreviewImages &images,
+                                                 const StoreShotStripActions &actions, QWidget *parent);
+
+// What the strip shows: the entries (left as they are while a drag runs), their remove buttons,
+// its height, whether the shots can be dragged into another order and which one is selected.
+struct StoreShotStripState {
+    QList<StoreShotEntry> entries;
+    double aspect = 1;
+    bool removable = false;
+    bool removalEnabled = true;
+    std::function<QString(const StoreShotEntry &)> removeHelp;
+    int height = 0;
+    bool canReorder = false;
+    int selected = 0;
+};
+void showStoreShotStrip(const StoreShotGalleryStage &stage, const StoreShotStripState &state);
 
 // Takes the rows of the describing panel out; they are deleted later, as one of them may be the
 // button whose click led here.

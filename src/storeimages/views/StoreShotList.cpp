@@ -146,6 +146,7 @@ void StoreShotList::rebuild() {
         if (m_style == Style::grid) column->addWidget(new StoreShotCaption(entry, cell.widget));
         m_cells << cell;
     }
+    m_tilesUnsized = true;
     place();
     resizeTiles();
     restyleCells();
@@ -174,20 +175,32 @@ int StoreShotList::gridWidth() const {
     return std::max(480, width());
 }
 
+int StoreShotList::tileWidthFor(const Cell &cell, int width) const {
+    const double full = std::max(480, width);
+    const double column = (full - shotGridSpacing * (m_columns - 1)) / m_columns;
+    const double height = column / m_aspect;
+    return int(std::floor(std::min(full, cell.tile->shownAspect() * height)));
+}
+
 void StoreShotList::resizeTiles() {
+    m_resizingTiles = true;
+    bool changed = false;
     if (m_style == Style::strip) {
-        for (const Cell &cell : m_cells)
-            cell.tile->setFixedTileHeight(m_stripHeight);
-    } else {
-        const double full = gridWidth();
-        const double column = (full - shotGridSpacing * (m_columns - 1)) / m_columns;
-        const double height = column / m_aspect;
         for (const Cell &cell : m_cells) {
-            const int width = int(std::floor(std::min(full, cell.tile->shownAspect() * height)));
+            changed = changed || cell.tile->height() != m_stripHeight;
+            cell.tile->setFixedTileHeight(m_stripHeight);
+        }
+    } else {
+        for (const Cell &cell : m_cells) {
+            const int width = tileWidthFor(cell, gridWidth());
+            changed = changed || cell.widget->width() != width || cell.tile->width() != width;
             cell.tile->setFixedTileWidth(width);
             cell.widget->setFixedWidth(width);
         }
     }
+    m_resizingTiles = false;
+    if (!changed && !m_tilesUnsized) return;
+    m_tilesUnsized = false;
     m_layout->invalidate();
     updateGeometry();
 }
@@ -221,7 +234,23 @@ bool StoreShotList::hasHeightForWidth() const {
 }
 
 int StoreShotList::heightForWidth(int width) const {
-    return m_layout->heightForWidth(width);
+    // The tiles' sizes at that width, not the ones they have now: a scroll area asks about the
+    // width it would give with and without its scroll bar, and an answer from the tiles of the
+    // other width made it and the grid pass two sizes back and forth without end.
+    QList<QSize> sizes;
+    for (int i = 0; i < m_layout->count(); ++i) {
+        QWidget *widget = m_layout->itemAt(i)->widget();
+        const auto cell =
+            std::find_if(m_cells.cbegin(), m_cells.cend(), [widget](const Cell &c) { return c.widget == widget; });
+        if (cell == m_cells.cend() || widget->isHidden()) {
+            sizes << QSize(0, 0);
+            continue;
+        }
+        const int tileWidth = tileWidthFor(*cell, width);
+        const int below = widget->sizeHint().height() - cell->tile->height(); // the caption and its gap
+        sizes << QSize(tileWidth, cell->tile->heightForTileWidth(tileWidth) + below);
+    }
+    return FlowLayout::arrange(sizes, width, shotGridSpacing).size.height();
 }
 
 QSize StoreShotList::sizeHint() const {
@@ -235,7 +264,22 @@ QSize StoreShotList::minimumSizeHint() const {
 
 void StoreShotList::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    if (m_style == Style::grid) resizeTiles();
+    if (m_style != Style::grid) return;
+    // A resize that laying the tiles out caused is answered once that is over, never inside it.
+    if (m_resizingTiles) {
+        if (!m_resizeQueued) {
+            m_resizeQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_resizeQueued = false;
+                    resizeTiles();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    resizeTiles();
 }
 
 // ---- Clicks and drags -----------------------------------------------------------------------

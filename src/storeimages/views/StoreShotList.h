@@ -86,6 +86,8 @@ private:
     void rebuild();
     void place();
     void resizeTiles();
+    // A tile's width in a grid of the given width.
+    int tileWidthFor(const Cell &cell, int width) const;
     void restyleCells();
     std::optional<QString> draggedKeyOf(const QMimeData *mime) const;
     void finishDrag();
@@ -110,4 +112,7 @@ private:
     std::optional<QString> m_pressKey;
     QPoint m_pressPos;
     bool m_pressDragged = false;
+    bool m_resizingTiles = false;
+    bool m_resizeQueued = false;
+    bool m_tilesUnsized = true;
 };

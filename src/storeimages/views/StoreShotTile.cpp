@@ -136,7 +136,11 @@ QSize StoreShotTile::sizeHint() const {
     const double aspect = shownAspect();
     if (m_fixedHeight) return {int(std::lround(*m_fixedHeight * aspect)), *m_fixedHeight};
     const int width = m_fixedWidth.value_or(160);
-    return {width, int(std::lround(width / aspect))};
+    return {width, heightForTileWidth(width)};
+}
+
+int StoreShotTile::heightForTileWidth(int width) const {
+    return int(std::lround(width / shownAspect()));
 }
 
 void StoreShotTile::refit() {

@@ -49,6 +49,8 @@ public:
     void setFixedTileWidth(int width);
     void setFixedTileHeight(int height);
     double shownAspect() const;
+    // How tall the tile is at a fixed width.
+    int heightForTileWidth(int width) const;
     // Drawn lifted and faded while it is the shot being dragged.
     void setDragged(bool dragged);
     bool isDragged() const { return m_dragged; }

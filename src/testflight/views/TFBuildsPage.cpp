@@ -1,5 +1,6 @@
 #include "testflight/views/TFBuildsPage.h"
 
+#include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "testflight/TestFlightController.h"
@@ -11,13 +12,15 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
+#include <QSet>
 
 #include <algorithm>
 
@@ -50,13 +53,133 @@ protected:
     }
 };
 
-int buildGroupCount(const QList<TFGroup> &groups, const QString &buildID) {
-    int count = 0;
-    for (const TFGroup &group : groups)
-        if (TestFlightController::groupContainsBuild(group, buildID)) ++count;
-    return count;
+QFont buildNumberFont() {
+    return VeskFont::scaled(13.5, QFont::Bold);
 }
+QFont buildDetailFont() {
+    return VeskFont::scaled(11.5);
+}
+QFont buildUploadFont() {
+    return VeskFont::scaled(11);
+}
+QFont buildHeadingFont() {
+    return VeskFont::scaled(11, QFont::DemiBold);
+}
+
+constexpr int listPadding = 10;
+constexpr int rowGap = 6;
+
+// The rows as the stacked rows of a card column: headings indented 4 and set 8 below what is
+// above them, builds on a row card with their content 12 in from its sides and 10 from its top
+// and bottom.
+class BuildRowDelegate : public VeskRowDelegate {
+public:
+    using VeskRowDelegate::VeskRowDelegate;
+
+    static int firstLine() {
+        return std::max(
+            20, int(std::max(VeskLabel::lineHeight(buildNumberFont()), VeskLabel::lineHeight(buildUploadFont()))));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
+        const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
+        if (!row) return {};
+        const int top = row->first ? listPadding : 0;
+        if (row->heading)
+            return {0, top + (row->first ? 0 : 8) + int(VeskLabel::lineHeight(buildHeadingFont())) + rowGap};
+        return {0, top + 10 + firstLine() + 5 + int(VeskLabel::lineHeight(buildDetailFont())) + 10 + rowGap};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
+        if (!row) return;
+        QRectF area = QRectF(option.rect).adjusted(listPadding, row->first ? listPadding : 0, -listPadding, -rowGap);
+        painter->save();
+        if (row->heading) {
+            area.adjust(4, row->first ? 0 : 8, 0, 0);
+            VeskRowPaint::line(*painter, area, row->title, buildHeadingFont(), VeskPalette::inkTertiary());
+            painter->restore();
+            return;
+        }
+        VeskRowPaint::card(*painter, area, row->selected, (option.state & QStyle::State_HasFocus) != 0);
+        const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
+        const QRectF content = area.adjusted(12, 10, -12, -10);
+        const QRectF first(content.left(), content.top(), content.width(), firstLine());
+        const bool expired = row->status == TFBuildStatus::expired;
+        // Number, state and mark keep their room; the upload time gives way first.
+        double x = first.left();
+        const double numberWidth = std::ceil(QFontMetricsF(buildNumberFont()).horizontalAdvance(texts.at(0)));
+        VeskRowPaint::line(*painter, QRectF(x, first.top(), numberWidth + 1, first.height()), texts.at(0),
+                           buildNumberFont(), expired ? VeskPalette::inkTertiary() : VeskPalette::ink(), Qt::ElideNone);
+        x += numberWidth + 8;
+        x += VeskRowPaint::tag(*painter, x, first.center().y(), texts.at(1),
+                               VeskPalette::resolve(TFBuildRows::statusColor(row->status)), QColor(Qt::transparent));
+        if (row->pending) {
+            x += 8;
+            VeskRowPaint::dot(*painter, x, first.center().y(), 6, VeskPalette::orange());
+            x += 6;
+        }
+        x += 4 + 8;
+        const double uploadWidth = std::ceil(QFontMetricsF(buildUploadFont()).horizontalAdvance(texts.at(2)));
+        const double uploadLeft = std::max(x, first.right() - uploadWidth);
+        VeskRowPaint::line(*painter, QRectF(uploadLeft, first.top(), first.right() - uploadLeft, first.height()),
+                           texts.at(2), buildUploadFont(), VeskPalette::inkTertiary(), Qt::ElideRight,
+                           Qt::AlignRight | Qt::AlignVCenter);
+        VeskRowPaint::line(
+            *painter,
+            QRectF(content.left(), first.bottom() + 5, content.width(), VeskLabel::lineHeight(buildDetailFont())),
+            texts.at(3), buildDetailFont(), VeskPalette::inkSecondary());
+        painter->restore();
+    }
+};
 } // namespace
+
+QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controller) {
+    QHash<QString, int> groupCounts;
+    for (const TFGroup &group : controller.effectiveGroups()) {
+        QSet<QString> counted;
+        for (const QString &id : group.buildIDs)
+            if (!counted.contains(id)) {
+                counted.insert(id);
+                ++groupCounts[id];
+            }
+    }
+    QList<TFBuildListRow> rows;
+    for (const TestFlightController::BuildRow &section : controller.buildListRows()) {
+        TFBuildListRow heading;
+        heading.id = QStringLiteral("#") + section.version;
+        heading.heading = true;
+        heading.first = rows.isEmpty();
+        heading.title = section.version.isEmpty() ? TFBuildList::tr("버전 모름") : section.version;
+        rows << heading;
+        for (const TFBuild &build : section.builds) {
+            TFBuildListRow row;
+            row.id = build.id;
+            row.title = build.buildNumber;
+            row.status = build.status();
+            // Only what the row words: a new what-to-test text changes none of it.
+            row.build.uploadedDate = build.uploadedDate;
+            row.build.expirationDate = build.expirationDate;
+            row.build.expired = build.expired;
+            row.build.processingState = build.processingState;
+            row.build.internalBuildState = build.internalBuildState;
+            row.build.externalBuildState = build.externalBuildState;
+            row.build.usesNonExemptEncryption = build.usesNonExemptEncryption;
+            row.build.reviewSubmission = build.reviewSubmission;
+            row.pending = controller.hasPendingBuildChanges(build.id);
+            row.groupCount = groupCounts.value(build.id);
+            row.selected = controller.selectedBuildID() == build.id;
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+QStringList TFBuildList::textsOf(const TFBuildListRow &row, const QDateTime &now) {
+    if (row.heading) return {row.title};
+    return {tr("빌드 %1").arg(row.title), title(row.status), relativeDateText(row.build.uploadedDate, now),
+            TFBuildRows::detailText(row.build, row.groupCount, now)};
+}
 
 TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
     auto *background = new BuildListColumn;
@@ -86,98 +209,59 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     column->addWidget(header);
     column->addWidget(new BuildListDivider(Qt::Horizontal));
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_rowsHost = new QWidget;
-    m_rowsLayout = new QVBoxLayout(m_rowsHost);
-    m_rowsLayout->setContentsMargins(10, 10, 10, 10);
-    m_rowsLayout->setSpacing(6);
-    m_rowsLayout->addStretch(1);
-    scroll->setWidget(m_rowsHost);
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    m_rowsHost->setAutoFillBackground(false); // the scroll area turned it on
-    column->addWidget(scroll, 1);
+    m_model = new TFBuildListModel(this);
+    m_model->spokenText = [](const TFBuildListRow &row) {
+        return row.heading ? row.title : TFBuildList::textsOf(row, QDateTime::currentDateTime()).join(QLatin1Char(' '));
+    };
+    m_model->isChoosable = [](const TFBuildListRow &row) { return !row.heading; };
+    m_rows = new VeskRowList;
+    m_rows->setItemDelegate(new BuildRowDelegate(m_rows));
+    m_rows->setModel(m_model);
+    ShellPage::scrollUnderPageBottomBar(m_rows);
+    connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
+        if (row && !row->heading) m_controller.selectBuild(row->id);
+    });
+    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    column->addWidget(m_rows, 1);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFBuildList::refresh);
     refresh();
+}
+
+const TFBuildListRow *TFBuildList::row(const QString &buildID) const {
+    const int at = m_model->rowOf(buildID);
+    return at < 0 ? nullptr : &m_model->at(at);
+}
+
+QStringList TFBuildList::rowTexts(const QString &buildID) const {
+    const TFBuildListRow *shown = row(buildID);
+    return shown ? textsOf(*shown, QDateTime::currentDateTime()) : QStringList();
+}
+
+QRect TFBuildList::rowRect(const QString &buildID) const {
+    const int at = m_model->rowOf(buildID);
+    if (at < 0) return {};
+    m_rows->scrollTo(m_model->index(at));
+    return m_rows->visualRect(m_model->index(at));
+}
+
+QStringList TFBuildList::headings() const {
+    QStringList headings;
+    for (const TFBuildListRow &row : m_model->rows())
+        if (row.heading) headings << row.title;
+    return headings;
 }
 
 void TFBuildList::refresh() {
     const QList<TFBuild> visible = m_controller.visibleBuilds();
     m_count->setText(tr("빌드 %1").arg(visible.size()));
     m_hideExpired->setChecked(m_controller.hideExpired());
-
-    const QList<TestFlightController::BuildRow> sections = m_controller.buildListRows();
-    const QList<TFGroup> groups = m_controller.effectiveGroups();
-    const QDateTime now = QDateTime::currentDateTime();
-    // What the rows show, so a change elsewhere in the controller rebuilds nothing.
-    QStringList shown;
-    for (const TestFlightController::BuildRow &section : sections) {
-        shown << QStringLiteral("#") + section.version;
-        for (const TFBuild &build : section.builds)
-            shown << QStringList{build.id, build.buildNumber, QString::number(int(build.status())),
-                                 QString::number(m_controller.hasPendingBuildChanges(build.id)),
-                                 relativeDateText(build.uploadedDate, now),
-                                 TFBuildRows::detailText(build, buildGroupCount(groups, build.id), now),
-                                 QString::number(m_controller.selectedBuildID() == build.id)}
-                         .join(QChar(0x1f));
-    }
-    if (shown == m_shown) return;
-    m_shown = shown;
-
-    while (m_rowsLayout->count() > 1) {
-        QLayoutItem *item = m_rowsLayout->takeAt(0);
-        // The clicked row itself may be what is being replaced.
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    m_rows.clear();
-    m_headings.clear();
-    int at = 0;
-    for (const TestFlightController::BuildRow &section : sections) {
-        const QString heading = section.version.isEmpty() ? tr("버전 모름") : section.version;
-        auto *holder = new QWidget;
-        auto *line = new QVBoxLayout(holder);
-        line->setContentsMargins(4, at == 0 ? 0 : 8, 0, 0);
-        line->addWidget(new VeskLabel(heading, 11, QFont::DemiBold, VeskColor::inkTertiary));
-        m_rowsLayout->insertWidget(at++, holder);
-        m_headings << heading;
-        for (const TFBuild &build : section.builds) {
-            auto *row = new TFRowButton;
-            row->setSelected(m_controller.selectedBuildID() == build.id);
-            row->setAccessibleName(tr("빌드 %1").arg(build.buildNumber));
-            auto *top = new QHBoxLayout;
-            top->setSpacing(8);
-            const bool expired = build.status() == TFBuildStatus::expired;
-            top->addWidget(new VeskLabel(tr("빌드 %1").arg(build.buildNumber), 13.5, QFont::Bold,
-                                         expired ? VeskColor::inkTertiary : VeskColor::ink));
-            top->addWidget(new VeskTag(title(build.status()), TFBuildRows::statusColor(build.status()),
-                                       VeskTint(QColor(Qt::transparent))));
-            if (m_controller.hasPendingBuildChanges(build.id)) top->addWidget(new TFPendingDot);
-            top->addStretch(1);
-            top->addSpacing(4);
-            // At large text sizes the upload time gives way first, so the row keeps to the column.
-            auto *uploaded = new VeskLabel(relativeDateText(build.uploadedDate, now), 11, QFont::Normal, VeskColor::inkTertiary);
-            uploaded->setElide(Qt::ElideRight);
-            uploaded->setMinimumWidth(0);
-            top->addWidget(uploaded, 0, Qt::AlignRight);
-            row->contentLayout()->addLayout(top);
-            auto *detail = new VeskLabel(TFBuildRows::detailText(build, buildGroupCount(groups, build.id), now), 11.5,
-                                         QFont::Normal, VeskColor::inkSecondary);
-            detail->setElide(Qt::ElideRight);
-            detail->setMinimumWidth(0);
-            row->contentLayout()->addWidget(detail);
-            connect(row, &QAbstractButton::clicked, this, [this, id = build.id] { m_controller.selectBuild(id); });
-            m_rowsLayout->insertWidget(at++, row);
-            m_rows.insert(build.id, row);
-        }
-    }
+    m_model->setRows(TFBuildListRow::rows(m_controller));
+    const int selected = m_controller.selectedBuildID() ? m_model->rowOf(*m_controller.selectedBuildID()) : -1;
+    m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
+    // The upload times are worded when painted: the rows in sight say them as of now.
+    m_rows->viewport()->update();
 }
 
 TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseController &store, QWidget *parent)

@@ -1,17 +1,47 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
+
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include "testflight/TFRecords.h"
+
 class QCheckBox;
 class QVBoxLayout;
+class VeskRowList;
 class StoreReleaseController;
 class TFBuildDetail;
-class TFRowButton;
 class TestFlightController;
 class VeskLabel;
+
+// One row of the build list: a version's heading or a build. It holds the dates, not texts made
+// from them, so a change elsewhere in the controller leaves every row as it is; the times are
+// worded when the row is painted.
+struct TFBuildListRow {
+    QString id; // the build's, or "#" and the version for a heading
+    bool heading = false;
+    bool first = false;
+    QString title; // the heading's text or the build number
+    TFBuildStatus status = TFBuildStatus::processing;
+    TFBuild build; // the dates and state the row words
+    bool pending = false;
+    int groupCount = 0;
+    bool selected = false;
+    QString key() const { return id; }
+    friend bool operator==(const TFBuildListRow &, const TFBuildListRow &) = default;
+    // The rows of the controller's visible builds, grouped by version.
+    static QList<TFBuildListRow> rows(const TestFlightController &controller);
+};
+
+// The rows as a list model.
+class TFBuildListModel : public KeyedListModel<TFBuildListRow> {
+public:
+    using KeyedListModel::KeyedListModel;
+};
 
 // The left column of the builds page: the visible builds grouped by app version, each row with
 // its state, pending mark, upload time, group count and days left.
@@ -22,10 +52,18 @@ public:
 
     VeskLabel *countLabel() const { return m_count; }
     QCheckBox *hideExpiredBox() const { return m_hideExpired; }
+    VeskRowList *rowList() const { return m_rows; }
     // The row of a build, none when it is not listed.
-    TFRowButton *row(const QString &buildID) const { return m_rows.value(buildID); }
+    const TFBuildListRow *row(const QString &buildID) const;
+    // The texts a build's row shows now: number, state, upload time, then the detail line.
+    QStringList rowTexts(const QString &buildID) const;
+    // Where a build's row is in the list's viewport, scrolled into sight; empty when not listed.
+    QRect rowRect(const QString &buildID) const;
     // The version headings, top to bottom.
-    const QStringList &headings() const { return m_headings; }
+    QStringList headings() const;
+    TFBuildListModel *model() const { return m_model; }
+    // What a row says: for a build its number, state, upload time and detail line as of now.
+    static QStringList textsOf(const TFBuildListRow &row, const QDateTime &now);
 
 private:
     void refresh();
@@ -33,11 +71,8 @@ private:
     TestFlightController &m_controller;
     VeskLabel *m_count;
     QCheckBox *m_hideExpired;
-    QVBoxLayout *m_rowsLayout;
-    QWidget *m_rowsHost;
-    QHash<QString, TFRowButton *> m_rows;
-    QStringList m_headings;
-    QStringList m_shown;
+    VeskRowList *m_rows;
+    TFBuildListModel *m_model;
 };
 
 // The builds page: the list beside the selected build's detail, or a hint where to upload from

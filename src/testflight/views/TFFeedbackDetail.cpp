@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -69,15 +68,6 @@ QWidget *tfFeedbackWaiting(int minimumHeight) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new VeskLoadingIndicator(std::nullopt, 36.0), 0, Qt::AlignCenter);
     return holder;
-}
-
-// The abbreviated date and short time of the language the program is shown in, with the whole year.
-QString tfFeedbackDateText(const QDateTime &date) {
-    const QLocale locale = DateText::displayLocale();
-    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QLatin1String("yyyy"))) dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    const QDateTime local = date.toLocalTime();
-    return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') + locale.toString(local.time(), QLocale::ShortFormat);
 }
 
 QString tfFeedbackOrDash(const QString &text) { return text.isEmpty() ? QStringLiteral("-") : text; }
@@ -265,7 +255,7 @@ void TFFeedbackDetail::rebuild(const Shown &shown) {
     heading->addWidget(titleLabel);
     QStringList subtitleParts;
     if (!item.email.isEmpty()) subtitleParts << item.email;
-    subtitleParts << (item.createdDate ? tfFeedbackDateText(*item.createdDate) : QStringLiteral("-"));
+    subtitleParts << (item.createdDate ? DateText::abbreviatedDateTime(*item.createdDate) : QStringLiteral("-"));
     const QString subtitle = subtitleParts.join(QStringLiteral(" · "));
     heading->addWidget(new VeskSelectableText(subtitle, 12, QFont::Normal, VeskColor::inkTertiary));
     column->addLayout(heading);

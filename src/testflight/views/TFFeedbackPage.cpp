@@ -1,6 +1,9 @@
 #include "testflight/views/TFFeedbackPage.h"
 
+#include "kit/KeyedListModel.h"
+#include "kit/RowFilterProxy.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFRelativeDate.h"
@@ -8,13 +11,16 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 #include "ui/VeskSymbolButton.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -45,29 +51,127 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), VeskPalette::canvas()); }
 };
 
-// A small filled circle in the accent colour.
-class TFFeedbackNewDot : public QWidget {
-public:
-    TFFeedbackNewDot() {
-        setFixedSize(7, 7);
-        VeskStyle::follow(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VeskPalette::accent());
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
-
-VeskLabel *tfFeedbackLabel(const QString &text, double points, QFont::Weight weight, VeskColor color) {
-    auto *label = new VeskLabel(text, points, weight, color);
-    label->setElide(Qt::ElideRight);
-    return label;
+QFont feedbackTitleFont() {
+    return VeskFont::scaled(13, QFont::DemiBold);
 }
+QFont feedbackAgeFont() {
+    return VeskFont::scaled(11);
+}
+QFont feedbackCommentFont() {
+    return VeskFont::scaled(12);
+}
+QFont feedbackDetailFont() {
+    return VeskFont::scaled(11.5);
+}
+
+// One feedback item on a row card: the kind mark, then the title (up to three lines) with the
+// new dot and the age, the comment (up to two lines) and the build, device and OS. Its height
+// follows the wrapped lines at the list's width, measured once per width and text.
+class FeedbackRowDelegate : public VeskRowDelegate {
+public:
+    using VeskRowDelegate::VeskRowDelegate;
+
+    struct Layout {
+        QList<VeskLabel::Line> title;
+        QList<VeskLabel::Line> comment;
+        double ageWidth = 0;
+        int height = 0;
+    };
+
+    // The card's content width in a list row width wide.
+    static double contentWidth(int width) { return std::max(40.0, width - 2 * 10.0 - 2 * 12.0 - 18 - 10); }
+
+    static Layout layoutOf(const TFFeedbackRowModel &row, double width, const QDateTime &now) {
+        Layout layout;
+        layout.ageWidth = std::ceil(QFontMetricsF(feedbackAgeFont()).horizontalAdvance(row.age(now)));
+        // The title keeps room for the dot and the age beside it.
+        const double titleWidth = std::max(20.0, width - (row.unseen ? 6 + 7 : 0) - 6 - 4 - layout.ageWidth);
+        layout.title = VeskLabel::shownLines(row.title, feedbackTitleFont(), titleWidth, true, 3, Qt::ElideNone);
+        if (!row.comment.isEmpty())
+            layout.comment = VeskLabel::shownLines(row.comment, feedbackCommentFont(), width, true, 2, Qt::ElideNone);
+        const double titleLine = VeskLabel::lineHeight(feedbackTitleFont());
+        const double first = std::max(layout.title.size() * titleLine, VeskLabel::lineHeight(feedbackAgeFont()));
+        double height = 10 + first + 4;
+        if (!layout.comment.isEmpty())
+            height += layout.comment.size() * VeskLabel::lineHeight(feedbackCommentFont()) + 4;
+        height += VeskLabel::lineHeight(feedbackDetailFont()) + 10;
+        layout.height = int(std::ceil(height));
+        return layout;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const TFFeedbackRowModel *row = KeyedListModel<TFFeedbackRowModel>::rowAt(index);
+        if (!row) return {};
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const int width = view ? view->viewport()->width() : 340;
+        // Measured once per row, width and text size: a list of a thousand items is laid out
+        // again after every filter change.
+        const Measure key{width, VeskTextScale::factor(), row->title, row->comment, row->unseen};
+        auto cached = m_heights.constFind(row->id);
+        int height = 0;
+        if (cached != m_heights.constEnd() && cached->first == key) {
+            height = cached->second;
+        } else {
+            height = layoutOf(*row, contentWidth(width), QDateTime::currentDateTime()).height;
+            m_heights.insert(row->id, {key, height});
+        }
+        return {0, (index.row() == 0 ? 10 : 0) + height + 6};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const TFFeedbackRowModel *row = KeyedListModel<TFFeedbackRowModel>::rowAt(index);
+        if (!row) return;
+        const QRectF card = QRectF(option.rect).adjusted(10, index.row() == 0 ? 10 : 0, -10, -6);
+        painter->save();
+        VeskRowPaint::card(*painter, card, row->selected, (option.state & QStyle::State_HasFocus) != 0);
+        const QRectF content = card.adjusted(12, 10, -12, -10);
+        const bool crash = row->kind == TFFeedback::Kind::crash;
+        // The kind mark keeps its size at every text size, so the column of marks stays even.
+        const double side = VeskSymbol::sideFor(14, false) * 1.15;
+        VeskSymbol::paint(*painter, crash ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("photo"),
+                          QRectF(content.left() + (18 - side) / 2, content.top(), side, side),
+                          VeskPalette::resolve(crash ? VeskColor::bad : VeskColor::inkSecondary), QFont::DemiBold);
+        const QDateTime now = QDateTime::currentDateTime();
+        const double left = content.left() + 18 + 10;
+        const double width = content.right() - left;
+        const Layout layout = layoutOf(*row, width, now);
+        const double titleLine = VeskLabel::lineHeight(feedbackTitleFont());
+        const double firstHeight = std::max(layout.title.size() * titleLine, VeskLabel::lineHeight(feedbackAgeFont()));
+        double titleWidth = 0;
+        for (const VeskLabel::Line &line : layout.title)
+            titleWidth = std::max(titleWidth, line.width);
+        const QRectF titleArea(left, content.top() + (firstHeight - layout.title.size() * titleLine) / 2, width,
+                               layout.title.size() * titleLine);
+        VeskLabel::paintLines(*painter, titleArea, layout.title, feedbackTitleFont(), VeskPalette::ink());
+        if (row->unseen)
+            VeskRowPaint::dot(*painter, left + titleWidth + 6, content.top() + firstHeight / 2, 7,
+                              VeskPalette::accent());
+        VeskRowPaint::line(*painter,
+                           QRectF(content.right() - layout.ageWidth, content.top(), layout.ageWidth, firstHeight),
+                           row->age(now), feedbackAgeFont(), VeskPalette::inkTertiary(), Qt::ElideNone);
+        double y = content.top() + firstHeight + 4;
+        if (!layout.comment.isEmpty()) {
+            const double height = layout.comment.size() * VeskLabel::lineHeight(feedbackCommentFont());
+            VeskLabel::paintLines(*painter, QRectF(left, y, width, height), layout.comment, feedbackCommentFont(),
+                                  VeskPalette::inkSecondary());
+            y += height + 4;
+        }
+        VeskRowPaint::line(*painter, QRectF(left, y, width, VeskLabel::lineHeight(feedbackDetailFont())), row->detail,
+                           feedbackDetailFont(), VeskPalette::inkTertiary());
+        painter->restore();
+    }
+
+private:
+    struct Measure {
+        int width;
+        double scale;
+        QString title;
+        QString comment;
+        bool unseen;
+        friend bool operator==(const Measure &, const Measure &) = default;
+    };
+    mutable QHash<QString, std::pair<Measure, int>> m_heights;
+};
 
 } // namespace
 
@@ -122,76 +226,34 @@ void TFFeedbackTextButton::paintEvent(QPaintEvent *) {
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
 
-QList<TFFeedbackRowModel> TFFeedbackRowModel::rows(const TestFlightController &controller, const QDateTime &now) {
-    const std::optional<TFFeedback> current = controller.selectedFeedback();
+QString TFFeedbackRowModel::age(const QDateTime &now) const {
+    return relativeDateText(createdDate, now);
+}
+
+QList<TFFeedbackRowModel> TFFeedbackRowModel::rows(const TestFlightController &controller) {
+    const std::optional<QString> &current = controller.selectedFeedbackID();
+    QHash<QString, QString> buildTitles;
+    for (const TFBuild &build : controller.builds())
+        if (!buildTitles.contains(build.id)) buildTitles.insert(build.id, build.displayTitle());
     QList<TFFeedbackRowModel> rows;
-    for (const TFFeedback &item : controller.filteredFeedback()) {
+    for (const TFFeedback &item : TFFeedback::filtered(controller.feedback(), std::nullopt, std::nullopt)) {
         TFFeedbackRowModel row;
         row.id = item.id;
         row.kind = item.kind;
+        row.buildID = item.buildID;
         row.title = ::title(item.kind) + QStringLiteral(" · ") + item.testerName();
         row.unseen = !controller.seenFeedback().contains(item.id);
-        row.age = relativeDateText(item.createdDate, now);
+        row.createdDate = item.createdDate;
         row.comment = item.comment;
         QStringList parts;
-        if (const std::optional<TFBuild> build = controller.build(item.buildID)) parts << build->displayTitle();
+        if (item.buildID) parts << buildTitles.value(*item.buildID);
         parts << item.deviceModel << item.osVersion;
         parts.removeAll(QString());
         row.detail = parts.join(QStringLiteral(" · "));
-        row.selected = current && current->id == item.id;
+        row.selected = current && *current == item.id;
         rows << row;
     }
     return rows;
-}
-
-TFFeedbackRow::TFFeedbackRow(const TFFeedbackRowModel &model, QWidget *parent) : TFRowButton(parent), m_model(model) {
-    setSelected(model.selected);
-    setAccessibleName(model.title);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    const bool crash = model.kind == TFFeedback::Kind::crash;
-    auto *iconBox = new QWidget;
-    iconBox->setFixedWidth(18);
-    auto *iconColumn = new QVBoxLayout(iconBox);
-    iconColumn->setContentsMargins(0, 0, 0, 0);
-    // The kind mark keeps its size at every text size, so the column of marks stays even.
-    iconColumn->addWidget(new VeskSymbolView(crash ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("photo"), 14,
-                                             QFont::DemiBold, crash ? VeskColor::bad : VeskColor::inkSecondary, false),
-                          0, Qt::AlignHCenter | Qt::AlignTop);
-    iconColumn->addStretch(1);
-    row->addWidget(iconBox);
-
-    auto *column = new QVBoxLayout;
-    column->setSpacing(4);
-    auto *first = new QHBoxLayout;
-    first->setSpacing(6);
-    // A long name takes more lines rather than losing its end.
-    auto *title = new VeskLabel(model.title, 13, QFont::DemiBold, VeskColor::ink);
-    title->setWrap(true);
-    title->setMaxLines(3);
-    first->addWidget(title, 0);
-    if (model.unseen) {
-        m_dot = new TFFeedbackNewDot;
-        m_dot->setAccessibleName(tr("새 피드백"));
-        first->addWidget(m_dot, 0, Qt::AlignVCenter);
-    }
-    first->addStretch(1);
-    first->addSpacing(4);
-    auto *age = new VeskLabel(model.age, 11, QFont::Normal, VeskColor::inkTertiary);
-    age->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    first->addWidget(age);
-    column->addLayout(first);
-    if (!model.comment.isEmpty()) {
-        auto *comment = new VeskLabel(model.comment, 12, QFont::Normal, VeskColor::inkSecondary);
-        comment->setWrap(true);
-        comment->setMaxLines(2);
-        column->addWidget(comment);
-    }
-    column->addWidget(tfFeedbackLabel(model.detail, 11.5, QFont::Normal, VeskColor::inkTertiary));
-    row->addLayout(column, 1);
-    contentLayout()->addLayout(row);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 TFFeedbackPage::TFFeedbackPage(TestFlightController &controller, QWidget *parent)
@@ -262,20 +324,20 @@ QWidget *TFFeedbackPage::buildColumn() {
     column->addWidget(new TFFeedbackRule(Qt::Horizontal));
 
     m_listStack = new QStackedWidget;
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_rowsHolder = new QWidget;
-    m_rowsHolder->setAutoFillBackground(false);
-    m_rowsLayout = new QVBoxLayout(m_rowsHolder);
-    m_rowsLayout->setContentsMargins(10, 10, 10, 10);
-    m_rowsLayout->setSpacing(6);
-    m_rowsLayout->addStretch(1);
-    scroll->setWidget(m_rowsHolder);
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    m_listStack->addWidget(scroll);
+    m_model = new TFFeedbackListModel(this);
+    m_model->spokenText = [](const TFFeedbackRowModel &row) { return row.title; };
+    m_filter = new RowFilterProxy(this);
+    m_filter->setSourceModel(m_model);
+    m_rows = new VeskRowList;
+    m_rows->setItemDelegate(new FeedbackRowDelegate(m_rows));
+    m_rows->setModel(m_filter);
+    ShellPage::scrollUnderPageBottomBar(m_rows);
+    connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        if (const TFFeedbackRowModel *row = KeyedListModel<TFFeedbackRowModel>::rowAt(index))
+            m_controller.selectFeedback(row->id);
+    });
+    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    m_listStack->addWidget(m_rows);
     m_empty = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkTertiary);
     m_empty->setWrap(true);
     m_empty->setAlignment(Qt::AlignCenter);
@@ -290,11 +352,20 @@ QWidget *TFFeedbackPage::buildColumn() {
     return columnWidget;
 }
 
-QList<TFFeedbackRow *> TFFeedbackPage::rows() const {
-    QList<TFFeedbackRow *> rows;
-    for (int i = 0; i < m_rowsLayout->count(); ++i)
-        if (auto *row = qobject_cast<TFFeedbackRow *>(m_rowsLayout->itemAt(i)->widget())) rows << row;
+QList<TFFeedbackRowModel> TFFeedbackPage::rows() const {
+    QList<TFFeedbackRowModel> rows;
+    for (int i = 0; i < m_filter->rowCount(); ++i)
+        if (const TFFeedbackRowModel *row = KeyedListModel<TFFeedbackRowModel>::rowAt(m_filter->index(i, 0)))
+            rows << *row;
     return rows;
+}
+
+QRect TFFeedbackPage::rowRect(const QString &feedbackID) const {
+    const int at = m_model->rowOf(feedbackID);
+    const QModelIndex index = at < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(at));
+    if (!index.isValid()) return {};
+    m_rows->scrollTo(index);
+    return m_rows->visualRect(index);
 }
 
 QString TFFeedbackPage::emptyText() const { return m_listStack->currentIndex() == 1 ? m_empty->text() : QString(); }
@@ -342,25 +413,25 @@ void TFFeedbackPage::refreshPicker() {
 }
 
 void TFFeedbackPage::refreshList() {
-    const QList<TFFeedbackRowModel> models = TFFeedbackRowModel::rows(m_controller, QDateTime::currentDateTime());
-    if (models.isEmpty()) {
+    m_model->setRows(TFFeedbackRowModel::rows(m_controller));
+    const TFFeedbackFilter &filter = m_controller.feedbackFilter();
+    if (m_filterShown != filter) {
+        m_filterShown = filter;
+        m_filter->setTest([this, filter](int row) {
+            const TFFeedbackRowModel &item = m_model->at(row);
+            return (!filter.kind || item.kind == *filter.kind) && (!filter.buildID || item.buildID == filter.buildID);
+        });
+    }
+    const std::optional<QString> &selected = m_controller.selectedFeedbackID();
+    const int at = selected ? m_model->rowOf(*selected) : -1;
+    m_rows->setCurrentRow(at < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(at)));
+    // The ages are worded when painted: the rows in sight say them as of now.
+    m_rows->viewport()->update();
+    if (m_filter->rowCount() == 0) {
         m_empty->setText(m_controller.feedback().isEmpty() ? tr("아직 받은 피드백이 없습니다.")
                                                             : tr("조건에 맞는 피드백이 없습니다."));
         m_listStack->setCurrentIndex(1);
     } else {
         m_listStack->setCurrentIndex(0);
-    }
-    if (m_rowsShown == models) return;
-    m_rowsShown = models;
-    // A row's own click may be what got here: the old rows go once the click is over.
-    for (TFFeedbackRow *row : rows()) {
-        m_rowsLayout->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    for (int i = 0; i < models.size(); ++i) {
-        auto *row = new TFFeedbackRow(models.at(i));
-        connect(row, &QAbstractButton::clicked, this, [this, id = models.at(i).id] { m_controller.selectFeedback(id); });
-        m_rowsLayout->insertWidget(i, row);
     }
 }

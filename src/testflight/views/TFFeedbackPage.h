@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
+
 #include "testflight/TFRecords.h"
 #include "testflight/views/TFCommonViews.h"
 
@@ -51,36 +53,35 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// What one row of the feedback list says, worked out from the controller's state.
+// What one row of the feedback list says, worked out from the controller's state. It holds the
+// date, not its wording, so time passing changes no row.
 struct TFFeedbackRowModel {
     QString id;
     TFFeedback::Kind kind = TFFeedback::Kind::screenshot;
+    std::optional<QString> buildID; // what the build filter looks at
     QString title;   // the kind, " · ", the tester
     bool unseen = false;
-    QString age;     // empty without a date
+    std::optional<QDateTime> createdDate;
     QString comment; // no line when empty
     QString detail;  // build, device and OS joined by " · "
     bool selected = false;
+    QString key() const { return id; }
+    // The age as the row words it now; empty without a date.
+    QString age(const QDateTime &now = QDateTime::currentDateTime()) const;
     friend bool operator==(const TFFeedbackRowModel &, const TFFeedbackRowModel &) = default;
 
-    // The rows of the controller's filtered feedback, newest first.
-    static QList<TFFeedbackRowModel> rows(const TestFlightController &controller, const QDateTime &now);
+    // The rows of all the controller's feedback, newest first; the page's filter picks from them.
+    static QList<TFFeedbackRowModel> rows(const TestFlightController &controller);
 };
 
-// One feedback item in the list: the kind icon, then the title with the new dot and the age, the
-// comment and the build, device and OS. Clicking it makes the item current.
-class TFFeedbackRow : public TFRowButton {
-    Q_OBJECT
+// The rows as a list model.
+class TFFeedbackListModel : public KeyedListModel<TFFeedbackRowModel> {
 public:
-    explicit TFFeedbackRow(const TFFeedbackRowModel &model, QWidget *parent = nullptr);
-    const TFFeedbackRowModel &model() const { return m_model; }
-    // The dot marking an item not yet seen; null when seen.
-    QWidget *newDot() const { return m_dot; }
-
-private:
-    TFFeedbackRowModel m_model;
-    QWidget *m_dot = nullptr;
+    using KeyedListModel::KeyedListModel;
 };
+
+class RowFilterProxy;
+class VeskRowList;
 
 // The feedback page of the TestFlight section: the list column (count, reload, mark-all-read,
 // kind chips and build picker over the filtered items) beside the current item's detail. It keeps
@@ -97,7 +98,11 @@ public:
     // "전체", "스크린샷", "충돌".
     const QList<TFFeedbackChip *> &chips() const { return m_chips; }
     QComboBox *buildPicker() const { return m_buildPicker; }
-    QList<TFFeedbackRow *> rows() const;
+    // The rows shown, top to bottom.
+    QList<TFFeedbackRowModel> rows() const;
+    // Where an item's row is in the list's viewport, scrolled into sight; empty when not shown.
+    QRect rowRect(const QString &feedbackID) const;
+    VeskRowList *rowList() const { return m_rows; }
     // The text shown instead of the list; empty while the list is shown.
     QString emptyText() const;
     TFFeedbackDetail *detail() const { return m_detail; }
@@ -117,9 +122,10 @@ private:
     QComboBox *m_buildPicker = nullptr;
     QList<std::pair<QString, QString>> m_pickerBuilds; // id, title, as the picker lists them
     QStackedWidget *m_listStack = nullptr;
-    QWidget *m_rowsHolder = nullptr;
-    QVBoxLayout *m_rowsLayout = nullptr;
+    VeskRowList *m_rows = nullptr;
+    TFFeedbackListModel *m_model = nullptr;
+    RowFilterProxy *m_filter = nullptr;
+    std::optional<TFFeedbackFilter> m_filterShown;
     VeskLabel *m_empty = nullptr;
-    std::optional<QList<TFFeedbackRowModel>> m_rowsShown;
     TFFeedbackDetail *m_detail = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "testflight/views/TFGroupDetail.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "testflight/TestFlightController.h"
@@ -174,28 +175,9 @@ void TFGroupDetail::setGroup(const TFGroup &group) {
     refresh();
 }
 
-std::optional<qint64> TFGroupDetail::readLimit(const QString &text) {
-    qsizetype at = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))) {
-        negative = text[0] == QLatin1Char('-');
-        at = 1;
-    }
-    if (at >= text.size()) return std::nullopt;
-    qint64 value = 0;
-    for (; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-        const int digit = c.unicode() - '0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
-
 qint64 TFGroupDetail::limitForToggle(const QString &text, qint64 groupLimit) {
     const qint64 fallback = groupLimit > linkLimitFallback ? groupLimit : linkLimitFallback;
-    return std::clamp(readLimit(text).value_or(fallback), linkLimitFloor, linkLimitCeiling);
+    return std::clamp(TextRules::strictInteger(text).value_or(fallback), linkLimitFloor, linkLimitCeiling);
 }
 
 bool TFGroupDetail::opensInBrowser(const QString &link) {
@@ -205,7 +187,7 @@ bool TFGroupDetail::opensInBrowser(const QString &link) {
 }
 
 qint64 TFGroupDetail::limitForSubmit(const QString &text) {
-    return std::clamp(readLimit(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
+    return std::clamp(TextRules::strictInteger(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
 }
 
 bool TFGroupDetail::drafted(int field) const {

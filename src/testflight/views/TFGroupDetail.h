@@ -31,11 +31,9 @@ public:
     // The same group as the controller now has it, with the draft applied.
     void setGroup(const TFGroup &group);
 
-    // The public link limit typed into the field: a plain decimal integer with an optional sign,
-    // else none.
-    static std::optional<qint64> readLimit(const QString &text);
-    // The limit drafted when "인원 제한" is switched: the typed one, else the group's own when above
-    // 100, else 100; then kept within 1...10000.
+    // The limit drafted when "인원 제한" is switched: the typed one (a decimal integer with an
+    // optional sign, TextRules::strictInteger), else the group's own when above 100, else 100;
+    // then kept within 1...10000.
     static qint64 limitForToggle(const QString &text, qint64 groupLimit);
     // The limit drafted when the field is submitted: the typed one, else 100, kept within 1...10000.
     static qint64 limitForSubmit(const QString &text);

@@ -11,12 +11,20 @@
 #include "ui/VeskSymbolButton.h"
 #include "ui/VeskTextSelection.h"
 
+#include "kit/RowFilterProxy.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskRowList.h"
+
+#include <QAbstractProxyModel>
+#include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QToolButton>
+#include <QStackedWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -25,44 +33,166 @@ namespace {
 constexpr double testerStateWidth = 96;
 constexpr double testerMethodWidth = 80;
 constexpr double testerControlWidth = 28;
+constexpr int testerColumnSpacing = 12;
 
-// A name with a line through it: the tester leaves the group once the draft is applied.
-class TesterStruckName : public VeskLabel {
-public:
-    using VeskLabel::VeskLabel;
+// A column's width: its points, grown with the text so its texts stay whole.
+int testerColumnWidth(double points) {
+    return int(std::lround(points * std::max(1.0, VeskTextScale::factor())));
+}
 
-protected:
-    void paintEvent(QPaintEvent *event) override {
-        VeskLabel::paintEvent(event);
-        QPainter painter(this);
-        const QFontMetricsF metrics(currentFont());
-        const double width = std::min<double>(metrics.horizontalAdvance(text()), this->width());
-        const double y = std::round(height() / 2.0) + 0.5;
-        painter.setPen(QPen(VeskPalette::inkTertiary(), 1));
-        painter.drawLine(QPointF(0, y), QPointF(width, y));
-    }
-};
-
-// A column of the table: its width in points, grown with the text so its texts stay whole.
+// A column of the header line.
 QWidget *testerColumn(QWidget *content, double points) {
     auto *cell = new QWidget;
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     if (content) layout->addWidget(content, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addStretch(1);
-    VeskStyle::follow(cell, [cell, points] {
-        cell->setFixedWidth(int(std::lround(points * std::max(1.0, VeskTextScale::factor()))));
-    });
+    VeskStyle::follow(cell, [cell, points] { cell->setFixedWidth(testerColumnWidth(points)); });
     return cell;
 }
 
-QHBoxLayout *testerTableLine(QWidget *line, int vertical) {
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, vertical, 0, vertical);
-    row->setSpacing(12);
-    return row;
+QFont testerNameFont() {
+    return VeskFont::scaled(13, QFont::DemiBold);
 }
+QFont testerEmailFont() {
+    return VeskFont::scaled(11.5);
+}
+QFont testerMethodFont() {
+    return VeskFont::scaled(12);
+}
+
+// Where the parts of a row lie: the name block, the tag, the method and the control.
+struct TesterRowGeometry {
+    QRectF name, email, tag, method, control;
+    double divider = 0;
+
+    explicit TesterRowGeometry(const QRect &rect) {
+        const double nameLine = VeskLabel::lineHeight(testerNameFont());
+        const double emailLine = VeskLabel::lineHeight(testerEmailFont());
+        const double controlWidth = testerColumnWidth(testerControlWidth);
+        const double methodWidth = testerColumnWidth(testerMethodWidth);
+        const double stateWidth = testerColumnWidth(testerStateWidth);
+        const double right = rect.left() + rect.width();
+        control = QRectF(right - controlWidth, rect.top(), controlWidth, rect.height() - 1);
+        method = QRectF(control.left() - testerColumnSpacing - methodWidth, rect.top(), methodWidth, rect.height() - 1);
+        tag = QRectF(method.left() - testerColumnSpacing - stateWidth, rect.top(), stateWidth, rect.height() - 1);
+        const double nameWidth = std::max(0.0, tag.left() - testerColumnSpacing - rect.left());
+        name = QRectF(rect.left(), rect.top() + 8, nameWidth, nameLine);
+        email = QRectF(rect.left(), name.bottom() + 2, nameWidth, emailLine);
+        divider = rect.top() + rect.height() - 1;
+    }
+    static int height() {
+        return 8 + int(VeskLabel::lineHeight(testerNameFont())) + 2 + int(VeskLabel::lineHeight(testerEmailFont())) +
+               8 + 1;
+    }
+};
+
+enum TesterControl { noControl, rowControl };
+
+// The row behind an index of the table's filter.
+std::optional<TFTesterListRow> testerRowAt(const QModelIndex &index) {
+    const auto *filter = qobject_cast<const QAbstractProxyModel *>(index.model());
+    const QModelIndex source = filter ? filter->mapToSource(index) : index;
+    const auto *model = qobject_cast<const TFTesterListModel *>(source.model());
+    if (!model || !source.isValid()) return std::nullopt;
+    return model->rowAt(source.row());
+}
+
+// Paints a tester or an invitation as the table's columns, with the rule under it.
+class TesterRowDelegate : public VeskRowDelegate {
+public:
+    using VeskRowDelegate::VeskRowDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override {
+        return {0, TesterRowGeometry::height()};
+    }
+
+    int controlAt(const QRect &rowRect, const QModelIndex &, const QPoint &pos) const override {
+        return TesterRowGeometry(rowRect).control.contains(pos) ? rowControl : noControl;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const std::optional<TFTesterListRow> row = testerRowAt(index);
+        if (!row) return;
+        const TesterRowGeometry at(option.rect);
+        painter->save();
+        if (option.state & QStyle::State_HasFocus)
+            painter->fillRect(option.rect.adjusted(0, 0, 0, -1), VeskPalette::resolve(VeskColor::accent, 0.08));
+        const bool removing = row->isRemoving();
+        const QColor nameColor = removing ? VeskPalette::inkTertiary() : VeskPalette::ink();
+        const double nameWidth = VeskRowPaint::line(*painter, at.name, row->name, testerNameFont(), nameColor);
+        if (removing) {
+            // Struck through: the tester leaves the group once the draft is applied.
+            const double y = std::round(at.name.center().y()) + 0.5;
+            painter->setPen(QPen(VeskPalette::inkTertiary(), 1));
+            painter->drawLine(QPointF(at.name.left(), y),
+                              QPointF(at.name.left() + std::min(nameWidth, at.name.width()), y));
+        }
+        VeskRowPaint::line(*painter, at.email, row->email, testerEmailFont(), VeskPalette::inkTertiary());
+        QString tag;
+        VeskColor tagColor = VeskColor::inkSecondary;
+        QString method = TFGroupTesters::tr("이메일");
+        QString symbol;
+        double symbolPoints = 12;
+        if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row->row.value)) {
+            tag = removing ? TFGroupTesters::tr("뺄 예정") : tester->first.stateTitle();
+            tagColor = removing ? VeskColor::bad : tfTesterStateColor(tester->first);
+            method = tfInviteMethod(tester->first);
+            symbol = QStringLiteral("ellipsis");
+        } else {
+            tag = TFGroupTesters::tr("초대 예정");
+            tagColor = VeskColor::orange;
+            symbol = QStringLiteral("xmark.circle");
+            symbolPoints = 13;
+        }
+        painter->setClipRect(at.tag);
+        VeskRowPaint::tag(*painter, at.tag.left(), at.tag.center().y(), tag, VeskPalette::resolve(tagColor));
+        painter->setClipping(false);
+        VeskRowPaint::line(*painter, at.method, method, testerMethodFont(), VeskPalette::inkSecondary());
+        const double side = VeskSymbol::sideFor(symbolPoints, false);
+        VeskSymbol::paint(
+            *painter, symbol,
+            QRectF(at.control.left() + (at.control.width() - side) / 2, at.control.center().y() - side / 2, side, side),
+            VeskPalette::inkSecondary(), QFont::DemiBold);
+        painter->fillRect(QRectF(option.rect.left(), at.divider, option.rect.width(), 1), VeskPalette::hairline());
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        const std::optional<TFTesterListRow> row = testerRowAt(index);
+        if (row && row->isPendingAdd() && TesterRowGeometry(option.rect).control.contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), TFGroupTesters::tr("초대 취소"), view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+};
 } // namespace
+
+bool TFTesterListRow::isRemoving() const {
+    const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row.value);
+    return tester && tester->second;
+}
+
+TFTesterListRow TFTesterListRow::of(const TestFlightController::TesterRow &row) {
+    TFTesterListRow shown;
+    shown.row = row;
+    shown.id = row.id();
+    if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row.value)) {
+        shown.name = tester->first.displayName();
+        shown.email = tester->first.email;
+    } else {
+        const TFTesterAddDraft &add = std::get<TFTesterAddDraft>(row.value);
+        shown.name = add.displayName();
+        shown.email = add.email;
+    }
+    shown.search = (shown.name + QLatin1Char(' ') + shown.email).toLower();
+    // Searched as typed, drawn with its controls visible and its direction kept to itself.
+    shown.name = TextRules::shownName(shown.name);
+    return shown;
+}
 
 VeskColor tfTesterStateColor(const TFTester &tester) {
     const QString state = tester.state.toUpper();
@@ -75,6 +205,92 @@ VeskColor tfTesterStateColor(const TFTester &tester) {
 QString tfInviteMethod(const TFTester &tester) {
     return tester.inviteType.toUpper() == QLatin1String("PUBLIC_LINK") ? TFGroupTesters::tr("공개 링크")
                                                                        : TFGroupTesters::tr("이메일");
+}
+
+void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers,
+                                  const QSet<QString> &removing) {
+    if (!testers.isSharedWith(m_testers) || adds.size() != m_adds.size()) {
+        beginResetModel();
+        m_adds = adds;
+        m_testers = testers;
+        m_removing = removing;
+        m_testerRows.clear();
+        m_search.clear();
+        endResetModel();
+        return;
+    }
+    const auto announce = [this](int row) { Q_EMIT dataChanged(index(row), index(row)); };
+    if (adds != m_adds) {
+        const QList<TFTesterAddDraft> before = std::exchange(m_adds, adds);
+        m_search.clear();
+        for (int i = 0; i < adds.size(); ++i)
+            if (!(before.at(i) == adds.at(i))) announce(i);
+    }
+    if (removing != m_removing) {
+        const QSet<QString> before = std::exchange(m_removing, removing);
+        for (const QString &id : before)
+            if (!removing.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
+        for (const QString &id : removing)
+            if (!before.contains(id) && rowOf(id) >= 0) announce(rowOf(id));
+    }
+}
+
+void TFTesterListModel::clear() {
+    if (m_adds.isEmpty() && m_testers.isEmpty()) return;
+    beginResetModel();
+    m_adds.clear();
+    m_testers.clear();
+    m_removing.clear();
+    m_testerRows.clear();
+    m_search.clear();
+    endResetModel();
+}
+
+int TFTesterListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_adds.size() + m_testers.size());
+}
+
+QVariant TFTesterListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::AccessibleTextRole) return {};
+    const TFTesterListRow row = rowAt(index.row());
+    return row.name + QLatin1Char(' ') + row.email;
+}
+
+TFTesterListRow TFTesterListModel::rowAt(int row) const {
+    if (row < m_adds.size()) return TFTesterListRow::of(TestFlightController::TesterRow{m_adds.at(row)});
+    const TFTester &tester = m_testers.at(row - m_adds.size());
+    return TFTesterListRow::of(TestFlightController::TesterRow{std::pair(tester, m_removing.contains(tester.id))});
+}
+
+QString TFTesterListModel::idAt(int row) const {
+    if (row < m_adds.size()) return TestFlightController::TesterRow{m_adds.at(row)}.id();
+    return m_testers.at(row - m_adds.size()).id;
+}
+
+int TFTesterListModel::rowOf(const QString &id) const {
+    for (int i = 0; i < m_adds.size(); ++i)
+        if (idAt(i) == id) return i;
+    if (m_testerRows.isEmpty() && !m_testers.isEmpty()) {
+        m_testerRows.reserve(m_testers.size());
+        for (int i = 0; i < m_testers.size(); ++i)
+            m_testerRows.insert(m_testers.at(i).id, i);
+    }
+    const auto found = m_testerRows.constFind(id);
+    return found == m_testerRows.constEnd() ? -1 : int(m_adds.size()) + *found;
+}
+
+bool TFTesterListModel::matches(int row, const QString &query) const {
+    if (query.isEmpty()) return true;
+    // Worded once for the whole list on the first search, then only looked through.
+    if (m_search.size() != rowCount()) {
+        m_search.clear();
+        m_search.reserve(rowCount());
+        for (const TFTesterAddDraft &add : m_adds)
+            m_search << (add.displayName() + QLatin1Char(' ') + add.email).toLower();
+        for (const TFTester &tester : m_testers)
+            m_search << (tester.displayName() + QLatin1Char(' ') + tester.email).toLower();
+    }
+    return m_search.at(row).contains(query);
 }
 
 TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &group, QString *search, QWidget *parent)
@@ -91,18 +307,70 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
                                       [this] { m_controller.loadTesters(m_group.id); });
     m_reload->setAccessibleName(tr("테스터 다시 읽기"));
     trailingLayout()->addWidget(m_reload);
-    m_holder = new QVBoxLayout;
-    m_holder->setContentsMargins(0, 0, 0, 0);
-    contentLayout()->addLayout(m_holder);
+
+    m_body = new QStackedWidget;
+    auto *indicator = new VeskLoadingIndicator(std::nullopt, 36);
+    indicator->setMinimumHeight(120);
+    m_body->addWidget(indicator);
+    m_note = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkTertiary);
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setWrap(true);
+    m_note->setMinimumHeight(80);
+    m_body->addWidget(m_note);
+
+    auto *tableBox = new QWidget;
+    auto *tableColumn = new QVBoxLayout(tableBox);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->setSpacing(0);
+    auto *header = new QWidget;
+    auto *line = new QHBoxLayout(header);
+    line->setContentsMargins(0, 6, 0, 6);
+    line->setSpacing(testerColumnSpacing);
+    const auto headerText = [](const QString &text) {
+        return new VeskLabel(text, 11, QFont::DemiBold, VeskColor::inkTertiary);
+    };
+    line->addWidget(headerText(tr("테스터")), 1);
+    line->addWidget(testerColumn(headerText(tr("상태")), testerStateWidth));
+    line->addWidget(testerColumn(headerText(tr("초대 방식")), testerMethodWidth));
+    line->addWidget(testerColumn(nullptr, testerControlWidth));
+    tableColumn->addWidget(header);
+    tableColumn->addWidget(new TFHairline(Qt::Horizontal));
+    m_model = new TFTesterListModel(this);
+    m_filter = new RowFilterProxy(this);
+    m_filter->setSourceModel(m_model);
+    m_table = new VeskRowList;
+    m_table->setUniformItemSizes(true);
+    m_table->setItemDelegate(new TesterRowDelegate(m_table));
+    m_table->setModel(m_filter);
+    m_table->viewport()->setCursor(Qt::ArrowCursor);
+    // As tall as its rows inside the detail's scrolling column; past the height of that column
+    // it scrolls in place, so ten thousand testers never make a page of half a million points.
+    m_table->setGrowsWithRows([this] {
+        for (QWidget *up = parentWidget(); up; up = up->parentWidget())
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(up))
+                return std::max(240, area->viewport()->height() - 40);
+        return 600;
+    });
+    connect(m_table, &VeskRowList::controlClicked, this, [this](const QModelIndex &index) { controlClicked(index); });
+    connect(m_table, &VeskRowList::rowMenuRequested, this,
+            [this](const QModelIndex &index, const QPoint &at) { actOnRow(index, at); });
+    tableColumn->addWidget(m_table);
+    m_body->addWidget(tableBox);
+    contentLayout()->addWidget(m_body);
+
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         *m_searchText = text;
+        refilter();
         refresh();
     });
+    VeskStyle::follow(m_table, [this] { m_table->reset(); });
     connect(&controller, &TestFlightController::changed, this, &TFGroupTesters::refresh);
+    refilter();
     refresh();
 }
 
 void TFGroupTesters::setGroup(const TFGroup &group) {
+    if (group.id != m_group.id) m_made = false;
     m_group = group;
     refresh();
 }
@@ -110,170 +378,139 @@ void TFGroupTesters::setGroup(const TFGroup &group) {
 QString TFGroupTesters::title() const { return m_title ? m_title->text() : QString(); }
 
 bool TFGroupTesters::matches(const TestFlightController::TesterRow &row, const QString &query) {
-    if (query.isEmpty()) return true;
-    QString text;
-    if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row.value))
-        text = tester->first.displayName() + QLatin1Char(' ') + tester->first.email;
-    else {
-        const TFTesterAddDraft &add = std::get<TFTesterAddDraft>(row.value);
-        text = add.displayName() + QLatin1Char(' ') + add.email;
+    return query.isEmpty() || TFTesterListRow::of(row).search.contains(query);
+}
+
+void TFGroupTesters::refilter() {
+    const QString query = TextRules::trimmed(*m_searchText, TextRules::TrimSet::spacesAndTabs).toLower();
+    if (query == m_query) return;
+    m_query = query;
+    m_filter->setTest(query.isEmpty() ? std::function<bool(int)>()
+                                      : [this, query](int row) { return m_model->matches(row, query); });
+}
+
+void TFGroupTesters::refreshRows() {
+    const auto loaded = m_controller.testers().constFind(m_group.id);
+    const TFDraft &draft = m_controller.draft();
+    const bool isLoaded = loaded != m_controller.testers().constEnd();
+    // Most changes of the controller touch neither the testers nor the draft's tester lists.
+    if (m_made && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
+        m_madeFromRemovals.isSharedWith(draft.testerRemovals) && isLoaded == m_madeFromTesters.has_value() &&
+        (!isLoaded || m_madeFromTesters->isSharedWith(*loaded)))
+        return;
+    m_made = true;
+    m_madeFromAdds = draft.testerAdds;
+    m_madeFromRemovals = draft.testerRemovals;
+    if (!isLoaded) {
+        m_madeFromTesters.reset();
+        m_model->clear();
+        return;
     }
-    return text.toLower().contains(query);
+    m_madeFromTesters = *loaded;
+    QList<TFTesterAddDraft> adds;
+    for (const TFTesterAddDraft &add : draft.testerAdds)
+        if (add.groupID == m_group.id) adds << add;
+    TestFlightController::sortTesterAddsByEmail(adds);
+    QSet<QString> removing;
+    for (const TFTesterRemovalDraft &removal : draft.testerRemovals)
+        if (removal.groupID == m_group.id) removing.insert(removal.testerID);
+    m_model->setSource(adds, *loaded, removing);
 }
 
 void TFGroupTesters::refresh() {
     m_reload->setEnabled(!m_controller.isLoadingTesters());
-    const qsizetype count = m_controller.testers().value(m_group.id).size();
-    if (m_title) m_title->setText(tr("테스터 %1").arg(count));
-
-    const std::optional<QList<TestFlightController::TesterRow>> rows = m_controller.testerRows(m_group.id);
-    const QString query = TextRules::trimmed(*m_searchText, TextRules::TrimSet::spacesAndTabs).toLower();
-    QList<TestFlightController::TesterRow> shown;
-    if (rows)
-        for (const TestFlightController::TesterRow &row : *rows)
-            if (matches(row, query)) shown << row;
-    const Content content = !rows               ? Content::loading
-                            : !shown.isEmpty()  ? Content::table
-                            : rows->isEmpty()   ? Content::noTesters
-                                                : Content::noMatch;
-    // Rebuilt only when what it shows changed, so an open menu survives unrelated news.
-    QString signature = QString::number(int(content)) + (m_controller.busyAction().isEmpty() ? u'-' : u'b');
-    for (const TestFlightController::TesterRow &row : shown) {
-        signature += QLatin1Char('\n') + row.id();
-        if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row.value))
-            signature += QStringLiteral("|%1|%2|%3|%4|%5").arg(tester->second).arg(tester->first.displayName(), tester->first.email,
-                                                                                 tester->first.state, tester->first.inviteType);
-        else signature += QLatin1Char('|') + std::get<TFTesterAddDraft>(row.value).displayName();
-    }
-    if (m_body && signature == m_signature) return;
-    m_signature = signature;
+    const auto loaded = m_controller.testers().constFind(m_group.id);
+    const bool isLoaded = loaded != m_controller.testers().constEnd();
+    if (m_title) m_title->setText(tr("테스터 %1").arg(isLoaded ? loaded->size() : 0));
+    refreshRows();
+    const Content content = !isLoaded                  ? Content::loading
+                            : m_filter->rowCount() > 0 ? Content::table
+                            : m_model->rowCount() == 0 ? Content::noTesters
+                                                       : Content::noMatch;
     m_content = content;
-    m_shownIDs.clear();
-    // A row's own button or menu item may be what changed the draft: the old table goes once
-    // that click has been handled.
-    if (m_body) {
-        m_holder->removeWidget(m_body);
-        m_body->hide();
-        m_body->deleteLater();
-    }
-    m_body = new QWidget;
-    auto *body = new QVBoxLayout(m_body);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    if (content == Content::loading) {
-        auto *indicator = new VeskLoadingIndicator(std::nullopt, 36);
-        indicator->setMinimumHeight(120);
-        body->addWidget(indicator);
-    } else if (content != Content::table) {
-        auto *text = new VeskLabel(content == Content::noMatch ? tr("조건에 맞는 테스터가 없습니다.")
-                                                               : tr("아직 테스터가 없습니다. 오른쪽에서 초대하세요."),
-                                   12.5, QFont::Normal, VeskColor::inkTertiary);
-        text->setAlignment(Qt::AlignCenter);
-        text->setWrap(true);
-        text->setMinimumHeight(80);
-        body->addWidget(text);
-    } else {
-        auto *header = new QWidget;
-        QHBoxLayout *line = testerTableLine(header, 6);
-        const auto headerText = [](const QString &text) { return new VeskLabel(text, 11, QFont::DemiBold, VeskColor::inkTertiary); };
-        line->addWidget(headerText(tr("테스터")), 1);
-        line->addWidget(testerColumn(headerText(tr("상태")), testerStateWidth));
-        line->addWidget(testerColumn(headerText(tr("초대 방식")), testerMethodWidth));
-        line->addWidget(testerColumn(nullptr, testerControlWidth));
-        body->addWidget(header);
-        body->addWidget(new TFHairline(Qt::Horizontal));
-        for (const TestFlightController::TesterRow &row : shown) {
-            QWidget *widget = nullptr;
-            if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row.value))
-                widget = testerRow(tester->first, tester->second);
-            else widget = pendingRow(std::get<TFTesterAddDraft>(row.value));
-            widget->setObjectName(row.id());
-            body->addWidget(widget);
-            body->addWidget(new TFHairline(Qt::Horizontal));
-            m_shownIDs << row.id();
-        }
-    }
-    m_holder->addWidget(m_body);
+    if (content == Content::noMatch || content == Content::noTesters)
+        m_note->setText(content == Content::noMatch ? tr("조건에 맞는 테스터가 없습니다.")
+                                                    : tr("아직 테스터가 없습니다. 오른쪽에서 초대하세요."));
+    m_body->setCurrentIndex(content == Content::loading ? 0 : content == Content::table ? 2 : 1);
 }
 
-QWidget *TFGroupTesters::pendingRow(const TFTesterAddDraft &add) {
-    auto *widget = new QWidget;
-    QHBoxLayout *line = testerTableLine(widget, 8);
-    auto *names = new QVBoxLayout;
-    names->setSpacing(2);
-    auto *name = new VeskLabel(add.displayName(), 13, QFont::DemiBold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
-    auto *email = new VeskLabel(add.email, 11.5, QFont::Normal, VeskColor::inkTertiary);
-    email->setElide(Qt::ElideRight);
-    names->addWidget(name);
-    names->addWidget(email);
-    line->addLayout(names, 1);
-    line->addWidget(testerColumn(new VeskTag(tr("초대 예정"), VeskColor::orange), testerStateWidth));
-    line->addWidget(testerColumn(new VeskLabel(tr("이메일"), 12, QFont::Normal, VeskColor::inkSecondary), testerMethodWidth));
-    VeskSymbolButton *cancel = VeskSymbolButton::make(QStringLiteral("xmark.circle"), 13, QFont::Normal, true, tr("초대 취소"),
-                                                      [c = &m_controller, add] { c->removePendingAdd(add); });
-    cancel->setAccessibleName(tr("%1 초대 취소").arg(add.email));
-    cancel->setObjectName(QStringLiteral("cancel"));
-    line->addWidget(testerColumn(cancel, testerControlWidth));
-    return widget;
+QStringList TFGroupTesters::shownRowIDs() const {
+    QStringList ids;
+    if (m_content != Content::table) return ids;
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        ids << m_model->idAt(m_filter->mapToSource(m_filter->index(row, 0)).row());
+    return ids;
 }
 
-QWidget *TFGroupTesters::testerRow(const TFTester &tester, bool removing) {
-    auto *widget = new QWidget;
-    QHBoxLayout *line = testerTableLine(widget, 8);
-    auto *names = new QVBoxLayout;
-    names->setSpacing(2);
-    VeskLabel *name = removing ? new TesterStruckName(tester.displayName(), 13, QFont::DemiBold, VeskColor::inkTertiary)
-                               : new VeskLabel(tester.displayName(), 13, QFont::DemiBold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
-    auto *email = new VeskSelectableText(tester.email, 11.5, QFont::Normal, VeskColor::inkTertiary);
-    email->setMaxLines(1);
-    names->addWidget(name);
-    names->addWidget(email);
-    line->addLayout(names, 1);
-    VeskTag *tag = removing ? new VeskTag(tr("뺄 예정"), VeskColor::bad)
-                            : new VeskTag(tester.stateTitle(), tfTesterStateColor(tester));
-    line->addWidget(testerColumn(tag, testerStateWidth));
-    line->addWidget(testerColumn(new VeskLabel(tfInviteMethod(tester), 12, QFont::Normal, VeskColor::inkSecondary), testerMethodWidth));
+namespace {
+QModelIndex shownIndex(const TFTesterListModel &model, const RowFilterProxy &filter, const QString &id) {
+    const int row = model.rowOf(id);
+    return row < 0 ? QModelIndex() : filter.mapFromSource(model.index(row));
+}
+} // namespace
 
-    auto *more = new QToolButton;
-    more->setAutoRaise(true);
-    more->setPopupMode(QToolButton::InstantPopup);
-    more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0}"));
-    more->setAccessibleName(tr("%1 더 보기").arg(tester.displayName()));
-    more->setCursor(Qt::PointingHandCursor);
-    VeskStyle::follow(more, [more] {
-        const int side = int(std::ceil(VeskSymbol::sideFor(12, false)));
-        more->setIcon(VeskSymbol::icon(QStringLiteral("ellipsis"), VeskPalette::inkSecondary(), side));
-        more->setIconSize(QSize(side, side));
-    });
-    auto *menu = new QMenu(more);
-    QAction *resend = menu->addAction(tr("초대 다시 보내기"), this, [c = &m_controller, tester] { c->resendInvitation(tester); });
-    resend->setEnabled(!removing && tester.state.toUpper() != QLatin1String("INSTALLED") && m_controller.busyAction().isEmpty());
+QStringList TFGroupTesters::rowTexts(const QString &id) const {
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    if (!row) return {};
+    if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&row->row.value))
+        return {row->name, row->email, row->isRemoving() ? tr("뺄 예정") : tester->first.stateTitle(),
+                tfInviteMethod(tester->first)};
+    return {row->name, row->email, tr("초대 예정"), tr("이메일")};
+}
+
+QRect TFGroupTesters::controlRect(const QString &id) const {
+    const QModelIndex index = shownIndex(*m_model, *m_filter, id);
+    if (!index.isValid()) return {};
+    m_table->scrollTo(index);
+    return TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
+}
+
+QString TFGroupTesters::controlLabel(const QString &id) const {
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    if (!row) return {};
+    return row->isPendingAdd() ? tr("%1 초대 취소").arg(row->email) : tr("%1 더 보기").arg(row->name);
+}
+
+QMenu *TFGroupTesters::menu(const QString &id) {
+    const std::optional<TFTesterListRow> row = testerRowAt(shownIndex(*m_model, *m_filter, id));
+    if (!row || row->isPendingAdd()) return nullptr;
+    const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
+    return testerMenu(tester.first, tester.second);
+}
+
+void TFGroupTesters::controlClicked(const QModelIndex &index) {
+    const QRect control = TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
+    actOnRow(index, m_table->viewport()->mapToGlobal(control.bottomLeft()));
+}
+
+void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
+    const std::optional<TFTesterListRow> row = testerRowAt(index);
+    if (!row) return;
+    if (row->isPendingAdd()) {
+        m_controller.removePendingAdd(std::get<TFTesterAddDraft>(row->row.value));
+        return;
+    }
+    const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
+    testerMenu(tester.first, tester.second)->popup(menuAt);
+}
+
+QMenu *TFGroupTesters::testerMenu(const TFTester &tester, bool removing) {
+    // Made when it opens, so it offers what holds now (an action that started meanwhile).
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(tr("%1 더 보기").arg(tester.displayName()));
+    QAction *resend =
+        menu->addAction(tr("초대 다시 보내기"), this, [c = &m_controller, tester] { c->resendInvitation(tester); });
+    resend->setEnabled(!removing && tester.state.toUpper() != QLatin1String("INSTALLED") &&
+                       m_controller.busyAction().isEmpty());
     menu->addAction(tr("이메일 복사"), this, [email = tester.email] { TFGroupParts::copyText(email); });
     menu->addSeparator();
+    const TFGroup group = m_group;
     if (removing)
-        menu->addAction(tr("빼기 취소"), this, [this, tester] { m_controller.setTesterRemoval(tester, m_group, false); });
+        menu->addAction(tr("빼기 취소"), this,
+                        [this, tester, group] { m_controller.setTesterRemoval(tester, group, false); });
     else
-        menu->addAction(tr("그룹에서 빼기"), this, [this, tester] { m_controller.setTesterRemoval(tester, m_group, true); });
-    more->setMenu(menu);
-    line->addWidget(testerColumn(more, testerControlWidth));
-    return widget;
-}
-
-QWidget *TFGroupTesters::row(const QString &id) const {
-    if (!m_body) return nullptr;
-    for (QWidget *child : m_body->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->objectName() == id) return child;
-    return nullptr;
-}
-
-QMenu *TFGroupTesters::menu(const QString &id) const {
-    QWidget *widget = row(id);
-    return widget ? widget->findChild<QMenu *>() : nullptr;
-}
-
-QAbstractButton *TFGroupTesters::cancelButton(const QString &id) const {
-    QWidget *widget = row(id);
-    return widget ? widget->findChild<QAbstractButton *>(QStringLiteral("cancel")) : nullptr;
+        menu->addAction(tr("그룹에서 빼기"), this,
+                        [this, tester, group] { m_controller.setTesterRemoval(tester, group, true); });
+    return menu;
 }

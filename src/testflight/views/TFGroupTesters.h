@@ -4,12 +4,18 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
+#include <QAbstractListModel>
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 class QLineEdit;
 class QMenu;
-class QVBoxLayout;
+class QModelIndex;
+class QStackedWidget;
+class RowFilterProxy;
 class VeskLabel;
+class VeskRowList;
 class VeskSymbolButton;
 
 // The colour of a tester's state tag, beside TFTester::stateTitle.
@@ -17,9 +23,54 @@ VeskColor tfTesterStateColor(const TFTester &tester);
 // How the tester was invited: "공개 링크" or "이메일".
 QString tfInviteMethod(const TFTester &tester);
 
+// One row of the testers table: a loaded tester (perhaps to be removed) or an invitation
+// waiting in the draft, with what the row shows and what the search looks in.
+struct TFTesterListRow {
+    TestFlightController::TesterRow row;
+    QString id;
+    QString name;
+    QString email;
+    QString search; // name, a blank and the address, lower-cased
+    bool isPendingAdd() const { return std::holds_alternative<TFTesterAddDraft>(row.value); }
+    bool isRemoving() const;
+    static TFTesterListRow of(const TestFlightController::TesterRow &row);
+};
+
+// The testers of a group and its pending invitations as a list model. It keeps the controller's
+// list of testers as it is (shared, not copied) and words a row only when the row is asked for,
+// so a group of ten thousand testers opens, and a removal is marked, without going over all of
+// them: a change of the draft announces the rows it touched.
+class TFTesterListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // The group's invitations (in list order), its loaded testers and the ids of those to be
+    // removed. A list of testers shared with the one shown is taken as the same list.
+    void setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers, const QSet<QString> &removing);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    TFTesterListRow rowAt(int row) const;
+    QString idAt(int row) const;
+    int rowOf(const QString &id) const;
+    // Whether a row's name or address, lower-cased, holds the query.
+    bool matches(int row, const QString &query) const;
+
+private:
+    QList<TFTesterAddDraft> m_adds;
+    QList<TFTester> m_testers;
+    QSet<QString> m_removing;
+    // Made when first needed, for the list of testers they were made from.
+    mutable QHash<QString, int> m_testerRows;
+    mutable QList<QString> m_search;
+};
+
 // The testers card of a group: a searchable table of its testers, with the invitations and
 // removals that wait in the draft as rows of their own. Removing and cancelling only change the
-// draft; resending, copying an address and reloading act at once.
+// draft; resending, copying an address and reloading act at once. A group of ten thousand
+// testers is one list model: a change redraws the rows it touched, a search filters a proxy.
 class TFGroupTesters : public TFCard {
     Q_OBJECT
 public:
@@ -33,29 +84,46 @@ public:
     QString title() const;
     QLineEdit *searchField() const { return m_search; }
     VeskSymbolButton *reloadButton() const { return m_reload; }
+    VeskRowList *table() const { return m_table; }
     // The rows shown, by row id ("add|" and the address for a pending invitation).
-    QStringList shownRowIDs() const { return m_shownIDs; }
-    // A row's widget by its id; its menu (tester rows) or its cancel button (pending invitations).
-    QWidget *row(const QString &id) const;
-    QMenu *menu(const QString &id) const;
-    QAbstractButton *cancelButton(const QString &id) const;
+    QStringList shownRowIDs() const;
+    // The texts a row shows, left to right; empty when the row is not shown.
+    QStringList rowTexts(const QString &id) const;
+    // The menu a tester row's control opens, as it would open now (the caller owns it); none for
+    // an invitation or a row not shown.
+    QMenu *menu(const QString &id);
+    // Where a row's control is drawn in the table's viewport, and what it says to a screen reader.
+    QRect controlRect(const QString &id) const;
+    QString controlLabel(const QString &id) const;
 
     static bool matches(const TestFlightController::TesterRow &row, const QString &query);
 
 private:
     void refresh();
-    QWidget *testerRow(const TFTester &tester, bool removing);
-    QWidget *pendingRow(const TFTesterAddDraft &add);
+    void refreshRows();
+    void refilter();
+    void controlClicked(const QModelIndex &index);
+    // A tester row's menu opens at menuAt; an invitation's row is cancelled.
+    void actOnRow(const QModelIndex &index, const QPoint &menuAt);
+    QMenu *testerMenu(const TFTester &tester, bool removing);
 
     TestFlightController &m_controller;
     TFGroup m_group;
     QString *m_searchText;
+    QString m_query;
     VeskLabel *m_title = nullptr;
     QLineEdit *m_search;
     VeskSymbolButton *m_reload;
-    QVBoxLayout *m_holder;
-    QWidget *m_body = nullptr;
+    QStackedWidget *m_body;
+    VeskLabel *m_note;
+    VeskRowList *m_table;
+    TFTesterListModel *m_model;
+    RowFilterProxy *m_filter;
     Content m_content = Content::loading;
-    QString m_signature;
-    QStringList m_shownIDs;
+    // The draft's lists the rows were made from: a change of the controller that touches
+    // neither them nor the testers leaves the rows alone.
+    QMap<QString, TFTesterAddDraft> m_madeFromAdds;
+    QMap<QString, TFTesterRemovalDraft> m_madeFromRemovals;
+    std::optional<QList<TFTester>> m_madeFromTesters;
+    bool m_made = false;
 };

@@ -1,5 +1,6 @@
 #include "testflight/views/TFGroupsPage.h"
 
+#include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
@@ -8,14 +9,16 @@
 #include "testflight/views/TFNewGroupSheet.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,27 +64,59 @@ protected:
     }
 };
 
-TFRowButton *groupRow(TestFlightController &controller, const TFGroup &group) {
-    auto *row = new TFRowButton;
-    row->setObjectName(group.id);
-    row->setAccessibleName(group.name);
-    row->setSelected(controller.selectedGroupID() == group.id);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(8);
-    line->addWidget(TFGroupParts::kindTag(group.isInternalGroup));
-    auto *name = new VeskLabel(group.name, 13.5, QFont::DemiBold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
-    line->addWidget(name);
-    if (controller.hasPendingGroupChanges(group.id)) line->addWidget(new TFPendingDot);
-    line->addStretch(1);
-    line->addSpacing(4);
-    const auto testers = controller.testers().constFind(group.id);
-    if (testers != controller.testers().constEnd())
-        line->addWidget(new VeskLabel(TFGroupsPage::tr("%1명").arg(testers->size()), 11.5, QFont::Normal, VeskColor::inkTertiary));
-    row->contentLayout()->addLayout(line);
-    QObject::connect(row, &QAbstractButton::clicked, row, [c = &controller, id = group.id] { c->selectGroup(id); });
-    return row;
+QFont groupNameFont() {
+    return VeskFont::scaled(13.5, QFont::DemiBold);
 }
+QFont groupCountFont() {
+    return VeskFont::scaled(11.5);
+}
+
+// A group on a row card: its kind tag, name and pending mark, its tester count at the far end.
+class GroupRowDelegate : public VeskRowDelegate {
+public:
+    using VeskRowDelegate::VeskRowDelegate;
+
+    static QString kindText(bool internal) { return internal ? TFGroupsPage::tr("내부") : TFGroupsPage::tr("외부"); }
+    static QStringList textsOf(const TFGroupListRow &row) {
+        QStringList texts{kindText(row.internal), row.name};
+        if (row.testerCount) texts << TFGroupsPage::tr("%1명").arg(*row.testerCount);
+        return texts;
+    }
+    static int line() { return std::max(20, int(VeskLabel::lineHeight(groupNameFont()))); }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
+        return {0, (index.row() == 0 ? 10 : 0) + 10 + line() + 10 + 6};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index);
+        if (!row) return;
+        const QRectF card = QRectF(option.rect).adjusted(10, index.row() == 0 ? 10 : 0, -10, -6);
+        painter->save();
+        VeskRowPaint::card(*painter, card, row->selected, (option.state & QStyle::State_HasFocus) != 0);
+        const QRectF content = card.adjusted(12, 10, -12, -10);
+        const double centre = content.center().y();
+        double x = content.left();
+        x += VeskRowPaint::tag(*painter, x, centre, kindText(row->internal),
+                               VeskPalette::resolve(row->internal ? VeskColor::inkSecondary : VeskColor::accent));
+        x += 8;
+        const QString count = row->testerCount ? TFGroupsPage::tr("%1명").arg(*row->testerCount) : QString();
+        const double countWidth =
+            count.isEmpty() ? 0 : std::ceil(QFontMetricsF(groupCountFont()).horizontalAdvance(count));
+        const double dotRoom = row->pending ? 8 + 6 : 0;
+        const double nameRoom =
+            std::max(0.0, content.right() - x - dotRoom - (countWidth > 0 ? 4 + 8 + countWidth : 0));
+        const double nameWidth = VeskRowPaint::line(*painter, QRectF(x, content.top(), nameRoom, content.height()),
+                                                    row->name, groupNameFont(), VeskPalette::ink());
+        x += std::min(nameWidth, nameRoom);
+        if (row->pending) VeskRowPaint::dot(*painter, x + 8, centre, 6, VeskPalette::orange());
+        if (!count.isEmpty())
+            VeskRowPaint::line(*painter,
+                               QRectF(content.right() - countWidth, content.top(), countWidth, content.height()), count,
+                               groupCountFont(), VeskPalette::inkTertiary(), Qt::ElideNone);
+        painter->restore();
+    }
+};
 } // namespace
 
 TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
@@ -114,20 +149,17 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     column->addWidget(headerBox);
     column->addWidget(new TFHairline(Qt::Horizontal));
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *listBox = new QWidget;
-    listBox->setAutoFillBackground(false);
-    m_list = new QVBoxLayout(listBox);
-    m_list->setContentsMargins(10, 10, 10, 10);
-    m_list->setSpacing(0);
-    m_list->addStretch(1);
-    scroll->setWidget(listBox);
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    scroll->viewport()->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    m_model = new TFGroupListModel(this);
+    m_model->spokenText = [](const TFGroupListRow &row) { return row.name; };
+    m_rows = new VeskRowList;
+    m_rows->setItemDelegate(new GroupRowDelegate(m_rows));
+    m_rows->setModel(m_model);
+    ShellPage::scrollUnderPageBottomBar(m_rows);
+    connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        if (const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index)) m_controller.selectGroup(row->id);
+    });
+    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    column->addWidget(m_rows, 1);
     page->addWidget(left);
     page->addWidget(new TFHairline(Qt::Vertical));
 
@@ -153,8 +185,20 @@ void TFGroupsPage::showEvent(QShowEvent *event) {
     refresh();
 }
 
-QList<TFRowButton *> TFGroupsPage::rows() const {
-    return m_listContent ? m_listContent->findChildren<TFRowButton *>(Qt::FindDirectChildrenOnly) : QList<TFRowButton *>();
+const QList<TFGroupListRow> &TFGroupsPage::rows() const {
+    return m_model->rows();
+}
+
+QStringList TFGroupsPage::rowTexts(const QString &groupID) const {
+    const int at = m_model->rowOf(groupID);
+    return at < 0 ? QStringList() : GroupRowDelegate::textsOf(m_model->at(at));
+}
+
+QRect TFGroupsPage::rowRect(const QString &groupID) const {
+    const int at = m_model->rowOf(groupID);
+    if (at < 0) return {};
+    m_rows->scrollTo(m_model->index(at));
+    return m_rows->visualRect(m_model->index(at));
 }
 
 TFGroupDetail *TFGroupsPage::detail() const { return m_detail; }
@@ -177,32 +221,21 @@ void TFGroupsPage::refresh() {
 }
 
 void TFGroupsPage::refreshList() {
-    const QList<TFGroup> groups = m_controller.effectiveGroups();
-    QString signature;
-    for (const TFGroup &group : groups) {
+    QList<TFGroupListRow> rows;
+    for (const TFGroup &group : m_controller.effectiveGroups()) {
+        TFGroupListRow row;
+        row.id = group.id;
+        row.name = group.name;
+        row.internal = group.isInternalGroup;
+        row.pending = m_controller.hasPendingGroupChanges(group.id);
         const auto testers = m_controller.testers().constFind(group.id);
-        signature += QStringLiteral("%1|%2|%3|%4|%5|%6\n")
-                         .arg(group.id, group.name)
-                         .arg(group.isInternalGroup)
-                         .arg(m_controller.hasPendingGroupChanges(group.id))
-                         .arg(testers == m_controller.testers().constEnd() ? -1 : testers->size())
-                         .arg(m_controller.selectedGroupID() == group.id);
+        if (testers != m_controller.testers().constEnd()) row.testerCount = testers->size();
+        row.selected = m_controller.selectedGroupID() == group.id;
+        rows << row;
     }
-    if (m_listContent && signature == m_listSignature) return;
-    m_listSignature = signature;
-    // A row's click may be what asked for this: the old rows go once it has been handled.
-    if (m_listContent) {
-        m_list->removeWidget(m_listContent);
-        m_listContent->hide();
-        m_listContent->deleteLater();
-    }
-    m_listContent = new QWidget;
-    auto *rows = new QVBoxLayout(m_listContent);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(6);
-    for (const TFGroup &group : groups)
-        rows->addWidget(groupRow(m_controller, group));
-    m_list->insertWidget(0, m_listContent);
+    m_model->setRows(std::move(rows));
+    const int selected = m_controller.selectedGroupID() ? m_model->rowOf(*m_controller.selectedGroupID()) : -1;
+    m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
 }
 
 void TFGroupsPage::refreshDetail() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,10 +12,29 @@ class QVBoxLayout;
 class TFGroupDetail;
 class TFIconButton;
 class TFNewGroupSheet;
-class TFRowButton;
 class TestFlightController;
 class VeskLabel;
+class VeskRowList;
 class VeskSymbolButton;
+
+// One row of the groups column: the group's kind and name, whether the draft changes it, and its
+// tester count once its testers were read.
+struct TFGroupListRow {
+    QString id;
+    QString name;
+    bool internal = false;
+    bool pending = false;
+    std::optional<qsizetype> testerCount;
+    bool selected = false;
+    QString key() const { return id; }
+    friend bool operator==(const TFGroupListRow &, const TFGroupListRow &) = default;
+};
+
+// The rows as a list model.
+class TFGroupListModel : public KeyedListModel<TFGroupListRow> {
+public:
+    using KeyedListModel::KeyedListModel;
+};
 
 // The groups-and-testers page: the app's beta groups in a column on the left, each marked when
 // the draft holds a change for it, and the chosen group's detail on the right. Everything shown
@@ -26,8 +47,13 @@ public:
     TFIconButton *newGroupButton() const { return m_newGroup; }
     TFIconButton *reloadButton() const { return m_reload; }
     VeskSymbolButton *kindInfoButton() const { return m_info; }
-    // The group rows in list order, each named by its group id.
-    QList<TFRowButton *> rows() const;
+    // The group rows in list order.
+    const QList<TFGroupListRow> &rows() const;
+    // The texts a group's row shows, left to right; empty when it is not listed.
+    QStringList rowTexts(const QString &groupID) const;
+    // Where a group's row is in the list's viewport, scrolled into sight.
+    QRect rowRect(const QString &groupID) const;
+    VeskRowList *rowList() const { return m_rows; }
     TFGroupDetail *detail() const;
     // The hint shown instead of a detail, empty while a detail shows.
     QString hint() const;
@@ -49,9 +75,8 @@ private:
     TFIconButton *m_newGroup;
     TFIconButton *m_reload;
     VeskSymbolButton *m_info;
-    QVBoxLayout *m_list;
-    QWidget *m_listContent = nullptr;
-    QString m_listSignature;
+    VeskRowList *m_rows;
+    TFGroupListModel *m_model;
     QVBoxLayout *m_detailHolder;
     QPointer<TFGroupDetail> m_detail;
     QPointer<QWidget> m_hint;

@@ -9,7 +9,11 @@
 
 FakeConnectAPI::FakeConnectAPI(QByteArray publicKeyPem, QString issuerID, QString keyID)
     : m_publicKey(std::move(publicKeyPem)), m_issuerID(std::move(issuerID)), m_keyID(std::move(keyID)) {
-    m_server.setHandler([this](const FakeWebServer::Request &request) { return handle(request); });
+    m_server.setHandler([this](const FakeWebServer::Request &request) {
+        FakeWebServer::Reply reply = handle(request);
+        if (hold && hold(request)) reply.hang = true;
+        return reply;
+    });
 }
 
 QList<FakeWebServer::Request> FakeConnectAPI::requestsTo(const QString &path) const {

@@ -49,6 +49,9 @@ public:
     // Asked first about every request that carries a good token: an answer it gives is sent
     // instead of the API's own (throttling, a failure at one page).
     std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> intercept;
+    // Asked about every request once its answer is made: true keeps that answer back until
+    // server().releaseHeld(), so a test can switch or write while the request is on its way.
+    std::function<bool(const FakeWebServer::Request &)> hold;
     // Every page of a list names a further one, past the end of the list too.
     bool endlessPaging = false;
     // Apple's clock for the token check, in seconds since 1970; the real one when not set.

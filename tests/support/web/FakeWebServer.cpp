@@ -4,6 +4,8 @@
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
 
+#include <utility>
+
 namespace {
 
 QByteArray methodName(QHttpServerRequest::Method method) {
@@ -31,19 +33,29 @@ FakeWebServer::FakeWebServer(Handler handler) : m_handler(std::move(handler)) {
     m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const Reply reply = answer(Request{methodName(request.method()), request.url(), request.headers(), request.body()});
         if (reply.hang) {
-            m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+            m_held.push_back(Held{std::make_unique<QHttpServerResponder>(std::move(responder)), reply});
             return;
         }
-        QHttpServerResponse response(reply.contentType, reply.body,
-                                     static_cast<QHttpServerResponse::StatusCode>(reply.status));
-        for (const auto &header : reply.headers)
-            response.addHeader(header.first, header.second);
-        response.write(std::move(responder));
+        send(reply, std::move(responder));
     });
     m_port = m_server.listen(QHostAddress::LocalHost, 0);
 }
 
 FakeWebServer::~FakeWebServer() = default;
+
+void FakeWebServer::send(const Reply &reply, QHttpServerResponder &&responder) {
+    QHttpServerResponse response(reply.contentType, reply.body,
+                                 static_cast<QHttpServerResponse::StatusCode>(reply.status));
+    for (const auto &header : reply.headers)
+        response.addHeader(header.first, header.second);
+    response.write(std::move(responder));
+}
+
+void FakeWebServer::releaseHeld() {
+    std::vector<Held> held = std::exchange(m_held, {});
+    for (Held &h : held)
+        send(h.reply, std::move(*h.responder));
+}
 
 FakeWebServer::Reply FakeWebServer::answer(const Request &request) {
     m_requests << request;

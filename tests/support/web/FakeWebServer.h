@@ -27,7 +27,7 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers;
-        bool hang = false; // never answer (time-out tests)
+        bool hang = false; // no answer until releaseHeld() (time-out tests never release)
 
         static Reply json(int status, const QByteArray &body) { return Reply{status, body, "application/json", {}, false}; }
     };
@@ -49,12 +49,22 @@ public:
     void setPublicOrigin(const QString &origin) { m_publicOrigin = origin; }
     const QList<Request> &requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    // Requests whose reply has hang set wait with the reply as it was made when they arrived:
+    // a slow answer that brings the state of its request's moment. These send them, in order.
+    int heldCount() const { return int(m_held.size()); }
+    void releaseHeld();
 
 private:
+    static void send(const Reply &reply, QHttpServerResponder &&responder);
+
     QHttpServer m_server;
     quint16 m_port = 0;
     QString m_publicOrigin;
     Handler m_handler;
     QList<Request> m_requests;
-    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    struct Held {
+        std::unique_ptr<QHttpServerResponder> responder;
+        Reply reply;
+    };
+    std::vector<Held> m_held;
 };

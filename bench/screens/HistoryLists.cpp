@@ -1,0 +1,78 @@
+// The build history with 10,000 records (and a tenth of them). Prints the longest GUI-thread
+// freeze of opening it, a keystroke in its search, a change elsewhere (as a toast makes) and a
+// build that finishes.
+#include "FreezeProbe.h"
+
+#include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryView.h"
+#include "platform/SyncWait.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+BuildRecord record(int i) {
+    BuildRecord r;
+    r.id = QUuid::createUuid();
+    r.platform = AppPlatform::ios;
+    r.title = QStringLiteral("Sprout Garden %1 · App").arg(i % 40);
+    r.projectIdentity = QStringLiteral("/p/garden%1").arg(i % 40);
+    r.target = QStringLiteral("App");
+    r.version = QStringLiteral("2.%1").arg(i / 100);
+    const qint64 start = QDateTime(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC).toSecsSinceEpoch() + qint64(i) * 3600;
+    r.startedAt = IsoDate::Micros(std::chrono::microseconds(start * 1'000'000));
+    r.finishedAt = IsoDate::Micros(std::chrono::microseconds((start + 300) * 1'000'000));
+    r.artifactSize = 40'000'000 + (i % 97) * 100'000;
+    r.result = i % 9 == 0 ? BuildRecord::Result::failed : BuildRecord::Result::succeeded;
+    return r;
+}
+
+void history(int count) {
+    QTemporaryDir dir;
+    BuildHistoryStore store(dir.path());
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += BuildHistoryStore::encodeLine(record(i)) + '\n';
+    QFile file(store.historyFilePath());
+    QDir().mkpath(QFileInfo(file).path());
+    if (file.open(QIODevice::WriteOnly)) file.write(lines);
+    file.close();
+    SyncWait::run(store.load());
+    std::unique_ptr<BuildHistoryView> view;
+    FreezeProbe::print("Build history", "open", count, FreezeProbe::measure([&] {
+                           view = std::make_unique<BuildHistoryView>(AppPlatform::ios, store, [](AppPlatform) {});
+                           view->resize(1280, 800);
+                           view->show();
+                       }));
+    FreezeProbe::settle();
+    if (auto *search = view->findChild<QLineEdit *>()) {
+        search->setFocus();
+        FreezeProbe::print("Build history", "keystroke in search", count,
+                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
+        QTest::keyClick(search, Qt::Key_Backspace);
+        FreezeProbe::settle();
+    }
+    // A change that leaves the records as they are, as the unread marks and toasts make.
+    FreezeProbe::print("Build history", "a toast", count, FreezeProbe::measure([&] { Q_EMIT store.recordsChanged(); }));
+    FreezeProbe::print("Build history", "a build finishes", count,
+                       FreezeProbe::measure([&] { store.add(record(count)); }));
+    SyncWait::run(store.waitForPendingWrites());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const int size : {1000, 10000})
+        history(size);
+    return 0;
+}

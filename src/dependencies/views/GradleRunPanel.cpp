@@ -1,0 +1,81 @@
+#include "dependencies/views/GradleRunPanel.h"
+
+#include "android/DependencyTreeParser.h"
+#include "dependencies/DependencyController.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
+#include "ui/VeskSelection.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<LibraryTarget()> target,
+                               std::function<bool(const LibraryTarget &)> isBuilding, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_target(std::move(target)), m_isBuilding(std::move(isBuilding)) {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(10);
+    m_source = new VeskCapsuleTabs({tr("선언된 의존성 (build.gradle)"), tr("Gradle 실행 결과 (전이 포함)")}, 0, this);
+    m_source->setObjectName(QStringLiteral("gradleSource"));
+    m_run = new VeskFilledButton(tr("Gradle로 전이 의존성 조회"), 30, this);
+    m_run->setObjectName(QStringLiteral("gradleRun"));
+    m_run->setSymbol(QStringLiteral("magnifyingglass"));
+    m_running = new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, this);
+    // A run may take minutes on a cold Gradle; it can be stopped, and then ends as a failed run.
+    m_cancel = new VeskOutlineButton(tr("취소"), false, 30, this);
+    m_cancel->setObjectName(QStringLiteral("gradleCancel"));
+    m_configuration = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
+    m_configuration->setFontSpec(11, QFont::Normal, true);
+    // At large text sizes the row gives up the configuration's end before the screen grows wider.
+    m_configuration->setElide(Qt::ElideRight);
+    controls->addWidget(m_source);
+    controls->addWidget(m_running);
+    controls->addWidget(m_run);
+    controls->addWidget(m_cancel);
+    controls->addWidget(m_configuration, 1);
+    column->addLayout(controls);
+    m_status = new VeskSelectableText(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
+    m_status->setObjectName(QStringLiteral("gradleStatus"));
+    m_status->setFontSpec(11, QFont::Normal, true);
+    m_status->setMaxLines(6);
+    column->addWidget(m_status);
+
+    connect(m_run, &QAbstractButton::clicked, this, &GradleRunPanel::start);
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_controller.cancelGradleRun(); });
+    connect(m_source, &VeskCapsuleTabs::selectionChanged, this,
+            [this](int index) { m_controller.setShowsResolved(index == 1); });
+    connect(&m_controller, &DependencyController::changed, this, &GradleRunPanel::refresh);
+    refresh();
+}
+
+void GradleRunPanel::start() {
+    const LibraryTarget target = m_target();
+    if (target.gradleRootPath.isEmpty() || target.module.isEmpty() || m_controller.android().isResolving) return;
+    m_controller.startGradleRun(target);
+}
+
+void GradleRunPanel::refresh() {
+    const DependencyPlatformState &state = m_controller.android();
+    const LibraryTarget target = m_target();
+    const QString configuration =
+        AndroidDependencyInspector::runtimeClasspathConfiguration(target.flavor, target.buildType);
+    const bool building = !target.gradleRootPath.isEmpty() && m_isBuilding && m_isBuilding(target);
+    m_source->setDisabled(state.resolvedEntries.isEmpty());
+    m_source->setSelection(state.hasResolved ? 1 : 0);
+    m_run->setText(state.isResolving ? tr("Gradle 실행 중…") : tr("Gradle로 전이 의존성 조회"));
+    m_run->setSymbol(state.isResolving ? QString() : QStringLiteral("magnifyingglass"));
+    m_running->setVisible(state.isResolving);
+    m_run->setEnabled(!target.gradleRootPath.isEmpty() && !target.module.isEmpty() && !state.isResolving && !building &&
+                      target.hasJDK);
+    m_run->setToolTip(building ? tr("이 프로젝트 빌드 중에는 실행할 수 없습니다")
+                               : DependencyController::gradleCommandText(target.module, configuration).toHtmlEscaped());
+    m_cancel->setVisible(state.isResolving);
+    m_configuration->setText(tr("구성: %1").arg(configuration));
+    m_status->setText(state.resolveMessage);
+    m_status->setColor(state.errorText.isEmpty() ? VeskColor::inkTertiary : VeskColor::bad);
+    m_status->setVisible(!state.resolveMessage.isEmpty());
+}

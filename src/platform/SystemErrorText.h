@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The operating system's reason for a failed call, as the program's sentences say it. strerror()
+// answers in English (or in whatever the C library's locale holds) whatever the display
+// language, while these reasons stand inside Korean lines such as "휴지통으로 옮기지 못했습니다".
+namespace SystemErrorText {
+
+// The reason for errno code; a code without a text of its own is named by its number.
+QString describe(int code);
+
+} // namespace SystemErrorText
