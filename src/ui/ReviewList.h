@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QMap>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -216,4 +218,71 @@ private:
     ReviewListView *m_view = nullptr;
     ReviewCardDelegate *m_delegate = nullptr;
     std::function<void(const QString &)> m_choose;
+};
+
+// What a reviews page keeps for its list between redraws: the reviews the rows were made from,
+// the filter they were last filtered and ordered by, each row's search text, and the seen marks
+// the new dots were made from. Filter has passes(review, query, key), precedes(a, b),
+// searchQuery(), a static searchKey(review) and its sort. Both stores' pages draw their list
+// through one.
+template <typename Review, typename Filter> class ReviewListState {
+public:
+    // What makes a review new: the reviews seen, by app or package, and which of them is shown.
+    struct Marks {
+        QMap<QString, QSet<QString>> seen;
+        QString owner;
+        friend bool operator==(const Marks &, const Marks &) = default;
+    };
+
+    explicit ReviewListState(ReviewList &list) : m_list(list) {
+        list.setRule(
+            [this](int row) {
+                return row < m_shown.size() &&
+                       m_filter.passes(m_shown[row], m_query, m_query.isEmpty() ? QString() : searchKey(row));
+            },
+            [this](int left, int right) {
+                return left < m_shown.size() && right < m_shown.size() &&
+                       m_filter.precedes(m_shown[left], m_shown[right]);
+            });
+    }
+
+    // Brings the list to what the controller holds now, touching only what changed: a toast, a
+    // typed reply or a chosen card leave every other row as it is. True when the reviews changed.
+    template <typename IdOf, typename IsNew, typename ContentOf>
+    bool update(const QList<Review> &reviews, const Marks &marks, const Filter &filter,
+                const std::optional<QString> &selected, IdOf idOf, IsNew isNew, ContentOf contentOf) {
+        m_marksChanged = !(marks == m_marks);
+        const bool filterChanged = !m_applied || !(filter == m_filter);
+        const bool reordered = !m_applied || filter.sort != m_filter.sort;
+        // Before the rows change: a new list of rows is filtered with the filter of this moment.
+        m_filter = filter;
+        m_applied = true;
+        m_query = filter.searchQuery();
+        m_reviewsChanged = syncReviewRows(m_list.model(), m_shown, reviews, !m_marksChanged, idOf, isNew, contentOf);
+        m_marks = marks;
+        if (m_reviewsChanged) m_searchKeys.clear();
+        if (m_reviewsChanged || filterChanged) m_list.refilter(m_reviewsChanged || reordered);
+        m_list.setSelectedID(selected);
+        return m_reviewsChanged;
+    }
+    // Whether the last update met other reviews or other marks: counts over every review are stale.
+    bool countsChanged() const { return m_reviewsChanged || m_marksChanged; }
+
+private:
+    // Made on the first search and kept until the reviews change.
+    const QString &searchKey(int row) {
+        if (m_searchKeys.size() != m_shown.size()) m_searchKeys = QStringList(m_shown.size());
+        if (m_searchKeys[row].isNull()) m_searchKeys[row] = Filter::searchKey(m_shown[row]);
+        return m_searchKeys[row];
+    }
+
+    ReviewList &m_list;
+    QList<Review> m_shown;
+    Filter m_filter;
+    bool m_applied = false;
+    QString m_query;
+    QStringList m_searchKeys;
+    Marks m_marks;
+    bool m_reviewsChanged = true;
+    bool m_marksChanged = true;
 };

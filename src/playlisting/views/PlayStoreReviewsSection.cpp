@@ -180,15 +180,7 @@ QWidget *PlayStoreReviewsSection::buildList() {
 
     m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
                             [this](const QString &id) { m_controller.selectReview(id); });
-    m_list->setRule(
-        [this](int row) {
-            return row < m_shown.size() && m_controller.reviewFilter().passes(
-                                               m_shown[row], m_query, m_query.isEmpty() ? QString() : searchKey(row));
-        },
-        [this](int left, int right) {
-            return left < m_shown.size() && right < m_shown.size() &&
-                   m_controller.reviewFilter().precedes(m_shown[left], m_shown[right]);
-        });
+    m_rows = std::make_unique<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>>(*m_list);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -197,13 +189,6 @@ VeskLabel *PlayStoreReviewsSection::average() const { return m_summary->average(
 QLineEdit *PlayStoreReviewsSection::searchField() const { return m_toolbar->search(); }
 QToolButton *PlayStoreReviewsSection::reloadButton() const { return m_toolbar->reload(); }
 VeskLabel *PlayStoreReviewsSection::listCount() const { return m_toolbar->count(); }
-
-const QString &PlayStoreReviewsSection::searchKey(int row) {
-    // Made on the first search and kept until the reviews change.
-    if (m_searchKeys.size() != m_shown.size()) m_searchKeys = QStringList(m_shown.size());
-    if (m_searchKeys[row].isNull()) m_searchKeys[row] = PlayStoreReviewFilter::searchKey(m_shown[row]);
-    return m_searchKeys[row];
-}
 
 PlayStoreReviewsSection::State PlayStoreReviewsSection::state() const {
     if (!m_controller.reviewsError().isEmpty() && m_controller.reviews().isEmpty())
@@ -233,26 +218,15 @@ void PlayStoreReviewsSection::refresh() {
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
     // The controller tells every change at once: only what changed is redrawn, so a toast or a
     // chosen card leaves the other rows, the summary and the languages as they are.
-    const bool marksUnchanged = m_seen == m_controller.seenReviews() && m_seenOf == m_controller.trimmedPackageName();
-    m_query = m_controller.reviewFilter().searchQuery();
-    const bool reviewsChanged = syncReviewRows(
-        m_list->model(), m_shown, m_controller.reviews(), marksUnchanged,
+    const bool reviewsChanged = m_rows->update(
+        m_controller.reviews(), {m_controller.seenReviews(), m_controller.trimmedPackageName()},
+        m_controller.reviewFilter(), m_controller.selectedReviewID(),
         [](const PlayStoreReview &r) { return r.reviewId; },
         [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
-    m_seen = m_controller.seenReviews();
-    m_seenOf = m_controller.trimmedPackageName();
-    if (reviewsChanged) m_searchKeys.clear();
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
-    if (reviewsChanged || m_appliedFilter != m_controller.reviewFilter()) {
-        const bool reordered =
-            reviewsChanged || !m_appliedFilter || m_appliedFilter->sort != m_controller.reviewFilter().sort;
-        m_appliedFilter = m_controller.reviewFilter();
-        m_list->refilter(reordered);
-    }
-    m_list->setSelectedID(m_controller.selectedReviewID());
     // Counted over every review: only when the reviews or what was seen changed.
-    if (reviewsChanged || !marksUnchanged || !m_unseen) m_unseen = m_controller.unseenReviewCount();
+    if (m_rows->countsChanged() || !m_unseen) m_unseen = m_controller.unseenReviewCount();
     const int unseen = *m_unseen;
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
                        m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreReviews.h"
+#include "ui/ReviewList.h"
 
 #include <QList>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class PlayStoreReleaseController;
@@ -17,7 +19,6 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -57,7 +58,6 @@ private:
     void refresh();
     void refreshSummary();
     void refreshFilters();
-    const QString &searchKey(int row);
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -74,17 +74,9 @@ private:
     ReviewList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;
-    // The reviews the list's rows were made from, the filter they were last ordered by, and the
-    // languages the menu offers.
-    QList<PlayStoreReview> m_shown;
-    std::optional<PlayStoreReviewFilter> m_appliedFilter;
-    // What was seen when the rows' marks were made, and for which package.
-    QMap<QString, QSet<QString>> m_seen;
-    QString m_seenOf;
-    // The filter's search as matched, and each row's text it looks in.
-    QString m_query;
-    QStringList m_searchKeys;
-    std::optional<int> m_unseen;
+    // The list's rows, the filter and the marks they were made with.
+    std::unique_ptr<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>> m_rows;
     QStringList m_languages;
     bool m_summarized = false;
+    std::optional<int> m_unseen;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreCustomerReview.h"
+#include "ui/ReviewList.h"
 
 #include <QList>
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -16,7 +18,6 @@ class QGridLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -50,7 +51,6 @@ private:
     void refreshSummary();
     void refreshFilters();
     void reloadReviews();
-    const QString &searchKey(int row);
 
     StoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -67,17 +67,9 @@ private:
     StoreCustomerReviewDetail *m_detail = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
     bool m_refreshing = false;
-    // The reviews the list's rows were made from, the filter they were last ordered by, and the
-    // territories the menu offers.
-    QList<StoreCustomerReview> m_shown;
-    std::optional<StoreReviewFilter> m_appliedFilter;
-    // What was seen when the rows' marks were made, and for which app.
-    QMap<QString, QSet<QString>> m_seen;
-    std::optional<QString> m_seenOf;
-    // The filter's search as matched, and each row's text it looks in.
-    QString m_query;
-    QStringList m_searchKeys;
-    std::optional<int> m_unseen;
+    // The list's rows, the filter and the marks they were made with.
+    std::unique_ptr<ReviewListState<StoreCustomerReview, StoreReviewFilter>> m_rows;
     QStringList m_territories;
     bool m_summarized = false;
+    std::optional<int> m_unseen;
 };
