@@ -2,6 +2,7 @@
 
 #include "platform/SystemErrorText.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -53,6 +54,26 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDe
         return false;
     }
     return true;
+}
+
+std::optional<QString> keepAside(const QString &path, const QString &suffix) {
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = path + suffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+        // A second name for the same bytes: link(2) refuses a name that is taken, so no earlier
+        // copy is replaced even by another process choosing at the same moment.
+        if (::link(from.constData(), QFile::encodeName(aside).constData()) == 0)
+            return aside;
+        if (errno == EEXIST)
+            continue;
+        // A volume without hard links: a copy, which also never replaces a file.
+        if (QFile::exists(aside))
+            continue;
+        if (QFile::copy(path, aside))
+            return aside;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace AtomicFile

@@ -5,9 +5,11 @@
 #include "ProfileLibraryFakeBackend.h"
 
 #include "base/DateText.h"
+#include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfileDetailPane.h"
+#include "provisioning/views/ProfilePicker.h"
 #include "provisioning/views/ProfileLibraryView.h"
 #include "provisioning/views/ProfilePackageList.h"
 #include "provisioning/views/ProfilePackagePane.h"
@@ -20,6 +22,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -253,7 +259,11 @@ TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
     screen.library.store->addable.insert(profile, libraryProfile(QStringLiteral("dropped"), QStringLiteral("com.acme.drop")));
     EXPECT_TRUE(screen.view->addDropped({profile, text, profile, dir.path()}));
     screen.library.waitIdle();
-    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 1);
+    // One job, which takes each file on its own: the profile once, and the folder.
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 2);
+    EXPECT_EQ(std::count_if(screen.library.store->installed.begin(), screen.library.store->installed.end(),
+                            [](const IPAProvisioningProfile &p) { return p.uuid == QStringLiteral("dropped"); }),
+              1);
 }
 
 TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
@@ -316,6 +326,13 @@ TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
     {
         ProfileDetailPane pane(*library, profiles[0], expansion);
         EXPECT_EQ(pane.compareButton()->toolTip(), QStringLiteral("비교 대상으로 고르기 (최대 2개)"));
+        // The file manager's own name: Finder only on the Mac.
+        auto *reveal = pane.findChild<QAbstractButton *>(QStringLiteral("revealFile"));
+        ASSERT_TRUE(reveal);
+        EXPECT_EQ(reveal->text(), PlatformWords::fileManagerName());
+        if (PlatformWords::current() != PlatformWords::Desktop::mac) {
+            EXPECT_EQ(reveal->text(), QStringLiteral("파일 관리자"));
+        }
         pane.compareButton()->click();
     }
     library->toggleCompare("p2");
@@ -499,4 +516,42 @@ TEST(ProfilesTabPage, AChoiceTakenBackWithinTheFirstStepBuildsNothing) {
     EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
     EXPECT_EQ(page.shownSection(), ProfileSection::library);
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
+}
+
+// The add panel takes folders as well as files, several at a time, under its own "추가" button;
+// a folder is taken as picked instead of being opened.
+TEST(ProfilePicker, TakesFilesAndFoldersAsPicked) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Profiles"));
+    TestSupport::writeFile(dir.filePath(QStringLiteral("a.mobileprovision")), "profile");
+    ProfilePicker picker;
+    EXPECT_EQ(picker.fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(picker.addButton()->text(), QStringLiteral("추가"));
+    auto *message = picker.findChild<QLabel *>(QStringLiteral("profilePickerMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), QStringLiteral("프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 "
+                                              "안의 프로파일을 모두 추가합니다."));
+    picker.setDirectory(dir.path());
+    picker.selectFile(dir.filePath(QStringLiteral("Profiles")));
+    ASSERT_TRUE(picker.addButton()->isEnabled());
+    picker.addButton()->click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.picked(), QStringList{dir.filePath(QStringLiteral("Profiles"))});
+
+    ProfilePicker both;
+    both.setDirectory(dir.path());
+    both.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"Profiles\" \"a.mobileprovision\""));
+    both.addButton()->click();
+    EXPECT_EQ(both.result(), QDialog::Accepted);
+    QStringList picked = both.picked();
+    picked.sort();
+    EXPECT_EQ(picked, (QStringList{dir.filePath(QStringLiteral("Profiles")), dir.filePath(QStringLiteral("a.mobileprovision"))}));
+
+    // Nothing that exists: the panel stays.
+    ProfilePicker none;
+    none.setDirectory(dir.path());
+    none.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("missing"));
+    none.accept();
+    EXPECT_NE(none.result(), QDialog::Accepted);
+    EXPECT_TRUE(none.picked().isEmpty());
 }

@@ -615,6 +615,8 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return PortalScreens::devices(world.context->profileLibrary()); }},
         {QStringLiteral("portal-history"), [](ScreenWorld &) { return PortalScreens::history(); }},
         {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return PortalScreens::newProfileSheet(); }},
+        {QStringLiteral("portal-new-profile-install-again"),
+         [](ScreenWorld &) { return PortalScreens::newProfileInstallAgainSheet(); }},
         {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return PortalScreens::regenerateSheet(); }},
         // Without an App Store Connect key: the notice asking for one.
         {QStringLiteral("ios-store-key-notice"),
@@ -757,6 +759,8 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-build-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::buildDetail(); }},
         {QStringLiteral("testflight-build-compliance"), [](ScreenWorld &) { return TestFlightBuildScreens::complianceBuild(); }},
         {QStringLiteral("testflight-review-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheet(); }},
+        {QStringLiteral("testflight-review-detail-draft-only"),
+         [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheetFromTheDraftOnly(); }},
         {QStringLiteral("testflight-groups-external"), [](ScreenWorld &) { return TestFlightGroupScreens::externalGroup(); }},
         {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
         {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},

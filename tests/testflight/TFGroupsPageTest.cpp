@@ -534,7 +534,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     EXPECT_EQ(fields.emailField()->text(), QStringLiteral("MINA@example.com"));
     EXPECT_EQ(fields.lastNameField()->text(), QStringLiteral("Kim"));
 
-    // A file: the header line is skipped, a loaded tester left out, a repeated address counted.
+    // A file: the header line is skipped, a loaded tester left out, a repeated address counted once.
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("testers.csv"));
     QFile file(list);
@@ -543,7 +543,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     file.close();
     fields.emailField()->setText(QStringLiteral("kept@example.com"));
     ASSERT_TRUE(importAndWait(list));
-    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|sora@example.com")).lastName, QStringLiteral("Choi"));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|x@example.com")).firstName, QStringLiteral("New"));
     EXPECT_FALSE(c.draft().testerAdds.contains(QStringLiteral("G-ext|mina@example.com")));

@@ -95,6 +95,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     // The file actions: only requests; the screen confirms a deletion.
     auto *actions = LibraryParts::row(8);
     auto *reveal = new VeskOutlineButton(PlatformWords::fileManagerName(), false, 26, this);
+    reveal->setObjectName(QStringLiteral("revealFile"));
     reveal->setSymbol(QStringLiteral("folder"));
     connect(reveal, &QAbstractButton::clicked, this, [path = profile.filePath] { FileReveal::instance().reveal({path}); });
     auto *remove = new VeskOutlineButton(tr("이 파일만 삭제"), true, 26, this);

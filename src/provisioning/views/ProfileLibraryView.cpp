@@ -1,4 +1,5 @@
 #include "provisioning/views/ProfileLibraryView.h"
+#include "provisioning/views/ProfilePicker.h"
 
 #include "base/TextRules.h"
 #include "provisioning/ProfileFolders.h"
@@ -25,7 +26,6 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -77,18 +77,13 @@ VeskColor filterTint(ProfileFilter filter) {
     return VeskColor::accent;
 }
 
-QStringList defaultProfilePicker(QWidget *parent) {
-    return QFileDialog::getOpenFileNames(parent, ProfileLibraryView::tr("프로파일 폴더 선택…"), QString(),
-                                         ProfileLibraryView::tr("프로비저닝 프로파일 (*.mobileprovision *.provisionprofile);;모든 파일 (*)"));
-}
-
 } // namespace
 
 ProfileLibraryView::ProfileLibraryView(ProfileLibraryController &library, Services services, QWidget *parent)
     : QWidget(parent), m_library(library), m_services(std::move(services)) {
     setObjectName(QStringLiteral("profileLibrary"));
     if (!m_services.pickProfiles)
-        m_services.pickProfiles = defaultProfilePicker;
+        m_services.pickProfiles = &ProfilePicker::pick;
     setAcceptDrops(true);
     m_profileCount = library.profiles().size();
     auto *layout = LibraryParts::column(this, 0);

@@ -1,6 +1,7 @@
 #include "releaseeditor/views/StoreVersionWidgets.h"
 
 #include "base/TextRules.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
@@ -152,7 +153,7 @@ void StoreVersionMenu::openMenu(QPoint at) {
     StoreReleaseController *controller = &m_controller;
     for (int i = 0; i < texts.size(); ++i) {
         const StoreVersion version = m_controller.versions().at(i);
-        QAction *item = menu->addAction(texts[i], this, [controller, id = version.id] { controller->selectVersion(id); });
+        QAction *item = menu->addAction(KitText::menuText(texts[i]), this, [controller, id = version.id] { controller->selectVersion(id); });
         item->setCheckable(true);
         item->setChecked(m_controller.selectedVersionID() == version.id);
     }
