@@ -1,18 +1,22 @@
 // Both stores' reviews pages with generated reviews at an account's real size (5,000 per store)
-// and at a tenth: opening the page, a key typed into the search field, choosing a review and a
-// toast going away, each with the longest GUI-thread freeze it caused. Run by hand:
+// and at a tenth: opening the page, a key typed into the search field, choosing a review, a
+// toast going away and a key typed into a reply, each with the longest GUI-thread freeze it
+// caused. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench/bench_screen_ReviewLists
 
 #include "ScreenBench.h"
 
 #include "play/PlayStoreReviews.h"
 #include "playlisting/PlayStoreControllerRig.h"
+#include "playlisting/views/PlayStoreReviewDetail.h"
 #include "playlisting/views/PlayStoreReviewsSection.h"
+#include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "support/store/StoreReviewWorld.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -99,6 +103,17 @@ double keystrokes(QLineEdit &search) {
     return ScreenBench::median(freezes);
 }
 
+// Types into a reply box and takes the key back: the draft changes with every key.
+double replyKeystrokes(QPlainTextEdit &editor) {
+    editor.setFocus();
+    QList<double> freezes;
+    for (int round = 0; round < 3; ++round) {
+        freezes << FreezeProbe::measure([&] { QTest::keyClick(&editor, Qt::Key_E); });
+        FreezeProbe::measure([&] { QTest::keyClick(&editor, Qt::Key_Backspace); });
+    }
+    return ScreenBench::median(freezes);
+}
+
 void appStore(int count) {
     StoreReviewWorld world(storeReviews(count));
     world.load();
@@ -115,6 +130,10 @@ void appStore(int count) {
                        }));
     FreezeProbe::print("App Store reviews", "a toast clears", count,
                        ScreenBench::medianFreeze([&](int) { world.controller->clearToast(); }));
+    // A review without an answer shows its reply box.
+    world.controller->selectReview(QStringLiteral("R%1").arg(count / 2 + 1));
+    FreezeProbe::print("App Store reviews", "keystroke in the reply", count,
+                       replyKeystrokes(*section->detail()->editor()));
 }
 
 void googlePlay(int count) {
@@ -143,6 +162,9 @@ void googlePlay(int count) {
                        }));
     FreezeProbe::print("Google Play reviews", "a toast clears", count,
                        ScreenBench::medianFreeze([&](int) { rig.c().clearToastMessage(); }));
+    rig.c().selectReview(QStringLiteral("g%1").arg(count / 2 + 1));
+    FreezeProbe::print("Google Play reviews", "keystroke in the reply", count,
+                       replyKeystrokes(*section->detail()->editor()));
 }
 
 } // namespace

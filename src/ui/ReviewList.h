@@ -265,8 +265,12 @@ public:
         m_list.setSelectedID(selected);
         return m_reviewsChanged;
     }
-    // Whether the last update met other reviews or other marks: counts over every review are stale.
-    bool countsChanged() const { return m_reviewsChanged || m_marksChanged; }
+    // The new reviews' count, counted over every review again only when the last update met other
+    // reviews or other seen marks.
+    template <typename Count> int unseenCount(Count count) {
+        if (m_reviewsChanged || m_marksChanged || !m_unseen) m_unseen = count();
+        return *m_unseen;
+    }
 
 private:
     // Made on the first search and kept until the reviews change.
@@ -285,4 +289,5 @@ private:
     Marks m_marks;
     bool m_reviewsChanged = true;
     bool m_marksChanged = true;
+    std::optional<int> m_unseen;
 };

@@ -225,9 +225,7 @@ void PlayStoreReviewsSection::refresh() {
         [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
-    // Counted over every review: only when the reviews or what was seen changed.
-    if (m_rows->countsChanged() || !m_unseen) m_unseen = m_controller.unseenReviewCount();
-    const int unseen = *m_unseen;
+    const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
                        m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     m_refreshing = false;

@@ -78,5 +78,4 @@ private:
     std::unique_ptr<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>> m_rows;
     QStringList m_languages;
     bool m_summarized = false;
-    std::optional<int> m_unseen;
 };

@@ -71,5 +71,4 @@ private:
     std::unique_ptr<ReviewListState<StoreCustomerReview, StoreReviewFilter>> m_rows;
     QStringList m_territories;
     bool m_summarized = false;
-    std::optional<int> m_unseen;
 };
