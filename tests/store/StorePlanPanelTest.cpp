@@ -1,6 +1,7 @@
-#include "storeimages/StorePreviewImages.h"
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeimages/StorePreviewImages.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
@@ -286,7 +287,7 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
         return nullptr;
     };
     const QString id = QStringLiteral("ko.description");
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->changedPlaces() >= 1; }, 20000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->changedPlaces() >= 1; }));
     EXPECT_TRUE(row(id)->newBody()->plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
     // A change elsewhere keeps it marked, the same row.
     const QPointer<StorePlanComparisonRow> marked = row(id);
@@ -294,4 +295,19 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("en-US.subtitle")) != nullptr; }));
     EXPECT_EQ(row(id), marked.data());
     EXPECT_GE(marked->changedPlaces(), 1);
+
+    // Rewritten again, still too long to compare at once: marked by its own pair, never by the
+    // marks of the text it replaced.
+    QString again;
+    for (int i = 0; i < 120; ++i)
+        again += i % 2 ? QStringLiteral("다시 %1 씁니다. ").arg(i) : QStringLiteral("old words %1 stay here. ").arg(i);
+    ASSERT_TRUE(StoreWordDiff::isCostly(before, again));
+    const int places = StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, again));
+    ASSERT_NE(places, StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, after)));
+    world.controller->setText(again, planKo, StoreField::description);
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        return row(id) && row(id)->newBody()->plainText().startsWith(QStringLiteral("old words 0 stay here. 다시 1")) &&
+               row(id)->changedPlaces() == places;
+    })) << (row(id) ? row(id)->changedPlaces() : -1)
+        << " places instead of " << places;
 }

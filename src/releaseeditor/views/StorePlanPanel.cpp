@@ -390,6 +390,11 @@ QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, 
     // A text compared before is not compared again: folding or unfolding a row keeps its pair.
     auto compared = m_comparisons.find(id);
     const bool known = compared != m_comparisons.end() && compared->oldText == oldText && compared->newText == newText;
+    // The marks of the pair this row showed before belong to other texts.
+    if (!known && compared != m_comparisons.end()) {
+        m_comparisons.erase(compared);
+        compared = m_comparisons.end();
+    }
     if (!known && !StoreWordDiff::isCostly(oldText, newText))
         compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
     const bool marked = known || compared != m_comparisons.end();
