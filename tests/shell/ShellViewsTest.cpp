@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -594,6 +595,23 @@ TEST(ShellStyle, CheckBoxesShowTheirBoxInTheDarkAppearance) {
     VeskSettings::instance().setSystemPrefersDarkOverride(std::nullopt);
     ShellStyle::applyAppearance(QStringLiteral("system"));
     VeskSettings::instance().use(nullptr);
+}
+
+TEST(ShellStyle, AWheelOverAPickerScrollsPastItWithoutChoosing) {
+    ShellStyle::installStyle();
+    QWidget window;
+    auto *picker = new QComboBox(&window);
+    picker->addItems({QStringLiteral("iOS"), QStringLiteral("macOS"), QStringLiteral("tvOS")});
+    window.show();
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused) picker->setFocus();
+        const QPointF inside = QRectF(picker->rect()).center();
+        QWheelEvent wheel(inside, picker->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picker, &wheel);
+        EXPECT_EQ(picker->currentIndex(), 0);
+    }
 }
 
 TEST(ShellStyle, TheToolbarOverflowArrowsAreDrawnFromTheSymbolTable) {

@@ -32,6 +32,15 @@ public:
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
+    // A wheel turned over a picker while scrolling a pane past it chose another value (the
+    // device pane's platform became macOS); pickers change only when opened or typed into.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_ComboBox_AllowWheelScrolling)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     // The platform style outlines check boxes and radio buttons in a shade darker than the
     // window, which a dark window swallows: there the box is outlined in the kit's strong
     // hairline so an empty or disabled box still shows where it is.
