@@ -65,6 +65,12 @@ void ExpiryBadge::paintEvent(QPaintEvent *) {
     paintExpiryBadge(painter, QRectF(rect()), *m_text, m_expired);
 }
 
+double ExpiryBadge::widthFor(const std::optional<QDateTime> &expiry, const QDateTime &now) {
+    if (!expiry) return 0;
+    const std::optional<QString> text = CodeSignIdentity::expiryText(expiry, now);
+    return text ? expiryBadgeSize(*text).width() : 0;
+}
+
 double ExpiryBadge::paint(QPainter &painter, double x, double centreY, const std::optional<QDateTime> &expiry,
                           const QDateTime &now) {
     if (!expiry) return 0;
