@@ -16,11 +16,11 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskTextSelection.h"
 
+#include "dependencies/views/DependencyTable.h"
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "support/ios/QtPrinters.h"
 
@@ -54,8 +54,9 @@ struct AndroidScreen {
     }
     QStringList column(int index) const {
         QStringList texts;
-        for (int row = 0; row < view->table()->topLevelItemCount(); ++row)
-            texts << view->table()->topLevelItem(row)->text(index);
+        const QAbstractItemModel *rows = view->table()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts << rows->index(row, index).data().toString();
         return texts;
     }
     int row(const QString &name) const { return int(column(0).indexOf(name)); }
@@ -89,10 +90,10 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     AndroidScreen screen;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
     const qsizetype listed = screen.controller->visibleDependencies(AppPlatform::android).size();
-    EXPECT_EQ(screen.view->table()->topLevelItemCount(), listed);
+    EXPECT_EQ(screen.view->table()->model()->rowCount(), listed);
     EXPECT_GE(screen.row(qs("okhttp")), 0);
     EXPECT_GE(screen.row(qs("vendor-sdk-2.1.0.jar")), 0);
-    EXPECT_EQ(screen.view->table()->headerItem()->text(3), qs("16KB · NDK"));
+    EXPECT_EQ(screen.view->table()->model()->headerData(3, Qt::Horizontal).toString(), qs("16KB · NDK"));
     EXPECT_EQ(screen.view->subtitle()->text(), screen.controller->android().projectLabel + qs(" · %1개").arg(listed));
     TestSupport::keepScreenshot(*screen.view, qs("dependency-list-android"));
 
@@ -134,9 +135,9 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     ASSERT_GE(row, 0);
     EXPECT_TRUE(screen.column(2).at(row).startsWith(qs("4.12.0")));
 
-    QTreeWidgetItem *item = screen.view->table()->topLevelItem(row);
-    const QString okhttp = item->data(0, Qt::UserRole).toString();
-    screen.view->table()->setCurrentItem(item);
+    const QModelIndex item = screen.view->table()->model()->index(row, 0);
+    const QString okhttp = item.data(Qt::UserRole).toString();
+    screen.view->table()->setCurrentIndex(item);
     EXPECT_EQ(screen.view->selectedDependencyID(), okhttp);
     ASSERT_TRUE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
     ASSERT_TRUE(screen.view->updateButton()->isEnabled());
@@ -164,7 +165,7 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
     view.show();
     EXPECT_EQ(view.subtitle()->text(), qs("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다."));
     EXPECT_EQ(view.emptyListMessage(), qs("프로젝트를 먼저 선택하세요."));
-    EXPECT_EQ(view.table()->headerItem()->text(3), qs("업체"));
+    EXPECT_EQ(view.table()->model()->headerData(3, Qt::Horizontal).toString(), qs("업체"));
     EXPECT_FALSE(view.lookupButton()->isEnabled());
     EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
 }
@@ -312,7 +313,8 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     // Declared through files(...) and lying in libs, the jar is one row.
     EXPECT_EQ(screen.column(0).count(qs("vendor-sdk-2.1.0.jar")), 1);
 
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("vendor-sdk-2.1.0.jar"))));
+    screen.view->table()->setCurrentIndex(
+        screen.view->table()->model()->index(screen.row(qs("vendor-sdk-2.1.0.jar")), 0));
     QWidget *pane = screen.view->vendorNotePane();
     ASSERT_TRUE(pane);
     EXPECT_TRUE(pane->isVisibleTo(screen.view.get()));
@@ -324,10 +326,10 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     pane->findChild<QAbstractButton *>(qs("closeVendorNote"))->click();
     EXPECT_EQ(screen.view->selectedDependencyID(), std::nullopt);
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
-    EXPECT_EQ(screen.view->table()->currentItem(), nullptr);
+    EXPECT_FALSE(screen.view->table()->currentIndex().isValid());
 
     // A Gradle library without a note gets the detail pane instead.
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
+    screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okhttp")), 0));
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
     ASSERT_NE(screen.view->detailPane(), nullptr);
     EXPECT_TRUE(screen.view->detailPane()->isVisibleTo(screen.view.get()));
@@ -359,7 +361,7 @@ TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree
     }));
 
     // A library the graph knows gets its relations beside its details.
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okio"))));
+    screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
     DependencyDetailPane *pane = screen.view->detailPane();
     ASSERT_NE(pane, nullptr);
     auto *relations = pane->findChild<DependencyRelationsPanel *>();

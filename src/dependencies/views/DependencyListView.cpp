@@ -3,6 +3,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/GradleRunPanel.h"
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,6 +83,8 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     VeskStyle::follow(this, [this] {
         m_search->setFont(VeskFont::scaled(12.5));
         m_table->header()->setFont(VeskFont::scaled(11));
+        m_table->tableModel()->forgetIcons();
+        m_table->viewport()->update();
         refresh();
     });
 }
@@ -274,11 +276,7 @@ void DependencyListView::build() {
     emptyColumn->addWidget(m_empty);
     emptyColumn->addStretch(1);
     listColumn->addWidget(m_emptyState, 1);
-    m_table = new QTreeWidget(list);
-    m_table->setRootIsDecorated(false);
-    m_table->setUniformRowHeights(true);
-    m_table->setColumnCount(6);
-    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table = new DependencyTable(list);
     const int ideal[] = {260, 110, 120, 130, 320, 190};
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
@@ -288,9 +286,13 @@ void DependencyListView::build() {
         if (index >= 0 && index < 6 && width < minimumColumnWidths[index])
             m_table->header()->resizeSection(index, minimumColumnWidths[index]);
     });
-    connect(m_table, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *item, int column) {
-        if (const QUrl url = item->data(column, Qt::UserRole).toUrl(); column == 4 && url.isValid())
-            QDesktopServices::openUrl(url);
+    connect(m_table, &DependencyTable::locationClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
+    connect(m_table, &DependencyTable::updateClicked, this, [this](const QString &id) {
+        for (const ProjectDependency &dependency : snapshot().shown)
+            if (dependency.id() == id && !updateBlockedReason(dependency)) {
+                m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
+                return;
+            }
     });
     listColumn->addWidget(m_table, 3);
     m_noteHost = new QWidget(list);
@@ -330,10 +332,10 @@ void DependencyListView::build() {
         if (!m_refreshing && m_selectedID)
             selectDependency(std::nullopt);
     });
-    connect(m_table, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    connect(m_table, &DependencyTable::currentIDChanged, this, [this](const std::optional<QString> &id) {
         if (m_refreshing)
             return;
-        selectDependency(item ? std::optional<QString>(item->data(0, Qt::UserRole).toString()) : std::nullopt);
+        selectDependency(id);
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
@@ -574,20 +576,15 @@ void DependencyListView::refreshSidebar(const Snapshot &shot) {
 
 void DependencyListView::refreshTable(const Snapshot &shot) {
     const bool allSelected = shot.selection == DependencySidebarSelection::all();
-    m_table->setHeaderLabels({tr("이름"), tr("버전"), tr("최신"),
-                              m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
-                              tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
-    m_table->clear();
-    QTreeWidgetItem *current = nullptr;
-    QHash<int, QIcon> icons;
-    for (const ProjectDependency &dependency : shot.shown) {
-        auto *item = new QTreeWidgetItem(m_table);
-        fillRow(item, dependency, shot, allSelected, icons);
-        item->setData(0, Qt::UserRole, dependency.id());
-        if (m_selectedID && dependency.id() == *m_selectedID)
-            current = item;
-    }
-    m_table->setCurrentItem(current);
+    m_table->tableModel()->setTitles({tr("이름"), tr("버전"), tr("최신"),
+                                      m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
+                                      tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
+    QList<DependencyTableRow> rows;
+    rows.reserve(shot.shown.size());
+    for (const ProjectDependency &dependency : shot.shown)
+        rows.append(tableRow(dependency, shot, allSelected));
+    m_table->setRows(std::move(rows));
+    m_table->setCurrentID(m_selectedID);
     m_table->setVisible(!shot.shown.isEmpty());
     m_emptyState->setVisible(shot.shown.isEmpty());
     m_empty->setText(emptyListMessage());

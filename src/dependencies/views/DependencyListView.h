@@ -27,8 +27,8 @@ class LibraryProjectBar;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
-class QTreeWidget;
-class QTreeWidgetItem;
+class DependencyTable;
+struct DependencyTableRow;
 class VeskCapsuleTabs;
 class VeskLabel;
 class VeskLoadingOverlay;
@@ -133,7 +133,7 @@ public:
     // What the detail pane shows for a library, from the controller's state now.
     DependencyDetailPane::Model detailModel(const ProjectDependency &dependency, const Snapshot &snapshot);
 
-    QTreeWidget *table() const { return m_table; }
+    DependencyTable *table() const { return m_table; }
     QListWidget *sidebar() const { return m_sidebar; }
     VeskOutlineButton *lookupButton() const { return m_lookup; }
     // The detail pane's update button; none while no pane (or a library without lookup) shows.
@@ -166,10 +166,7 @@ private:
     void refreshNativeOverview(const Snapshot &snapshot);
     void hideTableArea();
     void startUpdateOfSelection();
-    static void applyCell(QTreeWidgetItem *item, int column, const Cell &cell);
-    QWidget *rowUpdateButton(const ProjectDependency &dependency, const QString &remarks);
-    void fillRow(QTreeWidgetItem *item, const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected,
-                 QHash<int, QIcon> &icons);
+    DependencyTableRow tableRow(const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected) const;
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -212,7 +209,7 @@ private:
     VeskOutlineButton *m_readme = nullptr;
     VeskLabel *m_empty = nullptr;
     QWidget *m_emptyState = nullptr;
-    QTreeWidget *m_table = nullptr;
+    DependencyTable *m_table = nullptr;
     QWidget *m_detailHost = nullptr;
     DependencyDetailPane *m_detailPane = nullptr;
     std::optional<DependencyDetailPane::Model> m_detailModel;
