@@ -1,6 +1,7 @@
 #include "dependencies/views/DependencyListView.h"
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/GradleRunPanel.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
@@ -13,12 +14,11 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskTextSelection.h"
 
-#include "dependencies/views/DependencyTable.h"
 #include <QHeaderView>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -103,7 +103,10 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
         return e.selection == DependencySidebarSelection::ofKind(ProjectDependency::Kind::gradle);
     });
     ASSERT_NE(gradleEntry, shot.entries.cend());
-    screen.view->sidebar()->setCurrentRow(int(gradleEntry - shot.entries.cbegin()));
+    VeskRowList *sidebar = screen.view->sidebar();
+    const QModelIndex gradleRow = sidebar->model()->index(int(gradleEntry - shot.entries.cbegin()), 0);
+    sidebar->scrollTo(gradleRow);
+    QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualRect(gradleRow).center());
     EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
     screen.controller->setSearchText(qs("vendor"));
     EXPECT_EQ(screen.view->snapshot().selection, DependencySidebarSelection::all());
@@ -584,19 +587,24 @@ TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {
     EXPECT_FALSE(DependencySidebarRow::closesTopEntries(all, AppPlatform::android));
     EXPECT_FALSE(DependencySidebarRow::closesTopEntries(kind, AppPlatform::ios));
 
-    DependencySidebarRow plain(kind, false, false);
-    EXPECT_EQ(plain.findChild<VeskLabel *>(qs("sidebarCount"))->text(), qs("4"));
-    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
-    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarAlerts")), nullptr);
+    const QRect wide(0, 0, 600, 0);
+    const DependencySidebarRow::Layout plain = DependencySidebarRow::layout({kind, false, false}, wide);
+    EXPECT_EQ(plain.countText, qs("4"));
+    EXPECT_TRUE(plain.status.isEmpty());
+    EXPECT_TRUE(plain.alerts.isEmpty());
+    EXPECT_TRUE(plain.section.isEmpty());
     warned.subtitle = qs("16KB 미지원 라이브러리를 끌어오는 직접 의존성이 둘 있습니다");
     warned.sectionTitle = qs("직접 의존성");
-    DependencySidebarRow marked(warned, true, false);
-    EXPECT_EQ(marked.findChild<QWidget *>(qs("sidebarCount")), nullptr);
-    EXPECT_NE(marked.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
-    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarAlerts"))->color(), VeskTint(VeskColor::warn));
-    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarSection"))->text(), qs("직접 의존성"));
+    const DependencySidebarRow::Layout marked = DependencySidebarRow::layout({warned, true, false}, wide);
+    EXPECT_TRUE(marked.countText.isEmpty());
+    EXPECT_FALSE(marked.status.isEmpty());
+    EXPECT_EQ(marked.alertsText, qs("2"));
+    EXPECT_LT(marked.title.right(), marked.alerts.left()) << "the title ends before the marks";
+    EXPECT_EQ(marked.sectionText, qs("직접 의존성"));
     // The long subtitle wraps: a narrow row grows instead of cutting it.
-    EXPECT_GT(marked.heightForWidth(180), marked.heightForWidth(600));
+    EXPECT_GT(DependencySidebarRow::layout({warned, true, false}, QRect(0, 0, 180, 0)).height, marked.height);
+    // The divider that closes the top entries adds to the row.
+    EXPECT_GT(DependencySidebarRow::layout({kind, false, true}, wide).height, plain.height);
 }
 
 TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {

@@ -16,6 +16,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
@@ -28,7 +29,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -88,6 +88,8 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
         refresh();
     });
 }
+
+DependencyListView::~DependencyListView() = default;
 
 void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
 
@@ -229,21 +231,24 @@ void DependencyListView::build() {
     main->setChildrenCollapsible(false);
     // The list keeps room for a few rows however tall the bars above grow.
     main->setMinimumHeight(320);
-    m_sidebar = new QListWidget(main);
+    // The entries are a list model painted by a delegate: a change redraws the entries it touched.
+    m_sidebar = new VeskRowList(main);
     m_sidebar->setObjectName(QStringLiteral("librarySidebar"));
-    m_sidebar->setFrameShape(QFrame::NoFrame);
-    m_sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_sidebar->setSpacing(2);
-    // The rows draw the chosen entry's fill themselves.
+    m_sidebarRows = new KeyedListModel<DependencySidebarListRow>(m_sidebar);
+    m_sidebarRows->spokenText = [](const DependencySidebarListRow &row) { return row.entry.title; };
+    m_sidebar->setItemDelegate(new DependencySidebarDelegate(m_sidebar));
+    m_sidebar->setModel(m_sidebarRows);
     VeskStyle::follow(m_sidebar, [this] {
         QPalette palette = m_sidebar->palette();
-        palette.setColor(QPalette::Highlight, Qt::transparent);
         palette.setColor(QPalette::Base, VeskPalette::resolve(VeskColor::surface));
         m_sidebar->setPalette(palette);
+        m_sidebar->viewport()->setAutoFillBackground(true);
+        m_sidebar->viewport()->setPalette(palette);
         // Never narrower than at the normal size, so a direct dependency's name still fits at
         // the small text sizes.
         m_sidebar->setFixedWidth(std::max(250, VeskTextScale::scaledHeight(250)));
+        m_sidebar->reset();
     });
     auto *list = new QWidget(main);
     m_listColumn = list;
@@ -319,18 +324,12 @@ void DependencyListView::build() {
     column->addWidget(main, 1);
 
     // A click on an entry, the chosen one included, also lets go of the table's row.
-    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int index) {
-        if (m_refreshing || index < 0)
-            return;
-        const Snapshot shot = snapshot();
-        if (index < shot.entries.size()) {
-            m_selectedID.reset();
-            selectSidebar(shot.entries.at(index).selection);
-        }
-    });
-    connect(m_sidebar, &QListWidget::itemClicked, this, [this] {
-        if (!m_refreshing && m_selectedID)
-            selectDependency(std::nullopt);
+    connect(m_sidebar, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        if (m_refreshing) return;
+        const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index);
+        if (!row) return;
+        m_selectedID.reset();
+        selectSidebar(row->entry.selection);
     });
     connect(m_table, &DependencyTable::currentIDChanged, this, [this](const std::optional<QString> &id) {
         if (m_refreshing)
@@ -380,7 +379,51 @@ void DependencyListView::rescan() {
         m_controller.scanAndroid(target.gradleRootPath, target.module);
 }
 
+namespace {
+
+bool sameGraph(const std::optional<DependencyGraph> &a, const std::optional<DependencyGraph> &b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->children.isSharedWith(b->children) && a->parents.isSharedWith(b->parents) &&
+                  a->descendants.isSharedWith(b->descendants) && a->versions.isSharedWith(b->versions));
+}
+
+} // namespace
+
+bool DependencyListView::Inputs::sameAs(const Inputs &other) const {
+    return source.isSharedWith(other.source) && searchText == other.searchText && kindFilter == other.kindFilter &&
+           byFolder == other.byFolder && latest.isSharedWith(other.latest) && progress == other.progress &&
+           nativeScans.isSharedWith(other.nativeScans) && projectInfo == other.projectInfo &&
+           sameGraph(graph, other.graph) && sidebarSelection == other.sidebarSelection &&
+           projectRoot == other.projectRoot;
+}
+
+DependencyListView::Inputs DependencyListView::inputs() const {
+    const DependencyPlatformState &state = m_platform == AppPlatform::ios ? m_controller.ios() : m_controller.android();
+    Inputs now;
+    now.source = m_platform == AppPlatform::android && state.hasResolved ? state.resolvedEntries : state.dependencies;
+    now.searchText = m_controller.searchText();
+    now.kindFilter = m_controller.kindFilter();
+    now.byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
+    now.latest = m_controller.latest();
+    now.progress = m_controller.latestProgress();
+    now.nativeScans = m_controller.nativeScans();
+    now.projectInfo = m_controller.androidProjectInfo();
+    now.graph = m_controller.shownGraph(m_platform);
+    now.sidebarSelection = m_sidebarSelection;
+    now.projectRoot = projectRootPath();
+    return now;
+}
+
 DependencyListView::Snapshot DependencyListView::snapshot() const {
+    Inputs now = inputs();
+    if (!m_snapshotInputs || !m_snapshotInputs->sameAs(now)) {
+        m_snapshot = computeSnapshot();
+        m_snapshotInputs = std::move(now);
+    }
+    return m_snapshot;
+}
+
+DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     Snapshot shot;
     shot.visible = m_controller.visibleDependencies(m_platform);
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
@@ -388,8 +431,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     shot.hasGraph = graph.has_value();
     shot.graph = graph;
     auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (m_platform != AppPlatform::android)
-            return std::nullopt;
+        if (m_platform != AppPlatform::android || m_controller.nativeScans().isEmpty()) return std::nullopt;
         const std::optional<QString> key = m_controller.nativeScanKey(dependency);
         if (!key || !m_controller.nativeScans().contains(*key))
             return std::nullopt;
@@ -401,7 +443,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
         m_controller.androidProjectInfo(), graph);
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
     shot.shown = DependencySidebar::filter(shot.visible, shot.selection);
-    if (m_platform == AppPlatform::android)
+    if (m_platform == AppPlatform::android && !m_controller.nativeScans().isEmpty())
         for (const ProjectDependency &dependency : shot.visible)
             if (auto badge = m_controller.nativePageSizeSummary(dependency))
                 shot.nativeBadges.insert(dependency.detail, *badge);
@@ -485,6 +527,13 @@ std::optional<ProjectDependency> DependencyListView::selectedDependency(const Sn
     return std::nullopt;
 }
 
+bool DependencyListView::RowContext::sameAs(const RowContext &other) const {
+    return latest.isSharedWith(other.latest) && progress == other.progress &&
+           nativeScans.isSharedWith(other.nativeScans) && sameGraph(graph, other.graph) &&
+           scanningNative == other.scanningNative && updatingKey == other.updatingKey && loading == other.loading &&
+           building == other.building && target == other.target && allSelected == other.allSelected;
+}
+
 void DependencyListView::refresh() {
     if (m_refreshing)
         return;
@@ -519,24 +568,36 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
 
-    const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-    qint64 unchecked = 0;
-    for (const ProjectDependency &dependency : candidates)
-        if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
-            ++unchecked;
+    // Counted again only for other lists or other answers.
+    const DependencyPlatformState &listed =
+        m_platform == AppPlatform::ios ? m_controller.ios() : m_controller.android();
+    if (!m_lookupCounts || !m_lookupCounts->declared.isSharedWith(listed.dependencies) ||
+        !m_lookupCounts->resolved.isSharedWith(listed.resolvedEntries) ||
+        m_lookupCounts->hasResolved != listed.hasResolved ||
+        !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
+        LookupCounts counts{
+            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0};
+        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
+        counts.candidates = candidates.size();
+        for (const ProjectDependency &dependency : candidates)
+            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key)) ++counts.unchecked;
+        m_lookupCounts = std::move(counts);
+    }
+    const qsizetype candidateCount = m_lookupCounts->candidates;
+    const qint64 unchecked = m_lookupCounts->unchecked;
     if (const auto progress = m_controller.latestProgress(m_platform)) {
         m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
         m_lookup->setEnabled(true);
         m_lookup->setToolTip(tr("최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다").arg(progress->done).arg(progress->total));
     } else {
         m_lookup->setText(tr("최신 버전 확인"));
-        m_lookup->setEnabled(!candidates.isEmpty() && !state.isLoading);
-        m_lookup->setToolTip(candidates.isEmpty()
+        m_lookup->setEnabled(candidateCount > 0 && !state.isLoading);
+        m_lookup->setToolTip(candidateCount == 0
                                  ? tr("조회할 원격 SPM · Gradle 항목이 없습니다")
                                  //: %3 is the modifier key of this desktop: "⌥" on the Mac, "Alt" elsewhere.
                                  : tr("원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). "
                                       "%3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
-                                       .arg(candidates.size())
+                                       .arg(candidateCount)
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }
@@ -558,20 +619,16 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
 }
 
 void DependencyListView::refreshSidebar(const Snapshot &shot) {
-    m_sidebar->clear();
-    const int width = m_sidebar->viewport()->width();
+    QList<DependencySidebarListRow> rows;
+    rows.reserve(shot.entries.size());
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
-        auto *item = new QListWidgetItem(m_sidebar);
-        item->setToolTip(entry.title);
         const bool selected = entry.selection == shot.selection;
-        auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
-        item->setSizeHint(QSize(width, row->heightForWidth(width)));
-        m_sidebar->setItemWidget(item, row);
-        if (selected)
-            current = m_sidebar->count() - 1;
+        if (selected) current = int(rows.size());
+        rows.append({entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform)});
     }
-    m_sidebar->setCurrentRow(current);
+    m_sidebarRows->setRows(std::move(rows));
+    m_sidebar->setCurrentRow(current < 0 ? QModelIndex() : m_sidebarRows->index(current));
 }
 
 void DependencyListView::refreshTable(const Snapshot &shot) {
@@ -579,11 +636,40 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     m_table->tableModel()->setTitles({tr("이름"), tr("버전"), tr("최신"),
                                       m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
                                       tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
-    QList<DependencyTableRow> rows;
-    rows.reserve(shot.shown.size());
-    for (const ProjectDependency &dependency : shot.shown)
-        rows.append(tableRow(dependency, shot, allSelected));
-    m_table->setRows(std::move(rows));
+    // A row is worded again only when its library or what its cells read changed.
+    RowContext context;
+    context.latest = m_snapshotInputs->latest;
+    context.progress = m_snapshotInputs->progress;
+    context.nativeScans = m_snapshotInputs->nativeScans;
+    context.graph = m_snapshotInputs->graph;
+    context.scanningNative = m_controller.isScanningNative();
+    context.updatingKey = m_controller.updatingKey();
+    context.loading = m_controller.state(m_platform).isLoading;
+    context.building = isBuildingSameProject();
+    context.target = m_port.resolveTarget(m_platform);
+    context.allSelected = allSelected;
+    const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
+    if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
+        if (!sameContext) m_rowCache.clear();
+        QList<DependencyTableRow> rows;
+        rows.reserve(shot.shown.size());
+        for (const ProjectDependency &dependency : shot.shown) {
+            auto cached = m_rowCache.find(dependency.id());
+            if (cached == m_rowCache.end() || !(cached->first == dependency))
+                cached = m_rowCache.insert(dependency.id(), {dependency, tableRow(dependency, shot, allSelected)});
+            rows.append(cached->second);
+        }
+        // Rows of libraries no longer listed go once they outnumber the listed ones.
+        if (m_rowCache.size() > 2 * std::max<qsizetype>(shot.shown.size(), 64)) {
+            QSet<QString> listed;
+            for (const DependencyTableRow &row : rows)
+                listed.insert(row.id);
+            m_rowCache.removeIf([&listed](const auto &entry) { return !listed.contains(entry.key()); });
+        }
+        m_rowContext = std::move(context);
+        m_rowsShown = shot.shown;
+        m_table->setRows(std::move(rows));
+    }
     m_table->setCurrentID(m_selectedID);
     m_table->setVisible(!shot.shown.isEmpty());
     m_emptyState->setVisible(shot.shown.isEmpty());
