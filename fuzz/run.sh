@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the readers of outside bytes (fuzz/CMakeLists.txt: clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer over the program's own core library) and runs
-# each for a set time, keeping its corpus between runs.
+# each for a set time, keeping its corpus between runs; fuzz/seeds/<target>.sh makes a target's
+# first corpus where one exists.
 # Usage: bash fuzz/run.sh [seconds per target, default 60] [target names...]
 #        DOVENRIK_FUZZ_DIR: the build folder (build/fuzz); DOVENRIK_JOBS: parallel compiles.
 set -euo pipefail
@@ -22,6 +23,10 @@ fi
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
+    # A target with a seed maker starts from real inputs rather than from nothing.
+    if [ -x "$root/fuzz/seeds/$target.sh" ] && [ -z "$(ls -A "$corpus")" ]; then
+        "$root/fuzz/seeds/$target.sh" "$corpus"
+    fi
     echo "== running $target for ${seconds}s"
     # Qt's own library is not instrumented; leaks inside it are not ours to chase.
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -33,6 +33,8 @@ packages=(
     default-jdk-headless aapt apksigner zipalign unzip zip
     # 64-bit ARM native libraries for the 16 KB page-size fixtures
     gcc-aarch64-linux-gnu binutils
+    # the UDID and name of an iPhone on USB, where there is no Xcode (device registration)
+    libimobiledevice-utils
 )
 
 missing=()

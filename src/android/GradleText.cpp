@@ -1,11 +1,10 @@
 #include "android/GradleText.h"
 
+#include "platform/OutsideFile.h"
 #include "platform/TextLines.h"
 
 #include <QDir>
 #include <QSet>
-#include <QFile>
-#include <QStringDecoder>
 
 #include <limits>
 
@@ -17,29 +16,10 @@ constexpr qint64 largestTextFile = 16 * 1024 * 1024;
 } // namespace
 
 std::optional<QString> readUtf8(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestTextFile)
+    OutsideFile::TextResult file = OutsideFile::readUtf8(path, largestTextFile);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    // Read in chunks, not into one buffer of the largest size: most files are a few kilobytes,
-    // and a file that grows while read still cannot push past the limit.
-    QByteArray bytes;
-    bytes.reserve(file.size());
-    char chunk[65536];
-    for (;;) {
-        const qint64 got = file.read(chunk, sizeof chunk);
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        if (bytes.size() + got > largestTextFile)
-            return std::nullopt;
-        bytes.append(chunk, got);
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    return std::move(file.text);
 }
 
 QString trimmedOf(const QString &text, QStringView set) {

@@ -10,8 +10,9 @@
 // Text utilities shared by the Gradle project readers.
 namespace GradleText {
 
-// A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, larger
-// than any build script could be, or not valid UTF-8: nullopt, and the readers treat it as absent.
+// A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, no regular
+// file (a FIFO or a device is never waited on), larger than any build script could be, or not
+// valid UTF-8: nullopt, and the readers treat it as absent.
 std::optional<QString> readUtf8(const QString &path);
 
 // The characters of `set` removed at both ends.

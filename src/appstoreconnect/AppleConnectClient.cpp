@@ -66,6 +66,11 @@ ClientError ClientError::tokenFailed(const QString &detail) {
     return {Kind::tokenFailed, 0, AppleConnectClientTexts::tr("API 토큰을 만들지 못했습니다. ") + detail};
 }
 ClientError ClientError::http(int status, const QString &message) { return {Kind::http, status, httpDescription(status, message)}; }
+ClientError ClientError::http(int status, const QString &message, QStringList codes) {
+    ClientError error = http(status, message);
+    error.m_codes = std::move(codes);
+    return error;
+}
 ClientError ClientError::missingCredentials() {
     return {Kind::missingCredentials, 0,
             AppleConnectClientTexts::tr("Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.")};
@@ -216,7 +221,7 @@ QCoro::Task<WebRequest::Response> connectExchange(QByteArray method, QUrl url, s
     };
     const WebRequest::Response response = co_await WebRequest::sendRetrying(make, policy, session->connection().cancellation);
     if (!response.isSuccess() && !(method == "DELETE" && response.status == 404))
-        throw ClientError::http(response.status, apiErrorMessage(response.body));
+        throw ClientError::http(response.status, apiErrorMessage(response.body), apiErrorCodes(response.body));
     co_return response;
 }
 
@@ -311,6 +316,16 @@ QString apiErrorMessage(const QByteArray &body) {
     if (decoder.hasError())
         return {};
     return TextRules::graphemePrefix(text, 200);
+}
+
+QStringList apiErrorCodes(const QByteArray &body) {
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject()) return {};
+    QStringList codes;
+    for (const QJsonValue &error : doc.object().value(QLatin1String("errors")).toArray())
+        if (const QJsonValue code = error.toObject().value(QLatin1String("code")); code.isString())
+            codes << code.toString();
+    return codes;
 }
 
 QString userMessage(const std::exception &error) {

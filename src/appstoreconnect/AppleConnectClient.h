@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
@@ -60,6 +61,8 @@ public:
     enum class Kind { tokenFailed, http, missingCredentials, keyUnreadable, emptyProfileData, listIncomplete };
     static ClientError tokenFailed(const QString &detail);
     static ClientError http(int status, const QString &message);
+    // The same with the error codes App Store Connect sent ("ENTITY_ERROR.ATTRIBUTE.INVALID…").
+    static ClientError http(int status, const QString &message, QStringList codes);
     static ClientError missingCredentials();
     static ClientError keyUnreadable();
     static ClientError emptyProfileData();
@@ -68,6 +71,8 @@ public:
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }
+    // The "code" of each error the answer held, in order; empty when it held none.
+    const QStringList &codes() const { return m_codes; }
     // Authentication failures as the key screens count them.
     bool isAuthenticationFailure() const;
 
@@ -75,6 +80,7 @@ private:
     ClientError(Kind kind, int status, QString message) : DovenrikError(std::move(message)), m_kind(kind), m_status(status) {}
     Kind m_kind;
     int m_status = 0;
+    QStringList m_codes;
 };
 
 // The vault entry whose body signs for the key set (a lookup copy; nothing is saved).
@@ -152,6 +158,8 @@ QCoro::Task<QList<QByteArray>> getFirstPages(QUrl first, std::shared_ptr<Session
 
 std::optional<QUrl> nextPageURL(const QByteArray &body);
 QString apiErrorMessage(const QByteArray &body);
+// The "code" of each of the body's errors; empty for a body that is not Apple's error list.
+QStringList apiErrorCodes(const QByteArray &body);
 QString userMessage(const std::exception &error);
 
 } // namespace AppleConnectClient

@@ -201,6 +201,47 @@ int numericCompare(const QString &a, const QString &b) {
     return 0;
 }
 
+namespace {
+
+// Embeddings, overrides and isolates (LRE…RLO, LRI…PDI): the characters that take the order of
+// the text after them out of the letters' hands.
+bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+} // namespace
+
+QString shownName(const QString &name) {
+    bool changed = false;
+    bool rightToLeft = false;
+    QString shown;
+    shown.reserve(name.size() + 2);
+    for (const char32_t c : name.toUcs4()) {
+        if (isDirectionControl(c)) {
+            changed = true;
+            continue;
+        }
+        // Written out as escapes: every font has a backslash, while the control pictures
+        // (U+2400…) are missing from most and would be drawn as boxes again.
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            changed = true;
+            switch (c) {
+            case U'\n': shown += QLatin1String("\\n"); break;
+            case U'\r': shown += QLatin1String("\\r"); break;
+            case U'\t': shown += QLatin1String("\\t"); break;
+            default:
+                shown += (c < 0x80 ? QLatin1String("\\x") : QLatin1String("\\u")) +
+                         QString::number(uint(c), 16).rightJustified(c < 0x80 ? 2 : 4, QLatin1Char('0')).toUpper();
+            }
+            continue;
+        }
+        const QChar::Direction direction = QChar::direction(c);
+        rightToLeft = rightToLeft || direction == QChar::DirR || direction == QChar::DirAL;
+        shown += QString::fromUcs4(&c, 1);
+    }
+    if (rightToLeft)
+        return QChar(char16_t(0x2068)) + shown + QChar(char16_t(0x2069));
+    return changed ? shown : name;
+}
+
 std::optional<qint64> strictInteger(QStringView text) {
     bool negative = false;
     if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {

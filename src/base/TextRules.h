@@ -26,6 +26,13 @@ QString graphemePrefix(const QString &text, int maxCount);
 // numeric string comparison without locale does ("android-9" < "android-35"): -1, 0 or 1.
 int numericCompare(const QString &a, const QString &b);
 
+// A name from outside (a profile, a file, an app, a tester) as it is drawn: control characters
+// written out as escapes (a line feed as "\n", BEL as "\x07"), explicit direction controls
+// removed (an override inside "invoice\u202Egpj.exe" makes it read "invoiceexe.jpg"), and a name
+// holding right-to-left letters isolated (U+2068 … U+2069) so that it cannot reorder the text
+// around it. Other names come back as they are. For display only: never for paths or ids.
+QString shownName(const QString &name);
+
 // A decimal integer as tools, stored facts and form fields write one: an optional "+" or "-" and
 // ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none otherwise.
 std::optional<qint64> strictInteger(QStringView text);

@@ -3,6 +3,7 @@
 #include "platform/Keychain.h"
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
+#include "platform/OutsideFile.h"
 #include "platform/PrivateFile.h"
 
 #include <QCoreApplication>
@@ -60,8 +61,8 @@ QByteArray keyData(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
     if (sourceExists(entry)) {
         // A file that is there but gives nothing is an error: an older body in the keyring must
         // not silently stand in for the file the user chose.
-        const PrivateFile::ReadResult file = PrivateFile::read(entry.originPath);
-        if (file.status != PrivateFile::ReadStatus::ok || file.bytes.isEmpty())
+        const OutsideFile::Result file = OutsideFile::read(entry.originPath, PrivateFile::maxSecretFileSize);
+        if (file.status != OutsideFile::Status::ok || file.bytes.isEmpty())
             throw Failure(Failure::Kind::fileUnreadable);
         return file.bytes;
     }

@@ -51,7 +51,9 @@ QString lastCharacters(const QString &text, qsizetype count) {
 
 DependencyController::Services DependencyController::Services::standard() {
     Services services;
-    services.scanIOS = [](const QString &path, bool isWorkspace) { return IOSDependencyInspector::scan(path, isWorkspace); };
+    services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
+        return IOSDependencyInspector::scan(path, isWorkspace, refusals);
+    };
     services.scanAndroid = [](const QString &root, const QString &module) {
         return AndroidDependencyInspector::scanModule(root, module);
     };
@@ -195,11 +197,19 @@ void DependencyController::scanIOS(const QString &projectPath, bool isWorkspace)
     m_ios.isLoading = true;
     m_ios.errorText.clear();
     Q_EMIT changed();
-    runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] { return scan(projectPath, isWorkspace); })
-        .then(this, [this, guard, projectPath](const Outcome<QList<ProjectDependency>> &outcome) {
+    struct Scanned {
+        QList<ProjectDependency> dependencies;
+        QStringList refusals;
+    };
+    runOffThread([scan = m_services.scanIOS, projectPath, isWorkspace] {
+        Scanned scanned;
+        scanned.dependencies = scan(projectPath, isWorkspace, &scanned.refusals);
+        return scanned;
+    }).then(this, [this, guard, projectPath](const Outcome<Scanned> &outcome) {
             if (!guard.stillCurrent())
                 return;
-            m_ios.dependencies = outcome.valueOr({});
+            m_ios.dependencies = outcome ? outcome->dependencies : QList<ProjectDependency>();
+            m_ios.refusedFiles = outcome ? outcome->refusals : QStringList();
             m_ios.projectLabel = QFileInfo(projectPath).fileName();
             m_ios.isLoading = false;
             Q_EMIT changed();

@@ -30,6 +30,9 @@ struct DependencyPlatformState {
     bool isLoading = false;
     QString projectLabel;
     QString errorText;
+    // The project files the last scan refused to read (a FIFO, a device, far too large), each
+    // named in a sentence of its own.
+    QStringList refusedFiles;
     // Android only: the last successful Gradle dependencies run.
     QList<ProjectDependency> resolvedEntries;
     QString resolvedConfiguration;
@@ -81,7 +84,8 @@ public:
 
     // The readers and tools behind the controller; tests replace them.
     struct Services {
-        std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace)> scanIOS;
+        std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace, QStringList *refusals)>
+            scanIOS;
         std::function<QList<ProjectDependency>(const QString &root, const QString &module)> scanAndroid;
         DependencyLookupSettings lookup;
         std::shared_ptr<Timers> timers;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -196,6 +198,93 @@ QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control,
             QLatin1Char('\n') + tail(result.output, 600));
     }
     return parseDevicectlDevices(data, result.status);
+}
+
+// ---- iOS devices on USB, without Xcode ---------------------------------------------------------
+
+namespace {
+
+// lockdownd's answers that mean the device has not (yet) accepted this computer: a passcode to
+// enter, the trust dialog declined or still open, a pairing that is missing or no longer valid.
+bool isPairingRefusal(const QString &output) {
+    static const QRegularExpression code(QStringLiteral("\\((-\\d+)\\)\\s*$"), QRegularExpression::MultilineOption);
+    static const QSet<int> refusals{-4, -17, -18, -19, -20, -21, -29, -31};
+    for (auto it = code.globalMatch(output); it.hasNext();)
+        if (refusals.contains(it.next().captured(1).toInt())) return true;
+    return false;
+}
+
+QString lastLines(const QString &output) {
+    return tail(output.trimmed(), 300);
+}
+
+} // namespace
+
+QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {
+    constexpr int limitSeconds = 15;
+    const auto runTool = [&](const QString &tool, const QStringList &arguments) {
+        try {
+            return run(tool, arguments, std::nullopt, limitSeconds, control, tools.grace);
+        } catch (const InstallError &e) {
+            if (e.kind() == InstallError::Kind::toolNotFound)
+                throw InstallError::failed(
+                    tr("연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.")
+                        .arg(QFileInfo(tool).fileName()));
+            throw;
+        }
+    };
+    const RunResult listed = runTool(tools.ideviceID, {QStringLiteral("-l")});
+    // usbmuxd, which idevice_id asks, runs only while a device is plugged in: without it there is
+    // no device to read.
+    if (listed.status != 0) {
+        if (listed.output.contains(QLatin1String("Unable to retrieve device list"))) return {};
+        throw InstallError::failed(tr("연결된 기기 목록을 읽지 못했습니다 (exit %1)").arg(listed.status) + QLatin1Char('\n') +
+                                   lastLines(listed.output));
+    }
+    // A UDID is hexadecimal digits and hyphens; a line of anything else is not one.
+    static const QRegularExpression udidForm(QStringLiteral("^[0-9A-Fa-f-]{20,64}$"));
+    QList<Device> devices;
+    bool refused = false;
+    QSet<QString> seen;
+    for (const QString &line : listed.output.split(QLatin1Char('\n'))) {
+        const QString udid = line.trimmed();
+        if (!udidForm.match(udid).hasMatch() || seen.contains(udid.toLower())) continue;
+        seen.insert(udid.toLower());
+        // Asking through lockdownd makes a device that does not trust this computer yet show its
+        // trust dialog; the answer counts from the next read on.
+        const RunResult info =
+            runTool(tools.ideviceInfo, {QStringLiteral("-u"), udid, QStringLiteral("-k"), QStringLiteral("DeviceName")});
+        if (info.status != 0) {
+            if (isPairingRefusal(info.output)) {
+                refused = true;
+                continue;
+            }
+            // Unplugged between the two reads.
+            if (info.output.contains(QLatin1String("not found"))) continue;
+            throw InstallError::failed(tr("기기 정보를 읽지 못했습니다 (exit %1)").arg(info.status) + QLatin1Char('\n') +
+                                       lastLines(info.output));
+        }
+        Device device;
+        device.id = udid;
+        device.udid = udid;
+        device.platform = AppPlatform::ios;
+        device.name = info.output.section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (device.name.isEmpty()) device.name = udid;
+        device.connection = QStringLiteral("USB");
+        devices << device;
+    }
+    if (devices.isEmpty() && refused)
+        throw InstallError::failed(tr("기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 "
+                                      "뒤 다시 읽으세요."));
+    return devices;
+}
+
+QList<Device> listConnectedIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control, const ToolPaths &tools) {
+#ifdef Q_OS_MACOS
+    return listIOSDevices(std::move(control), tools);
+#else
+    return listUSBIOSDevices(std::move(control), tools);
+#endif
 }
 
 QList<Device> parseDevicectlDevices(const QByteArray &json, int exitStatus) {

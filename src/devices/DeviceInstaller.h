@@ -26,6 +26,9 @@ namespace DeviceInstaller {
 // Where the fixed system tools and folders are; tests point these at fakes.
 struct ToolPaths {
     QString xcrun = QStringLiteral("/usr/bin/xcrun");
+    // libimobiledevice's tools, which read a device on USB where there is no Xcode.
+    QString ideviceID = QStringLiteral("/usr/bin/idevice_id");
+    QString ideviceInfo = QStringLiteral("/usr/bin/ideviceinfo");
     QString ditto = QStringLiteral("/usr/bin/ditto");
     QString unzip = QStringLiteral("/usr/bin/unzip");
     QString temporaryFolder; // empty: the system's temporary folder
@@ -81,6 +84,15 @@ QString terminationText(const QString &executable, const QStringList &arguments,
 
 QList<Device> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
                                    const ToolPaths &tools = {});
+// The iOS devices on this computer's USB, with their UDID and name, read with libimobiledevice's
+// idevice_id and ideviceinfo: what a desktop without Xcode has. None when nothing is connected;
+// throws with the user's text when the tools are missing or no device trusts this computer.
+QList<Device> listUSBIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
+                                const ToolPaths &tools = {});
+// The devices whose UDID the device registration can read: devicectl's on the Mac, the USB
+// reading elsewhere.
+QList<Device> listConnectedIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
+                                      const ToolPaths &tools = {});
 QList<Device> listAndroidDevices(const QString &sdkPath,
                                        std::shared_ptr<ProcessRunner::RunControl> control = nullptr,
                                        const ToolPaths &tools = {});

@@ -15,6 +15,7 @@
 #include "inspection/SigningCertificateParser.h"
 #include "platform/ZipArchive.h"
 #include "platform/AppPaths.h"
+#include "platform/CancellationToken.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,15 +49,22 @@ QJsonObject androidListing(const QString &artifact, bool isAAB, const AndroidArt
 
 // A successful badging report: kept without its per-locale lines, read into the inspection, the
 // extras and the details.
-void takeBadging(const QString &report, ArtifactInspection &inspection, ArtifactInspector::AndroidExtras &extras,
-                 AndroidArtifactDetails &details) {
+// What the badging says of the device features, languages and densities, which no manifest dump
+// gives; kept without the per-locale lines.
+void takeBadgingFacts(const QString &report, ArtifactInspection &inspection, AndroidArtifactDetails &details) {
     const QString cleaned = ArtifactInspector::dropLocalizedBadgingLines(report);
     inspection.recordRawOutput(QStringLiteral("aapt2"), cleaned);
-    ArtifactInspector::applyBadging(ArtifactInspector::parseBadgingCore(cleaned), inspection, extras);
     const auto facts = AndroidArtifactAnalyzer::parseBadging(cleaned);
     details.features = facts.features;
     details.localeCount = facts.localeCount;
     details.densities = facts.densities;
+}
+
+void takeBadging(const QString &report, ArtifactInspection &inspection, ArtifactInspector::AndroidExtras &extras,
+                 AndroidArtifactDetails &details) {
+    takeBadgingFacts(report, inspection, details);
+    ArtifactInspector::applyBadging(
+        ArtifactInspector::parseBadgingCore(ArtifactInspector::dropLocalizedBadgingLines(report)), inspection, extras);
 }
 
 void readManifestTree(AndroidArtifactDetails &details, const ArtifactInspection &inspection,
@@ -357,9 +365,22 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     }
 
     std::optional<QString> badgingText;
+    const std::optional<QString> buildTools = latestBuildTools(sdkPath);
+    const QString aapt2 = buildTools ? QDir(*buildTools).filePath(QStringLiteral("aapt2")) : QString();
+    if (!needFallback && buildTools && isExecutableFile(aapt2)) {
+        // bundletool read the manifest; the listing's languages and launcher icon and the device
+        // features come from the base module's badging, which only aapt2 prints.
+        try {
+            const ManifestFallback base = readAABManifestFallback(aab, aapt2, control);
+            takeBadgingFacts(base.badging, inspection, details);
+            badgingText = base.badging;
+        } catch (const CancellationError &) {
+            throw;
+        } catch (const DovenrikError &) {
+            // The listing goes without them; what bundletool read stands.
+        }
+    }
     if (needFallback) {
-        const std::optional<QString> buildTools = latestBuildTools(sdkPath);
-        const QString aapt2 = buildTools ? QDir(*buildTools).filePath(QStringLiteral("aapt2")) : QString();
         if (!buildTools || !isExecutableFile(aapt2)) {
             inspection.errors << androidInspectionText("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다");
         } else {

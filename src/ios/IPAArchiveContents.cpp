@@ -1,11 +1,11 @@
 #include "ios/IPAArchiveExporter.h"
 
+#include "platform/OutsideFile.h"
 #include "base/TextRules.h"
 #include "platform/PropertyList.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,10 +14,10 @@ namespace IPAArchiveExporter {
 namespace {
 
 std::optional<QByteArray> readSmallFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PropertyList::maximumSize)
+    OutsideFile::Result file = OutsideFile::read(path, PropertyList::maximumSize);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    return file.readAll();
+    return std::move(file.bytes);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "base/TextRules.h"
 #include "platform/ForcedRemoval.h"
+#include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
 #include "provisioning/IPASigningStore.h"
 
@@ -95,9 +96,10 @@ QString archivesDirectoryFor(const std::optional<QString> &preference, const QSt
 QString archivesDirectory(const QString &home) {
     const QString root = home.isEmpty() ? IPASigningStore::homeDirectory() : home;
     std::optional<QString> preference;
-    QFile preferences(QDir(root).filePath(QStringLiteral("Library/Preferences/com.apple.dt.Xcode.plist")));
-    if (preferences.open(QIODevice::ReadOnly) && preferences.size() <= PropertyList::maximumSize)
-        if (const auto dict = PropertyList::parseDictionary(preferences.readAll()))
+    const OutsideFile::Result preferences = OutsideFile::read(
+        QDir(root).filePath(QStringLiteral("Library/Preferences/com.apple.dt.Xcode.plist")), PropertyList::maximumSize);
+    if (preferences.status == OutsideFile::Status::ok)
+        if (const auto dict = PropertyList::parseDictionary(preferences.bytes))
             preference = PropertyList::string(*dict, QStringLiteral("IDECustomDistributionArchivesLocation"));
     return archivesDirectoryFor(preference, root);
 }

@@ -15,6 +15,23 @@ using namespace IPAProjectFiles;
 
 namespace {
 
+// Whether a build file or a target dependency is filtered to Mac Catalyst alone: Xcode builds and
+// embeds it only when the app is built for the Mac, so an iOS export has no such bundle inside.
+bool onlyForMacCatalyst(const QString &body) {
+    static const QRegularExpression single(QStringLiteral("\\bplatformFilter\\s*=\\s*\"?([A-Za-z0-9_.-]+)\"?\\s*;"), dotAll);
+    static const QRegularExpression several(QStringLiteral("\\bplatformFilters\\s*=\\s*\\(([^)]*)\\)"), dotAll);
+    static const QRegularExpression name(QStringLiteral("[A-Za-z0-9_.-]+"), dotAll);
+    QStringList filters;
+    if (const auto one = capture(single, body))
+        filters << *one;
+    if (const auto list = capture(several, body))
+        for (auto it = name.globalMatch(*list); it.hasNext();)
+            filters << it.next().captured(0);
+    return !filters.isEmpty() && std::all_of(filters.begin(), filters.end(), [](const QString &filter) {
+        return filter == QLatin1String("maccatalyst");
+    });
+}
+
 // Target ids whose products one target copies into itself through its copy-files phases.
 QStringList copiedTargets(const PbxProject &project, const PbxProject::NativeTargetInfo &target,
                           const QHash<QString, QString> &targetOfProduct) {
@@ -29,7 +46,10 @@ QStringList copiedTargets(const PbxProject &project, const PbxProject::NativeTar
         if (!list)
             continue;
         for (auto it = id.globalMatch(*list); it.hasNext();) {
-            const auto reference = capture(fileRef, project.objectBody(it.next().captured(1)).value_or(QString()));
+            const QString buildFile = project.objectBody(it.next().captured(1)).value_or(QString());
+            if (onlyForMacCatalyst(buildFile))
+                continue;
+            const auto reference = capture(fileRef, buildFile);
             if (reference && targetOfProduct.contains(*reference))
                 copied << targetOfProduct.value(*reference);
         }
@@ -133,7 +153,8 @@ std::optional<QList<ExportTarget>> embeddedExportTargets(const ProjectLocation &
         // are embedded through copy-files phases even where no dependency names them.
         QStringList next;
         for (const QString &dependency : entry->dependencies)
-            if (dependencyTargets.contains(dependency))
+            if (dependencyTargets.contains(dependency) &&
+                !onlyForMacCatalyst(project.objectBody(dependency).value_or(QString())))
                 next << dependencyTargets.value(dependency);
         const QStringList copied = copiedTargets(project, *entry, targetOfProduct);
         next << copied;

@@ -2,7 +2,16 @@
 
 #include "base/TextRules.h"
 
+#include <QTextDocument>
+
 namespace KitText {
+
+QString toolTipText(const QString &text) {
+    // Without "<" or "&" Qt shows the tip as plain text, which is what it is.
+    if (!text.contains(u'<') && !text.contains(u'&'))
+        return text;
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
 
 QString trimmedOr(const QString &text, const QString &fallback) {
     const QString trimmed = TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines);

@@ -15,17 +15,18 @@ inline constexpr const char *productName = "Dovenrik";
 QString applicationSupport();
 
 // A new, empty, uniquely named folder in folder (the system's temporary folder by default),
-// private to the user (0700), named "Dovenrik-<purpose>-XXXXXX" ("work" when purpose has nothing
-// usable). Every temporary folder of the program is made here: the caller removes it, and
-// sweepLeftoverTemporaryFolders removes it at the next start when the caller could not (a crash,
-// a kill). Empty on failure.
+// private to the user (0700), named "Dovenrik-<purpose>-<maker>-XXXXXX" ("work" when purpose has
+// nothing usable; the maker is this process's id and start time). Every temporary folder of the
+// program is made here: the caller removes it, and sweepLeftoverTemporaryFolders removes it at
+// the next start when the caller could not (a crash, a kill). Empty on failure.
 QString makePrivateTemporaryFolder(const QString &purpose, const QString &folder = QString());
 
 // Removes the folders makePrivateTemporaryFolder made in folder (the system's temporary folder by
 // default) that a crash or a kill left behind, key and password files inside included. Only
-// "Dovenrik-<purpose>-XXXXXX" folders (not links) owned by this user with mode 0700 go: anything
-// another user or program made stays. Runs at start-up once this process is the only instance,
-// when no build can be using one. Returns the folders removed.
+// "Dovenrik-<purpose>[-<maker>]-XXXXXX" folders (not links) owned by this user with mode 0700 go,
+// and only when the process that made them no longer runs: anything another user or program
+// made, and what another running process of this program uses, stays. Runs at start-up once this
+// process is the only instance. Returns the folders removed.
 QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString());
 
 // Creates the folder (and parents) and restricts it to the user. False on failure.

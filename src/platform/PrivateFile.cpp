@@ -1,5 +1,7 @@
 #include "platform/PrivateFile.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/OutsideFile.h"
 #include "platform/SystemErrorText.h"
 
 #include <QDir>
@@ -21,20 +23,6 @@ namespace {
 
 QString systemError() {
     return SystemErrorText::describe(errno);
-}
-
-bool writeAll(int fd, const QByteArray &bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n > 0)
-            written += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            return false;
-    }
-    return true;
 }
 
 struct Descriptor {
@@ -96,8 +84,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *error) {
     // Held until the copy is renamed or removed: it tells another write that this one runs.
     ::flock(fd, LOCK_EX);
     // The creation mode is subject to the umask only in the narrowing direction; say it again.
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    QString reason = ok ? QString() : systemError();
+    QString reason;
+    bool ok = ::fchmod(fd, 0600) == 0 && AtomicFile::writeAll(fd, bytes, &reason) && ::fsync(fd) == 0;
+    if (!ok && reason.isEmpty())
+        reason = systemError();
     if (ok && ::rename(temporaryName.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         ok = false;
         reason = systemError();
@@ -125,43 +115,9 @@ bool makeFolder(const QString &path) {
     return QFileInfo(path).isDir();
 }
 
-ReadResult read(const QString &path, qint64 maxBytes) {
-    const QByteArray name = QFile::encodeName(path);
-    // Without blocking: a FIFO or a device put where a key file was expected is refused, never
-    // waited on (a FIFO's open waits for a writer, its read for data).
-    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) {
-        const int openError = errno;
-        struct stat link {};
-        const bool dangling = ::lstat(name.constData(), &link) == 0;
-        return {openError == ENOENT && !dangling ? ReadStatus::missing : ReadStatus::unreadable, {}};
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return {ReadStatus::unreadable, {}};
-    if (info.st_size > maxBytes)
-        return {ReadStatus::tooLarge, {}};
-    QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ReadStatus::unreadable, {}};
-        if (n == 0)
-            break;
-        bytes.append(buffer, n);
-        // A file that grew after the size check is still not read beyond the cap.
-        if (bytes.size() > maxBytes)
-            return {ReadStatus::tooLarge, {}};
-    }
-    return {ReadStatus::ok, bytes};
-}
-
 std::optional<QByteArray> readKey(const QString &path) {
-    ReadResult file = read(path);
-    if (file.status != ReadStatus::ok || file.bytes.isEmpty())
+    OutsideFile::Result file = OutsideFile::read(path, maxSecretFileSize);
+    if (file.status != OutsideFile::Status::ok || file.bytes.isEmpty())
         return std::nullopt;
     return std::move(file.bytes);
 }

@@ -21,15 +21,8 @@ bool write(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // already existed with a wider mode. False when the folder cannot be made.
 bool makeFolder(const QString &path);
 
-enum class ReadStatus { ok, missing, unreadable, tooLarge };
-struct ReadResult {
-    ReadStatus status = ReadStatus::missing;
-    QByteArray bytes;
-};
-// The whole file when it is a regular file (after links) of at most maxBytes. Never blocks: a
-// FIFO, a socket or a device reads as unreadable.
-ReadResult read(const QString &path, qint64 maxBytes = maxSecretFileSize);
-// A key file's bytes: read() gave ok and at least one byte.
+// A key file's bytes: a regular file of at most maxSecretFileSize with at least one byte, read
+// as every outside file is (OutsideFile::read).
 std::optional<QByteArray> readKey(const QString &path);
 
 } // namespace PrivateFile

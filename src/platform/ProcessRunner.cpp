@@ -21,11 +21,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace ProcessRunner {
 
@@ -366,6 +368,127 @@ ExitStatus decodeStatus(int raw) {
 
 } // namespace
 
+namespace {
+
+// Everything the child needs, made before the fork: between fork and exec the child of a
+// threaded program may only make system calls (no allocation, no locks another thread held).
+struct ChildSetup {
+    const char *path = nullptr;
+    char **argv = nullptr;
+    char **envp = nullptr;
+    int outWrite = -1;
+    int errWrite = -1;
+    const char *workingDirectory = nullptr;
+    pid_t parent = 0;
+    int descriptorLimit = 0;
+    int errorPipe = -1; // the child writes its errno here when it cannot exec
+};
+
+int descriptorLimit() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 1 << 20)
+        return 1 << 16;
+    return static_cast<int>(limit.rlim_cur);
+}
+
+// Closes every descriptor from 3 up except keep, which closes itself at exec.
+void closeDescriptorsExcept(int keep, int limit) {
+#if defined(SYS_close_range)
+    const bool closed = keep < 3 ? ::syscall(SYS_close_range, 3u, ~0u, 0) == 0
+                                 : (keep == 3 || ::syscall(SYS_close_range, 3u, static_cast<unsigned>(keep - 1), 0) == 0) &&
+                                       ::syscall(SYS_close_range, static_cast<unsigned>(keep + 1), ~0u, 0) == 0;
+    if (closed)
+        return;
+#endif
+    for (int fd = 3; fd < limit; ++fd)
+        if (fd != keep)
+            ::close(fd);
+}
+
+// Tells the parent why the child could not become the tool, and ends it.
+[[noreturn]] void failChild(int errorPipe) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(errorPipe, &error, sizeof error);
+    ::_exit(127);
+}
+
+[[noreturn]] void execChild(const ChildSetup &setup) {
+    const auto fail = [&setup] { failChild(setup.errorPipe); };
+    // A session of its own: its own process group, which a cancel signals as a whole, and no
+    // controlling terminal, so no tool can stop on a read from it or prompt on it.
+    if (::setsid() < 0)
+        fail();
+#if defined(__linux__)
+    // Dies with the program: a kill -9 of the program leaves no tool running on, holding a key
+    // folder the next start-up sweeps. The signal follows the thread that forked, which is the
+    // run's own and lives until the child is reaped. A program already gone before this line
+    // has left the child to another parent.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        fail();
+    if (::getppid() != setup.parent)
+        ::_exit(127);
+#endif
+    // Default dispositions for the signals the program ignores or handles (ignored ones would
+    // stay ignored across exec), and nothing blocked.
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    sigemptyset(&defaults.sa_mask);
+    for (int sig : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD})
+        ::sigaction(sig, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Both write ends are moved above 2 first, so that no dup2 below overwrites the other.
+    const int out = ::fcntl(setup.outWrite, F_DUPFD_CLOEXEC, 3);
+    const int err = ::fcntl(setup.errWrite, F_DUPFD_CLOEXEC, 3);
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (out < 0 || err < 0 || input < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+        fail();
+    // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
+    closeDescriptorsExcept(setup.errorPipe, setup.descriptorLimit);
+    if (setup.workingDirectory && ::chdir(setup.workingDirectory) != 0)
+        fail();
+    ::execve(setup.path, setup.argv, setup.envp);
+    failChild(setup.errorPipe);
+}
+
+// Forks and execs the tool; the pid, or 0 with *error set when it could not be started. Waits
+// only for the exec itself: a failed one is reported through a pipe that a successful one
+// closes.
+pid_t spawnChild(ChildSetup setup, int *error) {
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+        *error = errno;
+        return 0;
+    }
+    setup.errorPipe = errorPipe[1];
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        execChild(setup);
+    const int forkError = errno;
+    ::close(errorPipe[1]);
+    if (pid < 0) {
+        ::close(errorPipe[0]);
+        *error = forkError;
+        return 0;
+    }
+    int childError = 0;
+    ssize_t n = 0;
+    do
+        n = ::read(errorPipe[0], &childError, sizeof childError);
+    while (n < 0 && errno == EINTR);
+    ::close(errorPipe[0]);
+    if (n == 0)
+        return pid;
+    // The child never became the tool: reap it here, nobody else knows it.
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    *error = n == static_cast<ssize_t>(sizeof childError) ? childError : ECHILD;
+    return 0;
+}
+
+} // namespace
+
 constexpr int pipeSize = 1 << 20;
 constexpr std::size_t readSize = 1 << 20;
 
@@ -410,48 +533,21 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outWrite.get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, errWrite.get(), 2);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-    // Descriptors some library opened without O_CLOEXEC must not leak into the tool either.
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-#endif
     // The child changes folder just before exec, so a relative executable path would be read
     // from the new folder; the runners pass absolute paths.
     const QByteArray workingDirectory = options.workingDirectory ? QFile::encodeName(*options.workingDirectory) : QByteArray();
-    if (options.workingDirectory)
-        posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.constData());
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGCHLD})
-        sigaddset(&defaults, sig);
-    sigset_t noMask;
-    sigemptyset(&noMask);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setsigmask(&attr, &noMask);
-    // Its own process group, so a cancel also reaches the tool's own children.
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    ChildSetup setup;
+    setup.path = path.constData();
+    setup.argv = argv.data();
+    setup.envp = envp.data();
+    setup.outWrite = outWrite.get();
+    setup.errWrite = errWrite.get();
+    setup.workingDirectory = options.workingDirectory ? workingDirectory.constData() : nullptr;
+    setup.parent = ::getpid();
+    setup.descriptorLimit = descriptorLimit();
 
     int launchError = 0;
-    const auto outcome = control->launch(
-        [&](int *error) -> pid_t {
-            pid_t pid = 0;
-            const int rc = ::posix_spawn(&pid, path.constData(), &actions, &attr, argv.data(), envp.data());
-            if (rc != 0) {
-                *error = rc;
-                return 0;
-            }
-            return pid;
-        },
-        &launchError);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    const auto outcome = control->launch([&](int *error) { return spawnChild(setup, error); }, &launchError);
     outWrite.reset();
     errWrite.reset();
 

@@ -21,9 +21,10 @@
 #include <sys/types.h>
 
 // Runs one external tool as a child process: argument list (never a shell), stdin from
-// /dev/null, its own process group, both pipes drained by one thread that also watches for the
-// exit, every output line streamed to a log batcher. Always reaps the child; signals it only
-// while it has not been reaped.
+// /dev/null, a session of its own (its own process group, no terminal), on Linux killed when the
+// program dies, both pipes drained by one thread that also watches for the exit, every output
+// line streamed to a log batcher. Always reaps the child; signals it only while it has not been
+// reaped.
 namespace ProcessRunner {
 
 // A run stopped because it outlived Options::timeout.

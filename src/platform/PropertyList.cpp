@@ -5,6 +5,7 @@
 
 #include <plist/plist.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -60,10 +61,41 @@ quint64 readBigEndian(const QByteArray &bytes, qsizetype at, int width) {
     return value;
 }
 
+// The count that follows a marker whose low nibble is 0xF: an integer object of 1 to 8 bytes.
+// Advances at past it; nullopt when it is malformed or runs past end.
+std::optional<quint64> extendedCount(const QByteArray &bytes, qsizetype &at, qsizetype end) {
+    if (at >= end)
+        return std::nullopt;
+    const quint8 intMarker = static_cast<quint8>(bytes.at(at));
+    const int width = 1 << (intMarker & 0x0F);
+    if ((intMarker >> 4) != 0x1 || width > 8 || end - at - 1 < width)
+        return std::nullopt;
+    const quint64 count = readBigEndian(bytes, at + 1, width);
+    at += 1 + width;
+    return count;
+}
+
+// Whether a string object (ASCII, or UTF-16 big-endian) holds a NUL character. The library
+// asserts that a key's length equals its C length and aborts the program when it does not, and
+// a NUL cuts a name short wherever it reaches a C interface (a file name, an identifier); no
+// tool of Apple's writes one. Unreadable bounds count as holding one.
+bool stringHoldsNul(const QByteArray &bytes, qsizetype at, qsizetype end, int kind, quint64 count) {
+    const qsizetype width = kind == 0x6 ? 2 : 1;
+    if (count > static_cast<quint64>(end - at) / static_cast<quint64>(width))
+        return true;
+    const qsizetype length = static_cast<qsizetype>(count) * width;
+    for (qsizetype i = 0; i < length; i += width) {
+        const bool zero = width == 2 ? bytes.at(at + i) == 0 && bytes.at(at + i + 1) == 0 : bytes.at(at + i) == 0;
+        if (zero)
+            return true;
+    }
+    return false;
+}
+
 // Walks the object graph of a binary list without recursion. False when the trailer or a
-// reference is out of bounds, or a chain of containers is deeper than the limit (a list that
-// refers back to itself is infinitely deep).
-bool binaryIsShallow(const QByteArray &bytes) {
+// reference is out of bounds, a chain of containers is deeper than the limit (a list that
+// refers back to itself is infinitely deep), or a string holds a NUL.
+bool binaryIsSafe(const QByteArray &bytes) {
     const qsizetype size = bytes.size();
     if (size < 8 + 32)
         return false;
@@ -96,25 +128,27 @@ bool binaryIsShallow(const QByteArray &bytes) {
             return false;
         if (reached[object] >= depth)
             continue;
+        const bool seenBefore = reached[object] >= 0;
         reached[object] = depth;
         const auto offset = objectOffset(object);
         if (!offset)
             return false;
         const quint8 marker = static_cast<quint8>(bytes.at(*offset));
         const int kind = marker >> 4;
-        if (kind != 0xA && kind != 0xC && kind != 0xD)
+        if (kind != 0x5 && kind != 0x6 && kind != 0xA && kind != 0xC && kind != 0xD)
             continue;
         qsizetype at = *offset + 1;
         quint64 count = marker & 0x0F;
         if (count == 0x0F) {
-            if (at >= tableOffset)
+            const std::optional<quint64> extended = extendedCount(bytes, at, tableOffset);
+            if (!extended)
                 return false;
-            const quint8 intMarker = static_cast<quint8>(bytes.at(at));
-            const int width = 1 << (intMarker & 0x0F);
-            if ((intMarker >> 4) != 0x1 || width > 8 || at + 1 + width > tableOffset)
+            count = *extended;
+        }
+        if (kind == 0x5 || kind == 0x6) {
+            if (!seenBefore && stringHoldsNul(bytes, at, tableOffset, kind, count))
                 return false;
-            count = readBigEndian(bytes, at + 1, width);
-            at += 1 + width;
+            continue;
         }
         const quint64 refs = kind == 0xD ? count * 2 : count;
         if (count > objectCount * 2 || static_cast<quint64>(tableOffset - at) / refSize < refs)
@@ -129,7 +163,8 @@ bool binaryIsShallow(const QByteArray &bytes) {
     return true;
 }
 
-QVariant toVariant(plist_t node) {
+// failed is set when a value cannot be read as it is.
+QVariant toVariant(plist_t node, bool *failed) {
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
@@ -147,18 +182,16 @@ QVariant toVariant(plist_t node) {
         return value;
     }
     case PLIST_STRING: {
-        char *text = nullptr;
-        plist_get_string_val(node, &text);
-        const QString value = QString::fromUtf8(text ? text : "");
-        free(text);
-        return value;
-    }
-    case PLIST_KEY: {
-        char *text = nullptr;
-        plist_get_key_val(node, &text);
-        const QString value = QString::fromUtf8(text ? text : "");
-        free(text);
-        return value;
+        // Read with its length: the copying getter asserts that the length is the C length
+        // and aborts on a NUL. The walk before parsing refuses such strings; one that still
+        // arrives makes the whole list unreadable rather than a shortened value.
+        uint64_t length = 0;
+        const char *text = plist_get_string_ptr(node, &length);
+        if (!text || length > static_cast<uint64_t>(maximumSize) || std::strlen(text) != length) {
+            *failed = true;
+            return {};
+        }
+        return QString::fromUtf8(text, static_cast<qsizetype>(length));
     }
     case PLIST_DATA: {
         char *data = nullptr;
@@ -178,20 +211,22 @@ QVariant toVariant(plist_t node) {
         QVariantList list;
         const uint32_t count = plist_array_get_size(node);
         for (uint32_t i = 0; i < count; ++i)
-            list << toVariant(plist_array_get_item(node, i));
+            list << toVariant(plist_array_get_item(node, i), failed);
         return list;
     }
     case PLIST_DICT: {
         QVariantMap map;
         plist_dict_iter iter = nullptr;
         plist_dict_new_iter(node, &iter);
+        // The key getter asserts like the string one and has no form with a length: keys are
+        // safe only because parse() refused every list with a NUL in a string before.
         for (;;) {
             char *key = nullptr;
             plist_t value = nullptr;
             plist_dict_next_item(node, iter, &key, &value);
             if (!key)
                 break;
-            map.insert(QString::fromUtf8(key), toVariant(value));
+            map.insert(QString::fromUtf8(key), toVariant(value, failed));
             free(key);
         }
         free(iter);
@@ -269,9 +304,12 @@ std::optional<QVariant> parse(const QByteArray &bytes) {
     if (bytes.isEmpty() || bytes.size() > maximumSize)
         return std::nullopt;
     if (isBinary(bytes)) {
-        if (!binaryIsShallow(bytes))
+        if (!binaryIsSafe(bytes))
             return std::nullopt;
     } else {
+        // A NUL is no character of XML; the library would keep it inside a string.
+        if (bytes.contains('\0'))
+            return std::nullopt;
         const int depth = xmlDepth(bytes);
         if (depth < 0 || depth > maximumDepth)
             return std::nullopt;
@@ -284,7 +322,11 @@ std::optional<QVariant> parse(const QByteArray &bytes) {
     if (!root)
         return std::nullopt;
     const PlistPtr owner(root, &plist_free);
-    return toVariant(root);
+    bool failed = false;
+    QVariant value = toVariant(root, &failed);
+    if (failed)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<QVariantMap> parseDictionary(const QByteArray &bytes) {

@@ -15,7 +15,9 @@ namespace PropertyList {
 inline constexpr qsizetype maximumSize = 64 * 1024 * 1024;
 inline constexpr int maximumDepth = 128;
 
-// The root value, or nullopt when the bytes are no property list, too large or too deep.
+// The root value, or nullopt when the bytes are no property list, too large or too deep, or
+// when a string or a key holds a NUL character: such a list is refused whole, never read with
+// its names cut short.
 std::optional<QVariant> parse(const QByteArray &bytes);
 // The root when it is a dictionary.
 std::optional<QVariantMap> parseDictionary(const QByteArray &bytes);

@@ -1,9 +1,8 @@
 #include "platform/ProvisioningProfileReader.h"
 
 #include "platform/CmsEnvelope.h"
+#include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
-
-#include <QFile>
 
 namespace ProvisioningProfileReader {
 namespace {
@@ -26,13 +25,10 @@ std::optional<QString> plistText(const QVariantMap &dict, const char *key) {
 } // namespace
 
 std::optional<QByteArray> readWhole(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumProfileSize)
+    OutsideFile::Result file = OutsideFile::read(path, maximumProfileSize);
+    if (file.status != OutsideFile::Status::ok)
         return std::nullopt;
-    QByteArray bytes = file.read(maximumProfileSize + 1);
-    if (bytes.size() > maximumProfileSize)
-        return std::nullopt;
-    return bytes;
+    return std::move(file.bytes);
 }
 
 std::optional<QByteArray> plistFromProfileBytes(const QByteArray &bytes) {

@@ -16,7 +16,8 @@ namespace ProvisioningProfileReader {
 // is refused before anything parses it.
 inline constexpr qint64 maximumProfileSize = 256 * 1024;
 
-// The file's bytes, or nullopt when it cannot be read or is larger than a profile can be.
+// The file's bytes, or nullopt when it cannot be read, is no regular file (a FIFO in a profile
+// folder is never waited on) or is larger than a profile can be.
 std::optional<QByteArray> readWhole(const QString &path);
 // The property list of a profile's bytes: the bytes themselves when they are a property list,
 // else the content of their CMS envelope, else the XML between "<?xml" and "</plist>".

@@ -1,5 +1,6 @@
 #include "platform/Trash.h"
 
+#include "base/TextRules.h"
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
@@ -283,10 +284,14 @@ Result trashItems(const QStringList &paths, const Mover &mover, QStringList *hel
 }
 
 QString listPreview(const QStringList &texts, int limit, const QString &separator) {
-    if (limit >= texts.size())
-        return texts.join(separator);
+    // The names are files' and folders' from outside: each is shown with its controls visible.
+    QStringList names;
+    for (const QString &text : texts)
+        names << TextRules::shownName(text);
+    if (limit >= names.size())
+        return names.join(separator);
     const int shown = std::max(0, limit);
-    QStringList parts = texts.mid(0, shown);
+    QStringList parts = names.mid(0, shown);
     parts << QCoreApplication::translate("AndroidToolchain", "외 %1개").arg(texts.size() - shown);
     return parts.join(separator);
 }

@@ -348,6 +348,8 @@ QCoro::Task<Response> download(Request request, QString filePath, DownloadProgre
 bool RetryPolicy::asksAgain(const QByteArray &method, int status) const {
     if (status == 429)
         return true;
+    if (repeatable && status >= 500 && status <= 599)
+        return true;
     return serverErrorsOnReads && status >= 500 && status <= 599 && (method == "GET" || method == "HEAD");
 }
 
@@ -392,11 +394,22 @@ QCoro::Task<Response> sendRetrying(RequestMaker make, RetryPolicy policy, std::s
     for (int attempt = 0;; ++attempt) {
         Request request = co_await make();
         const QByteArray method = request.method;
-        Response response = co_await send(std::move(request), cancellation);
-        if (attempt >= policy.retries || !policy.asksAgain(method, response.status))
+        Response response;
+        std::exception_ptr lost;
+        try {
+            response = co_await send(std::move(request), cancellation);
+        } catch (const WebError &error) {
+            // A repeatable request whose connection failed goes again; the user's cancel never.
+            const bool again = policy.repeatable && attempt < policy.retries &&
+                               (error.kind() == WebError::Kind::transport || error.kind() == WebError::Kind::timedOut);
+            if (!again)
+                throw;
+            lost = std::current_exception();
+        }
+        if (!lost && (attempt >= policy.retries || !policy.asksAgain(method, response.status)))
             co_return response;
         const std::optional<std::chrono::milliseconds> asked =
-            retryAfter(response.header("Retry-After"), QDateTime::currentDateTimeUtc());
+            lost ? std::nullopt : retryAfter(response.header("Retry-After"), QDateTime::currentDateTimeUtc());
         const std::chrono::milliseconds wait =
             std::min(asked ? *asked : policy.firstWaitWithoutHeader * (1 << std::min(attempt, 10)), policy.longestWait);
         bool waitCancelled = false;

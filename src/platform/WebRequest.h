@@ -131,6 +131,9 @@ QCoro::Task<Response> download(Request request, QString filePath, DownloadProgre
 struct RetryPolicy {
     int retries = 2;             // sends after the first, at most
     bool serverErrorsOnReads = false;
+    // The request may go again as it is whatever its method (a pre-signed PUT of one part of a
+    // file): a server error, a failed connection and a time-out are asked again too.
+    bool repeatable = false;
     // A Retry-After beyond this is cut to it; without the header the waits grow 1 s, 2 s, 4 s….
     std::chrono::milliseconds longestWait{std::chrono::seconds(60)};
     std::chrono::milliseconds firstWaitWithoutHeader{std::chrono::seconds(1)};

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
+#include "platform/WebRequest.h"
 #include "play/PlayStoreClient.h"
 #include "storeediting/LanguageChoice.h"
 
@@ -292,8 +293,9 @@ std::optional<PlayStoreImage> PlayStoreImage::parse(const QJsonObject &object) {
     image.id = r.text(u"id");
     if (image.id.isEmpty())
         return std::nullopt;
+    // The preview loader reads a file: address from disk: only https comes from Google's answer.
     const QString url = r.text(u"url");
-    if (const QUrl parsed(url, QUrl::StrictMode); !url.isEmpty() && parsed.isValid())
+    if (const QUrl parsed(url, QUrl::StrictMode); !url.isEmpty() && WebRequest::isPermittedURL(parsed))
         image.url = parsed;
     image.sha1 = r.text(u"sha1");
     image.sha256 = r.text(u"sha256");

@@ -50,7 +50,7 @@ ProfileInstaller replacingInstaller(ProfileLibraryController &library) {
                     lib.installReplacing(bytes, name, removing, std::move(done));
                 };
             const Replacement replaced = co_await awaitJob<Replacement>(target, std::move(start));
-            co_return ProfileInstallResult{replaced.profile, replaced.removedCount};
+            co_return ProfileInstallResult{replaced.profile, replaced.removedCount, replaced.removalFailure};
         };
 }
 

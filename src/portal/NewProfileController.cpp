@@ -312,12 +312,9 @@ QCoro::Task<void> NewProfileController::load() {
 }
 
 QCoro::Task<void> NewProfileController::createAndInstall() {
-    if (m_created) {
-        // The portal has this profile already: only the install is left to do.
-        setPhase({PhaseKind::creating, {}});
-        co_await install(*m_created);
-        co_return;
-    }
+    // Only from the form: a second press before the sheet redrew, or a press after the portal
+    // made the profile, must not make another one.
+    if (m_phase.kind != PhaseKind::ready || m_created) co_return;
     if (!validationIssues().isEmpty()) co_return;
     const std::optional<QString> profileType = ProvisioningKinds::ascProfileType(m_platform, m_kind);
     const std::optional<RemoteBundleID> bundle = selectedBundle();
@@ -348,10 +345,26 @@ QCoro::Task<void> NewProfileController::createAndInstall() {
     co_await install(created);
 }
 
+bool NewProfileController::canInstallAgain() const {
+    return m_phase.kind == PhaseKind::failed && m_created &&
+           PortalProfileRules::profileBytes(m_created->profileContent).has_value();
+}
+
+QCoro::Task<void> NewProfileController::installAgain() {
+    if (!canInstallAgain()) co_return;
+    setPhase({PhaseKind::creating, {}});
+    co_await install(*m_created);
+}
+
 QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile created) {
+    // The profile is on the portal from here on, whatever the form says now: a failure says so.
+    const auto madeButNotInstalled = [&created](const QString &reason) {
+        return tr("포털에 프로파일 「%1」 을(를) 만들었지만 설치하지 못했습니다: %2").arg(created.name, reason);
+    };
     const std::optional<QByteArray> bytes = PortalProfileRules::profileBytes(created.profileContent);
     if (!bytes) {
-        setPhase({PhaseKind::failed, AppleConnectClient::ClientError::emptyProfileData().message()});
+        setPhase({PhaseKind::failed, madeButNotInstalled(AppleConnectClient::ClientError::emptyProfileData().message()) +
+                                         tr(" 포털의 프로파일 목록에서 내려받으세요.")});
         co_return;
     }
     const ResultGuard owner(this);
@@ -360,7 +373,7 @@ QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile create
     try {
         result = co_await installer(*bytes, created.name, std::nullopt);
     } catch (const std::exception &e) {
-        const QString message = DovenrikError::describe(e);
+        const QString message = madeButNotInstalled(DovenrikError::describe(e));
         if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }
@@ -370,5 +383,6 @@ QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile create
 }
 
 void NewProfileController::returnToForm() {
-    if (m_phase.kind == PhaseKind::failed) setPhase({PhaseKind::ready, {}});
+    // Once the portal has the profile, the form's choices no longer change what it is.
+    if (m_phase.kind == PhaseKind::failed && !m_created) setPhase({PhaseKind::ready, {}});
 }

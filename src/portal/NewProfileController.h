@@ -63,7 +63,8 @@ public:
     const QSet<QString> &freshDeviceIDs() const { return m_freshDeviceIDs; }
     const AppleConnectCredentials &credentials() const { return m_credentials; }
     bool nameEdited() const { return m_nameEdited; }
-    // The profile the portal made in an earlier run whose install failed; a retry installs it.
+    // The profile the portal made in an earlier run whose install failed. From then on the form
+    // is closed: the only way on is installing that profile again.
     const std::optional<RemoteProvisioningProfile> &created() const { return m_created; }
 
     std::optional<RemoteBundleID> selectedBundle() const;
@@ -84,10 +85,14 @@ public:
 
     // Fetches the account's bundle IDs and certificates; any phase.
     QCoro::Task<void> load();
-    // Creates the profile on the portal and installs it; from ready with nothing blocking.
+    // Creates the profile on the portal and installs it; only in ready with nothing blocking.
     QCoro::Task<void> createAndInstall();
-    // The sheet's retry after a failure: back to the form, every choice kept.
+    // The sheet's retry after a failure: back to the form, every choice kept. Not once the
+    // portal has made the profile.
     void returnToForm();
+    // After the portal made the profile and installing it failed: installs that profile again.
+    bool canInstallAgain() const;
+    QCoro::Task<void> installAgain();
 
     // "Development", "Ad Hoc", … as messages name a kind.
     static QString kindLabel(ProvisioningKind kind);

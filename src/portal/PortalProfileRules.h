@@ -18,6 +18,8 @@
 struct ProfileInstallResult {
     std::optional<IPAProvisioningProfile> installed;
     int removedFiles = 0;
+    // Why files of the replaced profile are still on this computer; none when none are left.
+    std::optional<QString> removalFailure = std::nullopt;
 };
 // Installs profile bytes under a name, removing the files of the given UUID when one is given.
 // Runs on the GUI thread; throws the library's error.

@@ -331,6 +331,10 @@ QCoro::Task<void> ProfileRegenerateController::install() {
 void ProfileRegenerateController::finish() {
     if (!m_cleanupOld)
         setStep(Step::cleanup, StepKind::skipped, tr("건너뜀"));
+    else if (m_installResult->removalFailure)
+        // The new profile stands; the user reads that the old files were not removed.
+        setStep(Step::cleanup, StepKind::failed,
+                tr("예전 파일이 남아 있습니다: %1").arg(*m_installResult->removalFailure));
     else if (m_installResult->removedFiles > 0)
         setStep(Step::cleanup, StepKind::done, tr("%n개 삭제", nullptr, m_installResult->removedFiles));
     else

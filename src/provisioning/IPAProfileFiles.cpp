@@ -64,7 +64,8 @@ std::optional<QByteArray> extractPlist(const QString &path) {
 }
 
 std::optional<QByteArray> decodeProfilePlist(const QString &path, const QString &securityPath) {
-    if (!isToolAvailable(securityPath))
+    // The tool would wait on a FIFO as long as its time limit lets it; only a file is decoded.
+    if (!isToolAvailable(securityPath) || !QFileInfo(path).isFile())
         return std::nullopt;
     // The decoded content may be a binary list: it is written to a file and read as bytes,
     // never passed through the runner's text capture.

@@ -68,6 +68,8 @@ public:
         IPAProvisioningProfile profile;
         int removedCount = 0;
         QList<IPAProvisioningProfile> profiles;
+        // Why the replaced profile's files are still there; none when they went or there were none.
+        std::optional<QString> removalFailure;
     };
 
     static constexpr const char *teamIDKey = "Dovenrik.profile.teamID";

@@ -3,8 +3,10 @@
 #include "base/ProfileCertKind.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
+#include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,8 +15,27 @@ struct ProfileLibraryJobTexts {
 };
 
 struct AddResult {
-    QList<IPAProvisioningProfile> added;
+    // Every file in the order it was taken: the profile it installed, or why it was not.
+    struct File {
+        QString name;
+        std::optional<IPAProvisioningProfile> added;
+        QString failure;
+    };
+    QList<File> files;
     QList<IPAProvisioningProfile> profiles;
+
+    QList<IPAProvisioningProfile> added() const {
+        QList<IPAProvisioningProfile> profiles;
+        for (const File &file : files)
+            if (file.added) profiles << *file.added;
+        return profiles;
+    }
+    QList<const File *> failed() const {
+        QList<const File *> list;
+        for (const File &file : files)
+            if (!file.added) list << &file;
+        return list;
+    }
 };
 
 struct DeleteResult {
@@ -99,40 +120,68 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
         [picked](const Backend &backend) {
             const QStringList files = backend.profileFiles ? backend.profileFiles(picked) : picked;
             AddResult result;
-            if (!files.isEmpty())
-                result.added = backend.addFiles(files);
+            // One file at a time: a file that holds no profile is named and passed over, and the
+            // files before and after it are installed and recorded as usual.
+            for (const QString &file : files) {
+                AddResult::File taken{QFileInfo(file).fileName(), std::nullopt, {}};
+                try {
+                    const QList<IPAProvisioningProfile> installed = backend.addFiles({file});
+                    if (!installed.isEmpty()) taken.added = installed.first();
+                    else taken.failure = ProfileLibraryJobTexts::tr("프로파일 파일을 읽지 못했습니다: %1").arg(taken.name);
+                } catch (...) {
+                    taken.failure = OutcomeText::describe(std::current_exception());
+                }
+                result.files << taken;
+            }
             result.profiles = backend.loadProfiles();
             return result;
         },
         [this](const Outcome<AddResult> &outcome) {
-            if (!outcome) {
-                const QString error = outcome.errorText();
-                setNotice(error);
-                ProvisioningActivity failed;
-                failed.date = now();
-                failed.kind = ProvisioningActivity::Kind::addFile;
-                failed.title = ProfileLibraryJobTexts::tr("파일에서 추가");
-                failed.succeeded = false;
-                failed.failure = error;
-                m_activity->append({failed});
-                // Files installed before the one that failed stay installed: show them.
+            if (!outcome) { // only a failing list read ends up here
+                setNotice(outcome.errorText());
                 reloadIdentities();
                 reloadProfiles();
                 return;
             }
             const AddResult &result = outcome.value();
             applyProfiles(result.profiles);
-            if (result.added.isEmpty()) {
+            if (result.files.isEmpty()) {
                 setNotice(ProfileLibraryJobTexts::tr("고른 폴더에 프로파일(.mobileprovision)이 없습니다."));
                 return;
             }
-            setSelectedIDs({ProfileLibraryModel::groupKey(result.added.last())});
-            setNotice(result.added.size() == 1
-                          ? ProfileLibraryJobTexts::tr("추가됨 · %1").arg(result.added.first().name)
-                          : ProfileLibraryJobTexts::tr("추가됨 · %1개").arg(result.added.size()));
+            const QList<IPAProvisioningProfile> added = result.added();
+            const QList<const AddResult::File *> failed = result.failed();
+            QStringList notice;
+            if (!added.isEmpty()) {
+                setSelectedIDs({ProfileLibraryModel::groupKey(added.last())});
+                notice << (added.size() == 1 ? ProfileLibraryJobTexts::tr("추가됨 · %1").arg(added.first().name)
+                                             : ProfileLibraryJobTexts::tr("추가됨 · %1개").arg(added.size()));
+            }
+            if (failed.size() == 1) {
+                notice << failed.first()->failure;
+            } else if (!failed.isEmpty()) {
+                QStringList names;
+                for (const AddResult::File *file : failed.mid(0, 3)) names << file->name;
+                QString named = names.join(QStringLiteral(", "));
+                if (failed.size() > 3) named += ProfileLibraryJobTexts::tr(" 외 %1개").arg(failed.size() - 3);
+                notice << ProfileLibraryJobTexts::tr("파일 %1개를 추가하지 못했습니다: %2").arg(failed.size()).arg(named);
+            }
+            setNotice(notice.join(QStringLiteral(" · ")));
+            // Each file gets its line, in the order the files were taken.
             QList<ProvisioningActivity> entries;
-            for (const IPAProvisioningProfile &p : result.added)
-                entries << activityEntry(p, ProvisioningActivity::Kind::addFile);
+            for (const AddResult::File &file : result.files) {
+                if (file.added) {
+                    entries << activityEntry(*file.added, ProvisioningActivity::Kind::addFile);
+                    continue;
+                }
+                ProvisioningActivity entry;
+                entry.date = now();
+                entry.kind = ProvisioningActivity::Kind::addFile;
+                entry.title = ProfileLibraryJobTexts::tr("파일에서 추가");
+                entry.succeeded = false;
+                entry.failure = file.failure;
+                entries << entry;
+            }
             m_activity->append(entries);
         });
 }
@@ -237,9 +286,14 @@ void ProfileLibraryController::installReplacing(const QByteArray &bytes, const Q
             if (removingUUID && removingUUID->toLower() != result.profile.uuid.toLower()) {
                 try {
                     result.removedCount = backend.deleteProfile(*removingUUID);
-                } catch (...) {
-                    // The new profile is installed; an old copy left behind is no failure.
+                } catch (const IPASigningStore::ProfileStoreError &error) {
+                    // The new profile is installed; an old copy left behind is no failure, but
+                    // it is said: only a profile that was not here at all has nothing left.
                     result.removedCount = 0;
+                    if (error.kind() != IPASigningStore::ProfileStoreError::Kind::notFound) result.removalFailure = error.message();
+                } catch (...) {
+                    result.removedCount = 0;
+                    result.removalFailure = OutcomeText::describe(std::current_exception());
                 }
             }
             result.profiles = backend.loadProfiles();

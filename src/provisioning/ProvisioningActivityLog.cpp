@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -178,10 +177,12 @@ QString dateText(const QDateTime &date) {
 std::optional<QDateTime> dateFromText(const QString &text) {
     static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
     if (!form.match(text).hasMatch()) return std::nullopt;
-    QDateTime date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
-    if (!date.isValid()) return std::nullopt;
-    date.setTimeSpec(Qt::UTC);
-    return date;
+    // Read as UTC from the start: read as local time first, an hour the clocks skip where the
+    // user lives (2:30 on the night summer time begins) would be no time at all.
+    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid()) return std::nullopt;
+    return QDateTime(day, time, Qt::UTC);
 }
 
 } // namespace ProvisioningActivities
@@ -197,14 +198,18 @@ ProvisioningActivityLog::ProvisioningActivityLog(std::optional<QString> filePath
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) return;
+    // Entry by entry: one that does not read is left out, the others stay. The file is still
+    // kept aside before the next save, so the entry left out is not lost.
     QList<ProvisioningActivity> loaded;
+    bool skipped = false;
     for (const QJsonValue &value : document.array()) {
-        const auto entry = fromJson(value);
-        if (!entry) return;
-        loaded << *entry;
+        if (const auto entry = fromJson(value))
+            loaded << *entry;
+        else
+            skipped = true;
     }
     m_entries = loaded;
-    m_setAsideBeforeSave = false;
+    m_setAsideBeforeSave = skipped;
 }
 
 QString ProvisioningActivityLog::standardFilePath() {
@@ -247,10 +252,8 @@ QList<ProvisioningActivity> ProvisioningActivityLog::filtered(ProvisioningActivi
 void ProvisioningActivityLog::save() {
     if (!m_filePath) return;
     if (m_setAsideBeforeSave) {
-        // rename(2) replaces an older copy kept aside.
-        const QByteArray from = QFile::encodeName(*m_filePath);
-        const QByteArray to = QFile::encodeName(*m_filePath + QStringLiteral(".unreadable"));
-        std::rename(from.constData(), to.constData());
+        // Under a name of its own: a copy kept aside on an earlier day stays as it was.
+        AtomicFile::keepAside(*m_filePath);
         m_setAsideBeforeSave = false;
     }
     QJsonArray array;

@@ -47,8 +47,9 @@ std::optional<QDateTime> dateFromText(const QString &text);
 
 // The provisioning history, newest first, at most 500 entries after each addition. With a file
 // it starts from what the file holds and rewrites it whole on every change; without one it lives
-// in memory only. A file that cannot be read whole gives an empty history and is kept beside
-// (".unreadable") before the first save replaces it, so a damaged history is never silently lost.
+// in memory only. Entries that do not read are left out and the others kept; a file that does not
+// read whole is kept beside it (".unreadable", or "-2", "-3"… after it when that name is taken)
+// before the first save replaces it, so a damaged history is never silently lost.
 class ProvisioningActivityLog : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "store/StoreBuildIcon.h"
 
+#include "platform/WebRequest.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreParse.h"
 
@@ -31,9 +32,7 @@ std::optional<QUrl> StoreBuildIcon::downloadURL() const {
         .replace(QLatin1String("{f}"), QLatin1String("png"));
     const QUrl url(filled, QUrl::StrictMode);
     // Only a web address: the download must never reach a local file or an embedded resource.
-    if (!url.isValid() || url.host().isEmpty() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
-        return std::nullopt;
+    if (!WebRequest::isPermittedURL(url)) return std::nullopt;
     return url;
 }
 

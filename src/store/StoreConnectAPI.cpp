@@ -1,5 +1,6 @@
 #include "store/StoreConnectAPI.h"
 
+#include "base/TextRules.h"
 #include "platform/CancellationToken.h"
 #include "platform/WebRequest.h"
 #include "store/StoreParse.h"
@@ -48,11 +49,27 @@ StoreApplyError::StoreApplyError(StoreApplyOutcome finished, QString step, std::
     : DovenrikError(describe(finished.done, step, underlyingMessage)), m_finished(std::move(finished)),
       m_step(std::move(step)), m_underlying(std::move(underlying)) {}
 
+namespace {
+QString userMessageOf(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return AppleConnectClient::userMessage(e);
+    } catch (...) {
+    }
+    return {};
+}
+} // namespace
+
+StoreApplyError::StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying)
+    : StoreApplyError(std::move(finished), std::move(step), underlying, underlying ? userMessageOf(underlying) : QString()) {}
+
 QString StoreApplyError::describe(const QStringList &done, const QString &step, const QString &underlyingMessage) {
     const QString sentence =
         done.isEmpty()
             ? StoreConnectTexts::tr("%1 에서 적용하지 못했습니다.").arg(step)
-            : StoreConnectTexts::tr("%1 은 적용했고, %2 에서 멈췄습니다.").arg(done.join(QStringLiteral(" · ")), step);
+            : StoreConnectTexts::tr("%1 적용했고, %2 에서 멈췄습니다.")
+                  .arg(TextRules::withParticle(done.join(QStringLiteral(" · ")), TextRules::Particle::topic), step);
     return sentence + QLatin1Char('\n') + underlyingMessage;
 }
 

@@ -45,13 +45,15 @@ class StoreApplyError : public DovenrikError {
 public:
     StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying,
                     const QString &underlyingMessage);
+    // The same with the underlying error's user message read from it.
+    StoreApplyError(StoreApplyOutcome finished, QString step, std::exception_ptr underlying);
 
     const StoreApplyOutcome &finished() const { return m_finished; }
     const QStringList &done() const { return m_finished.done; }
     const QString &step() const { return m_step; }
     std::exception_ptr underlying() const { return m_underlying; }
 
-    // "… 은 적용했고, … 에서 멈췄습니다." or "… 에서 적용하지 못했습니다.", a line break and the
+    // "…는 적용했고, … 에서 멈췄습니다." or "… 에서 적용하지 못했습니다.", a line break and the
     // underlying error's Korean explanation.
     static QString describe(const QStringList &done, const QString &step, const QString &underlyingMessage);
 

@@ -272,8 +272,10 @@ const StoreLocale *StoreSnapshot::localization(const QString &locale) const {
 
 QStringList StoreSnapshot::screenshotIDs(const QString &locale, const QString &displayType) const {
     QStringList ids;
+    // A reservation whose file never arrived (an upload given up midway, from this program or
+    // another) is no screenshot a draft may keep.
     for (const StoreScreenshot &shot : screenshots.value(locale))
-        if (shot.displayType == displayType) ids << shot.id;
+        if (shot.displayType == displayType && shot.state != QLatin1String("AWAITING_UPLOAD")) ids << shot.id;
     return ids;
 }
 

@@ -233,7 +233,8 @@ struct StoreSnapshot {
     QDateTime loadedAt;
 
     const StoreLocale *localization(const QString &locale) const;
-    // The remote ids of one language's screenshots of one display type, in remote order.
+    // The remote ids of one language's finished screenshots of one display type, in remote
+    // order: a reservation still waiting for its file is left out.
     QStringList screenshotIDs(const QString &locale, const QString &displayType) const;
     QString reviewNotes() const { return reviewDetail ? reviewDetail->notes : QString(); }
     // A rejected submission of this version's platform, which a resubmission answers.

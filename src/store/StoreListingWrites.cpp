@@ -75,7 +75,14 @@ QCoro::Task<void> sendPart(StoreParse::UploadOperation op, QByteArray part, Conn
     request.stateless = true;
     request.timeout = std::chrono::seconds(60);
     request.timers = connection.timers;
-    const WebRequest::Response response = co_await WebRequest::send(request, connection.cancellation);
+    // A part is put at its own pre-signed address: sending it again writes the same bytes to the
+    // same place, so a part that failed on the way is sent once or twice more before the upload
+    // is given up.
+    WebRequest::RetryPolicy policy;
+    policy.repeatable = true;
+    policy.timers = connection.timers;
+    WebRequest::RequestMaker make = [request]() -> QCoro::Task<WebRequest::Request> { co_return request; };
+    const WebRequest::Response response = co_await WebRequest::sendRetrying(make, policy, connection.cancellation);
     if (!response.isSuccess())
         throw failure(StoreWritesTexts::tr("스크린샷 조각을 올리지 못했습니다."), response.status);
 }
@@ -87,6 +94,24 @@ QByteArray patchBody(const QString &type, const QString &id, const QJsonObject &
 // The language's code as the step name, or the notes step's own.
 QString notesStepName() {
     return StoreWritesTexts::tr("심사 노트");
+}
+
+// What App Store Connect answers, with status 409, to a localization of a language it has.
+QString duplicateCode() {
+    return QStringLiteral("ENTITY_ERROR.ATTRIBUTE.INVALID.DUPLICATE");
+}
+
+// The id of the app info's localization of a language; none when the app info has none.
+QCoro::Task<std::optional<QString>> existingInfoLocalization(QString appInfoID, QString locale,
+                                                             std::shared_ptr<Session> session) {
+    const QUrl first = StoreConnect::makeURL(session->connection(),
+                                             QStringLiteral("/v1/appInfos/") + idSegment(appInfoID) +
+                                                 QStringLiteral("/appInfoLocalizations"),
+                                             {{QStringLiteral("limit"), QStringLiteral("50")}});
+    for (const QByteArray &page : co_await AppleConnectClient::getAllPages(first, session))
+        for (const StoreParse::InfoLocalization &info : StoreParse::infoLocalizations(page))
+            if (info.locale == locale) co_return info.id;
+    co_return std::nullopt;
 }
 } // namespace
 
@@ -147,18 +172,30 @@ QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString locali
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshots")), session, reservation);
     const StoreParse::UploadSlot slot = StoreParse::uploadSlot(reserved);
     if (!slot.id) throw failure(StoreWritesTexts::tr("업로드 자리를 받지 못했습니다."));
-    checkOperations(slot.operations, file.bytes.size());
-    for (const StoreParse::UploadOperation &op : slot.operations) {
-        const qint64 length = std::min(op.length, qint64(file.bytes.size()) - op.offset);
-        co_await sendPart(op, file.bytes.mid(op.offset, length), connection);
-    }
-
-    {
+    std::exception_ptr givenUp;
+    try {
+        checkOperations(slot.operations, file.bytes.size());
+        for (const StoreParse::UploadOperation &op : slot.operations) {
+            const qint64 length = std::min(op.length, qint64(file.bytes.size()) - op.offset);
+            co_await sendPart(op, file.bytes.mid(op.offset, length), connection);
+        }
         const QByteArray body =
             patchBody(QStringLiteral("appScreenshots"), *slot.id,
                       {{QStringLiteral("uploaded"), true}, {QStringLiteral("sourceFileChecksum"), file.md5}});
         co_await AppleConnectClient::patch(at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(*slot.id)),
                                            session, body);
+    } catch (...) {
+        givenUp = std::current_exception();
+    }
+    if (givenUp) {
+        // A reservation left behind would stay in the set waiting for its file, and count as a
+        // screenshot of the set from then on: it goes. Its own failure changes nothing here.
+        try {
+            co_await AppleConnectClient::deleteResource(
+                at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(*slot.id)), session);
+        } catch (...) {
+        }
+        std::rethrow_exception(givenUp);
     }
     co_return StoreUploadedShot{*slot.id, *setID};
 }
@@ -276,19 +313,41 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
         const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
         for (const StoreSync::NewLocale &added : plan.newLocales) {
             step = added.locale;
+            const QString subtitle = added.fields.value(StoreField::subtitle);
+            const StoreSync::Change subtitleChange{added.locale, StoreField::subtitle, QString(), subtitle};
             if (snapshot.appInfoID) {
                 std::exception_ptr infoFailure;
+                bool exists = false;
                 try {
                     co_await AppleConnectClient::post(
                         at(connection, QStringLiteral("/v1/appInfoLocalizations")), session,
                         JsonApi::compact(StoreParse::infoLocalizationBody(added.locale, added.fields,
                                                                           *snapshot.appInfoID, snapshot.app.name)));
                 } catch (const AppleConnectClient::ClientError &e) {
-                    // The app info may have the language already (made for another version).
-                    if (!(e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 409))
-                        infoFailure = std::current_exception();
+                    // The app info may have the language already (made for another version):
+                    // only Apple's duplicate error says so. Any other conflict is a refusal.
+                    exists = e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 409 &&
+                             e.codes().contains(duplicateCode());
+                    if (!exists) infoFailure = std::current_exception();
                 }
                 if (infoFailure) std::rethrow_exception(infoFailure);
+                // The language's app info was there before: its subtitle is written into it.
+                if (exists && !subtitle.isEmpty()) {
+                    const std::optional<QString> infoID =
+                        co_await existingInfoLocalization(*snapshot.appInfoID, added.locale, session);
+                    if (infoID) {
+                        const QByteArray body = patchBody(QStringLiteral("appInfoLocalizations"), *infoID,
+                                                          {{QStringLiteral("subtitle"), subtitle}});
+                        co_await AppleConnectClient::patch(
+                            at(connection, QStringLiteral("/v1/appInfoLocalizations/") + idSegment(*infoID)), session,
+                            body);
+                    } else {
+                        outcome.unsent << subtitleChange;
+                    }
+                }
+            } else if (!subtitle.isEmpty()) {
+                // Without an app info there is nowhere to write a subtitle: reported, kept.
+                outcome.unsent << subtitleChange;
             }
             co_await AppleConnectClient::post(
                 at(connection, QStringLiteral("/v1/appStoreVersionLocalizations")), session,
@@ -349,17 +408,10 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
         stopped = std::current_exception();
     }
     if (stopped) {
-        QString message;
-        try {
-            std::rethrow_exception(stopped);
-        } catch (const std::exception &e) {
-            message = AppleConnectClient::userMessage(e);
-        } catch (...) {
-        }
         if (step.isEmpty())
             step = plan.newLocales.isEmpty() ? (plan.changes.isEmpty() ? notesStepName() : plan.changes.first().locale)
                                              : plan.newLocales.first().locale;
-        throw StoreApplyError(outcome, step, stopped, message);
+        throw StoreApplyError(outcome, step, stopped);
     }
     co_return outcome;
 }

@@ -1,6 +1,7 @@
 #include "store/StoreParse.h"
 
 #include "platform/JsonReader.h"
+#include "platform/WebRequest.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -105,7 +106,9 @@ std::optional<QUrl> imageURL(const std::optional<QJsonObject> &asset, int width)
     text.replace(QLatin1String("{h}"), QString::number(height));
     text.replace(QLatin1String("{f}"), QLatin1String("png"));
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && !url.scheme().isEmpty() ? std::optional<QUrl>(url) : std::nullopt;
+    // An address from the server's answer: a file: or any other scheme would have the preview
+    // loader read this machine's files (a FIFO there holds the window), so https only.
+    return WebRequest::isPermittedURL(url) ? std::optional<QUrl>(url) : std::nullopt;
 }
 
 std::optional<QUrl> fittedImageURL(const std::optional<QJsonObject> &asset, int box) {

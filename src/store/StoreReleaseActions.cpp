@@ -84,8 +84,8 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
                                                     AppleConnectCredentials key, const Write &write) {
     const QString versionID = snapshot.version.id;
     const QString appID = snapshot.app.id;
+    StoreApplyOutcome outcome;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
-        StoreApplyOutcome outcome;
         try {
             outcome = co_await m_env.api.apply(plan, snapshot, key);
         } catch (const StoreApplyError &e) {
@@ -112,31 +112,48 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
     m_uploadProgress = total > 0 ? std::optional<std::pair<int, int>>({0, total}) : std::nullopt;
     m_appliedShots.clear();
     emit statusChanged();
+    // A failure among the screenshots names what was applied before it, as the text stage does.
+    QStringList finishedSteps = outcome.done;
+    if (outcome.notesApplied) finishedSteps << tr("심사 노트");
     for (const StoreSync::ShotChange &change : plan.shotChanges) {
+        const QString step =
+            tr("스크린샷 %1 · %2").arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
         try {
             co_await applyShotChange(change, snapshot, key, write);
         } catch (...) {
             if (write.ownerAlive()) clearAppliedShots();
-            throw;
+            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step,
+                                  std::current_exception());
         }
         if (!write.ownerAlive()) co_return;
+        finishedSteps << step;
     }
 
+    // A subtitle with no app-info localization to take it stayed in the draft: it is not in the
+    // history, and the user reads which language's subtitle is still to be sent.
+    QStringList unsentLocales;
+    for (const StoreSync::Change &change : outcome.unsent)
+        if (!unsentLocales.contains(change.locale)) unsentLocales << change.locale;
+    const qsizetype sentTexts =
+        std::count_if(plan.changes.begin(), plan.changes.end(), [&](const StoreSync::Change &change) {
+            return !outcome.unsent.contains(change);
+        });
     QStringList lines;
     QStringList newCodes;
     for (const StoreSync::NewLocale &added : plan.newLocales)
         newCodes << added.locale;
     if (!newCodes.isEmpty()) lines << tr("새 언어 %1").arg(newCodes.join(QStringLiteral(" · ")));
-    if (!plan.changes.isEmpty()) lines << tr("텍스트 %1개").arg(plan.changes.size());
+    if (sentTexts > 0) lines << tr("텍스트 %1개").arg(sentTexts);
     if (plan.notes) lines << tr("심사 노트");
     const QString shotLocales = releaseShotLocales(plan.shotChanges);
     if (!shotLocales.isEmpty()) lines << tr("스크린샷 %1").arg(shotLocales);
-    recordHistoryFor(appID, StoreHistoryEntry::Kind::applied, tr("App Store Connect 에 적용"),
-                     lines.join(QStringLiteral(" · ")),
-                     QMap<QString, QString>{{QStringLiteral("texts"), QString::number(plan.changes.size())},
-                                            {QStringLiteral("notes"), plan.notes ? QStringLiteral("1")
-                                                                                 : QStringLiteral("0")},
-                                            {QStringLiteral("shotLocales"), shotLocales}});
+    if (!lines.isEmpty())
+        recordHistoryFor(appID, StoreHistoryEntry::Kind::applied, tr("App Store Connect 에 적용"),
+                         lines.join(QStringLiteral(" · ")),
+                         QMap<QString, QString>{{QStringLiteral("texts"), QString::number(sentTexts)},
+                                                {QStringLiteral("notes"), plan.notes ? QStringLiteral("1")
+                                                                                     : QStringLiteral("0")},
+                                                {QStringLiteral("shotLocales"), shotLocales}});
     const bool shown = write.stillSelected();
     if (shown) {
         co_await reload(true);
@@ -150,12 +167,18 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         QStringList missing;
         for (const QString &code : newCodes)
             if (!m_snapshot || !m_snapshot->localization(code)) missing << code;
+        QStringList problems;
         if (!missing.isEmpty())
-            setErrorText(tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
-                             .arg(missing.join(QStringLiteral(", "))));
+            problems << tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
+                            .arg(missing.join(QStringLiteral(", ")));
         else if (!newCodes.isEmpty())
             setSelectedLocale(newCodes.first());
-        setToast(tr("App Store Connect 에 적용했습니다."));
+        if (!unsentLocales.isEmpty())
+            problems << tr("%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 "
+                           "없습니다. 부제는 초안에 남겨 두었습니다.")
+                            .arg(unsentLocales.join(QStringLiteral(" · ")));
+        if (!problems.isEmpty()) setErrorText(problems.join(QLatin1Char('\n')));
+        if (!lines.isEmpty()) setToast(tr("App Store Connect 에 적용했습니다."));
     }
     clearAppliedShots();
 }
@@ -326,7 +349,8 @@ QCoro::Task<void> StoreReleaseController::createVersion(QString versionText) {
     }
     setErrorText(QString());
     const QString appID = *m_selectedAppID;
-    const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::spacesAndTabs);
+    // Trimmed as the check above trimmed it: what was checked is what is sent.
+    const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::whitespace);
     QCoro::Task<std::optional<Session::Sent<StoreVersion>>> sending =
         m_session.send<StoreVersion>(tr("새 버전 만드는 중…"), [&](const Selection &) {
             return m_env.api.createVersion(appID, platform, text, *key);

@@ -544,6 +544,10 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
     emit snapshotChanged();
 }
 
+std::optional<QImage> StoreReleaseController::cachedAppIcon(const QString &appID) {
+    return m_iconCache.cachedImage(appID);
+}
+
 std::optional<QImage> StoreReleaseController::iconImage(const QString &buildID) {
     return m_iconCache.buildImage(buildID);
 }

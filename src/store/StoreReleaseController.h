@@ -179,6 +179,8 @@ public:
     QCoro::Task<void> refreshAppIcon(StoreSnapshot snapshot);
     // The selected app's icon.
     const std::optional<QImage> &appIcon() const { return m_appIcon; }
+    // Any app's icon as the cache kept it from an earlier visit; none before the app was opened.
+    std::optional<QImage> cachedAppIcon(const QString &appID);
     // The cached icon of a build; none when the cache has no readable file for it.
     std::optional<QImage> iconImage(const QString &buildID);
 

@@ -2,6 +2,7 @@
 
 #include "base/SemanticVersion.h"
 #include "base/TextRules.h"
+#include "platform/PlatformWords.h"
 
 #include <QCoreApplication>
 
@@ -113,8 +114,12 @@ StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draf
         if (b.isUsable())
             return {K::attachBuild, StoreRulesTexts::tr("빌드를 연결하세요"),
                     StoreRulesTexts::tr("처리가 끝난 빌드가 있습니다."), StoreRulesTexts::tr("빌드 고르기")};
+    // Builds for the App Store are made and sent from a Mac; elsewhere the text says so.
     return {K::waitForBuild, StoreRulesTexts::tr("빌드를 기다리는 중입니다"),
-            StoreRulesTexts::tr("Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다."), std::nullopt};
+            PlatformWords::current() == PlatformWords::Desktop::mac
+                ? StoreRulesTexts::tr("Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.")
+                : StoreRulesTexts::tr("Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다."),
+            std::nullopt};
 }
 
 std::optional<QString> submitBlocker(const StoreSnapshot &snapshot, const StoreSync::Plan *plan) {

@@ -136,9 +136,18 @@ StoreDraft withoutAppliedTexts(StoreDraft draft, const Plan &plan, const QString
     };
     for (const NewLocale &added : plan.newLocales) {
         if (!done.contains(added.locale)) continue;
-        // Created with these texts: they are the language's remote texts now.
+        // Created with these texts: they are the language's remote texts now, all but one that
+        // could not be sent, which stays an edit of the language.
+        StoreTexts remote = added.fields;
+        StoreTexts kept;
+        for (auto it = added.fields.begin(); it != added.fields.end(); ++it)
+            if (isUnsent(added.locale, it.key())) {
+                remote.remove(it.key());
+                kept.insert(it.key(), it.value());
+            }
         draft.edits.remove(added.locale);
-        draft.base.insert(added.locale, added.fields);
+        if (!kept.isEmpty()) draft.edits.insert(added.locale, kept);
+        draft.base.insert(added.locale, remote);
         if (draft.addedLocales) {
             draft.addedLocales->removeAll(added.locale);
             if (draft.addedLocales->isEmpty()) draft.addedLocales.reset();

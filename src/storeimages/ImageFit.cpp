@@ -337,12 +337,14 @@ QColor edgeColor(const QImage &image) {
                             float(std::min(1.0, blue / alpha)));
 }
 
-std::optional<QImage> loadImage(const QString &path) {
-    return BoundedImageReader(path, decodeAllocationLimitMB).read();
+std::optional<QImage> loadImage(const QString &path, int fitSide) {
+    BoundedImageReader reader(path, decodeAllocationLimitMB);
+    return fitSide > 0 ? reader.readFitting(fitSide) : reader.read();
 }
 
-std::optional<QImage> decodeImage(QByteArray bytes) {
-    return BoundedImageReader(bytes, decodeAllocationLimitMB).read();
+std::optional<QImage> decodeImage(QByteArray bytes, int fitSide) {
+    BoundedImageReader reader(bytes, decodeAllocationLimitMB);
+    return fitSide > 0 ? reader.readFitting(fitSide) : reader.read();
 }
 
 std::optional<QImage> render(const QImage &image, const ImageFitJob &job) {

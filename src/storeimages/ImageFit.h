@@ -53,9 +53,11 @@ QRectF placementRect(const ImageFitMode &mode, QSizeF picture, QSizeF canvas);
 // The alpha-weighted average colour of the picture's border; white when the border is clear.
 QColor edgeColor(const QImage &image);
 // The file's first picture with its EXIF orientation applied; none when it cannot be decoded.
-std::optional<QImage> loadImage(const QString &path);
+// With fitSide above 0 a larger picture is decoded straight to at most that many pixels on its
+// longer edge, as a thumbnail needs it.
+std::optional<QImage> loadImage(const QString &path, int fitSide = 0);
 // The same for a picture in memory; none for bytes that are no picture or have no pixels.
-std::optional<QImage> decodeImage(QByteArray bytes);
+std::optional<QImage> decodeImage(QByteArray bytes, int fitSide = 0);
 std::optional<QImage> render(const QImage &image, const ImageFitJob &job);
 // Writes atomically: an existing file is replaced only by a complete picture.
 void write(const QImage &image, ImageFitFormat format, const QString &path);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 struct StoreFitNoticeTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreFitNotice)
@@ -61,6 +63,8 @@ QCoro::Task<std::optional<ImageFitRun::Dropped>> ImageFitRun::readDropped(QStrin
 struct ImageFitRun::State {
     std::optional<ImageFitBatch> batch;
     bool working = false;
+    // The user cancelled while a picture was being fitted: the rest is skipped once it is done.
+    bool cancelPending = false;
     QMap<QString, QString> notes;
 };
 
@@ -138,8 +142,15 @@ QCoro::Task<ImageFitRun::Step> ImageFitRun::apply(ImageFitJob job, bool toAll) {
     const std::shared_ptr<State> state = weak.lock();
     if (!state) co_return Step{};
     state->working = false;
-    if (!outcome) co_return Step{true, outcome.errorText(), std::nullopt, {}};
+    if (!outcome) {
+        // The pictures waiting go as a cancel would have sent them.
+        if (std::exchange(state->cancelPending, false)) state->batch->skipRemaining();
+        Step step = finishIfDone(*state);
+        step.error = outcome.errorText();
+        co_return step;
+    }
     state->batch = outcome->batch;
+    if (std::exchange(state->cancelPending, false)) state->batch->skipRemaining();
     Step step = finishIfDone(*state);
     step.error = outcome->error;
     co_return step;
@@ -152,6 +163,11 @@ ImageFitRun::Step ImageFitRun::skip() {
 }
 
 ImageFitRun::Step ImageFitRun::skipRemaining() {
+    if (m_state->batch && m_state->working) {
+        // Taken when the fitting under way ends; its step then finishes the batch.
+        m_state->cancelPending = true;
+        return Step{};
+    }
     if (!m_state->batch || m_state->working) return Step{};
     m_state->batch->skipRemaining();
     return finishIfDone(*m_state);

@@ -68,7 +68,8 @@ public:
     // cannot be written skips that picture.
     QCoro::Task<Step> apply(ImageFitJob job, bool toAll);
     Step skip();
-    // Skips every waiting picture and removes their folders.
+    // Skips every waiting picture and removes their folders. Pressed while a picture is being
+    // fitted, it is kept for when that ends, whose step then finishes the batch.
     Step skipRemaining();
 
     // Staged path → what was done to fit it.

@@ -6,7 +6,11 @@
 #include "storeimages/ImageFit.h"
 #include "storeimages/StoreImageFileAspect.h"
 
-StorePreviewImages::StorePreviewImages(QObject *parent) : QObject(parent), m_images(cacheBytes) {}
+
+StorePreviewImages::StorePreviewImages(QObject *parent) : StorePreviewImages(&fetchFromSource, parent) {}
+
+StorePreviewImages::StorePreviewImages(Fetch fetch, QObject *parent)
+    : QObject(parent), m_fetch(std::move(fetch)), m_images(cacheBytes) {}
 
 StorePreviewImages &StorePreviewImages::shared() {
     static StorePreviewImages *instance = new StorePreviewImages();
@@ -20,51 +24,51 @@ std::optional<double> StorePreviewImages::aspect(const QUrl &url) const {
     return std::nullopt;
 }
 
-std::optional<QImage> StorePreviewImages::image(const QUrl &url) const {
-    if (const QImage *cached = m_images.object(url)) return *cached;
+std::optional<QImage> StorePreviewImages::image(const QUrl &url, int side) const {
+    if (const QImage *cached = m_images.object({url, side})) return *cached;
     return std::nullopt;
 }
 
-void StorePreviewImages::load(const QUrl &url) {
-    if (url.isEmpty() || m_images.contains(url) || m_loading.contains(url)) return;
-    m_loading.insert(url);
-    fetch(url);
+void StorePreviewImages::load(const QUrl &url, int side) {
+    const Key key{url, std::max(0, side)};
+    if (url.isEmpty() || m_images.contains(key) || m_loading.contains(key)) return;
+    m_loading.insert(key);
+    fetch(key.first, key.second);
 }
 
-QCoro::Task<void> StorePreviewImages::fetch(QUrl url) {
-    const ResultGuard owner(this);
-    std::optional<QImage> picture;
+QCoro::Task<std::optional<QImage>> StorePreviewImages::fetchFromSource(QUrl url, int side) {
     if (url.isLocalFile()) {
-        auto reading = runOffThread([path = url.toLocalFile()] { return ImageFit::loadImage(path); });
-        picture = (co_await reading).valueOr(std::nullopt);
-    } else {
-        // Plain https only (http to this machine for tests): the request layer refuses file:,
-        // qrc: and data: addresses and every other scheme. The status is not looked at: an error
-        // page does not decode.
-        WebRequest::Request request;
-        request.url = url;
-        request.stateless = true;
-        request.crossOriginRedirects = true;
-        request.maxBodySize = maximumDownloadBytes;
-        request.timeout = std::chrono::seconds(60);
-        std::optional<QByteArray> body;
-        try {
-            body = (co_await WebRequest::send(request)).body;
-        } catch (const std::exception &) {
-        }
-        if (body) {
-            auto decoding = runOffThread([bytes = *body] { return ImageFit::decodeImage(bytes); });
-            picture = (co_await decoding).valueOr(std::nullopt);
-        }
+        auto reading = runOffThread([path = url.toLocalFile(), side] { return ImageFit::loadImage(path, side); });
+        co_return (co_await reading).valueOr(std::nullopt);
     }
-    if (!owner.ownerAlive()) co_return;
-    if (picture) {
-        const double ratio = double(picture->width()) / picture->height();
-        m_images.insert(url, new QImage(*picture), qMax<qsizetype>(1, picture->sizeInBytes()));
-        m_loadedAspects.insert(url, ratio);
-        m_loading.remove(url);
-        emit loaded(url);
-    } else {
-        m_loading.remove(url);
+    // Plain https only (http to this machine for tests): the request layer refuses file:, qrc:
+    // and data: addresses and every other scheme. The status is not looked at: an error page
+    // does not decode.
+    WebRequest::Request request;
+    request.url = url;
+    request.stateless = true;
+    request.crossOriginRedirects = true;
+    request.maxBodySize = maximumDownloadBytes;
+    request.timeout = std::chrono::seconds(60);
+    std::optional<QByteArray> body;
+    try {
+        body = (co_await WebRequest::send(request)).body;
+    } catch (const std::exception &) {
     }
+    if (!body) co_return std::nullopt;
+    auto decoding = runOffThread([bytes = *body, side] { return ImageFit::decodeImage(bytes, side); });
+    co_return (co_await decoding).valueOr(std::nullopt);
+}
+
+QCoro::Task<void> StorePreviewImages::fetch(QUrl url, int side) {
+    const ResultGuard guard(this);
+    const Fetch fetching = m_fetch;
+    const std::optional<QImage> picture = co_await fetching(url, side);
+    if (!guard.stillCurrent()) co_return;
+    m_loading.remove({url, side});
+    if (!picture || picture->isNull()) co_return;
+    const double ratio = double(picture->width()) / picture->height();
+    m_images.insert({url, side}, new QImage(*picture), qMax<qsizetype>(1, picture->sizeInBytes()));
+    m_loadedAspects.insert(url, ratio);
+    emit loaded(url);
 }

@@ -175,8 +175,9 @@ void TestFlightController::discardPlanItems(const QString &planKey) {
             draft.groupBuilds.remove(parts[1] + QLatin1Char('|') + parts[2]);
         } else if (kind == QLatin1String("rm") && parts.size() == 3) {
             draft.testerRemovals.remove(parts[1] + QLatin1Char('|') + parts[2]);
-        } else if (kind == QLatin1String("add") && parts.size() == 3) {
-            draft.testerAdds.remove(parts[1] + QLatin1Char('|') + parts[2].toLower());
+        } else if (kind == QLatin1String("add") && parts.size() >= 3) {
+            // The address is the rest of the key: a "|" is allowed in its local part.
+            draft.testerAdds.remove(parts[1] + QLatin1Char('|') + planKey.section(QLatin1Char('|'), 2).toLower());
         } else if (kind == QLatin1String("review") && parts.size() == 2) {
             if (!draft.reviewDetail) return;
             TFReviewDetailDraft review = *draft.reviewDetail;

@@ -172,7 +172,15 @@ bool TestFlightController::addExternalTester(const QString &email, const QString
 
 bool TestFlightController::isPlausibleEmail(const QString &text) {
     if (text.contains(QLatin1Char(' '))) return false;
-    const QStringList pieces = trimBlanks(text).split(QLatin1Char('@'), Qt::SkipEmptyParts);
+    const QString address = trimBlanks(text);
+    // Control characters, zero-width marks and other blanks are invisible in the list and in the
+    // plan, and no mail server takes them: such an address is refused however it was pasted.
+    const bool hidden = std::any_of(address.begin(), address.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format;
+    });
+    if (hidden) return false;
+    const QStringList pieces = address.split(QLatin1Char('@'), Qt::SkipEmptyParts);
     if (pieces.size() != 2) return false;
     return pieces[1].contains(QLatin1Char('.')) && !pieces[1].endsWith(QLatin1Char('.'));
 }
@@ -192,7 +200,9 @@ std::optional<TestFlightController::CSVEntry> TestFlightController::parseTesterC
 
 QList<TestFlightController::CSVEntry> TestFlightController::parseTesterCSV(const QString &text) {
     QList<CSVEntry> entries;
-    for (const QString &line : TextLines::split(text))
+    // Spreadsheets save UTF-8 with a byte-order mark, which would stick to the first address.
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    for (const QString &line : TextLines::split(body))
         if (const std::optional<CSVEntry> entry = parseTesterCSVLine(line)) entries << *entry;
     return entries;
 }
@@ -204,8 +214,13 @@ void TestFlightController::importTestersCSV(const QList<CSVEntry> &entries, cons
     }
     const QSet<QString> taken = lowerEmails(m_testers.value(group.id));
     QList<TFTesterAddDraft> adds;
+    QSet<QString> staged;
     for (const CSVEntry &e : entries)
-        if (!taken.contains(e.email.toLower())) adds << TFTesterAddDraft{group.id, group.name, e.email, e.firstName, e.lastName};
+        if (!taken.contains(e.email.toLower())) {
+            adds << TFTesterAddDraft{group.id, group.name, e.email, e.firstName, e.lastName};
+            staged.insert(adds.last().key());
+        }
     stagePendingAdds(adds);
-    setToastMessage(tr("테스터 %1명을 담았습니다. 적용하면 초대합니다.").arg(adds.size()));
+    // Counted as the draft holds them: one tester per address, whatever its letter case.
+    setToastMessage(tr("테스터 %1명을 담았습니다. 적용하면 초대합니다.").arg(staged.size()));
 }

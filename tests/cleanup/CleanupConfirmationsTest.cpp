@@ -42,6 +42,16 @@ TEST(CleanupConfirmations, CacheMessageCapsTheNamesAndTheExcludedFolders) {
               QStringLiteral("선택한 프로젝트 캐시를 휴지통으로 옮길까요?"));
 }
 
+// The names listed come from the disk: an override in one cannot disguise what goes to the
+// Trash, and a line break in one cannot pass for the next entry.
+TEST(CleanupConfirmations, ListedNamesShowTheirControls) {
+    QList<BuildLeftover> selected = folders(2, QStringLiteral("build"));
+    selected[0].label = QStringLiteral("invoice\u202Egpj.exe");
+    selected[1].label = QStringLiteral("two\nlines");
+    const QStringList lines = CleanupConfirmations::leftovers(selected).message.split(u'\n');
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("invoicegpj.exe"), QStringLiteral("two\\nlines")}));
+}
+
 TEST(CleanupConfirmations, OnlyTheArchivesFolderAddsTheOrganizerWarning) {
     const QString warning =
         QStringLiteral("⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.");

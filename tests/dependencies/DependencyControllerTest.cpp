@@ -90,10 +90,11 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     Fixture fixture;
     QSemaphore firstMayEnd;
     std::atomic<int> scans{0};
-    fixture.services.scanIOS = [&](const QString &path, bool) {
+    fixture.services.scanIOS = [&](const QString &path, bool, QStringList *refusals) {
         ++scans;
         if (path.endsWith(qs("Old.xcodeproj")))
             firstMayEnd.acquire();
+        refusals->append(QFileInfo(path).completeBaseName() + qs(": refused"));
         return QList<ProjectDependency>{pod(QFileInfo(path).completeBaseName())};
     };
     auto controller = fixture.make();
@@ -107,6 +108,7 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     ASSERT_EQ(controller->ios().dependencies.size(), 1);
     EXPECT_EQ(controller->ios().dependencies.first().name, qs("New"));
     EXPECT_EQ(controller->ios().projectLabel, qs("New.xcworkspace"));
+    EXPECT_EQ(controller->ios().refusedFiles, QStringList{qs("New: refused")}) << "the scan's refusals reach the screen";
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
 
     controller->scanIOS(QString(), false);
@@ -409,7 +411,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
 
 TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     Fixture fixture;
-    fixture.services.scanIOS = [](const QString &, bool) {
+    fixture.services.scanIOS = [](const QString &, bool, QStringList *) {
         ProjectDependency package;
         package.name = qs("Alamofire");
         package.version = qs("5.8.0");

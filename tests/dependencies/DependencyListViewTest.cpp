@@ -404,6 +404,66 @@ TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree
     ASSERT_NE(screen.view->detailPane(), nullptr);
 }
 
+// Names and paths come from the project: every tooltip that carries one shows it as it is,
+// never as markup (a library named "<img …><h1>…" showed an image and a heading).
+TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
+    // A tag name comes from whatever server the project file names.
+    const QString hostile = qs("9.9.9-<b>Big<i>Kit");
+    ProjectDependency package;
+    package.name = qs("Alamofire");
+    package.version = qs("5.8.0");
+    package.kind = ProjectDependency::Kind::swiftPackage;
+    package.detail = qs("https://github.com/Alamofire/Alamofire.git");
+    Fixture fixture;
+    fixture.services.scanIOS = [package](const QString &, bool, QStringList *) { return QList<ProjectDependency>{package}; };
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    auto controller = fixture.make();
+    DependencyListView::Port port;
+    port.resolveTarget = [](AppPlatform) {
+        LibraryTarget target;
+        target.projectFilePath = qs("/p/App.xcodeproj");
+        target.projectFolderPath = qs("/p");
+        return target;
+    };
+    port.isBuilding = [](const QString &) { return false; };
+    PageContext context;
+    context.platform = AppPlatform::ios;
+    DependencyListView view(AppPlatform::ios, *controller, projects, port, context);
+    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.table()->tableModel()->rowCount() == 1; }));
+    ASSERT_TRUE(package.lookupKey());
+    DependencyController::LatestAnswer answer;
+    answer.info = LatestVersionInfo{hostile, std::nullopt, qs("git tag"), true};
+    controller->setLatest({{*package.lookupKey(), answer}});
+    const DependencyTableModel *model = view.table()->tableModel();
+    const auto tipOf = [model](int column) { return model->index(0, column).data(Qt::ToolTipRole).toString(); };
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (tipOf(column).contains(qs("Big")))
+                return true;
+        return false;
+    }));
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (const QString tip = tipOf(column); tip.contains(qs("Big"))) {
+            EXPECT_TRUE(TestSupport::shownToolTip(tip).contains(hostile)) << column << ": " << tip.toStdString();
+        }
+    }
+
+    DependencyRelationsPanel::Chip chip;
+    chip.name = qs("<b>Big<i>Kit");
+    chip.version = qs("2.0");
+    EXPECT_EQ(TestSupport::shownToolTip(DependencyPathChip(chip).toolTip()), qs("<b>Big<i>Kit 2.0"));
+    // Escaped text without a "<" is taken as plain text: an "&" must still read as one.
+    DependencySidebarEntry entry;
+    entry.selection = DependencySidebarSelection::all();
+    for (const QString &title : {qs("<b>Big<i>Kit"), qs("R&D Kit")}) {
+        entry.title = title;
+        EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow::toolTip(entry)), title);
+    }
+}
+
 // The run asks for the configuration of the target's variant, never while a build of the same
 // Gradle root runs or without a JDK, and shows a failed run's output as an error.
 TEST(DependencyListView, TheGradleRunPanelGuardsAndReportsTheRun) {

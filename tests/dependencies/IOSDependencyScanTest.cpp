@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 namespace {
 
 using namespace IOSDependencyInspector;
@@ -173,6 +177,53 @@ TEST(IOSDependencyScan, JoinsPinsWithDeclarationsAcrossAWorkspace) {
     EXPECT_EQ(alamofire.resolvedFiles.size(), 2);
     EXPECT_EQ(alamofire.pbxprojPath, dir.filePath(qs("App.xcodeproj/project.pbxproj")));
     EXPECT_TRUE(scan(QString(), false).isEmpty());
+}
+
+// A cloned project may hold a FIFO or a link to a device in place of any file the scan reads
+// (git recreates links): each is refused without waiting or reading without end, and named.
+TEST(IOSDependencyScan, RefusesFIFOsAndDevicesAndNamesThem) {
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    const QString fifo = dir.filePath(qs("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    TestSupport::writeFile(dir.filePath(qs("App.xcodeproj/project.pbxproj")),
+                           "// !$*UTF8*$!\n{ objects = {\n\t\tAB /* x */ = {isa = PBXFileReference; lastKnownFileType = "
+                           "wrapper.framework; path = \"Vendor/Foo.framework\"; sourceTree = \"<group>\"; };\n}; }\n");
+    root.mkpath(qs("App.xcworkspace/xcshareddata/swiftpm"));
+    root.mkpath(qs("Widget.xcodeproj"));
+    root.mkpath(qs("Vendor/Foo.framework"));
+    // Every FIFO here is the one FIFO, so that a read waiting on any of them can be let go.
+    const struct {
+        const char *path;
+        const char *target;
+    } hostile[] = {
+        {"App.xcworkspace/contents.xcworkspacedata", "pipe"},
+        {"App.xcworkspace/xcshareddata/swiftpm/Package.resolved", "pipe"},
+        {"Widget.xcodeproj/project.pbxproj", "/dev/zero"},
+        {"Podfile.lock", "/dev/zero"},
+        {"Cartfile.resolved", "pipe"},
+        {"Vendor/Foo.framework/Info.plist", "/dev/zero"},
+        {"Vendor/README.md", "pipe"},
+    };
+    for (const auto &h : hostile) {
+        const QString target = QString::fromLatin1(h.target).startsWith(u'/') ? qs(h.target) : dir.filePath(qs(h.target));
+        ASSERT_TRUE(QFile::link(target, dir.filePath(qs(h.path)))) << h.path;
+    }
+
+    QList<ProjectDependency> found;
+    QStringList refusals;
+    ASSERT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] {
+        found = scan(dir.filePath(qs("App.xcworkspace")), true, &refusals);
+    })) << "the scan waited on a FIFO";
+    for (const auto &h : hostile) {
+        const QString path = QDir::toNativeSeparators(dir.filePath(qs(h.path)));
+        EXPECT_TRUE(std::any_of(refusals.cbegin(), refusals.cend(), [&](const QString &text) { return text.startsWith(path + u' '); }))
+            << h.path << " is not named in: " << refusals.join(qs(" | ")).toStdString();
+    }
+    EXPECT_EQ(refusals.size(), std::size(hostile)) << refusals.join(qs(" | ")).toStdString();
+    // What could be read is still listed: the framework, without a version.
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().name, qs("Foo"));
 }
 
 } // namespace

@@ -324,6 +324,38 @@ TEST(GitTagLookupTest, RefusalsAndFailures) {
     EXPECT_EQ(missing, qs("remote: Not Found"));
 }
 
+// The repository address comes from a project file: a server there that asks for a login gets
+// none, neither from a prompt program of the session nor from the user's stored credentials.
+TEST(GitTagLookupTest, ALoginRequestIsNeverAnswered) {
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "with stored credentials" : "with a prompt program only");
+        QTemporaryDir dir;
+        const QString asked = dir.filePath(qs("asked"));
+        const QString askpass = dir.filePath(qs("askpass"));
+        TestSupport::writeFile(askpass, "#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(asked) + "'\necho hunter2\n");
+        ASSERT_TRUE(QFile::setPermissions(askpass, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        FakeWebServer server([](const FakeWebServer::Request &) {
+            return FakeWebServer::Reply{401, "Unauthorized", "text/plain", {{"WWW-Authenticate", "Basic realm=\"git\""}}, false};
+        });
+        const QString credentials = dir.filePath(qs("credentials"));
+        TestSupport::writeFile(credentials, QStringLiteral("http://stored:hunter2@127.0.0.1:%1\n").arg(server.port()).toUtf8());
+        const QString config = dir.filePath(qs("gitconfig"));
+        TestSupport::writeFile(config, (stored ? "[credential]\n\thelper = store --file=" + QFile::encodeName(credentials) : "") +
+                                           "\n[core]\n\taskPass = " + QFile::encodeName(askpass) + "\n");
+        const TestSupport::ScopedEnv global("GIT_CONFIG_GLOBAL", QFile::encodeName(config));
+        const TestSupport::ScopedEnv gitAskpass("GIT_ASKPASS", QFile::encodeName(askpass));
+        const TestSupport::ScopedEnv sshAskpass("SSH_ASKPASS", QFile::encodeName(askpass));
+        const TestSupport::ScopedEnv sshRequire("SSH_ASKPASS_REQUIRE", "force");
+
+        const DependencyVersionService service;
+        EXPECT_TRUE(failureOf(service.latestGitTagVersion(server.url(qs("/Lib.git")), std::nullopt)));
+        ASSERT_FALSE(server.requests().isEmpty());
+        for (const FakeWebServer::Request &request : server.requests())
+            EXPECT_TRUE(request.header("Authorization").isEmpty()) << request.header("Authorization").toStdString();
+        EXPECT_FALSE(QFile::exists(asked)) << "asked: " << TestSupport::readFile(asked).toStdString();
+    }
+}
+
 TEST(GitTagLookupTest, TimeLimitAndCancel) {
     TagRepository repository;
     repository.hanging = true;

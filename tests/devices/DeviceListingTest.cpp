@@ -212,6 +212,58 @@ TEST_F(DeviceListingTools, iosListingThroughDevicectl) {
     }
 }
 
+// Where there is no Xcode, libimobiledevice reads the devices on USB; its tools are faked here as
+// no device is attached to the machine that runs the tests.
+TEST_F(DeviceListingTools, iosDevicesOnUSBThroughLibimobiledevice) {
+    tools.ideviceID = TestSupport::supportPath(QStringLiteral("devices/idevice_id"));
+    tools.ideviceInfo = TestSupport::supportPath(QStringLiteral("devices/ideviceinfo"));
+    const auto failureOf = [&]() -> QString {
+        try {
+            listUSBIOSDevices(nullptr, tools);
+        } catch (const InstallError &e) {
+            return e.message();
+        }
+        return QStringLiteral("no failure");
+    };
+
+    // usbmuxd runs only while a device is plugged in: without it, nothing is connected.
+    EXPECT_TRUE(listUSBIOSDevices(nullptr, tools).isEmpty());
+    answer("idevice.list", "");
+    EXPECT_TRUE(listUSBIOSDevices(nullptr, tools).isEmpty());
+
+    // Two devices, one of them listed twice, and a line that is no UDID.
+    answer("idevice.list", "00008130-000A1B2C3D4E5F60\nnot a device\n0123456789abcdef0123456789abcdef01234567\n"
+                           "00008130-000A1B2C3D4E5F60\n");
+    answer("ideviceinfo.00008130-000A1B2C3D4E5F60", "Sora's iPhone\n");
+    answer("ideviceinfo.0123456789abcdef0123456789abcdef01234567", "QA iPad\n");
+    const QList<Device> devices = listUSBIOSDevices(nullptr, tools);
+    ASSERT_EQ(devices.size(), 2);
+    EXPECT_EQ(devices[0].udid, "00008130-000A1B2C3D4E5F60");
+    EXPECT_EQ(devices[0].name, "Sora's iPhone");
+    EXPECT_EQ(devices[1].name, "QA iPad");
+    EXPECT_EQ(calls("ideviceinfo").first(), (QStringList{"-u", "00008130-000A1B2C3D4E5F60", "-k", "DeviceName"}));
+
+    // A device that has not accepted this computer: its trust dialog is up, or it was declined.
+    // Beside a device that trusts it, the other is passed over; alone, it is said plainly.
+    QFile::remove(control() + "/ideviceinfo.0123456789abcdef0123456789abcdef01234567");
+    answer("ideviceinfo.0123456789abcdef0123456789abcdef01234567.lockdown", "Pairing dialog response pending (-19)");
+    EXPECT_EQ(listUSBIOSDevices(nullptr, tools).size(), 1);
+    answer("idevice.list", "0123456789abcdef0123456789abcdef01234567\n");
+    const QString untrusted = QStringLiteral("기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 "
+                                             "누른 뒤 다시 읽으세요.");
+    EXPECT_EQ(failureOf(), untrusted);
+    answer("ideviceinfo.0123456789abcdef0123456789abcdef01234567.lockdown", "User denied pairing (-18)");
+    EXPECT_EQ(failureOf(), untrusted);
+    // Unplugged between the two reads: nothing is connected any more.
+    answer("idevice.list", "00008130-FFFFFFFFFFFFFFFF\n");
+    EXPECT_TRUE(listUSBIOSDevices(nullptr, tools).isEmpty());
+
+    // Without the tools, the message names the package to install.
+    tools.ideviceID = dir.filePath("nowhere/idevice_id");
+    EXPECT_EQ(failureOf(), QStringLiteral("연결된 기기를 읽을 도구(idevice_id)가 없습니다. libimobiledevice-utils 패키지를 설치한 "
+                                          "뒤 다시 시도하세요."));
+}
+
 TEST_F(DeviceListingTools, androidListingAsksEachReadyDeviceForItsVersion) {
     answer("adb.devices", "List of devices attached\n"
                           "R58M12ABCDE   device usb:1-1 product:beyond1 model:SM_G973F device:beyond1 transport_id:3\n"

@@ -2,6 +2,7 @@
 // checked against what those tools print themselves.
 
 #include "inspection/ArtifactInspector.h"
+#include "inspection/StoreListing.h"
 
 #include "QtPrinters.h"
 #include "HeldTool.h"
@@ -61,6 +62,31 @@ const ArtifactInspection::Row *row(const ArtifactInspection &inspection, const Q
             return &r;
     return nullptr;
 }
+
+// A JDK home whose keytool and jarsigner are the machine's and whose java stands in for bundletool
+// with the shell script given: it answers the three XPath questions, then runs fullDump.
+struct BundletoolHome {
+    QTemporaryDir home;
+    QString jar;
+    explicit BundletoolHome(const QByteArray &fullDump) {
+        QDir().mkpath(home.filePath(QStringLiteral("bin")));
+        for (const char *tool : {"keytool", "jarsigner"})
+            QFile::link(QStringLiteral("/usr/bin/") + QString::fromLatin1(tool),
+                        home.filePath(QStringLiteral("bin/")) + QString::fromLatin1(tool));
+        const QString java = home.filePath(QStringLiteral("bin/java"));
+        TestSupport::writeFile(java, "#!/bin/sh\n"
+                                     "for a in \"$@\"; do case \"$a\" in\n"
+                                     "  --xpath=/manifest/@package) echo 'Picked up JAVA_TOOL_OPTIONS: -Dx'; echo com.dovenrik.sample; exit 0;;\n"
+                                     "  --xpath=/manifest/@android:versionCode) echo 42; exit 0;;\n"
+                                     "  --xpath=/manifest/@android:versionName) echo 1.4.2; exit 0;;\n"
+                                     "esac; done\n" +
+                                         fullDump);
+        QFile::setPermissions(java, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        jar = home.filePath(QStringLiteral("bundletool.jar"));
+        TestSupport::writeFile(jar, "PK");
+    }
+    QString path() const { return home.path(); }
+};
 
 } // namespace
 
@@ -256,22 +282,10 @@ TEST(AndroidInspection, UnsignedAABAndAManifestMissingFromTheBundle) {
 // prints what bundletool prints, while keytool and jarsigner are the JDK's own.
 TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFails) {
     const auto &a = fixtures();
-    QTemporaryDir home;
-    QDir().mkpath(home.filePath(QStringLiteral("bin")));
-    for (const char *tool : {"keytool", "jarsigner"})
-        QFile::link(QStringLiteral("/usr/bin/") + QString::fromLatin1(tool), home.filePath(QStringLiteral("bin/")) + QString::fromLatin1(tool));
-    const QString java = home.filePath(QStringLiteral("bin/java"));
-    TestSupport::writeFile(java, "#!/bin/sh\n"
-                                 "for a in \"$@\"; do case \"$a\" in\n"
-                                 "  --xpath=/manifest/@package) echo 'Picked up JAVA_TOOL_OPTIONS: -Dx'; echo com.dovenrik.sample; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionCode) echo 42; exit 0;;\n"
-                                 "  --xpath=/manifest/@android:versionName) echo 1.4.2; exit 0;;\n"
-                                 "esac; done\n"
-                                 "echo 'Exception in thread \"main\" com.android.tools.build.bundletool.model.exceptions.InvalidBundleException: bad proto' >&2\n"
-                                 "exit 1\n");
-    QFile::setPermissions(java, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString jar = home.filePath(QStringLiteral("bundletool.jar"));
-    TestSupport::writeFile(jar, "PK");
+    const BundletoolHome home(
+        "echo 'Exception in thread \"main\" com.android.tools.build.bundletool.model.exceptions.InvalidBundleException: bad proto' >&2\n"
+        "exit 1\n");
+    const QString &jar = home.jar;
 
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
@@ -286,6 +300,32 @@ TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFa
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("bundletool"))
                     .startsWith(QStringLiteral("package=com.dovenrik.sample\nversionCode=42\nversionName=1.4.2")));
     EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->value, QStringLiteral("OK (keytool)"));
+}
+
+// The manifest bundletool prints says nothing of languages, launcher icons or device features:
+// those come from the base module's badging, read whichever way the manifest was.
+TEST(AndroidInspection, AnAABReadThroughBundletoolStillListsItsLanguagesIconAndFeatures) {
+    const PrivateTemporaryFolder temporaryFolder;
+    const auto &a = fixtures();
+    const BundletoolHome home("echo '<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" "
+                              "package=\"com.dovenrik.sample\" android:versionCode=\"42\" android:versionName=\"1.4.2\">'\n"
+                              "echo '  <uses-sdk android:minSdkVersion=\"24\" android:targetSdkVersion=\"34\"/>'\n"
+                              "echo '</manifest>'\n");
+    const QString &jar = home.jar;
+
+    FakeSDK sdk;
+    const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
+    EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << inspection.errors.join('\n').toStdString();
+    for (const QString &warning : inspection.warnings)
+        EXPECT_FALSE(warning.startsWith(QStringLiteral("bundletool 실행 실패"))) << warning.toStdString();
+    ASSERT_TRUE(inspection.store);
+    const std::optional<StoreListing> listing = StoreListing::fromJson(*inspection.store);
+    ASSERT_TRUE(listing);
+    EXPECT_TRUE(listing->languages.contains(QStringLiteral("ko"))) << listing->languages.join(',').toStdString();
+    EXPECT_TRUE(listing->iconPNG.has_value());
+    ASSERT_TRUE(inspection.android);
+    EXPECT_FALSE(inspection.android->features.isEmpty());
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-aab-*")}, QDir::Dirs).isEmpty());
 }
 
 TEST(AndroidInspection, AHungToolIsStoppedAndReportedAsAFailedStep) {

@@ -128,6 +128,53 @@ TEST(ProjectForms, AWatchAppCopiedInByEmbedWatchContentIsSignedWithTheApp) {
     EXPECT_EQ(*targets, (QList<ExportTarget>{{"Watch", "io.example.app.watchkitapp"}, {"Widget", "io.example.app.widget"}}));
 }
 
+// Xcode leaves a helper filtered to Mac Catalyst out of an iOS build, so no profile is asked for
+// it; a filter that names iOS as well keeps the bundle in.
+TEST(ProjectForms, AHelperEmbeddedOnlyForMacCatalystIsNoPartOfAnIOSExport) {
+    const struct {
+        const char *name;
+        QStringList catalystOnly;
+        bool asList;
+        QList<ExportTarget> expected;
+    } cases[] = {
+        {"no filter", {}, false, {{"MacHelper", "io.example.app.helper"}, {"Widget", "io.example.app.widget"}}},
+        {"platformFilter", {"MacHelper"}, false, {{"Widget", "io.example.app.widget"}}},
+        {"platformFilters", {"MacHelper"}, true, {{"Widget", "io.example.app.widget"}}},
+    };
+    for (const auto &c : cases) {
+        Folder folder;
+        Project p;
+        Target app = bundle("App", "io.example.app");
+        app.embeds = {"Widget", "MacHelper"};
+        app.dependsOn = {"Widget", "MacHelper"};
+        app.catalystOnly = c.catalystOnly;
+        app.catalystFilterAsList = c.asList;
+        Target widget = bundle("Widget", "io.example.app.widget", {}, "com.apple.product-type.app-extension");
+        Target helper = bundle("MacHelper", "io.example.app.helper", {}, "com.apple.product-type.app-extension");
+        p.targets = {app, widget, helper};
+        folder.write(p);
+        const auto targets = IPI::embeddedExportTargets(folder.location(), "App", "Release", folder.root.path());
+        ASSERT_TRUE(targets) << c.name;
+        EXPECT_EQ(*targets, c.expected) << c.name;
+    }
+
+    // Embedded for iOS and the Mac alike: a profile is needed.
+    Folder folder;
+    Project p;
+    Target app = bundle("App", "io.example.app");
+    app.embeds = {"Widget"};
+    p.targets = {app, bundle("Widget", "io.example.app.widget", {}, "com.apple.product-type.app-extension")};
+    QString text = pbxproj(p);
+    text.replace(QStringLiteral("isa = PBXBuildFile; fileRef"),
+                 QStringLiteral("isa = PBXBuildFile; platformFilters = (ios, maccatalyst, ); fileRef"));
+    QDir().mkpath(folder.root.filePath(QStringLiteral("App.xcodeproj")));
+    writeText(folder.root.filePath(QStringLiteral("App.xcodeproj/project.pbxproj")), text);
+    folder.project = p;
+    folder.package = folder.root.filePath(QStringLiteral("App.xcodeproj"));
+    EXPECT_EQ(IPI::embeddedExportTargets(folder.location(), "App", "Release", folder.root.path()),
+              (QList<ExportTarget>{{"Widget", "io.example.app.widget"}}));
+}
+
 TEST(ProjectForms, ASchemeWithoutBlueprintNamesArchivesTheAppTheOthersAreEmbeddedIn) {
     Folder folder;
     Project p;

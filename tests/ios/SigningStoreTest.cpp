@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using IOSTestSupport::ScopedEnv;
 using ProfileFixtures::Profile;
 
@@ -158,6 +160,35 @@ TEST(ProvisioningProfiles, AHostileListIsRefusedBeforeTheLibrarySeesIt) {
     trailer[31] = 10; // table at 10
     EXPECT_FALSE(PropertyList::parse(cycle + trailer));
     EXPECT_FALSE(IPASigningStore::parseProvisioningProfile("bplist00\xff", "x", "x"));
+}
+
+// A profile folder is outside input: a FIFO named like a profile is passed over without being
+// waited on (the library never returned), and a profile whose name holds a NUL is left out
+// instead of aborting the program.
+TEST(ProvisioningProfiles, AFifoOrANulInAFolderLeavesTheOtherProfilesListed) {
+    ProfileFolders f;
+    Profile good;
+    good.name = "Good";
+    f.write(0, "good.mobileprovision", ProfileFixtures::signedProfile(good));
+    Profile nul;
+    nul.uuid = "22222222-3333-4444-5555-666666666666";
+    nul.name = QString::fromUtf8("Bad\xC3\xA9\x01");
+    QByteArray list = ProfileFixtures::binaryPlist(ProfileFixtures::dictionary(nul));
+    const QByteArray placeholder("\x00\xE9\x00\x01", 4);
+    ASSERT_GE(list.indexOf(placeholder), 0);
+    list.replace(list.indexOf(placeholder), 4, QByteArray("\x00\xE9\x00\x00", 4));
+    f.write(0, "nul.mobileprovision", ProfileFixtures::sign(list, ProfileFixtures::appleSigner()));
+    ASSERT_TRUE(QDir().mkpath(f.folders.at(1)));
+    const QString fifo = QDir(f.folders.at(1)).filePath("pipe.mobileprovision");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QList<IPAProvisioningProfile> profiles;
+    ASSERT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { profiles = IPASigningStore::loadProfiles(f.folders, f.security); }));
+    ASSERT_EQ(profiles.size(), 1);
+    EXPECT_EQ(profiles.first().name, "Good");
+    std::optional<ProvisioningProfileDetails> details = ProvisioningProfileDetails{};
+    ASSERT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { details = IPASigningStore::profileDetails(fifo, f.security); }));
+    EXPECT_FALSE(details);
 }
 
 TEST(ProvisioningProfiles, KindsMatchesAndFitsFollowTheAppID) {

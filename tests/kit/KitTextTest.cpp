@@ -1,5 +1,7 @@
 #include "kit/KitText.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using KitText::TextRun;
@@ -39,4 +41,15 @@ TEST(KitText, MenuTextKeepsEveryAmpersand) {
     EXPECT_EQ(KitText::menuText(QStringLiteral("Black & White")), QStringLiteral("Black && White"));
     EXPECT_EQ(KitText::menuText(QStringLiteral("R&&D")), QStringLiteral("R&&&&D"));
     EXPECT_EQ(KitText::menuText(QStringLiteral("한국어")), QStringLiteral("한국어"));
+}
+
+// Outside text in a tooltip reads as it is: markup is not taken as markup, an "&" stays one
+// (an escaped tip without a "<" is shown by Qt as plain text, entities and all), and a line
+// break stays a line break.
+TEST(KitText, AToolTipShowsItsTextExactly) {
+    for (const char *text : {"okhttp 4.12.0", "<img src=x><h1>Big</h1>", "R&D Kit", "a & <b>\nsecond line", ""}) {
+        const QString given = QString::fromUtf8(text);
+        EXPECT_EQ(TestSupport::shownToolTip(KitText::toolTipText(given)), given) << text;
+    }
+    EXPECT_EQ(KitText::toolTipText(QStringLiteral("okhttp 4.12.0")), QStringLiteral("okhttp 4.12.0")) << "plain text stays as it is";
 }

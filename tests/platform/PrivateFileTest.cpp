@@ -13,49 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-const char *statusName(PrivateFile::ReadStatus status) {
-    switch (status) {
-    case PrivateFile::ReadStatus::ok: return "ok";
-    case PrivateFile::ReadStatus::missing: return "missing";
-    case PrivateFile::ReadStatus::unreadable: return "unreadable";
-    case PrivateFile::ReadStatus::tooLarge: return "tooLarge";
-    }
-    return "?";
-}
-
-} // namespace
-
-TEST(PrivateFile, ReadsOnlyRegularFilesAndNeverWaits) {
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    TestSupport::writeFile(dir.filePath(QStringLiteral("key.p8")), "key");
-    TestSupport::writeFile(dir.filePath(QStringLiteral("big.json")), QByteArray(PrivateFile::maxSecretFileSize + 1, 'x'));
-    QDir().mkpath(dir.filePath(QStringLiteral("folder")));
-    QFile::link(fifo, dir.filePath(QStringLiteral("to-fifo.p8")));
-    QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("dangling.p8")));
-    QFile::link(dir.filePath(QStringLiteral("key.p8")), dir.filePath(QStringLiteral("to-key.p8")));
-    const struct {
-        const char *name;
-        PrivateFile::ReadStatus status;
-    } cases[] = {
-        {"key.p8", PrivateFile::ReadStatus::ok},           {"to-key.p8", PrivateFile::ReadStatus::ok},
-        {"missing.p8", PrivateFile::ReadStatus::missing},  {"dangling.p8", PrivateFile::ReadStatus::unreadable},
-        {"fifo", PrivateFile::ReadStatus::unreadable},     {"to-fifo.p8", PrivateFile::ReadStatus::unreadable},
-        {"folder", PrivateFile::ReadStatus::unreadable},   {"big.json", PrivateFile::ReadStatus::tooLarge},
-    };
-    for (const auto &c : cases) {
-        PrivateFile::ReadResult result;
-        EXPECT_TRUE(TestSupport::endsWithoutWaitingOn(fifo, [&] { result = PrivateFile::read(dir.filePath(QString::fromLatin1(c.name))); }))
-            << c.name << " waited on the FIFO";
-        EXPECT_STREQ(statusName(result.status), statusName(c.status)) << c.name;
-    }
-    EXPECT_EQ(PrivateFile::read(dir.filePath(QStringLiteral("to-key.p8"))).bytes, QByteArray("key"));
-    EXPECT_EQ(PrivateFile::read(QStringLiteral("/dev/zero")).status, PrivateFile::ReadStatus::unreadable);
-}
-
 TEST(PrivateFile, AWriteRemovesCopiesAKilledWriteOfTheSameFileLeft) {
     QTemporaryDir dir;
     const QString key = dir.filePath(QStringLiteral("AuthKey_ABC.p8"));

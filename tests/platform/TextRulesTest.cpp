@@ -45,6 +45,28 @@ TEST(TextRules, GraphemesCountAsUsersSeeThem) {
     EXPECT_EQ(TextRules::nfc(QStringLiteral("e\u0301")), QStringLiteral("\u00e9"));
 }
 
+TEST(TextRules, ANameFromOutsideIsShownWithItsControlsVisibleAndItsDirectionKept) {
+    const struct {
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        {"App Ad Hoc", "App Ad Hoc"},
+        {"invoice\u202Egpj.exe", "invoicegpj.exe"}, // an override inside the name is dropped
+        {"a\u2066b\u2069c\u202Dd\u202C", "abcd"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {"bell\a", "bell\\x07"},
+        {"tab\tend\x1B", "tab\\tend\\x1B"},
+        {"del\x7F", "del\\x7F"},
+        {"c1\u0085", "c1\\u0085"},
+        {"\u05E9\u05DC\u05D5\u05DD.png", "\u2068\u05E9\u05DC\u05D5\u05DD.png\u2069"}, // right-to-left letters are isolated
+        {"\u0645\u0644\u0641\u202E.txt", "\u2068\u0645\u0644\u0641.txt\u2069"},
+        {"프로파일 (1)", "프로파일 (1)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::shownName(QString::fromUtf8(c.name)), QString::fromUtf8(c.shown)) << c.name;
+    EXPECT_EQ(TextRules::shownName(QString(QChar(0))), QStringLiteral("\\x00"));
+}
+
 // Every reader of a typed or stored whole number holds it to the same form: a sign at most, ASCII
 // digits only, and the whole 64-bit range, its smallest value included.
 TEST(TextRules, StrictIntegersTakeASignAndAsciiDigitsWithin64Bits) {

@@ -123,6 +123,28 @@ TEST(PlayStoreReaders, ListsThatAreNotListsOfObjectsReadAsEmptyAndItemsWithoutTh
     EXPECT_FALSE(images[0].url);
 }
 
+// The preview loader reads a file: address from disk: an image address from Google's answer is
+// kept only when it is https (plain http only to this machine, for the fakes).
+TEST(PlayStoreReaders, AnImageKeepsOnlyAnHttpsAddress) {
+    const struct {
+        const char *url;
+        bool kept;
+    } cases[] = {
+        {"https://play-lh.googleusercontent.com/abc", true},
+        {"http://127.0.0.1:9000/abc", true},
+        {"http://play-lh.googleusercontent.com/abc", false},
+        {"file:///tmp/fifo", false},
+        {"qrc:/icon.png", false},
+        {"data:image/png;base64,AAAA", false},
+    };
+    for (const auto &c : cases) {
+        const std::optional<PlayStoreImage> image =
+            PlayStoreImage::parse({{QStringLiteral("id"), QStringLiteral("i1")}, {QStringLiteral("url"), QString::fromLatin1(c.url)}});
+        ASSERT_TRUE(image) << c.url << ": the image itself is kept";
+        EXPECT_EQ(image->url.has_value(), c.kept) << c.url;
+    }
+}
+
 TEST(PlayStoreReaders, ReviewsRepliesTokensAndTimestamps) {
     const QList<PlayStoreReview> reviews = PlayStoreReview::parseList(modelJson(R"({"reviews":[
         {"reviewId":"r1","authorName":"민지","comments":[

@@ -4,6 +4,7 @@
 
 #include "PlayStoreControllerRig.h"
 #include "platform/AppNotifications.h"
+#include "platform/OutsideFile.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
@@ -28,6 +29,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -433,15 +438,43 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     EXPECT_FALSE(contact.saveContactButton()->isEnabled()) << "the saved details are the form now";
 
     PlayStoreSetupInApp safety(Step::dataSafety, rig.c(), [](const QString &) {});
+    // The file is read off the GUI thread: each choice is waited for until it has been read.
+    const auto choose = [&safety](const QString &path) -> std::optional<bool> {
+        QSignalSpy read(&safety, &PlayStoreSetupInApp::dataSafetyFileRead);
+        safety.chooseDataSafetyFile(path);
+        if (!read.wait(20000))
+            return std::nullopt;
+        return read.first().first().toBool();
+    };
     const QString bad = rig.console.file(QStringLiteral("one.csv"), "Question ID\n");
     const QString good = rig.console.file(QStringLiteral("safety.csv"), "Question ID,Response\nPSL_DATA,true\n");
     const QString binary = rig.console.file(QStringLiteral("bytes.csv"), QByteArray("\xff\xfe\x00", 3));
-    EXPECT_TRUE(safety.chooseDataSafetyFile(bad));
+    EXPECT_EQ(choose(bad), true);
     EXPECT_FALSE(safety.uploadButton()->isEnabled());
-    EXPECT_TRUE(safety.chooseDataSafetyFile(good));
-    EXPECT_FALSE(safety.chooseDataSafetyFile(binary));
+    EXPECT_EQ(choose(good), true);
+    EXPECT_EQ(safety.dataSafetyFile()->lineCount, 2);
+    EXPECT_EQ(choose(binary), false);
     EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv")) << "an unreadable file leaves the choice";
+    EXPECT_TRUE(safety.dataSafetyRefusal().isEmpty()) << "a file that is not UTF-8 text is passed over without a word";
     EXPECT_TRUE(safety.uploadButton()->isEnabled());
+    // A FIFO or a file larger than any answer sheet is refused before it is read, saying so; the
+    // earlier choice stays.
+    const QString fifo = rig.console.file(QStringLiteral("unused"), {}) + QStringLiteral(".fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = rig.console.file(QStringLiteral("huge.csv"), QByteArray(OutsideFile::maxImportedListBytes + 1, 'a'));
+    const struct {
+        QString path;
+        const char *says;
+    } refused[] = {{fifo, "unused.fifo 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    for (const auto &r : refused) {
+        const std::optional<bool> chosen = choose(r.path);
+        // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.
+        if (const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+            ::close(writer);
+        EXPECT_EQ(chosen, false) << r.says;
+        EXPECT_TRUE(safety.dataSafetyRefusal().startsWith(QString::fromUtf8(r.says))) << safety.dataSafetyRefusal().toStdString();
+        EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv"));
+    }
 
     PlayStoreSetupInApp shortcuts(Step::storeListing, rig.c(), [](const QString &) {});
     ASSERT_EQ(shortcuts.shortcuts().size(), 2);

@@ -196,24 +196,52 @@ TEST(NewProfileController, AppStoreProfilesSendNoDevices) {
         QJsonDocument::fromJson(post.body).object()["data"].toObject()["relationships"].toObject().contains("devices"));
 }
 
-TEST(NewProfileController, ARetryAfterAFailedInstallInstallsTheProfileAlreadyMade) {
+// Once the portal has made the profile, the form no longer decides anything: the failure says the
+// profile exists, the form stays closed, and the way on installs that very profile again.
+TEST(NewProfileController, AfterAFailedInstallOnlyTheProfileAlreadyMadeIsInstalledAgain) {
     FormRig rig;
     rig.installs.fail = true;
     auto form = rig.controller({QStringLiteral("D1")});
     SyncWait::run(form->load());
     form->setSelectedBundleID(QStringLiteral("B1"));
     SyncWait::run(form->createAndInstall());
-    EXPECT_EQ(form->phase(), (NewProfileController::Phase{NewProfileController::PhaseKind::failed,
-                                                          QStringLiteral("설치하지 못했습니다.")}));
+    EXPECT_EQ(form->phase(),
+              (NewProfileController::Phase{NewProfileController::PhaseKind::failed,
+                                           QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을(를) 만들었지만 설치하지 "
+                                                          "못했습니다: 설치하지 못했습니다.")}));
     EXPECT_FALSE(form->outcome());
+    ASSERT_TRUE(form->canInstallAgain());
+    // Correcting the form cannot change a profile that exists: the form does not open again.
     form->returnToForm();
-    EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::ready);
-    EXPECT_EQ(form->name(), QStringLiteral("org.sample.app AdHoc"));
-    rig.installs.fail = false;
+    EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::failed);
+    form->setName(QStringLiteral("Another name"));
     SyncWait::run(form->createAndInstall());
+    EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::failed);
+
+    rig.installs.fail = false;
+    SyncWait::run(form->installAgain());
     EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::done);
+    ASSERT_TRUE(form->outcome());
+    EXPECT_EQ(form->outcome()->profile.name, QStringLiteral("org.sample.app AdHoc"));
     EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("POST /v1/profiles")}); // one profile of that name
     EXPECT_EQ(rig.installs.calls.size(), 2);
+    EXPECT_FALSE(form->canInstallAgain());
+}
+
+// The sheet closes its button only when it redraws: a second press before then starts nothing.
+TEST(NewProfileController, ASecondCreateWhileTheFirstRunsMakesNoSecondProfile) {
+    FormRig rig;
+    auto form = rig.controller({QStringLiteral("D1")});
+    SyncWait::run(form->load());
+    form->setSelectedBundleID(QStringLiteral("B1"));
+    QCoro::Task<void> first = form->createAndInstall();
+    EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::creating);
+    SyncWait::run(form->createAndInstall());
+    SyncWait::run(std::move(first));
+    EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::done);
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("POST /v1/profiles")});
+    SyncWait::run(form->createAndInstall()); // done: nothing more
+    EXPECT_EQ(rig.fake.writes.size(), 1);
 }
 
 TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
@@ -224,8 +252,12 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         SyncWait::run(form->load());
         form->setSelectedBundleID(QStringLiteral("B1"));
         SyncWait::run(form->createAndInstall());
-        EXPECT_EQ(form->phase().message, QStringLiteral("프로파일 데이터가 비어 있습니다."));
+        EXPECT_EQ(form->phase().message,
+                  QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을(를) 만들었지만 설치하지 못했습니다: 프로파일 "
+                                 "데이터가 비어 있습니다. 포털의 프로파일 목록에서 내려받으세요."));
         EXPECT_TRUE(rig.installs.calls.isEmpty());
+        // The same bytes would fail again: there is nothing to install again.
+        EXPECT_FALSE(form->canInstallAgain());
     }
     {
         FormRig rig;

@@ -122,6 +122,26 @@ TEST(PortalProfilePage, WithoutACompleteKeyTheNoticeShowsAndTheToolbarIsOff) {
     TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-key-notice"));
 }
 
+// The key's label and path come from the user's files: its tooltip shows them as text, never
+// as markup.
+TEST(PortalProfilePage, TheKeysTooltipShowsItsNameAsText) {
+    PageRig rig;
+    AppleConnectCredentials key = rig.browser->credentials();
+    key.label = QStringLiteral("<b>Team<i>Key");
+    rig.browser->setCredentials(key);
+    rig.page->show();
+    ASSERT_TRUE(rig.settled());
+    VeskLabel *shown = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (VeskLabel *label : rig.page->list()->findChildren<VeskLabel *>())
+            if (label->text() == rig.browser->credentials().displayName())
+                shown = label;
+        return shown != nullptr;
+    }));
+    EXPECT_TRUE(TestSupport::shownToolTip(shown->toolTip()).startsWith(QStringLiteral("<b>Team<i>Key")))
+        << shown->toolTip().toStdString();
+}
+
 using PortalProfileListText = KitSettingsTest;
 
 TEST_F(PortalProfileListText, TheHeaderControlsFollowTheTextSize) {

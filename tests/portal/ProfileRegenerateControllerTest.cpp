@@ -22,6 +22,7 @@ struct RegenRig : PortalRig {
     QList<std::optional<QString>> removing;
     int installFailures = 0;
     int removedFiles = 1;
+    std::optional<QString> removalFailure;
     QList<std::pair<QString, QString>> formCalls;
     bool formUsesOld = true;
     QList<RemoteDevice> devices;
@@ -88,7 +89,7 @@ struct RegenRig : PortalRig {
             }
             IPAProvisioningProfile installed;
             installed.name = name;
-            co_return ProfileInstallResult{installed, uuid ? removedFiles : 0};
+            co_return ProfileInstallResult{installed, uuid ? removedFiles : 0, removalFailure};
         };
         Regen::FormUpdater form = [this](const QString &from, const QString &to) {
             formCalls << std::pair{from, to};
@@ -302,6 +303,20 @@ TEST(ProfileRegeneration, ACleanupThatFindsNothingSaysItIsNotOnThisComputer) {
     const bool mac = PlatformWords::current() == PlatformWords::Desktop::mac;
     EXPECT_EQ(regen->stepState(Regen::Step::cleanup),
               (Regen::StepState{Regen::StepKind::skipped, mac ? QStringLiteral("이 Mac 에 없음") : QStringLiteral("이 컴퓨터에 없음")}));
+}
+
+// The install stands, but the old files could not be removed: the step says they are still there
+// instead of that they are gone.
+TEST(ProfileRegeneration, ACleanupThatCouldNotRemoveTheOldFilesSaysTheyAreStillThere) {
+    RegenRig rig;
+    rig.removedFiles = 0;
+    rig.removalFailure = QStringLiteral("Permission denied");
+    auto regen = rig.controller();
+    SyncWait::run(regen->prepare());
+    SyncWait::run(regen->run());
+    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::done);
+    EXPECT_EQ(regen->stepState(Regen::Step::cleanup),
+              (Regen::StepState{Regen::StepKind::failed, QStringLiteral("예전 파일이 남아 있습니다: Permission denied")}));
 }
 
 TEST(ProfileRegeneration, AnAppStoreProfileHasNoDeviceChoices) {

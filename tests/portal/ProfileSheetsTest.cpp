@@ -150,6 +150,33 @@ TEST(NewProfileSheet, LoadsOnShowAndWhileThePortalCreatesNeitherCancelNorEscapeC
     EXPECT_FALSE(sheet.isVisible());
 }
 
+TEST(NewProfileSheet, AProfileMadeButNotInstalledOffersInstallingItAgainWithTheFormClosed) {
+    SheetRig rig;
+    rig.installFailures = 1;
+    NewProfileController controller(rig.devices(), {}, {}, rig.credentials(), rig.gatedAPI(), rig.installer(),
+                                    [] { return sheetNow; });
+    NewProfileSheet sheet(controller, QStringLiteral("Acme key"), {}, &rig.host);
+    sheet.open();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.phase().kind == NewProfileController::PhaseKind::ready; }));
+    controller.setSelectedBundleID(QStringLiteral("B1"));
+    controller.selectAllDevices();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        auto *button = named<QAbstractButton>(&sheet, "sheetCreate");
+        return button && button->isEnabled();
+    }));
+    auto *create = named<QAbstractButton>(&sheet, "sheetCreate");
+    create->click();
+    EXPECT_FALSE(create->isEnabled()); // closed at the press, before any redraw
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return footerButtons(&sheet) == QStringList({"sheetClose", "sheetInstallAgain"});
+    }));
+    EXPECT_TRUE(footerStatus(&sheet).startsWith(QStringLiteral("포털에 프로파일 ")));
+    EXPECT_FALSE(named<QWidget>(&sheet, "bundleRow")->isEnabled());
+    named<QAbstractButton>(&sheet, "sheetInstallAgain")->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return sheet.contentPage() == QLatin1String("done"); }));
+    EXPECT_EQ(rig.installs, 2);
+}
+
 TEST(ProfileRegenerateSheet, StepsRunWithoutAWayOutAndAFailureOffersRetryAndClose) {
     SheetRig rig;
     RemoteProvisioningProfile old;

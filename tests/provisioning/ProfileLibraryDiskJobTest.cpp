@@ -82,6 +82,39 @@ TEST(ProfileLibraryDiskJobs, AFailedAddIsReportedAndTheListReadAgain) {
     EXPECT_GT(lib.store->callCount(QStringLiteral("load")), 0);
 }
 
+// A file that holds no profile is passed over and named; the files around it are installed and
+// each gets its line in the history.
+TEST(ProfileLibraryDiskJobs, AnUnreadableFileAmongOthersIsNamedAndTheRestAreAdded) {
+    Library lib;
+    const auto first = libraryProfile(QStringLiteral("F"), QStringLiteral("com.acme.first"));
+    const auto last = libraryProfile(QStringLiteral("L"), QStringLiteral("com.acme.last"));
+    lib.store->addable.insert(QStringLiteral("/in/first.mobileprovision"), first);
+    lib.store->addable.insert(QStringLiteral("/in/last.mobileprovision"), last);
+    lib.make();
+    lib->addProfiles({QStringLiteral("/in/first.mobileprovision"), QStringLiteral("/in/broken.mobileprovision"),
+                      QStringLiteral("/in/last.mobileprovision")});
+    lib.waitIdle();
+    EXPECT_EQ(lib->notice(), QStringLiteral("추가됨 · 2개 · 프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
+    EXPECT_EQ(lib->profiles().size(), 2);
+    EXPECT_EQ(lib->selectedIDs(), QSet<QString>{ProfileLibraryModel::groupKey(last)});
+    // Newest first: the history reads as the files were taken, from the top.
+    const auto &entries = lib->activity().entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].title, first.name);
+    EXPECT_TRUE(entries[0].succeeded);
+    EXPECT_EQ(entries[1].title, QStringLiteral("파일에서 추가"));
+    EXPECT_FALSE(entries[1].succeeded);
+    EXPECT_EQ(entries[1].failure, QStringLiteral("프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
+    EXPECT_EQ(entries[2].title, last.name);
+
+    // Several unreadable files are counted and named, the first three of them.
+    lib->addProfiles({QStringLiteral("/in/a.txt"), QStringLiteral("/in/b.txt"), QStringLiteral("/in/c.txt"),
+                      QStringLiteral("/in/d.txt")});
+    lib.waitIdle();
+    EXPECT_EQ(lib->notice(), QStringLiteral("파일 4개를 추가하지 못했습니다: a.txt, b.txt, c.txt 외 1개"));
+    EXPECT_EQ(lib->activity().entries().size(), 7);
+}
+
 TEST(ProfileLibraryDiskJobs, DeletingGoesOnPastAFailure) {
     Library lib;
     const auto a = libraryProfile(QStringLiteral("A"), QStringLiteral("com.acme.a"));
@@ -128,6 +161,8 @@ TEST(ProfileLibraryDiskJobs, InstallReplacingKeepsTheInstallWhenTheRemovalFails)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }));
     ASSERT_TRUE(result->ok());
     EXPECT_EQ(result->value().removedCount, 0);
+    // The old files are still there, and the caller can say so.
+    EXPECT_EQ(result->value().removalFailure, QStringLiteral("프로파일을 찾지 못했습니다: OLD"));
     EXPECT_EQ(lib->profiles().size(), 2);
 
     result.reset();

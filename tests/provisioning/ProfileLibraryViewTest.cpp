@@ -5,13 +5,16 @@
 #include "ProfileLibraryFakeBackend.h"
 
 #include "base/DateText.h"
+#include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfileDetailPane.h"
+#include "provisioning/views/ProfilePicker.h"
 #include "provisioning/views/ProfileLibraryView.h"
 #include "provisioning/views/ProfilePackageList.h"
 #include "provisioning/views/ProfilePackagePane.h"
 #include "provisioning/views/ProfilesTabPage.h"
+#include "support/Screenshot.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
@@ -19,6 +22,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -229,6 +236,14 @@ TEST(ProfileLibraryView, DeleteMessages) {
     library->requestDelete({libraryProfile("gone1", "x")});
     EXPECT_EQ(ProfileLibraryView::deleteMessage(*library),
               QStringLiteral("선택한 0개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다."));
+
+    // A profile's name is anyone's: a direction override cannot turn it around, a line break in
+    // it is shown, not taken as the end of the line.
+    one.name = QStringLiteral("Acme\nDev \u202Egpj.exe");
+    library->applyProfiles({one});
+    library->requestDelete({one});
+    EXPECT_TRUE(ProfileLibraryView::deleteMessage(*library).startsWith(QStringLiteral("Acme\\nDev gpj.exe\n")))
+        << ProfileLibraryView::deleteMessage(*library).toStdString();
 }
 
 TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
@@ -244,7 +259,11 @@ TEST(ProfileLibraryView, DropsTakeProfileFilesAndFoldersOnce) {
     screen.library.store->addable.insert(profile, libraryProfile(QStringLiteral("dropped"), QStringLiteral("com.acme.drop")));
     EXPECT_TRUE(screen.view->addDropped({profile, text, profile, dir.path()}));
     screen.library.waitIdle();
-    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 1);
+    // One job, which takes each file on its own: the profile once, and the folder.
+    EXPECT_EQ(screen.library.store->callCount(QStringLiteral("add")), 2);
+    EXPECT_EQ(std::count_if(screen.library.store->installed.begin(), screen.library.store->installed.end(),
+                            [](const IPAProvisioningProfile &p) { return p.uuid == QStringLiteral("dropped"); }),
+              1);
 }
 
 TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
@@ -275,6 +294,26 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
 }
 
+// A profile's name is anyone's: its pane writes control characters out as escapes, drops an
+// override that would turn the name around, and keeps right-to-left letters from reordering
+// what stands beside them.
+TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
+    Library library;
+    library.make();
+    IPAProvisioningProfile hostile = libraryProfile("p1", "com.a");
+    hostile.name = QString::fromUtf8("\u0645\u0644\u0641 invoice\u202Egpj.exe\nAd Hoc\a");
+    library->applyProfiles({hostile});
+    ProfileDetailPane pane(*library, hostile, {[](const QString &) { return false; }, [](const QString &, bool) {}});
+    pane.resize(520, 420);
+    pane.show();
+    QStringList texts;
+    for (const VeskLabel *label : pane.findChildren<VeskLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\\nAd Hoc\\x07\u2069")))
+        << texts.join(QStringLiteral(" | ")).toStdString();
+    TestSupport::keepScreenshot(pane, QStringLiteral("profile-detail-hostile-name"));
+}
+
 TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
     Library library;
     library.make();
@@ -287,6 +326,13 @@ TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {
     {
         ProfileDetailPane pane(*library, profiles[0], expansion);
         EXPECT_EQ(pane.compareButton()->toolTip(), QStringLiteral("비교 대상으로 고르기 (최대 2개)"));
+        // The file manager's own name: Finder only on the Mac.
+        auto *reveal = pane.findChild<QAbstractButton *>(QStringLiteral("revealFile"));
+        ASSERT_TRUE(reveal);
+        EXPECT_EQ(reveal->text(), PlatformWords::fileManagerName());
+        if (PlatformWords::current() != PlatformWords::Desktop::mac) {
+            EXPECT_EQ(reveal->text(), QStringLiteral("파일 관리자"));
+        }
         pane.compareButton()->click();
     }
     library->toggleCompare("p2");
@@ -470,4 +516,42 @@ TEST(ProfilesTabPage, AChoiceTakenBackWithinTheFirstStepBuildsNothing) {
     EXPECT_FALSE(page.sectionScreen(ProfileSection::download));
     EXPECT_EQ(page.shownSection(), ProfileSection::library);
     EXPECT_EQ(library.store->callCount(QStringLiteral("load")), loadsBefore);
+}
+
+// The add panel takes folders as well as files, several at a time, under its own "추가" button;
+// a folder is taken as picked instead of being opened.
+TEST(ProfilePicker, TakesFilesAndFoldersAsPicked) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Profiles"));
+    TestSupport::writeFile(dir.filePath(QStringLiteral("a.mobileprovision")), "profile");
+    ProfilePicker picker;
+    EXPECT_EQ(picker.fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(picker.addButton()->text(), QStringLiteral("추가"));
+    auto *message = picker.findChild<QLabel *>(QStringLiteral("profilePickerMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), QStringLiteral("프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 "
+                                              "안의 프로파일을 모두 추가합니다."));
+    picker.setDirectory(dir.path());
+    picker.selectFile(dir.filePath(QStringLiteral("Profiles")));
+    ASSERT_TRUE(picker.addButton()->isEnabled());
+    picker.addButton()->click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.picked(), QStringList{dir.filePath(QStringLiteral("Profiles"))});
+
+    ProfilePicker both;
+    both.setDirectory(dir.path());
+    both.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"Profiles\" \"a.mobileprovision\""));
+    both.addButton()->click();
+    EXPECT_EQ(both.result(), QDialog::Accepted);
+    QStringList picked = both.picked();
+    picked.sort();
+    EXPECT_EQ(picked, (QStringList{dir.filePath(QStringLiteral("Profiles")), dir.filePath(QStringLiteral("a.mobileprovision"))}));
+
+    // Nothing that exists: the panel stays.
+    ProfilePicker none;
+    none.setDirectory(dir.path());
+    none.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("missing"));
+    none.accept();
+    EXPECT_NE(none.result(), QDialog::Accepted);
+    EXPECT_TRUE(none.picked().isEmpty());
 }

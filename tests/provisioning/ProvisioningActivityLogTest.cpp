@@ -1,5 +1,6 @@
 #include "provisioning/ProvisioningActivityLog.h"
 
+#include "support/ScopedTimeZone.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -123,35 +124,83 @@ TEST(ProvisioningActivityLog, StoresWholeSecondsInUTCAndTheFailureOnlyWhenThereI
     EXPECT_EQ(again.entries()[1].failure, std::optional<QString>(QString()));
 }
 
-TEST(ProvisioningActivityLog, AFileThatDoesNotReadWholeGivesAnEmptyLogAndIsKeptAsideBeforeTheNextSave) {
+TEST(ProvisioningActivityLog, EntriesThatDoNotReadAreLeftOutAndTheFileIsKeptAsideBeforeTheNextSave) {
     const struct {
         const char *why;
         QByteArray content;
+        QStringList kept;
     } cases[] = {
-        {"not JSON", "{{{"},
-        {"an object", "{}"},
-        {"an unknown kind", QJsonDocument(QJsonArray{storedEntry("a"), storedEntry("b", "sync")}).toJson()},
+        {"not JSON", "{{{", {}},
+        {"an object", "{}", {}},
+        {"an unknown kind", QJsonDocument(QJsonArray{storedEntry("a"), storedEntry("b", "sync")}).toJson(), {"a"}},
         {"a fraction of a second",
-         QJsonDocument(QJsonArray{storedEntry("a", "install", "2025-03-14T09:26:53.5Z")}).toJson()},
+         QJsonDocument(QJsonArray{storedEntry("a", "install", "2025-03-14T09:26:53.5Z"), storedEntry("b")}).toJson(),
+         {"b"}},
         {"a missing key",
          [] {
              QJsonObject o = storedEntry("a");
              o.remove("account");
-             return QJsonDocument(QJsonArray{o}).toJson();
-         }()},
+             return QJsonDocument(QJsonArray{o, storedEntry("b"), storedEntry("c")}).toJson();
+         }(),
+         {"b", "c"}},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("profile-activity.json");
         TestSupport::writeFile(path, c.content);
         ProvisioningActivityLog log(path);
-        EXPECT_TRUE(log.entries().isEmpty()) << c.why;
+        EXPECT_EQ(logTitles(log.entries()), c.kept) << c.why;
         // Nothing is written until something is recorded.
         EXPECT_EQ(TestSupport::readFile(path), c.content) << c.why;
         log.append({logEntry("new")});
         EXPECT_EQ(TestSupport::readFile(path + ".unreadable"), c.content) << c.why;
-        EXPECT_EQ(logFileArray(path).size(), 1) << c.why;
+        EXPECT_EQ(logFileArray(path).size(), c.kept.size() + 1) << c.why;
     }
+}
+
+// An entry written in the hour the clocks spring forward is a time like any other: it is read in
+// UTC, never first as local time, which has no such hour.
+TEST(ProvisioningActivityLog, AnEntryFromTheHourTheClocksSkipReadsInEveryZone) {
+    const struct {
+        const char *zone;
+        const char *skipped; // that hour in UTC digits, as the file holds a date
+    } cases[] = {
+        {"Europe/Berlin", "2025-03-30T02:30:00Z"},
+        {"Australia/Sydney", "2025-10-05T02:30:00Z"},
+        {"America/Los_Angeles", "2025-03-09T02:30:00Z"},
+    };
+    for (const auto &c : cases) {
+        const ScopedTimeZone scoped(c.zone);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("profile-activity.json");
+        TestSupport::writeFile(path, QJsonDocument(QJsonArray{storedEntry("spring", "install", c.skipped),
+                                                              storedEntry("before")})
+                                         .toJson());
+        ProvisioningActivityLog log(path);
+        ASSERT_EQ(logTitles(log.entries()), (QStringList{"spring", "before"})) << c.zone;
+        EXPECT_EQ(ProvisioningActivities::dateText(log.entries().first().date), QString::fromLatin1(c.skipped)) << c.zone;
+        log.append({logEntry("new")});
+        EXPECT_FALSE(QFile::exists(path + ".unreadable")) << c.zone;
+    }
+}
+
+TEST(ProvisioningActivityLog, ACopyKeptAsideEarlierIsNeverReplaced) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profile-activity.json");
+    TestSupport::writeFile(path + ".unreadable", "the first damaged history");
+    TestSupport::writeFile(path, "{{{ the second");
+    {
+        ProvisioningActivityLog log(path);
+        log.append({logEntry("a")});
+    }
+    EXPECT_EQ(TestSupport::readFile(path + ".unreadable"), "the first damaged history");
+    EXPECT_EQ(TestSupport::readFile(path + ".unreadable-2"), "{{{ the second");
+    TestSupport::writeFile(path, "{{{ the third");
+    ProvisioningActivityLog log(path);
+    log.append({logEntry("b")});
+    EXPECT_EQ(TestSupport::readFile(path + ".unreadable-2"), "{{{ the second");
+    EXPECT_EQ(TestSupport::readFile(path + ".unreadable-3"), "{{{ the third");
+    EXPECT_EQ(logTitles(ProvisioningActivityLog(path).entries()), QStringList{"b"});
 }
 
 TEST(ProvisioningActivityLog, KeepsTheStoredOrderAndReadsKeysInAnyOrder) {

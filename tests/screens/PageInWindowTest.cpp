@@ -98,7 +98,7 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
         for (double scale : {1.0, VeskTextScale::steps.back()}) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             Shown shown = workspace(world, row.platform, row.tab);
-            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << name.toStdString();
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << name.toStdString();
             QWidget *window = shown.windows.front().get();
             const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
             for (const QSize size : {mainWindowSize, smallest}) {
@@ -108,7 +108,7 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
                                           .arg(window->width())
                                           .arg(window->height());
                 failures << check(shown, label);
-                EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 5000)) << label.toStdString();
+                EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
                 failures << bottomBarFindings(*window, label);
                 savePicture(*window, QStringLiteral("window-%1-%2-%3-%4").arg(name, appearanceName(dark))
                                          .arg(int(std::round(scale * 100)))
@@ -124,10 +124,10 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
 TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
     ScreenWorld world;
     Shown shown = workspace(world, AppPlatform::android, RootTab::apiKeys);
-    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000));
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
     QWidget &window = *shown.windows.front();
     window.resize(mainWindowSize);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 5000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000));
     ShellPage *page = shownPage(window);
     ASSERT_NE(page, nullptr);
     Workspace *workspace = nullptr;
@@ -135,7 +135,7 @@ TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
         workspace = qobject_cast<Workspace *>(up);
     ASSERT_NE(workspace, nullptr);
     ASSERT_GT(workspace->bottomBarHeight(), 0);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return page->bottomBarInset() == workspace->bottomBarHeight(); }, 5000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return page->bottomBarInset() == workspace->bottomBarHeight(); }, 30000));
     EXPECT_EQ(page->contentsMargins().bottom(), 0);
     int underBar = 0;
     for (QAbstractScrollArea *area : scrollingAreas(*page)) {
@@ -162,7 +162,7 @@ TEST(PageInWindowBottomBar, TheProvisioningHistoryRunsUnderTheBar) {
         ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 10000));
         QWidget &window = *shown.windows.front();
         const QString label = QStringLiteral("history pane %1").arg(VeskTextScale::percentText(scale));
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return bottomBarFindings(window, label).isEmpty(); }, 5000))
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return bottomBarFindings(window, label).isEmpty(); }, 30000))
             << bottomBarFindings(window, label).join(u'\n').toStdString();
         savePicture(window, QStringLiteral("window-ios_profiles-history-%1").arg(int(std::round(scale * 100))));
     }

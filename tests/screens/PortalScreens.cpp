@@ -257,6 +257,44 @@ Opened newProfileSheet() {
     return opened;
 }
 
+// The portal made the profile and installing it failed: the form closed, "다시 설치" offered.
+Opened newProfileInstallAgainSheet() {
+    ProvisioningAPI api = preparedAPI();
+    api.createProfile = [](ProfileSpec spec, QStringList, QStringList,
+                           AppleConnectCredentials) -> QCoro::Task<RemoteProvisioningProfile> {
+        RemoteProvisioningProfile created;
+        created.id = QStringLiteral("P-NEW");
+        created.name = spec.name;
+        created.uuid = QStringLiteral("6F1C2B4A-0D3E-4F5A-9B8C-7D6E5F4A3B2C");
+        created.profileContent = QString::fromLatin1(QByteArray("profile bytes").toBase64());
+        co_return created;
+    };
+    ProfileInstaller failing = [](QByteArray, QString, std::optional<QString>) -> QCoro::Task<ProfileInstallResult> {
+        throw DovenrikError(QStringLiteral("프로파일 설치 실패: Provisioning Profiles 폴더에 쓰지 못했습니다 (Permission denied)"));
+        co_return ProfileInstallResult{};
+    };
+    auto controller = std::make_shared<NewProfileController>(sampleDevices(), QSet<QString>{QStringLiteral("D4")},
+                                                             QStringList(), AppleConnectCredentials(), std::move(api),
+                                                             std::move(failing), [] { return screenNow; });
+    auto sheet = std::make_unique<NewProfileSheet>(*controller, QStringLiteral("Sprout Labs (2X9R4HXF34)"),
+                                                   QSet<QString>{QStringLiteral("AA")}, nullptr);
+    sheet->show();
+    NewProfileController *flow = controller.get();
+    Opened opened;
+    opened.keep = controller;
+    // Once the form is ready it is filled in and sent; the screen settles on the failure.
+    opened.settled = [flow] {
+        if (flow->phase().kind == NewProfileController::PhaseKind::ready && !flow->created()) {
+            if (!flow->selectedBundleID()) flow->setSelectedBundleID(QStringLiteral("B1"));
+            if (flow->validationIssues().isEmpty()) flow->createAndInstall();
+            else qWarning() << "new profile form:" << flow->validationIssues();
+        }
+        return flow->phase().kind == NewProfileController::PhaseKind::failed;
+    };
+    opened.windows.push_back(std::move(sheet));
+    return opened;
+}
+
 Opened regenerateSheet() {
     RemoteProvisioningProfile old;
     old.id = QStringLiteral("P1");

@@ -19,6 +19,7 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane);
 Opened devices(ProfileLibraryController &library);
 Opened history();
 Opened newProfileSheet();
+Opened newProfileInstallAgainSheet();
 Opened regenerateSheet();
 
 } // namespace PortalScreens

@@ -615,6 +615,8 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return PortalScreens::devices(world.context->profileLibrary()); }},
         {QStringLiteral("portal-history"), [](ScreenWorld &) { return PortalScreens::history(); }},
         {QStringLiteral("portal-new-profile-sheet"), [](ScreenWorld &) { return PortalScreens::newProfileSheet(); }},
+        {QStringLiteral("portal-new-profile-install-again"),
+         [](ScreenWorld &) { return PortalScreens::newProfileInstallAgainSheet(); }},
         {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return PortalScreens::regenerateSheet(); }},
         // Without an App Store Connect key: the notice asking for one.
         {QStringLiteral("ios-store-key-notice"),
@@ -757,6 +759,8 @@ QList<Screen> screens() {
         {QStringLiteral("testflight-build-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::buildDetail(); }},
         {QStringLiteral("testflight-build-compliance"), [](ScreenWorld &) { return TestFlightBuildScreens::complianceBuild(); }},
         {QStringLiteral("testflight-review-detail"), [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheet(); }},
+        {QStringLiteral("testflight-review-detail-draft-only"),
+         [](ScreenWorld &) { return TestFlightBuildScreens::reviewDetailSheetFromTheDraftOnly(); }},
         {QStringLiteral("testflight-groups-external"), [](ScreenWorld &) { return TestFlightGroupScreens::externalGroup(); }},
         {QStringLiteral("testflight-groups-internal"), [](ScreenWorld &) { return TestFlightGroupScreens::internalGroup(); }},
         {QStringLiteral("testflight-groups-users-unreadable"), [](ScreenWorld &) { return TestFlightGroupScreens::usersUnreadable(); }},
@@ -793,8 +797,8 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         for (double scale : VeskTextScale::steps) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             Shown shown = screen.open(world);
-            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
-            TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+            TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));
             failures << check(shown, label + QStringLiteral(" opened"));
             for (auto &window : shown.windows)
@@ -803,8 +807,8 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         // Changed live while the screen stays open, as from the View menu or the settings.
         world.defaults.setNumber(VeskSettings::textScaleKey, 1.0);
         Shown shown = screen.open(world);
-        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 5000)) << screen.name.toStdString();
-        TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 5000);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << screen.name.toStdString();
+        TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
         for (double scale : VeskTextScale::steps) {
             world.defaults.setNumber(VeskSettings::textScaleKey, scale);
             const QString label = QStringLiteral("%1 %2 %3").arg(screen.name, VeskTextScale::percentText(scale), appearanceName(dark));

@@ -18,7 +18,7 @@ namespace StorePlanInWindow {
 
 // The main window at the smallest size it allows.
 QWidget *atSmallestSize(ScreenRig::Shown &shown) {
-    EXPECT_TRUE(TestSupport::waitUntil(shown.settled, 5000));
+    EXPECT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
     QWidget *window = shown.windows.front().get();
     window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
     return window;

@@ -1,5 +1,6 @@
 #include "screens/TestFlightBuildScreens.h"
 
+#include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFReviewDetailSheet.h"
@@ -55,6 +56,42 @@ Shown reviewDetailSheet() {
     TestFlightController *controller = world->controller.get();
     controller->configure(QStringLiteral("A1"), world->credentials);
     auto sheet = std::make_unique<TFReviewDetailSheet>(*controller);
+    sheet->show();
+    TFReviewDetailSheet *shownSheet = sheet.get();
+    shown.settled = [shownSheet] { return !shownSheet->isLoading(); };
+    shown.windows.push_back(std::move(sheet));
+    return shown;
+}
+
+// A record drafted earlier, then a read that fails: the drafted record shows, with why it cannot
+// be saved.
+Shown reviewDetailSheetFromTheDraftOnly() {
+    struct Kept {
+        std::shared_ptr<TestFlightWorld> world = std::make_shared<TestFlightWorld>();
+        std::unique_ptr<TestFlightController> later;
+    };
+    auto kept = std::make_shared<Kept>();
+    TestFlightWorld &world = *kept->world;
+    TestFlightController &first = *world.controller;
+    first.configure(QStringLiteral("A1"), world.credentials);
+    SyncWait::run(first.loadIfNeeded());
+    SyncWait::run(first.loadReviewDetail());
+    if (first.reviewDetail()) {
+        TFReviewDetail edited = *first.reviewDetail();
+        edited.notes = QStringLiteral("데모 계정으로 로그인한 뒤 설정 › 동기화를 눌러 주세요.");
+        first.updateReviewDetail(*first.reviewDetail(), edited);
+    }
+    TestFlightEnvironment env;
+    env.api = TestFlightAPI::live(world.connectionTo(world.fake.baseURL()));
+    env.passwords = world.passwords;
+    kept->later = std::make_unique<TestFlightController>(world.defaults, env);
+    kept->later->configure(QStringLiteral("A1"), world.credentials);
+    world.fake.failOnce.insert(
+        QStringLiteral("GET /v1/apps/A1/betaAppReviewDetail"),
+        FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR","title":"No access"}]})"));
+    Shown shown;
+    shown.keep = kept;
+    auto sheet = std::make_unique<TFReviewDetailSheet>(*kept->later);
     sheet->show();
     TFReviewDetailSheet *shownSheet = sheet.get();
     shown.settled = [shownSheet] { return !shownSheet->isLoading(); };

@@ -10,4 +10,5 @@ ScreenRig::Shown buildDetail();
 ScreenRig::Shown complianceBuild();
 // The beta review details sheet over the record read from the fake.
 ScreenRig::Shown reviewDetailSheet();
+ScreenRig::Shown reviewDetailSheetFromTheDraftOnly();
 } // namespace TestFlightBuildScreens

@@ -128,7 +128,7 @@ TEST(StoreConnect, applyingAPlanLeavesOnlyTheUnappliedInTheDraft) {
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->done(), (QStringList{QStringLiteral("ja"), QStringLiteral("en-US")}));
     EXPECT_EQ(stopped->step(), QStringLiteral("ko"));
-    EXPECT_TRUE(stopped->message().startsWith(QStringLiteral("ja · en-US 은 적용했고, ko 에서 멈췄습니다.\n")));
+    EXPECT_TRUE(stopped->message().startsWith(QStringLiteral("ja · en-US 는 적용했고, ko 에서 멈췄습니다.\n")));
     EXPECT_EQ(rig.fake.writes, (QStringList{QStringLiteral("POST /v1/appInfoLocalizations"),
                                             QStringLiteral("POST /v1/appStoreVersionLocalizations"),
                                             QStringLiteral("PATCH /v1/appStoreVersionLocalizations/L-en-US"),
@@ -156,6 +156,68 @@ TEST(StoreConnect, applyingAPlanLeavesOnlyTheUnappliedInTheDraft) {
     EXPECT_EQ(rig.fake.reviewDetail->value(QStringLiteral("notes")).toString(), QStringLiteral("new notes"));
     EXPECT_EQ(rig.fake.infoLocalizations[0].subtitle, QStringLiteral("새 부제"));
     EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+// The app info keeps its languages across versions: a language new to this version may be there
+// already. Only Apple's duplicate answer says so; the subtitle then goes into that localization.
+TEST(StoreConnect, aNewLanguageTheAppInfoHasAlreadyGetsItsSubtitleWrittenThere) {
+    ListingRig rig;
+    rig.fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-ja"), QStringLiteral("ja"),
+                                                                   QStringLiteral("古い")};
+    StoreSnapshot snap = rig.snapshot();
+    StoreDraft draft = StoreDraft::imported(snap, snap.loadedAt);
+    draft.addLocale(QStringLiteral("ja"), std::nullopt);
+    draft.setText(QStringLiteral("新しい副題"), QStringLiteral("ja"), StoreField::subtitle);
+    draft.setText(QStringLiteral("説明"), QStringLiteral("ja"), StoreField::description);
+    const StoreSync::Plan plan = StoreSync::makePlan(draft, snap);
+    const StoreApplyOutcome outcome = SyncWait::run(StoreConnect::apply(plan, snap, rig.credentials, rig.connection()));
+    EXPECT_EQ(outcome.done, QStringList{QStringLiteral("ja")});
+    EXPECT_TRUE(outcome.unsent.isEmpty());
+    EXPECT_EQ(rig.fake.writes, (QStringList{QStringLiteral("POST /v1/appInfoLocalizations"),
+                                            QStringLiteral("PATCH /v1/appInfoLocalizations/I-ja"),
+                                            QStringLiteral("POST /v1/appStoreVersionLocalizations")}));
+    EXPECT_EQ(rig.fake.infoLocalizations.last().subtitle, QStringLiteral("新しい副題"));
+
+    // Any other conflict is a refusal, reported at that language.
+    ListingRig refused;
+    refused.fake.failOnce.insert(QStringLiteral("POST /v1/appInfoLocalizations"),
+                                 FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR.ATTRIBUTE.INVALID"),
+                                                       QStringLiteral("An attribute value is invalid."),
+                                                       QStringLiteral("'subtitle' is too long")));
+    const StoreSnapshot refusedSnap = refused.snapshot();
+    StoreDraft refusedDraft = StoreDraft::imported(refusedSnap, refusedSnap.loadedAt);
+    refusedDraft.addLocale(QStringLiteral("ja"), std::nullopt);
+    refusedDraft.setText(QStringLiteral("副題"), QStringLiteral("ja"), StoreField::subtitle);
+    const std::optional<StoreApplyError> stopped = failureOf<StoreApplyError>(StoreConnect::apply(
+        StoreSync::makePlan(refusedDraft, refusedSnap), refusedSnap, refused.credentials, refused.connection()));
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->step(), QStringLiteral("ja"));
+    EXPECT_TRUE(stopped->done().isEmpty());
+    EXPECT_TRUE(refused.fake.localizations.size() == 2) << "no version localization was made";
+}
+
+// Without an app info nothing can take a new language's subtitle: it stays in the draft as an edit
+// of the language, which now exists, while its other texts are the language's own.
+TEST(StoreConnect, aNewLanguagesSubtitleWithoutAnAppInfoStaysInTheDraft) {
+    ListingRig rig;
+    rig.fake.appInfos.clear();
+    StoreSnapshot snap = rig.snapshot();
+    StoreDraft draft = StoreDraft::imported(snap, snap.loadedAt);
+    draft.addLocale(QStringLiteral("ja"), std::nullopt);
+    draft.setText(QStringLiteral("副題"), QStringLiteral("ja"), StoreField::subtitle);
+    draft.setText(QStringLiteral("説明"), QStringLiteral("ja"), StoreField::description);
+    const StoreSync::Plan plan = StoreSync::makePlan(draft, snap);
+    const StoreApplyOutcome outcome = SyncWait::run(StoreConnect::apply(plan, snap, rig.credentials, rig.connection()));
+    ASSERT_EQ(outcome.unsent.size(), 1);
+    EXPECT_EQ(outcome.unsent[0].key(), QStringLiteral("ja.subtitle"));
+    draft = StoreSync::withoutAppliedTexts(draft, plan, outcome.done, outcome.notesApplied, outcome.unsent);
+    snap = rig.snapshot();
+    draft = draft.rebased(snap);
+    const StoreSync::Plan rest = StoreSync::makePlan(draft, snap);
+    ASSERT_EQ(rest.changes.size(), 1);
+    EXPECT_EQ(rest.changes[0].key(), QStringLiteral("ja.subtitle"));
+    EXPECT_EQ(rest.changes[0].newValue, QStringLiteral("副題"));
+    EXPECT_TRUE(rest.newLocales.isEmpty());
 }
 
 TEST(StoreConnect, aSubtitleWithNowhereToGoIsReportedUnsentAndKept) {
@@ -250,7 +312,7 @@ TEST(StoreConnect, aRefusedPartFailsWithItsStatusAndNothingIsCommitted) {
         {QStringLiteral("data"),
          QJsonObject{
              {QStringLiteral("type"), QStringLiteral("appScreenshots")},
-             {QStringLiteral("id"), QStringLiteral("S1")},
+             {QStringLiteral("id"), QStringLiteral("S-NEW")},
              {QStringLiteral("attributes"),
               QJsonObject{{QStringLiteral("uploadOperations"),
                            QJsonArray{QJsonObject{{QStringLiteral("url"), refusing.url(QStringLiteral("/part"))},
@@ -263,9 +325,58 @@ TEST(StoreConnect, aRefusedPartFailsWithItsStatusAndNothingIsCommitted) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->status(), 403);
     EXPECT_TRUE(error->message().contains(QStringLiteral("스크린샷 조각을 올리지 못했습니다.")));
-    EXPECT_FALSE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/appScreenshots/S1")));
+    EXPECT_FALSE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/appScreenshots/S-NEW")));
+    // A refusal is not asked again, and the reservation goes with the given-up upload.
     ASSERT_EQ(refusing.requests().size(), 1);
     EXPECT_TRUE(refusing.requests()[0].header("Authorization").isEmpty());
+    EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("DELETE /v1/appScreenshots/S-NEW")));
+}
+
+// A part put at its pre-signed address may be put again; the upload goes on after a busy answer,
+// and one given up leaves no reservation behind waiting for its file.
+TEST(StoreConnect, aPartThatFailsOnTheWayIsSentAgainAndAGivenUpUploadLeavesNoReservation) {
+    ListingRig rig;
+    const QString path = rig.file(QStringLiteral("shot.png"), QByteArray(1000, 'x'));
+    rig.fake.busyParts = 1;
+    const StoreUploadedShot shot = SyncWait::run(StoreConnect::uploadScreenshot(
+        path, QStringLiteral("L-ko"), QStringLiteral("APP_IPHONE_67"), rig.credentials, rig.connection()));
+    EXPECT_TRUE(rig.fake.screenshots[shot.id].committed);
+    EXPECT_EQ(rig.fake.uploads().size(), 3); // two parts, the first sent twice
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+
+    rig.fake.writes.clear();
+    rig.fake.busyParts = 3; // more than it asks again
+    const auto error = failureOf<AppleConnectClient::ClientError>(StoreConnect::uploadScreenshot(
+        path, QStringLiteral("L-ko"), QStringLiteral("APP_IPHONE_67"), rig.credentials, rig.connection()));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->status(), 503);
+    ASSERT_EQ(rig.fake.writes.size(), 2);
+    EXPECT_EQ(rig.fake.writes[0], QStringLiteral("POST /v1/appScreenshots"));
+    EXPECT_TRUE(rig.fake.writes[1].startsWith(QStringLiteral("DELETE /v1/appScreenshots/S-")));
+    EXPECT_EQ(rig.fake.sets[0].screenshots, (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), shot.id}));
+}
+
+// A reservation that never got its file is not a screenshot: a draft's edit of its set neither
+// keeps it nor sends it in an order.
+TEST(StoreConnect, aReservationWaitingForItsFileIsNeverTakenIntoADraft) {
+    ListingRig rig;
+    StoreSnapshot snap = rig.snapshot();
+    StoreDraft draft = StoreDraft::imported(snap, snap.loadedAt);
+    draft.setShotItems({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                       QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"), snap.screenshotIDs(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")));
+    // Another program's upload stopped after its reservation.
+    FakeListingAPI::Screenshot orphan{QStringLiteral("S-ORPHAN"), QStringLiteral("orphan.png"), 10, QByteArray(10, '\0'),
+                                      false, {}};
+    rig.fake.screenshots.insert(orphan.id, orphan);
+    rig.fake.sets[0].screenshots << orphan.id;
+    snap = rig.snapshot();
+    draft = draft.rebased(snap);
+    const StoreSync::Plan plan = StoreSync::makePlan(draft, snap);
+    ASSERT_EQ(plan.shotChanges.size(), 1);
+    QStringList kept;
+    for (const StoreShotItem &item : plan.shotChanges[0].items)
+        if (item.isRemote()) kept << item.remoteID();
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("S2"), QStringLiteral("S1")}));
 }
 
 TEST(StoreConnect, submitCreatesAddsAndSendsOrResubmitsARejection) {

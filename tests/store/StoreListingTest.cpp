@@ -1,3 +1,4 @@
+#include "store/StoreBuildIcon.h"
 #include "store/StoreListing.h"
 #include "platform/IsoDate.h"
 #include "store/StoreParse.h"
@@ -191,6 +192,30 @@ TEST(StoreParse, screenshotsFollowTheSetOrderAndScaleTheirURLs) {
                                 {QStringLiteral("width"), 2688},
                                 {QStringLiteral("height"), 1242}};
     EXPECT_EQ(StoreParse::fittedImageURL(landscape, 1920)->toString(), QStringLiteral("https://x/1920x887"));
+}
+
+// Picture addresses come from the server's answer and the preview loader reads a file: address
+// from disk (a FIFO there held the compare window): only https is taken, plain http only to this
+// machine for the fakes. Screenshots and build icons follow the one rule.
+TEST(StoreParse, pictureAddressesFromTheServerAreHttpsOnly) {
+    const struct {
+        const char *templateURL;
+        bool taken;
+    } cases[] = {
+        {"https://is1.example/{w}x{h}bb.{f}", true}, {"http://127.0.0.1:8080/{w}.{f}", true},
+        {"http://localhost/{w}.{f}", true},          {"http://is1.example/{w}.{f}", false},
+        {"file:///tmp/fifo{w}", false},              {"file://is1.example/tmp/{w}", false},
+        {"qrc:/icon{w}.png", false},                 {"data:image/png;base64,AAAA{w}", false},
+        {"ftp://is1.example/{w}", false},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject asset{{QStringLiteral("templateUrl"), QString::fromLatin1(c.templateURL)},
+                                {QStringLiteral("width"), 100},
+                                {QStringLiteral("height"), 100}};
+        EXPECT_EQ(StoreParse::imageURL(asset, 50).has_value(), c.taken) << c.templateURL;
+        EXPECT_EQ(StoreBuildIcon({{}, QString::fromLatin1(c.templateURL)}).downloadURL().has_value(), c.taken)
+            << c.templateURL;
+    }
 }
 
 TEST(StoreParse, localizationsReviewDetailsAndSubmissions) {

@@ -1,5 +1,6 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/Defaults.h"
+#include "releaseeditor/views/StoreSectionBar.h"
 #include "store/StoreReleaseController.h"
 #include "ReleaseRig.h"
 #include "support/TestSupport.h"
@@ -143,6 +144,50 @@ TEST(StoreReleaseController, aRefusedApplyShowsTheStepAndTheRoleHint) {
     EXPECT_EQ(c.currentDraft()->edits.value(QStringLiteral("ko")).value(StoreField::keywords), QStringLiteral("새 키워드"));
 }
 
+// A subtitle that no app-info localization can take is not "applied": the user reads which
+// language's subtitle was not sent, it stays in the draft, and the history holds what was sent.
+TEST(StoreReleaseController, aSubtitleThatCouldNotBeSentIsNamedKeptAndLeftOutOfTheHistory) {
+    ReleaseRig rig;
+    rig.fake.infoLocalizations.removeLast(); // en-US has no app-info localization
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("Sub"), QStringLiteral("en-US"), StoreField::subtitle);
+    SyncWait::run(c.apply());
+    EXPECT_EQ(c.errorText(), QStringLiteral("en-US 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 "
+                                            "부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다."));
+    EXPECT_EQ(c.toastMessage(), QString());
+    EXPECT_EQ(historyKinds(c), QStringLiteral("imported"));
+    EXPECT_EQ(c.currentDraft()->edits.value(QStringLiteral("en-US")).value(StoreField::subtitle), QStringLiteral("Sub"));
+
+    // Sent beside a text that did go through, only that text is recorded.
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    SyncWait::run(c.apply());
+    EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("en-US 의 부제는 보내지 못했습니다."))) << c.errorText().toStdString();
+    ASSERT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::applied);
+    EXPECT_EQ(c.history()[0].detail, QStringLiteral("텍스트 1개"));
+}
+
+// The screenshots go after the texts: when they fail, the message says which steps went through.
+TEST(StoreReleaseController, aFailureAmongTheScreenshotsNamesWhatWasAppliedBeforeIt) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    c.setNotes(QStringLiteral("new notes"));
+    const QString staged = rig.stagedFile(QStringLiteral("new.png"), QByteArray(1000, 'x'));
+    c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::local(staged, QStringLiteral("new.png"))},
+                  QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    rig.fake.failOnce.insert(QStringLiteral("POST /v1/appScreenshots"),
+                             FakeConnectAPI::error(500, QStringLiteral("UNEXPECTED_ERROR"),
+                                                   QStringLiteral("An unexpected error occurred.")));
+    SyncWait::run(c.apply());
+    const QString shots = QStringLiteral("스크린샷 ko · ") + StoreDisplayType::lookup(QStringLiteral("APP_IPHONE_67")).title;
+    EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("ko · 심사 노트는 적용했고, ") + shots +
+                                         QStringLiteral(" 에서 멈췄습니다.\n")))
+        << c.errorText().toStdString();
+    // The texts are on App Store Connect and out of the draft; the picture waits for the next apply.
+    EXPECT_TRUE(c.currentDraft()->edits.isEmpty());
+    EXPECT_TRUE(c.currentDraft()->shotEdits.has_value());
+}
+
 TEST(StoreReleaseController, oneActionAtATime) {
     ReleaseRig rig;
     StoreReleaseController &c = rig.started();
@@ -186,7 +231,8 @@ TEST(StoreReleaseController, attachReleaseAndNewVersion) {
     SyncWait::run(c.createVersion(QStringLiteral("2.1.0\n")));
     EXPECT_FALSE(c.errorText().isEmpty());
     EXPECT_EQ(c.history()[0].kind, StoreHistoryEntry::Kind::released);
-    SyncWait::run(c.createVersion(QStringLiteral(" 2.1.0\t")));
+    // The ideographic space of a Korean keyboard is trimmed for the check and for the request alike.
+    SyncWait::run(c.createVersion(QString::fromUtf16(u" 2.1.0\t\u3000")));
     EXPECT_EQ(c.errorText(), QString());
     EXPECT_EQ(c.versions().first().versionString, QStringLiteral("2.1.0"));
     EXPECT_EQ(c.selectedVersionID(), c.versions().first().id);
@@ -203,7 +249,7 @@ TEST(StoreReleaseController, errorTextsOfFailedWrites) {
     EXPECT_EQ(text(unauthorized), AppleConnectClient::userMessage(unauthorized));
     const StoreApplyError stopped({{QStringLiteral("ko"), QStringLiteral("en-US")}, false, {}}, QStringLiteral("ja"),
                                   std::make_exception_ptr(unauthorized), QString());
-    EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 은 적용했고, ja 에서 멈췄습니다.\n") +
+    EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 는 적용했고, ja 에서 멈췄습니다.\n") +
                                  AppleConnectClient::userMessage(unauthorized));
 }
 
@@ -234,6 +280,10 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
     EXPECT_EQ(rig.notices[0].first, QStringLiteral("앱: 새 리뷰 7개"));
     EXPECT_TRUE(rig.notices[0].second.startsWith(QStringLiteral("「")));
     EXPECT_EQ(c.unseenReviewCount(), 7);
+    // The section bar counts them on the reviews section, which carries no dot.
+    const VeskSubMenuBar::Item reviews = StoreSectionBar::items(c).at(int(StoreReleaseController::Section::reviews));
+    EXPECT_EQ(reviews.badge, 7);
+    EXPECT_FALSE(reviews.showsDot);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.isReviewCheckScheduled(); }));
 
     c.setAutoCheck(false);

@@ -14,6 +14,12 @@ const QString koShots = QStringLiteral("ko");
 const QString enShots = QStringLiteral("en-US");
 const QString phoneShots = QStringLiteral("APP_IPHONE_67");
 
+// The fit sheet's choice for a 6.9" shot: the picture fitted on white, as PNG.
+ImageFitJob fitOnWhite() {
+    return {{1290, 2796}, ImageFitMode::fit(), ImageFitBackground::of(ImageFitBackground::Kind::white), false,
+            ImageFitFormat::png};
+}
+
 QImage shotPicture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -47,6 +53,12 @@ struct StagingRig : ReleaseRig {
         return paths;
     }
     QStringList stagingFolders() { return QDir(staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+    // One picture close enough to fit on its own, then two that wait for the fit sheet.
+    void addThreeThatNeedFitting() {
+        SyncWait::run(c.addShotFiles({file(QStringLiteral("near.png"), 1242, 2688), file(QStringLiteral("small.png"), 645, 1398),
+                                      file(QStringLiteral("tiny.png"), 600, 1300)},
+                                     enShots, phoneShots, false));
+    }
 };
 } // namespace
 
@@ -151,11 +163,7 @@ TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
     SyncWait::run(c.addShotFiles({files[0]}, enShots, phoneShots, false));
     EXPECT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
 
-    const ImageFitJob job{{1290, 2796},
-                          ImageFitMode::fit(),
-                          ImageFitBackground::of(ImageFitBackground::Kind::white),
-                          false,
-                          ImageFitFormat::png};
+    const ImageFitJob job = fitOnWhite();
     SyncWait::run(c.applyFitEdit(job, false));
     ASSERT_TRUE(c.fitRequest());
     EXPECT_EQ(c.fitRequest()->name, QStringLiteral("tiny.png"));
@@ -172,16 +180,31 @@ TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
 TEST(StoreReleaseStaging, skippingTheRestKeepsWhatFitOnItsOwn) {
     StagingRig rig;
     StoreReleaseController &c = rig.c;
-    SyncWait::run(c.addShotFiles({rig.file(QStringLiteral("near.png"), 1242, 2688),
-                                  rig.file(QStringLiteral("small.png"), 645, 1398),
-                                  rig.file(QStringLiteral("tiny.png"), 600, 1300)},
-                                 enShots, phoneShots, false));
+    rig.addThreeThatNeedFitting();
     ASSERT_TRUE(c.fitBatch());
     c.skipRemainingFits();
     EXPECT_EQ(rig.rowNames(enShots), QStringList{"near.png"});
     EXPECT_EQ(c.toastMessage(), QStringLiteral("규격에 맞춰 담았습니다 — near.png: 1242×2688 → 1260×2736"))
         << c.toastMessage().toStdString();
     EXPECT_EQ(rig.stagingFolders().size(), 1);
+}
+
+// The sheet's cancel while a picture is being fitted ends the batch once that picture is done,
+// instead of being lost and showing the next picture's sheet.
+TEST(StoreReleaseStaging, aCancelPressedWhileAPictureIsFittedEndsTheBatchWhenItIsDone) {
+    StagingRig rig;
+    StoreReleaseController &c = rig.c;
+    rig.addThreeThatNeedFitting();
+    ASSERT_EQ(c.fitRequest()->name, QStringLiteral("small.png"));
+    const ImageFitJob job = fitOnWhite();
+    QCoro::Task<void> fitting = c.applyFitEdit(job, false);
+    c.skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
+    EXPECT_TRUE(c.fitBatch());
+    SyncWait::run(std::move(fitting));
+    EXPECT_FALSE(c.fitBatch());
+    EXPECT_FALSE(c.fitRequest());
+    EXPECT_EQ(rig.rowNames(enShots), (QStringList{"near.png", "small.png"}));
+    EXPECT_EQ(rig.stagingFolders().size(), 2); // tiny.png's folder went with the cancel
 }
 
 TEST(StoreReleaseStaging, anotherLanguagesScreenshotsAreDownloadedAndStaged) {

@@ -1,4 +1,5 @@
 #include "ReleaseRig.h"
+#include "support/Screenshot.h"
 
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreHomeSection.h"
@@ -16,9 +17,11 @@
 #include "ui/VeskSymbolButton.h"
 #include "ui/VeskToast.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -409,4 +412,57 @@ TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
     EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
     rig.settle(c);
     EXPECT_TRUE(view.reloadButton()->isEnabled());
+}
+
+TEST(StoreReleaseView, theAppPickerShowsEachAppsCachedIcon) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    {
+        // The second app was opened on an earlier day and left its icon in the cache.
+        QImage icon(64, 64, QImage::Format_ARGB32);
+        icon.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        icon.save(&buffer, "PNG");
+        StoreIconCache cache(rig.icons());
+        ASSERT_TRUE(cache.update(QStringLiteral("A2"), QStringLiteral("B9"), QStringLiteral("https://example.com/{w}x{h}.png"), png));
+    }
+    StoreReleaseController &c = rig.make();
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    StoreReleaseView &view = rig.open(c);
+    ASSERT_EQ(view.content(), StoreReleaseView::Content::appPicker);
+    const QList<StoreAppCard *> cards = view.appPicker()->cards();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_FALSE(cards.at(0)->showsIcon());
+    EXPECT_TRUE(cards.at(1)->showsIcon());
+    TestSupport::keepScreenshot(view, QStringLiteral("store-app-picker-icons"));
+}
+
+// "&" in a name from App Store Connect or the user's key label is part of the name, not the mark
+// of a keyboard shortcut.
+TEST(StoreReleaseView, anAmpersandInAnAppOrKeyNameStaysInItsMenu) {
+    PageRig rig;
+    rig.credentials.label = QStringLiteral("R&D 키");
+    AppleConnectStore::saveKeySets({rig.credentials}, rig.defaults);
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("Q&A 도우미")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    StoreReleaseController &c = rig.make();
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    StoreReleaseView &view = rig.open(c);
+    const auto shownTexts = [&view] {
+        QStringList texts;
+        for (QMenu *menu : view.findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator()) texts << action->iconText();
+        return texts;
+    };
+    Q_EMIT view.appMenu()->menuRequested(QPoint(0, 0));
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Q&A 도우미"))) << shownTexts().join(QLatin1Char('|')).toStdString();
+    Q_EMIT view.keyMenuButton()->menu()->aboutToShow();
+    const QStringList texts = shownTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const QString &text) { return text.startsWith(QStringLiteral("R&D 키")); }))
+        << texts.join(QLatin1Char('|')).toStdString();
 }

@@ -1,3 +1,4 @@
+#include "platform/PlatformWords.h"
 #include "store/StoreRules.h"
 #include "store/StoreHistoryEntry.h"
 
@@ -60,7 +61,13 @@ TEST(StoreRules, nextActionFollowsTheStateAndTheDraft) {
     StoreSnapshot preparing = version("PREPARE_FOR_SUBMISSION");
     StoreDraft onlyProblems = StoreDraft::imported(preparing, now);
     onlyProblems.setText(QString(31, QLatin1Char('x')), QStringLiteral("ko"), StoreField::subtitle);
-    EXPECT_EQ(StoreRules::nextAction(&preparing, &onlyProblems, now).kind, StoreNextAction::Kind::waitForBuild);
+    const StoreNextAction waitForBuild = StoreRules::nextAction(&preparing, &onlyProblems, now);
+    EXPECT_EQ(waitForBuild.kind, StoreNextAction::Kind::waitForBuild);
+    // A desktop without Xcode says the build comes from a Mac.
+    if (PlatformWords::current() != PlatformWords::Desktop::mac) {
+        EXPECT_EQ(waitForBuild.detail,
+                  QStringLiteral("Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다."));
+    }
     preparing.builds << build("VALID");
     EXPECT_EQ(StoreRules::nextAction(&preparing, nullptr, now).kind, StoreNextAction::Kind::attachBuild);
     preparing.build = build("VALID");

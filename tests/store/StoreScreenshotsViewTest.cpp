@@ -1,5 +1,7 @@
 #include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "releaseeditor/views/StoreShotCompareWindow.h"
+#include "storeimages/StorePreviewImages.h"
+#include "platform/OffThreadTask.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -312,6 +316,63 @@ TEST(StoreScreenshotsView, closingThePageTakesItsComparisonWithIt) {
     ASSERT_TRUE(window);
     shown->section.reset();
     EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
+    EXPECT_TRUE(deletedLater(window));
+}
+
+// Forty languages of full-size shots: each picture is asked for once, at the size of its tile,
+// and its arrival repaints that tile only; no tile is made again and nothing is asked again.
+TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
+    struct Asked {
+        QUrl url;
+        int side;
+    };
+    auto asked = std::make_shared<QList<Asked>>();
+    StorePreviewImages images([asked](QUrl url, int side) -> QCoro::Task<std::optional<QImage>> {
+        asked->append({url, side});
+        // A phone shot, as a decoder fitting it to the side would give it.
+        auto decoding = runOffThread([side] {
+            QImage picture = QImage(QSize(1290, 2796).scaled(side, side, Qt::KeepAspectRatio), QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            return picture;
+        });
+        co_return (co_await decoding).valueOr(QImage());
+    });
+    QList<StoreShotCompareColumn> columns;
+    for (int i = 0; i < 40; ++i) {
+        const QString locale = QStringLiteral("l%1").arg(i);
+        QList<StoreShotEntry> shots;
+        for (int n = 0; n < 2; ++n) {
+            StoreShotEntry shot;
+            shot.key = locale + QString::number(n);
+            shot.largeURL = QUrl(QStringLiteral("https://shots.example/%1/%2.png").arg(locale).arg(n));
+            shot.fileName = QStringLiteral("%1.png").arg(n);
+            shots << shot;
+        }
+        columns << StoreShotCompareColumn{locale, QString(), shots};
+    }
+    QPointer<StoreShotCompareWindow> window = StoreShotCompareWindow::open(nullptr, 0, QStringLiteral("l0"), {}, images);
+    // Watched before the first ask: work that has ended by the time it is awaited hands its
+    // picture back at once, inside the ask.
+    QSignalSpy arrived(&images, &StorePreviewImages::loaded);
+    window->setColumns(columns, 1.6); // the shape the type gives until a picture says otherwise
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 40; }));
+    const QList<QAbstractButton *> tiles = window->gridShots();
+    ASSERT_EQ(tiles.size(), 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked->size(), 40);
+    EXPECT_EQ(window->pictureRequests(), 40);
+    for (const Asked &a : *asked) EXPECT_LE(a.side, 512) << a.url.toString().toStdString();
+    // The shape the pictures brought placed the tiles again; they are the same tiles.
+    EXPECT_EQ(window->gridShots(), tiles);
+    EXPECT_NEAR(window->shotAspect(), 1290.0 / 2796.0, 0.01);
+
+    // The next position asks for its own pictures; coming back asks for nothing.
+    window->showNext();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
+    window->showPrevious();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked->size(), 80);
+    StoreShotCompareWindow::dismiss();
     EXPECT_TRUE(deletedLater(window));
 }
 

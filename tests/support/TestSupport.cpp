@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextDocument>
 #include <QThread>
 
 #include <atomic>
@@ -101,6 +102,14 @@ std::exception_ptr cancelOnceStarted(const std::function<void()> &work, const st
     cancel();
     worker.join();
     return thrown;
+}
+
+QString shownToolTip(const QString &tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 bool endsWithoutWaitingOn(const QString &fifoPath, const std::function<void()> &work, int timeoutMs) {

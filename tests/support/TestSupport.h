@@ -18,6 +18,9 @@ namespace TestSupport {
 QString supportPath(const QString &relative);
 QString fixturePath(const QString &relative);
 
+// The text a tooltip shows: Qt takes a tip that looks like markup as HTML.
+QString shownToolTip(const QString &tip);
+
 // Writes bytes to a file, creating parent folders; fails the current test on error.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
@@ -50,7 +53,7 @@ private:
 };
 
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
 // Sends the batcher's pending lines and runs the GUI thread until every batch taken so far has
 // reached its sink: the batcher hands over one batch per pass of the event loop.

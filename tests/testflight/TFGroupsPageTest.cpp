@@ -1,4 +1,6 @@
 #include "testflight/views/TFGroupsPage.h"
+
+#include "platform/OutsideFile.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -25,11 +27,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -499,6 +506,12 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
     const TFGroup friends = w.group(QStringLiteral("G-ext"));
     TFExternalTesterFields fields(c, friends);
+    // The file is read off the GUI thread: each import is waited for until it has ended.
+    const auto importAndWait = [&fields](const QString &path) {
+        QSignalSpy ended(&fields, &TFExternalTesterFields::importEnded);
+        fields.importFile(path);
+        return ended.wait(20000);
+    };
 
     fields.emailField()->setText(QStringLiteral("new@example.com "));
     EXPECT_FALSE(fields.addButton()->isEnabled());
@@ -521,7 +534,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     EXPECT_EQ(fields.emailField()->text(), QStringLiteral("MINA@example.com"));
     EXPECT_EQ(fields.lastNameField()->text(), QStringLiteral("Kim"));
 
-    // A file: the header line is skipped, a loaded tester left out, a repeated address counted.
+    // A file: the header line is skipped, a loaded tester left out, a repeated address counted once.
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("testers.csv"));
     QFile file(list);
@@ -529,8 +542,8 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     file.write("이름,이메일,성\nSora,sora@example.com,Choi\nmina@example.com\n\"Old\",x@example.com\nNew,x@example.com,Name\n");
     file.close();
     fields.emailField()->setText(QStringLiteral("kept@example.com"));
-    fields.importFile(list);
-    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
+    ASSERT_TRUE(importAndWait(list));
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|sora@example.com")).lastName, QStringLiteral("Choi"));
     EXPECT_EQ(c.draft().testerAdds.value(QStringLiteral("G-ext|x@example.com")).firstName, QStringLiteral("New"));
     EXPECT_FALSE(c.draft().testerAdds.contains(QStringLiteral("G-ext|mina@example.com")));
@@ -545,7 +558,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     bad.write("caf\xe9@example.com\n");
     bad.close();
     const int before = int(c.draft().testerAdds.size());
-    fields.importFile(latin);
+    ASSERT_TRUE(importAndWait(latin));
     EXPECT_EQ(c.draft().testerAdds.size(), before);
     EXPECT_EQ(c.toastMessage(), QString());
     EXPECT_EQ(c.errorText(), QString());
@@ -554,8 +567,32 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     ASSERT_TRUE(none.open(QIODevice::WriteOnly));
     none.write("name,mail\nno address here\n");
     none.close();
-    fields.importFile(empty);
+    ASSERT_TRUE(importAndWait(empty));
     EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
+
+    // A FIFO or a file larger than any tester list is refused before it is read, saying so, and
+    // nothing is drafted.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.csv"));
+    QFile big(huge);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(OutsideFile::maxImportedListBytes + 1));
+    big.close();
+    const struct {
+        QString path;
+        const char *says;
+    } refused[] = {{fifo, "pipe.csv 을(를) 읽지 못했습니다"}, {huge, "huge.csv 이(가) 4.2 MB 보다 커서 읽지 않았습니다"}};
+    for (const auto &r : refused) {
+        c.setErrorText(QString());
+        const bool ended = importAndWait(r.path);
+        // A read stuck on the FIFO is let go, so that a failure ends the test instead of hanging it.
+        if (const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(ended) << r.says;
+        EXPECT_TRUE(c.errorText().startsWith(QString::fromUtf8(r.says))) << c.errorText().toStdString();
+        EXPECT_EQ(c.draft().testerAdds.size(), before);
+    }
 }
 
 TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {

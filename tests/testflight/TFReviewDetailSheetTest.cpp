@@ -41,6 +41,7 @@ TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
     sheet->show();
     // Already read: the form shows at once and nothing is read again.
     EXPECT_EQ(sheet->body(), TFReviewDetailSheet::Body::form);
+    EXPECT_FALSE(sheet->unsavableNotice());
     EXPECT_EQ(rig.reviewReads(), reads);
     EXPECT_FALSE(sheet->doneButton()->isEnabled());
     EXPECT_EQ(sheet->field(QStringLiteral("비밀번호"))->echoMode(), QLineEdit::Password);
@@ -102,6 +103,10 @@ TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     EXPECT_FALSE(later.reviewDetail().has_value());
     EXPECT_FALSE(later.errorText().isEmpty());
     EXPECT_EQ(sheet.notesEditor()->toPlainText(), QStringLiteral("drafted"));
+    // The sheet says why, and the form waits instead of taking edits that go nowhere.
+    ASSERT_TRUE(sheet.unsavableNotice());
+    EXPECT_TRUE(sheet.unsavableNotice()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.notesEditor()->isEnabled());
     sheet.notesEditor()->setPlainText(QStringLiteral("typed on"));
     EXPECT_FALSE(sheet.doneButton()->isEnabled());
 

@@ -284,7 +284,8 @@ TEST(TestFlightController, TestersFromFormCsvAndUsers) {
                                                                {"mina@example.com", "", ""},
                                                                {"ara@example.com", "", ""}}));
     c.importTestersCSV(entries, friends);
-    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 3명을 담았습니다. 적용하면 초대합니다."));
+    // The draft holds ara once: the toast counts the testers waiting, not the lines.
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
     const auto rows = c.testerRows(QStringLiteral("G-ext"));
     ASSERT_TRUE(rows.has_value());
     QStringList ids;
@@ -307,9 +308,32 @@ TEST(TestFlightController, PlausibleEmails) {
         const char *text;
         bool plausible;
     } cases[] = {{"a@b.kr", true},  {"a@b", false},    {"a@b.", false},  {"a@@b.kr", true},
-                 {"@b.kr", false},  {" a@b.kr", false}, {"a@b.kr ", false}, {"\ta@b.kr", true}};
+                 {"@b.kr", false},  {" a@b.kr", false}, {"a@b.kr ", false}, {"\ta@b.kr", true},
+                 // Invisible characters inside: a zero-width space, a joiner, a byte-order mark,
+                 // a control character, a no-break space and a tab.
+                 {"so\u200Bra@b.kr", false}, {"sora@b\u200D.kr", false}, {"sora\uFEFF@b.kr", false},
+                 {"so\x01ra@b.kr", false}, {"sora@b\u00A0.kr", false}, {"so\tra@b.kr", false},
+                 {"so|ra@b.kr", true}, {"소라@예시.kr", true}};
     for (const auto &c : cases)
         EXPECT_EQ(TestFlightController::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
+}
+
+TEST(TestFlightController, AnAddressInTwoLetterCasesIsOneTesterAndAnAddressWithABarCanBeTakenBack) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    c.importTestersCSV(TestFlightController::parseTesterCSV(
+                           QString::fromUtf16(u"\uFEFFSora@Example.com,Sora\nsora@example.com,Sora,Choi\nso|ra@example.com\n")),
+                       friends);
+    EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
+    EXPECT_EQ(c.draft().testerAdds.size(), 2);
+
+    // Taking back the plan row of the address with a bar leaves the other one waiting.
+    c.discardPlanItems(QStringLiteral("add|G-ext|so|ra@example.com"));
+    EXPECT_EQ(c.draft().testerAdds.keys(), QStringList{QStringLiteral("G-ext|sora@example.com")});
+    c.discardPlanItems(QStringLiteral("add|G-ext|SORA@example.com"));
+    EXPECT_TRUE(c.draft().testerAdds.isEmpty());
 }
 
 TEST(TestFlightController, StoredDraftThatDoesNotReadIsKeptAside) {

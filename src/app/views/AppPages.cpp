@@ -268,7 +268,7 @@ void AppPages::attachNavigation(RootNavigation &navigation) {
         env.setFormProfileUUID = [form](const QString &uuid) { form->setSelectedProfileUUID(uuid); };
         env.readConnectedDevices = [] {
             QList<ConnectedDevice> connected;
-            for (const DeviceInstaller::Device &device : DeviceInstaller::listIOSDevices())
+            for (const DeviceInstaller::Device &device : DeviceInstaller::listConnectedIOSDevices())
                 connected << ConnectedDevice{device.name, device.udid};
             return connected;
         };

@@ -1,5 +1,6 @@
 #include "cleanup/views/CleanupArtifactTable.h"
 
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
@@ -120,9 +121,9 @@ QVariant CleanupArtifactModel::data(const QModelIndex &index, int role) const {
     case Qt::AccessibleTextRole:
         return column == fileColumn ? QVariant(QFileInfo(artifact.path).fileName()) : data(index, Qt::DisplayRole);
     case Qt::ToolTipRole:
-        if (column == fileColumn) return companionHelp(artifact).toHtmlEscaped();
-        if (column == folderColumn) return QFileInfo(artifact.path).path().toHtmlEscaped();
-        if (column == revealColumn) return PlatformWords::revealInFileManager().toHtmlEscaped();
+        if (column == fileColumn) return KitText::toolTipText(companionHelp(artifact));
+        if (column == folderColumn) return KitText::toolTipText(QFileInfo(artifact.path).path());
+        if (column == revealColumn) return KitText::toolTipText(PlatformWords::revealInFileManager());
         return {};
     case Qt::FontRole:
         return artifactFont(column);

@@ -4,11 +4,9 @@
 #include "platform/PropertyList.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <mutex>
 
@@ -26,17 +24,6 @@ std::mutex &cacheLock() {
 QHash<QString, std::optional<VendorNote>> &noteCache() {
     static QHash<QString, std::optional<VendorNote>> cache;
     return cache;
-}
-
-std::optional<QString> readSmallUtf8(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSmallFileBytes)
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(file.readAll());
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
 }
 
 std::optional<QString> locate(const QString &path, const QString &fileName, const QString &projectFolder) {
@@ -57,7 +44,7 @@ void clearVendorNoteCache() {
     noteCache().clear();
 }
 
-QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &projectFolder) {
+QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &projectFolder, QStringList *refusals) {
     static const QRegularExpression reference(QString::fromUtf8(
         R"re(isa = PBXFileReference;[^;]*lastKnownFileType = "?([^";]+)"?;(?:\s*name = "?([^";]+)"?;)?\s*path = "?([^";]+)"?;\s*sourceTree = "?([^";]+)"?;)re"));
     QList<ProjectDependency> binaries;
@@ -76,8 +63,9 @@ QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &pr
             if (tree == QLatin1String("BUILT_PRODUCTS_DIR"))
                 continue;
             const std::optional<QString> library = locate(path, fileName, projectFolder);
-            const std::optional<VendorNote> note = library ? nearestVendorNote(*library, projectFolder) : std::nullopt;
-            QString version = bundleVersion(library, fileName);
+            const std::optional<VendorNote> note =
+                library ? nearestVendorNote(*library, projectFolder, refusals) : std::nullopt;
+            QString version = bundleVersion(library, fileName, refusals);
             if (version.isEmpty() && note)
                 version = note->changelogVersion().value_or(QString());
             const QString word = type == QLatin1String("wrapper.xcframework") ? QStringLiteral("xcframework")
@@ -90,7 +78,8 @@ QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &pr
             dependency.folder = binaryFolder(library, note);
         } else if (type == QLatin1String("archive.ar")) {
             const std::optional<QString> library = locate(path, fileName, projectFolder);
-            const std::optional<VendorNote> note = library ? nearestVendorNote(*library, projectFolder) : std::nullopt;
+            const std::optional<VendorNote> note =
+                library ? nearestVendorNote(*library, projectFolder, refusals) : std::nullopt;
             QString version = versionFromFileName(fileName);
             if (version.isEmpty() && note)
                 version = note->changelogVersion().value_or(QString());
@@ -108,7 +97,7 @@ QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &pr
     return binaries;
 }
 
-QString bundleVersion(const std::optional<QString> &library, const QString &fileName) {
+QString bundleVersion(const std::optional<QString> &library, const QString &fileName, QStringList *refusals) {
     QStringList plists;
     if (library) {
         plists.append(*library + QStringLiteral("/Info.plist"));
@@ -120,10 +109,10 @@ QString bundleVersion(const std::optional<QString> &library, const QString &file
         }
     }
     for (const QString &plist : plists) {
-        QFile file(plist);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > maxSmallFileBytes)
+        if (!QFileInfo::exists(plist))
             continue;
-        const std::optional<QVariantMap> info = PropertyList::parseDictionary(file.readAll());
+        const std::optional<QByteArray> bytes = readProjectFile(plist, maxSmallFileBytes, refusals);
+        const std::optional<QVariantMap> info = bytes ? PropertyList::parseDictionary(*bytes) : std::nullopt;
         if (!info)
             continue;
         for (const char *key : {"CFBundleShortVersionString", "CFBundleVersion"}) {
@@ -135,7 +124,8 @@ QString bundleVersion(const std::optional<QString> &library, const QString &file
     return versionFromFileName(fileName);
 }
 
-std::optional<VendorNote> nearestVendorNote(const QString &library, const QString &projectFolder) {
+std::optional<VendorNote> nearestVendorNote(const QString &library, const QString &projectFolder,
+                                            QStringList *refusals) {
     static const QStringList readmeNames{QStringLiteral("README.md"), QStringLiteral("readme.md"),
                                          QStringLiteral("README.MD"), QStringLiteral("Readme.md"),
                                          QStringLiteral("README.txt"), QStringLiteral("README")};
@@ -160,7 +150,7 @@ std::optional<VendorNote> nearestVendorNote(const QString &library, const QStrin
                 const QString path = folder + QLatin1Char('/') + readme;
                 if (!QFileInfo::exists(path))
                     continue;
-                const std::optional<QString> text = readSmallUtf8(path);
+                const std::optional<QString> text = readProjectText(path, maxSmallFileBytes, refusals);
                 if (!text)
                     continue;
                 note = VendorNote::parseMarkdown(*text, path);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,9 +13,12 @@
 // README above them.
 namespace IOSDependencyInspector {
 
-QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &projectFolder);
-QString bundleVersion(const std::optional<QString> &library, const QString &fileName);
-std::optional<VendorNote> nearestVendorNote(const QString &library, const QString &projectFolder);
+// Files that could not be read are named in refusals when it is given (see readProjectFile).
+QList<ProjectDependency> embeddedBinaries(const QString &text, const QString &projectFolder,
+                                          QStringList *refusals = nullptr);
+QString bundleVersion(const std::optional<QString> &library, const QString &fileName, QStringList *refusals = nullptr);
+std::optional<VendorNote> nearestVendorNote(const QString &library, const QString &projectFolder,
+                                            QStringList *refusals = nullptr);
 QString binaryFolder(const std::optional<QString> &library, const std::optional<VendorNote> &note);
 // Forgets the READMEs read so far; each scan starts with this, so edited notes are read again.
 void clearVendorNoteCache();

@@ -3,15 +3,14 @@
 #include "android/ModuleDependencyScan.h"
 #include "dependencies/ios/EmbeddedBinaries.h"
 #include "dependencies/ios/LockFileReaders.h"
+#include "platform/OutsideFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace IOSDependencyInspector {
@@ -21,16 +20,13 @@ namespace {
 // Project and lock files are small; a larger file is not one of them.
 constexpr qint64 maxTextBytes = 64 * 1024 * 1024;
 
-std::optional<QString> readUtf8(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxTextBytes)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+void noteRefusal(const QString &path, OutsideFile::Status status, qint64 maxBytes, QStringList *refusals) {
+    // Text that is not UTF-8 is a file of another kind, read as absent without a word.
+    if (!refusals || status == OutsideFile::Status::notText)
+        return;
+    const QString text = OutsideFile::refusal(QDir::toNativeSeparators(path), status, maxBytes);
+    if (!text.isEmpty() && !refusals->contains(text))
+        refusals->append(text);
 }
 
 QString canonicalOrClean(const QString &path) {
@@ -64,12 +60,28 @@ std::pair<QString, QString> referencePair(const ProjectDependency &reference) {
 
 } // namespace
 
-QList<ProjectDependency> scan(const QString &path, bool isWorkspace) {
+std::optional<QByteArray> readProjectFile(const QString &path, qint64 maxBytes, QStringList *refusals) {
+    OutsideFile::Result file = OutsideFile::read(path, maxBytes);
+    if (file.status == OutsideFile::Status::ok)
+        return std::move(file.bytes);
+    noteRefusal(path, file.status, maxBytes, refusals);
+    return std::nullopt;
+}
+
+std::optional<QString> readProjectText(const QString &path, qint64 maxBytes, QStringList *refusals) {
+    OutsideFile::TextResult file = OutsideFile::readUtf8(path, maxBytes);
+    if (file.status == OutsideFile::Status::ok)
+        return std::move(file.text);
+    noteRefusal(path, file.status, maxBytes, refusals);
+    return std::nullopt;
+}
+
+QList<ProjectDependency> scan(const QString &path, bool isWorkspace, QStringList *refusals) {
     if (path.isEmpty())
         return {};
     const QString baseFolder = QFileInfo(path).absolutePath();
     clearVendorNoteCache();
-    const ProjectFiles files = projectsAndResolvedFiles(path, isWorkspace);
+    const ProjectFiles files = projectsAndResolvedFiles(path, isWorkspace, refusals);
 
     QList<ProjectDependency> results;
     QHash<QString, qsizetype> nameIndex;
@@ -81,7 +93,7 @@ QList<ProjectDependency> scan(const QString &path, bool isWorkspace) {
 
     for (const QString &project : files.projects) {
         const QString pbxproj = project + QStringLiteral("/project.pbxproj");
-        const std::optional<QString> text = readUtf8(pbxproj);
+        const std::optional<QString> text = readProjectText(pbxproj, maxTextBytes, refusals);
         if (!text)
             continue;
         projectTexts.append({QFileInfo(project).absolutePath(), *text});
@@ -95,7 +107,7 @@ QList<ProjectDependency> scan(const QString &path, bool isWorkspace) {
         if (seenResolved.contains(resolved))
             continue;
         seenResolved.insert(resolved);
-        for (const ProjectDependency &dependency : readPackageResolved(candidate)) {
+        for (const ProjectDependency &dependency : readPackageResolved(candidate, refusals)) {
             const QString key = dependency.name.toLower();
             if (const auto index = nameIndex.constFind(key); index != nameIndex.cend()) {
                 ProjectDependency &existing = results[*index];
@@ -125,16 +137,18 @@ QList<ProjectDependency> scan(const QString &path, bool isWorkspace) {
     const QString base = canonicalOrClean(baseFolder);
     for (const auto &[folder, text] : projectTexts)
         if (canonicalOrClean(folder) == base)
-            results += embeddedBinaries(text, folder);
+            results += embeddedBinaries(text, folder, refusals);
 
-    if (const std::optional<QString> podfile = readUtf8(baseFolder + QStringLiteral("/Podfile.lock")))
+    if (const std::optional<QString> podfile =
+            readProjectText(baseFolder + QStringLiteral("/Podfile.lock"), maxTextBytes, refusals))
         results += readPodfileLock(*podfile);
-    if (const std::optional<QString> cartfile = readUtf8(baseFolder + QStringLiteral("/Cartfile.resolved")))
+    if (const std::optional<QString> cartfile =
+            readProjectText(baseFolder + QStringLiteral("/Cartfile.resolved"), maxTextBytes, refusals))
         results += readCartfileResolved(*cartfile);
     return AndroidDependencyInspector::uniqueDependencies(results);
 }
 
-ProjectFiles projectsAndResolvedFiles(const QString &path, bool isWorkspace) {
+ProjectFiles projectsAndResolvedFiles(const QString &path, bool isWorkspace, QStringList *refusals) {
     ProjectFiles files;
     const QString chosen = QDir::cleanPath(path);
     if (!isWorkspace) {
@@ -144,7 +158,7 @@ ProjectFiles projectsAndResolvedFiles(const QString &path, bool isWorkspace) {
         return files;
     }
     const QStringList listed =
-        workspaceProjects(chosen).value_or(projectsInFolder(QFileInfo(chosen).absolutePath()));
+        workspaceProjects(chosen, refusals).value_or(projectsInFolder(QFileInfo(chosen).absolutePath()));
     QSet<QString> seen;
     for (const QString &project : listed) {
         const QString key = canonicalOrClean(project);
@@ -202,14 +216,15 @@ ProjectDependency mergeWithReferences(ProjectDependency pinned, const QList<Proj
     return pinned;
 }
 
-std::optional<QStringList> workspaceProjects(const QString &workspacePath) {
-    QFile file(workspacePath + QStringLiteral("/contents.xcworkspacedata"));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxTextBytes)
+std::optional<QStringList> workspaceProjects(const QString &workspacePath, QStringList *refusals) {
+    const std::optional<QByteArray> contents =
+        readProjectFile(workspacePath + QStringLiteral("/contents.xcworkspacedata"), maxTextBytes, refusals);
+    if (!contents)
         return std::nullopt;
     const QString workspaceFolder = QFileInfo(QDir::cleanPath(workspacePath)).absolutePath();
     QStringList groups{workspaceFolder};
     QStringList projects;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(*contents);
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {

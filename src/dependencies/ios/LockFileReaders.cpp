@@ -1,9 +1,9 @@
 #include "dependencies/ios/LockFileReaders.h"
 
+#include "dependencies/ios/IOSDependencyScan.h"
 #include "platform/JsonReader.h"
 #include "platform/TextLines.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -48,11 +48,11 @@ QString packageIdentity(const QString &location) {
     return last.toLower();
 }
 
-QList<ProjectDependency> readPackageResolved(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxResolvedBytes)
+QList<ProjectDependency> readPackageResolved(const QString &path, QStringList *refusals) {
+    const std::optional<QByteArray> bytes = readProjectFile(path, maxResolvedBytes, refusals);
+    if (!bytes)
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(maxResolvedBytes));
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
     if (!document.isObject())
         return {};
     const QJsonObject top = document.object();

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,7 +14,8 @@
 // They never fail: what cannot be read contributes nothing.
 namespace IOSDependencyInspector {
 
-QList<ProjectDependency> readPackageResolved(const QString &path);
+// A file that is no regular file or too large is named in refusals when it is given.
+QList<ProjectDependency> readPackageResolved(const QString &path, QStringList *refusals = nullptr);
 std::optional<ProjectDependency> pinDependency(const QJsonObject &pin, const QString &path);
 // Swift Package Manager's identity of a repository location: its last path component without
 // ".git", in lower case.

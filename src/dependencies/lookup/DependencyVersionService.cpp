@@ -207,14 +207,25 @@ QCoro::Task<std::optional<LatestVersionInfo>> DependencyVersionService::latestPl
 }
 
 QStringList DependencyVersionService::gitArguments(const QString &repositoryURL) {
-    return {QStringLiteral("-c"), QStringLiteral("http.lowSpeedLimit=1"), QStringLiteral("-c"),
-            QStringLiteral("http.lowSpeedTime=20"), QStringLiteral("ls-remote"), QStringLiteral("--tags"),
-            repositoryURL.trimmed()};
+    // The address comes from a project file, so the host is anyone's: no credential helper may
+    // hand it the user's stored passwords (an empty value clears the configured helpers), and
+    // no prompt program may ask for new ones.
+    return {QStringLiteral("-c"), QStringLiteral("credential.helper="), QStringLiteral("-c"),
+            QStringLiteral("core.askPass="), QStringLiteral("-c"), QStringLiteral("http.lowSpeedLimit=1"),
+            QStringLiteral("-c"), QStringLiteral("http.lowSpeedTime=20"), QStringLiteral("ls-remote"),
+            QStringLiteral("--tags"), repositoryURL.trimmed()};
 }
 
 QList<QPair<QString, QString>> DependencyVersionService::gitEnvironment() {
     // Never a prompt for a password or a host key, and a stalled connection gives up on its own.
+    // GIT_TERMINAL_PROMPT alone leaves an askpass program of the session free to ask (git takes
+    // GIT_ASKPASS, then core.askPass, then SSH_ASKPASS); set but empty, git asks none of them.
+    // The runner starts the tool in a session of its own, without a terminal to prompt on.
     return {{QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0")},
+            {QStringLiteral("GIT_ASKPASS"), QString()},
+            {QStringLiteral("SSH_ASKPASS"), QString()},
+            {QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never")},
+            {QStringLiteral("GCM_INTERACTIVE"), QStringLiteral("never")},
             {QStringLiteral("GIT_SSH_COMMAND"),
              QStringLiteral("ssh -oBatchMode=yes -oStrictHostKeyChecking=yes -oUpdateHostKeys=no -oConnectTimeout=15 "
                             "-oServerAliveInterval=5 -oServerAliveCountMax=2")},

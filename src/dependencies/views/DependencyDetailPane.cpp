@@ -3,6 +3,7 @@
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/PaneFill.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
@@ -82,7 +83,7 @@ class LinkValue : public QAbstractButton {
 public:
     LinkValue(const QString &text, const QUrl &url, QWidget *parent) : QAbstractButton(parent) {
         setText(text);
-        setToolTip(url.toString());
+        setToolTip(KitText::toolTipText(url.toString()));
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::clicked, this, [url] { QDesktopServices::openUrl(url); });
@@ -306,7 +307,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     m_repository->setObjectName(QStringLiteral("openRepository"));
     m_repository->setSymbol(QStringLiteral("safari"));
     m_repository->setEnabled(model.repository.has_value());
-    m_repository->setToolTip(model.repository ? model.repository->toString() : tr("원격 저장소 URL 이 아닙니다"));
+    m_repository->setToolTip(KitText::toolTipText(model.repository ? model.repository->toString() : tr("원격 저장소 URL 이 아닙니다")));
     if (model.repository)
         connect(m_repository, &QAbstractButton::clicked, this,
                 [url = *model.repository] { QDesktopServices::openUrl(url); });
@@ -328,7 +329,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
             m_update->setSymbol(QStringLiteral("arrow.up.circle"));
         }
         m_update->setEnabled(!model.updateBlocked);
-        m_update->setToolTip(model.updateBlocked.value_or(model.updateHelp));
+        m_update->setToolTip(KitText::toolTipText(model.updateBlocked.value_or(model.updateHelp)));
         connect(m_update, &QAbstractButton::clicked, this, &DependencyDetailPane::updateRequested);
         layout->addWidget(m_update);
         if (model.isUpdating)

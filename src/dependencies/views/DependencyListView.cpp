@@ -8,6 +8,7 @@
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
 #include "ui/ProjectGitBar.h"
@@ -558,13 +559,20 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     const QString readme = m_controller.readmeMessage();
     m_readmeMessage->setText(readme);
     m_readmeMessage->setColor(m_controller.readmeFailed() ? VeskColor::bad : VeskColor::ok);
-    m_readmeMessage->setToolTip(readme.toHtmlEscaped());
+    m_readmeMessage->setToolTip(KitText::toolTipText(readme));
     m_readmeMessage->setVisible(!readme.isEmpty());
     const QString update = m_controller.updateMessage();
-    m_message->setText(update);
-    m_message->setColor(m_controller.updateFailed() ? VeskColor::bad : VeskColor::ok);
-    m_message->setToolTip(m_controller.updateError().value_or(update).toHtmlEscaped());
-    m_message->setVisible(!update.isEmpty());
+    // The files the scan refused to read are said while no update speaks; their names come from
+    // the project, one line each in the tooltip.
+    const bool showsRefusals = update.isEmpty() && !state.refusedFiles.isEmpty();
+    const QString refusals = state.refusedFiles.size() > 1
+                                 ? tr("%1 외 %2개").arg(state.refusedFiles.first()).arg(state.refusedFiles.size() - 1)
+                                 : state.refusedFiles.value(0);
+    m_message->setText(showsRefusals ? refusals : update);
+    m_message->setColor(showsRefusals || m_controller.updateFailed() ? VeskColor::bad : VeskColor::ok);
+    m_message->setToolTip(showsRefusals ? KitText::toolTipText(state.refusedFiles.join(QLatin1Char('\n')))
+                                        : KitText::toolTipText(m_controller.updateError().value_or(update)));
+    m_message->setVisible(showsRefusals || !update.isEmpty());
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
 

@@ -1,6 +1,7 @@
 #include "dependencies/views/DependencyRelationsPanel.h"
 
 #include "dependencies/views/PaneFill.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/FlowLayout.h"
@@ -184,7 +185,7 @@ DependencyPathChip::DependencyPathChip(const DependencyRelationsPanel::Chip &chi
         setCursor(Qt::PointingHandCursor);
     else
         setFocusPolicy(Qt::NoFocus);
-    setToolTip(chip.version.isEmpty() ? chip.name : chip.name + QLatin1Char(' ') + chip.version);
+    setToolTip(KitText::toolTipText(chip.version.isEmpty() ? chip.name : chip.name + QLatin1Char(' ') + chip.version));
     VeskStyle::follow(this);
 }
 

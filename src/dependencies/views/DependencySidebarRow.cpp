@@ -1,5 +1,6 @@
 #include "dependencies/views/DependencySidebarRow.h"
 
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
@@ -55,6 +56,8 @@ bool closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform)
     using Case = DependencySidebarSelection::Case;
     return entry.selection.which == Case::native || (entry.selection.which == Case::all && platform == AppPlatform::ios);
 }
+
+QString toolTip(const DependencySidebarEntry &entry) { return KitText::toolTipText(entry.title); }
 
 Layout layout(const DependencySidebarListRow &row, const QRect &rect) {
     const DependencySidebarEntry &entry = row.entry;
@@ -173,6 +176,6 @@ bool DependencySidebarDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *
                                           const QModelIndex &index) {
     const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index);
     if (!row) return false;
-    QToolTip::showText(event->globalPos(), row->entry.title.toHtmlEscaped(), view);
+    QToolTip::showText(event->globalPos(), DependencySidebarRow::toolTip(row->entry), view);
     return true;
 }

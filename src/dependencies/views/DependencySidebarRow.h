@@ -25,6 +25,8 @@ namespace DependencySidebarRow {
 std::optional<qint64> shownCount(const DependencySidebarEntry &entry);
 // Whether the divider that ends the top entries follows this entry.
 bool closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform);
+// The row's tooltip: the whole title, which the row may cut, read as the text it is.
+QString toolTip(const DependencySidebarEntry &entry);
 
 // Where the parts of a row lie in rect (its top and width); empty rectangles for parts not shown.
 struct Layout {

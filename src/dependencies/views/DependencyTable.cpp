@@ -1,5 +1,6 @@
 #include "dependencies/views/DependencyTable.h"
 
+#include "kit/KitText.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -66,7 +67,7 @@ QVariant DependencyTableModel::data(const QModelIndex &index, int role) const {
     case Qt::ForegroundRole:
         return VeskPalette::resolve(cell.color);
     case Qt::ToolTipRole:
-        return cell.help.isEmpty() ? QVariant() : QVariant(cell.help.toHtmlEscaped());
+        return cell.help.isEmpty() ? QVariant() : QVariant(KitText::toolTipText(cell.help));
     case Qt::DecorationRole: {
         if (!cell.icon) return {};
         const int tone = int(*cell.icon);
@@ -128,7 +129,7 @@ bool DependencyTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *vi
     const DependencyTableRow *row = DependencyTableModel::rowAt(index);
     if (row && index.column() == DependencyTableModel::remarksColumn && row->offersUpdate &&
         buttonRect(option.rect, *row).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(), row->updateHelp.toHtmlEscaped(), view);
+        QToolTip::showText(event->globalPos(), KitText::toolTipText(row->updateHelp), view);
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

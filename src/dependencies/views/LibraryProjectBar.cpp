@@ -2,6 +2,7 @@
 
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/PaneFill.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
@@ -181,7 +182,7 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
         }
         m_details->addWidget(barFieldLabel(QStringLiteral("Build type"), host));
         QComboBox *types = addPicker(barNamePicker(android->buildTypes, android->buildType, host));
-        types->setToolTip(buildTypeHelp(android->javaHome));
+        types->setToolTip(KitText::toolTipText(buildTypeHelp(android->javaHome)));
         connect(types, &QComboBox::activated, this, [this, types] { m_projects.setBuildType(types->currentData().toString()); });
     } else if (m_platform == AppPlatform::ios && target.isLibraryChoice && ios) {
         m_details->addWidget(barFieldLabel(tr("스킴"), host));

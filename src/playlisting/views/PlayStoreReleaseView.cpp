@@ -3,6 +3,7 @@
 #include "base/DateText.h"
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "kit/KitText.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -326,10 +327,9 @@ QMenu *PlayStoreReleaseView::makeLanguageMenu() {
     if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
         for (const PlayStoreListing &listing : snapshot->listings) {
             // A title is Google Play's text: an "&" in it is shown, never taken for a shortcut mark.
-            const QString title =
-                QString(listing.texts.value(PlayStoreField::title)).replace(QLatin1Char('&'), QStringLiteral("&&"));
-            QAction *item =
-                menu->addAction(title.isEmpty() ? listing.language : listing.language + QStringLiteral("   ") + title);
+            const QString title = listing.texts.value(PlayStoreField::title);
+            QAction *item = menu->addAction(KitText::menuText(
+                title.isEmpty() ? listing.language : listing.language + QStringLiteral("   ") + title));
             item->setCheckable(true);
             item->setChecked(m_controller.selectedLanguage() == listing.language);
             connect(item, &QAction::triggered, this,

@@ -2,6 +2,8 @@
 
 #include "base/TextRules.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "platform/OffThreadTask.h"
+#include "platform/OutsideFile.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/ServiceAccountPicker.h"
@@ -13,13 +15,11 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStringDecoder>
 
 namespace {
 using Step = PlayStoreSetup::Step;
@@ -94,8 +94,7 @@ void PlayStoreSetupInApp::refresh() {
     }
     const QString key = QStringList{QString::number(connected()), QString::number(m_controller.contactDetails().has_value()),
                                     QString::number(m_controller.hasSnapshot()), m_controller.setupNotice(),
-                                    m_controller.packageName(),
-                                    m_dataSafetyFile ? m_dataSafetyFile->name + m_dataSafetyFile->text : QString()}
+                                    m_controller.packageName(), QString::number(m_dataSafetyRevision)}
                             .join(QChar(0));
     if (key != m_builtFor) {
         m_builtFor = key;
@@ -122,7 +121,7 @@ void PlayStoreSetupInApp::refresh() {
         }
     }
     if (m_upload) {
-        const bool usable = m_dataSafetyFile && !PlayStoreSetup::dataSafetyCSVProblem(m_dataSafetyFile->text);
+        const bool usable = m_dataSafetyFile && !m_dataSafetyFile->problem;
         m_upload->setEnabled(usable && connected() && !busy());
     }
     for (VeskButtonBase *shortcut : std::as_const(m_shortcuts))
@@ -276,14 +275,14 @@ void PlayStoreSetupInApp::buildDataSafety(QVBoxLayout *box) {
         name->setFontSpec(12, QFont::Normal, true);
         name->setElide(Qt::ElideMiddle);
         row->addWidget(name, 1);
-        row->addWidget(new VeskLabel(tr("%1줄").arg(PlayStoreSetup::dataSafetyLineCount(m_dataSafetyFile->text)), 11.5,
-                                     QFont::Normal, VeskColor::inkTertiary));
+        row->addWidget(new VeskLabel(tr("%1줄").arg(m_dataSafetyFile->lineCount), 11.5, QFont::Normal, VeskColor::inkTertiary));
     }
     row->addStretch();
     box->addWidget(line);
-    if (m_dataSafetyFile)
-        if (const std::optional<QString> problem = PlayStoreSetup::dataSafetyCSVProblem(m_dataSafetyFile->text))
-            box->addWidget(new VeskNotice(*problem, VeskTone::warn));
+    if (!m_dataSafetyRefusal.isEmpty())
+        box->addWidget(new VeskNotice(m_dataSafetyRefusal, VeskTone::warn));
+    else if (m_dataSafetyFile && m_dataSafetyFile->problem)
+        box->addWidget(new VeskNotice(*m_dataSafetyFile->problem, VeskTone::warn));
     auto *upload = new VeskFilledButton(tr("Google Play 에 올리기"), 30);
     connect(upload, &QAbstractButton::clicked, this, &PlayStoreSetupInApp::askDataSafetyUpload);
     m_upload = upload;
@@ -318,18 +317,32 @@ void PlayStoreSetupInApp::buildShortcuts(QVBoxLayout *box) {
     box->addWidget(line);
 }
 
-bool PlayStoreSetupInApp::chooseDataSafetyFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    m_dataSafetyFile = DataSafetyFile{QFileInfo(path).fileName(), text};
-    refresh();
-    return true;
+void PlayStoreSetupInApp::chooseDataSafetyFile(const QString &path) {
+    // Off the GUI thread and within a cap: the file is anyone's, and may be huge, a FIFO or a
+    // device. Its line count and problem are worked out once here, not on every redraw.
+    const ResultGuard guard(this, m_dataSafetyGeneration);
+    runOffThread([path] {
+        OutsideFile::TextResult file = OutsideFile::readUtf8(path, OutsideFile::maxImportedListBytes);
+        std::optional<DataSafetyFile> chosen;
+        if (file.status == OutsideFile::Status::ok)
+            chosen = DataSafetyFile{QFileInfo(path).fileName(), file.text, PlayStoreSetup::dataSafetyLineCount(file.text),
+                                    PlayStoreSetup::dataSafetyCSVProblem(file.text)};
+        return std::pair{file.status, std::move(chosen)};
+    }).then(this, [this, guard, path](const Outcome<std::pair<OutsideFile::Status, std::optional<DataSafetyFile>>> &read) {
+        if (!guard.stillCurrent())
+            return;
+        if (read && read->second) {
+            m_dataSafetyFile = read->second;
+            m_dataSafetyRefusal.clear();
+        } else if (read && read->first != OutsideFile::Status::notText) {
+            // The earlier choice stays; a file that is simply not UTF-8 text is passed over silently.
+            m_dataSafetyRefusal =
+                OutsideFile::refusal(QFileInfo(path).fileName(), read->first, OutsideFile::maxImportedListBytes);
+        }
+        ++m_dataSafetyRevision;
+        refresh();
+        Q_EMIT dataSafetyFileRead(read && read->second.has_value());
+    });
 }
 
 void PlayStoreSetupInApp::editContact(const PlayStoreAppDetails &form) {

@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreSetup.h"
+#include "platform/ResultGuard.h"
 
 #include <QPointer>
 #include <QString>
@@ -29,6 +30,8 @@ public:
     struct DataSafetyFile {
         QString name;
         QString text;
+        int lineCount = 0;               // the non-blank lines
+        std::optional<QString> problem; // why the text is no data-safety CSV
     };
 
     // commitPackageName applies a package name the way the window does (asking before it drops
@@ -43,9 +46,12 @@ public:
 
     const PlayStoreAppDetails &contactForm() const { return m_contactForm; }
     const std::optional<DataSafetyFile> &dataSafetyFile() const { return m_dataSafetyFile; }
-    // What "CSV 파일 고르기…" does once the user chose a file; false when it cannot be read as
-    // UTF-8 text (the earlier choice stays).
-    bool chooseDataSafetyFile(const QString &path);
+    // What "CSV 파일 고르기…" does once the user chose a file: reads it off the GUI thread, then
+    // dataSafetyFileRead says whether it became the choice. A file that is not UTF-8 text leaves
+    // the earlier choice without a word; one that is no regular file or too large leaves it with
+    // a notice saying so.
+    void chooseDataSafetyFile(const QString &path);
+    const QString &dataSafetyRefusal() const { return m_dataSafetyRefusal; }
     void editContact(const PlayStoreAppDetails &form);
 
     PlayPackageNameField *packageField() const { return m_packageField; }
@@ -60,6 +66,9 @@ public:
     void askContactSave();
     void askDataSafetyUpload();
     void refresh();
+
+signals:
+    void dataSafetyFileRead(bool chosen);
 
 private:
     void rebuildBody();
@@ -77,6 +86,10 @@ private:
     PlayStoreAppDetails m_contactForm;
     std::optional<PlayStoreAppDetails> m_seenDetails;
     std::optional<DataSafetyFile> m_dataSafetyFile;
+    QString m_dataSafetyRefusal;
+    // Each read file, or refusal, builds the block again; the text itself is never compared.
+    int m_dataSafetyRevision = 0;
+    Generation m_dataSafetyGeneration;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_box = nullptr;
     // What the body was built for: it is built again when one of these changes.

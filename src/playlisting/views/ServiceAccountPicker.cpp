@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "kit/KitText.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
 #include "playlisting/PlayStoreReleaseController.h"
@@ -145,7 +146,7 @@ void ServiceAccountPicker::rebuild() {
     if (!m_menu->isVisible() || sender() == m_menu) {
         m_menu->clear();
         for (const KeyVaultEntry &entry : entries) {
-            QAction *action = m_menu->addAction(entry.displayName());
+            QAction *action = m_menu->addAction(KitText::menuText(entry.displayName()));
             if (entry.id == config.serviceAccountEntryID)
                 action->setIcon(VeskSymbol::icon(QStringLiteral("checkmark"), VeskPalette::ink()));
             const QString id = entry.id;

@@ -1,6 +1,7 @@
 #include "portal/views/AppleDevicesView.h"
 
 #include "base/DateText.h"
+#include "kit/KitText.h"
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "portal/AppleDevicesController.h"
@@ -179,7 +180,7 @@ public:
                    const QModelIndex &index) override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
         if (row && DeviceRowLayout(*row, option.rect, index.row() == 0, isLast(index)).udid.contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), row->device.udid.toHtmlEscaped(), view);
+            QToolTip::showText(event->globalPos(), KitText::toolTipText(row->device.udid), view);
             return true;
         }
         QToolTip::hideText();

@@ -1,6 +1,7 @@
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/ProfileSheetParts.h"
 
+#include "kit/KitText.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
@@ -254,7 +255,7 @@ void DeviceRegistrationPane::readConnectedDevices() {
         QMenu *menu = m_connectedMenu->menu();
         menu->clear();
         for (const ConnectedDevice &device : m_connectedDevices)
-            menu->addAction(device.name + QStringLiteral(" · ") + device.udid.right(6), this,
+            menu->addAction(KitText::menuText(device.name + QStringLiteral(" · ") + device.udid.right(6)), this,
                             [this, device] { applyConnectedDevice(device); });
         refresh();
     });

@@ -324,7 +324,7 @@ void NewProfileSheet::refresh() {
         refreshBasics();
         refreshCertificates();
         refreshDevices();
-        m_form->setEnabled(phase.kind != NewPhase::creating);
+        m_form->setEnabled(phase.kind != NewPhase::creating && !m_controller.created());
         m_pages->setCurrentWidget(m_form);
         break;
     case NewPhase::done:
@@ -537,8 +537,14 @@ void NewProfileSheet::refreshFooter() {
         message->setMaxLines(3);
         m_footer->addWidget(message, 1);
         addButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
-        addButton(new VeskFilledButton(tr("고쳐서 다시"), 34, bar), "sheetRetry",
-                  [this] { m_controller.returnToForm(); });
+        // The portal has the profile already: the form cannot change it any more, so the way on is
+        // installing it again, not correcting the form.
+        if (m_controller.canInstallAgain())
+            addButton(new VeskFilledButton(tr("다시 설치"), 34, bar), "sheetInstallAgain",
+                      [this] { m_controller.installAgain(); });
+        else if (!m_controller.created())
+            addButton(new VeskFilledButton(tr("고쳐서 다시"), 34, bar), "sheetRetry",
+                      [this] { m_controller.returnToForm(); });
         return;
     }
     case NewPhase::done: {
@@ -566,8 +572,11 @@ void NewProfileSheet::refreshFooter() {
     m_footer->addWidget(status, 1);
     auto *cancel = addButton(new VeskOutlineButton(tr("취소"), false, 34, bar), "sheetCancel", [this] { dismiss(); });
     cancel->setEnabled(canDismiss());
-    auto *create = addButton(new VeskFilledButton(tr("만들고 설치"), 34, bar), "sheetCreate",
-                             [this] { m_controller.createAndInstall(); });
+    auto *create = addButton(new VeskFilledButton(tr("만들고 설치"), 34, bar), "sheetCreate", [this] {
+        // Closed at once: a second press before the redraw must not start a second run.
+        if (QAbstractButton *button = qobject_cast<QAbstractButton *>(sender())) button->setEnabled(false);
+        m_controller.createAndInstall();
+    });
     create->setEnabled(phase.kind == NewPhase::ready && issues.isEmpty());
     create->setToolTip(issues.join(QLatin1Char('\n')).toHtmlEscaped());
 }

@@ -3,6 +3,8 @@
 
 #include "appstoreconnect/PortalProvisioning.h"
 #include "base/ProfileCertKind.h"
+#include "base/TextRules.h"
+#include "kit/KitText.h"
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "portal/PortalProfileBrowser.h"
@@ -148,7 +150,7 @@ public:
             row->installed ? std::ceil(QFontMetricsF(portalInstalledFont()).horizontalAdvance(installed)) + 6 : 0;
         const double nameRoom = std::max(0.0, plain.first.width() - 6 - badge.width() - installedWidth);
         VeskRowPaint::line(*painter, QRectF(plain.first.left(), plain.first.top(), nameRoom, plain.first.height()),
-                           row->profile.name, portalNameFont(), VeskPalette::ink());
+                           TextRules::shownName(row->profile.name), portalNameFont(), VeskPalette::ink());
         double x = plain.first.left() + nameRoom + 6;
         ProfileKindBadge::paint(*painter, QPointF(x, plain.first.center().y() - badge.height() / 2.0),
                                 row->profile.kind(), 1);
@@ -310,7 +312,7 @@ void PortalProfileList::refresh() {
     m_counts->setText(tr("원격 %1 · 없음 %2").arg(visible.size()).arg(m_browser.installableProfiles().size()));
     const AppleConnectCredentials &key = m_browser.credentials();
     m_key->setText(key.displayName());
-    m_key->setToolTip(key.displayName() + QLatin1Char('\n') + key.keyPath);
+    m_key->setToolTip(KitText::toolTipText(key.displayName() + QLatin1Char('\n') + key.keyPath));
     const std::optional<QString> inUse = m_browser.keyInUseText();
     m_keyInUse->setVisible(inUse.has_value());
     m_keyInUse->setText(inUse ? QStringLiteral("· ") + *inUse : QString());
@@ -410,7 +412,7 @@ void PortalProfileDetail::refresh() {
     const bool installed = m_browser.library().isInstalled(profile.uuid);
     const bool active = profile.profileState.toUpper() == QLatin1String("ACTIVE");
     const auto orDash = [](const QString &text) { return text.isEmpty() ? QStringLiteral("—") : text; };
-    auto *card = new VeskCard(profile.name, m_body);
+    auto *card = new VeskCard(TextRules::shownName(profile.name), m_body);
     card->setObjectName(QStringLiteral("portalProfileCard"));
     const struct {
         QString label;

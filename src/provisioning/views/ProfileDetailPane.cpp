@@ -1,5 +1,6 @@
 #include "provisioning/views/ProfileDetailPane.h"
 
+#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
 #include "ui/ExpiryBadge.h"
 #include "kit/VeskTextScale.h"
@@ -58,7 +59,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
 
     // Header: name, badge, status and the compare pick.
     auto *header = LibraryParts::row(8);
-    auto *name = new VeskLabel(profile.name, 12.5, QFont::DemiBold, VeskColor::ink, this);
+    auto *name = new VeskLabel(TextRules::shownName(profile.name), 12.5, QFont::DemiBold, VeskColor::ink, this);
     name->setWrap(true);
     name->setMaxLines(2);
     header->addWidget(name, 1);
@@ -94,6 +95,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     // The file actions: only requests; the screen confirms a deletion.
     auto *actions = LibraryParts::row(8);
     auto *reveal = new VeskOutlineButton(PlatformWords::fileManagerName(), false, 26, this);
+    reveal->setObjectName(QStringLiteral("revealFile"));
     reveal->setSymbol(QStringLiteral("folder"));
     connect(reveal, &QAbstractButton::clicked, this, [path = profile.filePath] { FileReveal::instance().reveal({path}); });
     auto *remove = new VeskOutlineButton(tr("이 파일만 삭제"), true, 26, this);

@@ -1,5 +1,7 @@
 #include "provisioning/views/ProfileLibraryView.h"
+#include "provisioning/views/ProfilePicker.h"
 
+#include "base/TextRules.h"
 #include "provisioning/ProfileFolders.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/LibraryChips.h"
@@ -24,7 +26,6 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -76,18 +77,13 @@ VeskColor filterTint(ProfileFilter filter) {
     return VeskColor::accent;
 }
 
-QStringList defaultProfilePicker(QWidget *parent) {
-    return QFileDialog::getOpenFileNames(parent, ProfileLibraryView::tr("프로파일 폴더 선택…"), QString(),
-                                         ProfileLibraryView::tr("프로비저닝 프로파일 (*.mobileprovision *.provisionprofile);;모든 파일 (*)"));
-}
-
 } // namespace
 
 ProfileLibraryView::ProfileLibraryView(ProfileLibraryController &library, Services services, QWidget *parent)
     : QWidget(parent), m_library(library), m_services(std::move(services)) {
     setObjectName(QStringLiteral("profileLibrary"));
     if (!m_services.pickProfiles)
-        m_services.pickProfiles = defaultProfilePicker;
+        m_services.pickProfiles = &ProfilePicker::pick;
     setAcceptDrops(true);
     m_profileCount = library.profiles().size();
     auto *layout = LibraryParts::column(this, 0);
@@ -504,7 +500,7 @@ QString ProfileLibraryView::deleteMessage(const ProfileLibraryController &librar
     const qsizetype m = library.pendingDeleteIDs().size();
     if (n == 1)
         return tr("%1\n%2\n\n설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.")
-            .arg(pending.first().name, pending.first().applicationIdentifier);
+            .arg(TextRules::shownName(pending.first().name), TextRules::shownName(pending.first().applicationIdentifier));
     if (n == 0 && m >= 2)
         return tr("선택한 %1개 프로파일을 설치된 파일에서 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(m);
     return tr("선택한 %1개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.").arg(n);

@@ -1,5 +1,6 @@
 #include "provisioning/views/ProfilePackageList.h"
 
+#include "base/TextRules.h"
 #include "ui/ExpiryBadge.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "ui/VeskFont.h"
@@ -130,7 +131,7 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->setFont(packageTitleFont());
     painter->setPen(VeskPalette::ink());
     painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetricsF(packageTitleFont()).elidedText(group.title(), Qt::ElideRight, titleRect.width()));
+                      QFontMetricsF(packageTitleFont()).elidedText(TextRules::shownName(group.title()), Qt::ElideRight, titleRect.width()));
     y += titleHeight + 5;
     // The key.
     const double keyHeight = QFontMetricsF(packageKeyFont()).height();

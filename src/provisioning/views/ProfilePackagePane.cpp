@@ -1,5 +1,6 @@
 #include "provisioning/views/ProfilePackagePane.h"
 
+#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
 #include "ui/ExpiryBadge.h"
 #include "kit/VeskKindColor.h"
@@ -361,7 +362,7 @@ void ProfilePackagePane::addCompareTray(QHBoxLayout *row, ProfileLibraryControll
         chipRow->setContentsMargins(10, 5, 10, 5);
         chipRow->setSpacing(6);
         chipRow->addWidget(new VeskLabel(letter, 11, QFont::Bold, VeskColor::accent, chip));
-        auto *nameLabel = new VeskLabel(name, 12, QFont::Medium, VeskColor::ink, chip);
+        auto *nameLabel = new VeskLabel(TextRules::shownName(name), 12, QFont::Medium, VeskColor::ink, chip);
         nameLabel->setElide(Qt::ElideMiddle);
         nameLabel->setMaximumWidth(180);
         chipRow->addWidget(nameLabel);

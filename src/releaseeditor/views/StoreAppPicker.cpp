@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StoreAppPicker.h"
 
+#include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "ui/ShellPage.h"
@@ -25,13 +26,21 @@ QString firstCharacter(const QString &text) {
     return end > 0 ? text.left(end) : QString();
 }
 
+} // namespace
+
 // The app's icon, or its first letter on a sunken tile.
-class AppIcon : public QWidget {
+class StoreAppCard::Icon : public QWidget {
 public:
-    AppIcon(const QString &name, std::optional<QImage> image, QWidget *parent = nullptr)
+    Icon(const QString &name, std::optional<QImage> image, QWidget *parent = nullptr)
         : QWidget(parent), m_letter(firstCharacter(name)), m_image(std::move(image)) {
         setFixedSize(40, 40);
     }
+    void setImage(const std::optional<QImage> &image) {
+        if (image.has_value() == m_image.has_value() && (!image || image->cacheKey() == m_image->cacheKey())) return;
+        m_image = image;
+        update();
+    }
+    bool hasImage() const { return m_image.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -53,7 +62,6 @@ private:
     QString m_letter;
     std::optional<QImage> m_image;
 };
-} // namespace
 
 StoreAppCard::StoreAppCard(const QString &name, const QString &bundleID, const std::optional<QImage> &icon,
                            QWidget *parent)
@@ -64,7 +72,8 @@ StoreAppCard::StoreAppCard(const QString &name, const QString &bundleID, const s
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
-    row->addWidget(new AppIcon(name, icon));
+    m_icon = new Icon(name, icon);
+    row->addWidget(m_icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     auto *title = new VeskLabel(name, 14, QFont::DemiBold, VeskColor::ink);
@@ -82,6 +91,10 @@ StoreAppCard::StoreAppCard(const QString &name, const QString &bundleID, const s
 }
 
 QSize StoreAppCard::sizeHint() const { return {columnMinimum, layout()->sizeHint().height()}; }
+
+void StoreAppCard::setIcon(const std::optional<QImage> &icon) { m_icon->setImage(icon); }
+
+bool StoreAppCard::showsIcon() const { return m_icon->hasImage(); }
 
 void StoreAppCard::paintEvent(QPaintEvent *) {
     QPainter p(this);
@@ -124,23 +137,23 @@ StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *pare
     refresh();
 }
 
-std::optional<QImage> StoreAppPicker::iconFor(const QString &appID) const {
-    // The icon cache is kept by build; only the selected app's icon is known without its builds.
-    return m_controller.selectedAppID() == appID ? m_controller.appIcon() : std::nullopt;
-}
-
 void StoreAppPicker::refresh() {
     const QList<StoreApp> &apps = m_controller.apps();
     m_subtitle->setText(tr("이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.").arg(apps.size()));
     QStringList ids;
     for (const StoreApp &app : apps) ids << app.id;
-    if (ids == m_shownIDs) return;
+    if (ids == m_shownIDs) {
+        // Icons come from the cache of earlier visits and arrive while the page is shown.
+        for (int i = 0; i < m_cards.size(); ++i) m_cards[i]->setIcon(m_controller.cachedAppIcon(ids.at(i)));
+        return;
+    }
     m_shownIDs = ids;
     qDeleteAll(m_cards);
     m_cards.clear();
     StoreReleaseController *controller = &m_controller;
     for (const StoreApp &app : apps) {
-        auto *card = new StoreAppCard(app.name, app.bundleId, iconFor(app.id), m_grid);
+        auto *card = new StoreAppCard(TextRules::shownName(app.name), TextRules::shownName(app.bundleId),
+                                      m_controller.cachedAppIcon(app.id), m_grid);
         connect(card, &QAbstractButton::clicked, this, [controller, id = app.id] { controller->selectApp(id); });
         m_cards << card;
     }

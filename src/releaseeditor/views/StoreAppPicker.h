@@ -18,9 +18,16 @@ public:
     StoreAppCard(const QString &name, const QString &bundleID, const std::optional<QImage> &icon,
                  QWidget *parent = nullptr);
     QSize sizeHint() const override;
+    // The icon arrived or changed; none shows the first letter.
+    void setIcon(const std::optional<QImage> &icon);
+    bool showsIcon() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    class Icon;
+    Icon *m_icon;
 };
 
 // "어느 앱을 배포할까요?": the apps the chosen key can see as a grid of cards; pressing one selects
@@ -38,7 +45,6 @@ protected:
 
 private:
     void placeCards();
-    std::optional<QImage> iconFor(const QString &appID) const;
 
     StoreReleaseController &m_controller;
     VeskLabel *m_subtitle;

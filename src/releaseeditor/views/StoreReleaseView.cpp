@@ -1,10 +1,11 @@
 #include "releaseeditor/views/StoreReleaseView.h"
 
+#include "base/TextRules.h"
 #include "base/DateText.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "platform/Defaults.h"
 #include "platform/PlatformWords.h"
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreHomeSection.h"
@@ -12,6 +13,7 @@
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
+#include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -414,7 +416,8 @@ void StoreReleaseView::openAppMenu(QPoint at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     StoreReleaseController *controller = &m_controller;
     for (const StoreApp &app : m_controller.apps()) {
-        QAction *item = menu->addAction(app.name, this, [controller, id = app.id] { controller->selectApp(id); });
+        QAction *item = menu->addAction(KitText::menuText(TextRules::shownName(app.name)), this,
+                                        [controller, id = app.id] { controller->selectApp(id); });
         item->setCheckable(true);
         item->setChecked(m_controller.selectedAppID() == app.id);
     }
@@ -426,7 +429,7 @@ void StoreReleaseView::openKeyMenu() {
     menu->clear();
     StoreReleaseController *controller = &m_controller;
     for (const AppleConnectCredentials &key : m_controller.keySets()) {
-        QAction *item = menu->addAction(key.displayName(), this, [controller, id = key.keyID] {
+        QAction *item = menu->addAction(KitText::menuText(key.displayName()), this, [controller, id = key.keyID] {
             // The same key again still reads its apps again.
             const bool same = controller->selectedKeyID() == id;
             controller->chooseKey(id);

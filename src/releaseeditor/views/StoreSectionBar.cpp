@@ -2,6 +2,8 @@
 
 #include "store/StoreReleaseController.h"
 
+#include <algorithm>
+
 namespace {
 QString symbolOf(StoreReleaseController::Section section) {
     using S = StoreReleaseController::Section;
@@ -32,8 +34,7 @@ QList<VeskSubMenuBar::Item> StoreSectionBar::items(const StoreReleaseController 
     mark(S::text, draft && !draft->edits.isEmpty());
     mark(S::screenshots, draft && draft->shotEdits.has_value());
     mark(S::submit, draft && draft->editedNotes.has_value());
-    // The kit's bar carries dots, not counts: new reviews show as a dot on the reviews section.
-    mark(S::reviews, controller.unseenReviewCount() > 0);
+    list[int(S::reviews)].badge = std::max(0, controller.unseenReviewCount());
     return list;
 }
 

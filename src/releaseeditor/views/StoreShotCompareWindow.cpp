@@ -31,12 +31,17 @@ QColor compareWhite(double opacity) {
 }
 
 // One language's shot at the position shown: its picture fitted into the tile, a faint fill
-// while it loads, a placeholder mark when the language has none there.
+// while it loads, a placeholder mark when the language has none there. The picture is asked for
+// at the tile's size, through the window, which asks for each picture and size once.
 class StoreCompareShot : public QAbstractButton {
 public:
-    StoreCompareShot(StorePreviewImages &images, QWidget *parent) : QAbstractButton(parent), m_images(images) {
+    using Ask = std::function<void(const QUrl &url, int side)>;
+
+    StoreCompareShot(StorePreviewImages &images, Ask ask, QWidget *parent)
+        : QAbstractButton(parent), m_images(images), m_ask(std::move(ask)) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
+        // Only this tile repaints when its own picture arrives.
         connect(&images, &StorePreviewImages::loaded, this, [this](const QUrl &url) {
             if (m_url == url) update();
         });
@@ -46,14 +51,27 @@ public:
         m_hasShot = shot.has_value();
         m_editing = editing;
         m_framed = framed;
-        if (!m_url.isEmpty() && isVisible()) m_images.load(m_url);
+        requestPicture();
         update();
+    }
+    // The longer edge the picture is decoded to: the tile's in device pixels, rounded up to a
+    // power of two from 256 on, so that a tile a little larger or smaller, or one that takes the
+    // pictures' shape once they are known, asks for nothing new.
+    int pictureSide() const {
+        const double edge = std::max(width(), height()) * devicePixelRatioF();
+        int side = 256;
+        while (side < edge && side < 8192) side *= 2;
+        return side;
     }
 
 protected:
     void showEvent(QShowEvent *event) override {
         QAbstractButton::showEvent(event);
-        if (!m_url.isEmpty()) m_images.load(m_url);
+        requestPicture();
+    }
+    void resizeEvent(QResizeEvent *event) override {
+        QAbstractButton::resizeEvent(event);
+        requestPicture();
     }
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
@@ -68,7 +86,7 @@ protected:
                               compareWhite(0.3));
         } else {
             painter.fillRect(rect(), compareWhite(0.04));
-            const std::optional<QImage> image = m_url.isEmpty() ? std::nullopt : m_images.image(m_url);
+            const std::optional<QImage> image = m_url.isEmpty() ? std::nullopt : m_images.image(m_url, m_side);
             if (image && !image->isNull()) {
                 const QSizeF fitted = QSizeF(image->size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
                 const QRectF box(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
@@ -87,8 +105,16 @@ protected:
     }
 
 private:
+    void requestPicture() {
+        if (m_url.isEmpty() || !isVisible() || width() <= 0 || height() <= 0) return;
+        m_side = pictureSide();
+        if (m_ask) m_ask(m_url, m_side);
+    }
+
     StorePreviewImages &m_images;
+    Ask m_ask;
     QUrl m_url;
+    int m_side = 0;
     bool m_hasShot = false;
     bool m_editing = false;
     bool m_framed = true;
@@ -211,7 +237,7 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     m_pages = new QStackedWidget(this);
     m_grid = new QWidget(m_pages);
     m_pages->addWidget(m_grid);
-    auto *enlarged = new StoreCompareShot(images, m_pages);
+    auto *enlarged = new StoreCompareShot(images, askPicture(), m_pages);
     m_enlarged = enlarged;
     connect(m_enlarged, &QAbstractButton::clicked, this, [this] {
         m_focused.reset();
@@ -220,7 +246,11 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     m_pages->addWidget(m_enlarged);
     column->addWidget(m_pages, 1);
 
-    connect(&images, &StorePreviewImages::loaded, this, [this] { rebuildGrid(); });
+    // An arrival changes the grid only when it gives the shots their shape; each tile repaints
+    // its own picture.
+    connect(&images, &StorePreviewImages::loaded, this, [this] {
+        if (!m_focused && std::abs(shotAspect() - m_gridAspect) > 1e-9) layoutGrid();
+    });
     // Out of the way while the user works in another program, back when they return.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && m_hiddenWhileInactive) {
@@ -295,9 +325,12 @@ std::optional<StoreShotEntry> StoreShotCompareWindow::shotOf(const StoreShotComp
 double StoreShotCompareWindow::shotAspect() const {
     for (const StoreShotCompareColumn &column : m_columns) {
         const std::optional<StoreShotEntry> shot = shotOf(column);
-        if (!shot || !shot->imageURL) continue;
-        // The loader knows the shape of what it loaded, and reads a local file's header itself.
-        if (const std::optional<double> aspect = m_images.aspect(*shot->imageURL); aspect && *aspect > 0) return *aspect;
+        if (!shot) continue;
+        // The loader knows the shape of what it loaded (the tiles' small picture or the large one
+        // this window loads), and reads a local file's header itself.
+        for (const std::optional<QUrl> &url : {shot->imageURL, shot->largeURL})
+            if (url)
+                if (const std::optional<double> aspect = m_images.aspect(*url); aspect && *aspect > 0) return *aspect;
     }
     return m_aspect;
 }
@@ -379,40 +412,31 @@ void StoreShotCompareWindow::refresh() {
     rebuildGrid();
 }
 
-// The tiles are placed by hand: their size comes from the room the window has.
+StoreShotCompareWindow::Ask StoreShotCompareWindow::askPicture() {
+    return [this](const QUrl &url, int side) {
+        const std::pair<QUrl, int> key{url, side};
+        if (m_asked.contains(key)) return;
+        m_asked.insert(key);
+        ++m_askCount;
+        m_images.load(url, side);
+    };
+}
+
 void StoreShotCompareWindow::rebuildGrid() {
     qDeleteAll(m_gridCells);
     m_gridCells.clear();
     m_gridShots.clear();
+    m_gridCaptions.clear();
     if (m_focused) return;
-    const double aspect = shotAspect();
-    const QSizeF area = m_pages->size();
-    // The caption under each shot: the language on one line, the file name on the next.
-    const double captionHeight = 8 + QFontMetricsF(VeskFont::scaled(12.5, QFont::Bold)).height() + 2 +
-                                 QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).height() + 4;
-    const GridLayout layout = gridLayout(int(m_columns.size()), area, aspect, captionHeight);
-    const double w = std::floor(layout.width);
-    const double h = std::floor(w / aspect);
-    const int rows = m_columns.isEmpty() ? 0 : int((m_columns.size() + layout.columns - 1) / layout.columns);
-    const double gridWidth = layout.columns * w + (layout.columns - 1) * 20.0;
-    const double gridHeight = rows * (h + captionHeight) + std::max(0, rows - 1) * 20.0;
-    const double left = std::max(0.0, (area.width() - gridWidth) / 2);
-    const double top = std::max(0.0, (area.height() - gridHeight) / 2);
     for (int i = 0; i < m_columns.size(); ++i) {
         const StoreShotCompareColumn &column = m_columns.at(i);
         const std::optional<StoreShotEntry> shot = shotOf(column);
         auto *cell = new QWidget(m_grid);
-        const int x = int(left + (i % layout.columns) * (w + 20));
-        const int y = int(top + (i / layout.columns) * (h + captionHeight + 20));
-        cell->setGeometry(x, y, int(w), int(h + captionHeight));
-        auto *button = new StoreCompareShot(m_images, cell);
-        button->setGeometry(0, 0, int(w), int(h));
-        button->setShot(shot, column.locale == m_editingLocale, true);
+        auto *button = new StoreCompareShot(m_images, askPicture(), cell);
         button->setAccessibleName(column.locale);
         const QString locale = column.locale;
         connect(button, &QAbstractButton::clicked, this, [this, locale] { focusLocale(locale); });
         auto *caption = new QWidget(cell);
-        caption->setGeometry(0, int(h) + 8, int(w), int(captionHeight) - 8);
         auto *lines = new QVBoxLayout(caption);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
@@ -428,16 +452,50 @@ void StoreShotCompareWindow::rebuildGrid() {
         file->setElide(Qt::ElideMiddle);
         file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         lines->addWidget(file);
-        cell->show();
         m_gridCells << cell;
         m_gridShots << button;
+        m_gridCaptions << caption;
+    }
+    // Placed first, then given their shots: each asks for its picture once, at the size it has.
+    layoutGrid();
+    for (int i = 0; i < m_gridShots.size(); ++i) {
+        const StoreShotCompareColumn &column = m_columns.at(i);
+        static_cast<StoreCompareShot *>(m_gridShots.at(i))->setShot(shotOf(column), column.locale == m_editingLocale, true);
+        m_gridCells.at(i)->show();
+    }
+}
+
+// The tiles are placed by hand: their size comes from the room the window has and the shots'
+// shape. Only their places and sizes change here; the tiles stay.
+void StoreShotCompareWindow::layoutGrid() {
+    const double aspect = shotAspect();
+    m_gridAspect = aspect;
+    if (m_gridCells.isEmpty()) return;
+    const QSizeF area = m_pages->size();
+    // The caption under each shot: the language on one line, the file name on the next.
+    const double captionHeight = 8 + QFontMetricsF(VeskFont::scaled(12.5, QFont::Bold)).height() + 2 +
+                                 QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).height() + 4;
+    const GridLayout layout = gridLayout(int(m_gridCells.size()), area, aspect, captionHeight);
+    const double w = std::floor(layout.width);
+    const double h = std::floor(w / aspect);
+    const int rows = int((m_gridCells.size() + layout.columns - 1) / layout.columns);
+    const double gridWidth = layout.columns * w + (layout.columns - 1) * 20.0;
+    const double gridHeight = rows * (h + captionHeight) + std::max(0, rows - 1) * 20.0;
+    const double left = std::max(0.0, (area.width() - gridWidth) / 2);
+    const double top = std::max(0.0, (area.height() - gridHeight) / 2);
+    for (int i = 0; i < m_gridCells.size(); ++i) {
+        const int x = int(left + (i % layout.columns) * (w + 20));
+        const int y = int(top + (i / layout.columns) * (h + captionHeight + 20));
+        m_gridCells.at(i)->setGeometry(x, y, int(w), int(h + captionHeight));
+        m_gridShots.at(i)->setGeometry(0, 0, int(w), int(h));
+        m_gridCaptions.at(i)->setGeometry(0, int(h) + 8, int(w), int(captionHeight) - 8);
     }
 }
 
 void StoreShotCompareWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (layout()) layout()->activate();
-    rebuildGrid();
+    layoutGrid();
 }
 
 void StoreShotCompareWindow::keyPressEvent(QKeyEvent *event) {

@@ -4,12 +4,15 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QGridLayout;
@@ -67,6 +70,8 @@ public:
     QAbstractButton *editButton() const { return m_edit; }
     // The clickable shot of each language in the grid, in order.
     QList<QAbstractButton *> gridShots() const { return m_gridShots; }
+    // How many pictures (each at one size) the window has asked the loader for.
+    int pictureRequests() const { return m_askCount; }
 
     struct GridLayout {
         int columns = 1;
@@ -84,8 +89,11 @@ protected:
 
 private:
     StoreShotCompareWindow(int initialIndex, QString editingLocale, CloseHandler onClose, StorePreviewImages &images);
+    using Ask = std::function<void(const QUrl &url, int side)>;
     void refresh();
     void rebuildGrid();
+    void layoutGrid();
+    Ask askPicture();
     std::optional<StoreShotEntry> shotOf(const StoreShotCompareColumn &column) const;
 
     int m_initialIndex;
@@ -111,6 +119,11 @@ private:
     QAbstractButton *m_enlarged;
     QList<QAbstractButton *> m_gridShots;
     QList<QWidget *> m_gridCells;
+    QList<QWidget *> m_gridCaptions;
+    double m_gridAspect = 0;
+    // Every picture and size asked for: a picture is never asked for again, whatever arrives.
+    QSet<std::pair<QUrl, int>> m_asked;
+    int m_askCount = 0;
 
     static QPointer<StoreShotCompareWindow> s_open;
 };

@@ -1,5 +1,7 @@
 #include "releaseeditor/views/StoreVersionWidgets.h"
 
+#include "base/TextRules.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
@@ -131,7 +133,8 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
 
 void StoreVersionMenu::refresh() {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    m_title->setText(snapshot ? snapshot->app.name + QLatin1Char(' ') + snapshot->version.versionString : QString());
+    m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
+                              : QString());
     m_label->setEnabled(m_controller.versions().size() >= 2 && m_controller.busyAction().isEmpty());
 }
 
@@ -150,7 +153,7 @@ void StoreVersionMenu::openMenu(QPoint at) {
     StoreReleaseController *controller = &m_controller;
     for (int i = 0; i < texts.size(); ++i) {
         const StoreVersion version = m_controller.versions().at(i);
-        QAction *item = menu->addAction(texts[i], this, [controller, id = version.id] { controller->selectVersion(id); });
+        QAction *item = menu->addAction(KitText::menuText(texts[i]), this, [controller, id = version.id] { controller->selectVersion(id); });
         item->setCheckable(true);
         item->setChecked(m_controller.selectedVersionID() == version.id);
     }

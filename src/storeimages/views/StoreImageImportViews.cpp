@@ -1,5 +1,6 @@
 #include "storeimages/views/StoreImageImportViews.h"
 
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/FlowLayout.h"
@@ -93,7 +94,7 @@ StoreImageImportMenu::StoreImageImportMenu(QList<StoreImportChoice> choices, QSt
         auto *menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (const StoreImportChoice &choice : std::as_const(m_choices))
-            menu->addAction(tr("%1 · %2장").arg(choice.locale).arg(choice.count), this, [this, choice] { choose(choice); });
+            menu->addAction(KitText::menuText(tr("%1 · %2장").arg(choice.locale).arg(choice.count)), this, [this, choice] { choose(choice); });
         menu->popup(m_label->mapToGlobal(QPoint(0, m_label->height() + 4)));
     });
 }

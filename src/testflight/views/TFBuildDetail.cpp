@@ -1,6 +1,7 @@
 #include "testflight/views/TFBuildDetail.h"
 
 #include "base/DateText.h"
+#include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
@@ -314,7 +315,7 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
     TestFlightController *controller = &m_controller;
     for (const TFGroup &group : out) {
         const QString kind = group.isInternalGroup ? tr("내부") : tr("외부");
-        menu->addAction(group.name + QStringLiteral(" · ") + kind, this,
+        menu->addAction(KitText::menuText(group.name + QStringLiteral(" · ") + kind), this,
                         [controller, build, group] { controller->setBuildInGroup(build, group, true); });
     }
     m_groupMenu->setMenu(menu);

@@ -1,15 +1,16 @@
 #include "testflight/views/TFExternalTesterForm.h"
 
+#include "platform/OffThreadTask.h"
+#include "platform/OutsideFile.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 TFExternalTesterFields::TFExternalTesterFields(TestFlightController &controller, TFGroup group, QWidget *parent)
@@ -60,13 +61,35 @@ void TFExternalTesterFields::chooseFile() {
 }
 
 void TFExternalTesterFields::importFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) return;
-    m_controller.importTestersCSV(TestFlightController::parseTesterCSV(text), m_group);
+    // Off the GUI thread and within a cap: the file is anyone's, and may be huge, a FIFO or a
+    // device. The list lands on the group and the app it was picked for.
+    struct Read {
+        OutsideFile::Status status = OutsideFile::Status::missing;
+        QList<TestFlightController::CSVEntry> entries;
+    };
+    const ResultGuard guard =
+        ResultGuard(this, m_importGeneration).whileSame([this] { return m_controller.appID(); });
+    const TFGroup group = m_group;
+    m_import->setEnabled(false);
+    runOffThread([path] {
+        const OutsideFile::TextResult file = OutsideFile::readUtf8(path, OutsideFile::maxImportedListBytes);
+        Read read{file.status, {}};
+        if (file.status == OutsideFile::Status::ok)
+            read.entries = TestFlightController::parseTesterCSV(file.text);
+        return read;
+    }).then(this, [this, guard, group, path](const Outcome<Read> &outcome) {
+        if (!guard.ownerAlive())
+            return;
+        m_import->setEnabled(true);
+        if (guard.stillCurrent() && outcome) {
+            if (outcome->status == OutsideFile::Status::ok)
+                m_controller.importTestersCSV(outcome->entries, group);
+            else if (outcome->status != OutsideFile::Status::notText)
+                m_controller.setErrorText(OutsideFile::refusal(QFileInfo(path).fileName(), outcome->status,
+                                                               OutsideFile::maxImportedListBytes));
+        }
+        Q_EMIT importEnded();
+    });
 }
 
 TFExternalTesterForm::TFExternalTesterForm(TestFlightController &controller, const TFGroup &group, QWidget *parent)

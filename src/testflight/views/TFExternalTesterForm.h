@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ResultGuard.h"
 #include "testflight/TFRecords.h"
 #include "testflight/views/TFCommonViews.h"
 
@@ -23,8 +24,13 @@ public:
     QLineEdit *lastNameField() const { return m_lastName; }
     VeskButtonBase *addButton() const { return m_add; }
     VeskButtonBase *importButton() const { return m_import; }
-    // Reads a tester list: a file that is not UTF-8 text is left alone without a word.
+    // Reads a tester list off the GUI thread and drafts it for the group and app it was picked
+    // for: a file that is not UTF-8 text is left alone without a word; one that is no regular
+    // file or larger than a list can be is refused, saying so. importEnded follows either way.
     void importFile(const QString &path);
+
+signals:
+    void importEnded();
 
 private:
     void add();
@@ -38,6 +44,7 @@ private:
     QLineEdit *m_lastName;
     VeskButtonBase *m_import;
     VeskButtonBase *m_add;
+    Generation m_importGeneration;
 };
 
 // The card "테스터 추가" of an external group around the fields.

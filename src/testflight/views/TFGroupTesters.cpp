@@ -189,6 +189,8 @@ TFTesterListRow TFTesterListRow::of(const TestFlightController::TesterRow &row) 
         shown.email = add.email;
     }
     shown.search = (shown.name + QLatin1Char(' ') + shown.email).toLower();
+    // Searched as typed, drawn with its controls visible and its direction kept to itself.
+    shown.name = TextRules::shownName(shown.name);
     return shown;
 }
 

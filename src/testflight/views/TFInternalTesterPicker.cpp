@@ -34,7 +34,7 @@ TFUserRow::TFUserRow(const TFUser &user, QWidget *parent) : QAbstractButton(pare
     row->setContentsMargins(int(VeskSymbol::sideFor(userBoxPoints, false)) + 10, 6, 0, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *name = new VeskLabel(user.displayName(), 12.5, QFont::DemiBold, VeskColor::ink);
+    auto *name = new VeskLabel(TextRules::shownName(user.displayName()), 12.5, QFont::DemiBold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
     auto *login = new VeskLabel(user.username, 11, QFont::Normal, VeskColor::inkTertiary);
     login->setElide(Qt::ElideRight);

@@ -117,8 +117,25 @@ void TFReviewDetailSheet::showBody() {
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
-        scroll->setWidget(makeForm());
+        auto *page = new QWidget;
+        auto *pageColumn = new QVBoxLayout(page);
+        pageColumn->setContentsMargins(0, 0, 0, 0);
+        pageColumn->setSpacing(14);
+        QWidget *form = makeForm();
+        if (!m_controller.reviewDetail()) {
+            // The draft's record shows, but a change is made against the record App Store
+            // Connect holds, which did not read: say so instead of an edit that goes nowhere.
+            // Above the form in the same scroll, so the sheet keeps its size at every text size.
+            m_unsavable = new VeskNotice(tr("App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. "
+                                            "창을 닫고 다시 열어 읽은 뒤 고치세요."),
+                                         VeskTone::warn);
+            pageColumn->addWidget(m_unsavable);
+            form->setEnabled(false);
+        }
+        pageColumn->addWidget(form, 1);
+        scroll->setWidget(page);
         scroll->widget()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
         m_stack->addWidget(scroll);
         m_stack->setCurrentWidget(scroll);
     } else {

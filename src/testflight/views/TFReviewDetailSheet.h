@@ -37,6 +37,8 @@ public:
     QPlainTextEdit *notesEditor() const { return m_notes; }
     VeskButtonBase *doneButton() const { return m_done; }
     VeskButtonBase *cancelButton() const { return m_cancel; }
+    // Why a record that comes only from the draft cannot be saved; none when it can.
+    QWidget *unsavableNotice() const { return m_unsavable; }
 
     void save();
 
@@ -63,4 +65,5 @@ private:
     QPointer<QPlainTextEdit> m_notes;
     VeskButtonBase *m_done;
     VeskButtonBase *m_cancel;
+    QPointer<QWidget> m_unsavable;
 };

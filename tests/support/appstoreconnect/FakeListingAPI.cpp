@@ -251,7 +251,7 @@ Reply FakeListingAPI::write(const QString &path, const FakeWebServer::Request &r
             return entityError(QStringLiteral("appInfo and name are required."));
         for (const InfoLocalization &l : infoLocalizations)
             if (l.locale == attributes.value(QLatin1String("locale")).toString())
-                return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR.DUPLICATE"),
+                return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR.ATTRIBUTE.INVALID.DUPLICATE"),
                                              QStringLiteral("The locale already exists."));
         const InfoLocalization l{newID(QStringLiteral("I-")), attributes.value(QLatin1String("locale")).toString(),
                                  attributes.value(QLatin1String("subtitle")).toString()};
@@ -268,7 +268,7 @@ Reply FakeListingAPI::write(const QString &path, const FakeWebServer::Request &r
                     QStringLiteral("'%1' is not an attribute of appStoreVersionLocalizations.").arg(it.key()));
         for (const Localization &l : localizations)
             if (l.locale == attributes.value(QLatin1String("locale")).toString())
-                return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR.DUPLICATE"),
+                return FakeConnectAPI::error(409, QStringLiteral("ENTITY_ERROR.ATTRIBUTE.INVALID.DUPLICATE"),
                                              QStringLiteral("The locale already exists."));
         Localization l{newID(QStringLiteral("L-")), attributes.value(QLatin1String("locale")).toString(), attributes};
         localizations << l;
@@ -479,6 +479,12 @@ Reply FakeListingAPI::upload(const FakeWebServer::Request &request) {
         return Reply::json(404, "<Error><Code>NoSuchKey</Code></Error>");
     if (request.header("Content-Type") != "image/png" || request.header("x-amz-part").isEmpty())
         m_problems << QStringLiteral("a part without the headers its operation lists");
+    if (busyParts > 0) {
+        --busyParts;
+        Reply busy = Reply::json(503, "<Error><Code>SlowDown</Code></Error>");
+        busy.headers << qMakePair(QByteArray("Retry-After"), QByteArray("0"));
+        return busy;
+    }
     const qint64 offset = parts[2].toLongLong();
     const qint64 length = parts[3].toLongLong();
     Screenshot &shot = screenshots[parts[1]];

@@ -99,6 +99,9 @@ public:
     QSet<QString> failedShots;
     // How many parts each reservation is cut into.
     int uploadParts = 2;
+    // The next part uploads answered with 503 and "Retry-After: 0", as the upload host answers
+    // when it is busy; they store nothing.
+    int busyParts = 0;
     // Answers given once, instead of the API's own, to the first request with this method and
     // path ("PATCH /v1/appInfoLocalizations/I-ko").
     QMap<QString, FakeWebServer::Reply> failOnce;

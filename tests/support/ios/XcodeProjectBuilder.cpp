@@ -55,6 +55,17 @@ QString list(const QStringList &items) {
     return text + QStringLiteral("\t\t\t)");
 }
 
+// The Mac Catalyst filter Xcode writes on a dependency or a copied file of the named target,
+// followed by end; nothing for a target built for every platform.
+QString catalystFilter(const Target &target, const QString &name, const QString &end, const QString &indent = {}) {
+    if (!target.catalystOnly.contains(name))
+        return {};
+    return indent +
+           (target.catalystFilterAsList ? QStringLiteral("platformFilters = (\n%1\tmaccatalyst,\n%1);").arg(indent)
+                                        : QStringLiteral("platformFilter = maccatalyst;")) +
+           end;
+}
+
 } // namespace
 
 QString pbxproj(Project &project) {
@@ -159,8 +170,9 @@ QString pbxproj(Project &project) {
                     return embedded;
                 }();
                 const QString inPhase = productFile + QStringLiteral(" in ") + copy.phaseName;
-                buildFiles << QStringLiteral("\t\t%1 = {isa = PBXBuildFile; fileRef = %2; settings = {ATTRIBUTES = (RemoveHeadersOnCopy, ); }; };\n")
-                                  .arg(w.ref(file, inPhase), w.ref(productIDs.value(embedded), productFile));
+                buildFiles << QStringLiteral("\t\t%1 = {isa = PBXBuildFile; fileRef = %2; %3settings = {ATTRIBUTES = (RemoveHeadersOnCopy, ); }; };\n")
+                                  .arg(w.ref(file, inPhase), w.ref(productIDs.value(embedded), productFile),
+                                       catalystFilter(target, embedded, QStringLiteral(" ")));
                 files << w.ref(file, inPhase);
             }
             phases << w.ref(phase, copy.phaseName);
@@ -178,10 +190,11 @@ QString pbxproj(Project &project) {
             const QString id = w.newID();
             const QString proxy = w.newID();
             dependencyRefs << w.ref(id, QStringLiteral("PBXTargetDependency"));
-            dependencies << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXTargetDependency;\n\t\t\ttarget = %2;\n\t\t\ttargetProxy = %3;\n\t\t};\n")
+            dependencies << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXTargetDependency;\n%4\t\t\ttarget = %2;\n\t\t\ttargetProxy = %3;\n\t\t};\n")
                                 .arg(w.ref(id, QStringLiteral("PBXTargetDependency")),
                                      w.ref(targetIDs.value(dependency, QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFF")), dependency),
-                                     w.ref(proxy, QStringLiteral("PBXContainerItemProxy")));
+                                     w.ref(proxy, QStringLiteral("PBXContainerItemProxy")),
+                                     catalystFilter(target, dependency, QStringLiteral("\n"), QStringLiteral("\t\t\t")));
             proxies << QStringLiteral("\t\t%1 = {\n\t\t\tisa = PBXContainerItemProxy;\n\t\t\tcontainerPortal = %2;\n\t\t\tproxyType = 1;\n\t\t\tremoteGlobalIDString = %3;\n\t\t\tremoteInfo = %4;\n\t\t};\n")
                            .arg(w.ref(proxy, QStringLiteral("PBXContainerItemProxy")), w.ref(projectID, QStringLiteral("Project object")),
                                 targetIDs.value(dependency), Writer::value(dependency));

@@ -22,6 +22,10 @@ struct Target {
     QStringList dependsOn;                     // target names, through PBXTargetDependency
     QStringList embeds;                        // target names copied in by a copy-files phase
     QStringList watchContent;                  // target names copied in by "Embed Watch Content"
+    // Names among dependsOn and embeds whose dependency and copy carry Xcode's Mac Catalyst
+    // filter: built and embedded only when the app is built for the Mac.
+    QStringList catalystOnly;
+    bool catalystFilterAsList = false;         // "platformFilters = (maccatalyst, );" instead
     int sourceFiles = 0;                       // Swift files in its sources phase
     QStringList packageProducts;               // Swift package products the target links
     QString shellScript;                       // a run-script phase with this text

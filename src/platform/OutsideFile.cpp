@@ -1,0 +1,93 @@
+#include "platform/OutsideFile.h"
+
+#include "platform/ByteCountText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OutsideFile {
+namespace {
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+Result read(const QString &path, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(path);
+    // A FIFO's open waits for a writer and its read for data: without O_NONBLOCK either would
+    // hold the caller for good.
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        const int openError = errno;
+        struct stat link {};
+        const bool dangling = ::lstat(name.constData(), &link) == 0;
+        return {openError == ENOENT && !dangling ? Status::missing : Status::unreadable, {}};
+    }
+    struct stat info {};
+    // A device's size is 0, whatever it gives when read.
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return {Status::unreadable, {}};
+    if (info.st_size > maxBytes)
+        return {Status::tooLarge, {}};
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const qint64 room = maxBytes + 1 - bytes.size();
+        const ssize_t n = ::read(file.fd, buffer, static_cast<size_t>(std::min<qint64>(room, sizeof buffer)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {Status::unreadable, {}};
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+        if (bytes.size() > maxBytes)
+            return {Status::tooLarge, {}};
+    }
+    return {Status::ok, bytes};
+}
+
+TextResult readUtf8(const QString &path, qint64 maxBytes) {
+    const Result file = read(path, maxBytes);
+    if (file.status != Status::ok)
+        return {file.status, {}};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(file.bytes);
+    if (decoder.hasError())
+        return {Status::notText, {}};
+    return {Status::ok, std::move(text)};
+}
+
+QString refusal(const QString &name, Status status, qint64 maxBytes) {
+    switch (status) {
+    case Status::ok:
+    case Status::missing:
+        return {};
+    case Status::unreadable:
+        return QCoreApplication::translate("OutsideFile", "%1 을(를) 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
+            .arg(name);
+    case Status::tooLarge:
+        return QCoreApplication::translate("OutsideFile", "%1 이(가) %2 보다 커서 읽지 않았습니다")
+            .arg(name, ByteCountText::file(maxBytes));
+    case Status::notText:
+        return QCoreApplication::translate("OutsideFile", "%1 이(가) UTF-8 텍스트가 아니어서 읽지 않았습니다").arg(name);
+    }
+    return {};
+}
+
+} // namespace OutsideFile
