@@ -46,6 +46,8 @@ void paintExpiryBadge(QPainter &painter, const QRectF &area, const QString &text
     QColor stroke = tone;
     stroke.setAlphaF(0.35);
     painter.setPen(QPen(stroke, 1));
+    // Only the outline: a row's painter may still hold the brush of what it drew before.
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
     painter.setPen(tone);
     painter.setFont(expiryBadgeFont());
