@@ -113,6 +113,8 @@ public:
     const std::optional<ToolVersions> &versions() const { return m_versions; }
     bool isRefreshing() const { return m_isRefreshing; }
     bool isWorking() const { return m_work.isBusy(); }
+    // The action under way: the build form's project and module wait for it.
+    const BusyGate &work() const { return m_work; }
     const QStringList &log() const { return m_log; }
     qint64 refreshGeneration() const { return qint64(m_refreshGeneration.current()); }
     const QString &lastModule() const { return m_lastModule; }

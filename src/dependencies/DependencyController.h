@@ -8,6 +8,7 @@
 #include "dependencies/lookup/DependencyVersionService.h"
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "platform/BusyGate.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ResultGuard.h"
 #include "platform/Timers.h"
@@ -150,6 +151,9 @@ public:
     std::optional<Progress> latestProgress(AppPlatform platform) const;
 
     const std::optional<QString> &updatingKey() const { return m_updatingKey; }
+    // The one write into the project under way, an update or a README: the project and module
+    // choice wait for it, since its outcome belongs to the project it began in.
+    const BusyGate &writes() const { return m_writes; }
     const QString &updateLog() const { return m_updateLog; }
     const std::optional<QString> &updateLogItemID() const { return m_updateLogItemID; }
     const std::optional<QString> &updateError() const { return m_updateError; }
@@ -247,7 +251,7 @@ private:
         QString lookupKey;
         LibraryTarget project;
     };
-    QCoro::Task<void> runUpdate(UpdateRequest request);
+    QCoro::Task<void> runUpdate(UpdateRequest request, BusyGate::Hold hold);
     QCoro::Task<void> runGradleDependencies(LibraryTarget target, QString configuration);
     // The Android project root and module the list was last scanned for.
     QStringList androidListTarget() const;
@@ -288,6 +292,7 @@ private:
     // Where the shown Gradle tree was read; empty while none is.
     QString m_resolvedProject;
 
+    BusyGate m_writes{[this] { Q_EMIT changed(); }};
     std::optional<QString> m_updatingKey;
     QString m_updateLog;
     std::optional<QString> m_updateLogItemID;

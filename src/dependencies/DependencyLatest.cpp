@@ -230,6 +230,8 @@ std::optional<QString> DependencyController::updateDisabledReason(const ProjectD
                                                                   bool buildRunning) const {
     if (m_updatingKey)
         return *m_updatingKey == dependency.id() ? tr("업데이트 중") : tr("다른 항목을 업데이트하는 중입니다");
+    if (m_writes.isBusy())
+        return m_writes.refusal();
     if (buildRunning)
         return tr("빌드 중");
     if (const std::optional<QString> blocked = dependency.updateBlockReason())
@@ -252,21 +254,22 @@ void DependencyController::startUpdate(const ProjectDependency &dependency, cons
     const std::optional<LatestVersionInfo> found = latestInfo(dependency);
     const std::optional<QString> key = dependency.lookupKey();
     // Without a scheme xcodebuild cannot settle the pins, and an update would stop half done.
-    if (m_updatingKey || !found || !key ||
+    if (m_updatingKey || m_writes.isBusy() || !found || !key ||
         (platform == AppPlatform::ios && dependency.kind == ProjectDependency::Kind::swiftPackage &&
          target.scheme.isEmpty()))
         return;
+    m_updateLog = tr("%1 %2 → %3 업데이트 중…").arg(dependency.name, dependency.version, found->version);
+    BusyGate::Hold hold = m_writes.begin(m_updateLog);
     m_updatingKey = dependency.id();
     m_updateLogItemID = dependency.id();
-    m_updateLog = tr("%1 %2 → %3 업데이트 중…").arg(dependency.name, dependency.version, found->version);
     m_updateError.reset();
     m_updateMessage.clear();
     m_updateFailed = false;
     Q_EMIT changed();
-    runUpdate({platform, dependency, *found, *key, target});
+    runUpdate({platform, dependency, *found, *key, target}, std::move(hold));
 }
 
-QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
+QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request, BusyGate::Hold hold) {
     const ResultGuard owner(this);
     auto rewriting = runOffThread([request, swift = m_services.updateSwiftPackage, gradle = m_services.updateGradle] {
         if (request.platform == AppPlatform::android)
@@ -302,6 +305,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request) {
         }
         m_updateFailed = m_updateError.has_value();
     }
+    { const BusyGate::Hold ended = std::move(hold); }
     m_updatingKey.reset();
     Q_EMIT changed();
 

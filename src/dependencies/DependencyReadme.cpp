@@ -64,10 +64,19 @@ void DependencyController::saveReadme(const QString &text) {
     if (!m_readmeEditor)
         return;
     m_readmeEditor->text = text;
+    if (m_writes.isBusy()) {
+        // The sheet stays open with the text, to be saved once the update has ended.
+        m_readmeMessage = m_writes.refusal();
+        m_readmeFailed = true;
+        Q_EMIT changed();
+        return;
+    }
     const ReadmeEditor editor = *m_readmeEditor;
     const ResultGuard guard(this, m_readmeGeneration);
+    auto hold = std::make_shared<BusyGate::Hold>(m_writes.begin(tr("README 저장 중")));
     runOffThread([editor] { DependencyUpdater::writeText(editor.text, editor.path); })
-        .then(this, [this, guard, editor](const Outcome<void> &outcome) {
+        .then(this, [this, guard, editor, hold](const Outcome<void> &outcome) {
+            { const BusyGate::Hold ended = std::move(*hold); }
             if (!guard.stillCurrent())
                 return;
             if (!outcome) {

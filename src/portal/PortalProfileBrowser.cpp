@@ -20,6 +20,18 @@ PortalProfileBrowser::PortalProfileBrowser(ProfileLibraryController &library, En
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
             &PortalProfileBrowser::keysDidChange);
     m_credentials = AppleConnectStore::selectedCredentials(m_env.connection.settings());
+    // A team that waited for a flow is followed once the flow has ended, after the handlers of
+    // its end have run for the key it ran under.
+    connect(this, &PortalProfileBrowser::changed, this, [this] {
+        if (!m_followWaiting || flowRuns()) return;
+        m_followWaiting = false;
+        QMetaObject::invokeMethod(
+            this, [this] { followFormTeam(); }, Qt::QueuedConnection);
+    });
+}
+
+bool PortalProfileBrowser::flowRuns() const {
+    return m_isInstalling || m_newProfile || m_regeneration || m_devices->isRegistering();
 }
 
 PortalProfileBrowser::~PortalProfileBrowser() = default;
@@ -84,6 +96,10 @@ bool PortalProfileBrowser::followFormTeam() {
     if (team.isEmpty()) return false;
     const auto set = AppleConnectStore::keySetForTeam(team, m_env.connection.settings());
     if (!set || set->keyID == m_credentials.keyID || !set->isComplete()) return false;
+    if (flowRuns()) {
+        m_followWaiting = true;
+        return false;
+    }
     AppleConnectStore::selectKeyID(set->keyID, m_env.connection.settings());
     m_credentials = *set;
     forgetList();

@@ -85,7 +85,9 @@ public:
     QString formTeamID() const;
     // Names the team when the key in use belongs to the build form's team.
     std::optional<QString> keyInUseText() const;
-    // Switches to the stored key of the build form's team; true when that started a fetch.
+    // Switches to the stored key of the build form's team; true when that started a fetch. While
+    // an install, a registration or a profile sheet runs the key waits, and the team is followed
+    // once it has ended.
     bool followFormTeam();
     // Each time the page is shown: the installed list read once, the form's team followed, and
     // a fetch only while no list is held.
@@ -134,6 +136,8 @@ private:
     ProfileInstaller installer();
     void startFetch();
     bool isSameKey(const AppleConnectCredentials &other) const;
+    // Work of the key in use that sends or records for its account.
+    bool flowRuns() const;
     void forgetList();
     ResultGuard forKeyInUse() const { return ResultGuard::current(this, m_keyInUse); }
 
@@ -154,6 +158,7 @@ private:
     // Every change of the key in use: what was started under the previous key is its account's.
     Generation m_keyInUse;
     QSet<QString> m_teamCheckedKeyIDs;
+    bool m_followWaiting = false;
     std::unique_ptr<AppleDevicesController> m_devices;
     std::unique_ptr<NewProfileController> m_newProfile;
     std::unique_ptr<ProfileRegenerateController> m_regeneration;

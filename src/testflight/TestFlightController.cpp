@@ -240,6 +240,31 @@ void TestFlightController::saveDraft() {
     m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
+void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change) {
+    if (m_appID == appID) {
+        editDraft(change);
+        return;
+    }
+    const QString key = draftKey(appID);
+    const std::optional<QByteArray> bytes = m_defaults.data(key);
+    if (!bytes) return;
+    const QJsonObject stored = QJsonDocument::fromJson(*bytes).object();
+    std::optional<TFDraft> draft = TFDraft::fromJson(stored);
+    // An unreadable draft stays as it is, for the app's next reading to set it aside.
+    if (!draft) return;
+    change(*draft);
+    // The stored passwords are the keyring's: a draft that keeps a review detail stays, since its
+    // passwords may be its only change, and one without had its passwords removed when saved.
+    if (draft->changeCount() == 0 && !draft->reviewDetail) {
+        m_defaults.remove(key);
+        return;
+    }
+    QJsonObject json = draft->toJson();
+    if (stored.contains(QLatin1String("reviewDetail")))
+        json.insert(QStringLiteral("reviewDetail"), stored.value(QLatin1String("reviewDetail")));
+    m_defaults.setData(key, QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
     change(m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;

@@ -232,6 +232,9 @@ private:
     QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
+    // Changes the draft of appID, the live one while that app is configured, else the stored one
+    // (change must leave the review detail alone: the stored one keeps its password markers).
+    void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
     QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID);
     QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
     // The app and key now configured: a result for it applies while neither was switched.
@@ -241,7 +244,7 @@ private:
     ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
     void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
     void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
-    void dropGroupFromDraft(const QString &groupID);
+    void dropGroupFromDraft(const QString &appID, const QString &groupID);
     void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
     void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
     const TFGroup *loadedGroup(const QString &groupID) const;

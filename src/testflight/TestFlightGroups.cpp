@@ -110,8 +110,8 @@ QCoro::Task<bool> TestFlightController::createGroup(QString name, bool isInterna
     co_return created &&target.stillCurrent();
 }
 
-void TestFlightController::dropGroupFromDraft(const QString &groupID) {
-    editDraft([&](TFDraft &draft) {
+void TestFlightController::dropGroupFromDraft(const QString &appID, const QString &groupID) {
+    changeDraftOf(appID, [&](TFDraft &draft) {
         draft.groupSettings.remove(groupID);
         const auto ofGroup = [&](const auto &entry) { return entry.value().groupID == groupID; };
         draft.groupBuilds.removeIf(ofGroup);
@@ -129,11 +129,12 @@ QCoro::Task<void> TestFlightController::deleteGroup(TFGroup group) {
         if (target.stillCurrent()) {
             m_groups.removeIf([&](const TFGroup &g) { return g.id == group.id; });
             m_testers.remove(group.id);
-            dropGroupFromDraft(group.id);
             if (m_selectedGroupID == group.id)
                 m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
             Q_EMIT changed();
         }
+        // The app it was deleted for keeps no change for it, whether shown or not.
+        dropGroupFromDraft(appID, group.id);
         record(appID, QStringLiteral("groupDeleted"), tr("TestFlight 그룹 삭제"), group.name);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.

@@ -54,6 +54,7 @@ public:
     void setHighlightsPath(bool highlight);
 
     StatusArea statusArea() const { return m_area; }
+    ProjectPathButton *pathButton() const { return m_path; }
     QComboBox *branchMenu() const { return m_menu; }
     QWidget *refreshButton() const { return m_refresh; }
     QString branchRowHelp() const;

@@ -1,11 +1,15 @@
 #include "android/views/AndroidToolsView.h"
+#include "android/views/APKExportFormView.h"
+#include "android/views/APKProjectCard.h"
 
 #include "android/APKFormController.h"
 #include "android/AndroidToolsPresentation.h"
 #include "kit/VeskSettings.h"
 #include "platform/ByteCountText.h"
 #include "platform/Defaults.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "ui/ProjectGitBar.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -17,6 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QDir>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -347,4 +353,49 @@ TEST(AndroidToolsView, ViewsMadeAgainReadTheToolchainOnce) {
     tab.form.setSelectedModule(QStringLiteral("wear"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.calls().size() == 3; }, 20000));
     EXPECT_EQ(tab.calls().last(), root + QStringLiteral("|wear")) << "another module is read at once, once";
+}
+
+// While a tools action runs, the build form's project and module wait and say why, so the
+// action's outcome lands on the project it began in; both come back once it has ended.
+TEST(AndroidToolsView, TheFormsProjectAndModuleWaitWhileAnActionRuns) {
+    for (const double scale : {1.0, 1.5}) {
+        Tab tab(scale);
+        auto release = std::make_shared<QSemaphore>();
+        // A test that stops early lets the held work go all the same.
+        const auto unblock = qScopeGuard([release] { release->release(); });
+        tab.tools.setTrasher([release](const QStringList &paths) {
+            release->acquire();
+            AndroidToolchain::TrashResult result;
+            result.trashed = paths;
+            return result;
+        });
+        openToolsProject(tab);
+        APKExportFormView form(tab.form, tab.tools, tab.neighbours, {});
+        form.resize(1100, 760);
+        form.show();
+        form.selectSection(APKExportFormView::Section::project);
+        AndroidToolsView::reload(tab.tools, tab.form);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled(); }));
+        form.refreshNow();
+        const auto choices = [&] {
+            const auto *card = form.panel() ? form.panel()->findChild<APKProjectCard *>() : nullptr;
+            return QList<QWidget *>{form.gitBar()->pathButton(), card ? card->modulePicker() : nullptr};
+        };
+        const auto waitsWith = [&](const QString &tip) {
+            for (const QWidget *choice : choices())
+                if (!choice || choice->isEnabled() != tip.isEmpty() || (!tip.isEmpty() && choice->toolTip() != tip))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(waitsWith(QString()));
+
+        tab.tools.cleanProjectBuildFolders(root, {}, false);
+        ASSERT_TRUE(tab.tools.isWorking());
+        const QString reason = tab.tools.work().refusal().toHtmlEscaped();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(reason); }));
+        TestSupport::keepScreenshot(form, QStringLiteral("android-form-waiting-%1").arg(int(scale * 100)));
+        release->release();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !tab.tools.isWorking(); }));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return waitsWith(QString()); }));
+    }
 }

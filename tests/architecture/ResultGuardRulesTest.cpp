@@ -16,12 +16,8 @@ bool inViews(const QString &relativePath) {
     return relativePath.split(QLatin1Char('/')).contains(QStringLiteral("views"));
 }
 
-// Every QPointer made from `this` outside views/, as "file:line: text".
-QStringList handGuards(const QString &srcRoot) {
-    // QPointer<T> name(this), QPointer<T> name{this}, QPointer<T> name = this, and the unnamed
-    // QPointer<T>(this) of a lambda capture; const or not, with the type deduced or written.
-    static const QRegularExpression guard(QStringLiteral(
-        "\\bQPointer\\s*(?:<[^;(){}=]*>)?\\s*(?:\\w+\\s*)?(?:\\(\\s*this\\s*\\)|\\{\\s*this\\s*\\}|=\\s*this\\b)"));
+// Every line outside views/ that pattern matches, as "file:line: text".
+QStringList linesOutsideViews(const QString &srcRoot, const QRegularExpression &pattern) {
     QStringList found;
     for (const SourceFile &file : sourceFiles(srcRoot)) {
         const QString &relative = file.relative;
@@ -32,11 +28,29 @@ QStringList handGuards(const QString &srcRoot) {
         }
         for (qsizetype i = 0; i < file.lines.size(); ++i) {
             const QString text = QString::fromUtf8(file.lines.at(i)).trimmed();
-            if (guard.match(text).hasMatch()) found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(text);
+            if (pattern.match(text).hasMatch()) found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(text);
         }
     }
     found.sort();
     return found;
+}
+
+// Every QPointer made from `this` outside views/.
+QStringList handGuards(const QString &srcRoot) {
+    // QPointer<T> name(this), QPointer<T> name{this}, QPointer<T> name = this, and the unnamed
+    // QPointer<T>(this) of a lambda capture; const or not, with the type deduced or written.
+    static const QRegularExpression guard(QStringLiteral(
+        "\\bQPointer\\s*(?:<[^;(){}=]*>)?\\s*(?:\\w+\\s*)?(?:\\(\\s*this\\s*\\)|\\{\\s*this\\s*\\}|=\\s*this\\b)"));
+    return linesOutsideViews(srcRoot, guard);
+}
+
+// Every shared flag of plain bool outside views/: the owner sets it false when it goes, and its
+// work asks it after a co_await, the same hand-written guard in another form. A flag of
+// std::atomic<bool> that a worker thread is told to stop by is not one.
+QStringList aliveFlags(const QString &srcRoot) {
+    static const QRegularExpression flag(QStringLiteral(
+        "\\b(?:shared_ptr|weak_ptr|make_shared|QSharedPointer|QWeakPointer)\\s*<\\s*(?:const\\s+)?bool\\s*(?:const\\s*)?>"));
+    return linesOutsideViews(srcRoot, flag);
 }
 
 } // namespace
@@ -73,4 +87,36 @@ TEST(ResultGuardRules, FindsEveryFormOfTheGuardAndOnlyThere) {
                   "portal/Browser.cpp:6: auto done = [self = QPointer<Browser>(this)] {};",
                   "store/Listing.cpp:1: QPointer<Listing> self(this);",
               }));
+}
+
+TEST(ResultGuardRules, NoOwnerComesBackThroughASharedAliveFlagOutsideTheScreens) {
+    const QStringList found = aliveFlags(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty()) << "come back through ResultGuard (platform/ResultGuard.h) instead:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ResultGuardRules, FindsEveryFormOfTheAliveFlagAndOnlyThere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/cleanup/Scan.cpp", "void Scan::start() {\n"
+                                                      "    m_alive = std::make_shared<bool>(true);\n"
+                                                      "    std::weak_ptr<bool> alive = m_alive;\n"
+                                                      "    std::shared_ptr<const bool> seen;\n"
+                                                      "    QSharedPointer<bool> flag;\n"
+                                                      "    QWeakPointer< bool > weak;\n"
+                                                      "    auto stop = std::make_shared<std::atomic<bool>>(false);\n"
+                                                      "    std::shared_ptr<BusyGate *> gate;\n"
+                                                      "    std::shared_ptr<boolean> other;\n"
+                                                      "    const ResultGuard owner(this);\n"
+                                                      "}\n");
+    TestSupport::writeFile(src + "/cleanup/views/ScanView.cpp", "std::shared_ptr<bool> m_alive;\n");
+
+    EXPECT_EQ(aliveFlags(src), QStringList({
+                                   "cleanup/Scan.cpp:2: m_alive = std::make_shared<bool>(true);",
+                                   "cleanup/Scan.cpp:3: std::weak_ptr<bool> alive = m_alive;",
+                                   "cleanup/Scan.cpp:4: std::shared_ptr<const bool> seen;",
+                                   "cleanup/Scan.cpp:5: QSharedPointer<bool> flag;",
+                                   "cleanup/Scan.cpp:6: QWeakPointer< bool > weak;",
+                               }));
 }

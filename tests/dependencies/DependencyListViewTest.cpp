@@ -20,6 +20,8 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 #include "support/ios/QtPrinters.h"
@@ -561,6 +563,70 @@ TEST(DependencyListView, UpdatesWaitForTheListABuildAndAScheme) {
             << c.dependency.name.toStdString() << " " << c.scheme.toStdString();
         EXPECT_EQ(asked.value(0), c.platform == AppPlatform::ios ? qs("/w/App.xcodeproj") : qs("/w/android"));
     }
+}
+
+// While an update writes into the project, the project bar's choices wait and say why, and a
+// README save asked for meanwhile is refused with the same reason and keeps its text; all of it
+// comes back once the update has ended.
+TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    auto release = std::make_shared<QSemaphore>();
+    // A test that stops early lets the held update go all the same.
+    const auto unblock = qScopeGuard([release] { release->release(); });
+    DependencyController::Services services;
+    services.updateGradle = [release](const ProjectDependency &, const LatestVersionInfo &) {
+        release->acquire();
+        return DependencyUpdateReport{};
+    };
+    DependencyController controller(services);
+    const ProjectDependency okhttp = okhttpDependency();
+    controller.setLatest({{*okhttp.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
+    DependencyListView::Port port;
+    port.resolveTarget = [&dir](AppPlatform) {
+        LibraryTarget target;
+        target.isLibraryChoice = true;
+        target.gradleRootPath = dir.path();
+        target.module = qs("app");
+        return target;
+    };
+    port.isBuilding = [](const QString &) { return false; };
+    PageContext context;
+    context.platform = AppPlatform::android;
+    DependencyListView view(AppPlatform::android, controller, projects, port, context);
+    QWidget *back = view.findChild<QWidget *>(qs("libraryUseAppBuild"));
+    ASSERT_NE(back, nullptr);
+    const QList<QWidget *> choices{view.findChild<QWidget *>(qs("libraryProjectPath")), back};
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (const QWidget *choice : choices)
+            states << choice->isEnabled();
+        return states;
+    };
+    const QString backHelp = back->toolTip();
+    ASSERT_EQ(enabled(), QList<bool>({true, true}));
+    controller.openReadmeEditor(dir.path(), {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+
+    controller.startUpdate(okhttp, port.resolveTarget(AppPlatform::android), AppPlatform::android);
+    const QString reason = controller.writes().refusal();
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(enabled(), QList<bool>({false, false}));
+    for (const QWidget *choice : choices)
+        EXPECT_EQ(choice->toolTip(), reason.toHtmlEscaped());
+    controller.saveReadme(qs("# Vendor\n"));
+    EXPECT_EQ(controller.readmeMessage(), reason);
+    ASSERT_TRUE(controller.readmeEditor().has_value());
+    EXPECT_EQ(controller.readmeEditor()->text, qs("# Vendor\n"));
+
+    release->release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.updatingKey(); }));
+    EXPECT_EQ(enabled(), QList<bool>({true, true}));
+    EXPECT_EQ(back->toolTip(), backHelp);
+    controller.saveReadme(qs("# Vendor\n"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.readmeEditor(); }));
+    EXPECT_EQ(TestSupport::readFile(dir.filePath(qs("README.md"))), QByteArray("# Vendor\n"));
 }
 
 // Escape, cancel and the window's close all end the editing; nothing brings the sheet back.

@@ -2,6 +2,7 @@
 
 #include "dependencies/DependencyTestText.h"
 #include "dependencies/LibraryProjectController.h"
+#include "platform/BusyGate.h"
 #include "platform/Defaults.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskLabel.h"
@@ -69,7 +70,8 @@ TEST(LibraryProjectBar, ShowsTheAppBuildTagOrTheWayBack) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(qs("defaults.json")));
     LibraryProjectController projects(defaults);
-    LibraryProjectBar bar(AppPlatform::ios, projects);
+    const BusyGate writes;
+    LibraryProjectBar bar(AppPlatform::ios, projects, writes);
     bar.setTarget(formTarget("/work/Mosaic/Mosaic.xcodeproj", "/work/Mosaic", "Mosaic"));
     auto *tag = bar.findChild<QWidget *>(qs("librarySameAsAppBuild"));
     ASSERT_NE(tag, nullptr);

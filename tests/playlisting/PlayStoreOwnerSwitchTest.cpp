@@ -137,36 +137,46 @@ TEST(PlayStoreOwnerSwitch, AWriteLandsOnTheAppItStartedFor) {
     }
 }
 
-// Another language's images are on their way when the user goes to another app: they are never
-// staged for it, and their downloads go.
+// Another language's images are on their way when the user goes to another app and its listing
+// comes in: they are never staged for it, and their downloads go.
 TEST(PlayStoreOwnerSwitch, AnImportForAnAppLeftStagesNothing) {
     ControllerRig rig;
     const QByteArray picture = TestSupport::solidPng(Qt::darkRed, 400, 700);
     FakeWebServer host([&](const FakeWebServer::Request &) {
-        // The picture is asked for: the user goes to another app before it arrives.
-        rig.c().setPackageName(switchApp);
-        return FakeWebServer::Reply{200, picture, "image/png", {}, false};
+        return FakeWebServer::Reply{200, picture, "image/png", {}, true};
     });
     rig.console.api.images[switchKo][QStringLiteral("phoneScreenshots")] =
         QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")},
                                {QStringLiteral("url"), host.url(QStringLiteral("/shot.png"))},
                                {QStringLiteral("sha256"), QStringLiteral("00")}}};
     rig.load();
-    SyncWait::run(rig.c().importImages(switchKo, switchEn, PlayStoreImageType::phoneScreenshots, false));
+    const QString first = rig.console.api.package;
+    QCoro::Task<void> importing =
+        rig.c().importImages(switchKo, switchEn, PlayStoreImageType::phoneScreenshots, false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return host.heldCount() == 1; }));
+    rig.c().setPackageName(switchApp);
+    // The other app has the same languages, so its draft could take the pictures.
+    rig.console.api.package = switchApp;
+    rig.load();
+    ASSERT_TRUE(rig.c().draft());
+    host.releaseHeld();
+    SyncWait::run(std::move(importing));
 
     EXPECT_EQ(rig.c().trimmedPackageName(), switchApp);
     EXPECT_EQ(rig.c().busyAction(), QString());
     EXPECT_FALSE(rig.c().fitBatch());
     EXPECT_EQ(rig.c().errorText(), QString());
     EXPECT_EQ(rig.c().toastMessage(), QString());
+    EXPECT_FALSE(rig.c().draft()->imageEdits) << "the app shown now has nothing to upload";
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << rig.stagedFiles().join(QLatin1Char(' ')).toStdString();
-    rig.c().setPackageName(rig.console.api.package);
+    rig.console.api.package = first;
+    rig.c().setPackageName(first);
     rig.load();
     EXPECT_TRUE(rig.c().imageRows(switchEn, PlayStoreImageType::phoneScreenshots).isEmpty());
 }
 
-// A picture waits in the fit sheet while the user goes to another app: it joins no draft, and its
-// staged copy goes.
+// A picture waits in the fit sheet while the user goes to another app and its listing comes in: it
+// joins no draft, and its staged copy goes.
 TEST(PlayStoreOwnerSwitch, APictureFittedForAnAppLeftJoinsNoDraft) {
     ControllerRig rig;
     rig.load();
@@ -175,12 +185,15 @@ TEST(PlayStoreOwnerSwitch, APictureFittedForAnAppLeftJoinsNoDraft) {
     const std::optional<ImageFitRequest> request = rig.c().currentFitRequest();
     ASSERT_TRUE(request);
     rig.c().setPackageName(switchApp);
+    rig.console.api.package = switchApp;
+    rig.load();
+    ASSERT_TRUE(rig.c().draft());
     const ImageFitJob job{request->edit.suggested, ImageFitMode::fit(), ImageFitBackground{}, true,
                           ImageFitFormat::png};
     SyncWait::run(rig.c().applyFitChoice(job, false));
 
     EXPECT_FALSE(rig.c().fitBatch());
-    EXPECT_FALSE(rig.c().draft());
+    EXPECT_FALSE(rig.c().draft()->imageEdits) << "the app shown now has nothing to upload";
     EXPECT_EQ(rig.c().toastMessage(), QString());
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << rig.stagedFiles().join(QLatin1Char(' ')).toStdString();
 }

@@ -7,6 +7,17 @@
 
 #include "PortalBrowserRig.h"
 
+namespace {
+// The account holds one ad hoc profile, not installed here, whose content downloads; it is fetched.
+void fetchOneAdHocProfile(BrowserRig &rig) {
+    rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
+    rig.fake.documents.insert(
+        QStringLiteral("/v1/profiles/P1"),
+        QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
+    SyncWait::run(rig.browser->fetchProfiles());
+}
+} // namespace
+
 TEST(PortalProfileBrowser, FetchesTheAccountsProfilesAndKeepsAChoiceThatStillExists) {
     BrowserRig rig;
     rig.add(QStringLiteral("/v1/profiles"), portalProfile("P1", "Alpha", "IOS_APP_ADHOC", "U-1", std::nullopt));
@@ -319,12 +330,7 @@ TEST(PortalProfileBrowser, AFlowStartedUnderOneKeyEndsWithoutTouchingTheNext) {
         SCOPED_TRACE(row.name);
         BrowserRig rig;
         rig.addDevice(QStringLiteral("D1"), QStringLiteral("Kim"), QStringLiteral("00008101-000A1B2C3D4E5F01"));
-        rig.add(QStringLiteral("/v1/profiles"),
-                portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", std::nullopt));
-        rig.fake.documents.insert(
-            QStringLiteral("/v1/profiles/P1"),
-            QJsonObject{{"data", portalProfile("P1", "Acme AdHoc", "IOS_APP_ADHOC", "U-1", QByteArray("U-1"))}});
-        SyncWait::run(rig.browser->fetchProfiles());
+        fetchOneAdHocProfile(rig);
         const QString oldAccount = rig.credentials().displayName();
         bool first = true;
         rig.fake.hold = [&](const FakeWebServer::Request &r) {
@@ -351,5 +357,58 @@ TEST(PortalProfileBrowser, AFlowStartedUnderOneKeyEndsWithoutTouchingTheNext) {
         EXPECT_TRUE(rig.fake.writes.isEmpty()) << rig.fake.writes.join(u',').toStdString();
         for (const ProvisioningActivity &entry : rig.lib->activity().entries())
             EXPECT_EQ(entry.account, oldAccount);
+    }
+}
+
+// The build form's team changes while a flow of the key in use runs: the key waits for the flow,
+// which ends and records for the account it began in, and the team's key is followed after it.
+TEST(PortalProfileBrowser, TheFormsTeamIsFollowedOnlyOnceTheFlowUnderWayHasEnded) {
+    struct Case {
+        const char *name;
+        QByteArray heldMethod;
+        QString heldPath;
+        std::function<QCoro::Task<void>(BrowserRig &)> start;
+    };
+    // QStringLiteral cannot stand inside a coroutine with g++ 12: the texts come from outside.
+    const QList<DeviceUDID::BulkEntry> entries{{QStringLiteral("Zed"), QStringLiteral("00008101-000A1B2C3D4E5F62")}};
+    const QString platform = QStringLiteral("IOS");
+    const auto registering = [entries, platform](BrowserRig &rig) -> QCoro::Task<void> {
+        co_await rig.browser->devices().registerDevices(entries, platform, rig.credentials());
+    };
+    const QList<Case> cases{
+        {"install", "GET", QStringLiteral("/v1/profiles/P1"),
+         [](BrowserRig &rig) { return rig.browser->install({rig.browser->remoteProfiles().first()}); }},
+        {"device registration", "POST", QStringLiteral("/v1/devices"), registering},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        BrowserRig rig;
+        fetchOneAdHocProfile(rig);
+        AppleConnectCredentials teamKey = rig.credentials();
+        teamKey.keyID = QStringLiteral("OTHERKEY01");
+        teamKey.teamID = QStringLiteral("TEAM123456");
+        AppleConnectStore::upsert(teamKey, rig.keys.defaults);
+        const QString account = rig.credentials().displayName();
+        bool first = true;
+        rig.fake.hold = [&](const FakeWebServer::Request &r) {
+            return r.method == row.heldMethod && r.url.path() == row.heldPath && std::exchange(first, false);
+        };
+        QCoro::Task<void> flow = row.start(rig);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.server().heldCount() == 1; }, 30000));
+
+        rig.formTeam = QStringLiteral("TEAM123456");
+        EXPECT_FALSE(rig.browser->followFormTeam());
+        rig.browser->appeared();
+        EXPECT_EQ(rig.browser->credentials().keyID, rig.credentials().keyID);
+        EXPECT_EQ(AppleConnectStore::selectedKeyID(rig.keys.defaults), rig.credentials().keyID);
+
+        rig.fake.server().releaseHeld();
+        SyncWait::run(std::move(flow));
+        rig.lib.waitIdle();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.browser->credentials().keyID == teamKey.keyID; }));
+        EXPECT_EQ(AppleConnectStore::selectedKeyID(rig.keys.defaults), teamKey.keyID);
+        ASSERT_FALSE(rig.lib->activity().entries().isEmpty());
+        for (const ProvisioningActivity &entry : rig.lib->activity().entries())
+            EXPECT_EQ(entry.account, account);
     }
 }

@@ -1,4 +1,6 @@
 #include "ReleaseRig.h"
+#include "platform/SyncWait.h"
+#include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
 
 #include "releaseeditor/views/StoreAppPicker.h"
@@ -8,6 +10,7 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "testflight/TestFlightController.h"
@@ -184,6 +187,63 @@ TEST(StoreReleaseView, whileAnActionRunsTheControlsThatChangeThingsWait) {
     EXPECT_TRUE(view.reloadButton()->isEnabled());
     EXPECT_TRUE(view.discardButton()->isEnabled());
     EXPECT_TRUE(view.keyMenuButton()->isEnabled());
+}
+
+// While a write runs, every control that would change the app, the version or the key waits and
+// names the write it waits for, so its outcome lands on what it began for; all of them come back
+// once the write has ended.
+TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsAndSayWhy) {
+    PageRig rig;
+    HeldAnswers held;
+    rig.adjustAPI = [&](StoreConnectAPI &api) { api.attachBuild = held.hold(api.attachBuild); };
+    QJsonObject mac = rig.fake.version;
+    mac.insert(QStringLiteral("id"), QStringLiteral("V2"));
+    QJsonObject attributes = mac.value(QLatin1String("attributes")).toObject();
+    attributes.insert(QStringLiteral("platform"), QStringLiteral("MAC_OS"));
+    attributes.insert(QStringLiteral("appStoreState"), QStringLiteral("READY_FOR_SALE"));
+    mac.insert(QStringLiteral("attributes"), attributes);
+    rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A1/appStoreVersions"), QJsonArray{rig.fake.version, mac});
+    rig.withApps({rig.fake.app, appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    ASSERT_EQ(c.selectedVersionID(), QStringLiteral("V1"));
+    StoreReleaseView &view = rig.open(c);
+    auto *versions = view.findChild<StoreVersionMenu *>();
+    ASSERT_NE(versions, nullptr);
+    c.setSection(StoreReleaseController::Section::screenshots);
+    StoreScreenshotsSection *shots = nullptr;
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return (shots = view.findChild<StoreScreenshotsSection *>()) != nullptr; }));
+    const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(), shots->platformTabs()};
+    const auto states = [&] {
+        QList<bool> enabled;
+        for (const QWidget *picker : pickers)
+            enabled << picker->isEnabled();
+        return enabled;
+    };
+    const QStringList tips = [&] {
+        QStringList texts;
+        for (const QWidget *picker : pickers)
+            texts << picker->toolTip();
+        return texts;
+    }();
+    ASSERT_EQ(states(), QList<bool>(pickers.size(), true));
+
+    QCoro::Task<void> attaching = c.attachBuild(c.snapshot()->builds.first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+    const QString reason = c.busyGate()->refusal();
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_EQ(states(), QList<bool>(pickers.size(), false));
+    for (const QWidget *picker : pickers)
+        EXPECT_EQ(picker->toolTip(), reason.toHtmlEscaped()) << picker->metaObject()->className();
+
+    held.release();
+    SyncWait::run(std::move(attaching));
+    rig.settle(c);
+    EXPECT_EQ(states(), QList<bool>(pickers.size(), true));
+    for (qsizetype i = 0; i < pickers.size(); ++i)
+        EXPECT_EQ(pickers.at(i)->toolTip(), tips.at(i));
 }
 
 TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTheReturnDefault) {
@@ -412,6 +472,38 @@ TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
     EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
     rig.settle(c);
     EXPECT_TRUE(view.reloadButton()->isEnabled());
+}
+
+// Every app's first read is recorded under the same title: after a switch the home page shows the
+// activity of the app now chosen, not the previous app's lines under equal titles.
+TEST(StoreReleaseView, theHomeActivityFollowsTheAppChosen) {
+    PageRig rig;
+    rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
+    rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A2/appStoreVersions"), QJsonArray{});
+    rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
+    StoreReleaseController &c = rig.started();
+    rig.settle(c);
+    ASSERT_EQ(c.appHistory().size(), 1);
+    c.recordHistoryFor(QStringLiteral("A2"), StoreHistoryEntry::Kind::imported, c.appHistory().first().title,
+                       QStringLiteral("둘째 앱의 기록"), std::nullopt);
+    StoreReleaseView &view = rig.open(c);
+    const auto shownTexts = [&] {
+        QStringList texts;
+        if (auto *home = qobject_cast<StoreHomeSection *>(view.currentSection()))
+            for (const VeskLabel *label : home->findChildren<VeskLabel *>()) texts << label->text();
+        return texts;
+    };
+    const QString firstTitle = c.appHistory().first().displayTitle();
+    const QString firstDetail = c.appHistory().first().displayDetail();
+    ASSERT_FALSE(firstDetail.isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(firstDetail); }));
+
+    SyncWait::run(c.selectApp(QStringLiteral("A2")));
+    rig.settle(c);
+    ASSERT_EQ(c.appHistory().size(), 1);
+    ASSERT_EQ(c.appHistory().first().displayTitle(), firstTitle);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(QStringLiteral("둘째 앱의 기록")); }));
+    EXPECT_FALSE(shownTexts().contains(firstDetail)) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(StoreReleaseView, theAppPickerShowsEachAppsCachedIcon) {

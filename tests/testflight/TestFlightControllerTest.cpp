@@ -118,6 +118,27 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
     }
 }
 
+// A group deleted after the user went to another app: the draft stored for the app it belonged to
+// loses the group's entries, so they never come back as changes for a group that is gone; its
+// other entries stay.
+TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDraft) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    c.renameGroup(friends, QStringLiteral("Renamed"));
+    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    ASSERT_EQ(c.draft().groupSettings.size(), 1);
+    rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
+    SyncWait::run(c.deleteGroup(friends));
+    ASSERT_EQ(c.appID(), QStringLiteral("A2"));
+    EXPECT_EQ(c.draft().changeCount(), 0) << "the app shown now has nothing of it";
+
+    c.configure(QStringLiteral("A1"), rig.credentials);
+    EXPECT_TRUE(c.draft().groupSettings.isEmpty());
+    EXPECT_EQ(c.draft().whatsNew.size(), 1);
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
 TEST(TestFlightController, GroupCreationAndDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();

@@ -12,6 +12,7 @@
 #include "releaseform/views/FormPanelSwap.h"
 #include "releaseform/views/FormStatusBox.h"
 #include "releaseform/views/ReleasePanels.h"
+#include "ui/BusyWait.h"
 #include "ui/DeskPanel.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
@@ -23,6 +24,7 @@
 #include "ui/VeskSymbol.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -62,6 +64,16 @@ APKExportFormView::APKExportFormView(APKFormController &form, AndroidToolsContro
     connect(&m_form, &ReleaseFormModel::focusRequested, this, [this] { reveal(m_form.focusTarget()); });
     // The tool pages follow the tools themselves; only the sidebar's summaries change here.
     connect(&m_tools, &AndroidToolsController::changed, this, [this] {
+        // The project and the module wait while a tools action runs: its outcome belongs to the
+        // project it began in.
+        if (m_toolsWorking != m_tools.isWorking()) {
+            m_toolsWorking = m_tools.isWorking();
+            refreshHeader();
+            if (section() == Section::project) {
+                scheduleRefresh();
+                return;
+            }
+        }
         if (!isRefreshScheduled())
             rebuildSidebar();
     });
@@ -147,6 +159,9 @@ void APKExportFormView::startBuild() {
 }
 
 void APKExportFormView::chooseProject() {
+    // The path and the guide wait, saying why, while a tools action runs; a shortcut waits with them.
+    if (m_tools.isWorking())
+        return;
     const QString path = askFolder(tr("Gradle 프로젝트 폴더 선택"), m_form.projectFolderPath());
     if (!path.isEmpty())
         m_form.chooseProjectFolder(path);
@@ -235,6 +250,8 @@ void APKExportFormView::refreshHeader() {
     m_gitBar->setProjectPath(m_form.projectFolderPath());
     m_gitBar->setBuildInProgress(m_form.conflictingGitJob().has_value());
     m_gitBar->setHighlightsPath(m_highlighted == FormFocusTarget::project);
+    BusyWait::follow(m_gitBar->pathButton(), m_tools.work(), true, QString());
+    BusyWait::follow(m_guide, m_tools.work(), true, QString());
 }
 
 void APKExportFormView::rebuildSidebar() {
@@ -315,6 +332,8 @@ QWidget *APKExportFormView::projectSection() {
     connect(card, &APKProjectCard::flavorToggled, this,
             [this](const QString &name, const QString &dimension, bool exclusive) { m_form.toggleFlavor(name, dimension, exclusive); });
     connect(card, &APKProjectCard::moduleChosen, this, [this](const QString &module) { m_form.setSelectedModule(module); });
+    QComboBox *module = card->modulePicker();
+    BusyWait::follow(module, m_tools.work(), module->isEnabled(), module->toolTip());
     connect(card, &APKProjectCard::versionNameEdited, this, [this](const QString &text) { m_form.setVersionName(text); });
     connect(card, &APKProjectCard::versionCodeEdited, this, [this](const QString &text) { m_form.setVersionCode(text); });
     connect(card, &APKProjectCard::restoreVersionRequested, this, [this] {

@@ -111,6 +111,7 @@ private:
     std::optional<FormFocusTarget> m_highlighted;
     std::optional<PlayField> m_highlightedPlay;
     bool m_playShown = false;
+    bool m_toolsWorking = false;
 
     QWidget *m_sidebar = nullptr;
     QPointer<QWidget> m_panel;

@@ -185,7 +185,7 @@ void DependencyListView::build() {
     connect(m_rescan, &QAbstractButton::clicked, this, &DependencyListView::rescan);
 
     // Project bar: the project the library looks at, and the library's own pick.
-    m_projectBar = new LibraryProjectBar(m_platform, m_projects, content);
+    m_projectBar = new LibraryProjectBar(m_platform, m_projects, m_controller.writes(), content);
     m_projectBar->setContentsMargins(sidePadding, 0, sidePadding, 12);
     column->addWidget(m_projectBar);
 
@@ -624,6 +624,7 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         m_barShown = bar;
         m_projectBar->setTarget(target);
     }
+    m_projectBar->refreshWaiting();
 }
 
 void DependencyListView::refreshSidebar(const Snapshot &shot) {

@@ -4,6 +4,7 @@
 #include "dependencies/views/PaneFill.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
+#include "ui/BusyWait.h"
 #include "ui/ProjectGitBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
@@ -47,8 +48,9 @@ QComboBox *barNamePicker(const QStringList &names, const QString &current, QWidg
 
 } // namespace
 
-LibraryProjectBar::LibraryProjectBar(AppPlatform platform, LibraryProjectController &projects, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_projects(projects) {
+LibraryProjectBar::LibraryProjectBar(AppPlatform platform, LibraryProjectController &projects, const BusyGate &writes,
+                                     QWidget *parent)
+    : QWidget(parent), m_platform(platform), m_projects(projects), m_writes(writes) {
     setObjectName(QStringLiteral("libraryProjectBar"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins({});
@@ -76,6 +78,18 @@ LibraryProjectBar::LibraryProjectBar(AppPlatform platform, LibraryProjectControl
     // The path's texts learn their width last; whether they are cut decides where the details go.
     for (VeskLabel *label : m_path->findChildren<VeskLabel *>())
         label->installEventFilter(this);
+    waits(m_path, true, QString());
+}
+
+void LibraryProjectBar::waits(QWidget *control, bool allowed, const QString &tooltip) {
+    m_choices.append({control, allowed, tooltip});
+    BusyWait::follow(control, m_writes, allowed, tooltip);
+}
+
+void LibraryProjectBar::refreshWaiting() {
+    m_choices.removeIf([](const Choice &choice) { return choice.control.isNull(); });
+    for (const Choice &choice : std::as_const(m_choices))
+        BusyWait::follow(choice.control, m_writes, choice.allowed, choice.tooltip);
 }
 
 QString LibraryProjectBar::shownPath(AppPlatform platform, const LibraryTarget &target) {
@@ -142,7 +156,7 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
     case SourceSign::useAppBuildButton: {
         auto *useForm = new VeskOutlineButton(tr("앱 빌드 프로젝트로"), false, 28, host);
         useForm->setObjectName(QStringLiteral("libraryUseAppBuild"));
-        useForm->setToolTip(tr("앱 빌드 탭에서 고른 프로젝트를 다시 봅니다"));
+        waits(useForm, true, tr("앱 빌드 탭에서 고른 프로젝트를 다시 봅니다"));
         connect(useForm, &QAbstractButton::clicked, this, [this] { m_projects.useAppBuild(m_platform); });
         m_details->addWidget(useForm);
         break;
@@ -171,18 +185,20 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
         m_details->addWidget(barFieldLabel(tr("모듈"), host));
         QComboBox *modules = addPicker(barNamePicker(android->modules, android->module, host,
                                                   [](const QString &name) { return QLatin1Char(':') + name; }));
+        waits(modules, true, QString());
         connect(modules, &QComboBox::activated, this, [this, modules] {
             m_projects.selectModule(modules->currentData().toString());
         });
         if (android->flavors != QStringList{QString()}) {
             m_details->addWidget(barFieldLabel(QStringLiteral("Flavor"), host));
             QComboBox *flavors = addPicker(barNamePicker(android->flavors, android->flavor, host));
+            waits(flavors, true, QString());
             connect(flavors, &QComboBox::activated, this,
                     [this, flavors] { m_projects.setFlavor(flavors->currentData().toString()); });
         }
         m_details->addWidget(barFieldLabel(QStringLiteral("Build type"), host));
         QComboBox *types = addPicker(barNamePicker(android->buildTypes, android->buildType, host));
-        types->setToolTip(KitText::toolTipText(buildTypeHelp(android->javaHome)));
+        waits(types, true, KitText::toolTipText(buildTypeHelp(android->javaHome)));
         connect(types, &QComboBox::activated, this, [this, types] { m_projects.setBuildType(types->currentData().toString()); });
     } else if (m_platform == AppPlatform::ios && target.isLibraryChoice && ios) {
         m_details->addWidget(barFieldLabel(tr("스킴"), host));
@@ -190,11 +206,10 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
         if (ios->schemes.isEmpty()) {
             schemes = addPicker(new QComboBox(host));
             schemes->addItem(tr("없음"), QString());
-            schemes->setEnabled(false);
         } else {
             schemes = addPicker(barNamePicker(ios->schemes, ios->scheme, host));
         }
-        schemes->setToolTip(tr("Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다"));
+        waits(schemes, !ios->schemes.isEmpty(), tr("Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다"));
         connect(schemes, &QComboBox::activated, this, [this, schemes] { m_projects.setScheme(schemes->currentData().toString()); });
     } else {
         auto *summary = new VeskLabel(formSummary(m_platform, target), 12, QFont::Normal, VeskColor::inkTertiary, host);

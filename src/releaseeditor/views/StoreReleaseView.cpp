@@ -15,6 +15,7 @@
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
+#include "ui/BusyWait.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -316,7 +317,7 @@ void StoreReleaseView::refreshHeader() {
                                                           chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
     }
     m_appMenu->setHighlighted(!chosen && !m_controller.apps().isEmpty());
-    m_appMenu->setEnabled(!m_controller.apps().isEmpty() && !running);
+    BusyWait::follow(m_appMenu, *m_controller.busyGate(), !m_controller.apps().isEmpty() && !running, tr("앱 고르기"));
     m_appMenu->setAccessibleName(tr("앱: ") + (app ? app->name : QString()));
 
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
@@ -340,9 +341,9 @@ void StoreReleaseView::refreshHeader() {
     m_planFilled->setVisible(count >= 1);
     m_planFilled->setText(tr("적용할 변경 %1").arg(count));
     m_planFilled->updateGeometry();
-    m_keyButton->setEnabled(!running);
     const std::optional<AppleConnectCredentials> key = m_controller.selectedKeySet();
-    m_keyButton->setToolTip(key ? key->displayName().toHtmlEscaped() : QString());
+    BusyWait::follow(m_keyButton, *m_controller.busyGate(), !running,
+                     key ? key->displayName().toHtmlEscaped() : QString());
 
     const QString error = m_controller.errorText();
     if (error != m_errorShown) {

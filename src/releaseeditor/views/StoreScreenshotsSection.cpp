@@ -14,6 +14,7 @@
 #include "storeimages/views/StoreImageImportViews.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
+#include "ui/BusyWait.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -484,8 +485,9 @@ void StoreScreenshotsSection::refreshVersionRow() {
         titles << storePlatformTitle(p);
     if (m_platformTabs->titles() != titles) m_platformTabs->setTitles(titles);
     m_platformTabs->setSelection(std::max(0, int(m_shownPlatforms.indexOf(platform))));
-    m_platformTabs->setDisabled(m_shownPlatforms.size() < 2 || m_controller.isBusy());
-    m_platformTabs->setToolTip(
+    // Another platform is another version: it waits while a write runs, saying why.
+    BusyWait::follow(
+        m_platformTabs, *m_controller.busyGate(), m_shownPlatforms.size() >= 2,
         (m_shownPlatforms.size() < 2
              ? tr("이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.")
                    .arg(storePlatformTitle(platform))

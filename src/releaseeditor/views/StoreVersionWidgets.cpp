@@ -5,6 +5,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
+#include "ui/BusyWait.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -125,7 +126,6 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
     m_label->row()->addWidget(chevron);
     for (QWidget *child : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(chevron)})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_label->setToolTip(tr("버전 고르기"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_label, &StoreMenuLabel::menuRequested, this, &StoreVersionMenu::openMenu);
     refresh();
@@ -135,7 +135,7 @@ void StoreVersionMenu::refresh() {
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
     m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
                               : QString());
-    m_label->setEnabled(m_controller.versions().size() >= 2 && m_controller.busyAction().isEmpty());
+    BusyWait::follow(m_label, *m_controller.busyGate(), m_controller.versions().size() >= 2, tr("버전 고르기"));
 }
 
 QStringList StoreVersionMenu::itemTexts() const {
