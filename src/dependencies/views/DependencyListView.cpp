@@ -531,8 +531,9 @@ std::optional<ProjectDependency> DependencyListView::selectedDependency(const Sn
 bool DependencyListView::RowContext::sameAs(const RowContext &other) const {
     return latest.isSharedWith(other.latest) && progress == other.progress &&
            nativeScans.isSharedWith(other.nativeScans) && sameGraph(graph, other.graph) &&
-           scanningNative == other.scanningNative && updatingKey == other.updatingKey && loading == other.loading &&
-           building == other.building && target == other.target && allSelected == other.allSelected;
+           scanningNative == other.scanningNative && updatingKey == other.updatingKey && writing == other.writing &&
+           loading == other.loading && building == other.building && target == other.target &&
+           allSelected == other.allSelected;
 }
 
 void DependencyListView::refresh() {
@@ -653,6 +654,7 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.graph = m_snapshotInputs->graph;
     context.scanningNative = m_controller.isScanningNative();
     context.updatingKey = m_controller.updatingKey();
+    if (m_controller.writes().isBusy()) context.writing = m_controller.writes().refusal();
     context.loading = m_controller.state(m_platform).isLoading;
     context.building = isBuildingSameProject();
     context.target = m_port.resolveTarget(m_platform);

@@ -189,6 +189,7 @@ private:
         std::optional<DependencyGraph> graph;
         bool scanningNative = false;
         std::optional<QString> updatingKey;
+        std::optional<QString> writing; // why a write under way holds updates back
         bool loading = false;
         bool building = false;
         LibraryTarget target;
