@@ -70,34 +70,46 @@ QString PlayStoreReviewFilter::sortTitle(Sort sort) {
     return {};
 }
 
+QString PlayStoreReviewFilter::searchQuery() const {
+    return TextRules::trimmed(searchText).toLower();
+}
+
+QString PlayStoreReviewFilter::searchKey(const PlayStoreReview &review) {
+    return (review.text + QLatin1Char('\n') + review.authorName).toLower();
+}
+
+bool PlayStoreReviewFilter::passes(const PlayStoreReview &review) const {
+    const QString query = searchQuery();
+    return passes(review, query, query.isEmpty() ? QString() : searchKey(review));
+}
+
+bool PlayStoreReviewFilter::passes(const PlayStoreReview &review, const QString &query, const QString &key) const {
+    if (stars && *stars != review.starRating) return false;
+    if ((reply == Reply::unanswered && review.reply) || (reply == Reply::answered && !review.reply)) return false;
+    if (language && *language != review.reviewerLanguage) return false;
+    return query.isEmpty() || key.contains(query);
+}
+
+bool PlayStoreReviewFilter::precedes(const PlayStoreReview &a, const PlayStoreReview &b) const {
+    switch (sort) {
+    case Sort::newest:
+        return playReviewMoment(a) > playReviewMoment(b);
+    case Sort::oldest:
+        return playReviewMoment(a) < playReviewMoment(b);
+    case Sort::lowest:
+        if (a.starRating != b.starRating) return a.starRating < b.starRating;
+        return playReviewMoment(a) > playReviewMoment(b);
+    case Sort::highest:
+        if (a.starRating != b.starRating) return a.starRating > b.starRating;
+        return playReviewMoment(a) > playReviewMoment(b);
+    }
+    return false;
+}
+
 QList<PlayStoreReview> PlayStoreReviewFilter::apply(QList<PlayStoreReview> reviews) const {
-    const QString query = TextRules::trimmed(searchText).toLower();
-    reviews.removeIf([&](const PlayStoreReview &r) {
-        if (stars && *stars != r.starRating)
-            return true;
-        if ((reply == Reply::unanswered && r.reply) || (reply == Reply::answered && !r.reply))
-            return true;
-        if (language && *language != r.reviewerLanguage)
-            return true;
-        return !query.isEmpty() && !(r.text + QLatin1Char('\n') + r.authorName).toLower().contains(query);
-    });
-    std::stable_sort(reviews.begin(), reviews.end(), [this](const PlayStoreReview &a, const PlayStoreReview &b) {
-        switch (sort) {
-        case Sort::newest:
-            return playReviewMoment(a) > playReviewMoment(b);
-        case Sort::oldest:
-            return playReviewMoment(a) < playReviewMoment(b);
-        case Sort::lowest:
-            if (a.starRating != b.starRating)
-                return a.starRating < b.starRating;
-            return playReviewMoment(a) > playReviewMoment(b);
-        case Sort::highest:
-            if (a.starRating != b.starRating)
-                return a.starRating > b.starRating;
-            return playReviewMoment(a) > playReviewMoment(b);
-        }
-        return false;
-    });
+    reviews.removeIf([this](const PlayStoreReview &r) { return !passes(r); });
+    std::stable_sort(reviews.begin(), reviews.end(),
+                     [this](const PlayStoreReview &a, const PlayStoreReview &b) { return precedes(a, b); });
     return reviews;
 }
 

@@ -26,6 +26,17 @@ struct PlayStoreReviewFilter {
     static std::optional<Sort> sortFromKey(const QString &key);
     static QString sortTitle(Sort sort);
 
+    // Whether a review passes the star, reply, language and search conditions.
+    bool passes(const PlayStoreReview &review) const;
+    // The same for a list that keeps each review's searchKey and asks with the searchQuery of
+    // the filter: a keystroke then costs no lower-casing of every review.
+    bool passes(const PlayStoreReview &review, const QString &query, const QString &key) const;
+    // The search text as it is matched: trimmed of blanks and line breaks, lower-cased.
+    QString searchQuery() const;
+    // What a search looks in: the text and the author's name, lower-cased.
+    static QString searchKey(const PlayStoreReview &review);
+    // Whether a comes before b in the filter's order; reviews with equal keys are neither.
+    bool precedes(const PlayStoreReview &a, const PlayStoreReview &b) const;
     // The reviews that pass, in the filter's order; equal reviews keep Google Play's order.
     QList<PlayStoreReview> apply(QList<PlayStoreReview> reviews) const;
     friend bool operator==(const PlayStoreReviewFilter &, const PlayStoreReviewFilter &) = default;

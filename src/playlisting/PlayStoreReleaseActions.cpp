@@ -271,7 +271,7 @@ void PlayStoreReleaseController::setReplyDraft(const QString &text, const QStrin
         m_replyDrafts.remove(reviewID);
     else
         m_replyDrafts.insert(reviewID, text);
-    emit changed();
+    emit replyDraftsChanged();
 }
 
 QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
@@ -296,6 +296,7 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
         co_return;
     }
     m_replyDrafts.remove(reviewID);
+    emit replyDraftsChanged();
     recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
                      QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;

@@ -5,6 +5,7 @@
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/PlaySettings.h"
+#include "platform/AppNotifications.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
@@ -51,7 +52,13 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       m_session(
           this, [this] { return trimmedPackageName(); }, m_busy),
       m_history(defaults, historyKey, playStoreHistoryLimit) {
-    connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::changed);
+    connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::keysChanged);
+    connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
+        if (key == KeyVault::entriesKey)
+            keysChanged();
+    });
+    connect(&AppNotifications::instance(), &AppNotifications::keyVaultStoreDidChange, this,
+            &PlayStoreReleaseController::keysChanged);
     m_packageName = PlaySettings::selectedPackage.read(defaults);
     m_seenReviews = readStringSets(seenReviewsKey);
     m_setupDone = readStringSets(setupDoneKey).value(trimmedPackageName());
@@ -187,10 +194,22 @@ PlayPublishConfig PlayStoreReleaseController::requestConfig() const {
 bool PlayStoreReleaseController::hasServiceAccount() const {
     if (m_options.credentialsUsable)
         return m_options.credentialsUsable(config());
-    if (const std::optional<KeyVaultEntry> entry = PlayPublishSettings::serviceAccountEntry(config(), m_defaults))
-        return KeyVaultMaterial::availability(*entry, KeyVault::sharedBackend()) !=
-               KeyVaultMaterial::Availability::keychainMissing;
-    return !config().serviceAccountFileProblem();
+    // Once the key's own file is gone its body is asked of the keyring, a round trip to another
+    // process: every redraw asks this once per setup step, so the answer is kept until the keys
+    // or the settings change.
+    if (!m_serviceAccountUsable) {
+        if (const std::optional<KeyVaultEntry> entry = PlayPublishSettings::serviceAccountEntry(config(), m_defaults))
+            m_serviceAccountUsable = KeyVaultMaterial::availability(*entry, KeyVault::sharedBackend()) !=
+                                     KeyVaultMaterial::Availability::keychainMissing;
+        else
+            m_serviceAccountUsable = !config().serviceAccountFileProblem();
+    }
+    return *m_serviceAccountUsable;
+}
+
+void PlayStoreReleaseController::keysChanged() {
+    m_serviceAccountUsable.reset();
+    emit changed();
 }
 
 const PlayPublishConfig &PlayStoreReleaseController::config() const { return m_settings.config(); }

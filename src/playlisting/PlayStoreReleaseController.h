@@ -214,6 +214,8 @@ public:
     void setReviewFilter(const PlayStoreReviewFilter &filter);
     const std::optional<QString> &selectedReviewID() const { return m_selectedReviewID; }
     const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
+    // The reviews seen, by package.
+    const QMap<QString, QSet<QString>> &seenReviews() const { return m_seenReviews; }
     int unansweredReviewCount() const;
     std::optional<PlayStoreReview> selectedReview() const;
     QStringList reviewLanguages() const;
@@ -247,6 +249,8 @@ signals:
     void sectionChanged();
     // Any other state the window shows.
     void changed();
+    // Only the reply drafts, which change with every key typed.
+    void replyDraftsChanged();
 
 private:
     using Session = StoreEditing::Session<QString>;
@@ -260,6 +264,8 @@ private:
     void showWriteFailure(const Write &write, std::exception_ptr failure);
     void setError(const QString &text);
     void setToast(const QString &text);
+    // The vault's keys or the publish settings changed: the key's availability is asked anew.
+    void keysChanged();
     void setDraft(std::optional<PlayStoreDraft> draft);
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
@@ -327,6 +333,8 @@ private:
     QMap<QString, QString> m_replyDrafts;
     QMap<QString, QSet<QString>> m_seenReviews;
     std::optional<QString> m_reviewsLoadedPackage;
+    // Whether the chosen key can be used, as last asked; none until asked again.
+    mutable std::optional<bool> m_serviceAccountUsable;
     // Each new review load makes the one under way stale.
     Generation m_reviewLoads;
 };

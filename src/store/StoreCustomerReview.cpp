@@ -166,46 +166,50 @@ QString StoreReviewFilter::replyTitle(Reply reply) {
     return {};
 }
 
-QList<StoreCustomerReview> StoreReviewFilter::apply(const QList<StoreCustomerReview> &reviews) const {
-    const QString query = TextRules::trimmed(searchText).toLower();
-    QList<StoreCustomerReview> kept;
-    for (const StoreCustomerReview &review : reviews) {
-        if (stars && *stars != review.rating) continue;
-        if (reply == Reply::unanswered && review.response) continue;
-        if (reply == Reply::answered && !review.response) continue;
-        if (territory && *territory != review.territory) continue;
-        if (!query.isEmpty()) {
-            const QString haystack =
-                (review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname).toLower();
-            if (!haystack.contains(query)) continue;
-        }
-        kept << review;
-    }
+QString StoreReviewFilter::searchQuery() const {
+    return TextRules::trimmed(searchText).toLower();
+}
+
+QString StoreReviewFilter::searchKey(const StoreCustomerReview &review) {
+    return (review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname).toLower();
+}
+
+bool StoreReviewFilter::passes(const StoreCustomerReview &review) const {
+    const QString query = searchQuery();
+    return passes(review, query, query.isEmpty() ? QString() : searchKey(review));
+}
+
+bool StoreReviewFilter::passes(const StoreCustomerReview &review, const QString &query, const QString &key) const {
+    if (stars && *stars != review.rating) return false;
+    if (reply == Reply::unanswered && review.response) return false;
+    if (reply == Reply::answered && !review.response) return false;
+    if (territory && *territory != review.territory) return false;
+    return query.isEmpty() || key.contains(query);
+}
+
+bool StoreReviewFilter::precedes(const StoreCustomerReview &a, const StoreCustomerReview &b) const {
     // An undated review counts as the earliest possible.
     const auto date = [](const StoreCustomerReview &r) {
         return r.createdDate ? r.createdDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
     };
-    const auto newerFirst = [&](const StoreCustomerReview &a, const StoreCustomerReview &b) {
-        return date(a) > date(b);
-    };
     switch (sort) {
     case Sort::newest:
-        std::stable_sort(kept.begin(), kept.end(), newerFirst);
-        break;
+        return date(a) > date(b);
     case Sort::oldest:
-        std::stable_sort(kept.begin(), kept.end(), [&](const auto &a, const auto &b) { return date(a) < date(b); });
-        break;
+        return date(a) < date(b);
     case Sort::lowest:
-        std::stable_sort(kept.begin(), kept.end(), [&](const auto &a, const auto &b) {
-            return a.rating != b.rating ? a.rating < b.rating : newerFirst(a, b);
-        });
-        break;
+        return a.rating != b.rating ? a.rating < b.rating : date(a) > date(b);
     case Sort::highest:
-        std::stable_sort(kept.begin(), kept.end(), [&](const auto &a, const auto &b) {
-            return a.rating != b.rating ? a.rating > b.rating : newerFirst(a, b);
-        });
-        break;
+        return a.rating != b.rating ? a.rating > b.rating : date(a) > date(b);
     }
+    return false;
+}
+
+QList<StoreCustomerReview> StoreReviewFilter::apply(const QList<StoreCustomerReview> &reviews) const {
+    QList<StoreCustomerReview> kept;
+    for (const StoreCustomerReview &review : reviews)
+        if (passes(review)) kept << review;
+    std::stable_sort(kept.begin(), kept.end(), [this](const auto &a, const auto &b) { return precedes(a, b); });
     return kept;
 }
 

@@ -74,6 +74,17 @@ struct StoreReviewFilter {
     static QString sortTitle(Sort sort);
     static QString replyTitle(Reply reply);
 
+    // Whether a review passes the star, reply, territory and search conditions.
+    bool passes(const StoreCustomerReview &review) const;
+    // The same for a list that keeps each review's searchKey and asks with the searchQuery of
+    // the filter: a keystroke then costs no lower-casing of every review.
+    bool passes(const StoreCustomerReview &review, const QString &query, const QString &key) const;
+    // The search text as it is matched: trimmed of blanks and line breaks, lower-cased.
+    QString searchQuery() const;
+    // What a search looks in: the title, the text and the nickname, lower-cased.
+    static QString searchKey(const StoreCustomerReview &review);
+    // Whether a comes before b in the chosen order; reviews with equal keys are neither.
+    bool precedes(const StoreCustomerReview &a, const StoreCustomerReview &b) const;
     // The reviews that pass, in the chosen order; equal keys keep their order.
     QList<StoreCustomerReview> apply(const QList<StoreCustomerReview> &reviews) const;
 

@@ -7,6 +7,7 @@
 #include "store/StoreConnectAPI.h"
 #include "store/StoreCustomerReview.h"
 #include "store/StoreDraft.h"
+#include "store/StoreDraftStore.h"
 #include "store/StoreHistoryEntry.h"
 #include "store/StoreIconCache.h"
 #include "store/StoreListing.h"
@@ -103,6 +104,9 @@ public:
         std::shared_ptr<Timers> timers;                                        // Qt's
         std::function<void(const QString &title, const QString &body)> notify; // desktop notifications
         QString iconFolder;                                                    // "Dovenrik/StoreIcons" in the caches
+        // "StoreDrafts" of the app folder for the program's settings, beside a private settings
+        // file otherwise, so tests and tools never share the program's drafts.
+        QString draftFolder;
     };
 
     explicit StoreReleaseController(Defaults &defaults, Environment environment = {}, QObject *parent = nullptr);
@@ -191,6 +195,9 @@ public:
     const QList<StoreHistoryEntry> &history() const { return m_history.entries(); }
     QList<StoreHistoryEntry> appHistory() const;
     void saveDraft(const StoreDraft &draft);
+    // Blocks until the drafts saved so far are on disk; false when some could not be written.
+    // For tests and quitting.
+    bool flushDrafts() { return m_draftStore->flush(); }
     void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
     // The same for the app the recorded work was started for, which may no longer be selected.
@@ -346,7 +353,7 @@ private:
     std::optional<QString> m_selectedVersionID;
     std::optional<StoreSnapshot> m_snapshot;
     QMap<QString, StoreDraft> m_drafts;
-    bool m_draftsUnreadable = false;
+    std::unique_ptr<StoreDraftStore> m_draftStore;
     StoreEditing::EditLog<StoreHistoryEntry> m_history;
     std::optional<QString> m_selectedLocale;
     std::optional<QString> m_shotDisplayType;

@@ -7,26 +7,29 @@
 #include "storeediting/StagingFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QSet>
 #include <QUuid>
 
 void StoreReleaseController::loadDrafts() {
-    m_drafts = StoreEditing::decodeEntries<StoreDraft>(m_defaults.value(StoreReleaseSettings::drafts),
-                                                       &StoreDraft::fromJson, &m_draftsUnreadable);
+    QString folder = m_env.draftFolder;
+    if (folder.isEmpty())
+        folder = m_defaults.filePath() == Defaults::standardFilePath()
+                     ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreDrafts"))
+                     : QFileInfo(m_defaults.filePath()).dir().filePath(QStringLiteral("StoreDrafts"));
+    m_draftStore = std::make_unique<StoreDraftStore>(m_defaults, StoreReleaseSettings::drafts, folder);
+    connect(m_draftStore.get(), &StoreDraftStore::writeFailed, this, [this] {
+        setErrorText(
+            tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    });
+    m_drafts = m_draftStore->load();
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {
     m_drafts.insert(draft.versionID, draft);
-    if (m_draftsUnreadable) {
-        // Kept once, before the first write replaces what this program could not read.
-        m_defaults.preserveUnreadable(StoreReleaseSettings::drafts);
-        m_draftsUnreadable = false;
-    }
-    QJsonObject stored;
-    for (auto it = m_drafts.constBegin(); it != m_drafts.constEnd(); ++it)
-        stored.insert(it.key(), it->toJson());
-    m_defaults.setValue(StoreReleaseSettings::drafts, stored);
+    // Only this version's file is written, off the GUI thread.
+    m_draftStore->save(draft);
     emit draftsChanged();
 }
 

@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,19 +39,28 @@ void StoreStars::setRating(int rating) {
 }
 
 QSize StoreStars::sizeHint() const {
-    const QFontMetrics metrics(VeskFont::fixed(m_size));
+    return sizeFor(m_size);
+}
+
+QSize StoreStars::sizeFor(double size) {
+    const QFontMetrics metrics(VeskFont::fixed(size));
     const int star = metrics.horizontalAdvance(QStringLiteral("★"));
     return {5 * star + 4, metrics.height()};
 }
 
-void StoreStars::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setFont(VeskFont::fixed(m_size));
+void StoreStars::paint(QPainter &painter, QPoint topLeft, int height, int rating, double size) {
+    painter.setFont(VeskFont::fixed(size));
     const int star = QFontMetrics(painter.font()).horizontalAdvance(QStringLiteral("★"));
     for (int i = 1; i <= 5; ++i) {
-        painter.setPen(i <= m_rating ? VeskPalette::resolve(VeskColor::star) : VeskPalette::hairlineStrong());
-        painter.drawText(QRect((i - 1) * (star + 1), 0, star, height()), Qt::AlignCenter, QStringLiteral("★"));
+        painter.setPen(i <= rating ? VeskPalette::resolve(VeskColor::star) : VeskPalette::hairlineStrong());
+        painter.drawText(QRect(topLeft.x() + (i - 1) * (star + 1), topLeft.y(), star, height), Qt::AlignCenter,
+                         QStringLiteral("★"));
     }
+}
+
+void StoreStars::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    paint(painter, QPoint(0, 0), height(), m_rating, m_size);
 }
 
 StoreRatingBar::StoreRatingBar(QWidget *parent) : QWidget(parent) {
@@ -117,69 +124,6 @@ void StoreReviewChip::paintEvent(QPaintEvent *) {
     painter.setPen(m_selected ? VeskPalette::onAccent() : VeskPalette::ink());
     painter.drawText(rect(), Qt::AlignCenter,
                      QFontMetrics(font).elidedText(text(), Qt::ElideRight, std::max(0, width() - 4)));
-}
-
-ReviewCard::ReviewCard(const ReviewCardContent &content, bool selected, QWidget *parent)
-    : QAbstractButton(parent), m_id(content.id), m_selected(selected) {
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 11, 14, 11);
-    column->setSpacing(6);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(6);
-    if (content.isNew) {
-        auto *dot = new VeskLabel(QStringLiteral("●"), 7, QFont::Normal, VeskColor::accent);
-        dot->setScaled(false);
-        dot->setAccessibleName(StoreReviewWidgetTexts::tr("새 리뷰"));
-        header->addWidget(dot);
-    }
-    header->addWidget(new StoreStars(content.rating, 12));
-    auto *title = new VeskLabel(content.headline, 13, QFont::Bold, VeskColor::ink);
-    title->setElide(Qt::ElideRight);
-    m_labels << title;
-    header->addWidget(title, 1);
-    if (content.tag)
-        header->addWidget(new VeskTag(content.tag->first, content.tag->second));
-    column->addLayout(header);
-    auto *body = new VeskLabel(content.body, 12.5, QFont::Normal, VeskColor::inkSecondary);
-    body->setWrap(true);
-    body->setMaxLines(2);
-    m_labels << body;
-    column->addWidget(body);
-    auto *meta = new VeskLabel(content.meta, 11.5, QFont::Normal, VeskColor::inkTertiary);
-    meta->setElide(Qt::ElideRight);
-    m_labels << meta;
-    column->addWidget(meta);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    VeskStyle::follow(this);
-}
-
-QStringList ReviewCard::shownTexts() const {
-    QStringList texts;
-    for (const VeskLabel *label : m_labels)
-        texts << label->text();
-    return texts;
-}
-
-QSize ReviewCard::sizeHint() const {
-    const int width = 400;
-    return {width, heightForWidth(width)};
-}
-
-int ReviewCard::heightForWidth(int width) const {
-    // The text wraps to two lines at most: its height follows the width and the text size.
-    return layout()->totalHeightForWidth(width);
-}
-
-void ReviewCard::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(shape, 10),
-                             m_selected ? VeskPalette::accentSoft() : VeskPalette::surface(),
-                             m_selected ? VeskPalette::accent() : VeskPalette::hairline(), m_selected ? 1.5 : 1);
 }
 
 ReviewBox::ReviewBox(double radius, VeskColor fill, QWidget *parent) : QWidget(parent), m_radius(radius), m_fill(fill) {
@@ -280,46 +224,6 @@ void ReviewRatingSummary::setSummary(double average, int count, const QMap<int, 
         m_bars[i]->setCounts(ofRating, count);
         m_barCounts[i]->setText(QString::number(ofRating));
     }
-}
-
-ReviewCardList::ReviewCardList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent)
-    : QWidget(parent), m_choose(std::move(choose)) {
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QStackedWidget;
-    root->addWidget(m_pages);
-    auto *none = new VeskLabel(noneText, 12.5, QFont::Normal, VeskColor::inkTertiary);
-    none->setAlignment(Qt::AlignCenter);
-    m_pages->addWidget(none);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget *rows = reviewsFilledPage(VeskColor::canvas);
-    m_rows = new QVBoxLayout(rows);
-    m_rows->setContentsMargins(10, 10, 10, 10);
-    m_rows->setSpacing(8);
-    m_rows->addStretch();
-    scroll->setWidget(rows);
-    m_pages->addWidget(scroll);
-}
-
-void ReviewCardList::setCards(const QList<ReviewCard *> &cards) {
-    while (m_rows->count() > 1) {
-        QLayoutItem *item = m_rows->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    for (int i = 0; i < cards.size(); ++i) {
-        ReviewCard *card = cards[i];
-        const QString id = card->reviewID();
-        connect(card, &QAbstractButton::clicked, this, [this, id] {
-            QMetaObject::invokeMethod(this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
-        });
-        m_rows->insertWidget(i, card);
-        card->show();
-    }
-    m_pages->setCurrentIndex(cards.isEmpty() ? 0 : 1);
 }
 
 ReviewsErrorPage::ReviewsErrorPage(const QString &retryText, QWidget *parent) : QWidget(parent) {
@@ -494,11 +398,14 @@ ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidge
 
 void ReviewListToolbar::refresh(const QString &countText, const QString &newTag, bool loading, const QString &searchText) {
     m_count->setText(countText);
-    while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    if (newTag != m_newTagText) {
+        m_newTagText = newTag;
+        while (QLayoutItem *item = m_newTag->layout()->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
     }
-    if (!newTag.isEmpty()) m_newTag->layout()->addWidget(new VeskTag(newTag, VeskColor::accent));
     m_newTag->setVisible(!newTag.isEmpty());
     m_markAll->setVisible(!newTag.isEmpty());
     m_reload->setEnabled(!loading);

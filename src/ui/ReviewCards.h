@@ -11,15 +11,15 @@
 #include <optional>
 
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 class QToolButton;
-class QStackedWidget;
 class QVBoxLayout;
 class VeskLabel;
 class VeskLoadingOverlay;
 
-// The pieces both stores' reviews pages draw: the star row, the rating bar, a filter chip and a
-// review's card in the list.
+// The pieces both stores' reviews pages draw: the star row, the rating bar, a filter chip and the
+// parts of the summary and the detail; the list of cards is ReviewList.
 
 // Five stars, the first rating of them amber; its symbols keep their size whatever the text scale.
 class StoreStars : public QWidget {
@@ -29,6 +29,9 @@ public:
     void setRating(int rating);
     int rating() const { return m_rating; }
     QSize sizeHint() const override;
+    // The row's size and its drawing, for rows a delegate paints.
+    static QSize sizeFor(double size);
+    static void paint(QPainter &painter, QPoint topLeft, int height, int rating, double size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,40 +71,6 @@ protected:
 
 private:
     bool m_selected = false;
-};
-
-// What one review's card shows: the new dot, stars, a headline and a tag on the first line, two
-// lines of the text, then the meta line.
-struct ReviewCardContent {
-    QString id;
-    int rating = 0;
-    QString headline;
-    QString body;
-    QString meta;
-    bool isNew = false;
-    std::optional<std::pair<QString, VeskColor>> tag;
-};
-
-// One review in a list, on a card that is highlighted when selected.
-class ReviewCard : public QAbstractButton {
-    Q_OBJECT
-public:
-    ReviewCard(const ReviewCardContent &content, bool selected, QWidget *parent = nullptr);
-    const QString &reviewID() const { return m_id; }
-    bool isSelected() const { return m_selected; }
-    // The texts shown, in order, for tests and accessibility.
-    QStringList shownTexts() const;
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_id;
-    bool m_selected;
-    QList<VeskLabel *> m_labels;
 };
 
 // A rounded box filled with one palette colour and outlined in another: the reply box, the
@@ -145,20 +114,6 @@ private:
     VeskLabel *m_countLine = nullptr;
     QList<StoreRatingBar *> m_bars;
     QList<VeskLabel *> m_barCounts;
-};
-
-// The list of review cards, or a centred line when no review passes the filter. A click on a card
-// chooses its review through choose, once the click's own signal is over: choosing redraws the
-// list, which replaces the card.
-class ReviewCardList : public QWidget {
-public:
-    ReviewCardList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent = nullptr);
-    void setCards(const QList<ReviewCard *> &cards);
-
-private:
-    QStackedWidget *m_pages = nullptr;
-    QVBoxLayout *m_rows = nullptr;
-    std::function<void(const QString &)> m_choose;
 };
 
 // The page a reviews page shows while a load failed and nothing is loaded: the error's notice over
@@ -232,6 +187,7 @@ public:
 private:
     VeskLabel *m_count = nullptr;
     QWidget *m_newTag = nullptr;
+    QString m_newTagText;
     QToolButton *m_markAll = nullptr;
     QToolButton *m_reload = nullptr;
     QLineEdit *m_search = nullptr;

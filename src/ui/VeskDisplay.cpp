@@ -61,17 +61,26 @@ VeskTag::VeskTag(const QString &text, VeskTint color, std::optional<VeskTint> ba
 }
 
 QSize VeskTag::sizeHint() const {
+    return sizeFor(m_text);
+}
+
+QSize VeskTag::sizeFor(const QString &text) {
     const QFontMetricsF metrics(VeskFont::scaled(11, QFont::DemiBold));
-    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 14)), 20};
+    return {int(std::ceil(metrics.horizontalAdvance(text) + 14)), 20};
+}
+
+void VeskTag::paint(QPainter &painter, const QRect &rect, const QString &text, const VeskTint &color,
+                    const std::optional<VeskTint> &background) {
+    const QColor fill = background ? background->resolve() : color.resolve(0.12);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(rect, 5), fill, Qt::transparent);
+    painter.setFont(VeskFont::scaled(11, QFont::DemiBold));
+    painter.setPen(color.resolve());
+    painter.drawText(rect, Qt::AlignCenter, text);
 }
 
 void VeskTag::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const QColor fill = m_background ? m_background->resolve() : m_color.resolve(0.12);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(rect(), 5), fill, Qt::transparent);
-    painter.setFont(VeskFont::scaled(11, QFont::DemiBold));
-    painter.setPen(m_color.resolve());
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    paint(painter, rect(), m_text, m_color, m_background);
 }
 
 // ---- VeskStatusIcon

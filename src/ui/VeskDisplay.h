@@ -30,6 +30,10 @@ public:
             QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The tag's size and its drawing, for rows a delegate paints.
+    static QSize sizeFor(const QString &text);
+    static void paint(QPainter &painter, const QRect &rect, const QString &text, const VeskTint &color,
+                      const std::optional<VeskTint> &background = std::nullopt);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

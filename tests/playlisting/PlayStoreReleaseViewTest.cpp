@@ -218,6 +218,10 @@ TEST(PlayStoreReleaseView, TheHeaderMenuPicksTheListingLanguage) {
 
 // A long run moves its own text on ("… 1 / 2"): the banner always says what the controller says.
 TEST(PlayStoreReleaseView, TheBusyBannerFollowsTheRunningActionsText) {
+    // Made before the rig: the watch below may still be called while the rig and the picture
+    // host go away.
+    QStringList shown;
+    QStringList stale;
     ViewRig v;
     const QByteArray picture = TestSupport::solidPng(Qt::darkRed, 400, 700);
     FakeWebServer host([&](const FakeWebServer::Request &) {
@@ -231,8 +235,6 @@ TEST(PlayStoreReleaseView, TheBusyBannerFollowsTheRunningActionsText) {
                                {QStringLiteral("url"), host.url(QStringLiteral("/b.png"))}}};
     v.rig.load();
     v.view->show();
-    QStringList shown;
-    QStringList stale;
     QObject::connect(&v.c(), &PlayStoreReleaseController::changed, v.view.get(), [&] {
         const QString busy = v.c().busyAction();
         if (busy.isEmpty() || !v.view->busyBanner()) return;

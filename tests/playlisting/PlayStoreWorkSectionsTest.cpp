@@ -14,6 +14,7 @@
 #include "playlisting/views/PlayStoreTracksSection.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
+#include "ui/ReviewList.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -87,9 +88,8 @@ TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
     EXPECT_EQ(section.average()->text(), QStringLiteral("4.0"));
     EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 3"));
     EXPECT_EQ(section.languageMenu()->itemText(0), QStringLiteral("모든 언어 (2)"));
-    const QList<ReviewCard *> cards = section.findChildren<ReviewCard *>();
-    ASSERT_EQ(cards.size(), 3);
-    EXPECT_EQ(cards[2]->shownTexts().first(), QStringLiteral("(이름 없음)"));
+    ASSERT_EQ(section.list()->shownCount(), 3);
+    EXPECT_EQ(section.list()->shownContent(2).headline, QStringLiteral("(이름 없음)"));
 
     // The filters change the list only; the chosen review stays in the detail.
     rig.c().selectReview(QStringLiteral("r1"));
@@ -115,6 +115,30 @@ TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
     rig.c().setPackageName(QStringLiteral("com.other.app"));
     SyncWait::run(rig.c().loadReviews());
     EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::error);
+}
+
+TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
+    ControllerRig rig;
+    rig.load();
+    seedReviews(rig);
+    PlayStoreReviewsSection section(rig.c());
+    section.resize(1280, 800);
+    section.show();
+    rig.c().selectReview(QStringLiteral("r1"));
+    QSignalSpy changed(&rig.c(), &PlayStoreReleaseController::changed);
+    QSignalSpy drafts(&rig.c(), &PlayStoreReleaseController::replyDraftsChanged);
+    QSignalSpy resets(&section.list()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy rows(&section.list()->model(), &QAbstractItemModel::dataChanged);
+    section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
+    EXPECT_EQ(drafts.size(), 1);
+    EXPECT_EQ(changed.size(), 0) << "a key typed in the reply is no change of the window";
+    EXPECT_EQ(section.detail()->counter()->text(), QStringLiteral("5 / 350자"));
+    rig.c().clearToastMessage();
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(rows.size(), 0);
+    rig.c().selectReview(QStringLiteral("r3"));
+    EXPECT_EQ(rows.size(), 2) << "the card chosen before and the one chosen now";
+    EXPECT_EQ(resets.size(), 0);
 }
 
 TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {

@@ -2,14 +2,17 @@
 // Secret Service): the vault's service-account keys in its menu, a key file added through it, a
 // file the vault refuses remembered by path, and clearing the choice.
 
+#include "playlisting/views/ServiceAccountPicker.h"
 #include "PlayStoreControllerRig.h"
 #include "credentials/KeyVault.h"
+#include "platform/AppNotifications.h"
 #include "play/PlayPublishSettings.h"
-#include "playlisting/views/ServiceAccountPicker.h"
 #include "ui/VeskForm.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -85,5 +88,51 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     emit picker.menu()->aboutToShow();
     picker.menu()->actions().first()->trigger();
     EXPECT_EQ(rig.c().config().serviceAccountEntryID, id);
+    KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
+}
+
+TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
+    using Step = PlayStoreSetup::Step;
+    ControllerRig rig;
+    // The vault decides, not the rig's switch.
+    PlayStoreReleaseController::Options options;
+    options.now = [&rig] { return rig.console.clock; };
+    options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
+    rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings,
+                                                                  PlayStoreAPI::live(rig.console.services()), options);
+    PlayStoreReleaseController &c = rig.c();
+    // A key of its own: the keyring is the session's, shared with the tests running beside this.
+    const QString email = QStringLiteral("availability@demo.iam.gserviceaccount.com");
+    const QJsonObject key{{QStringLiteral("type"), QStringLiteral("service_account")},
+                          {QStringLiteral("client_email"), email},
+                          {QStringLiteral("private_key"), QString::fromLatin1(TestKeys::rsa().pkcs8Pem)},
+                          {QStringLiteral("private_key_id"), QStringLiteral("kid")},
+                          {QStringLiteral("token_uri"), rig.console.google.tokenURI()}};
+    const QString path = rig.console.file(QStringLiteral("availability.json"), QJsonDocument(key).toJson());
+    c.chooseServiceAccountFile(path);
+    const QString id = QStringLiteral("google.") + email;
+    ASSERT_EQ(c.config().serviceAccountEntryID, id);
+    // Its own file gone, the key is read from the keyring: once, however often a redraw asks.
+    const std::optional<QByteArray> body = KeyVault::sharedBackend().read(id);
+    ASSERT_TRUE(body.has_value());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(c.hasServiceAccount());
+    ASSERT_TRUE(KeyVault::sharedBackend().remove(id)); // behind the vault's back
+    EXPECT_TRUE(c.hasServiceAccount()) << "the answer is kept";
+    for (Step step : PlayStoreSetup::allSteps())
+        c.setupState(step);
+
+    // The vault announcing a change asks again, and the window hears of it.
+    QSignalSpy changed(&c, &PlayStoreReleaseController::changed);
+    emit AppNotifications::instance().keyVaultStoreDidChange();
+    EXPECT_FALSE(c.hasServiceAccount());
+    EXPECT_GE(changed.size(), 1);
+
+    // So does a change of the settings: the body back in the keyring, the key chosen anew.
+    ASSERT_TRUE(KeyVault::sharedBackend().store(*body, id));
+    EXPECT_FALSE(c.hasServiceAccount());
+    c.clearServiceAccount();
+    c.useServiceAccount(id);
+    EXPECT_TRUE(c.hasServiceAccount());
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
 }

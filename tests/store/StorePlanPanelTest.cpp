@@ -1,12 +1,14 @@
-#include "storeimages/StorePreviewImages.h"
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeimages/StorePreviewImages.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -212,4 +214,100 @@ TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
     // Both are empty: each card says so instead of listing fields.
     EXPECT_EQ(labels().count(QStringLiteral("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.")), 2);
     EXPECT_EQ(w.panel->summaryTags(), QStringList{QStringLiteral("새 언어 2")});
+}
+
+TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
+    PanelWorld w;
+    QString description;
+    for (int i = 1; i <= 40; ++i)
+        description += QStringLiteral("설명 %1번째 줄입니다.\n").arg(i);
+    w.c().setText(description, planKo, StoreField::description);
+    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    const QString longRow = QStringLiteral("ko.description");
+    const QString subtitle = QStringLiteral("en-US.subtitle");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(subtitle); }));
+    const QPointer<StorePlanComparisonRow> kept = w.row(longRow);
+    const QPointer<StorePlanComparisonRow> changed = w.row(subtitle);
+
+    // Another text, the notes and a toast: the description's row stays the widget it was.
+    w.c().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
+    w.c().setNotes(QStringLiteral("new notes"));
+    w.c().clearToast();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) && !changed; }));
+    EXPECT_EQ(w.row(longRow), kept.data());
+    EXPECT_TRUE(kept->isVisibleTo(w.panel.get()));
+    // Where a panel built afresh puts it.
+    StorePlanPanel fresh(w.c(), *w.world.testFlight, w.images);
+    fresh.resize(640, 900);
+    fresh.show();
+    const auto order = [](QWidget &panel) {
+        QList<std::pair<int, QString>> rows;
+        for (StorePlanComparisonRow *row : panel.findChildren<StorePlanComparisonRow *>())
+            if (row->isVisibleTo(&panel)) rows.append({row->mapTo(&panel, QPoint(0, 0)).y(), row->id()});
+        std::sort(rows.begin(), rows.end());
+        QStringList ids;
+        for (const auto &row : std::as_const(rows))
+            ids << row.second;
+        return ids;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return order(*w.panel) == order(fresh) && order(fresh).size() == 3; }))
+        << order(*w.panel).join(u' ').toStdString() << " / " << order(fresh).join(u' ').toStdString();
+    EXPECT_TRUE(w.row(subtitle)->newBody()->plainText().contains(QStringLiteral("조금 다른 부제")));
+
+    // Its own text changing, or unfolding it, makes it anew.
+    w.row(longRow)->toggleButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !kept && w.row(longRow) && w.row(longRow)->isExpanded(); }));
+    EXPECT_TRUE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+    // Folded, a long side lays out its first lines only; the count above it still counts all.
+    w.row(longRow)->toggleButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && !w.row(longRow)->isExpanded(); }));
+    EXPECT_FALSE(w.row(longRow)->newBody()->plainText().contains(QStringLiteral("설명 40번째 줄입니다.")));
+}
+
+TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
+    // A rewrite that keeps almost nothing of a long description: compared off the GUI thread.
+    QString before, after;
+    for (int i = 0; i < 120; ++i) {
+        before += QStringLiteral("old words %1 stay here. ").arg(i);
+        after += QStringLiteral("새 문장 %1 입니다. ").arg(i * 7);
+    }
+    StoreListingWorld world([&](FakeListingAPI &fake) {
+        for (FakeListingAPI::Localization &localization : fake.localizations)
+            if (localization.locale == planKo) localization.attributes.insert(QStringLiteral("description"), before);
+    });
+    world.load();
+    StorePreviewImages images;
+    StorePlanPanel panel(*world.controller, *world.testFlight, images);
+    panel.resize(640, 900);
+    panel.show();
+    world.controller->setText(after, planKo, StoreField::description);
+    const auto row = [&](const QString &id) -> StorePlanComparisonRow * {
+        for (StorePlanComparisonRow *found : panel.findChildren<StorePlanComparisonRow *>())
+            if (found->id() == id && found->isVisibleTo(&panel)) return found;
+        return nullptr;
+    };
+    const QString id = QStringLiteral("ko.description");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(id) && row(id)->changedPlaces() >= 1; }));
+    EXPECT_TRUE(row(id)->newBody()->plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
+    // A change elsewhere keeps it marked, the same row.
+    const QPointer<StorePlanComparisonRow> marked = row(id);
+    world.controller->setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("en-US.subtitle")) != nullptr; }));
+    EXPECT_EQ(row(id), marked.data());
+    EXPECT_GE(marked->changedPlaces(), 1);
+
+    // Rewritten again, still too long to compare at once: marked by its own pair, never by the
+    // marks of the text it replaced.
+    QString again;
+    for (int i = 0; i < 120; ++i)
+        again += i % 2 ? QStringLiteral("다시 %1 씁니다. ").arg(i) : QStringLiteral("old words %1 stay here. ").arg(i);
+    ASSERT_TRUE(StoreWordDiff::isCostly(before, again));
+    const int places = StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, again));
+    ASSERT_NE(places, StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, after)));
+    world.controller->setText(again, planKo, StoreField::description);
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        return row(id) && row(id)->newBody()->plainText().startsWith(QStringLiteral("old words 0 stay here. 다시 1")) &&
+               row(id)->changedPlaces() == places;
+    })) << (row(id) ? row(id)->changedPlaces() : -1)
+        << " places instead of " << places;
 }

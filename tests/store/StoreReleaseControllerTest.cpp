@@ -51,6 +51,7 @@ TEST(StoreReleaseController, startLoadsTheOnlyAppItsVersionAndImportsADraftOnce)
     EXPECT_EQ(c.history().size(), 1); // a reload of a known version records nothing
 
     // What was stored reads back in the next run.
+    ASSERT_TRUE(c.flushDrafts());
     StoreReleaseController again(rig.defaults, {});
     EXPECT_EQ(again.drafts(), c.drafts());
     EXPECT_EQ(again.history(), c.history());

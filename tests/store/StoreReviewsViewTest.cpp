@@ -5,18 +5,31 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreReviewWorld.h"
+#include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-QList<StoreReviewRow *> reviewRowsOf(StoreReviewsSection &section) {
-    // Old rows are deleted as the list redraws; new ones show on the next pass of the loop.
-    return section.findChildren<StoreReviewRow *>();
+// The ids of the cards as the list shows them, in order.
+QStringList shownIDs(StoreReviewsSection &section) {
+    QStringList ids;
+    for (int row = 0; row < section.list()->shownCount(); ++row)
+        ids << section.list()->shownContent(row).id;
+    return ids;
+}
+
+void clickRow(StoreReviewsSection &section, int row) {
+    const QRect rect = section.list()->shownRect(row);
+    ASSERT_TRUE(rect.isValid()) << "row " << row << " is not laid out";
+    QTest::mouseClick(section.list()->view()->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
 StoreReviewChip *chipNamed(StoreReviewsSection &section, const QString &text) {
@@ -75,11 +88,12 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
     EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 6")));
     EXPECT_TRUE(labelShown(section, QStringLiteral("글이 있는 리뷰 6개 기준")));
     EXPECT_TRUE(labelShown(section, QStringLiteral("3.3")));
-    ASSERT_EQ(reviewRowsOf(section).size(), 6);
-    EXPECT_EQ(reviewRowsOf(section)[0]->reviewID(), QStringLiteral("R1")); // newest first
-    EXPECT_TRUE(reviewRowsOf(section)[0]->isSelected());
+    ASSERT_EQ(shownIDs(section).size(), 6);
+    EXPECT_EQ(shownIDs(section)[0], QStringLiteral("R1")); // newest first
+    EXPECT_TRUE(section.list()->isShownSelected(0));
     // An untitled review, and a response still in review.
-    EXPECT_EQ(reviewRowsOf(section)[2]->shownTexts().first(), QStringLiteral("(제목 없음)"));
+    EXPECT_EQ(section.list()->shownContent(2).headline, QStringLiteral("(제목 없음)"));
+    EXPECT_EQ(section.list()->shownContent(2).tag, std::make_pair(QStringLiteral("검토 중"), VeskColor::orange));
 
     chipNamed(section, QStringLiteral("5"))->click();
     EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 2")));
@@ -90,9 +104,9 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
     EXPECT_TRUE(labelShown(section, QStringLiteral("조건에 맞는 리뷰가 없습니다.")));
     chipNamed(section, QStringLiteral("전체"))->click();
     chipNamed(section, QStringLiteral("답변 안 함"))->click();
-    ASSERT_EQ(reviewRowsOf(section).size(), 4);
+    ASSERT_EQ(shownIDs(section).size(), 4);
 
-    reviewRowsOf(section)[0]->click();
+    clickRow(section, 0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
     EXPECT_TRUE(world.controller->seenReviews().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
 }
@@ -155,4 +169,117 @@ TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
     detail.editButton()->click();
     EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("다시 쓰는 중"));
     TestSupport::keepScreenshot(section, QStringLiteral("store-reviews-rewrite"));
+}
+
+TEST(StoreReviewsView, theListShowsWhatTheFilterKeepsInItsOrder) {
+    StoreReviewWorld world(sampleStoreReviews());
+    world.load();
+    StoreReviewsSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    using Sort = StoreReviewFilter::Sort;
+    const struct {
+        const char *name;
+        std::optional<int> stars;
+        std::optional<QString> territory;
+        Sort sort;
+        QString search;
+    } cases[] = {
+        {"newest", std::nullopt, std::nullopt, Sort::newest, QString()},
+        {"oldest, the undated one first", std::nullopt, std::nullopt, Sort::oldest, QString()},
+        {"lowest rating, ties newest first", std::nullopt, std::nullopt, Sort::lowest, QString()},
+        {"highest rating", std::nullopt, std::nullopt, Sort::highest, QString()},
+        {"search across case and blanks", std::nullopt, std::nullopt, Sort::newest, QStringLiteral("  GREAT ")},
+        {"search by nickname", std::nullopt, std::nullopt, Sort::newest, QStringLiteral("구름")},
+        {"territory", std::nullopt, QStringLiteral("KOR"), Sort::oldest, QString()},
+        {"stars and search", 5, std::nullopt, Sort::newest, QStringLiteral("매일")},
+    };
+    for (const auto &c : cases) {
+        StoreReviewFilter filter;
+        filter.stars = c.stars;
+        filter.territory = c.territory;
+        filter.sort = c.sort;
+        filter.searchText = c.search;
+        world.controller->setReviewFilter(filter);
+        QStringList expected;
+        for (const StoreCustomerReview &review : filter.apply(world.controller->reviews()))
+            expected << review.id;
+        EXPECT_EQ(shownIDs(section), expected) << c.name;
+        EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 %1").arg(expected.size()))) << c.name;
+    }
+}
+
+TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
+    StoreReviewWorld world(sampleStoreReviews());
+    world.load();
+    StoreReviewsSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    ReviewListModel &model = section.list()->model();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const auto changedRows = [&] {
+        QList<int> rows;
+        for (const QList<QVariant> &change : std::as_const(changes))
+            for (int row = change[0].toModelIndex().row(); row <= change[1].toModelIndex().row(); ++row)
+                rows << row;
+        changes.clear();
+        return rows;
+    };
+
+    world.controller->clearToast();
+    section.detail()->editor()->setPlainText(QStringLiteral("답변을 쓰는 중"));
+    EXPECT_TRUE(changedRows().isEmpty()) << "a toast and a typed reply leave the cards alone";
+
+    world.controller->selectReview(QStringLiteral("R3"));
+    EXPECT_EQ(changedRows(), (QList<int>{0, 2})) << "the card chosen before and the one chosen now";
+
+    // Two reviews arrive; once the list holds them, marking all read redraws only those two.
+    world.served.prepend(StoreCustomerReview{QStringLiteral("R8"), 4, QStringLiteral("새 글"), QStringLiteral("좋네요"),
+                                             QStringLiteral("해"), QDateTime::currentDateTimeUtc(),
+                                             QStringLiteral("KOR"), std::nullopt});
+    world.served.insert(3,
+                        StoreCustomerReview{QStringLiteral("R7"), 2, QStringLiteral("또 새 글"), QStringLiteral("별로"),
+                                            QStringLiteral("달"), std::nullopt, QStringLiteral("USA"), std::nullopt});
+    SyncWait::run(world.controller->loadReviews(true));
+    EXPECT_EQ(resets.size(), 1);
+    changes.clear();
+    world.controller->markAllReviewsSeen();
+    const QList<int> marked = changedRows();
+    ASSERT_FALSE(marked.isEmpty());
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(marked.contains(row), row == 0 || row == 3) << "row " << row;
+    EXPECT_EQ(resets.size(), 1);
+
+    // A posted reply moves its review out of the unanswered ones.
+    StoreReviewFilter unanswered;
+    unanswered.reply = StoreReviewFilter::Reply::unanswered;
+    world.controller->setReviewFilter(unanswered);
+    ASSERT_TRUE(shownIDs(section).contains(QStringLiteral("R2")));
+    world.controller->setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
+    SyncWait::run(world.controller->postReply(QStringLiteral("R2")));
+    EXPECT_FALSE(shownIDs(section).contains(QStringLiteral("R2")));
+    EXPECT_EQ(resets.size(), 1);
+}
+
+TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
+    StoreReviewWorld world(sampleStoreReviews());
+    world.load();
+    StoreReviewsSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    ASSERT_EQ(world.controller->selectedReviewID(), QStringLiteral("R1"));
+    QListView &view = *section.list()->view();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Down);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
+    EXPECT_TRUE(world.controller->seenReviews().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
+    EXPECT_TRUE(section.list()->isShownSelected(1));
+    QTest::keyClick(&view, Qt::Key_End);
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == shownIDs(section).last(); }));
+    // A choice made elsewhere moves the keys' starting point with it, without choosing again.
+    world.controller->selectReview(QStringLiteral("R3"));
+    QTest::keyClick(&view, Qt::Key_Up);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedReviewID() == QStringLiteral("R2"); }));
 }

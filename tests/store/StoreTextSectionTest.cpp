@@ -5,8 +5,10 @@
 #include "support/store/StoreListingWorld.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -217,4 +219,43 @@ TEST(StoreTextSection, columnsFollowThePaneWidth) {
     w.section->resize(250 + 900, 800);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.section->paneWidth() == 900; }));
     EXPECT_TRUE(w.section->showsTwoColumns());
+}
+
+TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
+    StoreListingWorld world([](FakeListingAPI &fake) {
+        for (const QString &code : StoreTextSection::appStoreLocales())
+            if (code != textKo && code != textEnUS)
+                fake.localizations << FakeListingAPI::Localization{
+                    QStringLiteral("L-") + code, code,
+                    QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
+    });
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    ASSERT_GT(languages, 30);
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::keywords);
+    StoreTextSection section(*world.controller);
+    section.resize(1280, 800);
+    section.show();
+    EXPECT_LT(section.editors().size(), languages) << "not all at once";
+    EXPECT_FALSE(section.editors().isEmpty()) << "the first ones at once";
+
+    // Another field chosen while the first is still being made: only its editors come.
+    world.controller->setSelectedField(StoreField::promotionalText);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == languages; }));
+    QSet<QString> locales;
+    for (StoreFieldEditor *editor : section.editors()) {
+        EXPECT_EQ(editor->field(), StoreField::promotionalText) << editor->locale().toStdString();
+        EXPECT_TRUE(editor->isVisibleTo(&section)) << editor->locale().toStdString();
+        locales.insert(editor->locale());
+    }
+    EXPECT_EQ(locales.size(), languages);
+    // The editors of the first field are gone once the turns have run.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        int keywords = 0;
+        for (StoreFieldEditor *editor : section.findChildren<StoreFieldEditor *>())
+            keywords += editor->field() == StoreField::keywords ? 1 : 0;
+        return keywords == 0;
+    }));
+    EXPECT_EQ(section.editor(QStringLiteral("ja"), StoreField::promotionalText)->shownText(), QString());
 }

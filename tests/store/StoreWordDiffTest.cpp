@@ -69,6 +69,23 @@ TEST(StoreWordDiff, longTextsAreOver160CharactersOrHaveLineBreaks) {
     EXPECT_FALSE(StoreWordDiff::isLong(QString(160, QChar(0xAC00)), QString()));
 }
 
+TEST(StoreWordDiff, onlyALongRewriteIsCostly) {
+    const QString longText = lines(1, 300);
+    const struct {
+        const char *name;
+        QString oldText, newText;
+        bool costly;
+    } cases[] = {
+        {"short texts", QStringLiteral("alpha beta"), QStringLiteral("gamma delta"), false},
+        {"one line changed in a long text", longText, lines(1, 300, 150), false},
+        {"a long text added to nothing", QString(), longText, false},
+        {"a long text rewritten", longText, QString(longText).replace(QStringLiteral("line"), QStringLiteral("줄")),
+         true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreWordDiff::isCostly(c.oldText, c.newText), c.costly) << c.name;
+}
+
 TEST(StoreWordDiff, foldedSidesKeepOneLineAboveTheEarliestChange) {
     struct Case {
         QString oldText, newText;
@@ -126,4 +143,50 @@ TEST(StorePlanThumbs, numbersTheOrderAfterApplyAndNamesUnknownShotsByID) {
     EXPECT_EQ(StorePlanThumbs::height(phone), 110);
     EXPECT_EQ(StorePlanThumbs::height(StoreDisplayType::lookup(QStringLiteral("APP_DESKTOP")).aspect()), 64);
     EXPECT_EQ(StoreDisplayType::lookup(QStringLiteral("NO_SUCH_TYPE")).aspect(), 1.6);
+}
+
+TEST(StoreWordDiff, theMarksAreAShortestEditWhateverTheTexts) {
+    // Against the longest common subsequence counted the slow, sure way: what is left unmarked is
+    // common to both sides and as long as the longest common part can be, for pairs of every
+    // shape. No spaces: a space between marks would be marked besides the edit.
+    const auto commonLength = [](const QStringList &a, const QStringList &b) {
+        std::vector<std::vector<int>> table(size_t(a.size() + 1), std::vector<int>(size_t(b.size() + 1), 0));
+        for (qsizetype i = a.size() - 1; i >= 0; --i)
+            for (qsizetype j = b.size() - 1; j >= 0; --j)
+                table[size_t(i)][size_t(j)] =
+                    a[i] == b[j] ? table[size_t(i + 1)][size_t(j + 1)] + 1
+                                 : std::max(table[size_t(i + 1)][size_t(j)], table[size_t(i)][size_t(j + 1)]);
+        return table[0][0];
+    };
+    // Words from a small vocabulary, so pairs share some and differ in others.
+    const QStringList words{QStringLiteral("a"),    QStringLiteral("b"),    QStringLiteral("c"),
+                            QStringLiteral("사진"), QStringLiteral("앨범"), QStringLiteral("\n")};
+    quint32 state = 7;
+    const auto next = [&](quint32 bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    const auto text = [&](int count) {
+        QStringList picked;
+        for (int i = 0; i < count; ++i)
+            picked << words[int(next(quint32(words.size())))];
+        return picked.join(QLatin1Char(','));
+    };
+    const auto kept = [](const QStringList &tokens, const QSet<int> &marks) {
+        QStringList left;
+        for (int i = 0; i < tokens.size(); ++i)
+            if (!marks.contains(i)) left << tokens[i];
+        return left;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const QString oldText = text(int(next(16)));
+        // Some pairs share a long start or end, as an edit of a text does.
+        const QString newText = next(3) == 0 ? text(int(next(3))) + oldText + text(int(next(3))) : text(int(next(16)));
+        const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(oldText, newText);
+        const QStringList oldKept = kept(comparison.oldTokens, comparison.oldChanged);
+        ASSERT_EQ(oldKept, kept(comparison.newTokens, comparison.newChanged))
+            << oldText.toStdString() << " → " << newText.toStdString();
+        ASSERT_EQ(int(oldKept.size()), commonLength(comparison.oldTokens, comparison.newTokens))
+            << oldText.toStdString() << " → " << newText.toStdString();
+    }
 }

@@ -166,6 +166,7 @@ PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &control
     m_pages->addWidget(scroll);
 
     connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreReviewDetail::refresh);
+    connect(&controller, &PlayStoreReleaseController::replyDraftsChanged, this, &PlayStoreReviewDetail::refresh);
     refresh();
 }
 

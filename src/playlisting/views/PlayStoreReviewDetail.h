@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 
 #include <QString>
 #include <QWidget>

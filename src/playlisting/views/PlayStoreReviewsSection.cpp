@@ -3,6 +3,7 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
 #include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -177,7 +178,9 @@ QWidget *PlayStoreReviewsSection::buildList() {
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
+    m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
+                            [this](const QString &id) { m_controller.selectReview(id); });
+    m_rows = std::make_unique<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>>(*m_list);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -213,19 +216,29 @@ void PlayStoreReviewsSection::refresh() {
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
-    refreshSummary();
-    refreshList();
+    // The controller tells every change at once: only what changed is redrawn, so a toast or a
+    // chosen card leaves the other rows, the summary and the languages as they are.
+    const bool reviewsChanged = m_rows->update(
+        m_controller.reviews(), {m_controller.seenReviews(), m_controller.trimmedPackageName()},
+        m_controller.reviewFilter(), m_controller.selectedReviewID(),
+        [](const PlayStoreReview &r) { return r.reviewId; },
+        [this](const PlayStoreReview &r) { return m_controller.isUnseen(r); }, &playReviewCardContent);
+    if (reviewsChanged || !m_summarized) refreshSummary();
+    refreshFilters();
+    const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });
+    m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     m_refreshing = false;
 }
 
 void PlayStoreReviewsSection::refreshSummary() {
+    m_summarized = true;
     const PlayStoreRatingSummary summary = ratingSummary(m_controller.reviews());
-    m_summary->setSummary(summary.mean, summary.count, summary.byStars, tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    const PlayStoreReviewFilter &filter = m_controller.reviewFilter();
-    // A chip for each of five stars down to one, after "전체".
-    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
-    m_replyChips->setChosen(int(replies.indexOf(filter.reply)));
+    m_summary->setSummary(summary.mean, summary.count, summary.byStars,
+                          tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
     const QStringList languages = m_controller.reviewLanguages();
+    if (languages == m_languages && m_language->count() > 0) return;
+    m_languages = languages;
     m_language->clear();
     m_language->addItem(tr("모든 언어 (%1)").arg(languages.size()), QString());
     for (const QString &code : languages) {
@@ -233,22 +246,17 @@ void PlayStoreReviewsSection::refreshSummary() {
         probe.reviewerLanguage = code;
         m_language->addItem(probe.languageName(), code);
     }
+}
+
+void PlayStoreReviewsSection::refreshFilters() {
+    const PlayStoreReviewFilter &filter = m_controller.reviewFilter();
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(replies.indexOf(filter.reply)));
     // A language the loaded reviews do not have leaves the menu on no item of its list.
     int chosen = 0;
     if (filter.language)
-        chosen = languages.contains(*filter.language) ? int(languages.indexOf(*filter.language)) + 1 : -1;
+        chosen = m_languages.contains(*filter.language) ? int(m_languages.indexOf(*filter.language)) + 1 : -1;
     m_language->setCurrentIndex(chosen);
     m_sort->setCurrentIndex(int(sorts.indexOf(filter.sort)));
-}
-
-void PlayStoreReviewsSection::refreshList() {
-    const QList<PlayStoreReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    const int unseen = m_controller.unseenReviewCount();
-    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
-    QList<ReviewCard *> cards;
-    for (const PlayStoreReview &review : shown)
-        cards << new ReviewCard(playReviewCardContent(review, m_controller.isUnseen(review)),
-                                m_controller.selectedReviewID() == review.reviewId);
-    m_list->setCards(cards);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "play/PlayStoreReviews.h"
+#include "ui/ReviewList.h"
+
 #include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 class PlayStoreReleaseController;
 class PlayStoreReviewDetail;
@@ -10,7 +19,6 @@ class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewCardList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -31,6 +39,7 @@ public:
 
     State state() const;
     PlayStoreReviewDetail *detail() const { return m_detail; }
+    ReviewList *list() const { return m_list; }
     QLineEdit *searchField() const;
     QToolButton *reloadButton() const;
     VeskLabel *listCount() const;
@@ -48,7 +57,7 @@ private:
     QWidget *buildList();
     void refresh();
     void refreshSummary();
-    void refreshList();
+    void refreshFilters();
 
     PlayStoreReleaseController &m_controller;
     QStackedWidget *m_pages = nullptr;
@@ -62,7 +71,11 @@ private:
     QComboBox *m_language = nullptr;
     QComboBox *m_sort = nullptr;
     ReviewListToolbar *m_toolbar = nullptr;
-    ReviewCardList *m_list = nullptr;
+    ReviewList *m_list = nullptr;
     PlayStoreReviewDetail *m_detail = nullptr;
     bool m_refreshing = false;
+    // The list's rows, the filter and the marks they were made with.
+    std::unique_ptr<ReviewListState<PlayStoreReview, PlayStoreReviewFilter>> m_rows;
+    QStringList m_languages;
+    bool m_summarized = false;
 };

@@ -93,6 +93,7 @@ PlayStoreTextSection::PlayStoreTextSection(PlayStoreReleaseController &controlle
                                            QWidget *parent)
     : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
     setObjectName(QStringLiteral("playTextSection"));
+    m_batches = new StoreBatches(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -270,24 +271,28 @@ void PlayStoreTextSection::refreshSidebar() {
 }
 
 void PlayStoreTextSection::rebuildEditors() {
-    for (PlayStoreFieldEditor *editor : std::as_const(m_editors)) {
-        editor->hide();
-        editor->deleteLater();
-    }
+    for (PlayStoreFieldEditor *editor : std::as_const(m_editors))
+        m_batches->retire(editor);
     m_editors.clear();
+    m_batches->stop();
     const Shape &shape = *m_shape;
+    m_twoColumns = false;
+    m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
         m_modes->setCurrentIndex(0);
         for (PlayStoreField field : allPlayStoreFields())
             m_editors << new PlayStoreFieldEditor(m_controller, shape.language, field, false);
-    } else {
-        m_modes->setCurrentIndex(1);
-        for (const QString &code : shape.languages)
-            m_editors << new PlayStoreFieldEditor(m_controller, code, shape.field, true);
+        placeEditors();
+        return;
     }
-    m_twoColumns = false;
-    m_gridColumns = 0;
-    placeEditors();
+    // A field in every language: the first screenful at once, the rest a few per turn.
+    m_modes->setCurrentIndex(1);
+    QList<std::function<void()>> pieces;
+    for (const QString &code : shape.languages)
+        pieces << [this, code, field = shape.field] {
+            m_editors << new PlayStoreFieldEditor(m_controller, code, field, true);
+        };
+    m_batches->start(pieces, editorsAtOnce, editorsPerTurn, [this] { placeEditors(); });
 }
 
 void PlayStoreTextSection::placeEditors() {

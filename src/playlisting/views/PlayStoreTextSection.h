@@ -19,6 +19,7 @@ class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
 class StoreAddLanguageSheet;
+class StoreBatches;
 class StoreLanguageRow;
 class StoreLanguageSidebar;
 class VeskCapsuleTabs;
@@ -119,4 +120,8 @@ private:
     bool m_twoColumns = false;
     int m_gridColumns = 1;
     QPointer<StoreAddLanguageSheet> m_sheet;
+    // The by-field editors of every language are made a few at a time.
+    StoreBatches *m_batches = nullptr;
+    static constexpr int editorsAtOnce = 6;
+    static constexpr int editorsPerTurn = 4;
 };

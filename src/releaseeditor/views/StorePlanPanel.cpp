@@ -1,8 +1,11 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 
-#include "store/StoreReleaseController.h"
+#include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 #include "releaseeditor/views/StorePlanParts.h"
+#include "store/StoreReleaseController.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreListingParts.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
@@ -41,6 +44,7 @@ public:
         return {widget()->sizeHint().width(), std::min(limit, std::max(content, 1))};
     }
     QSize minimumSizeHint() const override { return {0, std::min(limit, sizeHint().height())}; }
+    static constexpr int limit = 520;
 
 protected:
     void resizeEvent(QResizeEvent *event) override {
@@ -48,9 +52,6 @@ protected:
         if (event->oldSize().width() != event->size().width())
             updateGeometry();
     }
-
-private:
-    static constexpr int limit = 520;
 };
 
 VeskLabel *wrapped(const QString &text, double points, VeskColor color) {
@@ -74,6 +75,9 @@ StorePlanPanel::StorePlanPanel(StoreReleaseController &controller, TestFlightCon
     m_body->setSpacing(12);
     m_body->addWidget(new VeskSectionTitle(tr("적용할 변경"), QStringLiteral("tray.and.arrow.up")));
     m_body->addStretch(1);
+    m_batches = new StoreBatches(this);
+    m_keep = new QWidget(this);
+    m_keep->hide();
     connect(&controller, &StoreReleaseController::draftsChanged, this, &StorePlanPanel::scheduleRebuild);
     connect(&controller, &StoreReleaseController::snapshotChanged, this, &StorePlanPanel::scheduleRebuild);
     connect(&controller, &StoreReleaseController::statusChanged, this, &StorePlanPanel::refreshBusy);
@@ -119,10 +123,16 @@ void StorePlanPanel::scheduleRebuild() {
 
 void StorePlanPanel::rebuild() {
     m_rebuildQueued = false;
+    // Rows that may be shown again wait aside while the old content goes; the cards not built at
+    // once take them over in later turns.
+    for (const KeptRow &kept : std::as_const(m_keptRows))
+        if (kept.row) kept.row->setParent(m_keep);
     if (m_content) {
         m_body->removeWidget(m_content);
+        m_content->hide();
         m_content->deleteLater();
     }
+    m_shownRows.clear();
     m_apply = nullptr;
     m_discard = nullptr;
     m_listContent = nullptr;
@@ -130,16 +140,35 @@ void StorePlanPanel::rebuild() {
     const StoreSync::Plan plan = currentPlan();
     const QStringList blockers = plan.problems + m_testFlight.draftProblems();
     m_showsEmpty = isEmpty() && blockers.isEmpty();
+    QList<std::function<void()>> later;
     if (m_showsEmpty) {
         m_content = wrapped(tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."), 12, VeskColor::inkTertiary);
     } else {
-        m_content = buildContent(plan);
+        m_content = buildContent(plan, later);
     }
     m_body->insertWidget(1, m_content);
     refreshBusy();
+    m_batches->start(
+        later, 1, 1, [this] { refreshBusy(); }, [this] { forgetUnshownRows(); });
 }
 
-QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan) {
+void StorePlanPanel::forgetUnshownRows() {
+    // Rows and pairs of items that are gone are not kept.
+    for (auto kept = m_keptRows.begin(); kept != m_keptRows.end();) {
+        if (m_shownRows.contains(kept.key()) && kept->row) {
+            ++kept;
+            continue;
+        }
+        if (kept->row && kept->row->parentWidget() == m_keep) kept->row->deleteLater();
+        kept = m_keptRows.erase(kept);
+    }
+    for (auto compared = m_comparisons.begin(); compared != m_comparisons.end();)
+        compared = m_shownRows.contains(compared.key()) ? std::next(compared) : m_comparisons.erase(compared);
+    for (auto pending = m_pendingComparisons.begin(); pending != m_pendingComparisons.end();)
+        pending = m_shownRows.contains(pending.key()) ? std::next(pending) : m_pendingComparisons.erase(pending);
+}
+
+QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later) {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -152,16 +181,27 @@ QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan) {
     auto *cards = new QVBoxLayout(m_listContent);
     cards->setContentsMargins(0, 0, 4, 0);
     cards->setSpacing(14);
+    cards->addStretch(1);
+    // Each card before the stretch, in order.
+    QList<std::function<void()>> pieces;
     for (const QString &locale : locales)
-        cards->addWidget(languageCard(locale, plan));
+        pieces << [this, cards, locale, plan] { cards->insertWidget(cards->count() - 1, languageCard(locale, plan)); };
     if (plan.notes) {
         const QString old = snapshot ? snapshot->reviewNotes() : QString();
-        cards->addWidget(card(tr("심사 노트"), std::nullopt,
-                              {comparisonRow(QStringLiteral("notes"), tr("심사 노트"), old, *plan.notes,
-                                             [this] { revertNotes(); })}));
+        pieces << [this, cards, old, notes = *plan.notes] {
+            cards->insertWidget(cards->count() - 1, card(tr("심사 노트"), std::nullopt,
+                                                         {comparisonRow(QStringLiteral("notes"), tr("심사 노트"), old,
+                                                                        notes, [this] { revertNotes(); })}));
+        };
     }
-    testFlightCards(cards);
-    cards->addStretch(1);
+    pieces << [this, cards] { testFlightCards(cards); };
+    // The cards the list shows without scrolling are made now; the others, one per turn.
+    int height = 0;
+    while (!pieces.isEmpty() && height <= StorePlanList::limit) {
+        pieces.takeFirst()();
+        height = m_listContent->sizeHint().height();
+    }
+    later = pieces;
     column->addWidget(new StorePlanList(m_listContent));
 
     for (const QString &problem : plan.problems + m_testFlight.draftProblems())
@@ -345,10 +385,57 @@ QWidget *StorePlanPanel::shotChangeRow(const StoreSync::ShotChange &change) {
 
 QWidget *StorePlanPanel::comparisonRow(const QString &id, const QString &title, const QString &oldText,
                                        const QString &newText, std::function<void()> revert) {
-    auto *row = new StorePlanComparisonRow(id, title, oldText, newText, m_expanded.contains(id), !isBusy(),
-                                           std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
+    const bool expanded = m_expanded.contains(id);
+    m_shownRows.insert(id);
+    // A text compared before is not compared again: folding or unfolding a row keeps its pair.
+    auto compared = m_comparisons.find(id);
+    const bool known = compared != m_comparisons.end() && compared->oldText == oldText && compared->newText == newText;
+    // The marks of the pair this row showed before belong to other texts.
+    if (!known && compared != m_comparisons.end()) {
+        m_comparisons.erase(compared);
+        compared = m_comparisons.end();
+    }
+    if (!known && !StoreWordDiff::isCostly(oldText, newText))
+        compared = m_comparisons.insert(id, {oldText, newText, StoreWordDiff::compare(oldText, newText)});
+    const bool marked = known || compared != m_comparisons.end();
+    const KeptRow shape{title, oldText, newText, expanded, marked, nullptr};
+    // A row whose texts did not change is the same widget again, taken over into the new card;
+    // its revert and toggle act on its id, which names the same item.
+    if (const auto kept = m_keptRows.constFind(id); kept != m_keptRows.constEnd() && kept->row && *kept == shape) {
+        m_reverts << kept->row->revertButton();
+        return kept->row;
+    }
+    // A long rewritten text is compared off the GUI thread; its row shows the texts unmarked
+    // until the marks arrive.
+    if (!marked) compareLater(id, oldText, newText);
+    auto *row = new StorePlanComparisonRow(
+        id, title, oldText, newText, marked ? compared->comparison : StoreWordDiff::unmarked(oldText, newText),
+        expanded, !isBusy(), std::move(revert), [this](const QString &rowID) { toggleExpanded(rowID); });
+    KeptRow made = shape;
+    made.row = row;
+    // The row it replaces waits aside unshown: it goes now.
+    if (const auto replaced = m_keptRows.constFind(id); replaced != m_keptRows.constEnd() && replaced->row)
+        replaced->row->deleteLater();
+    m_keptRows.insert(id, made);
     m_reverts << row->revertButton();
     return row;
+}
+
+void StorePlanPanel::compareLater(const QString &id, const QString &oldText, const QString &newText) {
+    const std::pair<QString, QString> pair(oldText, newText);
+    if (m_pendingComparisons.value(id) == pair) return;
+    m_pendingComparisons.insert(id, pair);
+    // The marks apply only while the row still compares the same pair.
+    const ResultGuard guard =
+        ResultGuard(this).whileSelected([this, id] { return m_pendingComparisons.value(id); }, pair);
+    runOffThread([oldText, newText] {
+        return StoreWordDiff::compare(oldText, newText);
+    }).then(this, [this, guard, id, pair](const Outcome<StoreWordDiff::Comparison> &outcome) {
+        if (!guard.stillCurrent() || !outcome.ok()) return;
+        m_pendingComparisons.remove(id);
+        m_comparisons.insert(id, {pair.first, pair.second, outcome.value()});
+        scheduleRebuild();
+    });
 }
 
 QWidget *StorePlanPanel::revertButton(std::function<void()> action) {
@@ -381,7 +468,7 @@ void StorePlanPanel::testFlightCards(QVBoxLayout *into) {
             layout->addWidget(revertButton([this, id = info.id] { m_testFlight.discardPlanItems(id); }));
             rows << line;
         }
-        into->addWidget(card(section.title, section.subtitle, rows));
+        into->insertWidget(into->count() - 1, card(section.title, section.subtitle, rows));
     }
 }
 

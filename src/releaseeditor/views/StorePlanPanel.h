@@ -1,7 +1,9 @@
 #pragma once
 
+#include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreSync.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -15,6 +17,8 @@
 class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
+class StoreBatches;
+class StorePlanComparisonRow;
 class StorePreviewImages;
 class StoreReleaseController;
 class TestFlightController;
@@ -82,7 +86,9 @@ private:
     void scheduleRebuild();
     void rebuild();
     void refreshBusy();
-    QWidget *buildContent(const StoreSync::Plan &plan);
+    // The content; the cards it leaves for later turns go to later.
+    QWidget *buildContent(const StoreSync::Plan &plan, QList<std::function<void()>> &later);
+    void forgetUnshownRows();
     QWidget *summary(const StoreSync::Plan &plan, int languages);
     QWidget *card(const QString &title, const std::optional<QString> &detail, const QList<QWidget *> &rows);
     QWidget *languageCard(const QString &locale, const StoreSync::Plan &plan);
@@ -94,6 +100,7 @@ private:
                            std::function<void()> revert);
     void testFlightCards(QVBoxLayout *into);
     QWidget *revertButton(std::function<void()> action);
+    void compareLater(const QString &id, const QString &oldText, const QString &newText);
 
     StoreReleaseController &m_controller;
     TestFlightController &m_testFlight;
@@ -105,6 +112,32 @@ private:
     VeskFilledButton *m_apply = nullptr;
     VeskOutlineButton *m_discard = nullptr;
     QList<QPointer<QAbstractButton>> m_reverts;
+    // The comparison rows of the last build and the pairs they compared, by item: a rebuild makes
+    // only the rows whose texts or folding changed, and compares only pairs it has not seen.
+    struct KeptRow {
+        QString title;
+        QString oldText;
+        QString newText;
+        bool expanded = false;
+        bool marked = false; // false while the pair is compared off the GUI thread
+        QPointer<StorePlanComparisonRow> row;
+        bool operator==(const KeptRow &other) const {
+            return title == other.title && oldText == other.oldText && newText == other.newText &&
+                   expanded == other.expanded && marked == other.marked;
+        }
+    };
+    struct ComparedPair {
+        QString oldText;
+        QString newText;
+        StoreWordDiff::Comparison comparison;
+    };
+    QHash<QString, KeptRow> m_keptRows;
+    QHash<QString, ComparedPair> m_comparisons;
+    QHash<QString, std::pair<QString, QString>> m_pendingComparisons;
+    QSet<QString> m_shownRows;
+    // Cards past what the list shows are made one per turn; kept rows wait here meanwhile.
+    StoreBatches *m_batches = nullptr;
+    QWidget *m_keep = nullptr;
     bool m_showsEmpty = false;
     QStringList m_summaryTags;
     bool m_rebuildQueued = false;

@@ -192,6 +192,8 @@ StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, Ves
     VeskStyle::follow(this, [this] { restyle(); });
 }
 
+StoreMarkedText::~StoreMarkedText() = default;
+
 QString StoreMarkedText::plainText() const {
     if (m_runs.isEmpty())
         return tr("(비어 있음)");
@@ -224,60 +226,94 @@ void StoreMarkedText::restyle() {
         }
     }
     html += QStringLiteral("</span>");
+    forgetSizes();
     setText(html);
     updateGeometry();
 }
 
 void StoreMarkedText::setMaxLines(int lines) {
     m_maxLines = lines;
+    forgetSizes();
     updateGeometry();
 }
 
-int StoreMarkedText::limitedHeight(int width) const {
+int StoreMarkedText::limitedHeight(int width, bool *whole) const {
     const QMargins margins = contentsMargins();
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setDocumentMargin(0);
-    document.setHtml(text());
-    document.setTextWidth(std::max(1, width - margins.left() - margins.right()));
-    document.size(); // lays the document out, so its blocks have lines
+    // One document for the text as set, laid out again only for another width.
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setDefaultFont(font());
+        m_document->setDocumentMargin(0);
+        m_document->setHtml(text());
+    }
+    m_document->setTextWidth(std::max(1, width - margins.left() - margins.right()));
+    m_document->size(); // lays the document out, so its blocks have lines
     double height = 0;
     int lines = 0;
-    for (QTextBlock block = document.begin(); block.isValid() && lines < m_maxLines; block = block.next()) {
+    bool more = false;
+    for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
         const QTextLayout *layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount() && lines < m_maxLines; ++i, ++lines)
+        for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines) {
+            if (lines == m_maxLines) {
+                more = true;
+                break;
+            }
             height += layout->lineAt(i).height();
+        }
     }
+    if (whole) *whole = !more;
     return int(std::ceil(height)) + margins.top() + margins.bottom();
 }
 
 int StoreMarkedText::heightForWidth(int width) const {
-    const int full = QLabel::heightForWidth(width);
-    return m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
+    // Layouts ask again and again for the same widths; each answer lays the text out.
+    if (const auto known = m_heights.constFind(width); known != m_heights.constEnd()) return *known;
+    int height = 0;
+    if (m_maxLines > 0) {
+        // A text longer than its lines is as tall as they are: the label need not lay it all out.
+        bool whole = false;
+        height = limitedHeight(width, &whole);
+        if (whole) height = std::min(height, QLabel::heightForWidth(width));
+    } else {
+        height = QLabel::heightForWidth(width);
+    }
+    if (m_heights.size() > 16) m_heights.clear();
+    m_heights.insert(width, height);
+    return height;
 }
 
 QSize StoreMarkedText::sizeHint() const {
+    if (m_sizeHint) return *m_sizeHint;
     QSize hint = QLabel::sizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
+    m_sizeHint = hint;
     return hint;
 }
 
 QSize StoreMarkedText::minimumSizeHint() const {
+    if (m_minimumSizeHint) return *m_minimumSizeHint;
     QSize hint = QLabel::minimumSizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));
+    m_minimumSizeHint = hint;
     return hint;
+}
+
+void StoreMarkedText::forgetSizes() {
+    m_document.reset();
+    m_heights.clear();
+    m_sizeHint.reset();
+    m_minimumSizeHint.reset();
 }
 
 // ---- Comparison row -----------------------------------------------------------------------------
 
 StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText,
-                                               const QString &newText, bool expanded, bool revertEnabled,
-                                               std::function<void()> revert,
+                                               const QString &newText, const StoreWordDiff::Comparison &comparison,
+                                               bool expanded, bool revertEnabled, std::function<void()> revert,
                                                std::function<void(const QString &)> toggle, QWidget *parent)
     : QWidget(parent), m_id(id), m_expanded(expanded) {
-    const StoreWordDiff::Comparison comparison = StoreWordDiff::compare(oldText, newText);
     m_places = StoreWordDiff::changedPlaces(comparison);
     m_long = StoreWordDiff::isLong(oldText, newText);
 
@@ -312,7 +348,10 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
         start = StoreWordDiff::collapsedStart(comparison);
     auto side = [&](const QStringList &tokens, const QSet<int> &changed, int from, bool oldSide) {
         QList<StoreMarkedText::Run> runs;
-        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from))
+        // Four lines show while folded; a few more than fit are laid out, never the whole text.
+        const int lineLimit = expanded ? -1 : 5;
+        const int characterLimit = expanded ? -1 : 800;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
             runs << StoreMarkedText::Run{run.text, run.changed};
         auto *body = new StoreMarkedText(runs, from > 0, oldSide, oldSide ? VeskColor::bad : VeskColor::ok);
         if (!expanded)

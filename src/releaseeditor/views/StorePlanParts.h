@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
 #include "storeediting/views/StoreListingParts.h"
@@ -13,8 +14,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTextDocument;
 class StorePreviewImage;
 class StorePreviewImages;
 
@@ -29,6 +32,7 @@ public:
         bool changed = false;
     };
     StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent = nullptr);
+    ~StoreMarkedText() override;
     void setMaxLines(int lines);
     // The text as shown, without marks.
     QString plainText() const;
@@ -39,13 +43,20 @@ public:
 
 private:
     void restyle();
-    int limitedHeight(int width) const;
+    // The height of the first maxLines lines at width; whole tells whether they are all of them.
+    int limitedHeight(int width, bool *whole = nullptr) const;
 
     QList<Run> m_runs;
     bool m_elided;
     bool m_oldSide;
     VeskColor m_sideColor;
     int m_maxLines = 0;
+    void forgetSizes();
+    // What the layouts ask again and again, for the text and font set now.
+    mutable QHash<int, int> m_heights; // by width
+    mutable std::optional<QSize> m_sizeHint;
+    mutable std::optional<QSize> m_minimumSizeHint;
+    mutable std::unique_ptr<QTextDocument> m_document;
 };
 
 // A plan row that compares an old and a new text word by word: title, character counts, the
@@ -53,9 +64,11 @@ private:
 class StorePlanComparisonRow : public QWidget {
     Q_OBJECT
 public:
+    // comparison is StoreWordDiff::compare(oldText, newText), which the panel keeps for the pair.
     StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
-                           bool expanded, bool revertEnabled, std::function<void()> revert,
-                           std::function<void(const QString &)> toggle, QWidget *parent = nullptr);
+                           const StoreWordDiff::Comparison &comparison, bool expanded, bool revertEnabled,
+                           std::function<void()> revert, std::function<void(const QString &)> toggle,
+                           QWidget *parent = nullptr);
     const QString &id() const { return m_id; }
     int changedPlaces() const { return m_places; }
     bool isLong() const { return m_long; }

@@ -6,8 +6,9 @@ namespace {
 struct StoreReviewWidgetTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
 };
+} // namespace
 
-ReviewCardContent cardContent(const StoreCustomerReview &review, bool isNew) {
+ReviewCardContent storeReviewCardContent(const StoreCustomerReview &review, bool isNew) {
     ReviewCardContent content;
     content.id = review.id;
     content.rating = review.rating;
@@ -22,11 +23,7 @@ ReviewCardContent cardContent(const StoreCustomerReview &review, bool isNew) {
     }
     return content;
 }
-} // namespace
 
 QString storeReviewTitle(const StoreCustomerReview &review) {
     return review.title.isEmpty() ? StoreReviewWidgetTexts::tr("(제목 없음)") : review.title;
 }
-
-StoreReviewRow::StoreReviewRow(const StoreCustomerReview &review, bool isNew, bool selected, QWidget *parent)
-    : ReviewCard(cardContent(review, isNew), selected, parent) {}

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "store/StoreCustomerReview.h"
-#include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 
-// A review of the App Store in the list: its title (or "(제목 없음)") as the headline and the
-// state of its response as the tag.
-class StoreReviewRow : public ReviewCard {
-    Q_OBJECT
-public:
-    StoreReviewRow(const StoreCustomerReview &review, bool isNew, bool selected, QWidget *parent = nullptr);
-};
+// What an App Store review's card in the list shows: its title (or "(제목 없음)") as the headline
+// and the state of its response as the tag.
+ReviewCardContent storeReviewCardContent(const StoreCustomerReview &review, bool isNew);
 
 // "(제목 없음)" for a review without a title.
 QString storeReviewTitle(const StoreCustomerReview &review);

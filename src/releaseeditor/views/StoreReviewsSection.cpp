@@ -1,9 +1,10 @@
 #include "releaseeditor/views/StoreReviewsSection.h"
 
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
+#include "store/StoreReleaseController.h"
 #include "ui/ReviewCards.h"
+#include "ui/ReviewList.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -156,7 +157,9 @@ QWidget *StoreReviewsSection::buildList() {
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_list = new ReviewCardList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_controller.selectReview(id); });
+    m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."),
+                            [this](const QString &id) { m_controller.selectReview(id); });
+    m_rows = std::make_unique<ReviewListState<StoreCustomerReview, StoreReviewFilter>>(*m_list);
     column->addWidget(m_list, 1);
     return list;
 }
@@ -183,35 +186,37 @@ void StoreReviewsSection::refresh() {
     m_emptyLoading->setVisible(m_controller.isLoadingReviews());
     m_emptyIdle->setVisible(!m_controller.isLoadingReviews());
     m_overlay->setActive(m_controller.isLoadingReviews(), tr("리뷰를 읽는 중…"), 250);
-    refreshSidebar();
-    refreshList();
+    const bool reviewsChanged = m_rows->update(
+        m_controller.reviews(), {m_controller.seenReviews(), m_controller.selectedAppID().value_or(QString())},
+        m_controller.reviewFilter(), m_controller.selectedReviewID(), [](const StoreCustomerReview &r) { return r.id; },
+        [this](const StoreCustomerReview &r) { return m_controller.isNew(r); }, &storeReviewCardContent);
+    if (reviewsChanged || !m_summarized) refreshSummary();
+    refreshFilters();
+    const int unseen = m_rows->unseenCount([this] { return m_controller.unseenReviewCount(); });
+    m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
+                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
     m_refreshing = false;
 }
 
-void StoreReviewsSection::refreshSidebar() {
+void StoreReviewsSection::refreshSummary() {
+    m_summarized = true;
     const StoreReviewSummary summary = reviewSummary(m_controller.reviews());
     m_summary->setSummary(summary.average, summary.count, summary.ratingCounts,
                           tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
-    const StoreReviewFilter &filter = m_controller.reviewFilter();
-    // A chip for each of five stars down to one, after "전체".
-    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
-    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
     const QStringList territories = m_controller.reviewTerritories();
+    if (territories == m_territories && m_territory->count() > 0) return;
+    m_territories = territories;
     m_territory->clear();
     m_territory->addItem(tr("모든 국가 (%1)").arg(territories.size()), QString());
     for (const QString &code : territories)
         m_territory->addItem(StoreCustomerReview::territoryName(code), code);
-    m_territory->setCurrentIndex(filter.territory ? std::max(0, int(territories.indexOf(*filter.territory)) + 1) : 0);
-    m_sort->setCurrentIndex(int(StoreReviewFilter::allSorts().indexOf(filter.sort)));
 }
 
-void StoreReviewsSection::refreshList() {
-    const QList<StoreCustomerReview> shown = m_controller.reviewFilter().apply(m_controller.reviews());
-    const int unseen = m_controller.unseenReviewCount();
-    m_toolbar->refresh(tr("리뷰 %1").arg(shown.size()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       m_controller.isLoadingReviews(), m_controller.reviewFilter().searchText);
-    QList<ReviewCard *> cards;
-    for (const StoreCustomerReview &review : shown)
-        cards << new StoreReviewRow(review, m_controller.isNew(review), m_controller.selectedReviewID() == review.id);
-    m_list->setCards(cards);
+void StoreReviewsSection::refreshFilters() {
+    const StoreReviewFilter &filter = m_controller.reviewFilter();
+    // A chip for each of five stars down to one, after "전체".
+    m_starChips->setChosen(!filter.stars ? 0 : *filter.stars >= 1 && *filter.stars <= 5 ? 6 - *filter.stars : -1);
+    m_replyChips->setChosen(int(StoreReviewFilter::allReplies().indexOf(filter.reply)));
+    m_territory->setCurrentIndex(filter.territory ? std::max(0, int(m_territories.indexOf(*filter.territory)) + 1) : 0);
+    m_sort->setCurrentIndex(int(StoreReviewFilter::allSorts().indexOf(filter.sort)));
 }

@@ -1,15 +1,23 @@
 #pragma once
 
-#include <QPointer>
+#include "store/StoreCustomerReview.h"
+#include "ui/ReviewList.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class ReviewCardList;
 class ReviewChipRow;
 class ReviewListToolbar;
 class ReviewsErrorPage;
@@ -31,6 +39,7 @@ public:
     enum class State { error, reviews, empty };
     State state() const;
     StoreCustomerReviewDetail *detail() const { return m_detail; }
+    ReviewList *list() const { return m_list; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,8 +48,8 @@ private:
     QWidget *buildSidebar();
     QWidget *buildList();
     void refresh();
-    void refreshSidebar();
-    void refreshList();
+    void refreshSummary();
+    void refreshFilters();
     void reloadReviews();
 
     StoreReleaseController &m_controller;
@@ -54,8 +63,12 @@ private:
     QComboBox *m_territory = nullptr;
     QComboBox *m_sort = nullptr;
     ReviewListToolbar *m_toolbar = nullptr;
-    ReviewCardList *m_list = nullptr;
+    ReviewList *m_list = nullptr;
     StoreCustomerReviewDetail *m_detail = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;
     bool m_refreshing = false;
+    // The list's rows, the filter and the marks they were made with.
+    std::unique_ptr<ReviewListState<StoreCustomerReview, StoreReviewFilter>> m_rows;
+    QStringList m_territories;
+    bool m_summarized = false;
 };

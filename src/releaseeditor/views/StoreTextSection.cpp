@@ -39,6 +39,7 @@ const QList<StoreField> shortColumn{StoreField::subtitle,  StoreField::keywords,
 
 StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller) {
+    m_batches = new StoreBatches(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -246,24 +247,28 @@ void StoreTextSection::refreshNotice() {
 }
 
 void StoreTextSection::rebuildEditors() {
-    for (StoreFieldEditor *editor : std::as_const(m_editors)) {
-        editor->hide();
-        editor->deleteLater();
-    }
+    for (StoreFieldEditor *editor : std::as_const(m_editors))
+        m_batches->retire(editor);
     m_editors.clear();
+    m_batches->stop();
     const Shape &shape = *m_shape;
+    m_twoColumns = false;
+    m_gridColumns = 0;
     if (shape.mode == TextMode::byLanguage) {
         m_modes->setCurrentIndex(0);
         for (StoreField field : shortColumn + QList<StoreField>{StoreField::description})
             m_editors << new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
-    } else {
-        m_modes->setCurrentIndex(1);
-        for (const QString &code : shape.locales)
-            m_editors << new StoreFieldEditor(m_controller, code, shape.field, {isLocked(shape.field), true, true, {}});
+        placeEditors();
+        return;
     }
-    m_twoColumns = false;
-    m_gridColumns = 0;
-    placeEditors();
+    // A field in every language: the first screenful at once, the rest a few per turn.
+    m_modes->setCurrentIndex(1);
+    QList<std::function<void()>> pieces;
+    for (const QString &code : shape.locales)
+        pieces << [this, code, field = shape.field, locked = isLocked(shape.field)] {
+            m_editors << new StoreFieldEditor(m_controller, code, field, {locked, true, true, {}});
+        };
+    m_batches->start(pieces, editorsAtOnce, editorsPerTurn, [this] { placeEditors(); });
 }
 
 void StoreTextSection::placeEditors() {

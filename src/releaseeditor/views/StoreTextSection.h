@@ -17,6 +17,7 @@ class QGridLayout;
 class QStackedWidget;
 class QVBoxLayout;
 class StoreAddLanguageSheet;
+class StoreBatches;
 class StoreFieldEditor;
 class StoreLanguageSidebar;
 class VeskCapsuleTabs;
@@ -99,4 +100,8 @@ private:
     bool m_twoColumns = false;
     int m_gridColumns = 1;
     QPointer<StoreAddLanguageSheet> m_sheet;
+    // The by-field editors of every language are made a few at a time.
+    StoreBatches *m_batches = nullptr;
+    static constexpr int editorsAtOnce = 6;
+    static constexpr int editorsPerTurn = 4;
 };

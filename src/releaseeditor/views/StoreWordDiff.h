@@ -21,6 +21,12 @@ QStringList tokens(const QString &text);
 // The removed old tokens and the inserted new ones of a shortest edit script, with a single
 // space between two marked tokens marked too, so two replaced words read as one stretch.
 Comparison compare(const QString &oldText, const QString &newText);
+// Both sides as their lines and line breaks, nothing marked: what a comparison shows until its
+// marks are known.
+Comparison unmarked(const QString &oldText, const QString &newText);
+// Whether comparing the pair costs more than a frame: what differs between the common start and
+// end is long on both sides, as when a long text is rewritten.
+bool isCostly(const QString &oldText, const QString &newText);
 // Marks a lone U+0020 whose neighbours are both marked; the set grows as the walk goes on.
 void bridgeGaps(const QStringList &tokens, QSet<int> &changed);
 // Marked indices whose predecessor is not marked.
@@ -43,6 +49,10 @@ struct Run {
     QString text;
     bool changed = false;
 };
-QList<Run> runs(const QStringList &tokens, const QSet<int> &changed, int start);
+// From start, up to the end or, when limits are given, up to the lineLimit-th line break or past
+// characterLimit characters: a folded side shows a few lines, and laying out the rest of a long
+// text would cost as much as showing it all.
+QList<Run> runs(const QStringList &tokens, const QSet<int> &changed, int start, int lineLimit = -1,
+                int characterLimit = -1);
 
 } // namespace StoreWordDiff

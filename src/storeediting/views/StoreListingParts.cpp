@@ -64,6 +64,71 @@ void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
     rows.clear();
 }
 
+// ---- Batches ------------------------------------------------------------------------------------
+
+void StoreBatches::start(QList<std::function<void()>> pieces, int first, int each, std::function<void()> afterEach,
+                         std::function<void()> done) {
+    m_generation.invalidate();
+    m_pieces = std::move(pieces);
+    m_each = std::max(1, each);
+    m_afterEach = std::move(afterEach);
+    m_done = std::move(done);
+    run(std::max(1, first));
+}
+
+void StoreBatches::stop() {
+    m_generation.invalidate();
+    m_pieces.clear();
+}
+
+void StoreBatches::run(int count) {
+    // A piece may start the batches anew (its page redrawn): then this run is over.
+    const quint64 thisRun = m_generation.current();
+    for (int i = 0; i < count && !m_pieces.isEmpty(); ++i) {
+        const std::function<void()> piece = m_pieces.takeFirst();
+        piece();
+        if (!m_generation.isCurrent(thisRun)) return;
+    }
+    if (m_afterEach) m_afterEach();
+    if (m_pieces.isEmpty()) {
+        if (m_done) m_done();
+        return;
+    }
+    // The next batch once the loop has run: what was built shows before more is.
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard = ResultGuard::current(this, m_generation)] {
+            if (guard.stillCurrent()) run(m_each);
+        },
+        Qt::QueuedConnection);
+}
+
+void StoreBatches::retire(QWidget *widget) {
+    widget->hide();
+    m_retired << widget;
+    if (m_retired.size() == 1)
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = ResultGuard(this)] {
+                if (guard.stillCurrent()) deleteRetired();
+            },
+            Qt::QueuedConnection);
+}
+
+void StoreBatches::deleteRetired() {
+    // Dozens of editors deleted at once would hold the window as long as making them did.
+    constexpr int perTurn = 8;
+    for (int i = 0; i < perTurn && !m_retired.isEmpty(); ++i)
+        delete m_retired.takeFirst().data();
+    if (!m_retired.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = ResultGuard(this)] {
+                if (guard.stillCurrent()) deleteRetired();
+            },
+            Qt::QueuedConnection);
+}
+
 // ---- Next-step card -----------------------------------------------------------------------------
 
 StoreNextStepCard::StoreNextStepCard(const QString &overline, QWidget *parent) : QWidget(parent) {

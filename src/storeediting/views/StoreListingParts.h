@@ -1,11 +1,13 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "platform/ResultGuard.h"
 
 #include <QAbstractButton>
 #include <QFont>
 #include <QGridLayout>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +38,34 @@ void storeFillGrid(QGridLayout *grid, const QList<Widget *> &widgets, int column
     for (int column = 0; column < columns; ++column)
         grid->setColumnStretch(column, 1);
 }
+
+// Many similar pieces of a page (a field's editors in every language, the language cards of a
+// plan) built a batch at a time: the first batch at once, what a screen shows, the rest one batch
+// per turn of the event loop, so building them never holds the window for more than a frame.
+// Starting again drops what the run before had left.
+class StoreBatches : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // afterEach runs after every batch, done after the last.
+    void start(QList<std::function<void()>> pieces, int first, int each, std::function<void()> afterEach = {},
+               std::function<void()> done = {});
+    void stop();
+    bool isRunning() const { return !m_pieces.isEmpty(); }
+    // Hides a widget the page no longer shows; it is deleted with a few others per turn.
+    void retire(QWidget *widget);
+
+private:
+    void run(int count);
+    void deleteRetired();
+
+    Generation m_generation;
+    QList<std::function<void()>> m_pieces;
+    int m_each = 1;
+    std::function<void()> m_afterEach;
+    std::function<void()> m_done;
+    QList<QPointer<QWidget>> m_retired;
+};
 
 // A borderless text button with an optional symbol before the text (a row's "되돌리기", a
 // "전체 보기" toggle); faded when disabled.

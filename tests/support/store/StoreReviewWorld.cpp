@@ -24,7 +24,9 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews)
     env.api.reviews = [this](QString, Key) -> QCoro::Task<QList<StoreCustomerReview>> {
         ++listings;
         if (failStatus) throw AppleConnectClient::ClientError::http(*failStatus, QStringLiteral("Forbidden"));
-        co_return served;
+        // A copy: g++ 12 moves a member named in co_return, which would empty the served list.
+        const QList<StoreCustomerReview> listing = served;
+        co_return listing;
     };
     env.api.respond = [this](QString id, QString text, Key) -> QCoro::Task<StoreReviewResponse> {
         ++posts;

@@ -1,0 +1,99 @@
+// Both stores' text pages laid out by field, with 40 listing languages (on the App Store page all
+// 39 it offers) and with 4: opening the page and choosing another field, each with the longest
+// GUI-thread freeze it caused. Run by hand:
+//   QT_QPA_PLATFORM=offscreen bench/bench_screen_TextByField
+
+#include "ScreenBench.h"
+
+#include "playlisting/PlayStoreControllerRig.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "releaseeditor/views/StoreTextSection.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "support/store/StoreListingWorld.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString longText(const QString &code, int lines) {
+    QString text;
+    for (int i = 1; i <= lines; ++i)
+        text += QStringLiteral("%1: 설명의 %2번째 줄입니다. The description goes on with line %2.\n").arg(code).arg(i);
+    return text;
+}
+
+void appStore(int languages) {
+    StoreListingWorld world([languages](FakeListingAPI &fake) {
+        const QStringList codes = StoreTextSection::appStoreLocales();
+        for (int i = 0; fake.localizations.size() < languages && i < codes.size(); ++i) {
+            const QString code = codes[i];
+            if (code == QLatin1String("ko") || code == QLatin1String("en-US")) continue;
+            QJsonObject texts{{QStringLiteral("locale"), code},
+                              {QStringLiteral("description"), longText(code, 12)},
+                              {QStringLiteral("keywords"), QStringLiteral("사진,편집,앨범")},
+                              {QStringLiteral("promotionalText"), code + QStringLiteral(" 프로모션")},
+                              {QStringLiteral("whatsNew"), longText(code, 3)},
+                              {QStringLiteral("supportUrl"), QStringLiteral("https://example.com/support")},
+                              {QStringLiteral("marketingUrl"), QStringLiteral("https://example.com")}};
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code, texts};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code,
+                                                                       code + QStringLiteral(" 부제")};
+        }
+    });
+    world.load();
+    // App Store Connect offers 39 languages: the full size is all of them.
+    languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::description);
+    std::unique_ptr<StoreTextSection> section;
+    FreezeProbe::print("App Store text by field", "open", languages, ScreenBench::medianFreeze([&](int) {
+                           section = std::make_unique<StoreTextSection>(*world.controller);
+                           section->resize(1280, 860);
+                           section->show();
+                       }));
+    const QList<StoreField> fields{StoreField::whatsNew, StoreField::keywords, StoreField::description};
+    FreezeProbe::print(
+        "App Store text by field", "select a field", languages,
+        ScreenBench::medianFreeze([&](int round) { world.controller->setSelectedField(fields[round]); }));
+}
+
+void googlePlay(int languages) {
+    ControllerRig rig;
+    QJsonArray listings;
+    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue();
+    for (int i = 0; i < languages && i < codes.size(); ++i)
+        listings.append(QJsonObject{{QStringLiteral("language"), codes[i]},
+                                    {QStringLiteral("title"), codes[i] + QStringLiteral(" 데모")},
+                                    {QStringLiteral("shortDescription"), QStringLiteral("짧은 설명")},
+                                    {QStringLiteral("fullDescription"), longText(codes[i], 20)}});
+    rig.console.api.listings = listings;
+    rig.load();
+    rig.c().setTextMode(PlayStoreReleaseController::TextMode::byField);
+    rig.c().setSelectedField(PlayStoreField::fullDescription);
+    std::unique_ptr<PlayStoreTextSection> section;
+    FreezeProbe::print("Google Play text by field", "open", languages, ScreenBench::medianFreeze([&](int) {
+                           section = std::make_unique<PlayStoreTextSection>(rig.c(), *rig.c().snapshot());
+                           section->resize(1280, 860);
+                           section->show();
+                       }));
+    const QList<PlayStoreField> fields{PlayStoreField::title, PlayStoreField::shortDescription,
+                                       PlayStoreField::fullDescription};
+    FreezeProbe::print("Google Play text by field", "select a field", languages,
+                       ScreenBench::medianFreeze([&](int round) { rig.c().setSelectedField(fields[round]); }));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    ScreenBench::prepare();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dovenrik"));
+    for (int languages : {4, 40}) {
+        appStore(languages);
+        googlePlay(languages);
+    }
+    return 0;
+}

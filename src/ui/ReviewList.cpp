@@ -1,0 +1,397 @@
+#include "ui/ReviewList.h"
+
+#include "kit/VeskTextScale.h"
+#include "ui/ReviewCards.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+// The App Store's reviews page named these texts first; both pages share its translations.
+struct ReviewListTexts {
+    Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
+};
+
+QFont dotFont() {
+    return VeskFont::fixed(7);
+}
+QFont titleFont() {
+    return VeskFont::scaled(13, QFont::Bold);
+}
+QFont bodyFont() {
+    return VeskFont::scaled(12.5);
+}
+QFont metaFont() {
+    return VeskFont::scaled(11.5);
+}
+const QString dot = QStringLiteral("●");
+constexpr double starSize = 12;
+constexpr int headerGap = 6;
+constexpr int bodyMaxLines = 2;
+
+// Where the header line's pieces sit in a card: as a row of the dot, the stars, the title taking
+// what is left and the tag, 6 apart, each centred in the row's height.
+struct HeaderLine {
+    int height = 0;
+    QRect dot, stars, title, tag;
+};
+
+HeaderLine headerLine(const ReviewCardContent &content, const QRect &inner) {
+    HeaderLine line;
+    const QSize dotSize(int(std::ceil(QFontMetricsF(dotFont()).horizontalAdvance(dot))) + 1,
+                        int(VeskLabel::lineHeight(dotFont())));
+    const QSize stars = StoreStars::sizeFor(starSize);
+    const int titleHeight = int(VeskLabel::lineHeight(titleFont()));
+    const QSize tag = content.tag ? VeskTag::sizeFor(content.tag->first) : QSize();
+    line.height =
+        std::max({stars.height(), titleHeight, content.isNew ? dotSize.height() : 0, content.tag ? tag.height() : 0});
+    const auto centred = [&](int x, QSize size) {
+        return QRect(x, inner.top() + (line.height - size.height()) / 2, size.width(), size.height());
+    };
+    int x = inner.left();
+    if (content.isNew) {
+        line.dot = centred(x, dotSize);
+        x += dotSize.width() + headerGap;
+    }
+    line.stars = centred(x, stars);
+    x += stars.width() + headerGap;
+    int right = inner.right() + 1;
+    if (content.tag) {
+        line.tag = centred(right - tag.width(), tag);
+        right -= tag.width() + headerGap;
+    }
+    line.title = centred(x, QSize(std::max(0, right - x), titleHeight));
+    return line;
+}
+
+QString accessibleText(const ReviewCardContent &content) {
+    QStringList parts{ReviewListTexts::tr("별점 %1").arg(content.rating)};
+    if (content.isNew) parts << ReviewListTexts::tr("새 리뷰");
+    parts << content.headline;
+    if (content.tag) parts << content.tag->first;
+    parts << content.body << content.meta;
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// ---- Model ---------------------------------------------------------------------------------------
+
+int ReviewListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+ReviewCardContent ReviewListModel::content(int row) const {
+    if (row < 0 || row >= m_ids.size()) return {};
+    std::optional<ReviewCardContent> &kept = m_contents[row];
+    if (!kept && m_maker) {
+        kept = m_maker(row);
+    } else if (!kept) {
+        kept = ReviewCardContent();
+        kept->id = m_ids[row];
+    }
+    ReviewCardContent content = *kept;
+    content.isNew = m_new[row];
+    return content;
+}
+
+QVariant ReviewListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_ids.size()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return content(index.row()).headline;
+    case Qt::AccessibleTextRole:
+        return accessibleText(content(index.row()));
+    case contentRole:
+        return QVariant::fromValue(content(index.row()));
+    case selectedRole:
+        return m_selected == m_ids[index.row()];
+    default:
+        return {};
+    }
+}
+
+void ReviewListModel::reset(QStringList ids, QList<bool> marks, Maker maker) {
+    beginResetModel();
+    m_ids = std::move(ids);
+    m_new = std::move(marks);
+    m_new.resize(m_ids.size());
+    m_maker = std::move(maker);
+    m_contents = QList<std::optional<ReviewCardContent>>(m_ids.size());
+    m_rowOf.clear();
+    m_rowOf.reserve(m_ids.size());
+    for (int i = 0; i < int(m_ids.size()); ++i)
+        m_rowOf.insert(m_ids[i], i);
+    endResetModel();
+}
+
+void ReviewListModel::update(const QList<int> &changed, const QList<std::pair<int, bool>> &marks) {
+    QList<int> rows;
+    for (int row : changed)
+        if (row >= 0 && row < m_ids.size()) {
+            m_contents[row].reset();
+            rows << row;
+        }
+    for (const auto &[row, fresh] : marks)
+        if (row >= 0 && row < m_ids.size()) {
+            m_new[row] = fresh;
+            rows << row;
+        }
+    std::sort(rows.begin(), rows.end());
+    // One announcement per run of neighbouring rows.
+    for (qsizetype start = 0; start < rows.size();) {
+        qsizetype end = start;
+        while (end + 1 < rows.size() && rows[end + 1] <= rows[end] + 1)
+            ++end;
+        emit dataChanged(index(rows[start]), index(rows[end]));
+        start = end + 1;
+    }
+}
+
+void ReviewListModel::setSelectedID(const std::optional<QString> &id) {
+    if (m_selected == id) return;
+    const std::optional<QString> previous = std::exchange(m_selected, id);
+    if (previous) announce(rowOf(*previous));
+    if (id) announce(rowOf(*id));
+}
+
+void ReviewListModel::announce(int row) {
+    if (row >= 0) emit dataChanged(index(row), index(row), {selectedRole});
+}
+
+// ---- Proxy ---------------------------------------------------------------------------------------
+
+ReviewFilterProxy::ReviewFilterProxy(QObject *parent) : QSortFilterProxyModel(parent) {
+    // Rows change their filter and order only when the page says so (refilter): a new mark or a
+    // chosen card leaves every row where it is and repaints one.
+    setDynamicSortFilter(false);
+}
+
+void ReviewFilterProxy::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
+    m_passes = std::move(passes);
+    m_precedes = std::move(precedes);
+    m_ranks.clear();
+    invalidate();
+}
+
+bool ReviewFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
+    return !m_passes || m_passes(sourceRow);
+}
+
+bool ReviewFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
+    if (!m_precedes) return false;
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    if (m_ranks.size() != rows) {
+        // Places of a stable order: rows the rule finds equal keep the model's order.
+        QList<int> order(rows);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_precedes(a, b); });
+        m_ranks = QList<int>(rows);
+        for (int place = 0; place < rows; ++place)
+            m_ranks[order[place]] = place;
+    }
+    const int l = left.row();
+    const int r = right.row();
+    return l < rows && r < rows && m_ranks[l] < m_ranks[r];
+}
+
+// ---- Delegate ------------------------------------------------------------------------------------
+
+ReviewCardDelegate::ReviewCardDelegate(QListView *view) : QStyledItemDelegate(view), m_view(view) {}
+
+void ReviewCardDelegate::forgetHeights() const {
+    m_lines.clear();
+    m_linesWidth = -1;
+}
+
+int ReviewCardDelegate::bodyLines(const QString &body, int textWidth) const {
+    if (textWidth != m_linesWidth) {
+        m_lines.clear();
+        m_linesWidth = textWidth;
+    }
+    if (const auto known = m_lines.constFind(body); known != m_lines.constEnd()) return *known;
+    const int lines = int(VeskLabel::shownLines(body, bodyFont(), textWidth, true, bodyMaxLines, Qt::ElideRight).size());
+    m_lines.insert(body, lines);
+    return lines;
+}
+
+int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
+    const QRect inner(paddingX, paddingY, std::max(1, width - 2 * paddingX), 1);
+    const int body = bodyLines(content.body, inner.width()) * int(VeskLabel::lineHeight(bodyFont()));
+    return paddingY + headerLine(content, inner).height + lineGap + body + lineGap +
+           int(VeskLabel::lineHeight(metaFont())) + paddingY;
+}
+
+QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
+    const int width = std::max(1, m_view->viewport()->width() - 2 * m_view->spacing());
+    return {width, cardHeight(index.data(ReviewListModel::contentRole).value<ReviewCardContent>(), width)};
+}
+
+void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const ReviewCardContent content = index.data(ReviewListModel::contentRole).value<ReviewCardContent>();
+    const bool selected = index.data(ReviewListModel::selectedRole).toBool();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    const QRect card = option.rect;
+    VeskStyle::fillAndStroke(*painter, VeskStyle::rounded(QRectF(card).adjusted(0.75, 0.75, -0.75, -0.75), 10),
+                             selected ? VeskPalette::accentSoft() : VeskPalette::surface(),
+                             selected ? VeskPalette::accent() : VeskPalette::hairline(), selected ? 1.5 : 1);
+    const QRect inner = card.adjusted(paddingX, paddingY, -paddingX, -paddingY);
+    const HeaderLine line = headerLine(content, inner);
+    // Each text as its label in the card widget drew it: one line cut at the end, or the text's
+    // first two lines.
+    const auto oneLine = [](const QString &text, const QFont &font, double width) {
+        return VeskLabel::shownLines(text, font, width, false, 0, Qt::ElideRight);
+    };
+    if (content.isNew)
+        VeskLabel::paintLines(*painter, line.dot, oneLine(dot, dotFont(), line.dot.width()), dotFont(), VeskPalette::accent());
+    StoreStars::paint(*painter, line.stars.topLeft(), line.stars.height(), content.rating, starSize);
+    VeskLabel::paintLines(*painter, line.title, oneLine(content.headline, titleFont(), line.title.width()), titleFont(),
+                          VeskPalette::ink());
+    if (content.tag)
+        VeskTag::paint(*painter, line.tag, content.tag->first, content.tag->second);
+    const int bodyTop = inner.top() + line.height + lineGap;
+    const QList<VeskLabel::Line> body =
+        VeskLabel::shownLines(content.body, bodyFont(), inner.width(), true, bodyMaxLines, Qt::ElideRight);
+    const int bodyHeight = int(body.size()) * int(VeskLabel::lineHeight(bodyFont()));
+    VeskLabel::paintLines(*painter, QRectF(inner.left(), bodyTop, inner.width(), bodyHeight), body, bodyFont(),
+                          VeskPalette::inkSecondary());
+    const int metaTop = bodyTop + bodyHeight + lineGap;
+    VeskLabel::paintLines(*painter, QRectF(inner.left(), metaTop, inner.width(), VeskLabel::lineHeight(metaFont())),
+                          oneLine(content.meta, metaFont(), inner.width()), metaFont(), VeskPalette::inkTertiary());
+    painter->restore();
+}
+
+// ---- View ----------------------------------------------------------------------------------------
+
+ReviewListView::ReviewListView(QWidget *parent) : QListView(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(false);
+    // The rows' heights follow the width their text wraps at.
+    setResizeMode(QListView::Adjust);
+    // Thousands of rows are measured a batch at a time between other events, not in one go.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+    // Rows 8 apart and 10 from the edges, as the cards of the page always stood.
+    setSpacing(4);
+    setViewportMargins(6, 6, 6, 6);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    setAutoFillBackground(true);
+    VeskStyle::follow(this, [this] {
+        QPalette p = palette();
+        p.setColor(QPalette::Base, VeskPalette::canvas());
+        p.setColor(QPalette::Window, VeskPalette::canvas());
+        setPalette(p);
+        if (auto *delegate = qobject_cast<ReviewCardDelegate *>(itemDelegate())) delegate->forgetHeights();
+        scheduleDelayedItemsLayout();
+    });
+    connect(this, &QListView::clicked, this, &ReviewListView::chosen);
+}
+
+QRect ReviewListView::laidOutRect(const QModelIndex &index) {
+    executeDelayedItemsLayout();
+    return visualRect(index);
+}
+
+void ReviewListView::keyPressEvent(QKeyEvent *event) {
+    m_keyMoving = true;
+    QListView::keyPressEvent(event);
+    m_keyMoving = false;
+}
+
+void ReviewListView::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QListView::currentChanged(current, previous);
+    // Only a move by key chooses; the page setting the current row to its choice does not.
+    if (m_keyMoving && current.isValid()) emit chosen(current);
+}
+
+// ---- List ----------------------------------------------------------------------------------------
+
+ReviewList::ReviewList(const QString &noneText, std::function<void(const QString &)> choose, QWidget *parent)
+    : QWidget(parent), m_choose(std::move(choose)) {
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedWidget;
+    root->addWidget(m_pages);
+    auto *none = new VeskLabel(noneText, 12.5, QFont::Normal, VeskColor::inkTertiary);
+    none->setAlignment(Qt::AlignCenter);
+    m_pages->addWidget(none);
+    m_proxy.setSourceModel(&m_model);
+    m_proxy.sort(0);
+    m_view = new ReviewListView;
+    m_delegate = new ReviewCardDelegate(m_view);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setModel(&m_proxy);
+    m_pages->addWidget(m_view);
+    connect(m_view, &ReviewListView::chosen, this, [this](const QModelIndex &index) {
+        const QString id = index.data(ReviewListModel::contentRole).value<ReviewCardContent>().id;
+        // Choosing redraws the page, which the click's own signal is still part of.
+        QMetaObject::invokeMethod(
+            this, [this, id] { m_choose(id); }, Qt::QueuedConnection);
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_proxy.reorder();
+        showRows();
+    });
+    showRows();
+}
+
+void ReviewList::setRule(std::function<bool(int)> passes, std::function<bool(int, int)> precedes) {
+    m_proxy.setRule(std::move(passes), std::move(precedes));
+    showRows();
+}
+
+void ReviewList::refilter(bool orderChanged) {
+    if (orderChanged) m_proxy.reorder();
+    m_proxy.invalidate();
+    showRows();
+}
+
+void ReviewList::setSelectedID(const std::optional<QString> &id) {
+    m_model.setSelectedID(id);
+    showRows();
+}
+
+void ReviewList::showRows() {
+    m_pages->setCurrentIndex(m_proxy.rowCount() == 0 ? 0 : 1);
+    // The chosen card is where the keys move from.
+    const int row = m_model.selectedID() ? m_model.rowOf(*m_model.selectedID()) : -1;
+    const QModelIndex current = row < 0 ? QModelIndex() : m_proxy.mapFromSource(m_model.index(row));
+    if (m_view->currentIndex() != current)
+        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+int ReviewList::shownCount() const {
+    return m_proxy.rowCount();
+}
+
+ReviewCardContent ReviewList::shownContent(int row) const {
+    return m_proxy.index(row, 0).data(ReviewListModel::contentRole).value<ReviewCardContent>();
+}
+
+bool ReviewList::isShownSelected(int row) const {
+    return m_proxy.index(row, 0).data(ReviewListModel::selectedRole).toBool();
+}
+
+QRect ReviewList::shownRect(int row) {
+    return m_view->laidOutRect(m_proxy.index(row, 0));
+}
+
+bool ReviewList::showsNone() const {
+    return m_pages->currentIndex() == 0;
+}
