@@ -71,6 +71,7 @@ ProfileLibraryController::Backend liveProfileLibraryBackend() {
     ProfileLibraryController::Backend backend;
     backend.loadProfiles = [] { return IPASigningStore::loadProfiles(IPASigningStore::profileDirectories()); };
     backend.loadIdentities = [] { return SigningRules::loadSigningIdentities(); };
+    backend.canReadIdentities = [] { return IPASigningStore::isToolAvailable(IPASigningStore::defaultSecurityPath()); };
     backend.readDetails = [](const QString &path) { return IPASigningStore::profileDetails(path); };
     backend.profileFiles = [](const QStringList &picked) { return IPASigningStore::profileFiles(picked); };
     backend.addFiles = [](const QStringList &files) {

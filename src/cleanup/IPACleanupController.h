@@ -77,6 +77,8 @@ public:
     const QList<BuildLeftover> &projectCaches() const { return m_projectCaches; }
     const QList<BuildLeftover> &archives() const { return m_archives; }
     const QStringList &extraRoots() const { return m_extraRoots; }
+    // Whether this machine has xcrun: off a Mac with Xcode there are no simulators to count or delete.
+    bool canManageSimulators() const;
     std::optional<int> unavailableSimulatorCount() const { return m_unavailableSimulatorCount; }
     bool isCountingSimulators() const { return m_isCountingSimulators; }
     bool isDeletingSimulators() const { return m_isDeletingSimulators; }

@@ -342,7 +342,12 @@ void IPACleanupController::keepHeldItems() {
     emit changed();
 }
 
+bool IPACleanupController::canManageSimulators() const {
+    return ProcessRunner::isExecutableFile(m_environment.xcrun);
+}
+
 void IPACleanupController::recountSimulators(bool queueIfRunning) {
+    if (!canManageSimulators()) return;
     if (m_isCountingSimulators) {
         if (queueIfRunning)
             m_simulatorRecountPending = true;
@@ -371,6 +376,7 @@ void IPACleanupController::recountSimulators(bool queueIfRunning) {
 }
 
 void IPACleanupController::deleteUnavailableSimulators() {
+    if (!canManageSimulators()) return;
     auto hold = beginWork();
     if (!hold) return;
     m_isDeletingSimulators = true;

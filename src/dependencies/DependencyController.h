@@ -58,6 +58,7 @@ public:
     struct LatestAnswer {
         std::optional<LatestVersionInfo> info;
         std::optional<QString> error;
+        bool unreachable = false; // the error: the repository's host was out of reach
         bool operator==(const LatestAnswer &) const = default;
     };
 
@@ -148,6 +149,9 @@ public:
     // Replaces every answer; the memos built from the old ones go with them.
     void setLatest(QHash<QString, LatestAnswer> latest);
     const std::map<AppPlatform, Progress> &latestProgress() const { return m_progress; }
+    // How many of the platform's lookups ended without reaching their repository's host; the
+    // page says once, above the list, that the look-ups could not reach the network.
+    int unreachableLookups(AppPlatform platform) const;
     std::optional<Progress> latestProgress(AppPlatform platform) const;
 
     const std::optional<QString> &updatingKey() const { return m_updatingKey; }

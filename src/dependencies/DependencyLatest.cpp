@@ -74,9 +74,10 @@ void DependencyController::startLatestLookup(AppPlatform platform, bool ignoring
     auto report = [this, guard, platform](const QString &key, const DependencyVersionService::Outcome &outcome) {
         if (!guard.stillCurrent()) return;
         LatestAnswer answer;
-        if (outcome.failed())
+        if (outcome.failed()) {
             answer.error = outcome.errorText();
-        else
+            answer.unreachable = outcome.unreachable();
+        } else
             answer.info = outcome.latest;
         receiveLatestResult(key, answer, platform);
     };
@@ -130,6 +131,18 @@ void DependencyController::finishLatestBatch(AppPlatform platform) {
     m_progress.erase(platform);
     m_latestTasks.erase(platform);
     Q_EMIT changed();
+}
+
+int DependencyController::unreachableLookups(AppPlatform platform) const {
+    int count = 0;
+    QSet<QString> counted;
+    for (const ProjectDependency &dependency : lookupCandidates(platform)) {
+        const std::optional<QString> key = dependency.lookupKey();
+        if (!key || counted.contains(*key)) continue;
+        counted.insert(*key);
+        if (const auto answer = m_latest.constFind(*key); answer != m_latest.cend() && answer->unreachable) ++count;
+    }
+    return count;
 }
 
 std::optional<LatestVersionInfo> DependencyController::latestInfo(const ProjectDependency &dependency) const {

@@ -21,6 +21,10 @@ QString fileManagerName(Desktop desktop) {
     return desktop == Desktop::mac ? QStringLiteral("Finder") : QCoreApplication::translate("PlatformWords", "파일 관리자");
 }
 
+QString macWithXcodeNeeded() {
+    return QCoreApplication::translate("PlatformWords", "Xcode 가 설치된 Mac 이 필요합니다.");
+}
+
 QString thisComputer(Desktop desktop) {
     return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "이 Mac")
                                    : QCoreApplication::translate("PlatformWords", "이 컴퓨터");

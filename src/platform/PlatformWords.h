@@ -33,6 +33,9 @@ QString gradleInstallHint(Desktop desktop = current());
 QString selectionModifiers(Desktop desktop = current());
 // The key that changes what a click does: "⌥" on the Mac, "Alt" elsewhere ("%1-클릭").
 QString optionKey(Desktop desktop = current());
+// Where an action runs an Apple tool (xcrun, security) that only a Mac has, the sentence that
+// says so in its place: "Xcode 가 설치된 Mac 이 필요합니다."
+QString macWithXcodeNeeded();
 // The words of the catalogue that only the Mac has; a text shown elsewhere never holds one.
 QStringList macOnlyWords();
 // A shortcut as the menus of this desktop write it: "⌘L" on the Mac, "Ctrl+L" elsewhere.

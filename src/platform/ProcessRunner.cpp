@@ -675,6 +675,11 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
     return runBlockingImpl(executable, arguments, options, oneLineAtATime(log), control, {});
 }
 
+bool isExecutableFile(const QString &path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.isExecutable();
+}
+
 bool startDetached(const QString &executable, const QStringList &arguments) {
     // A double fork leaves nothing behind for this program to reap; QProcess does it portably.
     QProcess process;

@@ -186,6 +186,10 @@ Result runBlocking(const QString &executable, const QStringList &arguments, cons
 QCoro::Task<Result> runInBackground(QString executable, QStringList arguments, Options options,
                                     std::function<void(const QString &)> log, std::shared_ptr<RunControl> control);
 
+// Whether path names a file this user may run. Off a Mac the Apple tools (xcrun, security) are
+// not there, and an action that needs one says so before it is offered.
+bool isExecutableFile(const QString &path);
+
 // Starts the program anew as a process of its own that outlives this one (a relaunch after a
 // language change): stdin from /dev/null, no time limit, nothing to cancel. False when it could
 // not be started.

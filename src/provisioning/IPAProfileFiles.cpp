@@ -43,8 +43,7 @@ bool inHouseName(const QString &name) {
 QString defaultSecurityPath() { return QStringLiteral("/usr/bin/security"); }
 
 bool isToolAvailable(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+    return ProcessRunner::isExecutableFile(path);
 }
 
 QString homeDirectory() { return ProfileFolders::homeDirectory(); }

@@ -221,6 +221,14 @@ void ProfileLibraryController::correctChoices() {
 }
 
 void ProfileLibraryController::reloadIdentities() {
+    if (!canReadIdentities()) {
+        m_identityGeneration.invalidate();
+        m_identities.clear();
+        m_identitiesLoaded = true;
+        m_isLoadingIdentities = false;
+        emit changed();
+        return;
+    }
     const ResultGuard guard(this, m_identityGeneration);
     m_isLoadingIdentities = true;
     emit changed();

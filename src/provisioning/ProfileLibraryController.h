@@ -36,6 +36,9 @@ public:
     struct Backend {
         std::function<QList<IPAProvisioningProfile>()> loadProfiles;
         std::function<QList<CodeSignIdentity>()> loadIdentities;
+        // Whether this machine has the tool the identities are read with (macOS's security); none:
+        // it has. Asked on the GUI thread; it only looks at a file.
+        std::function<bool()> canReadIdentities;
         std::function<std::optional<ProvisioningProfileDetails>(const QString &path)> readDetails;
         // The profile files of picked files and folders, each once.
         std::function<QStringList(const QStringList &picked)> profileFiles;
@@ -94,6 +97,8 @@ public:
     bool isLoading() const { return m_pendingDiskJobs > 0; }
     const QList<CodeSignIdentity> &identities() const { return m_identities; }
     bool identitiesLoaded() const { return m_identitiesLoaded; }
+    // False off a Mac: no read can list an identity there, so none is tried.
+    bool canReadIdentities() const { return !m_backend.canReadIdentities || m_backend.canReadIdentities(); }
     bool isLoadingIdentities() const { return m_isLoadingIdentities; }
     const QHash<QString, ProvisioningProfileDetails> &details() const { return m_details; }
     void setDetails(const QHash<QString, ProvisioningProfileDetails> &details);

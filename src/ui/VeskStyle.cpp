@@ -1,6 +1,7 @@
 #include "ui/VeskStyle.h"
 
 #include "kit/VeskSettings.h"
+#include "ui/VeskFont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -88,6 +89,13 @@ void setTextColor(QWidget *widget, const QColor &color) {
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
+}
+
+void followText(QWidget *widget, double points, std::optional<VeskTint> color) {
+    follow(widget, [widget, points, color] {
+        widget->setFont(VeskFont::scaled(points));
+        if (color) setTextColor(widget, color->resolve());
+    });
 }
 
 } // namespace VeskStyle

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "kit/VeskPalette.h"
+
 #include <QColor>
 #include <QMarginsF>
 #include <QPainterPath>
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 class QPainter;
@@ -37,4 +40,9 @@ bool isLayer(const QWidget *widget);
 
 // A label that shows outside text: plain text, the given colour resolved now.
 void setTextColor(QWidget *widget, const QColor &color);
+
+// A Qt control with a text of its own (a check box, a picker) keeps the application font and
+// colours; this gives it the display font at points, scaled with the text size, and its text in
+// color as the appearance resolves it (none: the palette's), now and whenever either changes.
+void followText(QWidget *widget, double points, std::optional<VeskTint> color = VeskTint(VeskColor::ink));
 } // namespace VeskStyle

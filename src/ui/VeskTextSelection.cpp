@@ -45,7 +45,29 @@ void VeskSelectableText::restyle() {
     QFont font = VeskFont::scaled(m_points, m_weight, m_monospaced);
     setFont(font);
     VeskStyle::setTextColor(this, m_color.resolve());
+    elideToWidth();
     updateGeometry();
+}
+
+void VeskSelectableText::setElide(Qt::TextElideMode mode) {
+    if (mode == m_elide) return;
+    if (!m_fullText.isNull()) setText(m_fullText);
+    m_fullText = mode == Qt::ElideNone ? QString() : text();
+    m_elide = mode;
+    setWordWrap(mode == Qt::ElideNone);
+    elideToWidth();
+    updateGeometry();
+}
+
+void VeskSelectableText::elideToWidth() {
+    if (m_elide == Qt::ElideNone) return;
+    const QString shown = fontMetrics().elidedText(m_fullText, m_elide, std::max(0, contentsRect().width()));
+    if (shown != text()) setText(shown);
+}
+
+void VeskSelectableText::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    elideToWidth();
 }
 
 int VeskSelectableText::limitedHeight(int width) const {
@@ -68,11 +90,18 @@ int VeskSelectableText::limitedHeight(int width) const {
 }
 
 int VeskSelectableText::heightForWidth(int width) const {
+    if (m_elide != Qt::ElideNone) return sizeHint().height();
     const int full = QLabel::heightForWidth(width);
     return m_maxLines > 0 ? std::min(full, limitedHeight(width)) : full;
 }
 
 QSize VeskSelectableText::sizeHint() const {
+    if (m_elide != Qt::ElideNone) {
+        const QMargins margins = contentsMargins();
+        // The height of the line as drawn: a fallback font for Hangul is taller than this one.
+        return {fontMetrics().horizontalAdvance(m_fullText) + margins.left() + margins.right() + 1,
+                QLabel::sizeHint().height()};
+    }
     QSize hint = QLabel::sizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(hint.width())));
@@ -80,6 +109,11 @@ QSize VeskSelectableText::sizeHint() const {
 }
 
 QSize VeskSelectableText::minimumSizeHint() const {
+    if (m_elide != Qt::ElideNone) {
+        const QMargins margins = contentsMargins();
+        return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + margins.left() + margins.right(),
+                QLabel::sizeHint().height()};
+    }
     QSize hint = QLabel::minimumSizeHint();
     if (m_maxLines > 0)
         hint.setHeight(std::min(hint.height(), limitedHeight(std::max(hint.width(), 1))));

@@ -20,8 +20,9 @@ struct CleanupFixture {
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
     std::unique_ptr<IPACleanupController> controller;
 
-    // deleteLimit: how long the simulator deletion may run.
-    explicit CleanupFixture(std::chrono::milliseconds deleteLimit = std::chrono::minutes(2)) {
+    // deleteLimit: how long the simulator deletion may run; xcrun: where the simulator tool is.
+    explicit CleanupFixture(std::chrono::milliseconds deleteLimit = std::chrono::minutes(2),
+                            QString xcrun = TestSupport::supportPath("cleanup/xcrun")) {
         tree.folder("home");
         tree.folder("trash");
         archives = tree.path("home/Library/Developer/Xcode/Archives");
@@ -30,7 +31,7 @@ struct CleanupFixture {
         environment.archivesDirectory = [this] { return archives; };
         environment.gradleCaches = [this] { return tree.path("home/.gradle/caches"); };
         environment.busyFolders = [this] { return busy; };
-        environment.xcrun = TestSupport::supportPath("cleanup/xcrun");
+        environment.xcrun = xcrun;
         environment.deleteLimit = deleteLimit;
         const Trash::Places places{tree.path("trash"), {}};
         environment.trashMover = [this, places](const QString &path) {

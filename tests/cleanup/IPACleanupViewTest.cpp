@@ -42,7 +42,7 @@ struct Screen {
     RecordingReveal reveal;
     std::unique_ptr<IPACleanupView> view;
 
-    Screen() {
+    explicit Screen(QString xcrun = TestSupport::supportPath("cleanup/xcrun")) : f(std::chrono::minutes(2), xcrun) {
         VeskSettings::instance().use(&f.defaults);
         FileReveal::setInstance(&reveal);
         neighbours.shown = {f.tree.path("home/out"),     {},
@@ -287,6 +287,23 @@ TEST(IPACleanupView, UnavailableSimulatorsAreDeletedAfterTheQuestion) {
     EXPECT_TRUE(dialogText(view.openDialog()).contains(QStringLiteral("시뮬레이터 기기 데이터 2개를 지웁니다.")));
     s.agree();
     EXPECT_TRUE(TestSupport::readFile(s.f.tree.path("simctl/calls")).contains("simctl delete unavailable"));
+}
+
+// Off a Mac there is no xcrun: the row says what it needs where the count stands, and its button
+// asks no question whose answer could only fail.
+TEST(IPACleanupView, WithoutXcrunTheSimulatorRowSaysItNeedsAMacAndAsksNothing) {
+    Screen s(QStringLiteral("/nonexistent/Xcode.app/usr/bin/xcrun"));
+    IPACleanupView &view = s.open();
+    const QString needed = QStringLiteral("Xcode 가 설치된 Mac 이 필요합니다.");
+    EXPECT_EQ(view.findChild<VeskLabel *>(QStringLiteral("simulatorStatus"))->text(), needed);
+    VeskOutlineButton *remove = s.named("simulatorsDelete");
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_EQ(remove->toolTip(), needed);
+    s.f.controller->deleteUnavailableSimulators();
+    EXPECT_FALSE(s.f.controller->isDeletingSimulators());
+    EXPECT_EQ(view.openDialog(), nullptr);
+    EXPECT_FALSE(s.f.logTexts().join(u'\n').contains(QStringLiteral("시뮬레이터")))
+        << s.f.logTexts().join(u'\n').toStdString();
 }
 
 TEST(IPACleanupView, HeaderAndLogFollowTheFormsAndTheController) {

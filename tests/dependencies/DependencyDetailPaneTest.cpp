@@ -3,6 +3,7 @@
 #include "dependencies/DependencyTestText.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -307,6 +308,24 @@ TEST(DependencyDetailPane, RelationsNarrowBeforeThePaneOutgrowsTheScreen) {
         EXPECT_LE(relations->width(), relations->sizeHint().width()) << width;
     }
     EXPECT_LT(relations->width(), relations->sizeHint().width());
+}
+
+// The names of the rows stay whole at every text size, "Package.resolved" the longest of them.
+class DependencyDetailPaneNames : public KitSettingsTest {};
+
+TEST_F(DependencyDetailPaneNames, StayWholeAtEveryTextSize) {
+    for (const double scale : {1.0, 1.5}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        DependencyDetailPane pane(model(swiftPackage()));
+        pane.resize(1100, 400);
+        pane.show();
+        QStringList names;
+        for (const VeskLabel *label : pane.findChildren<VeskLabel *>(qs("detailLabel"))) {
+            names << label->text();
+            EXPECT_FALSE(label->isCut()) << label->text().toStdString() << " at " << scale;
+        }
+        EXPECT_TRUE(names.contains(qs("Package.resolved"))) << names.join(u'|').toStdString();
+    }
 }
 
 } // namespace DetailPaneTests

@@ -35,7 +35,14 @@ using namespace DependencyRig;
 // The Android library screen on a one-module Gradle project, with the real controller, the real
 // scan and a loopback Maven repository.
 struct AndroidScreen {
-    AndroidScreen() : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+    // offline: every repository host refuses, as on a computer without a network.
+    explicit AndroidScreen(bool offline = false) : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+        if (offline) {
+            const QUrl refusing(qs("http://127.0.0.1:%1/maven2/").arg(TestSupport::closedLoopbackPort()));
+            fixture.services.lookup.googleMaven = refusing;
+            fixture.services.lookup.mavenCentral = refusing;
+            fixture.services.lookup.pluginPortal = refusing;
+        }
         controller = fixture.make();
         DependencyListView::Port port;
         port.resolveTarget = [this](AppPlatform) {
@@ -155,6 +162,36 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     EXPECT_EQ(screen.view->message()->color(), VeskTint(VeskColor::ok));
     EXPECT_TRUE(screen.view->message()->isVisibleTo(screen.view.get())) << "the README's message hides no outcome";
     EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get()));
+}
+
+// Offline every row can only say "조회 실패"; the page says once, above the list, why.
+TEST(DependencyListView, LookupsThatCannotReachTheNetworkAreSaidOnceAtTheTop) {
+    AndroidScreen screen(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    EXPECT_FALSE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
+    screen.view->lookupButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
+    const int row = screen.row(qs("okhttp"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(screen.column(2).at(row), qs("조회 실패"));
+    const int unreachable = screen.controller->unreachableLookups(AppPlatform::android);
+    EXPECT_EQ(unreachable, int(screen.controller->lookupCandidates(AppPlatform::android).size()));
+    ASSERT_TRUE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
+    QStringList texts;
+    for (const QLabel *label : screen.view->unreachableNotice()->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_EQ(
+        texts,
+        QStringList{qs("최신 버전 조회 %1개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 "
+                       "다시 조회하세요.")
+                        .arg(unreachable)});
+
+    // Answers that reached their host take the notice away.
+    QHash<QString, DependencyController::LatestAnswer> answered;
+    for (const ProjectDependency &dependency : screen.controller->lookupCandidates(AppPlatform::android))
+        answered.insert(*dependency.lookupKey(), {std::nullopt, qs("HTTP 404 · https://repo1.maven.org/x"), false});
+    screen.controller->setLatest(answered);
+    EXPECT_FALSE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
 }
 
 TEST(DependencyListView, WithoutAProjectItAsksForOne) {

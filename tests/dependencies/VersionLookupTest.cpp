@@ -139,6 +139,26 @@ TEST(MavenLookupTest, ErrorsAndEmptyAnswers) {
     EXPECT_TRUE(host.paths().isEmpty());
 }
 
+// A repository host nobody answers on is said as the Git lookups say it, and counts as out of reach.
+TEST(MavenLookupTest, AHostOutOfReachIsWordedAndCounted) {
+    DependencyVersionService::Settings settings;
+    const QUrl refusing(qs("http://127.0.0.1:%1/maven2/").arg(TestSupport::closedLoopbackPort()));
+    settings.googleMaven = refusing;
+    settings.mavenCentral = refusing;
+    const DependencyVersionService service(settings);
+    DependencyVersionService::Outcome outcome;
+    outcome.error = failureOf(service.latestMavenVersion(qs("com.squareup.okhttp3"), qs("okhttp"), std::nullopt));
+    EXPECT_EQ(outcome.errorText(), qs("127.0.0.1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요."));
+    EXPECT_TRUE(outcome.unreachable());
+
+    MavenHost host;
+    DependencyVersionService::Outcome notFound;
+    notFound.error =
+        failureOf(DependencyVersionService(host.settings()).latestMavenVersion(qs("com.a"), qs("b"), std::nullopt));
+    ASSERT_TRUE(notFound.failed());
+    EXPECT_FALSE(notFound.unreachable());
+}
+
 TEST(MavenLookupTest, PluginsGoToThePortalThenToMavenRepositories) {
     MavenHost host;
     host.files.insert(qs("/m2/com/acme/lint/com.acme.lint.gradle.plugin/maven-metadata.xml"),
@@ -316,12 +336,19 @@ TEST(GitTagLookupTest, RefusalsAndFailures) {
     EXPECT_EQ(describe(failureOf(DependencyVersionService(settings).latestGitTagVersion(repository.url(), std::nullopt))),
               qs("git 명령을 찾을 수 없습니다."));
 
-    // The first line git prints: here the server's own words, which git passes on before its
-    // "fatal:" line.
+    // git's English said in Korean: a repository the server does not have, a host nobody answers on.
     const auto missingError = failureOf(service.latestGitTagVersion(repository.server.url(qs("/Nothing.git")), std::nullopt));
     ASSERT_TRUE(missingError);
-    const QString missing = describe(missingError);
-    EXPECT_EQ(missing, qs("remote: Not Found"));
+    EXPECT_EQ(describe(missingError), qs("저장소를 찾지 못했습니다 — 주소를 확인하세요."));
+    DependencyVersionService::Outcome missing;
+    missing.error = missingError;
+    EXPECT_FALSE(missing.unreachable());
+
+    const QString refusing = qs("http://127.0.0.1:%1/Lib.git").arg(TestSupport::closedLoopbackPort());
+    DependencyVersionService::Outcome offline;
+    offline.error = failureOf(service.latestGitTagVersion(refusing, std::nullopt));
+    EXPECT_EQ(offline.errorText(), qs("127.0.0.1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요."));
+    EXPECT_TRUE(offline.unreachable());
 }
 
 // The repository address comes from a project file: a server there that asks for a login gets

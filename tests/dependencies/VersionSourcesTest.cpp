@@ -115,6 +115,52 @@ TEST(PickLatestTagTest, Table) {
     EXPECT_EQ(pickLatestTag(tags({"nightly"}), std::nullopt), std::nullopt);
 }
 
+// What git and curl print in English is said in the program's words; a host out of reach is of
+// the kind the page counts for its offline notice.
+TEST(GitFailureTest, WordsWhatGitPrintsAndTellsAnUnreachableHost) {
+    using ErrorKind = DependencyLookupError::Kind;
+    const struct {
+        const char *standardError;
+        const char *message;
+        ErrorKind kind;
+    } cases[] = {
+        {"fatal: unable to access 'https://github.com/Alamofire/Alamofire.git/': Could not resolve host: github.com\n",
+         "github.com 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.", ErrorKind::unreachable},
+        {"ssh: Could not resolve hostname example.org: Temporary failure in name resolution\r\n"
+         "fatal: Could not read from remote repository.\n",
+         "example.org 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.", ErrorKind::unreachable},
+        {"fatal: unable to access 'https://github.com/a/b/': Failed to connect to github.com port 443 after 3 ms: "
+         "Couldn't connect to server\n",
+         "github.com 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.", ErrorKind::unreachable},
+        {"ssh: connect to host gitlab.com port 22: Network is unreachable\nfatal: Could not read from remote "
+         "repository.\n",
+         "gitlab.com 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.", ErrorKind::unreachable},
+        {"fatal: unable to access 'https://github.com/a/b/': Could not resolve proxy: proxy.corp\n",
+         "proxy.corp 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.", ErrorKind::unreachable},
+        {"remote: Not Found\nfatal: repository 'https://example.org/Nothing.git/' not found\n",
+         "저장소를 찾지 못했습니다 — 주소를 확인하세요.", ErrorKind::commandFailed},
+        {"fatal: could not read Username for 'https://github.com': terminal prompts disabled\n",
+         "저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.", ErrorKind::commandFailed},
+        {"fatal: unable to access 'https://github.com/a/b/': Operation too slow. Less than 1 bytes/sec transferred "
+         "the last 20 seconds\n",
+         "저장소의 응답이 너무 느려 중단했습니다.", ErrorKind::commandFailed},
+        {"\n  fatal: protocol error: bad line length character: <htm\n",
+         "git ls-remote 실패: fatal: protocol error: bad line length character: <htm", ErrorKind::commandFailed},
+        {"", "git ls-remote 실패 (exit 128)", ErrorKind::commandFailed},
+    };
+    for (const auto &c : cases) {
+        const DependencyLookupError error =
+            gitFailure(QString::fromUtf8(c.standardError), 128, qs("https://github.com/a/b.git"));
+        EXPECT_EQ(error.message(), QString::fromUtf8(c.message)) << c.standardError;
+        EXPECT_EQ(error.kind(), c.kind) << c.standardError;
+    }
+    const QString hostKey =
+        gitFailure(qs("Host key verification failed.\nfatal: Could not read from remote repository.\n"), 128,
+                   qs("git@example.org:a/b.git"))
+            .message();
+    EXPECT_TRUE(hostKey.contains(qs("example.org 에 한 번 접속해"))) << hostKey.toStdString();
+}
+
 TEST(HostKeyHintTest, NamesTheHost) {
     EXPECT_EQ(hostKeyHint(qs("fatal: not found"), qs("git@host:a/b.git")), qs("fatal: not found"));
     const QString hint = hostKeyHint(qs("Host key verification failed."), qs("git@example.org:a/b.git"));

@@ -6,6 +6,7 @@
 #include "playlisting/views/PlayStoreImageGallery.h"
 #include "playlisting/views/PlayStoreImagesSection.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
@@ -136,7 +137,14 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     EXPECT_EQ(second->count(), 0);
     second->click();
     EXPECT_EQ(shown.c().selectedLanguage(), std::optional<QString>(QStringLiteral("en-US")));
-    EXPECT_EQ(section.shownContent(), section.emptyState()->parentWidget()) << "en-US has no screenshots";
+    EXPECT_TRUE(section.shownContent()->isAncestorOf(section.emptyState())) << "en-US has no screenshots";
+    // Its empty frames are numbered as the store counts screenshots, from 1.
+    const QList<StoreImageTemplates *> templates = section.emptyState()->findChildren<StoreImageTemplates *>();
+    ASSERT_EQ(templates.size(), 1);
+    QStringList titles;
+    for (const StoreImageTemplate *frame : templates.first()->frames())
+        titles << frame->title();
+    EXPECT_EQ(titles, (QStringList{"스크린샷 1", "스크린샷 2", "스크린샷 3", "스크린샷 4"}));
 
     // Sizing: the portrait types get three more columns, and the grid never counts below 480.
     EXPECT_EQ(section.columnCount(), 7);

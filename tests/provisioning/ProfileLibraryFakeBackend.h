@@ -171,6 +171,8 @@ struct Library {
     std::shared_ptr<FakeProfileStore> store = std::make_shared<FakeProfileStore>();
     std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     QStringList copied;
+    // False: a machine without the security tool, as any but a Mac.
+    bool canReadIdentities = true;
     std::unique_ptr<ProfileLibraryController> controller;
 
     void make() {
@@ -179,7 +181,9 @@ struct Library {
         env.elapsedMs = [] { return qint64(0); }; // batches are cut by size only
         env.timers = timers;
         env.copyText = [this](const QString &text) { copied << text; };
-        controller = std::make_unique<ProfileLibraryController>(fakeBackend(store), defaults, nullptr, env);
+        ProfileLibraryController::Backend backend = fakeBackend(store);
+        backend.canReadIdentities = [can = canReadIdentities] { return can; };
+        controller = std::make_unique<ProfileLibraryController>(std::move(backend), defaults, nullptr, env);
     }
     ProfileLibraryController &operator*() { return *controller; }
     ProfileLibraryController *operator->() { return controller.get(); }

@@ -85,6 +85,25 @@ TEST(ProfileLibraryState, OnlyTheNewestIdentityReadIsPublished) {
     EXPECT_EQ(lib->identities().value(0).name, QStringLiteral("New"));
 }
 
+// Off a Mac nothing can list an identity: no read is tried, and the list counts as read (empty)
+// at once instead of loading for as long as the tool would take to fail.
+TEST(ProfileLibraryState, WithoutTheSecurityToolNoIdentityReadIsTried) {
+    Library lib;
+    lib.canReadIdentities = false;
+    lib.store->identityAnswers = {{{QStringLiteral("Never"), QStringLiteral("AA"), {}, {}, {}}}};
+    lib.make();
+    EXPECT_FALSE(lib->canReadIdentities());
+    lib->reloadIdentities();
+    EXPECT_TRUE(lib->identitiesLoaded());
+    EXPECT_FALSE(lib->isLoadingIdentities());
+    lib->refresh();
+    lib.waitIdle();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lib.store->identityReads.load(), 0);
+    EXPECT_TRUE(lib->identities().isEmpty());
+}
+
 TEST(ProfileLibraryState, TheBulkReadHandsOverInBatchesAndCountsUnreadableFiles) {
     Library lib;
     QList<IPAProvisioningProfile> profiles;

@@ -5,6 +5,7 @@
 #include "ProfileLibraryFakeBackend.h"
 
 #include "base/DateText.h"
+#include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/ProfileCompareView.h"
@@ -19,6 +20,7 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskTextSelection.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -49,8 +51,9 @@ struct Screen {
     std::unique_ptr<ProfileLibraryView> view;
     int signingReloads = 0;
 
-    explicit Screen(const QList<IPAProvisioningProfile> &profiles = {}) {
+    explicit Screen(const QList<IPAProvisioningProfile> &profiles = {}, bool canReadIdentities = true) {
         library.store->installed = profiles;
+        library.canReadIdentities = canReadIdentities;
         library.make();
         if (!profiles.isEmpty())
             library->applyProfiles(profiles);
@@ -294,6 +297,30 @@ TEST(ProfileLibraryView, PackagePaneFollowsTheSelection) {
     EXPECT_TRUE(ProfilePackageDelegate::summaryText(undated, fixedNow).endsWith(QStringLiteral("만료 —")));
 }
 
+// With no package chosen the pane lists the signing certificates; when there are none it says
+// why: an empty keyring that a refresh reads again, or a machine where only a Mac can read them.
+TEST(ProfileLibraryView, AnEmptyCertificateListSaysWhatWouldFillIt) {
+    const struct {
+        bool canRead;
+        QString text;
+    } cases[] = {
+        {true, QStringLiteral("%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.")
+                   .arg(Keychain::shortName())},
+        {false, QStringLiteral(
+                    "코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. Xcode 가 설치된 Mac 이 필요합니다.")},
+    };
+    for (const auto &c : cases) {
+        Screen screen(sixPackages(), c.canRead);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.library->identitiesLoaded(); }));
+        screen.settle();
+        ASSERT_EQ(screen.view->packagePane()->content(), ProfilePackagePane::Content::placeholder);
+        QStringList shown;
+        for (const VeskLabel *label : screen.view->packagePane()->findChildren<VeskLabel *>())
+            if (label->isVisibleTo(screen.view.get())) shown << label->text();
+        EXPECT_TRUE(shown.contains(c.text)) << c.canRead << ": " << shown.join(u'|').toStdString();
+    }
+}
+
 // A profile's name is anyone's: its pane writes control characters out as escapes, drops an
 // override that would turn the name around, and keeps right-to-left letters from reordering
 // what stands beside them.
@@ -440,6 +467,39 @@ TEST(ProfileCompareView, SummaryAndListHeights) {
                                       .arg(view.diff()->differingRowCount()));
     EXPECT_EQ(ProfileCompareView::groupListHeight(40), 150);
     EXPECT_EQ(ProfileCompareView::groupListHeight(3), 63);
+}
+
+// A certificate row is one line cut in the middle: the start of its name and the fingerprint at
+// its end stay in sight however narrow its card.
+TEST(ProfileCompareView, ACertificateRowIsOneLineCutInTheMiddle) {
+    Library library;
+    library.make();
+    const IPAProvisioningProfile a = libraryProfile("a", "com.a");
+    const IPAProvisioningProfile b = libraryProfile("b", "com.a");
+    library->applyProfiles({a, b});
+    library->toggleCompare(a.uuid);
+    library->toggleCompare(b.uuid);
+    ProvisioningProfileDetails withCertificate = detailsOf(a);
+    ProfileCertificate certificate;
+    certificate.summary = QStringLiteral("Apple Distribution: Morlenta Enterprise Distribution Co., Ltd. (MORLENTA01)");
+    certificate.sha1 = QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567");
+    withCertificate.certificates = {certificate};
+    library->setDetails({{a.uuid, withCertificate}, {b.uuid, detailsOf(b)}});
+    ProfileCompareView view(*library);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    const QString label = certificate.summary + QStringLiteral(" · 01234567");
+    VeskSelectableText *row = nullptr;
+    for (VeskSelectableText *text : view.findChildren<VeskSelectableText *>())
+        if (text->fullText() == label) row = text;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row->width() > 0 && row->width() < row->sizeHint().width(); }));
+    EXPECT_TRUE(row->text().startsWith(QStringLiteral("Apple"))) << row->text().toStdString();
+    EXPECT_TRUE(row->text().endsWith(QStringLiteral("01234567"))) << row->text().toStdString();
+    EXPECT_TRUE(row->text().contains(QStringLiteral("…"))) << row->text().toStdString();
+    EXPECT_LT(row->height(), 2 * row->fontMetrics().lineSpacing()) << "one line";
+    EXPECT_EQ(row->toolTip(), label.toHtmlEscaped());
 }
 
 // The Profiles tab over a library with six packages, its section choice and time in the test's hand.

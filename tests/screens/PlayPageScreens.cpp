@@ -9,8 +9,10 @@
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
+#include "playlisting/views/PlayStoreImagesSection.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
+#include "storeimages/views/StoreShotList.h"
 #include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
@@ -64,8 +66,9 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     world->context = std::make_unique<AppContext>(defaults, QDir(folder).filePath(QStringLiteral("history")),
                                                   AppleConnectClient::Connection{}, api.baseURL());
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
-    controller->setSection(kind == PlayPageScreen::Kind::home ? PlayStoreReleaseController::Section::home
-                                                             : PlayStoreReleaseController::Section::text);
+    controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
+                           : kind == PlayPageScreen::Kind::imagesEmptied ? PlayStoreReleaseController::Section::images
+                                                                         : PlayStoreReleaseController::Section::text);
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -80,6 +83,33 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     ScreenRig::Shown screen;
     screen.keep = world;
     screen.windows.push_back(std::move(window));
+    if (kind == PlayPageScreen::Kind::imagesEmptied) {
+        screen.ownCheck = [shownWindow] {
+            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            if (!section || !section->emptyState() || !section->emptyState()->isVisible())
+                return QStringList{QStringLiteral("the empty image set is not on screen")};
+            return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty image set"));
+        };
+        screen.settled = [controller, nav, shownWindow, emptied = false]() mutable {
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() ||
+                !controller->hasSnapshot())
+                return false;
+            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            if (!section || !section->isVisible()) return false;
+            if (!emptied) {
+                // The full set painted first, as a user sees it before choosing another language.
+                controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+                controller->setImageType(PlayStoreImageType::phoneScreenshots);
+                if (section->grid()->tiles().isEmpty() || !section->grid()->isVisible()) return false;
+                shownWindow->repaint();
+                controller->setSelectedLanguage(QStringLiteral("en-US"));
+                emptied = true;
+                return false;
+            }
+            return section->emptyState() && section->emptyState()->isVisible();
+        };
+        return screen;
+    }
     screen.settled = [controller, nav, kind, shownWindow, edited = false]() mutable {
         if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
             return false;

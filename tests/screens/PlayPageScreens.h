@@ -9,8 +9,9 @@ class Defaults;
 // The Google Play page inside the real main window, its requests going to a loopback fake of the
 // Publisher API that holds a listing in two languages, two tracks and a few images, for the screen
 // checks.
+// imagesEmptied: the phone screenshots of one language drawn, then a language that has none.
 struct PlayPageScreen {
-    enum class Kind { home, text, textByField };
+    enum class Kind { home, text, textByField, imagesEmptied };
 };
 
 ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, PlayPageScreen::Kind kind);

@@ -115,6 +115,26 @@ struct Screen {
     std::function<Shown(ScreenWorld &)> open;
 };
 
+// Screens checked again in the smallest main window the program allows, where right-hand
+// columns are the first to run out of room.
+bool checkedInTheSmallestWindow(const QString &name) {
+    static const QStringList names{
+        QStringLiteral("ios-profiles-library"),
+        QStringLiteral("ios-profiles-library-several"),
+        QStringLiteral("portal-profiles"),
+        QStringLiteral("store-page-text"),
+        QStringLiteral("store-page-screenshots-emptied"),
+        QStringLiteral("store-submit"),
+        QStringLiteral("android-store-home"),
+        QStringLiteral("android-store-images-emptied"),
+        QStringLiteral("android-library"),
+        QStringLiteral("android-library-tree"),
+        QStringLiteral("ios-library"),
+        QStringLiteral("ios-cleanup"),
+    };
+    return names.contains(name);
+}
+
 // The Android library tab on a small Gradle module of its own: remote libraries with long
 // coordinates, a plugin and a local jar, chosen as the library's own project.
 Shown library(ScreenWorld &world) {
@@ -536,8 +556,20 @@ Shown profileCompare(ScreenWorld &world) {
                           {QStringLiteral("keychain-access-groups"), QStringLiteral("[") + p.teamID + QStringLiteral(".*]")}};
         return d;
     };
-    library->setDetails({{profiles[0].uuid, details(profiles[0], 12, QStringLiteral("development"))},
-                         {profiles[1].uuid, details(profiles[1], 40, QStringLiteral("production"))}});
+    // Certificates with a team's long name: their rows hold one line each, cut in the middle.
+    const auto certificate = [](const QString &kind, QChar digit) {
+        ProfileCertificate c;
+        c.summary = kind + QStringLiteral(": Morlenta Enterprise Distribution Co., Ltd. (MORLENTA01)");
+        c.sha1 = QString(40, digit);
+        return c;
+    };
+    ProvisioningProfileDetails first = details(profiles[0], 12, QStringLiteral("development"));
+    first.certificates = {certificate(QStringLiteral("Apple Development"), u'A'),
+                          certificate(QStringLiteral("Apple Distribution"), u'B')};
+    ProvisioningProfileDetails second = details(profiles[1], 40, QStringLiteral("production"));
+    second.certificates = {certificate(QStringLiteral("Apple Distribution"), u'B'),
+                           certificate(QStringLiteral("iPhone Distribution"), u'C')};
+    library->setDetails({{profiles[0].uuid, first}, {profiles[1].uuid, second}});
     library->clearCompare();
     library->toggleCompare(profiles[0].uuid);
     library->toggleCompare(profiles[1].uuid);
@@ -642,6 +674,8 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-home"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::home); }},
         {QStringLiteral("android-store-text"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
         {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
+        // A language without phone screenshots chosen after one with them: nothing of the tiles stays.
+        {QStringLiteral("android-store-images-emptied"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
@@ -744,6 +778,9 @@ QList<Screen> screens() {
         {QStringLiteral("store-page-text"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::text); }},
         {QStringLiteral("store-page-screenshots"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshots); }},
+        // A language without screenshots chosen after one with them: nothing of the tiles stays.
+        {QStringLiteral("store-page-screenshots-emptied"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsEmptied); }},
         {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
         {QStringLiteral("store-app-picker"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},
@@ -803,6 +840,13 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
             failures << check(shown, label + QStringLiteral(" opened"));
             for (auto &window : shown.windows)
                 savePicture(*window, QStringLiteral("%1-%2-%3").arg(screen.name, appearanceName(dark)).arg(int(std::round(scale * 100))));
+            if (checkedInTheSmallestWindow(screen.name)) {
+                QWidget &window = *shown.windows.front();
+                window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+                TestSupport::waitUntil([&shown] { return deferredContentLoaded(shown); }, 30000);
+                failures << check(shown, label + QStringLiteral(" smallest window %1×%2").arg(window.width()).arg(window.height()));
+                savePicture(window, QStringLiteral("%1-%2-%3-smallest").arg(screen.name, appearanceName(dark)).arg(int(std::round(scale * 100))));
+            }
         }
         // Changed live while the screen stays open, as from the View menu or the settings.
         world.defaults.setNumber(VeskSettings::textScaleKey, 1.0);

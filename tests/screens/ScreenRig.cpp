@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QLayout>
 #include <QMenu>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 namespace ScreenRig {
@@ -58,6 +61,46 @@ bool deferredContentLoaded(const Shown &shown) {
             if (content->isVisible() && !content->isLoaded())
                 return false;
     return true;
+}
+
+QStringList stalePaint(QWidget &area, const QString &name) {
+    QWidget *window = area.window();
+    // Whatever updates are still queued reach the backing store first, as before the next frame.
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QRect rect(area.mapTo(window, QPoint(0, 0)), area.size());
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull() || shown.size() != fresh.size())
+        return {QStringLiteral("%1: the window's picture could not be read (%2×%3 against %4×%5)")
+                    .arg(name)
+                    .arg(shown.width())
+                    .arg(shown.height())
+                    .arg(fresh.width())
+                    .arg(fresh.height())};
+    int differing = 0;
+    QRect where;
+    const QRect inside = rect.intersected(fresh.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = fresh.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                std::abs(qBlue(a) - qBlue(b)) > 2) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    if (differing == 0) return {};
+    return {QStringLiteral("%1: %2 pixels at %3,%4 %5×%6 show stale paint, not what a fresh paint draws")
+                .arg(name)
+                .arg(differing)
+                .arg(where.x())
+                .arg(where.y())
+                .arg(where.width())
+                .arg(where.height())};
 }
 
 } // namespace ScreenRig

@@ -31,5 +31,9 @@ QStringList check(Shown &shown, const QString &label);
 // Content a page builds a moment after it is shown is part of what the screen shows: checked
 // while it is being built, its labels are still a pixel wide.
 bool deferredContentLoaded(const Shown &shown);
+// Where what the window shows of area differs from a fresh paint of it: paint a widget claims to
+// cover but leaves to whatever was drawn there before (a previous page's tiles, say). Compares the
+// window's backing store, as the screen shows it, with the window rendered anew.
+QStringList stalePaint(QWidget &area, const QString &name);
 
 } // namespace ScreenRig

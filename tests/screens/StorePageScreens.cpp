@@ -7,17 +7,18 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
-#include "testflight/views/StoreTestFlightSection.h"
+#include "store/StoreReleaseController.h"
+#include "storeimages/views/StoreShotList.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
 #include "support/credentials/TestKeys.h"
+#include "testflight/views/StoreTestFlightSection.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -85,30 +86,56 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     RootNavigation *nav = &navigation;
     QWidget *shownWindow = window.get();
     screen.windows.push_back(std::move(window));
-    screen.settled = [controller, nav, kind, shownWindow] {
+    if (kind == StorePageScreen::Kind::screenshotsEmptied) {
+        screen.ownCheck = [shownWindow] {
+            auto *section = shownWindow->findChild<StoreScreenshotsSection *>();
+            if (!section || !section->emptyState() || !section->emptyState()->isVisible())
+                return QStringList{QStringLiteral("the empty screenshot set is not on screen")};
+            return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty screenshot set"));
+        };
+    }
+    screen.settled = [controller, nav, kind, shownWindow, emptied = false]() mutable {
         if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
             return false;
         if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
         if (!controller->hasSnapshot()) return false;
         if (kind == StorePageScreen::Kind::home) return true;
-        const auto section = kind == StorePageScreen::Kind::text          ? StoreReleaseController::Section::text
-                             : kind == StorePageScreen::Kind::screenshots ? StoreReleaseController::Section::screenshots
-                             : kind == StorePageScreen::Kind::testflight  ? StoreReleaseController::Section::testflight
-                                                                          : StoreReleaseController::Section::submit;
+        const bool screenshots =
+            kind == StorePageScreen::Kind::screenshots || kind == StorePageScreen::Kind::screenshotsEmptied;
+        const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseController::Section::text
+                             : screenshots                               ? StoreReleaseController::Section::screenshots
+                             : kind == StorePageScreen::Kind::testflight ? StoreReleaseController::Section::testflight
+                                                                         : StoreReleaseController::Section::submit;
         controller->setSection(section);
         auto *page = shownWindow->findChild<StoreReleaseView *>();
         if (!page || !page->currentSection()) return false;
         QWidget *shown = page->currentSection();
+        if (kind == StorePageScreen::Kind::screenshotsEmptied) {
+            auto *shots = qobject_cast<StoreScreenshotsSection *>(shown);
+            if (!shots) return false;
+            if (!emptied) {
+                // The full set painted first, as a user sees it before choosing another language.
+                if (shots->grid()->tiles().isEmpty() || !shots->grid()->isVisible()) return false;
+                shownWindow->repaint();
+                controller->setSelectedLocale(QStringLiteral("en-US"));
+                emptied = true;
+                return false;
+            }
+            return shots->emptyState() && shots->emptyState()->isVisible();
+        }
         switch (section) {
-        case StoreReleaseController::Section::text: return qobject_cast<StoreTextSection *>(shown) != nullptr;
-        case StoreReleaseController::Section::screenshots: return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
+        case StoreReleaseController::Section::text:
+            return qobject_cast<StoreTextSection *>(shown) != nullptr;
+        case StoreReleaseController::Section::screenshots:
+            return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
         case StoreReleaseController::Section::testflight: {
             // The listing fake knows no TestFlight resources: the section settles on its error.
             const TestFlightController &testFlight = page->testFlight();
             return qobject_cast<StoreTestFlightSection *>(shown) != nullptr && !testFlight.isLoading()
                    && (testFlight.loaded() || !testFlight.errorText().isEmpty());
         }
-        default: return qobject_cast<StoreSubmitSection *>(shown) != nullptr;
+        default:
+            return qobject_cast<StoreSubmitSection *>(shown) != nullptr;
         }
     };
     return screen;

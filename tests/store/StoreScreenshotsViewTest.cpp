@@ -427,6 +427,9 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
         ASSERT_EQ(templates.size(), 1) << c.type;
         EXPECT_EQ(templates.first()->frames().size(), c.frames) << c.type;
         EXPECT_TRUE(templates.first()->frames().first()->isEnabled()) << c.type;
+        // Numbered as the store counts screenshots, from 1.
+        EXPECT_EQ(templates.first()->frames().first()->title(), QStringLiteral("스크린샷 1")) << c.type;
+        EXPECT_EQ(templates.first()->frames().last()->title(), QStringLiteral("스크린샷 %1").arg(c.frames)) << c.type;
     }
     EXPECT_EQ(shown.section->displayAspect(), 1.6);
     EXPECT_FALSE(shown.section->isPortrait());

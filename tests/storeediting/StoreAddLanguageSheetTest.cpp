@@ -1,6 +1,7 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "base/DateText.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeediting/views/StoreListingParts.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
@@ -65,6 +66,27 @@ TEST(LanguageChoice, namesAreInTheDisplayLanguage) {
     for (const auto &c : cases)
         EXPECT_EQ(LanguageChoice::displayName(QLatin1String(c.code)), QString::fromUtf8(c.english)) << c.code;
     DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+}
+
+// A language row's name that does not fit breaks before its region, never inside a word: Hangul
+// may otherwise break between any two syllables ("한국어(대" / "한민국)").
+TEST(StoreLanguageRow, aLongNameBreaksBeforeItsRegion) {
+    StoreLanguageRow row(QStringLiteral("ko-KR"), true, false, QString(), {});
+    row.show();
+    VeskLabel *name = nullptr;
+    for (VeskLabel *label : row.findChildren<VeskLabel *>())
+        if (label->text().startsWith(QStringLiteral("한국어"))) name = label;
+    ASSERT_NE(name, nullptr);
+    const struct {
+        int width;
+        const char *shown;
+    } cases[] = {{400, "한국어(대한민국)"}, {150, "한국어\n(대한민국)"}, {400, "한국어(대한민국)"}};
+    for (const auto &c : cases) {
+        row.resize(c.width, row.heightForWidth(c.width));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(name->text(), QString::fromUtf8(c.shown)) << c.width;
+        EXPECT_FALSE(name->isCut()) << c.width;
+    }
 }
 
 TEST(StoreAddLanguageSheet, addsTheSelectionWithItsCopySource) {

@@ -29,12 +29,14 @@ TEST(StoreImageTemplates, framesTakeTheShapeOfThePicture) {
 
 TEST(StoreImageTemplates, aClickOpensThePickerOnlyWhenEnabled) {
     int opened = 0;
-    StoreImageTemplates row(9.0 / 16.0, 4, 0.05, [](int i) { return QStringLiteral("스크린샷 %1").arg(i + 1); },
-                            QStringLiteral("1080×1920"), true, [&] { ++opened; });
+    StoreImageTemplates row(
+        9.0 / 16.0, 4, 0.05, [](int n) { return QStringLiteral("스크린샷 %1").arg(n); }, QStringLiteral("1080×1920"),
+        true, [&] { ++opened; });
     row.resize(600, row.height());
     row.show();
     ASSERT_EQ(row.frames().size(), 4);
-    EXPECT_EQ(row.frames()[2]->title(), QStringLiteral("스크린샷 3"));
+    EXPECT_EQ(row.frames()[0]->title(), QStringLiteral("스크린샷 1"));
+    EXPECT_EQ(row.frames()[3]->title(), QStringLiteral("스크린샷 4"));
     EXPECT_EQ(row.frames()[0]->toolTip(),
               QStringLiteral("눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다").arg(PlatformWords::fileManagerName()));
     QTest::mouseClick(row.frames()[0], Qt::LeftButton);

@@ -18,7 +18,10 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace TestSupport {
@@ -70,6 +73,19 @@ QByteArray orientedJpeg(int width, int height, int orientation) {
     QByteArray segment("\xff\xe1", 2);
     segment.append(char(length >> 8)).append(char(length & 0xff)).append(exif);
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+quint16 closedLoopbackPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(socket, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    EXPECT_EQ(::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    ::close(socket); // bound but never listening: refused until another test takes the port
+    return ntohs(address.sin_port);
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {

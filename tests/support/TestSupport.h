@@ -52,6 +52,10 @@ private:
     bool m_had;
 };
 
+// A loopback port that nothing listens on (taken from the system and let go again), so a
+// connection to it is refused at once, as to a host that is out of reach.
+quint16 closedLoopbackPort();
+
 // Processes events until condition holds or timeoutMs passes; returns the condition's last value.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 

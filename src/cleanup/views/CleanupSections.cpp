@@ -329,10 +329,15 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     layout->addWidget(rowStack(rows));
 
     const bool running = isAnyJobRunning();
+    // Off a Mac with Xcode there is no xcrun: the row says so in place of a count, and offers no
+    // question whose answer could only fail.
+    const bool simulatorsHere = c.canManageSimulators();
     auto *simulators = VeskOutlineButton::make(
-        tr("사용 불가 시뮬레이터 삭제"), QStringLiteral("iphone.slash"), true, 26, !c.isWorking() && !running,
-        running ? tr("빌드 중에는 실행할 수 없습니다")
-                : tr("xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다"),
+        tr("사용 불가 시뮬레이터 삭제"), QStringLiteral("iphone.slash"), true, 26,
+        simulatorsHere && !c.isWorking() && !running,
+        !simulatorsHere ? PlatformWords::macWithXcodeNeeded()
+        : running       ? tr("빌드 중에는 실행할 수 없습니다")
+                  : tr("xcrun simctl delete unavailable — 런타임이 사라진 시뮬레이터 기기 데이터를 지웁니다"),
         [this] { confirm(Confirmation::simulators); });
     simulators->setObjectName(QStringLiteral("simulatorsDelete"));
     if (c.isDeletingSimulators()) {
@@ -343,12 +348,17 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
             Qt::AlignLeft | Qt::AlignVCenter);
     }
     const std::optional<int> count = c.unavailableSimulatorCount();
-    const QString status = c.isDeletingSimulators() ? tr("삭제 중…")
+    const QString status = !simulatorsHere            ? PlatformWords::macWithXcodeNeeded()
+                           : c.isDeletingSimulators() ? tr("삭제 중…")
                            : !count     ? (c.isCountingSimulators() ? tr("확인 중…") : tr("확인 실패"))
                            : *count > 0 ? tr("사용 불가 %1개").arg(*count)
                                         : tr("사용 불가 시뮬레이터 없음");
     VeskLabel *statusLabel = text(status, 11.5, VeskColor::inkTertiary);
     statusLabel->setObjectName(QStringLiteral("simulatorStatus"));
+    // The sentence that says a Mac is needed takes the row's free room, and a second line only
+    // when that is not enough.
+    statusLabel->setWrap(true);
+    statusLabel->setSizePolicy(QSizePolicy::Expanding, statusLabel->sizePolicy().verticalPolicy());
     QWidget *summary = nullptr;
     if (!c.selectedXcodeIDs().isEmpty()) {
         const QList<XcodeFolder> chosen = c.selectedXcodeFolders();
@@ -365,9 +375,12 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     auto *selectAll =
         VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, known, {}, [&c] { c.selectAllXcodeFolders(); });
     selectAll->setObjectName(QStringLiteral("xcodeSelectAll"));
-    layout->addWidget(
-        row({selectAll,
-             VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
-             verticalDivider(18), simulators, statusLabel, nullptr, summary, trash},
-            8));
+    QList<QWidget *> tools{
+        selectAll,
+        VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
+        verticalDivider(18), simulators, statusLabel};
+    // No empty slot for an absent summary: row() would make it a second stretch beside the status.
+    if (summary) tools << summary;
+    tools << trash;
+    layout->addWidget(row(tools, 8));
 }

@@ -19,6 +19,22 @@ DependencyLookupError DependencyLookupError::invalidRequest(const QString &messa
     return {Kind::invalidRequest, message};
 }
 
+DependencyLookupError DependencyLookupError::unreachable(const QString &message) {
+    return {Kind::unreachable, message};
+}
+
+DependencyLookupError DependencyLookupError::hostNotFound(const QString &host) {
+    return unreachable(
+        QCoreApplication::translate("DependencyLookupError", "%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.")
+            .arg(host));
+}
+
+DependencyLookupError DependencyLookupError::connectionFailed(const QString &host) {
+    return unreachable(
+        QCoreApplication::translate("DependencyLookupError", "%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.")
+            .arg(host));
+}
+
 DependencyLookupError DependencyLookupError::gitNotFound() {
     return {Kind::gitNotFound, QCoreApplication::translate("DependencyLookupError", "git 명령을 찾을 수 없습니다.")};
 }

@@ -39,6 +39,17 @@ const char *gitLabel = "git ls-remote";
 
 } // namespace
 
+bool DependencyVersionService::Outcome::unreachable() const {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const DependencyLookupError &caught) {
+        return caught.kind() == DependencyLookupError::Kind::unreachable;
+    } catch (...) {
+        return false;
+    }
+}
+
 QString DependencyVersionService::Outcome::errorText() const {
     if (!error)
         return {};
@@ -146,7 +157,27 @@ QCoro::Task<QString> DependencyVersionService::fetchText(QUrl url, std::shared_p
     request.timeout = m_settings.downloadTimeout;
     request.stateless = true; // never an answer from a local cache
     request.headers.append({QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Dovenrik")});
-    const WebRequest::Response response = co_await WebRequest::send(std::move(request), cancellation);
+    WebRequest::Response response;
+    try {
+        response = co_await WebRequest::send(std::move(request), cancellation);
+    } catch (const WebRequest::WebError &error) {
+        // A repository host out of reach is worded as the Git lookups word it, so one page-level
+        // notice can say the computer seems offline.
+        if (error.kind() == WebRequest::WebError::Kind::transport) {
+            if (error.isNotConnected()) throw DependencyLookupError::unreachable(error.message());
+            switch (error.networkError()) {
+            case QNetworkReply::HostNotFoundError:
+            case QNetworkReply::TemporaryNetworkFailureError:
+            case QNetworkReply::NetworkSessionFailedError:
+                throw DependencyLookupError::hostNotFound(url.host());
+            case QNetworkReply::ConnectionRefusedError:
+                throw DependencyLookupError::connectionFailed(url.host());
+            default:
+                break;
+            }
+        }
+        throw;
+    }
     if (!response.isSuccess())
         throw DependencyLookupError::httpStatus(response.status, url.toString(QUrl::FullyEncoded));
     co_return TextLines::decode(response.body, TextLines::Decoding::utf8WithReplacement);
@@ -277,19 +308,6 @@ QCoro::Task<std::optional<LatestVersionInfo>> DependencyVersionService::latestGi
         throw CancellationError();
     if (timedOut)
         throw DependencyLookupError::timedOut(QString::fromLatin1(gitLabel));
-    if (result.status != 0) {
-        const QStringList lines = TextLines::split(result.standardError.trimmed());
-        QString message;
-        for (const QString &line : lines)
-            if (!line.isEmpty()) {
-                message = line;
-                break;
-            }
-        if (message.isEmpty())
-            message = QCoreApplication::translate("DependencyVersionService", "%1 실패 (exit %2)")
-                          .arg(QString::fromLatin1(gitLabel))
-                          .arg(result.status);
-        throw DependencyLookupError::commandFailed(VersionSources::hostKeyHint(message, url));
-    }
+    if (result.status != 0) throw VersionSources::gitFailure(result.standardError, result.status, url);
     co_return VersionSources::pickLatestTag(VersionSources::parseTagRefs(result.standardOutput), current);
 }

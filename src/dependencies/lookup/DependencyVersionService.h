@@ -42,6 +42,8 @@ public:
         bool failed() const { return error != nullptr; }
         // The error as the dependency list shows it; empty for a success.
         QString errorText() const;
+        // Whether the lookup failed because the repository's host was out of reach.
+        bool unreachable() const;
     };
     using Report = std::function<void(const QString &lookupKey, const Outcome &outcome)>;
 

@@ -166,6 +166,46 @@ std::optional<LatestVersionInfo> pickLatestTag(const QList<TagRef> &tags, const 
     return LatestVersionInfo{version, revision, QString::fromLatin1(gitTagLabel), best->isUnstableQualifier()};
 }
 
+DependencyLookupError gitFailure(const QString &standardError, int status, const QString &repositoryURL) {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("DependencyVersionService", text); };
+    QStringList lines;
+    for (const QString &line : TextLines::split(standardError))
+        if (const QString trimmed = line.trimmed(); !trimmed.isEmpty()) lines << trimmed;
+    const QString all = lines.join(QLatin1Char('\n'));
+    QString host = repositoryURL;
+    if (const std::optional<QString> normalized = normalizedRepositoryURL(repositoryURL)) {
+        const QUrl url(*normalized);
+        if (url.isValid() && !url.host().isEmpty()) host = url.host();
+    }
+    const auto named = [&](const QRegularExpression &pattern) { return firstCapture(pattern, all).value_or(host); };
+    // curl's words for https (behind git's "fatal: unable to access …:"), then ssh's.
+    static const QRegularExpression unresolved(QStringLiteral("Could not resolve host(?:name)?:? ([^\\s:']+)"));
+    static const QRegularExpression proxy(QStringLiteral("Could not resolve proxy:? ([^\\s:']+)"));
+    static const QRegularExpression unconnected(QStringLiteral("(?:Failed to connect to|connect to host) ([^\\s:']+)"));
+    if (all.contains(QLatin1String("Could not resolve proxy")))
+        return DependencyLookupError::hostNotFound(named(proxy));
+    if (all.contains(QLatin1String("Could not resolve host")) ||
+        all.contains(QLatin1String("Temporary failure in name resolution")))
+        return DependencyLookupError::hostNotFound(named(unresolved));
+    if (all.contains(QLatin1String("Failed to connect to")) || all.contains(QLatin1String("connect to host")) ||
+        all.contains(QLatin1String("Network is unreachable")) ||
+        all.contains(QLatin1String("Couldn't connect to server")))
+        return DependencyLookupError::connectionFailed(named(unconnected));
+    if (all.contains(QLatin1String("host key"), Qt::CaseInsensitive))
+        return DependencyLookupError::commandFailed(hostKeyHint(lines.first(), repositoryURL));
+    if (all.contains(QLatin1String("Operation too slow")))
+        return DependencyLookupError::commandFailed(tr("저장소의 응답이 너무 느려 중단했습니다."));
+    // Git asks for a login where a host hides a private repository as well as a missing one.
+    if (all.contains(QLatin1String("could not read Username")) ||
+        all.contains(QLatin1String("Authentication failed")) || all.contains(QLatin1String("Permission denied")))
+        return DependencyLookupError::commandFailed(
+            tr("저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다."));
+    if (all.contains(QLatin1String("not found"), Qt::CaseInsensitive))
+        return DependencyLookupError::commandFailed(tr("저장소를 찾지 못했습니다 — 주소를 확인하세요."));
+    if (lines.isEmpty()) return DependencyLookupError::commandFailed(tr("git ls-remote 실패 (exit %1)").arg(status));
+    return DependencyLookupError::commandFailed(tr("git ls-remote 실패: %1").arg(lines.first()));
+}
+
 QString hostKeyHint(const QString &message, const QString &repositoryURL) {
     if (!message.contains(QLatin1String("host key"), Qt::CaseInsensitive))
         return message;

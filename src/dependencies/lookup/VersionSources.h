@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/SemanticVersion.h"
+#include "dependencies/lookup/DependencyLookupError.h"
 #include "dependencymodel/SPMPackageInfo.h"
 
 #include <QList>
@@ -55,5 +56,10 @@ std::optional<LatestVersionInfo> pickLatestTag(const QList<TagRef> &tags, const 
 
 // A failed host-key check worded as what the user has to do about it; other messages unchanged.
 QString hostKeyHint(const QString &message, const QString &repositoryURL);
+
+// Why `git ls-remote` failed, from what it printed: git and curl answer in English whatever the
+// display language, so the failures a user can act on are said in the program's words (a host
+// that could not be reached is of the unreachable kind); any other keeps git's first line.
+DependencyLookupError gitFailure(const QString &standardError, int status, const QString &repositoryURL);
 
 } // namespace VersionSources

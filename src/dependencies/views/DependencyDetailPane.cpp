@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -263,8 +264,10 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
     auto *right = new PaneFill(VeskColor::sunken, 8, this);
     if (showsRelations(model)) {
         right->setObjectName(QStringLiteral("relationsHost"));
-        // The paths give up width before the pane makes the page wider than the window.
-        right->setWidthRange(VeskTextScale::scaledHeight(360), VeskTextScale::scaledHeight(520));
+        // The paths give up width before the pane makes the page wider than the window: their
+        // narrowest stays 360 points at every text size (the path boxes wrap), as a larger one
+        // would push the page past the window at large sizes.
+        right->setWidthRange(std::min(360, VeskTextScale::scaledHeight(360)), VeskTextScale::scaledHeight(520));
         auto *panel = new DependencyRelationsPanel(*model.graph, model.dependency.detail,
                                                    QLatin1Char(':') + model.module, model.paths, model.subtree,
                                                    model.badges, right);

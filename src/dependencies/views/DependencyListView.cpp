@@ -43,6 +43,47 @@ namespace {
 constexpr int sidePadding = 28;
 constexpr int minimumColumnWidths[] = {180, 80, 90, 90, 180, 140};
 
+// The page's header: the titles, then the outcome messages and the buttons on the same line, or
+// on a line of their own under the titles when the page is too narrow for both (large text in
+// a small window), rather than pushing the buttons past the window's edge.
+class PageHeader : public QWidget {
+public:
+    PageHeader(QWidget *parent) : QWidget(parent) {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_titles = new QWidget(this);
+        m_buttons = new QWidget(this);
+        m_layout->addWidget(m_titles, 1);
+        m_layout->addWidget(m_buttons, 0, Qt::AlignLeft);
+    }
+    QBoxLayout *layoutOf() const { return m_layout; }
+    QWidget *titles() const { return m_titles; }
+    QWidget *buttons() const { return m_buttons; }
+    QSize minimumSizeHint() const override {
+        const QMargins margins = m_layout->contentsMargins();
+        const int width = std::max(m_titles->minimumSizeHint().width(), m_buttons->minimumSizeHint().width());
+        return {width + margins.left() + margins.right(), QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        const QMargins margins = m_layout->contentsMargins();
+        const int sideBySide = m_titles->minimumSizeHint().width() + m_layout->spacing() +
+                               m_buttons->sizeHint().width() + margins.left() + margins.right();
+        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            m_layout->setSpacing(direction == QBoxLayout::LeftToRight ? 16 : 10);
+            updateGeometry();
+        }
+    }
+
+private:
+    QBoxLayout *m_layout;
+    QWidget *m_titles;
+    QWidget *m_buttons;
+};
+
 QHBoxLayout *row(QWidget *host, int spacing, const QMargins &margins) {
     auto *layout = new QHBoxLayout(host);
     layout->setContentsMargins(margins);
@@ -112,9 +153,11 @@ void DependencyListView::build() {
     column->setSpacing(0);
 
     // Header: title and project line, outcome messages, copy, lookup and rescan.
-    auto *header = new QWidget(content);
-    auto *headerRow = row(header, 16, {sidePadding, 22, sidePadding, 12});
-    auto *titles = new QVBoxLayout;
+    auto *header = new PageHeader(content);
+    header->layoutOf()->setContentsMargins(sidePadding, 22, sidePadding, 12);
+    header->layoutOf()->setSpacing(16);
+    auto *titles = new QVBoxLayout(header->titles());
+    titles->setContentsMargins({});
     titles->setSpacing(4);
     titles->addWidget(new VeskLabel(tr("외부 라이브러리"), 22, QFont::DemiBold, VeskColor::ink, header));
     m_subtitle = new VeskLabel(QString(), 12.5, QFont::Normal, VeskColor::inkTertiary, header);
@@ -122,7 +165,7 @@ void DependencyListView::build() {
     // pushing the buttons out of the window.
     m_subtitle->setWrap(true);
     titles->addWidget(m_subtitle);
-    headerRow->addLayout(titles, 1);
+    auto *headerRow = row(header->buttons(), 16, {});
     // The copy notice, the README outcome and the update outcome each have a place of their own,
     // so a later outcome is never hidden behind an earlier one.
     m_copied = new VeskLabel(tr("복사됨"), 11, QFont::DemiBold, VeskColor::ok, header);
@@ -188,6 +231,13 @@ void DependencyListView::build() {
     m_projectBar = new LibraryProjectBar(m_platform, m_projects, m_controller.writes(), content);
     m_projectBar->setContentsMargins(sidePadding, 0, sidePadding, 12);
     column->addWidget(m_projectBar);
+
+    // Offline, every row would only say "조회 실패": the reason is said once, here.
+    m_unreachableHost = new QWidget(content);
+    m_unreachableHost->setObjectName(QStringLiteral("lookupUnreachable"));
+    row(m_unreachableHost, 0, {sidePadding, 0, sidePadding, 12});
+    m_unreachableHost->hide();
+    column->addWidget(m_unreachableHost);
 
     // Filter row: search and grouping.
     auto *filter = new QWidget(content);
@@ -609,6 +659,22 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                        .arg(candidateCount)
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
+    }
+    const int unreachable = m_controller.unreachableLookups(m_platform);
+    if (unreachable != m_unreachableShown) {
+        m_unreachableShown = unreachable;
+        while (QLayoutItem *item = m_unreachableHost->layout()->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        if (unreachable > 0)
+            m_unreachableHost->layout()->addWidget(
+                new VeskNotice(tr("최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 "
+                                  "확인」으로 다시 "
+                                  "조회하세요.",
+                                  nullptr, unreachable),
+                               VeskTone::warn, m_unreachableHost));
+        m_unreachableHost->setVisible(unreachable > 0);
     }
     m_overlay->setActive(state.isLoading, tr("라이브러리를 읽는 중…"), 250);
     m_rescan->setEnabled(!state.isLoading);

@@ -152,6 +152,8 @@ public:
     VeskLabel *subtitle() const { return m_subtitle; }
     // The outcome of the last update; the README's and the copy notice stand beside it.
     VeskLabel *message() const { return m_message; }
+    // The notice that the look-ups could not reach the network; hidden while none failed so.
+    QWidget *unreachableNotice() const { return m_unreachableHost; }
     VeskLabel *readmeMessage() const { return m_readmeMessage; }
     VeskLabel *copiedNotice() const { return m_copied; }
     VeskOutlineButton *readmeButton() const { return m_readme; }
@@ -247,6 +249,8 @@ private:
     VeskOutlineButton *m_lookup = nullptr;
     VeskOutlineButton *m_rescan = nullptr;
     LibraryProjectBar *m_projectBar = nullptr;
+    QWidget *m_unreachableHost = nullptr;
+    int m_unreachableShown = 0;
     GradleRunPanel *m_gradleRun = nullptr;
     struct BarShown {
         LibraryTarget target;

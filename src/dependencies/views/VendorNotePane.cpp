@@ -2,6 +2,7 @@
 
 #include "dependencies/views/PaneFill.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "platform/FileReveal.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -121,7 +122,11 @@ QWidget *VendorNotePane::detailRow(const QString &label, const std::function<QWi
     layout->setSpacing(10);
     layout->setAlignment(Qt::AlignTop);
     auto *name = new VeskLabel(label, 11.5, QFont::Medium, VeskColor::inkSecondary, host);
-    name->setFixedWidth(96);
+    name->setObjectName(QStringLiteral("detailLabel"));
+    // A column of 96 points keeps the values in line; a longer name ("Package.resolved") widens
+    // its own row rather than losing its end.
+    VeskStyle::follow(
+        name, [name] { name->setFixedWidth(std::max(VeskTextScale::scaledHeight(96), name->sizeHint().width())); });
     layout->addWidget(name, 0, Qt::AlignTop);
     layout->addWidget(value(host), 1, Qt::AlignTop);
     return host;

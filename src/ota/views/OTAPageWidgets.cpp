@@ -16,6 +16,7 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
 #include "ui/VeskToast.h"
+#include "ui/VeskWrappedText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -358,54 +359,6 @@ void OTAMakeRow::refresh(const std::optional<QString> &blockingReason, bool isGe
     m_busy->setGeometry(m_button->rect());
 }
 
-// ---- OTAWrappedText
-
-OTAWrappedText::OTAWrappedText(const QString &text, double points, bool monospaced, VeskTint color, int maxLines,
-                               QWidget *parent)
-    : QTextEdit(parent), m_points(points), m_monospaced(monospaced), m_color(std::move(color)), m_maxLines(maxLines) {
-    setReadOnly(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    viewport()->setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
-    document()->setDocumentMargin(0);
-    setPlainText(text);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-    VeskStyle::follow(this, [this] {
-        setFont(VeskFont::scaled(m_points, QFont::Normal, m_monospaced));
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Base, Qt::transparent);
-        palette.setColor(QPalette::Text, m_color.resolve());
-        palette.setColor(QPalette::Highlight, VeskTextSelection::highlight(VeskPalette::canvas().lightness() < 128));
-        palette.setColor(QPalette::HighlightedText, m_color.resolve());
-        setPalette(palette);
-    });
-}
-
-int OTAWrappedText::heightForWidth(int width) const {
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setDefaultFont(font());
-    copy->setTextWidth(width);
-    int height = int(std::ceil(copy->size().height()));
-    if (m_maxLines > 0)
-        height = std::min(height, int(std::ceil(QFontMetricsF(font()).lineSpacing() * m_maxLines)));
-    return height;
-}
-
-QSize OTAWrappedText::sizeHint() const { return {200, heightForWidth(width() > 0 ? width() : 200)}; }
-
-QSize OTAWrappedText::minimumSizeHint() const { return {40, QFontMetrics(font()).lineSpacing()}; }
-
-void OTAWrappedText::resizeEvent(QResizeEvent *event) {
-    QTextEdit::resizeEvent(event);
-    updateGeometry();
-}
-
 // ---- OTAResultPanel
 
 namespace {
@@ -522,7 +475,7 @@ void OTAResultPanel::rebuild() {
     addressColumn->setContentsMargins(0, 0, 0, 0);
     addressColumn->setSpacing(5);
     addressColumn->addWidget(new VeskLabel(c.addressCaption, 11.5, QFont::Medium, VeskColor::inkSecondary, address));
-    addressColumn->addWidget(new InsetBox(new OTAWrappedText(c.address, 11.5, true, VeskColor::ink, 3), address));
+    addressColumn->addWidget(new InsetBox(new VeskWrappedText(c.address, 11.5, true, VeskColor::ink, 3), address));
     items->addWidget(address);
 
     auto *buttons = new QWidget(m_surface);
@@ -566,7 +519,7 @@ void OTAResultPanel::rebuild() {
         list->addWidget(row);
     }
     if (c.digestLine) {
-        list->addWidget(new OTAWrappedText(*c.digestLine, 10.5, true, VeskColor::inkTertiary, 0, upload));
+        list->addWidget(new VeskWrappedText(*c.digestLine, 10.5, true, VeskColor::inkTertiary, 0, upload));
     }
     items->addWidget(upload);
 }

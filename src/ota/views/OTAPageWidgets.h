@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <functional>
@@ -160,28 +159,6 @@ private:
     QString m_messageKey;
     VeskFilledButton *m_button;
     QWidget *m_busy;
-};
-
-// Selectable text that wraps anywhere (addresses and digests have no spaces to break at), at most
-// maxLines lines high (0: all).
-class OTAWrappedText : public QTextEdit {
-    Q_OBJECT
-public:
-    OTAWrappedText(const QString &text, double points, bool monospaced, VeskTint color, int maxLines,
-                   QWidget *parent = nullptr);
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    double m_points;
-    bool m_monospaced;
-    VeskTint m_color;
-    int m_maxLines;
 };
 
 // What the results column shows after a write.

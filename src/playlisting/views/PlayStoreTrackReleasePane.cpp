@@ -172,6 +172,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
     if (snapshot && !snapshot->bundles.isEmpty()) {
         m_version = new QComboBox;
+        VeskStyle::followText(m_version, 12, std::nullopt);
         m_version->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_version->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_version->setAccessibleName(tr("버전"));
@@ -188,6 +189,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     }
 
     m_status = new QComboBox;
+    VeskStyle::followText(m_status, 12, std::nullopt);
     m_status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_status->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_status->setAccessibleName(tr("상태"));
@@ -284,6 +286,7 @@ QWidget *PlayStoreTrackReleasePane::buildNotes() {
     });
     card->addContent(formFrame(m_notes, 6, 6));
     m_language = new QComboBox;
+    VeskStyle::followText(m_language, 12, std::nullopt);
     m_language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_language->setToolTip(tr("릴리스 노트의 언어"));
     m_language->setAccessibleName(tr("릴리스 노트의 언어"));

@@ -8,10 +8,13 @@
 #include "portal/AppleDevicesController.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,10 +123,10 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     m_platform->setObjectName(QStringLiteral("devicePlatform"));
     m_platform->addItem(QStringLiteral("iOS · iPadOS"), QStringLiteral("IOS"));
     m_platform->addItem(QStringLiteral("macOS"), QStringLiteral("MAC_OS"));
-    m_platform->setMaximumWidth(200);
     connect(m_platform, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_form.platform = m_platform->itemData(index).toString(); });
-    layout->addWidget(ProfileSheetParts::labelled(tr("플랫폼"), m_platform, this));
+    layout->addWidget(
+        ProfileSheetParts::labelled(tr("플랫폼"), new PickerChrome(m_platform, 200, std::nullopt, this), this));
 
     auto *help = new LibraryFill(VeskColor::canvas, this);
     help->setShape(8);
@@ -157,6 +160,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
 
     m_pickProfile = new QCheckBox(tr("등록 후 이 기기를 넣을 프로파일 고르기"), this);
     m_pickProfile->setChecked(true);
+    VeskStyle::followText(m_pickProfile, 11);
     connect(m_pickProfile, &QCheckBox::toggled, this, [this](bool on) { m_form.pickProfileAfterRegistering = on; });
     layout->addWidget(m_pickProfile);
     auto *registerButton = new VeskFilledButton(QString(), 36, this);

@@ -8,6 +8,7 @@
 #include "portal/views/PortalViewParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -159,10 +160,9 @@ QWidget *NewProfileSheet::buildBasics(QWidget *parent) {
     m_platform->addItem(tr("iOS · iPadOS"), QStringLiteral("IOS"));
     m_platform->addItem(tr("macOS"), QStringLiteral("MAC_OS"));
     m_platform->addItem(tr("tvOS"), QStringLiteral("TVOS"));
-    m_platform->setMaximumWidth(200);
     connect(m_platform, &QComboBox::activated, this,
             [this](int index) { m_controller.setPlatform(m_platform->itemData(index).toString()); });
-    layout->addWidget(labelled(tr("플랫폼"), m_platform, column));
+    layout->addWidget(labelled(tr("플랫폼"), new PickerChrome(m_platform, 200, std::nullopt, column), column));
 
     auto *bundles = new QWidget(column);
     auto *bundlesLayout = LibraryParts::column(bundles, 6);

@@ -228,12 +228,7 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     keyRow->addWidget(m_keyInUse);
     headerLayout->addLayout(keyRow);
     m_hideInstalled = new QCheckBox(tr("이미 설치된 항목 숨기기"), header);
-    // Plain Qt controls keep the application font: they follow the text size and appearance
-    // only when told to, as the labels beside them do by themselves.
-    VeskStyle::follow(m_hideInstalled, [box = m_hideInstalled] {
-        box->setFont(VeskFont::scaled(12));
-        VeskStyle::setTextColor(box, VeskPalette::ink());
-    });
+    VeskStyle::followText(m_hideInstalled, 12);
     connect(m_hideInstalled, &QCheckBox::toggled, this, [this](bool on) { m_browser.setHideInstalled(on); });
     headerLayout->addWidget(m_hideInstalled);
     m_search = new QLineEdit(header);

@@ -386,7 +386,10 @@ void ProfileRegenerateSheet::refreshChoices() {
     confirmScroll->setFrameShape(QFrame::NoFrame);
     confirmScroll->setWidgetResizable(true);
     confirmScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    confirmScroll->setFixedWidth(std::max(270, VeskTextScale::scaledHeight(270)) + 12);
+    // Follows a text size changed while the sheet is open, as the rows it holds do.
+    VeskStyle::follow(confirmScroll, [confirmScroll] {
+        confirmScroll->setFixedWidth(std::max(270, VeskTextScale::scaledHeight(270)) + 12);
+    });
     auto *confirm = new LibraryFill(VeskColor::canvas, confirmScroll);
     confirm->setObjectName(QStringLiteral("regenerateSummary"));
     confirmScroll->setWidget(confirm);
@@ -423,6 +426,7 @@ void ProfileRegenerateSheet::refreshChoices() {
     auto *cleanup = new QCheckBox(tr("받은 뒤 예전 프로파일 파일 정리"), confirm);
     cleanup->setObjectName(QStringLiteral("cleanupOld"));
     cleanup->setChecked(m_controller.cleanupOld());
+    VeskStyle::followText(cleanup, 12);
     connect(cleanup, &QCheckBox::toggled, this, [this](bool on) { m_controller.setCleanupOld(on); });
     confirmLayout->addWidget(cleanup);
     confirmLayout->addStretch(1);

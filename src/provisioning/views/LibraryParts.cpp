@@ -4,6 +4,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/VeskWrappedText.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -86,10 +87,11 @@ QWidget *infoRow(const QString &label, const QString &value, bool monospaced, Ve
     key->setObjectName(QStringLiteral("infoRowLabel"));
     key->setWrap(true);
     VeskStyle::follow(key, [key] { key->setFixedWidth(VeskTextScale::scaledHeight(88)); });
-    auto *text = new VeskSelectableText(value, monospaced ? 12 : 12.5, QFont::Normal, color, line);
+    // A UUID or a bundle ID has no space to break at: it wraps anywhere rather than widening the
+    // column past the window at large text sizes.
+    QWidget *text = monospaced ? static_cast<QWidget *>(new VeskWrappedText(value, 12, true, color, 0, line))
+                               : new VeskSelectableText(value, 12.5, QFont::Normal, color, line);
     text->setObjectName(QStringLiteral("infoRowValue"));
-    if (monospaced)
-        text->setFontSpec(12, QFont::Normal, true);
     layout->addWidget(key, 0, Qt::AlignTop);
     layout->addWidget(text, 1, Qt::AlignTop);
     return line;

@@ -34,7 +34,8 @@ QScrollArea *compareScroll(QWidget *content, QWidget *parent) {
 VeskSelectableText *compareValue(const QString &text, double points, bool monospaced, VeskTint color, QWidget *parent) {
     auto *label = new VeskSelectableText(text, points, QFont::Normal, color, parent);
     label->setFontSpec(points, QFont::Normal, monospaced);
-    label->setMaxLines(1);
+    // One line cut in the middle: a certificate's name and its fingerprint's start stay in sight.
+    label->setElide(Qt::ElideMiddle);
     label->setToolTip(text.toHtmlEscaped());
     return label;
 }

@@ -57,7 +57,9 @@ QWidget *statTile(const QString &title, const QString &value, VeskTint color, QW
     caption->setWrap(true);
     layout->addWidget(caption);
     auto *shown = new VeskLabel(value, 15, QFont::DemiBold, color, tile);
-    shown->setElide(Qt::ElideRight);
+    // Four tiles share a narrow column at large text sizes: a value wraps rather than losing
+    // its end ("Ad Hoc", "Developer, Ad Hoc").
+    shown->setWrap(true);
     shown->setToolTip(value.toHtmlEscaped());
     layout->addWidget(shown);
     tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -283,8 +285,13 @@ QWidget *ProfilePackagePane::buildPlaceholder() {
         row->addStretch();
         card->addContent(loading);
     } else if (identities.isEmpty()) {
-        auto *none = new VeskLabel(tr("%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.").arg(Keychain::shortName()), 12, QFont::Normal,
-                                   VeskColor::inkTertiary, card);
+        // Off a Mac no refresh can list one: the card says what the list needs instead.
+        const QString text =
+            m_library.canReadIdentities()
+                ? tr("%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.").arg(Keychain::shortName())
+                : tr("코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1")
+                      .arg(PlatformWords::macWithXcodeNeeded());
+        auto *none = new VeskLabel(text, 12, QFont::Normal, VeskColor::inkTertiary, card);
         none->setWrap(true);
         card->addContent(none);
     }

@@ -2,14 +2,16 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
-#include "store/StoreReleaseController.h"
+#include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
+#include "store/StoreReleaseController.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskStyle.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -131,7 +133,9 @@ QWidget *StoreSubmitSection::buildRight() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedWidth(400);
+    // 400 points at the normal text size, growing with the text: a fixed column would cut the
+    // checklist's details and the buttons under the rejection note at large sizes.
+    VeskStyle::follow(scroll, [scroll] { scroll->setFixedWidth(VeskTextScale::scaledHeight(400)); });
     ShellPage::scrollUnderPageBottomBar(scroll);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);

@@ -257,9 +257,10 @@ StoreLanguageRow::StoreLanguageRow(QString code, bool primary, bool added, const
     row->setSpacing(6);
     auto *names = new QVBoxLayout;
     names->setSpacing(1);
-    auto *name = new VeskLabel(LanguageChoice::displayName(m_code), 12.5, QFont::DemiBold, VeskColor::ink);
-    name->setWrap(true);
-    names->addWidget(name);
+    m_name = LanguageChoice::displayName(m_code);
+    m_nameLabel = new VeskLabel(m_name, 12.5, QFont::DemiBold, VeskColor::ink);
+    m_nameLabel->setWrap(true);
+    names->addWidget(m_nameLabel);
     auto *codeLabel = new VeskLabel(m_code, 10.5, QFont::Normal, VeskColor::inkTertiary);
     codeLabel->setFontSpec(10.5, QFont::Normal, true);
     codeLabel->setElide(Qt::ElideRight);
@@ -298,6 +299,18 @@ void StoreLanguageRow::setEditCount(int count) {
     if (count >= 1)
         m_countHolder->layout()->addWidget(new VeskTag(tr("수정함 %1").arg(count), VeskColor::orange));
     m_countHolder->setVisible(count >= 1);
+}
+
+void StoreLanguageRow::resizeEvent(QResizeEvent *event) {
+    QAbstractButton::resizeEvent(event);
+    // A name too long for its line breaks before its region in parentheses ("한국어" / "(대한민국)"):
+    // Hangul may break between any two syllables, and a line that ends inside a word reads badly.
+    QString shown = m_name;
+    const qsizetype open = m_name.indexOf(QLatin1Char('('));
+    const QFontMetricsF metrics(m_nameLabel->currentFont());
+    if (open > 0 && m_nameLabel->width() > 0 && metrics.horizontalAdvance(m_name) > m_nameLabel->width())
+        shown = m_name.left(open).trimmed() + QLatin1Char('\n') + m_name.mid(open);
+    if (m_nameLabel->text() != shown) m_nameLabel->setText(shown);
 }
 
 QSize StoreLanguageRow::sizeHint() const { return layout()->sizeHint(); }

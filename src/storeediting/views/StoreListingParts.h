@@ -168,9 +168,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QString m_code;
+    QString m_name;
+    VeskLabel *m_nameLabel = nullptr;
     bool m_added;
     bool m_selected = false;
     int m_count = -1;

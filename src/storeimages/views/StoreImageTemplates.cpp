@@ -106,14 +106,13 @@ StoreImageTemplates::StoreImageTemplates(double aspect, int count, double corner
     setWidgetResizable(false);
     viewport()->setAutoFillBackground(false);
     auto *row = new QWidget;
-    row->setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(22, 2, 22, 2);
     layout->setSpacing(16);
     const Frame frame = frameSize(aspect, cornerRatio);
     for (int index = 0; index < count; ++index) {
-        auto *button = new StoreImageTemplate(frame.size, frame.cornerRadius, title ? title(index) : QString(), subtitle,
-                                              enabled, row);
+        auto *button = new StoreImageTemplate(frame.size, frame.cornerRadius, title ? title(index + 1) : QString(),
+                                              subtitle, enabled, row);
         connect(button, &QAbstractButton::clicked, this, [action] {
             if (action) action();
         });
@@ -122,6 +121,10 @@ StoreImageTemplates::StoreImageTemplates(double aspect, int count, double corner
     layout->addStretch(1);
     row->adjustSize();
     setWidget(row);
+    // setWidget turns the row's background filling on; the page's own background must show
+    // through it. A row that claims to fill its background without painting one keeps whatever
+    // was drawn there before, such as the tiles of the previous set.
+    row->setAutoFillBackground(false);
     setFixedHeight(row->sizeHint().height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -48,6 +48,7 @@ public:
     // 200 square. The corner radius is the shorter side × cornerRatio.
     static Frame frameSize(double aspect, double cornerRatio);
 
+    // title: the title of the frame numbered n, counted from 1 as the store counts its pictures.
     StoreImageTemplates(double aspect, int count, double cornerRatio, std::function<QString(int)> title,
                         const QString &subtitle, bool enabled, std::function<void()> action,
                         QWidget *parent = nullptr);

@@ -15,10 +15,20 @@ StoreShotPages::StoreShotPages(StorePreviewImages &images, int side, QWidget *pa
         updateGeometry();
     });
 
-    m_emptyHolder = new QWidget(this);
+    // The empty frames, their note and the import offer outgrow a short window at large text
+    // sizes: they scroll, as the grid does, instead of being pressed over each other.
+    m_emptyScroll = new QScrollArea(this);
+    m_emptyScroll->setWidgetResizable(true);
+    m_emptyScroll->setFrameShape(QFrame::NoFrame);
+    m_emptyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_emptyHolder = new QWidget;
     new QVBoxLayout(m_emptyHolder);
     m_emptyHolder->layout()->setContentsMargins(0, 0, 0, 0);
-    addWidget(m_emptyHolder);
+    m_emptyScroll->setWidget(m_emptyHolder);
+    ShellPage::scrollUnderPageBottomBar(m_emptyScroll);
+    m_emptyScroll->viewport()->setAutoFillBackground(false);
+    m_emptyHolder->setAutoFillBackground(false);
+    addWidget(m_emptyScroll);
 
     m_gridScroll = new QScrollArea(this);
     m_gridScroll->setWidgetResizable(true);
@@ -53,7 +63,7 @@ void StoreShotPages::showEmptyState(QWidget *empty) {
     }
     m_empty = empty;
     m_emptyHolder->layout()->addWidget(empty);
-    setCurrentWidget(m_emptyHolder);
+    setCurrentWidget(m_emptyScroll);
 }
 
 void StoreShotPages::showGrid() {

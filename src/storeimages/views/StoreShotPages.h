@@ -29,6 +29,7 @@ public:
     void showGallery();
 
 private:
+    QScrollArea *m_emptyScroll;
     QWidget *m_emptyHolder;
     QPointer<QWidget> m_empty;
     QScrollArea *m_gridScroll;

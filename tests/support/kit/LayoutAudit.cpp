@@ -1,5 +1,6 @@
 #include "support/kit/LayoutAudit.h"
 
+#include "kit/VeskTextScale.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
@@ -7,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QRadioButton>
 #include <QRubberBand>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,7 +167,13 @@ void checkScrolledContent(QWidget *content, const QString &where, QList<Finding>
     const QWidget *viewport = area->viewport();
     const int overX = content->width() - viewport->width();
     const int overY = content->height() - viewport->height();
-    if (overX > tolerance && area->horizontalScrollBar()->maximum() + tolerance < overX)
+    // A sideways bar switched off still holds its range, but a mouse wheel moves only the
+    // vertical one: what lies past the right edge is cut, unless the area offers its own way
+    // sideways (the kit's sideways scroll has arrows).
+    const bool sideways =
+        area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || area->inherits("VeskSidewaysScroll");
+    const int reachX = sideways ? area->horizontalScrollBar()->maximum() : 0;
+    if (overX > tolerance && reachX + tolerance < overX)
         out << Finding{where, QStringLiteral("runs %1 px past its scroll area, which cannot scroll that far").arg(overX)};
     if (overY > tolerance && area->verticalScrollBar()->maximum() + tolerance < overY)
         out << Finding{where, QStringLiteral("runs %1 px below its scroll area, which cannot scroll that far").arg(overY)};
@@ -207,6 +217,21 @@ void checkItemView(QAbstractItemView *view, const QString &where, QList<Finding>
     }
 }
 
+// Qt's own check boxes, radio buttons and pickers keep the application font unless a view sets
+// theirs, so at any other text size they stand out at the size of 100 %.
+void checkFollowsTextSize(QWidget *widget, const QString &where, QList<Finding> &out) {
+    if (VeskTextScale::factor() == VeskTextScale::neutral) return;
+    // A bare check mark is drawn at the style's size whatever the font.
+    const auto *button = qobject_cast<QAbstractButton *>(widget);
+    const bool labelledButton = (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) &&
+                                !button->text().isEmpty();
+    const auto *picker = qobject_cast<QComboBox *>(widget);
+    const bool plainControl = labelledButton || (picker && picker->count() > 0);
+    if (!plainControl || widget->font().pointSizeF() != QApplication::font(widget).pointSizeF()) return;
+    out << Finding{where, QStringLiteral("keeps the application font at %1: it does not follow the text size")
+                              .arg(VeskTextScale::percentText(VeskTextScale::factor()))};
+}
+
 void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
     const QList<QWidget *> children = widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     QList<QWidget *> shown;
@@ -235,8 +260,15 @@ void walk(QWidget *widget, QWidget *window, QList<Finding> &out) {
             }
         }
         checkSize(child, where, out);
+        // Qt leaves what lies under an opaque widget unpainted; one that never paints its
+        // background shows whatever was drawn there last (QScrollArea::setWidget turns the
+        // filling on for a translucent row, say).
+        if (child->autoFillBackground() && child->testAttribute(Qt::WA_NoSystemBackground))
+            out << Finding{where,
+                           QStringLiteral("fills its background without painting one: the last paint under it stays")};
         if (auto *view = qobject_cast<QAbstractItemView *>(child))
             checkItemView(view, where, out);
+        checkFollowsTextSize(child, where, out);
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {

@@ -14,6 +14,9 @@ class QWidget;
 //   as loading overlays and focus rings, lie above the others on purpose and are left out);
 // - a short text (a label, a button title, a table cell or column title of at most
 //   shortTextLength characters) shown cut or with an ellipsis;
+// - a widget that claims to fill its background but paints none, so stale paint shows through;
+// - a check box, radio button or picker that keeps the application font at a text size other
+//   than 100 %;
 // - a symbol drawn from a text font (a pictograph character in a label, button, tab or menu
 //   item) instead of the icon set.
 // Menus are read item by item: every item has a text, and an "&" meant as text is doubled.

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <gtest/gtest.h>
+
 inline const QString consoleEmail = QStringLiteral("console@demo.iam.gserviceaccount.com");
 
 // The fake OAuth endpoint and Publisher API, a key file that names the fake's token endpoint, a
@@ -45,6 +47,12 @@ struct ConsoleRig {
                               {QStringLiteral("token_uri"), google.tokenURI()}};
         config.serviceAccountPath = file(QStringLiteral("key.json"), QJsonDocument(key).toJson());
         config.packageName = api.package;
+    }
+    // An edit's delete may still be on its way when the test ends; it gives the gate back once
+    // the fake has answered, which must happen while both are still here.
+    ~ConsoleRig() {
+        if (!TestSupport::waitUntil([this] { return !gate.holder() && gate.waiterCount() == 0; }))
+            ADD_FAILURE() << "a Google Play edit was still open when the test ended";
     }
 
     QString file(const QString &name, const QByteArray &bytes) {
