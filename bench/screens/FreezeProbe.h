@@ -18,14 +18,18 @@
 
 namespace FreezeProbe {
 
-// The longest freeze, in milliseconds, while action and what it queued ran.
-inline double measure(const std::function<void()> &action,
-                      std::chrono::milliseconds settle = std::chrono::milliseconds(400)) {
+// The longest freeze, in milliseconds, while action and what it queued ran, from the action
+// until done() holds (checked at each tick) and settle after it. done() has limit to come true.
+inline double measureUntil(const std::function<void()> &action, const std::function<bool()> &done,
+                           std::chrono::milliseconds settle = std::chrono::milliseconds(400),
+                           std::chrono::milliseconds limit = std::chrono::minutes(2)) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
     qint64 longest = 0;
     bool started = false;
+    bool settling = false;
+    QEventLoop loop;
     QTimer ticks;
     ticks.setTimerType(Qt::PreciseTimer);
     ticks.setInterval(1);
@@ -34,19 +38,32 @@ inline double measure(const std::function<void()> &action,
         if (started)
             longest = std::max(longest, now - last - 1'000'000);
         last = now;
+        if (started && !settling && done && done()) {
+            settling = true;
+            QTimer::singleShot(settle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        }
     });
     ticks.start();
     // A few ticks before the action, so the first gap measured is one of the action's.
-    QEventLoop loop;
     QTimer::singleShot(20, Qt::PreciseTimer, &loop, [&] {
         started = true;
         last = clock.nsecsElapsed();
         action();
-        QTimer::singleShot(settle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        if (!done) {
+            settling = true;
+            QTimer::singleShot(settle, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        }
     });
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
     loop.exec();
     ticks.stop();
     return double(std::max<qint64>(longest, 0)) / 1e6;
+}
+
+// The longest freeze, in milliseconds, while action and what it queued ran.
+inline double measure(const std::function<void()> &action,
+                      std::chrono::milliseconds settle = std::chrono::milliseconds(400)) {
+    return measureUntil(action, {}, settle);
 }
 
 // Runs what showing or changing a screen queued (layouts, deferred content), so the next action

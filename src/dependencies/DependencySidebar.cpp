@@ -181,10 +181,17 @@ QList<DependencySidebarEntry> sections(AppPlatform platform, const QList<Project
     for (qsizetype index = 0; index < direct.size(); ++index) {
         const QString &key = direct.at(index);
         const QSet<QString> pulled = graph->descendants.value(key);
+        // The problems among the library and what it pulls in, each once; walked from the smaller
+        // side, so a tree of two thousand libraries is not compared against every direct one.
         qint64 warnings = 0;
-        for (const QString &problem : problems)
-            if (problem == key || pulled.contains(problem))
-                ++warnings;
+        if (problems.size() <= pulled.size()) {
+            for (const QString &problem : problems)
+                if (problem == key || pulled.contains(problem)) ++warnings;
+        } else {
+            for (const QString &library : pulled)
+                if (problems.contains(library)) ++warnings;
+            if (problems.contains(key) && !pulled.contains(key)) ++warnings;
+        }
         const QStringList children = graph->children.value(key);
         QStringList preview;
         for (const QString &child : children.mid(0, 3))

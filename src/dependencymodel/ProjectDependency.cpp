@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -37,10 +38,14 @@ const KindTitle kindTitles[] = {
 } // namespace
 
 QString ProjectDependency::title(Kind kind) {
-    for (const KindTitle &entry : kindTitles)
-        if (entry.kind == kind)
-            return QString::fromUtf8(entry.title);
-    return {};
+    // Made once: every row's id and lookup memo starts with its kind's title.
+    static const QHash<int, QString> titles = [] {
+        QHash<int, QString> made;
+        for (const KindTitle &entry : kindTitles)
+            made.insert(int(entry.kind), QString::fromUtf8(entry.title));
+        return made;
+    }();
+    return titles.value(int(kind));
 }
 
 QString ProjectDependency::localizedTitle(Kind kind) {

@@ -24,35 +24,52 @@ bool HistoryListing::matchesSearch(const BuildRecord &record, const QString &que
 
 HistoryListing HistoryListing::compute(const QList<BuildRecord> &storeRecords, AppPlatform platform,
                                        const Filters &filters) {
+    HistoryListing listing = forPlatform(storeRecords, platform);
+    listing.applyFilters(filters);
+    return listing;
+}
+
+HistoryListing HistoryListing::forPlatform(const QList<BuildRecord> &storeRecords, AppPlatform platform) {
     HistoryListing listing;
     for (const BuildRecord &record : storeRecords) {
         if (record.platform == platform)
             listing.platformRecords.append(record);
     }
-    const QString q = query(filters.searchText);
-    for (const BuildRecord &record : listing.platformRecords) {
-        if (!matchesSearch(record, q, filters.projectFilter))
-            continue;
-        listing.searchedRecords.append(record);
-        if (!filters.resultFilter || record.result == *filters.resultFilter)
-            listing.visibleRecords.append(record);
-        }
     for (const BuildRecord &record : listing.platformRecords) {
         if (!record.title.isEmpty())
             ++listing.projectCounts[record.title];
     }
-    listing.projectNames = listing.projectCounts.keys();
-    // A filter whose records are gone stays visible, so it can still be cleared.
-    if (filters.projectFilter && !listing.projectCounts.contains(*filters.projectFilter))
-        listing.projectNames.append(*filters.projectFilter);
-    std::sort(listing.projectNames.begin(), listing.projectNames.end());
     listing.sizeDeltas = BuildRecord::sizeDeltas(listing.platformRecords);
     return listing;
 }
 
+void HistoryListing::applyFilters(const Filters &filters) {
+    searchedRows.clear();
+    visibleRows.clear();
+    const QString q = query(filters.searchText);
+    for (int row = 0; row < platformRecords.size(); ++row) {
+        const BuildRecord &record = platformRecords.at(row);
+        if (!matchesSearch(record, q, filters.projectFilter)) continue;
+        searchedRows.append(row);
+        if (!filters.resultFilter || record.result == *filters.resultFilter) visibleRows.append(row);
+    }
+    projectNames = projectCounts.keys();
+    // A filter whose records are gone stays visible, so it can still be cleared.
+    if (filters.projectFilter && !projectCounts.contains(*filters.projectFilter))
+        projectNames.append(*filters.projectFilter);
+    std::sort(projectNames.begin(), projectNames.end());
+}
+
+QList<BuildRecord> HistoryListing::visibleRecords() const {
+    QList<BuildRecord> records;
+    records.reserve(visibleRows.size());
+    for (const int row : visibleRows)
+        records.append(platformRecords.at(row));
+    return records;
+}
+
 int HistoryListing::resultCount(std::optional<BuildRecord::Result> result) const {
-    if (!result)
-        return int(searchedRecords.size());
-    return int(std::count_if(searchedRecords.cbegin(), searchedRecords.cend(),
-                             [&](const BuildRecord &r) { return r.result == *result; }));
+    if (!result) return int(searchedRows.size());
+    return int(std::count_if(searchedRows.cbegin(), searchedRows.cend(),
+                             [&](int row) { return platformRecords.at(row).result == *result; }));
 }

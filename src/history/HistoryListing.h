@@ -11,12 +11,12 @@
 
 #include <optional>
 
-// What the history screen shows of the store's records for its filters. Recomputed whenever
-// the records or a filter change, never kept.
+// What the history screen shows of the store's records for its filters. The platform's part is
+// taken again when the records change; a new filter only picks other rows of it.
 struct HistoryListing {
     QList<BuildRecord> platformRecords; // the platform's records, store order (newest first)
-    QList<BuildRecord> searchedRecords; // those passing the project filter and the search
-    QList<BuildRecord> visibleRecords;  // those also passing the result filter: the table rows
+    QList<int> searchedRows;            // of platformRecords, those passing the project filter and the search
+    QList<int> visibleRows;             // of those, the ones also passing the result filter: the table rows
     QHash<QUuid, qint64> sizeDeltas;    // over platformRecords
     QStringList projectNames;           // chip names, sorted
     QHash<QString, int> projectCounts;  // platformRecords per non-empty title
@@ -28,6 +28,12 @@ struct HistoryListing {
     };
 
     static HistoryListing compute(const QList<BuildRecord> &storeRecords, AppPlatform platform, const Filters &filters);
+    // The platform's records with their size changes and project counts, before any filter.
+    static HistoryListing forPlatform(const QList<BuildRecord> &storeRecords, AppPlatform platform);
+    // Picks the rows the filters pass and the chips they show.
+    void applyFilters(const Filters &filters);
+    // The table rows' records, in order.
+    QList<BuildRecord> visibleRecords() const;
     // Trimmed of blanks and line breaks, lower-cased.
     static QString query(const QString &searchText);
     static bool matchesSearch(const BuildRecord &record, const QString &query,

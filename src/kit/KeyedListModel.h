@@ -2,27 +2,31 @@
 
 #include <QAbstractListModel>
 #include <QAbstractProxyModel>
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
-// A list model over rows that each carry a key (Row::key()) and compare with ==. setRows() lays
-// a new list over the one shown: unchanged rows announce nothing, a row that changed in place
-// announces only itself, and rows that came or went between the unchanged ends are removed and
-// inserted there. So a list of ten thousand rows redraws the one row a change touched, and the
-// view keeps its scroll position, current row and selection on the rows around it.
-template <typename Row> class KeyedListModel : public QAbstractListModel {
+// A model over rows that each carry a key (Row::key(), anything QHash takes) and compare with ==. setRows() lays a new
+// list over the one shown: unchanged rows announce nothing, a row that changed in place announces
+// only itself, and rows that came or went between the unchanged ends are removed and inserted
+// there. So a list of ten thousand rows redraws the one row a change touched, and the view keeps
+// its scroll position, current row and selection on the rows around it. Base is the Qt model it
+// is: a list (KeyedListModel) or a table whose columns the subclass names (KeyedTableModel).
+template <typename Row, typename Base> class KeyedRowsModel : public Base {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using Base::Base;
+    using Key = std::decay_t<decltype(std::declval<const Row &>().key())>;
 
     const QList<Row> &rows() const { return m_rows; }
     const Row &at(int row) const { return m_rows.at(row); }
     // The row with this key; -1 when none is listed.
-    int rowOf(const QString &key) const { return m_index.value(key, -1); }
+    int rowOf(const Key &key) const { return m_index.value(key, -1); }
 
     void setRows(QList<Row> rows) {
         const qsizetype oldCount = m_rows.size();
@@ -52,15 +56,15 @@ public:
         const qsizetype removed = oldCount - head - tail;
         const qsizetype inserted = newCount - head - tail;
         if (removed > 0) {
-            beginRemoveRows({}, int(head), int(head + removed - 1));
+            this->beginRemoveRows({}, int(head), int(head + removed - 1));
             m_rows.remove(head, removed);
-            endRemoveRows();
+            this->endRemoveRows();
         }
         if (inserted > 0) {
-            beginInsertRows({}, int(head), int(head + inserted - 1));
+            this->beginInsertRows({}, int(head), int(head + inserted - 1));
             m_rows.insert(head, inserted, Row{});
             std::move(rows.begin() + head, rows.begin() + head + inserted, m_rows.begin() + head);
-            endInsertRows();
+            this->endInsertRows();
         }
         if (removed > 0 || inserted > 0) {
             m_index.clear();
@@ -68,10 +72,11 @@ public:
             for (qsizetype i = 0; i < m_rows.size(); ++i)
                 m_index.insert(m_rows.at(i).key(), int(i));
         }
+        const int lastColumn = std::max(0, static_cast<const QAbstractItemModel *>(this)->columnCount() - 1);
         for (const auto &[from, to] : changedInNew) {
             for (qsizetype i = from; i <= to; ++i)
                 m_rows[i] = std::move(rows[i]);
-            Q_EMIT dataChanged(index(int(from)), index(int(to)));
+            Q_EMIT this->dataChanged(this->index(int(from), 0), this->index(int(to), lastColumn));
         }
     }
 
@@ -98,7 +103,7 @@ public:
     static const Row *rowAt(const QModelIndex &index) {
         QModelIndex source = index;
         while (source.isValid()) {
-            if (const auto *model = dynamic_cast<const KeyedListModel<Row> *>(source.model()))
+            if (const auto *model = dynamic_cast<const KeyedRowsModel<Row, Base> *>(source.model()))
                 return source.row() < model->m_rows.size() ? &model->m_rows.at(source.row()) : nullptr;
             const auto *proxy = qobject_cast<const QAbstractProxyModel *>(source.model());
             if (!proxy) return nullptr;
@@ -109,5 +114,21 @@ public:
 
 private:
     QList<Row> m_rows;
-    QHash<QString, int> m_index;
+    QHash<Key, int> m_index;
+};
+
+template <typename Row> class KeyedListModel : public KeyedRowsModel<Row, QAbstractListModel> {
+public:
+    using KeyedRowsModel<Row, QAbstractListModel>::KeyedRowsModel;
+};
+
+// The same rows in a table of a fixed number of columns; the subclass says what each cell shows.
+template <typename Row> class KeyedTableModel : public KeyedRowsModel<Row, QAbstractTableModel> {
+public:
+    explicit KeyedTableModel(int columns, QObject *parent = nullptr)
+        : KeyedRowsModel<Row, QAbstractTableModel>(parent), m_columns(columns) {}
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+
+private:
+    int m_columns;
 };

@@ -46,6 +46,8 @@ void paintExpiryBadge(QPainter &painter, const QRectF &area, const QString &text
     QColor stroke = tone;
     stroke.setAlphaF(0.35);
     painter.setPen(QPen(stroke, 1));
+    // Only the outline: a row's painter may still hold the brush of what it drew before.
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
     painter.setPen(tone);
     painter.setFont(expiryBadgeFont());
@@ -63,6 +65,12 @@ void ExpiryBadge::paintEvent(QPaintEvent *) {
     if (!m_text) return;
     QPainter painter(this);
     paintExpiryBadge(painter, QRectF(rect()), *m_text, m_expired);
+}
+
+double ExpiryBadge::widthFor(const std::optional<QDateTime> &expiry, const QDateTime &now) {
+    if (!expiry) return 0;
+    const std::optional<QString> text = CodeSignIdentity::expiryText(expiry, now);
+    return text ? expiryBadgeSize(*text).width() : 0;
 }
 
 double ExpiryBadge::paint(QPainter &painter, double x, double centreY, const std::optional<QDateTime> &expiry,

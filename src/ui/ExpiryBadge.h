@@ -22,6 +22,8 @@ public:
     // centred on centreY; returns its width (0 when there is nothing to show).
     static double paint(QPainter &painter, double x, double centreY, const std::optional<QDateTime> &expiry,
                         const QDateTime &now);
+    // The width paint() takes; 0 when there is nothing to show.
+    static double widthFor(const std::optional<QDateTime> &expiry, const QDateTime &now);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

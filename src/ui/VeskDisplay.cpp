@@ -101,23 +101,30 @@ QSize VeskStatusIcon::sizeHint() const {
 
 void VeskStatusIcon::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    paint(painter, QRectF(0, 0, m_size, m_size), m_tone);
+}
+
+void VeskStatusIcon::paint(QPainter &painter, const QRectF &square, VeskTone tone) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QRectF square(0, 0, m_size, m_size);
-    if (m_tone == VeskTone::neutral) {
-        const double d = 0.32 * m_size;
+    const double size = square.width();
+    if (tone == VeskTone::neutral) {
+        const double d = 0.32 * size;
         painter.setBrush(VeskPalette::hairlineStrong());
         painter.drawEllipse(QRectF(square.center().x() - d / 2, square.center().y() - d / 2, d, d));
+        painter.restore();
         return;
     }
-    const VeskColor color = VeskTones::color(m_tone);
+    const VeskColor color = VeskTones::color(tone);
     painter.setBrush(VeskPalette::resolve(color, 0.14));
     painter.drawEllipse(square);
     // The square stays; the symbol grows with the text scale.
-    const double side = 0.55 * m_size * VeskTextScale::factor();
-    VeskSymbol::paint(painter, VeskTones::symbol(m_tone),
+    const double side = 0.55 * size * VeskTextScale::factor();
+    VeskSymbol::paint(painter, VeskTones::symbol(tone),
                       QRectF(square.center().x() - side / 2, square.center().y() - side / 2, side, side),
                       VeskPalette::resolve(color), QFont::Bold);
+    painter.restore();
 }
 
 // ---- VeskCountTile

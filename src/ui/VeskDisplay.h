@@ -10,7 +10,6 @@
 #include <optional>
 
 class QPainter;
-
 class VeskLabel;
 class VeskSelectableText;
 
@@ -69,6 +68,8 @@ class VeskStatusIcon : public QWidget {
     Q_OBJECT
 public:
     explicit VeskStatusIcon(VeskTone tone, double size = 16, QWidget *parent = nullptr);
+    // The icon drawn into a list row's painter in square, as the widget draws itself.
+    static void paint(QPainter &painter, const QRectF &square, VeskTone tone);
     void setTone(VeskTone tone);
     VeskTone tone() const { return m_tone; }
     QSize sizeHint() const override;

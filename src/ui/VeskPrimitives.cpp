@@ -44,29 +44,38 @@ QSize VeskBadge::sizeFor(const QString &text) {
     return {int(std::ceil(metrics.horizontalAdvance(text) + 12)), int(std::ceil(metrics.height() + 4))};
 }
 
-void VeskBadge::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
+QSize VeskBadge::paint(QPainter &painter, const QPointF &topLeft, const QString &text, Tone tone) {
+    const QSize size = sizeFor(text);
+    const QRectF area(topLeft, size);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor text;
+    QColor ink;
     QColor fill;
-    switch (m_tone) {
+    switch (tone) {
     case Tone::neutral:
-        text = VeskPalette::inkTertiary();
+        ink = VeskPalette::inkTertiary();
         fill = VeskPalette::sunken();
         break;
     case Tone::ok:
-        text = VeskPalette::ok();
+        ink = VeskPalette::ok();
         fill = VeskPalette::resolve(VeskColor::ok, 0.12);
         break;
     case Tone::bad:
-        text = VeskPalette::bad();
+        ink = VeskPalette::bad();
         fill = VeskPalette::resolve(VeskColor::bad, 0.12);
         break;
     }
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(rect(), 4), fill, Qt::transparent);
+    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(area, 4), fill, Qt::transparent);
     painter.setFont(VeskFont::scaled(9, QFont::DemiBold));
-    painter.setPen(text);
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    painter.setPen(ink);
+    painter.drawText(area, Qt::AlignCenter, text);
+    painter.restore();
+    return size;
+}
+
+void VeskBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    paint(painter, QPointF(0, 0), m_text, m_tone);
 }
 
 // ---- ProfileKindBadge
@@ -214,28 +223,37 @@ QFont VeskButtonBase::labelFont() const {
 }
 
 QSize VeskButtonBase::sizeHint() const {
-    const QFontMetricsF metrics(labelFont());
-    double width = metrics.horizontalAdvance(text()) + 2 * m_padding;
-    if (!m_symbol.isEmpty())
-        width += metrics.height() + 6;
-    return {int(std::ceil(width)), VeskTextScale::scaledHeight(m_height)};
+    return sizeFor(text(), m_symbol, m_height, m_padding, m_weight);
+}
+
+QSize VeskButtonBase::sizeFor(const QString &text, const QString &symbol, double height, double padding,
+                              QFont::Weight weight) {
+    const QFontMetricsF metrics(VeskFont::scaled(13.5, weight));
+    double width = metrics.horizontalAdvance(text) + 2 * padding;
+    if (!symbol.isEmpty()) width += metrics.height() + 6;
+    return {int(std::ceil(width)), VeskTextScale::scaledHeight(height)};
 }
 
 void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const {
-    const QFont font = labelFont();
+    paintLabel(painter, rect, color, text(), m_symbol, m_weight);
+}
+
+void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color, const QString &text,
+                                const QString &symbol, QFont::Weight weight) {
+    const QFont font = VeskFont::scaled(13.5, weight);
     const QFontMetricsF metrics(font);
-    const double symbolSide = m_symbol.isEmpty() ? 0 : metrics.height() * 0.9;
-    const double gap = m_symbol.isEmpty() ? 0 : 6;
-    const double textWidth = metrics.horizontalAdvance(text());
+    const double symbolSide = symbol.isEmpty() ? 0 : metrics.height() * 0.9;
+    const double gap = symbol.isEmpty() ? 0 : 6;
+    const double textWidth = metrics.horizontalAdvance(text);
     double x = rect.center().x() - (symbolSide + gap + textWidth) / 2;
-    if (!m_symbol.isEmpty()) {
-        VeskSymbol::paint(painter, m_symbol, QRectF(x, rect.center().y() - symbolSide / 2, symbolSide, symbolSide), color,
-                          m_weight);
+    if (!symbol.isEmpty()) {
+        VeskSymbol::paint(painter, symbol, QRectF(x, rect.center().y() - symbolSide / 2, symbolSide, symbolSide), color,
+                          weight);
         x += symbolSide + gap;
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
 bool VeskButtonBase::hitButton(const QPoint &pos) const {
@@ -307,20 +325,28 @@ void VeskOutlineButton::setDestructive(bool destructive) {
 
 void VeskOutlineButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    paint(painter, QRectF(rect()), text(), m_symbol, isEnabled(), looksPressed(), m_destructive, hasFocus());
+}
+
+QSize VeskOutlineButton::sizeFor(const QString &text, const QString &symbol, double height) {
+    return VeskButtonBase::sizeFor(text, symbol, height, 14, QFont::Medium);
+}
+
+void VeskOutlineButton::paint(QPainter &painter, const QRectF &rect, const QString &text, const QString &symbol,
+                              bool enabled, bool pressed, bool destructive, bool focused) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool pressed = looksPressed();
+    const QRectF body = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = Qt::transparent;
-    if (pressed)
-        fill = m_destructive ? VeskPalette::resolve(VeskColor::bad, 0.08) : VeskPalette::sunken();
+    if (pressed) fill = destructive ? VeskPalette::resolve(VeskColor::bad, 0.08) : VeskPalette::sunken();
     QColor border = VeskPalette::hairline();
-    if (pressed && m_destructive)
+    if (pressed && destructive)
         border = VeskPalette::bad();
-    else if (isEnabled())
+    else if (enabled)
         border = VeskPalette::hairlineStrong();
-    if (hasFocus())
-        border = VeskPalette::accent();
+    if (focused) border = VeskPalette::accent();
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, 10), fill, border);
-    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-    paintLabel(painter, body, m_destructive ? VeskPalette::bad() : VeskPalette::ink());
+    painter.setOpacity(painter.opacity() * (enabled ? 1.0 : 0.4));
+    paintLabel(painter, body, destructive ? VeskPalette::bad() : VeskPalette::ink(), text, symbol, QFont::Medium);
+    painter.restore();
 }

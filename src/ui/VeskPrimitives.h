@@ -32,6 +32,9 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
     // The size of a badge showing text at the current text size.
     static QSize sizeFor(const QString &text);
+    // The badge drawn into a list row's painter, as the widget draws itself, with its top-left
+    // at topLeft; returns its size.
+    static QSize paint(QPainter &painter, const QPointF &topLeft, const QString &text, Tone tone);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -115,6 +118,10 @@ protected:
     VeskButtonBase(const QString &text, double height, double padding, QFont::Weight weight, QWidget *parent);
     QFont labelFont() const;
     void paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const;
+    static QSize sizeFor(const QString &text, const QString &symbol, double height, double padding,
+                         QFont::Weight weight);
+    static void paintLabel(QPainter &painter, const QRectF &rect, const QColor &color, const QString &text,
+                           const QString &symbol, QFont::Weight weight);
     bool hitButton(const QPoint &pos) const override;
 
     double m_height;
@@ -147,6 +154,11 @@ public:
                                    bool enabled, const QString &help, std::function<void()> action);
     bool isDestructive() const { return m_destructive; }
     void setDestructive(bool destructive);
+    // The button drawn into a list row's painter in rect, as the widget draws itself; sizeFor
+    // its size at the current text size.
+    static QSize sizeFor(const QString &text, const QString &symbol, double height);
+    static void paint(QPainter &painter, const QRectF &rect, const QString &text, const QString &symbol, bool enabled,
+                      bool pressed = false, bool destructive = false, bool focused = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

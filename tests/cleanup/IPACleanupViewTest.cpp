@@ -1,6 +1,7 @@
 #include "cleanup/views/IPACleanupView.h"
 
 #include "cleanup/CleanupTexts.h"
+#include "cleanup/views/CleanupArtifactTable.h"
 #include "cleanup/views/CleanupCheckRow.h"
 #include "kit/VeskSettings.h"
 #include "platform/FileReveal.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,8 @@ TEST(IPACleanupView, SelectedArtifactsGoToTheTrashWithTheirCompanionFiles) {
     s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.dSYMs.zip", 9);
     IPACleanupView &view = s.open();
 
-    QTableWidget *table = view.artifactTable();
-    ASSERT_EQ(table->rowCount(), 1);
+    CleanupArtifactTable *table = view.artifactTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
     ASSERT_FALSE(s.named("artifactsTrash")->isEnabled());
     table->selectRow(0);
     EXPECT_EQ(s.f.controller->selectedArtifactIDs(),
@@ -358,8 +358,8 @@ TEST(IPACleanupView, TheArtifactTablesTitlesAndColumnsGrowWithTheText) {
     Screen s;
     s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 100);
     IPACleanupView &view = s.open();
-    QTableWidget *table = view.artifactTable();
-    ASSERT_EQ(table->rowCount(), 1);
+    CleanupArtifactTable *table = view.artifactTable();
+    ASSERT_EQ(table->model()->rowCount(), 1);
     const double titleAtOne = table->horizontalHeader()->font().pointSizeF();
     const int dateAtOne = table->columnWidth(4);
     s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);

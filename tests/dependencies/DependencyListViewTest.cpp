@@ -1,6 +1,7 @@
 #include "dependencies/views/DependencyListView.h"
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/GradleRunPanel.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
 #include "dependencies/views/VendorNotePane.h"
@@ -13,16 +14,15 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskTextSelection.h"
 
 #include <QHeaderView>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "support/ios/QtPrinters.h"
 
@@ -63,8 +63,9 @@ struct AndroidScreen {
     }
     QStringList column(int index) const {
         QStringList texts;
-        for (int row = 0; row < view->table()->topLevelItemCount(); ++row)
-            texts << view->table()->topLevelItem(row)->text(index);
+        const QAbstractItemModel *rows = view->table()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts << rows->index(row, index).data().toString();
         return texts;
     }
     int row(const QString &name) const { return int(column(0).indexOf(name)); }
@@ -98,10 +99,10 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
     AndroidScreen screen;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
     const qsizetype listed = screen.controller->visibleDependencies(AppPlatform::android).size();
-    EXPECT_EQ(screen.view->table()->topLevelItemCount(), listed);
+    EXPECT_EQ(screen.view->table()->model()->rowCount(), listed);
     EXPECT_GE(screen.row(qs("okhttp")), 0);
     EXPECT_GE(screen.row(qs("vendor-sdk-2.1.0.jar")), 0);
-    EXPECT_EQ(screen.view->table()->headerItem()->text(3), qs("16KB · NDK"));
+    EXPECT_EQ(screen.view->table()->model()->headerData(3, Qt::Horizontal).toString(), qs("16KB · NDK"));
     EXPECT_EQ(screen.view->subtitle()->text(), screen.controller->android().projectLabel + qs(" · %1개").arg(listed));
     TestSupport::keepScreenshot(*screen.view, qs("dependency-list-android"));
 
@@ -111,7 +112,10 @@ TEST(DependencyListView, ShowsTheScannedModuleAndNarrowsBySidebarAndSearch) {
         return e.selection == DependencySidebarSelection::ofKind(ProjectDependency::Kind::gradle);
     });
     ASSERT_NE(gradleEntry, shot.entries.cend());
-    screen.view->sidebar()->setCurrentRow(int(gradleEntry - shot.entries.cbegin()));
+    VeskRowList *sidebar = screen.view->sidebar();
+    const QModelIndex gradleRow = sidebar->model()->index(int(gradleEntry - shot.entries.cbegin()), 0);
+    sidebar->scrollTo(gradleRow);
+    QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualRect(gradleRow).center());
     EXPECT_EQ(screen.column(0), QStringList{qs("okhttp")});
     screen.controller->setSearchText(qs("vendor"));
     EXPECT_EQ(screen.view->snapshot().selection, DependencySidebarSelection::all());
@@ -143,9 +147,9 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     ASSERT_GE(row, 0);
     EXPECT_TRUE(screen.column(2).at(row).startsWith(qs("4.12.0")));
 
-    QTreeWidgetItem *item = screen.view->table()->topLevelItem(row);
-    const QString okhttp = item->data(0, Qt::UserRole).toString();
-    screen.view->table()->setCurrentItem(item);
+    const QModelIndex item = screen.view->table()->model()->index(row, 0);
+    const QString okhttp = item.data(Qt::UserRole).toString();
+    screen.view->table()->setCurrentIndex(item);
     EXPECT_EQ(screen.view->selectedDependencyID(), okhttp);
     ASSERT_TRUE(screen.view->updateButton()->isVisibleTo(screen.view.get()));
     ASSERT_TRUE(screen.view->updateButton()->isEnabled());
@@ -203,7 +207,7 @@ TEST(DependencyListView, WithoutAProjectItAsksForOne) {
     view.show();
     EXPECT_EQ(view.subtitle()->text(), qs("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다."));
     EXPECT_EQ(view.emptyListMessage(), qs("프로젝트를 먼저 선택하세요."));
-    EXPECT_EQ(view.table()->headerItem()->text(3), qs("업체"));
+    EXPECT_EQ(view.table()->model()->headerData(3, Qt::Horizontal).toString(), qs("업체"));
     EXPECT_FALSE(view.lookupButton()->isEnabled());
     EXPECT_EQ(view.folderDisplayName(QString()), qs("원격 저장소"));
 }
@@ -351,7 +355,8 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     // Declared through files(...) and lying in libs, the jar is one row.
     EXPECT_EQ(screen.column(0).count(qs("vendor-sdk-2.1.0.jar")), 1);
 
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("vendor-sdk-2.1.0.jar"))));
+    screen.view->table()->setCurrentIndex(
+        screen.view->table()->model()->index(screen.row(qs("vendor-sdk-2.1.0.jar")), 0));
     QWidget *pane = screen.view->vendorNotePane();
     ASSERT_TRUE(pane);
     EXPECT_TRUE(pane->isVisibleTo(screen.view.get()));
@@ -363,10 +368,10 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     pane->findChild<QAbstractButton *>(qs("closeVendorNote"))->click();
     EXPECT_EQ(screen.view->selectedDependencyID(), std::nullopt);
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
-    EXPECT_EQ(screen.view->table()->currentItem(), nullptr);
+    EXPECT_FALSE(screen.view->table()->currentIndex().isValid());
 
     // A Gradle library without a note gets the detail pane instead.
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okhttp"))));
+    screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okhttp")), 0));
     EXPECT_EQ(screen.view->vendorNotePane(), nullptr);
     ASSERT_NE(screen.view->detailPane(), nullptr);
     EXPECT_TRUE(screen.view->detailPane()->isVisibleTo(screen.view.get()));
@@ -398,7 +403,7 @@ TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree
     }));
 
     // A library the graph knows gets its relations beside its details.
-    screen.view->table()->setCurrentItem(screen.view->table()->topLevelItem(screen.row(qs("okio"))));
+    screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
     DependencyDetailPane *pane = screen.view->detailPane();
     ASSERT_NE(pane, nullptr);
     auto *relations = pane->findChild<DependencyRelationsPanel *>();
@@ -466,21 +471,21 @@ TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
     context.platform = AppPlatform::ios;
     DependencyListView view(AppPlatform::ios, *controller, projects, port, context);
     controller->scanIOS(qs("/p/App.xcodeproj"), false);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.table()->topLevelItemCount() == 1; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.table()->tableModel()->rowCount() == 1; }));
     ASSERT_TRUE(package.lookupKey());
     DependencyController::LatestAnswer answer;
     answer.info = LatestVersionInfo{hostile, std::nullopt, qs("git tag"), true};
     controller->setLatest({{*package.lookupKey(), answer}});
+    const DependencyTableModel *model = view.table()->tableModel();
+    const auto tipOf = [model](int column) { return model->index(0, column).data(Qt::ToolTipRole).toString(); };
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        const QTreeWidgetItem *row = view.table()->topLevelItem(0);
-        for (int column = 0; column < view.table()->columnCount(); ++column)
-            if (row->toolTip(column).contains(qs("Big")))
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (tipOf(column).contains(qs("Big")))
                 return true;
         return false;
     }));
-    const QTreeWidgetItem *row = view.table()->topLevelItem(0);
-    for (int column = 0; column < view.table()->columnCount(); ++column) {
-        if (const QString tip = row->toolTip(column); tip.contains(qs("Big"))) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (const QString tip = tipOf(column); tip.contains(qs("Big"))) {
             EXPECT_TRUE(TestSupport::shownToolTip(tip).contains(hostile)) << column << ": " << tip.toStdString();
         }
     }
@@ -494,7 +499,7 @@ TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
     entry.selection = DependencySidebarSelection::all();
     for (const QString &title : {qs("<b>Big<i>Kit"), qs("R&D Kit")}) {
         entry.title = title;
-        EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow(entry, false, false).toolTip()), title);
+        EXPECT_EQ(TestSupport::shownToolTip(DependencySidebarRow::toolTip(entry)), title);
     }
 }
 
@@ -745,19 +750,24 @@ TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {
     EXPECT_FALSE(DependencySidebarRow::closesTopEntries(all, AppPlatform::android));
     EXPECT_FALSE(DependencySidebarRow::closesTopEntries(kind, AppPlatform::ios));
 
-    DependencySidebarRow plain(kind, false, false);
-    EXPECT_EQ(plain.findChild<VeskLabel *>(qs("sidebarCount"))->text(), qs("4"));
-    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
-    EXPECT_EQ(plain.findChild<QWidget *>(qs("sidebarAlerts")), nullptr);
+    const QRect wide(0, 0, 600, 0);
+    const DependencySidebarRow::Layout plain = DependencySidebarRow::layout({kind, false, false}, wide);
+    EXPECT_EQ(plain.countText, qs("4"));
+    EXPECT_TRUE(plain.status.isEmpty());
+    EXPECT_TRUE(plain.alerts.isEmpty());
+    EXPECT_TRUE(plain.section.isEmpty());
     warned.subtitle = qs("16KB 미지원 라이브러리를 끌어오는 직접 의존성이 둘 있습니다");
     warned.sectionTitle = qs("직접 의존성");
-    DependencySidebarRow marked(warned, true, false);
-    EXPECT_EQ(marked.findChild<QWidget *>(qs("sidebarCount")), nullptr);
-    EXPECT_NE(marked.findChild<QWidget *>(qs("sidebarStatus")), nullptr);
-    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarAlerts"))->color(), VeskTint(VeskColor::warn));
-    EXPECT_EQ(marked.findChild<VeskLabel *>(qs("sidebarSection"))->text(), qs("직접 의존성"));
+    const DependencySidebarRow::Layout marked = DependencySidebarRow::layout({warned, true, false}, wide);
+    EXPECT_TRUE(marked.countText.isEmpty());
+    EXPECT_FALSE(marked.status.isEmpty());
+    EXPECT_EQ(marked.alertsText, qs("2"));
+    EXPECT_LT(marked.title.right(), marked.alerts.left()) << "the title ends before the marks";
+    EXPECT_EQ(marked.sectionText, qs("직접 의존성"));
     // The long subtitle wraps: a narrow row grows instead of cutting it.
-    EXPECT_GT(marked.heightForWidth(180), marked.heightForWidth(600));
+    EXPECT_GT(DependencySidebarRow::layout({warned, true, false}, QRect(0, 0, 180, 0)).height, marked.height);
+    // The divider that closes the top entries adds to the row.
+    EXPECT_GT(DependencySidebarRow::layout({kind, false, true}, wide).height, plain.height);
 }
 
 TEST(VendorNotePane, ReadsTheReadmePathFromTheProjectFolder) {

@@ -102,4 +102,41 @@ TEST(DependencySidebar, AndroidNativeEntryAndDirectDependencies) {
     EXPECT_FALSE(entries[5].sectionTitle);
 }
 
+// A direct dependency counts each 16 KB problem among itself and what it pulls in once, however
+// many problems the module has and whether its tree loops back to it.
+TEST(DependencySidebar, DirectDependencyWarningsCountEachProblemOnce) {
+    const auto bad = [](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
+        return scanWith(4096);
+    };
+    QList<ProjectDependency> list;
+    for (const char *detail : {"g:a", "g:b", "g:c", "g:d", "g:e"})
+        list.append(entry(detail, Kind::gradle, detail));
+    const struct {
+        const char *name;
+        qsizetype listed; // the first libraries of the list, all of them problems
+        QList<std::pair<const char *, const char *>> edges;
+        QList<qint64> warnings; // of the direct entries, in their order
+    } cases[] = {
+        {"more problems than pulled", 5, {{"", "g:a"}, {"g:a", "g:b"}, {"", "g:e"}}, {2, 1}},
+        {"a loop back to the direct one", 5, {{"", "g:a"}, {"g:a", "g:b"}, {"g:b", "g:a"}}, {2}},
+        {"fewer problems than pulled",
+         2,
+         {{"", "g:a"}, {"g:a", "g:b"}, {"g:a", "g:x"}, {"g:a", "g:y"}, {"g:a", "g:z"}, {"g:a", "g:w"}},
+         {2}},
+    };
+    for (const auto &c : cases) {
+        DependencyGraph graph;
+        for (const auto &[parent, child] : c.edges)
+            graph.addEdge(qs(parent), qs(child));
+        graph.computeDescendants();
+        const QList<ProjectDependency> listed = list.mid(0, c.listed);
+        const auto entries =
+            DependencySidebar::sections(AppPlatform::android, listed, false, title, noNewer, bad, std::nullopt, graph);
+        QList<qint64> warnings;
+        for (const DependencySidebarEntry &e : entries)
+            if (e.selection.which == DependencySidebarSelection::Case::direct) warnings << e.warningCount;
+        EXPECT_EQ(warnings, c.warnings) << c.name;
+    }
+}
+
 } // namespace

@@ -127,15 +127,15 @@ TEST_F(HistoryViewTest, FiltersCountsAndEmptyStates) {
     EXPECT_FALSE(view.copyButton()->isEnabled()); // filters hide every row
     EXPECT_EQ(view.emptyText(), QStringLiteral("검색 조건에 맞는 항목이 없습니다."));
     view.setResultFilter(Result::failed);
-    EXPECT_EQ(view.table()->historyModel()->rowCount(), 1);
+    EXPECT_EQ(view.table()->model()->rowCount(), 1);
     view.setResultFilter(std::nullopt);
     view.setSearchText(QStringLiteral("zzz"));
-    EXPECT_EQ(view.table()->historyModel()->rowCount(), 0);
+    EXPECT_EQ(view.table()->model()->rowCount(), 0);
     view.setSearchText(QString());
     view.toggleProjectFilter(QStringLiteral("B"));
-    EXPECT_EQ(view.listing().visibleRecords.size(), 1);
+    EXPECT_EQ(view.listing().visibleRows.size(), 1);
     view.toggleProjectFilter(QStringLiteral("B"));
-    EXPECT_EQ(view.listing().visibleRecords.size(), 2);
+    EXPECT_EQ(view.listing().visibleRows.size(), 2);
 }
 
 TEST_F(HistoryViewTest, UnreadBadgeAndMarkReadArePerPlatform) {
@@ -284,7 +284,7 @@ TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {
     BuildHistoryView view(AppPlatform::ios, store, {});
     view.selectRecord(a.id);
     view.setSearchText(QStringLiteral("beta"));
-    EXPECT_EQ(view.listing().visibleRecords.size(), 1);
+    EXPECT_EQ(view.listing().visibleRows.size(), 1);
     EXPECT_FALSE(view.detailPane()->isHidden());
     EXPECT_EQ(view.detailPane()->content()->record.id, a.id);
     view.setSearchText(QString());

@@ -206,8 +206,8 @@ TEST(HistoryListingTest, FiltersSearchesAndCounts) {
     for (const auto &c : cases) {
         const HistoryListing listing = HistoryListing::compute(store, AppPlatform::ios, c.filters);
         EXPECT_EQ(listing.platformRecords.size(), 6) << c.name;
-        EXPECT_EQ(listing.searchedRecords.size(), c.searched) << c.name;
-        EXPECT_EQ(listing.visibleRecords.size(), c.visible) << c.name;
+        EXPECT_EQ(listing.searchedRows.size(), c.searched) << c.name;
+        EXPECT_EQ(listing.visibleRows.size(), c.visible) << c.name;
     }
 
     HistoryListing listing =

@@ -55,10 +55,7 @@ struct DevicesRig : PortalRig {
     DeviceRegistrationPane &pane() { return *view->registration(); }
     QStringList rowIDs() {
         QCoreApplication::processEvents();
-        QStringList ids;
-        for (QWidget *row : view->rows())
-            ids << row->property("deviceID").toString();
-        return ids;
+        return view->shownDeviceIDs();
     }
 };
 

@@ -191,7 +191,7 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane) {
             emit page->paneTabs()->selectionChanged(1);
             return false;
         }
-        return page->devicesView()->rows().size() == 36;
+        return page->devicesView()->shownDeviceIDs().size() == 36;
     };
     opened.windows.push_back(std::move(window));
     return opened;

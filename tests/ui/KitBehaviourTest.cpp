@@ -2,6 +2,7 @@
 
 #include "platform/PlatformWords.h"
 #include "kit/VeskTextScale.h"
+#include "ui/ExpiryBadge.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -15,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,4 +308,21 @@ TEST_F(KitWidgets, WrappedLabelBreaksAtItsLineBreaks) {
     EXPECT_EQ(two.heightForWidth(2000), two.heightForWidth(1000));
     two.resize(2000, two.heightForWidth(2000));
     EXPECT_FALSE(two.isCut());
+}
+
+// A row's delegate paints the badge with a painter that still holds the brush of what it drew
+// before (the row's dot): the badge stays its light fill with the text readable on it.
+TEST_F(KitWidgets, ExpiryBadgePaintedIntoARowKeepsItsLightFill) {
+    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    for (const QDateTime &expiry : {now.addDays(-1), now.addDays(3)}) {
+        QImage image(240, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setBrush(Qt::black);
+        const double width = ExpiryBadge::paint(painter, 10, 30, expiry, now);
+        painter.end();
+        ASSERT_GT(width, 0) << expiry.toString().toStdString();
+        // Inside the badge, left of its text.
+        EXPECT_GT(image.pixelColor(13, 30).lightness(), 200) << expiry.toString().toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupConfirmations.h"
 #include "cleanup/CleanupTexts.h"
+#include "cleanup/views/CleanupArtifactTable.h"
 #include "cleanup/views/CleanupCheckRow.h"
 #include "cleanup/views/CleanupViewParts.h"
 #include "kit/VeskTextScale.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QScrollArea>
-#include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -329,7 +329,7 @@ QWidget *IPACleanupView::buildPanels(QWidget *parent) {
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     m_areas.append({toolsLayout, &IPACleanupView::fillArtifactTools});
     artifactColumn->addWidget(tools);
-    m_table = new QTableWidget;
+    m_table = new CleanupArtifactTable;
     artifactColumn->addWidget(m_table);
     m_tableCaption = text(
         tr("삭제한 파일은 동반 파일과 함께 휴지통으로 이동합니다. 행을 클릭하거나 %1 로 여러 개를 고를 수 있습니다.").arg(PlatformWords::selectionModifiers()),

@@ -14,11 +14,11 @@ class DeferredContent;
 class DeskPanel;
 class QHBoxLayout;
 class QScrollArea;
-class QTableWidget;
 class QVBoxLayout;
 class VeskDialog;
 class VeskLabel;
 class VeskLoadingOverlay;
+class CleanupArtifactTable;
 class CleanupInsetBox;
 
 // The build-cleanup tab: the header with the output folders and the cleanup reminder, then six
@@ -62,7 +62,7 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     VeskLoadingOverlay *loadingOverlay() const { return m_overlay; }
     DeferredContent *panels() const { return m_panels; }
-    QTableWidget *artifactTable() const { return m_table; }
+    CleanupArtifactTable *artifactTable() const { return m_table; }
     // Rebuilds at once instead of at the next turn of the event loop (tests, renders).
     void redrawNow();
 
@@ -103,8 +103,6 @@ private:
     void fillLog(QVBoxLayout *layout);
     void setUpArtifactTable();
     void fillArtifactTable();
-    void syncTableSelection();
-    void tableSelectionChanged();
 
     IPACleanupController &m_controller;
     CleanupNeighbours &m_neighbours;
@@ -118,12 +116,10 @@ private:
     VeskLabel *m_artifactSummary = nullptr;
     VeskLabel *m_cacheSummary = nullptr;
     VeskLabel *m_archiveSummary = nullptr;
-    QTableWidget *m_table = nullptr;
+    CleanupArtifactTable *m_table = nullptr;
     VeskLabel *m_tableCaption = nullptr;
     CleanupInsetBox *m_artifactEmpty = nullptr;
     VeskLabel *m_artifactEmptyText = nullptr;
-    QList<IPACleanupController::Artifact> m_shownArtifacts;
-    bool m_syncingSelection = false;
     QPointer<VeskDialog> m_dialog;
     std::optional<Confirmation> m_open;
     QTimer m_redraw;

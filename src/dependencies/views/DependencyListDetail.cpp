@@ -4,6 +4,7 @@
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/views/DependencyRelationsPanel.h"
+#include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/DependencyTreeRows.h"
 #include "dependencies/views/VendorNotePane.h"
 #include "ui/VeskLabel.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QPointer>
-#include <QTreeWidget>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/GradleRunPanel.h"
 #include "dependencies/views/LibraryProjectBar.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
@@ -16,6 +17,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
@@ -28,12 +30,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,9 +125,13 @@ DependencyListView::DependencyListView(AppPlatform platform, DependencyControlle
     VeskStyle::follow(this, [this] {
         m_search->setFont(VeskFont::scaled(12.5));
         m_table->header()->setFont(VeskFont::scaled(11));
+        m_table->tableModel()->forgetIcons();
+        m_table->viewport()->update();
         refresh();
     });
 }
+
+DependencyListView::~DependencyListView() = default;
 
 void DependencyListView::buildToolbar(QWidget *content) { addDisplayMenus(content); }
 
@@ -278,21 +282,24 @@ void DependencyListView::build() {
     main->setChildrenCollapsible(false);
     // The list keeps room for a few rows however tall the bars above grow.
     main->setMinimumHeight(320);
-    m_sidebar = new QListWidget(main);
+    // The entries are a list model painted by a delegate: a change redraws the entries it touched.
+    m_sidebar = new VeskRowList(main);
     m_sidebar->setObjectName(QStringLiteral("librarySidebar"));
-    m_sidebar->setFrameShape(QFrame::NoFrame);
-    m_sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_sidebar->setSpacing(2);
-    // The rows draw the chosen entry's fill themselves.
+    m_sidebarRows = new KeyedListModel<DependencySidebarListRow>(m_sidebar);
+    m_sidebarRows->spokenText = [](const DependencySidebarListRow &row) { return row.entry.title; };
+    m_sidebar->setItemDelegate(new DependencySidebarDelegate(m_sidebar));
+    m_sidebar->setModel(m_sidebarRows);
     VeskStyle::follow(m_sidebar, [this] {
         QPalette palette = m_sidebar->palette();
-        palette.setColor(QPalette::Highlight, Qt::transparent);
         palette.setColor(QPalette::Base, VeskPalette::resolve(VeskColor::surface));
         m_sidebar->setPalette(palette);
+        m_sidebar->viewport()->setAutoFillBackground(true);
+        m_sidebar->viewport()->setPalette(palette);
         // Never narrower than at the normal size, so a direct dependency's name still fits at
         // the small text sizes.
         m_sidebar->setFixedWidth(std::max(250, VeskTextScale::scaledHeight(250)));
+        m_sidebar->reset();
     });
     auto *list = new QWidget(main);
     m_listColumn = list;
@@ -325,11 +332,7 @@ void DependencyListView::build() {
     emptyColumn->addWidget(m_empty);
     emptyColumn->addStretch(1);
     listColumn->addWidget(m_emptyState, 1);
-    m_table = new QTreeWidget(list);
-    m_table->setRootIsDecorated(false);
-    m_table->setUniformRowHeights(true);
-    m_table->setColumnCount(6);
-    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table = new DependencyTable(list);
     const int ideal[] = {260, 110, 120, 130, 320, 190};
     for (int i = 0; i < 6; ++i)
         m_table->setColumnWidth(i, ideal[i]);
@@ -339,9 +342,13 @@ void DependencyListView::build() {
         if (index >= 0 && index < 6 && width < minimumColumnWidths[index])
             m_table->header()->resizeSection(index, minimumColumnWidths[index]);
     });
-    connect(m_table, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *item, int column) {
-        if (const QUrl url = item->data(column, Qt::UserRole).toUrl(); column == 4 && url.isValid())
-            QDesktopServices::openUrl(url);
+    connect(m_table, &DependencyTable::locationClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
+    connect(m_table, &DependencyTable::updateClicked, this, [this](const QString &id) {
+        for (const ProjectDependency &dependency : snapshot().shown)
+            if (dependency.id() == id && !updateBlockedReason(dependency)) {
+                m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
+                return;
+            }
     });
     listColumn->addWidget(m_table, 3);
     m_noteHost = new QWidget(list);
@@ -368,23 +375,17 @@ void DependencyListView::build() {
     column->addWidget(main, 1);
 
     // A click on an entry, the chosen one included, also lets go of the table's row.
-    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int index) {
-        if (m_refreshing || index < 0)
-            return;
-        const Snapshot shot = snapshot();
-        if (index < shot.entries.size()) {
-            m_selectedID.reset();
-            selectSidebar(shot.entries.at(index).selection);
-        }
+    connect(m_sidebar, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
+        if (m_refreshing) return;
+        const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index);
+        if (!row) return;
+        m_selectedID.reset();
+        selectSidebar(row->entry.selection);
     });
-    connect(m_sidebar, &QListWidget::itemClicked, this, [this] {
-        if (!m_refreshing && m_selectedID)
-            selectDependency(std::nullopt);
-    });
-    connect(m_table, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    connect(m_table, &DependencyTable::currentIDChanged, this, [this](const std::optional<QString> &id) {
         if (m_refreshing)
             return;
-        selectDependency(item ? std::optional<QString>(item->data(0, Qt::UserRole).toString()) : std::nullopt);
+        selectDependency(id);
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
@@ -429,7 +430,51 @@ void DependencyListView::rescan() {
         m_controller.scanAndroid(target.gradleRootPath, target.module);
 }
 
+namespace {
+
+bool sameGraph(const std::optional<DependencyGraph> &a, const std::optional<DependencyGraph> &b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->children.isSharedWith(b->children) && a->parents.isSharedWith(b->parents) &&
+                  a->descendants.isSharedWith(b->descendants) && a->versions.isSharedWith(b->versions));
+}
+
+} // namespace
+
+bool DependencyListView::Inputs::sameAs(const Inputs &other) const {
+    return source.isSharedWith(other.source) && searchText == other.searchText && kindFilter == other.kindFilter &&
+           byFolder == other.byFolder && latest.isSharedWith(other.latest) && progress == other.progress &&
+           nativeScans.isSharedWith(other.nativeScans) && projectInfo == other.projectInfo &&
+           sameGraph(graph, other.graph) && sidebarSelection == other.sidebarSelection &&
+           projectRoot == other.projectRoot;
+}
+
+DependencyListView::Inputs DependencyListView::inputs() const {
+    const DependencyPlatformState &state = m_platform == AppPlatform::ios ? m_controller.ios() : m_controller.android();
+    Inputs now;
+    now.source = m_platform == AppPlatform::android && state.hasResolved ? state.resolvedEntries : state.dependencies;
+    now.searchText = m_controller.searchText();
+    now.kindFilter = m_controller.kindFilter();
+    now.byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
+    now.latest = m_controller.latest();
+    now.progress = m_controller.latestProgress();
+    now.nativeScans = m_controller.nativeScans();
+    now.projectInfo = m_controller.androidProjectInfo();
+    now.graph = m_controller.shownGraph(m_platform);
+    now.sidebarSelection = m_sidebarSelection;
+    now.projectRoot = projectRootPath();
+    return now;
+}
+
 DependencyListView::Snapshot DependencyListView::snapshot() const {
+    Inputs now = inputs();
+    if (!m_snapshotInputs || !m_snapshotInputs->sameAs(now)) {
+        m_snapshot = computeSnapshot();
+        m_snapshotInputs = std::move(now);
+    }
+    return m_snapshot;
+}
+
+DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
     Snapshot shot;
     shot.visible = m_controller.visibleDependencies(m_platform);
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
@@ -437,8 +482,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
     shot.hasGraph = graph.has_value();
     shot.graph = graph;
     auto nativeScan = [this](const ProjectDependency &dependency) -> std::optional<AndroidNativeScan::Result> {
-        if (m_platform != AppPlatform::android)
-            return std::nullopt;
+        if (m_platform != AppPlatform::android || m_controller.nativeScans().isEmpty()) return std::nullopt;
         const std::optional<QString> key = m_controller.nativeScanKey(dependency);
         if (!key || !m_controller.nativeScans().contains(*key))
             return std::nullopt;
@@ -450,7 +494,7 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
         m_controller.androidProjectInfo(), graph);
     shot.selection = DependencySidebar::resolved(m_sidebarSelection, shot.entries);
     shot.shown = DependencySidebar::filter(shot.visible, shot.selection);
-    if (m_platform == AppPlatform::android)
+    if (m_platform == AppPlatform::android && !m_controller.nativeScans().isEmpty())
         for (const ProjectDependency &dependency : shot.visible)
             if (auto badge = m_controller.nativePageSizeSummary(dependency))
                 shot.nativeBadges.insert(dependency.detail, *badge);
@@ -534,6 +578,14 @@ std::optional<ProjectDependency> DependencyListView::selectedDependency(const Sn
     return std::nullopt;
 }
 
+bool DependencyListView::RowContext::sameAs(const RowContext &other) const {
+    return latest.isSharedWith(other.latest) && progress == other.progress &&
+           nativeScans.isSharedWith(other.nativeScans) && sameGraph(graph, other.graph) &&
+           scanningNative == other.scanningNative && updatingKey == other.updatingKey && writing == other.writing &&
+           loading == other.loading && building == other.building && target == other.target &&
+           allSelected == other.allSelected;
+}
+
 void DependencyListView::refresh() {
     if (m_refreshing)
         return;
@@ -575,24 +627,36 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
 
-    const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
-    qint64 unchecked = 0;
-    for (const ProjectDependency &dependency : candidates)
-        if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key))
-            ++unchecked;
+    // Counted again only for other lists or other answers.
+    const DependencyPlatformState &listed =
+        m_platform == AppPlatform::ios ? m_controller.ios() : m_controller.android();
+    if (!m_lookupCounts || !m_lookupCounts->declared.isSharedWith(listed.dependencies) ||
+        !m_lookupCounts->resolved.isSharedWith(listed.resolvedEntries) ||
+        m_lookupCounts->hasResolved != listed.hasResolved ||
+        !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
+        LookupCounts counts{
+            listed.dependencies, listed.resolvedEntries, listed.hasResolved, m_controller.latest(), 0, 0};
+        const QList<ProjectDependency> candidates = m_controller.lookupCandidates(m_platform);
+        counts.candidates = candidates.size();
+        for (const ProjectDependency &dependency : candidates)
+            if (auto key = dependency.lookupKey(); key && !m_controller.latest().contains(*key)) ++counts.unchecked;
+        m_lookupCounts = std::move(counts);
+    }
+    const qsizetype candidateCount = m_lookupCounts->candidates;
+    const qint64 unchecked = m_lookupCounts->unchecked;
     if (const auto progress = m_controller.latestProgress(m_platform)) {
         m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
         m_lookup->setEnabled(true);
         m_lookup->setToolTip(tr("최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다").arg(progress->done).arg(progress->total));
     } else {
         m_lookup->setText(tr("최신 버전 확인"));
-        m_lookup->setEnabled(!candidates.isEmpty() && !state.isLoading);
-        m_lookup->setToolTip(candidates.isEmpty()
+        m_lookup->setEnabled(candidateCount > 0 && !state.isLoading);
+        m_lookup->setToolTip(candidateCount == 0
                                  ? tr("조회할 원격 SPM · Gradle 항목이 없습니다")
                                  //: %3 is the modifier key of this desktop: "⌥" on the Mac, "Alt" elsewhere.
                                  : tr("원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). "
                                       "%3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
-                                       .arg(candidates.size())
+                                       .arg(candidateCount)
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }
@@ -631,38 +695,59 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
 }
 
 void DependencyListView::refreshSidebar(const Snapshot &shot) {
-    m_sidebar->clear();
-    const int width = m_sidebar->viewport()->width();
+    QList<DependencySidebarListRow> rows;
+    rows.reserve(shot.entries.size());
     int current = -1;
     for (const DependencySidebarEntry &entry : shot.entries) {
-        auto *item = new QListWidgetItem(m_sidebar);
-        item->setToolTip(KitText::toolTipText(entry.title));
         const bool selected = entry.selection == shot.selection;
-        auto *row = new DependencySidebarRow(entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform));
-        item->setSizeHint(QSize(width, row->heightForWidth(width)));
-        m_sidebar->setItemWidget(item, row);
-        if (selected)
-            current = m_sidebar->count() - 1;
+        if (selected) current = int(rows.size());
+        rows.append({entry, selected, DependencySidebarRow::closesTopEntries(entry, m_platform)});
     }
-    m_sidebar->setCurrentRow(current);
+    m_sidebarRows->setRows(std::move(rows));
+    m_sidebar->setCurrentRow(current < 0 ? QModelIndex() : m_sidebarRows->index(current));
 }
 
 void DependencyListView::refreshTable(const Snapshot &shot) {
     const bool allSelected = shot.selection == DependencySidebarSelection::all();
-    m_table->setHeaderLabels({tr("이름"), tr("버전"), tr("최신"),
-                              m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
-                              tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
-    m_table->clear();
-    QTreeWidgetItem *current = nullptr;
-    QHash<int, QIcon> icons;
-    for (const ProjectDependency &dependency : shot.shown) {
-        auto *item = new QTreeWidgetItem(m_table);
-        fillRow(item, dependency, shot, allSelected, icons);
-        item->setData(0, Qt::UserRole, dependency.id());
-        if (m_selectedID && dependency.id() == *m_selectedID)
-            current = item;
+    m_table->tableModel()->setTitles({tr("이름"), tr("버전"), tr("최신"),
+                                      m_platform == AppPlatform::ios ? tr("업체") : QStringLiteral("16KB \u00b7 NDK"),
+                                      tr("위치"), shot.hasGraph ? tr("끌어온 곳") : tr("비고")});
+    // A row is worded again only when its library or what its cells read changed.
+    RowContext context;
+    context.latest = m_snapshotInputs->latest;
+    context.progress = m_snapshotInputs->progress;
+    context.nativeScans = m_snapshotInputs->nativeScans;
+    context.graph = m_snapshotInputs->graph;
+    context.scanningNative = m_controller.isScanningNative();
+    context.updatingKey = m_controller.updatingKey();
+    if (m_controller.writes().isBusy()) context.writing = m_controller.writes().refusal();
+    context.loading = m_controller.state(m_platform).isLoading;
+    context.building = isBuildingSameProject();
+    context.target = m_port.resolveTarget(m_platform);
+    context.allSelected = allSelected;
+    const bool sameContext = m_rowContext && m_rowContext->sameAs(context);
+    if (!sameContext || !m_rowsShown.isSharedWith(shot.shown)) {
+        if (!sameContext) m_rowCache.clear();
+        QList<DependencyTableRow> rows;
+        rows.reserve(shot.shown.size());
+        for (const ProjectDependency &dependency : shot.shown) {
+            auto cached = m_rowCache.find(dependency.id());
+            if (cached == m_rowCache.end() || !(cached->first == dependency))
+                cached = m_rowCache.insert(dependency.id(), {dependency, tableRow(dependency, shot, allSelected)});
+            rows.append(cached->second);
+        }
+        // Rows of libraries no longer listed go once they outnumber the listed ones.
+        if (m_rowCache.size() > 2 * std::max<qsizetype>(shot.shown.size(), 64)) {
+            QSet<QString> listed;
+            for (const DependencyTableRow &row : rows)
+                listed.insert(row.id);
+            m_rowCache.removeIf([&listed](const auto &entry) { return !listed.contains(entry.key()); });
+        }
+        m_rowContext = std::move(context);
+        m_rowsShown = shot.shown;
+        m_table->setRows(std::move(rows));
     }
-    m_table->setCurrentItem(current);
+    m_table->setCurrentID(m_selectedID);
     m_table->setVisible(!shot.shown.isEmpty());
     m_emptyState->setVisible(shot.shown.isEmpty());
     m_empty->setText(emptyListMessage());

@@ -2,13 +2,14 @@
 
 #include "base/AppPlatform.h"
 #include "base/FindingTone.h"
-#include "kit/VeskPalette.h"
+#include "dependencies/DependencyController.h"
 #include "dependencies/DependencySidebar.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/LibraryTarget.h"
 #include "dependencies/views/DependencyDetailPane.h"
 #include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
+#include "kit/VeskPalette.h"
 #include "ui/ShellPage.h"
 
 #include <QFont>
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class DependencyController;
@@ -25,14 +27,16 @@ class GradleRunPanel;
 class ReadmeEditorSheet;
 class LibraryProjectBar;
 class QLineEdit;
-class QListWidget;
 class QScrollArea;
-class QTreeWidget;
-class QTreeWidgetItem;
+class DependencyTable;
+struct DependencyTableRow;
 class VeskCapsuleTabs;
 class VeskLabel;
 class VeskLoadingOverlay;
 class VeskOutlineButton;
+class VeskRowList;
+struct DependencySidebarListRow;
+template <typename Row> class KeyedListModel;
 
 // The library tab of one platform: the project's external libraries with a sidebar of kinds or
 // folders, the table, the selected library's details with its update, and the latest-version
@@ -63,7 +67,8 @@ public:
             nativeOverview;
     };
 
-    // The values the area below the bars is drawn from, computed afresh on every change.
+    // The values the area below the bars is drawn from, computed again when what they are
+    // computed from changed.
     struct Snapshot {
         QList<ProjectDependency> visible;
         QList<DependencySidebarEntry> entries;
@@ -104,6 +109,7 @@ public:
     explicit DependencyListView(const PageContext &context);
     DependencyListView(AppPlatform platform, DependencyController &controller, LibraryProjectController &projects,
                        Port port, const PageContext &context);
+    ~DependencyListView() override;
 
     Snapshot snapshot() const;
     void rescan();
@@ -133,8 +139,8 @@ public:
     // What the detail pane shows for a library, from the controller's state now.
     DependencyDetailPane::Model detailModel(const ProjectDependency &dependency, const Snapshot &snapshot);
 
-    QTreeWidget *table() const { return m_table; }
-    QListWidget *sidebar() const { return m_sidebar; }
+    DependencyTable *table() const { return m_table; }
+    VeskRowList *sidebar() const { return m_sidebar; }
     VeskOutlineButton *lookupButton() const { return m_lookup; }
     // The detail pane's update button; none while no pane (or a library without lookup) shows.
     VeskOutlineButton *updateButton() const { return m_detailPane ? m_detailPane->updateButton() : nullptr; }
@@ -158,6 +164,40 @@ protected:
 private:
     void build();
     void refresh();
+    // What the snapshot is computed from, held as shared copies of the controller's values: a
+    // change that left them as they were (a toast, a selection) finds them shared and computes
+    // nothing again.
+    struct Inputs {
+        QList<ProjectDependency> source;
+        QString searchText;
+        std::optional<ProjectDependency::Kind> kindFilter;
+        bool byFolder = false;
+        QHash<QString, DependencyController::LatestAnswer> latest;
+        std::map<AppPlatform, DependencyController::Progress> progress;
+        QHash<QString, AndroidNativeScan::Result> nativeScans;
+        std::optional<AndroidNativeScan::ProjectInfo> projectInfo;
+        std::optional<DependencyGraph> graph;
+        DependencySidebarSelection sidebarSelection;
+        QString projectRoot;
+        bool sameAs(const Inputs &other) const;
+    };
+    Inputs inputs() const;
+    Snapshot computeSnapshot() const;
+    // What a table row shows besides its library; rows kept for the same context are reused.
+    struct RowContext {
+        QHash<QString, DependencyController::LatestAnswer> latest;
+        std::map<AppPlatform, DependencyController::Progress> progress;
+        QHash<QString, AndroidNativeScan::Result> nativeScans;
+        std::optional<DependencyGraph> graph;
+        bool scanningNative = false;
+        std::optional<QString> updatingKey;
+        std::optional<QString> writing; // why a write under way holds updates back
+        bool loading = false;
+        bool building = false;
+        LibraryTarget target;
+        bool allSelected = false;
+        bool sameAs(const RowContext &other) const;
+    };
     void refreshHeader(const Snapshot &snapshot);
     void refreshSidebar(const Snapshot &snapshot);
     void refreshTable(const Snapshot &snapshot);
@@ -168,10 +208,7 @@ private:
     void refreshNativeOverview(const Snapshot &snapshot);
     void hideTableArea();
     void startUpdateOfSelection();
-    static void applyCell(QTreeWidgetItem *item, int column, const Cell &cell);
-    QWidget *rowUpdateButton(const ProjectDependency &dependency, const QString &remarks);
-    void fillRow(QTreeWidgetItem *item, const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected,
-                 QHash<int, QIcon> &icons);
+    DependencyTableRow tableRow(const ProjectDependency &dependency, const Snapshot &snapshot, bool allSelected) const;
     std::optional<ProjectDependency> selectedDependency(const Snapshot &snapshot) const;
     void activate();
     void presentReadmeSheet();
@@ -187,6 +224,21 @@ private:
     QString m_projectKey;
     QString m_formKey;
     bool m_refreshing = false;
+    mutable std::optional<Inputs> m_snapshotInputs;
+    mutable Snapshot m_snapshot;
+    std::optional<RowContext> m_rowContext;
+    QList<ProjectDependency> m_rowsShown;
+    QHash<QString, std::pair<ProjectDependency, DependencyTableRow>> m_rowCache;
+    // The header's lookup counts, taken again when the list or the answers changed.
+    struct LookupCounts {
+        QList<ProjectDependency> declared;
+        QList<ProjectDependency> resolved;
+        bool hasResolved = false;
+        QHash<QString, DependencyController::LatestAnswer> latest;
+        qsizetype candidates = 0;
+        qint64 unchecked = 0;
+    };
+    std::optional<LookupCounts> m_lookupCounts;
 
     VeskLabel *m_subtitle = nullptr;
     VeskLabel *m_message = nullptr;
@@ -211,12 +263,13 @@ private:
     std::optional<BarShown> m_barShown;
     QLineEdit *m_search = nullptr;
     VeskCapsuleTabs *m_grouping = nullptr;
-    QListWidget *m_sidebar = nullptr;
+    VeskRowList *m_sidebar = nullptr;
+    KeyedListModel<DependencySidebarListRow> *m_sidebarRows = nullptr;
     VeskLabel *m_folderLine = nullptr;
     VeskOutlineButton *m_readme = nullptr;
     VeskLabel *m_empty = nullptr;
     QWidget *m_emptyState = nullptr;
-    QTreeWidget *m_table = nullptr;
+    DependencyTable *m_table = nullptr;
     QWidget *m_detailHost = nullptr;
     DependencyDetailPane *m_detailPane = nullptr;
     std::optional<DependencyDetailPane::Model> m_detailModel;

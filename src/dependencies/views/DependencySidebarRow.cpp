@@ -1,111 +1,181 @@
 #include "dependencies/views/DependencySidebarRow.h"
 
-#include "dependencies/views/PaneFill.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
-#include "ui/VeskLabel.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
-#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
-// A faint line with 4 points of air above and below.
-class SidebarDivider : public QWidget {
-public:
-    explicit SidebarDivider(QWidget *parent) : QWidget(parent) { setFixedHeight(9); }
+QFont sidebarSectionFont() {
+    return VeskFont::scaled(11, QFont::DemiBold);
+}
+QFont sidebarTitleFont(bool selected) {
+    return VeskFont::scaled(13, selected ? QFont::DemiBold : QFont::Medium);
+}
+QFont sidebarAlertsFont() {
+    return VeskFont::scaled(11, QFont::DemiBold);
+}
+QFont sidebarCountFont() {
+    return VeskFont::scaled(11, QFont::Medium, true);
+}
+QFont sidebarSubtitleFont() {
+    return VeskFont::scaled(11);
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter(this).fillRect(QRect(0, 4, width(), 1), VeskPalette::resolve(VeskColor::hairline));
-    }
-};
+// A faint line with 4 points of air above and below.
+constexpr double sidebarDividerHeight = 9;
+constexpr double sidebarStatusSide = 16;
+constexpr double sidebarRowGap = 2;
+
+double textWidth(const QFont &font, const QString &text) {
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
+}
 
 } // namespace
 
-std::optional<qint64> DependencySidebarRow::shownCount(const DependencySidebarEntry &entry) {
+namespace DependencySidebarRow {
+
+std::optional<qint64> shownCount(const DependencySidebarEntry &entry) {
     if (entry.tone != FindingTone::neutral || entry.selection.which == DependencySidebarSelection::Case::native)
         return std::nullopt;
     return entry.count;
 }
 
-bool DependencySidebarRow::closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform) {
+bool closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform) {
     using Case = DependencySidebarSelection::Case;
     return entry.selection.which == Case::native || (entry.selection.which == Case::all && platform == AppPlatform::ios);
 }
 
-DependencySidebarRow::DependencySidebarRow(const DependencySidebarEntry &entry, bool selected, bool closesTop,
-                                           QWidget *parent)
-    : QWidget(parent), m_selected(selected) {
-    setObjectName(QStringLiteral("sidebarRow"));
-    setToolTip(KitText::toolTipText(entry.title));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 0, 10, 0);
-    column->setSpacing(0);
+QString toolTip(const DependencySidebarEntry &entry) { return KitText::toolTipText(entry.title); }
+
+Layout layout(const DependencySidebarListRow &row, const QRect &rect) {
+    const DependencySidebarEntry &entry = row.entry;
+    Layout at;
+    // The row's own margins: 10 across, the list's gap above.
+    const double left = rect.left() + 10;
+    const double width = std::max(0.0, rect.width() - 20.0);
+    double y = rect.top() + sidebarRowGap;
     if (entry.sectionTitle) {
-        column->addWidget(new SidebarDivider(this));
-        auto *heading = new VeskLabel(*entry.sectionTitle, 11, QFont::DemiBold, VeskColor::inkTertiary, this);
-        heading->setObjectName(QStringLiteral("sidebarSection"));
-        heading->setContentsMargins(10, 0, 10, 2);
-        column->addWidget(heading);
+        at.topDivider = QRectF(left, y, width, sidebarDividerHeight);
+        y += sidebarDividerHeight;
+        at.sectionText = *entry.sectionTitle;
+        at.section = QRectF(left + 10, y, std::max(0.0, width - 20), VeskLabel::lineHeight(sidebarSectionFont()));
+        y += at.section.height() + 2;
     }
-
-    // The clickable part, with the sunken fill of the chosen entry.
-    auto *fill = new PaneFill(VeskColor::sunken, 8, this);
-    fill->setShown(selected);
-    m_main = fill;
-    auto *stack = new QVBoxLayout(m_main);
-    stack->setContentsMargins(10, 8, 10, 8);
-    stack->setSpacing(3);
-    auto *line = new QHBoxLayout;
-    line->setSpacing(8);
-    auto *icon = new VeskSymbolView(entry.icon, 12.5, QFont::Medium, VeskColor::ink, true, 1.15, m_main);
-    icon->setFixedWidth(16);
-    line->addWidget(icon);
-    m_title = new VeskLabel(entry.title, 13, selected ? QFont::DemiBold : QFont::Medium, VeskColor::ink, m_main);
-    m_title->setElide(Qt::ElideMiddle);
-    m_title->setObjectName(QStringLiteral("sidebarTitle"));
-    line->addWidget(m_title, 1);
-    line->addSpacing(4);
-    if (entry.warningCount >= 1) {
-        auto *alerts = new VeskLabel(QString::number(entry.warningCount), 11, QFont::DemiBold, VeskColor::warn, m_main);
-        alerts->setObjectName(QStringLiteral("sidebarAlerts"));
-        line->addWidget(alerts);
-    }
+    // The clickable part, padded 10 across and 8 down, 3 between its lines.
+    const double fillTop = y;
+    const double inner = left + 10;
+    const double innerWidth = std::max(0.0, width - 20);
+    const double iconSide = std::ceil(12.5 * VeskTextScale::factor() * 1.15);
+    const double lineHeight = std::max({VeskLabel::lineHeight(sidebarTitleFont(row.selected)), iconSide,
+                                        entry.tone != FindingTone::neutral ? sidebarStatusSide : 0.0});
+    y += 8;
+    double right = inner + innerWidth;
     if (entry.tone != FindingTone::neutral) {
-        auto *status = new VeskStatusIcon(entry.tone, 16, m_main);
-        status->setObjectName(QStringLiteral("sidebarStatus"));
-        line->addWidget(status);
-    } else if (const auto count = shownCount(entry)) {
-        auto *number = new VeskLabel(QString::number(*count), 11, QFont::Medium, VeskColor::inkTertiary, m_main);
-        number->setFontSpec(11, QFont::Medium, true);
-        number->setObjectName(QStringLiteral("sidebarCount"));
-        line->addWidget(number);
+        at.status = QRectF(right - sidebarStatusSide, y + (lineHeight - sidebarStatusSide) / 2, sidebarStatusSide,
+                           sidebarStatusSide);
+        right = at.status.left() - 8;
+    } else if (const std::optional<qint64> count = shownCount(entry)) {
+        at.countText = QString::number(*count);
+        const double w = textWidth(sidebarCountFont(), at.countText);
+        at.count = QRectF(right - w, y, w, lineHeight);
+        right = at.count.left() - 8;
     }
-    stack->addLayout(line);
+    if (entry.warningCount >= 1) {
+        at.alertsText = QString::number(entry.warningCount);
+        const double w = textWidth(sidebarAlertsFont(), at.alertsText);
+        at.alerts = QRectF(right - w, y, w, lineHeight);
+        right = at.alerts.left() - 8;
+    }
+    at.icon = QRectF(inner, y + (lineHeight - std::min(16.0, iconSide)) / 2, std::min(16.0, iconSide),
+                     std::min(16.0, iconSide));
+    const double titleLeft = inner + 16 + 8;
+    // The title takes what the marks leave, 8 and a spacing of 4 before them.
+    at.title = QRectF(titleLeft, y, std::max(0.0, right - 12 - titleLeft), lineHeight);
+    y += lineHeight;
     if (!entry.subtitle.isEmpty()) {
-        auto *subtitle = new VeskLabel(entry.subtitle, 11, QFont::Normal, VeskColor::inkSecondary, m_main);
-        subtitle->setWrap(true);
-        subtitle->setContentsMargins(24, 0, 0, 0);
-        subtitle->setObjectName(QStringLiteral("sidebarSubtitle"));
-        stack->addWidget(subtitle);
+        const double subtitleWidth = std::max(0.0, innerWidth - 24);
+        at.subtitleLines =
+            VeskLabel::shownLines(entry.subtitle, sidebarSubtitleFont(), subtitleWidth, true, 0, Qt::ElideNone);
+        const double height =
+            std::max<double>(1, at.subtitleLines.size()) * VeskLabel::lineHeight(sidebarSubtitleFont());
+        at.subtitle = QRectF(inner + 24, y + 3, subtitleWidth, height);
+        y = at.subtitle.bottom();
     }
-    column->addWidget(m_main);
-    if (closesTop)
-        column->addWidget(new SidebarDivider(this));
-    // Mouse presses reach the list under the row, which makes the choice.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    y += 8;
+    at.fill = QRectF(left, fillTop, width, y - fillTop);
+    if (row.closesTop) {
+        at.bottomDivider = QRectF(left, y, width, sidebarDividerHeight);
+        y += sidebarDividerHeight;
+    }
+    at.height = int(std::ceil(y - rect.top()));
+    return at;
 }
 
-int DependencySidebarRow::heightForWidth(int width) const {
-    // Without a wrapping subtitle the layout has no height-for-width of its own.
-    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height();
+void paint(QPainter &painter, const DependencySidebarListRow &row, const QRect &rect, bool focused) {
+    const DependencySidebarEntry &entry = row.entry;
+    const Layout at = layout(row, rect);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor hairline = VeskPalette::resolve(VeskColor::hairline);
+    if (!at.topDivider.isEmpty())
+        painter.fillRect(QRectF(at.topDivider.left(), at.topDivider.top() + 4, at.topDivider.width(), 1), hairline);
+    if (!at.section.isEmpty())
+        VeskRowPaint::line(painter, at.section, at.sectionText, sidebarSectionFont(), VeskPalette::inkTertiary());
+    // The chosen entry stands on the sunken fill.
+    if (row.selected || focused)
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(at.fill, 8),
+                                 row.selected ? VeskPalette::sunken() : QColor(Qt::transparent),
+                                 focused ? VeskPalette::resolve(VeskColor::accent, 0.5) : QColor(Qt::transparent));
+    VeskSymbol::paint(painter, entry.icon, at.icon, VeskPalette::ink(), QFont::Medium);
+    VeskRowPaint::line(painter, at.title, entry.title, sidebarTitleFont(row.selected), VeskPalette::ink(),
+                       Qt::ElideMiddle);
+    if (!at.alerts.isEmpty())
+        VeskRowPaint::line(painter, at.alerts, at.alertsText, sidebarAlertsFont(), VeskPalette::warn(), Qt::ElideNone);
+    if (!at.status.isEmpty()) VeskStatusIcon::paint(painter, at.status, entry.tone);
+    if (!at.count.isEmpty())
+        VeskRowPaint::line(painter, at.count, at.countText, sidebarCountFont(), VeskPalette::inkTertiary(),
+                           Qt::ElideNone);
+    if (!at.subtitle.isEmpty())
+        VeskLabel::paintLines(painter, at.subtitle, at.subtitleLines, sidebarSubtitleFont(),
+                              VeskPalette::inkSecondary());
+    if (!at.bottomDivider.isEmpty())
+        painter.fillRect(QRectF(at.bottomDivider.left(), at.bottomDivider.top() + 4, at.bottomDivider.width(), 1),
+                         hairline);
+    painter.restore();
 }
 
-QSize DependencySidebarRow::sizeHint() const {
-    const QSize hint = layout()->totalSizeHint();
-    return {hint.width(), heightForWidth(std::max(hint.width(), width()))};
+} // namespace DependencySidebarRow
+
+QSize DependencySidebarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index);
+    if (!row) return {};
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width = view ? view->viewport()->width() : 250;
+    return {0, DependencySidebarRow::layout(*row, QRect(0, 0, width, 0)).height};
+}
+
+void DependencySidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const {
+    if (const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index))
+        DependencySidebarRow::paint(*painter, *row, option.rect, option.state & QStyle::State_HasFocus);
+}
+
+bool DependencySidebarDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &,
+                                          const QModelIndex &index) {
+    const DependencySidebarListRow *row = KeyedListModel<DependencySidebarListRow>::rowAt(index);
+    if (!row) return false;
+    QToolTip::showText(event->globalPos(), DependencySidebarRow::toolTip(row->entry), view);
+    return true;
 }

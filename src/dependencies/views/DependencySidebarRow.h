@@ -1,32 +1,52 @@
 #pragma once
 
 #include "dependencies/DependencySidebar.h"
+#include "kit/KeyedListModel.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskRowList.h"
 
-#include <QWidget>
+#include <QRectF>
 
-class VeskLabel;
+// One entry of the sidebar as its row shows it.
+struct DependencySidebarListRow {
+    DependencySidebarEntry entry;
+    bool selected = false;
+    bool closesTop = false;
+    QString key() const { return entry.selection.id(); }
+    friend bool operator==(const DependencySidebarListRow &, const DependencySidebarListRow &) = default;
+};
 
-// One entry of the library screen's sidebar: an optional section heading, the icon, title and
-// count or status mark, a subtitle that wraps, and a closing divider after the top entries.
-class DependencySidebarRow : public QWidget {
+// One entry of the library screen's sidebar as a painted row: an optional section heading, the
+// icon, title and count or status mark, a subtitle that wraps, and a closing divider after the
+// top entries.
+namespace DependencySidebarRow {
+
+// The number at the right end: the count of a neutral entry other than the native one.
+std::optional<qint64> shownCount(const DependencySidebarEntry &entry);
+// Whether the divider that ends the top entries follows this entry.
+bool closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform);
+// The row's tooltip: the whole title, which the row may cut, read as the text it is.
+QString toolTip(const DependencySidebarEntry &entry);
+
+// Where the parts of a row lie in rect (its top and width); empty rectangles for parts not shown.
+struct Layout {
+    QRectF topDivider, section, fill, icon, title, alerts, status, count, subtitle, bottomDivider;
+    QString sectionText, alertsText, countText;
+    QList<VeskLabel::Line> subtitleLines;
+    int height = 0;
+};
+Layout layout(const DependencySidebarListRow &row, const QRect &rect);
+void paint(QPainter &painter, const DependencySidebarListRow &row, const QRect &rect, bool focused);
+
+} // namespace DependencySidebarRow
+
+// Paints the sidebar's rows; a row is as tall as its subtitle wraps at the list's width.
+class DependencySidebarDelegate : public VeskRowDelegate {
     Q_OBJECT
 public:
-    DependencySidebarRow(const DependencySidebarEntry &entry, bool selected, bool closesTop, QWidget *parent = nullptr);
-
-    // The number at the right end: the count of a neutral entry other than the native one.
-    static std::optional<qint64> shownCount(const DependencySidebarEntry &entry);
-    // Whether the divider that ends the top entries follows this entry.
-    static bool closesTopEntries(const DependencySidebarEntry &entry, AppPlatform platform);
-
-    bool isSelected() const { return m_selected; }
-    VeskLabel *title() const { return m_title; }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-
-private:
-    QWidget *m_main = nullptr;
-    VeskLabel *m_title = nullptr;
-    bool m_selected = false;
+    using VeskRowDelegate::VeskRowDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 };

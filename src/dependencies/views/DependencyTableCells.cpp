@@ -3,16 +3,8 @@
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
-#include "kit/KitText.h"
+#include "dependencies/views/DependencyTable.h"
 #include "kit/VeskPalette.h"
-#include "ui/VeskDisplay.h"
-#include "ui/VeskFont.h"
-#include "ui/VeskLabel.h"
-#include "ui/VeskLoading.h"
-#include "ui/VeskPrimitives.h"
-
-#include <QHBoxLayout>
-#include <QTreeWidget>
 
 namespace {
 
@@ -123,74 +115,28 @@ QString DependencyListView::updateHelpText(const ProjectDependency &dependency) 
              dependency.declarationSite ? declarationSiteDisplayText(*dependency.declarationSite) : tr("선언 위치"));
 }
 
-void DependencyListView::applyCell(QTreeWidgetItem *item, int column, const Cell &shown) {
-    item->setText(column, shown.text);
-    item->setFont(column, VeskFont::scaled(shown.points, shown.weight, shown.monospaced));
-    item->setForeground(column, VeskPalette::resolve(shown.color));
-    item->setToolTip(column, KitText::toolTipText(shown.help));
-}
-
-QWidget *DependencyListView::rowUpdateButton(const ProjectDependency &dependency, const QString &remarks) {
-    auto *host = new QWidget(m_table);
-    auto *layout = new QHBoxLayout(host);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->setSpacing(8);
-    auto *text = new VeskLabel(remarks, 11.5, QFont::Normal, VeskColor::inkTertiary, host);
-    text->setElide(Qt::ElideRight);
-    layout->addWidget(text, 1);
-    const bool updating = m_controller.updatingKey() == dependency.id();
-    auto *button = new VeskOutlineButton(updating ? QString() : tr("업데이트"), false, 22, host);
-    button->setObjectName(QStringLiteral("rowUpdate"));
-    if (updating) {
-        auto *inside = new QHBoxLayout(button);
-        inside->setContentsMargins(8, 0, 8, 0);
-        inside->addWidget(
-            new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, button), 0,
-            Qt::AlignCenter);
-        button->setMinimumWidth(40);
-    } else {
-        button->setSymbol(QStringLiteral("arrow.up.circle"));
+DependencyTableRow DependencyListView::tableRow(const ProjectDependency &dependency, const Snapshot &shot,
+                                                bool allSelected) const {
+    DependencyTableRow row;
+    row.id = dependency.id();
+    row.cells[0] = tableCell(dependency.name, 12.5, QFont::Medium, false, VeskColor::ink);
+    row.cells[1] = dependency.version.isEmpty()
+                       ? tableCell(cellDash, 12, QFont::Normal, true, VeskColor::inkTertiary)
+                       : tableCell(dependency.version, 12, QFont::Normal, true, VeskColor::ink);
+    row.cells[2] = latestCell(m_controller.latestStatus(dependency), dependency);
+    row.cells[3] = m_platform == AppPlatform::ios ? vendorCell(dependency) : nativeCell(dependency);
+    row.url = dependency.repositoryURL();
+    row.cells[4] =
+        tableCell(row.url ? dependency.shownLocation() + QStringLiteral(" ↗") : dependency.shownLocation(), 11.5,
+                  QFont::Normal, true, VeskColor::inkTertiary, row.url ? row.url->toString() : QString());
+    row.cells[5] =
+        tableCell(remarksText(dependency, shot.graph, allSelected), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
+    row.offersUpdate = rowOffersUpdate(dependency);
+    if (row.offersUpdate) {
+        row.updating = m_controller.updatingKey() == dependency.id();
+        const std::optional<QString> blocked = updateBlockedReason(dependency);
+        row.updateEnabled = !blocked;
+        row.updateHelp = blocked.value_or(updateHelpText(dependency));
     }
-    const std::optional<QString> blocked = updateBlockedReason(dependency);
-    button->setEnabled(!blocked);
-    button->setToolTip(KitText::toolTipText(blocked.value_or(updateHelpText(dependency))));
-    connect(button, &QAbstractButton::clicked, this, [this, dependency] {
-        if (!updateBlockedReason(dependency))
-            m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
-    });
-    layout->addWidget(button);
-    return host;
-}
-
-void DependencyListView::fillRow(QTreeWidgetItem *item, const ProjectDependency &dependency, const Snapshot &shot,
-                                 bool allSelected, QHash<int, QIcon> &icons) {
-    applyCell(item, 0, tableCell(dependency.name, 12.5, QFont::Medium, false, VeskColor::ink));
-    applyCell(item, 1, dependency.version.isEmpty() ? tableCell(cellDash, 12, QFont::Normal, true, VeskColor::inkTertiary)
-                                                    : tableCell(dependency.version, 12, QFont::Normal, true, VeskColor::ink));
-    applyCell(item, 2, latestCell(m_controller.latestStatus(dependency), dependency));
-    const Cell fourth = m_platform == AppPlatform::ios ? vendorCell(dependency) : nativeCell(dependency);
-    applyCell(item, 3, fourth);
-    if (fourth.icon) {
-        const int tone = static_cast<int>(*fourth.icon);
-        if (!icons.contains(tone)) {
-            VeskStatusIcon mark(*fourth.icon, 13);
-            mark.resize(mark.sizeHint());
-            icons.insert(tone, QIcon(mark.grab()));
-        }
-        item->setIcon(3, icons.value(tone));
-    }
-    const std::optional<QUrl> url = dependency.repositoryURL();
-    applyCell(item, 4,
-              tableCell(url ? dependency.shownLocation() + QStringLiteral(" ↗") : dependency.shownLocation(), 11.5,
-                        QFont::Normal, true, VeskColor::inkTertiary, url ? url->toString() : QString()));
-    if (url)
-        item->setData(4, Qt::UserRole, *url);
-    const QString remarks = remarksText(dependency, shot.graph, allSelected);
-    applyCell(item, 5, tableCell(remarks, 11.5, QFont::Normal, false, VeskColor::inkTertiary));
-    if (rowOffersUpdate(dependency)) {
-        // The button's host draws the remark itself beside the button.
-        item->setText(5, QString());
-        item->setData(5, Qt::UserRole, remarks);
-        m_table->setItemWidget(item, 5, rowUpdateButton(dependency, remarks));
-    }
+    return row;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "platform/ByteCountText.h"
 #include "ui/VeskPrimitives.h"
@@ -33,27 +34,6 @@ QString sizeDeltaHelp() {
 
 } // namespace
 
-void BuildHistoryTableModel::setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas) {
-    beginResetModel();
-    m_records = records;
-    m_sizeDeltas = sizeDeltas;
-    endResetModel();
-}
-
-int BuildHistoryTableModel::rowOf(const QUuid &id) const {
-    for (int i = 0; i < m_records.size(); ++i) {
-        if (m_records[i].id == id)
-            return i;
-    }
-    return -1;
-}
-
-int BuildHistoryTableModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_records.size());
-}
-
-int BuildHistoryTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : columnCount_; }
-
 QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
@@ -65,7 +45,7 @@ QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orienta
 }
 
 QString BuildHistoryTableModel::cellText(int row, int column) const {
-    return textOf(m_records.at(row), column);
+    return textOf(at(row).record, column);
 }
 
 QString BuildHistoryTableModel::textOf(const BuildRecord &r, int column) {
@@ -129,9 +109,8 @@ int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::
 }
 
 QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_records.size())
-        return {};
-    const BuildRecord &r = m_records.at(index.row());
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const BuildRecord &r = at(index.row()).record;
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -139,9 +118,11 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
     case RecordIdRole:
         return r.id;
     case SizeDeltaRole: {
-        const auto delta = m_sizeDeltas.constFind(r.id);
-        return delta == m_sizeDeltas.constEnd() ? QVariant() : QVariant(*delta);
+        const std::optional<qint64> &delta = at(index.row()).sizeDelta;
+        return delta ? QVariant(*delta) : QVariant();
     }
+    case Qt::AccessibleTextRole:
+        return cellText(index.row(), column);
     case Qt::ToolTipRole:
         if (column == result)
             return (r.result == BuildRecord::Result::failed && !r.error.isEmpty() ? r.error : r.resultLabel())
@@ -173,27 +154,18 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
     }
 }
 
-BuildHistoryTableDelegate::BuildHistoryTableDelegate(QObject *parent)
-    : QStyledItemDelegate(parent), m_badge(std::make_unique<VeskBadge>(QString(), VeskBadge::Tone::neutral)) {
-    m_badge->setAttribute(Qt::WA_DontShowOnScreen);
-}
-
-BuildHistoryTableDelegate::~BuildHistoryTableDelegate() = default;
-
 void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const {
     QStyledItemDelegate::paint(painter, option, index);
-    const auto *model = qobject_cast<const BuildHistoryTableModel *>(index.model());
-    if (!model)
-        return;
-    const BuildRecord &r = model->records().at(index.row());
+    const BuildHistoryRow *row = BuildHistoryTableModel::rowAt(index);
+    if (!row) return;
+    const BuildRecord &r = row->record;
     const QRect area = option.rect.adjusted(BuildHistoryTableModel::cellMargin, 0, -BuildHistoryTableModel::cellMargin, 0);
     if (index.column() == BuildHistoryTableModel::result) {
-        m_badge->setText(HistoryBadge::text(r.result));
-        m_badge->setTone(HistoryBadge::tone(r.result));
-        m_badge->resize(m_badge->sizeHint());
-        const QPoint at(area.left(), area.center().y() - m_badge->height() / 2);
-        m_badge->render(painter, painter->deviceTransform().map(at), QRegion(), QWidget::DrawChildren);
+        const QString text = HistoryBadge::text(r.result);
+        const QSize size = VeskBadge::sizeFor(text);
+        VeskBadge::paint(*painter, QPointF(area.left(), area.center().y() - size.height() / 2), text,
+                         HistoryBadge::tone(r.result));
         return;
     }
     if (index.column() != BuildHistoryTableModel::size)
@@ -201,7 +173,7 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
     // The size, then its change when one is known and not zero: growth in the danger colour.
     painter->save();
     const QFont sizeFont = BuildHistoryTableModel::fontOf(BuildHistoryTableModel::size);
-    const QString sizeText = model->cellText(index.row(), index.column());
+    const QString sizeText = BuildHistoryTableModel::textOf(r, index.column());
     painter->setFont(sizeFont);
     painter->setPen(r.artifactSize ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary());
     const int sizeWidth = QFontMetrics(sizeFont).horizontalAdvance(sizeText);
@@ -229,12 +201,9 @@ void BuildHistoryTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
 
 QSize BuildHistoryTableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
     QSize hint = QStyledItemDelegate::sizeHint(option, index);
-    const auto *model = qobject_cast<const BuildHistoryTableModel *>(index.model());
-    if (!model)
-        return hint;
-    const QVariant delta = index.data(BuildHistoryTableModel::SizeDeltaRole);
-    hint.setWidth(BuildHistoryTableModel::widthOf(model->records().at(index.row()), index.column(),
-                                                  delta.isValid() ? std::optional<qint64>(delta.toLongLong()) : std::nullopt));
+    const BuildHistoryRow *row = BuildHistoryTableModel::rowAt(index);
+    if (!row) return hint;
+    hint.setWidth(BuildHistoryTableModel::widthOf(row->record, index.column(), row->sizeDelta));
     return hint;
 }
 
@@ -248,8 +217,11 @@ bool BuildHistoryTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
-BuildHistoryTable::BuildHistoryTable(QWidget *parent) : QTableView(parent), m_model(new BuildHistoryTableModel(this)) {
-    setModel(m_model);
+BuildHistoryTable::BuildHistoryTable(QWidget *parent)
+    : QTableView(parent), m_model(new BuildHistoryTableModel(this)), m_shown(new RowFilterProxy(this)) {
+    m_shown->setSourceModel(m_model);
+    m_shown->setTest([this](int row) { return row < int(m_isShown.size()) && m_isShown[size_t(row)]; });
+    setModel(m_shown);
     setItemDelegate(new BuildHistoryTableDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -261,6 +233,7 @@ BuildHistoryTable::BuildHistoryTable(QWidget *parent) : QTableView(parent), m_mo
     setSortingEnabled(false);
     setFrameShape(QFrame::NoFrame);
     verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(30);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
@@ -276,12 +249,46 @@ BuildHistoryTable::BuildHistoryTable(QWidget *parent) : QTableView(parent), m_mo
 }
 
 void BuildHistoryTable::setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas,
-                                   const std::optional<QUuid> &selected) {
+                                   const QList<int> &shownRows) {
+    QList<BuildHistoryRow> rows;
+    rows.reserve(records.size());
+    for (const BuildRecord &record : records) {
+        const auto delta = sizeDeltas.constFind(record.id);
+        rows.append({record, delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta)});
+    }
+    // The rows that come are tested against the filter for the new list as they arrive.
+    m_isShown = shownFlags(shownRows, int(rows.size()));
     m_applying = true;
-    m_model->setRecords(records, sizeDeltas);
-    const int row = selected ? m_model->rowOf(*selected) : -1;
-    if (row >= 0)
-        selectRow(row);
+    m_model->setRows(std::move(rows));
+    // Rows kept may have moved in or out of the filter.
+    m_shown->refilter();
+    m_applying = false;
+}
+
+std::vector<char> BuildHistoryTable::shownFlags(const QList<int> &rows, int count) {
+    std::vector<char> shown(size_t(std::max(count, 0)), 0);
+    for (const int row : rows)
+        if (row >= 0 && row < count) shown[size_t(row)] = 1;
+    return shown;
+}
+
+void BuildHistoryTable::showRows(const QList<int> &rows) {
+    std::vector<char> shown = shownFlags(rows, m_model->rowCount());
+    if (shown == m_isShown) return;
+    m_isShown = std::move(shown);
+    m_applying = true;
+    m_shown->refilter();
+    m_applying = false;
+}
+
+void BuildHistoryTable::select(const std::optional<QUuid> &selected) {
+    const int source = selected ? m_model->rowOf(*selected) : -1;
+    const QModelIndex index = source < 0 ? QModelIndex() : m_shown->mapFromSource(m_model->index(source, 0));
+    if (index.isValid() && selectionModel()->isRowSelected(index.row(), {}) && currentIndex().row() == index.row())
+        return;
+    m_applying = true;
+    if (index.isValid())
+        selectRow(index.row());
     else
         clearSelection();
     m_applying = false;
@@ -294,16 +301,27 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     header->setMinimumSectionSize(VeskTextScale::scaledHeight(44));
     // Minimum widths of the columns, scaled; the content decides above them.
     const double minimum[] = {44, 140, 90, 80, 118, 50, 100, 140};
-    QList<int> widths;
-    for (int column = 0; column < Model::columnCount_; ++column) {
-        int width = std::max(int(std::ceil(minimum[column] * s)), header->sectionSizeHint(column));
-        for (const BuildRecord &record : measured) {
-            const auto delta = sizeDeltas.constFind(record.id);
-            width = std::max(width, Model::widthOf(record, column,
-                                                   delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta)));
+    std::array<int, Model::columnCount_> widths{};
+    for (int column = 0; column < Model::columnCount_; ++column)
+        widths[size_t(column)] = std::max(int(std::ceil(minimum[column] * s)), header->sectionSizeHint(column));
+    ++m_measureStamp;
+    for (const BuildRecord &record : measured) {
+        const auto found = sizeDeltas.constFind(record.id);
+        const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
+        auto known = m_measured.find(record.id);
+        if (known == m_measured.end() || !(known->record == record) || known->sizeDelta != delta) {
+            MeasuredRow fresh{record, delta, {}, 0};
+            for (int column = 0; column < Model::columnCount_; ++column)
+                fresh.widths[size_t(column)] = Model::widthOf(record, column, delta);
+            known = m_measured.insert(record.id, std::move(fresh));
         }
-        widths << width;
+        known->stamp = m_measureStamp;
+        for (int column = 0; column < Model::columnCount_; ++column)
+            widths[size_t(column)] = std::max(widths[size_t(column)], known->widths[size_t(column)]);
     }
+    // Records no longer listed are forgotten.
+    if (m_measured.size() != measured.size())
+        m_measured.removeIf([this](const auto &entry) { return entry.value().stamp != m_measureStamp; });
     // Long titles elide in the middle past a bound; the file name takes what is left.
     widths[Model::project] = std::min(widths[Model::project],
                                       std::max(int(std::ceil(260 * s)), header->sectionSizeHint(Model::project)));
@@ -313,7 +331,8 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     m_fileNameWidth = std::min(widths[Model::fileName],
                                std::max(int(std::ceil(260 * s)), header->sectionSizeHint(Model::fileName)));
     for (int column = 0; column < Model::columnCount_ - 1; ++column)
-        header->resizeSection(column, widths[column]);
+        if (header->sectionSize(column) != widths[size_t(column)])
+            header->resizeSection(column, widths[size_t(column)]);
     fillLastColumn();
 }
 
@@ -333,6 +352,8 @@ void BuildHistoryTable::resizeEvent(QResizeEvent *event) {
 }
 
 void BuildHistoryTable::restyle() {
+    // Widths measured at another text size no longer hold.
+    m_measured.clear();
     QPalette p = palette();
     p.setColor(QPalette::Base, HistoryStyle::background());
     p.setColor(QPalette::AlternateBase, HistoryStyle::surface());

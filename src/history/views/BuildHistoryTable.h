@@ -1,32 +1,39 @@
 #pragma once
 
 #include "history/BuildRecord.h"
+#include "kit/KeyedListModel.h"
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUuid>
 
-#include <memory>
+#include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
-// The rows of the history table: the visible records with their size changes.
-class BuildHistoryTableModel : public QAbstractTableModel {
+class RowFilterProxy;
+
+// One of the platform's builds as its row shows it.
+struct BuildHistoryRow {
+    BuildRecord record;
+    std::optional<qint64> sizeDelta;
+    QUuid key() const { return record.id; }
+    friend bool operator==(const BuildHistoryRow &, const BuildHistoryRow &) = default;
+};
+
+// The rows of the history table: the platform's records with their size changes. The filters
+// pick the rows shown on a proxy over it, so a keystroke or a chip never touches these rows.
+class BuildHistoryTableModel : public KeyedTableModel<BuildHistoryRow> {
     Q_OBJECT
 public:
     enum Column { result, project, variantMethod, version, started, duration, size, fileName, columnCount_ };
     enum Role { RecordIdRole = Qt::UserRole + 1, SizeDeltaRole, MissingRole };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit BuildHistoryTableModel(QObject *parent = nullptr) : KeyedTableModel(columnCount_, parent) {}
 
-    void setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas);
-    const QList<BuildRecord> &records() const { return m_records; }
-    int rowOf(const QUuid &id) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -39,42 +46,40 @@ public:
     static int widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta);
     // Room left and right of a cell's content.
     static constexpr int cellMargin = 6;
-
-private:
-    QList<BuildRecord> m_records;
-    QHash<QUuid, qint64> m_sizeDeltas;
 };
-
-class VeskBadge;
 
 // Paints the result badge (the kit's badge, rendered into the cell) and the two-part size cell.
 class BuildHistoryTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit BuildHistoryTableDelegate(QObject *parent = nullptr);
-    ~BuildHistoryTableDelegate() override;
+    using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
-
-private:
-    std::unique_ptr<VeskBadge> m_badge; // never shown; rendered into each result cell
 };
 
-// The table of visible builds with single selection by record id.
+// The table of the platform's builds, of which a filter shows some, with single selection by
+// record id.
 class BuildHistoryTable : public QTableView {
     Q_OBJECT
 public:
     explicit BuildHistoryTable(QWidget *parent = nullptr);
+    // Every row of the platform; model() is the proxy of the rows shown.
     BuildHistoryTableModel *historyModel() const { return m_model; }
 
+    // The platform's records with their size changes, in order, and which of them the filters
+    // show, by their place in the records.
     void setRecords(const QList<BuildRecord> &records, const QHash<QUuid, qint64> &sizeDeltas,
-                    const std::optional<QUuid> &selected);
+                    const QList<int> &shownRows);
+    // Another choice of the rows shown.
+    void showRows(const QList<int> &rows);
+    void select(const std::optional<QUuid> &selected);
     void restyle();
     // Column widths for these records at the current text size: short values (result, variant,
     // version, times, sizes) are shown whole, the project takes up to a bound and eliding in the
-    // middle beyond it, and the file name takes what is left.
+    // middle beyond it, and the file name takes what is left. A record's widths are measured
+    // once and kept until it or the text size changes.
     void fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas);
 
 signals:
@@ -85,7 +90,18 @@ protected:
 
 private:
     void fillLastColumn();
+    static std::vector<char> shownFlags(const QList<int> &rows, int count);
+    struct MeasuredRow {
+        BuildRecord record;
+        std::optional<qint64> sizeDelta;
+        std::array<int, BuildHistoryTableModel::columnCount_> widths{};
+        quint64 stamp = 0;
+    };
     int m_fileNameWidth = 140;
     BuildHistoryTableModel *m_model;
+    RowFilterProxy *m_shown;
+    std::vector<char> m_isShown;
+    QHash<QUuid, MeasuredRow> m_measured;
+    quint64 m_measureStamp = 0;
     bool m_applying = false;
 };

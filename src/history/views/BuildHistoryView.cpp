@@ -135,12 +135,12 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     });
     connect(m_detailPane, &HistoryDetailPane::resignRequested, this, &BuildHistoryView::startResign);
 
-    connect(&m_store, &BuildHistoryStore::recordsChanged, this, &BuildHistoryView::recompute);
+    connect(&m_store, &BuildHistoryStore::recordsChanged, this, [this] { recompute(); });
     connect(&m_store, &BuildHistoryStore::unreadChanged, this, &BuildHistoryView::refreshHeader);
     connect(&m_store, &BuildHistoryStore::isLoadingChanged, this, [this] {
         m_loadingOverlay->setActive(m_store.isLoading(), std::nullopt, 250);
         refreshHeader();
-        refreshBody();
+        refreshBody(false);
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -150,7 +150,7 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     m_loadingOverlay = new VeskLoadingOverlay(m_content);
     VeskStyle::follow(this, [this] {
         restyle();
-        recompute();
+        recompute(true);
     });
 }
 
@@ -283,12 +283,12 @@ void BuildHistoryView::setSearchText(const QString &text) {
     m_searchText = text;
     if (m_search->text() != text)
         m_search->setText(text);
-    recompute();
+    refilter();
 }
 
 void BuildHistoryView::setResultFilter(std::optional<BuildRecord::Result> result) {
     m_resultFilter = result;
-    recompute();
+    refilter();
 }
 
 void BuildHistoryView::toggleProjectFilter(const QString &name) {
@@ -296,14 +296,14 @@ void BuildHistoryView::toggleProjectFilter(const QString &name) {
         m_projectFilter.reset();
     else
         m_projectFilter = name;
-    recompute();
+    refilter();
 }
 
 void BuildHistoryView::selectRecord(const std::optional<QUuid> &id) {
     if (m_selectedRecordID == id)
         return;
     m_selectedRecordID = id;
-    refreshBody();
+    refreshBody(false);
     refreshDetail();
     Q_EMIT stateChanged();
 }
@@ -318,11 +318,27 @@ std::optional<BuildRecord> BuildHistoryView::selectedRecord() const {
     return std::nullopt;
 }
 
-void BuildHistoryView::recompute() {
-    m_listing = HistoryListing::compute(m_store.records(), m_platform, {m_searchText, m_resultFilter, m_projectFilter});
+void BuildHistoryView::recompute(bool restyled) {
+    // The store tells of every change of its records, and of some that leave them as they were:
+    // a list still shared with the one taken last time is that list.
+    const bool sameRecords = !restyled && m_listedRecords && m_listedRecords->isSharedWith(m_store.records());
+    if (!sameRecords) {
+        m_listedRecords = m_store.records();
+        m_listing = HistoryListing::forPlatform(*m_listedRecords, m_platform);
+    }
+    m_listing.applyFilters({m_searchText, m_resultFilter, m_projectFilter});
     refreshHeader();
     refreshChips();
-    refreshBody();
+    refreshBody(!sameRecords);
+    refreshDetail();
+    Q_EMIT stateChanged();
+}
+
+void BuildHistoryView::refilter() {
+    m_listing.applyFilters({m_searchText, m_resultFilter, m_projectFilter});
+    refreshHeader();
+    refreshChips();
+    refreshBody(false);
     refreshDetail();
     Q_EMIT stateChanged();
 }
@@ -352,8 +368,8 @@ void BuildHistoryView::refreshHeader() {
     const int unread = m_store.unread(m_platform);
     m_unreadBadge->setVisible(unread >= 1);
     m_unreadBadge->setText(tr("새 기록 %1").arg(unread));
-    m_copyButton->setEnabled(!m_listing.visibleRecords.isEmpty());
-    m_copyButton->setToolTip(tr("표에 보이는 %1건을 Markdown 표로 복사합니다").arg(m_listing.visibleRecords.size()));
+    m_copyButton->setEnabled(!m_listing.visibleRows.isEmpty());
+    m_copyButton->setToolTip(tr("표에 보이는 %1건을 Markdown 표로 복사합니다").arg(m_listing.visibleRows.size()));
     m_markReadButton->setEnabled(unread > 0);
     const bool loading = m_store.isLoading();
     m_reloadButton->setEnabled(!loading);
@@ -370,27 +386,42 @@ void BuildHistoryView::refreshChips() {
         m_resultChips[i]->setSelected(m_resultFilter == values[i]);
         m_resultChips[i]->setCount(m_listing.resultCount(values[i]));
     }
-    qDeleteAll(m_projectChips);
-    m_projectChips.clear();
     m_projectDivider->setVisible(!m_listing.projectNames.isEmpty());
-    for (const QString &name : m_listing.projectNames) {
-        auto *chip = new HistoryChip(name);
+    // The chips of the same projects are kept; only their counts and marks change.
+    bool sameChips = m_projectChips.size() == m_listing.projectNames.size();
+    for (int i = 0; sameChips && i < m_projectChips.size(); ++i)
+        sameChips = m_projectChips[i]->property("projectName").toString() == m_listing.projectNames[i];
+    if (!sameChips) {
+        qDeleteAll(m_projectChips);
+        m_projectChips.clear();
+        for (const QString &name : m_listing.projectNames) {
+            auto *chip = new HistoryChip(name);
+            chip->setProperty("projectName", name);
+            connect(chip, &HistoryChip::clicked, this, [this, name] { toggleProjectFilter(name); });
+            m_projectChipLayout->addWidget(chip);
+            m_projectChips << chip;
+        }
+    }
+    for (HistoryChip *chip : std::as_const(m_projectChips)) {
+        const QString name = chip->property("projectName").toString();
         chip->setCount(m_listing.projectCount(name));
         const bool selected = m_projectFilter == name;
         chip->setSelected(selected);
         chip->setToolTip((selected ? tr("프로젝트 필터 해제") : name + tr(" 기록만 보기")).toHtmlEscaped());
-        connect(chip, &HistoryChip::clicked, this, [this, name] { toggleProjectFilter(name); });
-        m_projectChipLayout->addWidget(chip);
-        m_projectChips << chip;
     }
 }
 
-void BuildHistoryView::refreshBody() {
-    m_table->setRecords(m_listing.visibleRecords, m_listing.sizeDeltas, m_selectedRecordID);
-    // Measured over all of the platform's builds, so the columns hold still while filtering.
-    m_table->fitColumns(m_listing.platformRecords, m_listing.sizeDeltas);
+void BuildHistoryView::refreshBody(bool recordsChanged) {
+    if (recordsChanged) {
+        m_table->setRecords(m_listing.platformRecords, m_listing.sizeDeltas, m_listing.visibleRows);
+        // Measured over all of the platform's builds, so the columns hold still while filtering.
+        m_table->fitColumns(m_listing.platformRecords, m_listing.sizeDeltas);
+    } else {
+        m_table->showRows(m_listing.visibleRows);
+    }
+    m_table->select(m_selectedRecordID);
     HistoryStyle::setText(m_emptyText, emptyText(), HistoryStyle::font(13), HistoryStyle::textTertiary());
-    m_body->setCurrentIndex(m_listing.visibleRecords.isEmpty() ? 1 : 0);
+    m_body->setCurrentIndex(m_listing.visibleRows.isEmpty() ? 1 : 0);
 }
 
 std::optional<DetailFileFlags> BuildHistoryView::effectiveFileFlags() const {
@@ -464,7 +495,7 @@ void BuildHistoryView::loadIfNeeded() {
 
 void BuildHistoryView::copyMarkdown() {
     const QString title = platformName(m_platform) + tr(" 빌드 기록");
-    copyToPasteboard(BuildRecord::markdownTable(m_listing.visibleRecords, title, m_listing.sizeDeltas));
+    copyToPasteboard(BuildRecord::markdownTable(m_listing.visibleRecords(), title, m_listing.sizeDeltas));
 }
 
 void BuildHistoryView::copyToPasteboard(const QString &text) {

@@ -103,10 +103,13 @@ private:
     void fitDetailHeight();
     void buildHeader(QWidget *header);
     void buildFilterBar(QWidget *bar);
-    void recompute();
+    // The records changed (or the text size, which measures them again).
+    void recompute(bool restyled = false);
+    // A filter changed: other rows of the same records.
+    void refilter();
     void refreshHeader();
     void refreshChips();
-    void refreshBody();
+    void refreshBody(bool recordsChanged);
     void refreshDetail();
     void startFileCheck();
     void presentDeleteDialog();
@@ -132,6 +135,8 @@ private:
     std::optional<DetailFileCheck> m_runningCheck;
 
     HistoryListing m_listing;
+    // The store's records the listing was taken from.
+    std::optional<QList<BuildRecord>> m_listedRecords;
 
     // Widgets.
     QLabel *m_title = nullptr;

@@ -1,24 +1,33 @@
 #include "portal/views/AppleDevicesView.h"
 
 #include "base/DateText.h"
+#include "kit/KitText.h"
+#include "kit/RowFilterProxy.h"
 #include "kit/VeskTextScale.h"
 #include "portal/AppleDevicesController.h"
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,8 +36,9 @@ namespace {
 constexpr int classWidth = 96;
 constexpr int statusWidth = 52;
 constexpr int dateWidth = 84;
+constexpr int deviceColumnGap = 12;
 
-// A column of the list: its width grows with the text size, so a date still fits at the largest.
+// A column of the header: its width grows with the text size, so a date still fits at the largest.
 class ColumnCell : public QWidget {
 public:
     ColumnCell(QWidget *content, int width) : QWidget(content->parentWidget()), m_width(width) {
@@ -47,7 +57,7 @@ private:
 };
 
 QHBoxLayout *deviceRowLayout(QWidget *first, QWidget *second, QWidget *third, QWidget *fourth) {
-    auto *layout = LibraryParts::row(12);
+    auto *layout = LibraryParts::row(deviceColumnGap);
     layout->addWidget(first, 1);
     layout->addWidget(new ColumnCell(second, classWidth));
     layout->addWidget(new ColumnCell(third, statusWidth));
@@ -59,53 +69,126 @@ bool isDisabled(const RemoteDevice &device) {
     return device.status.toUpper() == QLatin1String("DISABLED");
 }
 
-class DeviceRow : public LibraryFill {
-public:
-    DeviceRow(const RemoteDevice &device, bool fresh, QWidget *parent)
-        : LibraryFill(fresh ? VeskTint(VeskTint(VeskColor::ok).resolve(0.08)) : VeskTint(VeskColor::canvas), parent),
-          m_udid(device.udid) {
-        setObjectName(QStringLiteral("portalDeviceRow"));
-        setProperty("deviceID", device.id);
-        setShape(8);
-        const bool disabled = isDisabled(device);
-        const VeskColor ink = disabled ? VeskColor::inkTertiary : VeskColor::ink;
+QFont deviceNameFont(bool fresh) {
+    return VeskFont::scaled(12.5, fresh ? QFont::DemiBold : QFont::Medium);
+}
+QFont deviceUdidFont() {
+    return VeskFont::scaled(11.5, QFont::Normal, true);
+}
+QFont deviceCellFont() {
+    return VeskFont::scaled(12.5);
+}
+QString freshTagText() {
+    return AppleDevicesView::tr("방금 등록");
+}
+QString deviceStatusText(const RemoteDevice &device) {
+    return isDisabled(device) ? AppleDevicesView::tr("비활성") : AppleDevicesView::tr("활성");
+}
+QString deviceDateText(const RemoteDevice &device) {
+    return device.addedDate ? DateText::day(*device.addedDate) : QStringLiteral("\u2014");
+}
 
-        auto *first = new QWidget(this);
-        auto *firstLayout = LibraryParts::column(first, 3);
-        auto *nameRow = LibraryParts::row(6);
-        auto *name = new VeskLabel(device.name, 12.5, fresh ? QFont::DemiBold : QFont::Medium, ink, first);
-        name->setWrap(true);
-        nameRow->addWidget(name, 1);
-        if (fresh)
-            nameRow->addWidget(new VeskTag(AppleDevicesView::tr("방금 등록"), VeskColor::ok, std::nullopt, first));
-        firstLayout->addLayout(nameRow);
-        auto *udid = new VeskLabel(device.udid, 11.5, QFont::Normal, VeskColor::inkSecondary, first);
-        udid->setFontSpec(11.5, QFont::Normal, true);
-        udid->setElide(Qt::ElideMiddle);
-        udid->setToolTip(device.udid.toHtmlEscaped());
-        firstLayout->addWidget(udid);
+constexpr int deviceListSide = 12;
+constexpr int deviceListEnds = 8;
+constexpr int deviceRowGap = 2;
 
-        auto *kind = new VeskLabel(device.deviceClassName(), 12.5, QFont::Normal, ink, this);
-        auto *status =
-            disabled ? new VeskLabel(AppleDevicesView::tr("비활성"), 12.5, QFont::Normal, VeskColor::inkTertiary, this)
-                     : new VeskLabel(AppleDevicesView::tr("활성"), 12.5, QFont::Normal, VeskColor::ok, this);
-        auto *date = new VeskLabel(device.addedDate ? DateText::day(*device.addedDate) : QStringLiteral("\u2014"), 12.5,
-                                   QFont::Normal, VeskColor::inkSecondary, this);
-        auto *layout = deviceRowLayout(first, kind, status, date);
-        layout->setContentsMargins(14, 9, 14, 9);
-        setLayout(layout);
+// Where the parts of a device's row lie, for a row of this width: the card padded 14 across and
+// 9 down, the name (wrapping) with its tag and the UDID under it, then the three columns.
+struct DeviceRowLayout {
+    QRectF card;
+    QRectF name, tag, udid, kind, status, date;
+    QList<VeskLabel::Line> nameLines;
+    int height = 0;
+
+    static double columnWidth(int points, const QString &text) {
+        return std::max(double(VeskTextScale::scaledHeight(points)),
+                        std::ceil(QFontMetricsF(deviceCellFont()).horizontalAdvance(text)));
     }
 
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override {
-        QMenu menu(this);
-        menu.addAction(AppleDevicesView::tr("UDID 복사"), this,
-                       [udid = m_udid] { QGuiApplication::clipboard()->setText(udid); });
-        menu.exec(event->globalPos());
+    DeviceRowLayout(const DeviceListRow &row, const QRect &rect, bool first, bool last) {
+        const double top = rect.top() + (first ? deviceListEnds : 0);
+        const double width = rect.width() - 2 * deviceListSide;
+        const double dateColumn = columnWidth(dateWidth, deviceDateText(row.device));
+        const double statusColumn = columnWidth(statusWidth, deviceStatusText(row.device));
+        const double kindColumn = columnWidth(classWidth, row.device.deviceClassName());
+        const double inner = width - 28;
+        const double firstColumn = std::max(0.0, inner - 3 * deviceColumnGap - kindColumn - statusColumn - dateColumn);
+        const double tagWidth = row.fresh ? VeskRowPaint::tagWidth(freshTagText()) : 0;
+        const double nameWidth = std::max(0.0, firstColumn - (row.fresh ? tagWidth + 6 : 0));
+        nameLines =
+            VeskLabel::shownLines(row.device.name, deviceNameFont(row.fresh), nameWidth, true, 0, Qt::ElideNone);
+        const double nameHeight =
+            std::max<double>(1, nameLines.size()) * VeskLabel::lineHeight(deviceNameFont(row.fresh));
+        const double lineHeight = std::max(nameHeight, row.fresh ? 20.0 : 0.0);
+        const double contentHeight = lineHeight + 3 + VeskLabel::lineHeight(deviceUdidFont());
+        card = QRectF(rect.left() + deviceListSide, top, width, contentHeight + 18);
+        const double left = card.left() + 14;
+        const double y = card.top() + 9;
+        name = QRectF(left, y, nameWidth, lineHeight);
+        tag = QRectF(left + firstColumn - tagWidth, y, tagWidth, lineHeight);
+        udid = QRectF(left, y + lineHeight + 3, firstColumn, VeskLabel::lineHeight(deviceUdidFont()));
+        double x = left + firstColumn + deviceColumnGap;
+        kind = QRectF(x, y, kindColumn, contentHeight);
+        x += kindColumn + deviceColumnGap;
+        status = QRectF(x, y, statusColumn, contentHeight);
+        x += statusColumn + deviceColumnGap;
+        date = QRectF(x, y, dateColumn, contentHeight);
+        height = int(std::ceil(card.bottom() - rect.top() + (last ? deviceListEnds : deviceRowGap)));
+    }
+};
+
+// A device on its row: tinted green when it was just registered, faded when disabled.
+class DeviceRowDelegate : public VeskRowDelegate {
+public:
+    using VeskRowDelegate::VeskRowDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
+        if (!row) return {};
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const int width = view ? view->viewport()->width() : 600;
+        return {0, DeviceRowLayout(*row, QRect(0, 0, width, 0), index.row() == 0, isLast(index)).height};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
+        if (!row) return;
+        const DeviceRowLayout at(*row, option.rect, index.row() == 0, isLast(index));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QColor fill = row->fresh ? VeskTint(VeskColor::ok).resolve(0.08) : VeskPalette::canvas();
+        VeskStyle::fillAndStroke(*painter, VeskStyle::rounded(at.card, 8), fill,
+                                 option.state & QStyle::State_HasFocus ? VeskPalette::resolve(VeskColor::accent, 0.35)
+                                                                       : QColor(Qt::transparent));
+        const bool disabled = isDisabled(row->device);
+        const QColor ink = disabled ? VeskPalette::inkTertiary() : VeskPalette::ink();
+        VeskLabel::paintLines(*painter, at.name, at.nameLines, deviceNameFont(row->fresh), ink,
+                              Qt::AlignLeft | Qt::AlignVCenter);
+        if (row->fresh)
+            VeskRowPaint::tag(*painter, at.tag.left(), at.tag.center().y(), freshTagText(), VeskPalette::ok());
+        VeskRowPaint::line(*painter, at.udid, row->device.udid, deviceUdidFont(), VeskPalette::inkSecondary(),
+                           Qt::ElideMiddle);
+        VeskRowPaint::line(*painter, at.kind, row->device.deviceClassName(), deviceCellFont(), ink, Qt::ElideNone);
+        VeskRowPaint::line(*painter, at.status, deviceStatusText(row->device), deviceCellFont(),
+                           disabled ? VeskPalette::inkTertiary() : VeskPalette::ok(), Qt::ElideNone);
+        VeskRowPaint::line(*painter, at.date, deviceDateText(row->device), deviceCellFont(),
+                           VeskPalette::inkSecondary(), Qt::ElideNone);
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
+        if (row && DeviceRowLayout(*row, option.rect, index.row() == 0, isLast(index)).udid.contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), KitText::toolTipText(row->device.udid), view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
     }
 
 private:
-    QString m_udid;
+    static bool isLast(const QModelIndex &index) { return index.row() + 1 == index.model()->rowCount(); }
 };
 
 QWidget *slotCapsule(const DeviceSlots::Usage &usage, QWidget *parent) {
@@ -157,7 +240,10 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     m_search->setObjectName(QStringLiteral("deviceSearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, UDID 검색"));
-    connect(m_search, &QLineEdit::textChanged, this, [this] { refreshList(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this] {
+        m_shown->refilter();
+        refreshList();
+    });
     searchRow->addWidget(new VeskFieldChrome(m_search, false, card), 1);
     QStringList chipTitles;
     for (PortalDeviceList::Filter filter : PortalDeviceList::allFilters())
@@ -182,15 +268,37 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     cardLayout->addWidget(header);
     cardLayout->addWidget(LibraryParts::divider(card));
 
-    m_scroll = new QScrollArea(card);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_body = new LibraryFill(VeskColor::surface, m_scroll);
+    // The rows are a list model painted by a delegate; the search and the class filter pick the
+    // rows shown on a proxy. The notes of an empty or loading list stand in the list's place.
+    auto *bodyBox = new LibraryFill(VeskColor::surface, card);
+    m_stack = new QStackedLayout(bodyBox);
+    m_body = new QWidget(bodyBox);
     m_bodyLayout = LibraryParts::column(m_body, 2);
     m_bodyLayout->setContentsMargins(12, 8, 12, 8);
-    m_scroll->setWidget(m_body);
-    cardLayout->addWidget(m_scroll, 1);
+    m_stack->addWidget(m_body);
+    m_model = new KeyedListModel<DeviceListRow>(this);
+    m_model->spokenText = [](const DeviceListRow &row) { return row.device.name; };
+    m_shown = new RowFilterProxy(this);
+    m_shown->setSourceModel(m_model);
+    m_shown->setTest(
+        [this](int row) { return PortalDeviceList::matches(m_model->at(row).device, m_filter, m_search->text()); });
+    m_rows = new VeskRowList(bodyBox);
+    m_rows->setObjectName(QStringLiteral("portalDeviceRows"));
+    m_rows->setItemDelegate(new DeviceRowDelegate(m_rows));
+    m_rows->setModel(m_shown);
+    m_rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_rows->viewport()->setCursor(Qt::ArrowCursor);
+    connect(m_rows, &VeskRowList::rowMenuRequested, this, [this](const QModelIndex &index, const QPoint &at) {
+        const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
+        if (!row) return;
+        QMenu menu(this);
+        menu.addAction(tr("UDID 복사"), this,
+                       [udid = row->device.udid] { QGuiApplication::clipboard()->setText(udid); });
+        menu.exec(at);
+    });
+    VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
+    m_stack->addWidget(m_rows);
+    cardLayout->addWidget(bodyBox, 1);
     cardLayout->addWidget(LibraryParts::divider(card));
 
     m_footer = new QWidget(card);
@@ -246,15 +354,17 @@ QList<RemoteDevice> AppleDevicesView::filteredDevices() const {
 void AppleDevicesView::setFilter(PortalDeviceList::Filter filter) {
     m_filter = filter;
     m_chips->setSelection(int(PortalDeviceList::allFilters().indexOf(filter)));
+    m_shown->refilter();
     refreshList();
 }
 
-QList<QWidget *> AppleDevicesView::rows() const {
-    QList<QWidget *> rows;
-    for (int i = 0; i < m_bodyLayout->count(); ++i)
-        if (QWidget *w = m_bodyLayout->itemAt(i)->widget(); w && w->objectName() == QLatin1String("portalDeviceRow"))
-            rows << w;
-    return rows;
+QStringList AppleDevicesView::shownDeviceIDs() const {
+    QStringList ids;
+    if (m_stack->currentWidget() != m_rows) return ids;
+    for (int i = 0; i < m_shown->rowCount(); ++i)
+        if (const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(m_shown->index(i, 0)))
+            ids << row->device.id;
+    return ids;
 }
 
 QList<QWidget *> AppleDevicesView::slotCapsules() const {
@@ -290,19 +400,24 @@ void AppleDevicesView::refreshList() {
                                                          VeskLoadingIndicator::ControlSize::regular, m_body),
                                 0, Qt::AlignHCenter);
         m_bodyLayout->addStretch(1);
+        m_stack->setCurrentWidget(m_body);
         return;
     }
-    const QList<RemoteDevice> shown = filteredDevices();
-    if (shown.isEmpty()) {
+    // Every device in the controller's order; the filter's own rule picks the rows shown.
+    const QSet<QString> &fresh = m_controller.justRegisteredIDs();
+    QList<DeviceListRow> rows;
+    rows.reserve(m_controller.devices().size());
+    for (const RemoteDevice &device : m_controller.devices())
+        rows.append({device, fresh.contains(device.id)});
+    m_model->setRows(std::move(rows));
+    if (m_shown->rowCount() == 0) {
         m_bodyLayout->addStretch(1);
         m_bodyLayout->addWidget(deviceListNote(m_controller.devices().isEmpty() ? tr("등록된 기기가 없습니다.")
                                                                                 : tr("조건에 맞는 기기가 없습니다."),
                                                m_body));
         m_bodyLayout->addStretch(1);
+        m_stack->setCurrentWidget(m_body);
         return;
     }
-    const QSet<QString> &fresh = m_controller.justRegisteredIDs();
-    for (const RemoteDevice &device : shown)
-        m_bodyLayout->addWidget(new DeviceRow(device, fresh.contains(device.id), m_body));
-    m_bodyLayout->addStretch(1);
+    m_stack->setCurrentWidget(m_rows);
 }

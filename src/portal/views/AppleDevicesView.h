@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectClient.h"
+#include "kit/KeyedListModel.h"
 #include "portal/ConnectedDevices.h"
 #include "portal/PortalDeviceList.h"
 
@@ -11,10 +12,20 @@
 class AppleDevicesController;
 class DeviceRegistrationPane;
 class QLineEdit;
-class QScrollArea;
+class QStackedLayout;
 class QVBoxLayout;
+class RowFilterProxy;
 class VeskCapsuleTabs;
 class VeskLoadingOverlay;
+class VeskRowList;
+
+// One device of the account as its row shows it.
+struct DeviceListRow {
+    RemoteDevice device;
+    bool fresh = false; // registered just now
+    QString key() const { return device.id; }
+    friend bool operator==(const DeviceListRow &, const DeviceListRow &) = default;
+};
 
 // The devices of the developer account: the list with its search, class filter and slot usage
 // beside the registration pane. Draws the controller's state and never loads by itself; the
@@ -35,8 +46,9 @@ public:
     VeskCapsuleTabs *filterChips() const { return m_chips; }
     DeviceRegistrationPane *registration() const { return m_registration; }
     VeskLoadingOverlay *loadingOverlay() const { return m_overlay; }
-    // The device rows in list order, each with the property "deviceID".
-    QList<QWidget *> rows() const;
+    // The ids of the device rows shown, in list order.
+    QStringList shownDeviceIDs() const;
+    VeskRowList *rowList() const { return m_rows; }
     // The footer's capsules, each "iPhone 3 / 100" with the property "exhausted".
     QList<QWidget *> slotCapsules() const;
 
@@ -49,9 +61,12 @@ private:
     PortalDeviceList::Filter m_filter = PortalDeviceList::Filter::all;
     QLineEdit *m_search = nullptr;
     VeskCapsuleTabs *m_chips = nullptr;
-    QScrollArea *m_scroll = nullptr;
+    QStackedLayout *m_stack = nullptr;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_bodyLayout = nullptr;
+    VeskRowList *m_rows = nullptr;
+    KeyedListModel<DeviceListRow> *m_model = nullptr;
+    RowFilterProxy *m_shown = nullptr;
     QWidget *m_footer = nullptr;
     QLayout *m_slotLayout = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;

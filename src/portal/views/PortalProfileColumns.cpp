@@ -111,10 +111,7 @@ public:
                 ExpiryBadge::paint(*painter, x, at.third.center().y(), row.profile.expirationDate, now);
             return x + (badge > 0 ? badge + 6 : 0);
         }
-        QImage scratch(1, 1, QImage::Format_ARGB32);
-        QPainter measure(&scratch);
-        measure.setOpacity(0);
-        const double badge = ExpiryBadge::paint(measure, x, 0, row.profile.expirationDate, now);
+        const double badge = ExpiryBadge::widthFor(row.profile.expirationDate, now);
         return x + (badge > 0 ? badge + 6 : 0);
     }
 

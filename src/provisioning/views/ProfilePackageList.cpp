@@ -46,24 +46,9 @@ Selection apply(const QStringList &visibleKeys, const Selection &current, const 
 
 // ---- model ---------------------------------------------------------------------------------------
 
-void ProfilePackageModel::setGroups(const QList<ProfilePackageGroup> &groups) {
-    if (groups == m_groups) {
-        // Same packages: only the selection or the time may have changed, which the rows draw.
-        if (!m_groups.isEmpty())
-            emit dataChanged(index(0), index(int(m_groups.size()) - 1));
-        return;
-    }
-    beginResetModel();
-    m_groups = groups;
-    endResetModel();
-}
-
-int ProfilePackageModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_groups.size()); }
-
 QVariant ProfilePackageModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_groups.size())
-        return {};
-    const ProfilePackageGroup &group = m_groups[index.row()];
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const ProfilePackageGroup &group = at(index.row()).group;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return group.title();
     if (role == Qt::UserRole)
@@ -79,29 +64,8 @@ QFont packageTitleFont() { return VeskFont::scaled(12.5, QFont::DemiBold); }
 QFont packageKeyFont() { return VeskFont::scaled(11, QFont::Normal, true); }
 QFont packageSummaryFont() { return VeskFont::scaled(11); }
 
-
-// Kit widgets drawn into a row without living in it: they are made under a hidden host, so
-// none of them ever shows as a window of its own.
-QWidget &renderHost() {
-    static QWidget *host = [] {
-        auto *widget = new QWidget;
-        widget->setAttribute(Qt::WA_DontShowOnScreen);
-        return widget;
-    }();
-    return *host;
-}
-
-int kindBadgeHeight() { return ProfileKindBadge(ProfileCertKind::development, 1, &renderHost()).sizeHint().height(); }
-
-void drawWidget(QPainter *painter, QWidget &widget, const QPoint &at) {
-    widget.resize(widget.sizeHint());
-    painter->save();
-    // The widget paints with this painter's state: it starts from a clean one.
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(Qt::NoPen);
-    painter->translate(at);
-    widget.render(painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter->restore();
+double kindBadgeHeight() {
+    return ProfileKindBadge::sizeFor(ProfileCertKind::development, 1).height();
 }
 
 } // namespace
@@ -130,12 +94,11 @@ QSize ProfilePackageDelegate::sizeHint(const QStyleOptionViewItem &option, const
 }
 
 void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const auto *model = static_cast<const ProfilePackageModel *>(index.model());
-    if (index.row() >= model->groups().size())
-        return;
-    const ProfilePackageGroup &group = model->groups()[index.row()];
+    const ProfilePackageRow *row = ProfilePackageModel::rowAt(index);
+    if (!row) return;
+    const ProfilePackageGroup &group = row->group;
     const QDateTime now = m_library.now();
-    const bool selected = m_library.selectedIDs().contains(group.id);
+    const bool selected = row->selected;
     const bool allExpired = isAllExpired(group, now);
     const bool soon = group.hasExpiringSoon(now);
 
@@ -156,11 +119,13 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     painter->drawEllipse(QRectF(inner.left(), y + titleHeight / 2 - 3.5, 7, 7));
     double right = inner.right();
     if (soon) {
-        ExpiryBadge badge(group.nearestExpiry(now), now, &renderHost());
-        const QSize size = badge.sizeHint();
-        right -= size.width();
-        drawWidget(painter, badge, QPoint(int(right), int(y + (titleHeight - size.height()) / 2)));
-        right -= 6;
+        const std::optional<QDateTime> expiry = group.nearestExpiry(now);
+        const double width = ExpiryBadge::widthFor(expiry, now);
+        if (width > 0) {
+            right -= width;
+            ExpiryBadge::paint(*painter, right, y + titleHeight / 2, expiry, now);
+            right -= 6;
+        }
     }
     const QRectF titleRect(inner.left() + 13, y, right - inner.left() - 13, titleHeight);
     painter->setFont(packageTitleFont());
@@ -177,11 +142,8 @@ void ProfilePackageDelegate::paint(QPainter *painter, const QStyleOptionViewItem
     y += keyHeight + 5;
     // Kind badges.
     double x = inner.left();
-    for (ProfileCertKind kind : group.certKinds()) {
-        ProfileKindBadge badge(kind, group.count(kind), &renderHost());
-        drawWidget(painter, badge, QPoint(int(x), int(y)));
-        x += badge.sizeHint().width() + 5;
-    }
+    for (ProfileCertKind kind : group.certKinds())
+        x += ProfileKindBadge::paint(*painter, QPointF(x, y), kind, group.count(kind)).width() + 5;
     y += kindBadgeHeight() + 5;
     // Summary.
     painter->setFont(packageSummaryFont());
@@ -223,7 +185,14 @@ ProfilePackageList::ProfilePackageList(ProfileLibraryController &library, QWidge
 }
 
 void ProfilePackageList::refresh() {
-    m_model->setGroups(m_library.listState().groups);
+    const QList<ProfilePackageGroup> &groups = m_library.listState().groups;
+    const QSet<QString> &selected = m_library.selectedIDs();
+    QList<ProfilePackageRow> rows;
+    rows.reserve(groups.size());
+    for (const ProfilePackageGroup &group : groups)
+        rows.append({group, selected.contains(group.id)});
+    m_model->setRows(std::move(rows));
+    // The rows in sight judge expiry by the library's clock when painted.
     viewport()->update();
 }
 

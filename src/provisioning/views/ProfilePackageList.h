@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/KeyedListModel.h"
 #include "provisioning/ProfileLibraryModel.h"
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -24,18 +24,20 @@ Selection apply(const QStringList &visibleKeys, const Selection &current, const 
                 Qt::KeyboardModifiers modifiers);
 } // namespace PackageClicks
 
-// The visible packages as rows of a list.
-class ProfilePackageModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    void setGroups(const QList<ProfilePackageGroup> &groups);
-    const QList<ProfilePackageGroup> &groups() const { return m_groups; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+// One visible package as its row shows it.
+struct ProfilePackageRow {
+    ProfilePackageGroup group;
+    bool selected = false;
+    QString key() const { return group.id; }
+    friend bool operator==(const ProfilePackageRow &, const ProfilePackageRow &) = default;
+};
 
-private:
-    QList<ProfilePackageGroup> m_groups;
+// The visible packages as rows of a list: a change of the list or the selection redraws only the
+// rows it touched.
+class ProfilePackageModel : public KeyedListModel<ProfilePackageRow> {
+public:
+    using KeyedListModel::KeyedListModel;
+    QVariant data(const QModelIndex &index, int role) const override;
 };
 
 // Draws one package row: status dot, title and expiry badge, the key, the kind badges and the

@@ -1,0 +1,116 @@
+// The Android library tab on a module whose Gradle tree resolves 1,922 libraries (and a tenth of
+// them): a Gradle wrapper on this machine prints the recorded tree. Prints the longest GUI-thread
+// freeze of showing the Gradle result, selecting a library, a change elsewhere (as a toast makes)
+// and a keystroke in the search.
+#include "FreezeProbe.h"
+
+#include "dependencies/DependencyController.h"
+#include "dependencies/LibraryProjectController.h"
+#include "dependencies/views/DependencyListView.h"
+#include "platform/Defaults.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// direct libraries, each pulling nine of its own and two that all of them share.
+QByteArray report(int direct) {
+    QByteArray text = "\n------------------------------------------------------------\n"
+                      "Project ':app'\n"
+                      "------------------------------------------------------------\n\n"
+                      "releaseRuntimeClasspath - Resolved configuration for runtime for variant: release\n";
+    for (int i = 0; i < direct; ++i) {
+        const bool last = i + 1 == direct;
+        text += (last ? "\\--- " : "+--- ") +
+                QStringLiteral("com.sprout.direct%1:garden-%1:1.%2.0\n").arg(i).arg(i % 7).toUtf8();
+        const QByteArray indent = last ? "     " : "|    ";
+        for (int j = 0; j < 9; ++j)
+            text += indent + "+--- " + QStringLiteral("com.sprout.lib%1:leaf-%1-%2:2.%2.0\n").arg(i).arg(j).toUtf8();
+        text += indent + "+--- com.squareup.okio:okio:3.2.0" + (i == 0 ? "\n" : " (*)\n");
+        text += indent + "\\--- org.jetbrains.kotlin:kotlin-stdlib:1.6.20 -> 1.9.0\n";
+    }
+    text += "\n(*) - Indicates repeated occurrences of a transitive dependency subtree.\n";
+    return text;
+}
+
+void library(int direct) {
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("project"));
+    TestSupport::writeFile(root + QStringLiteral("/settings.gradle"), "include ':app'\n");
+    QByteArray build = "plugins { id 'com.android.application' }\n"
+                       "android { compileSdk 34\n defaultConfig { minSdk 24 } }\n"
+                       "dependencies {\n";
+    for (int i = 0; i < direct; ++i)
+        build +=
+            QStringLiteral("    implementation 'com.sprout.direct%1:garden-%1:1.%2.0'\n").arg(i).arg(i % 7).toUtf8();
+    build += "}\n";
+    TestSupport::writeFile(root + QStringLiteral("/app/build.gradle"), build);
+    TestSupport::writeFile(root + QStringLiteral("/report.txt"), report(direct));
+    TestSupport::writeFile(root + QStringLiteral("/gradlew"), "#!/bin/sh\ncat \"$(dirname \"$0\")/report.txt\"\n");
+    QFile::setPermissions(root + QStringLiteral("/gradlew"),
+                          QFile::permissions(root + QStringLiteral("/gradlew")) | QFile::ExeOwner);
+
+    Defaults defaults(dir.filePath(QStringLiteral("defaults.json")));
+    LibraryProjectController projects(defaults);
+    DependencyController::Services services = DependencyController::Services::standard();
+    services.gradleModulesCache = dir.filePath(QStringLiteral("modules"));
+    DependencyController controller(services);
+    LibraryTarget target;
+    target.gradleRootPath = root;
+    target.module = QStringLiteral("app");
+    target.buildType = QStringLiteral("release");
+    target.hasJDK = true;
+    DependencyListView::Port port;
+    port.resolveTarget = [target](AppPlatform) { return target; };
+    port.formProjectName = [](AppPlatform) { return QStringLiteral("Sprout Garden"); };
+    PageContext context;
+    context.title = QStringLiteral("라이브러리");
+    context.platform = AppPlatform::android;
+    DependencyListView view(AppPlatform::android, controller, projects, port, context);
+    view.resize(1280, 800);
+    view.show();
+    controller.scanAndroid(root, target.module);
+    TestSupport::waitUntil(
+        [&] { return !controller.android().isLoading && !controller.android().dependencies.isEmpty(); }, 60000);
+    FreezeProbe::settle();
+
+    const int size = direct * 10 + 2;
+    FreezeProbe::print("Dependency library", "Gradle result shown", size,
+                       FreezeProbe::measureUntil([&] { controller.startGradleRun(target); },
+                                                 [&] { return controller.android().hasResolved; }));
+    FreezeProbe::settle();
+    const QList<ProjectDependency> shown = controller.visibleDependencies(AppPlatform::android);
+    const QString middle = shown.value(shown.size() / 2).id();
+    FreezeProbe::print("Dependency library", "select", size,
+                       FreezeProbe::measure([&] { view.selectDependency(middle); }));
+    FreezeProbe::settle();
+    FreezeProbe::print("Dependency library", "a toast", size,
+                       FreezeProbe::measure([&] { Q_EMIT controller.changed(); }));
+    QLineEdit *search = nullptr;
+    for (QLineEdit *field : view.findChildren<QLineEdit *>())
+        if (field->placeholderText() == QStringLiteral("이름 · 좌표 · 버전 검색")) search = field;
+    if (search) {
+        search->setFocus();
+        FreezeProbe::print("Dependency library", "keystroke in search", size,
+                           FreezeProbe::measure([&] { QTest::keyClick(search, Qt::Key_1); }));
+        QTest::keyClick(search, Qt::Key_Backspace);
+        FreezeProbe::settle();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const int direct : {19, 192})
+        library(direct);
+    return 0;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "dependencies/views/DependencyListView.h"
+#include "kit/KeyedListModel.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QUrl>
+
+#include <array>
+#include <optional>
+
+// One library as its table row shows it: the six cells and the row's own update button.
+struct DependencyTableRow {
+    QString id;
+    std::array<DependencyListView::Cell, 6> cells;
+    std::optional<QUrl> url; // the location cell opens it
+    bool offersUpdate = false;
+    bool updating = false;
+    bool updateEnabled = false;
+    QString updateHelp; // why the update cannot run, or what it does
+    QString key() const { return id; }
+    friend bool operator==(const DependencyTableRow &, const DependencyTableRow &) = default;
+};
+
+// The libraries the sidebar's choice lists, as table rows.
+class DependencyTableModel : public KeyedTableModel<DependencyTableRow> {
+public:
+    enum Column { nameColumn, versionColumn, latestColumn, fourthColumn, locationColumn, remarksColumn, columnCount_ };
+    enum Role { DependencyIdRole = Qt::UserRole, UrlRole = Qt::UserRole + 1 };
+
+    explicit DependencyTableModel(QObject *parent = nullptr) : KeyedTableModel(columnCount_, parent) {}
+
+    void setTitles(const QStringList &titles);
+    // The status icons are drawn at the text size and in the colours of the moment.
+    void forgetIcons() const { m_icons.clear(); }
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList m_titles;
+    mutable QHash<int, QIcon> m_icons;
+};
+
+// Paints the cells as their texts, and the remarks cell of a row with an update button as the
+// remark beside the button.
+class DependencyTableDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Where the update button of a remarks cell is.
+    static QRectF buttonRect(const QRect &cell, const DependencyTableRow &row);
+};
+
+// The library table: the rows a change touched are redrawn, the others stay. A click on a row's
+// update button or its location reports it; the one row that updates shows the loading mark in
+// its button.
+class DependencyTable : public QTreeView {
+    Q_OBJECT
+public:
+    explicit DependencyTable(QWidget *parent = nullptr);
+    DependencyTableModel *tableModel() const { return m_model; }
+    void setRows(QList<DependencyTableRow> rows);
+    // Makes the row of id current without reporting it; none clears it.
+    void setCurrentID(const std::optional<QString> &id);
+    // Where a row's update button is, in the viewport; empty when it has none.
+    QRect updateButtonRect(const QString &id) const;
+
+signals:
+    void currentIDChanged(const std::optional<QString> &id);
+    void updateClicked(const QString &id);
+    void locationClicked(const QUrl &url);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void showUpdatingMark();
+
+    DependencyTableModel *m_model;
+    bool m_applying = false;
+    QPersistentModelIndex m_pressedButton;
+    QPersistentModelIndex m_markedIndex;
+    QPointer<QWidget> m_mark;
+};
