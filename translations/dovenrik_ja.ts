@@ -56,10 +56,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>단계적 출시 %1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>출시 완료</source>
         <translation type="unfinished"></translation>
     </message>
@@ -169,10 +165,6 @@
     </message>
     <message>
         <source>테스트에서 확인한 버전을 프로덕션에 올리세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>단계적 출시 %1% 입니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -412,10 +404,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 는 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,6 +561,23 @@
     </message>
     <message>
         <source>지금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>중단할 수 있는 것은 지금 나가고 있는 versionCode %1 입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단계적 출시 %1 입니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2225,11 +2230,6 @@
 <context>
     <name>AndroidToolchain</name>
     <message>
-        <source>시간 초과 (%1초) — %2 를 종료했습니다
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>SDK 경로에 줄바꿈이 들어 있어 local.properties 에 쓰지 않았습니다</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2283,6 +2283,12 @@
     </message>
     <message>
         <source>Debian 패키지 (/usr/lib/android-sdk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간 초과 (%1초) — %2 종료했습니다
+</source>
+        <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2394,6 +2400,10 @@
     </message>
     <message>
         <source>버전 확인 실패</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>작업 중…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4821,6 +4831,13 @@
     </message>
 </context>
 <context>
+    <name>BusyGate</name>
+    <message>
+        <source>다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
@@ -4951,6 +4968,10 @@
     </message>
     <message>
         <source>저장 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README 저장 중</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5132,26 +5153,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gradle 의존성 조회</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>선언</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradle 결과</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>README</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>원격 저장소</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5188,14 +5189,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>저장 실패</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>실패</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1/%2 취소</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5205,10 +5198,6 @@
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). ⌥-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5241,10 +5230,6 @@
     </message>
     <message>
         <source>비고</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>저장</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5311,6 +5296,36 @@
         <source>업데이트</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>README 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위 프로젝트 줄에서 스킴을 먼저 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱 빌드 탭에서 스킴을 먼저 선택하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>README 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>
@@ -5320,6 +5335,14 @@
     </message>
     <message>
         <source>git 명령을 찾을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 주소를 찾지 못했습니다 — 인터넷 연결을 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 에 연결하지 못했습니다 — 인터넷 연결을 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5497,10 +5520,6 @@
     </message>
     <message>
         <source>원격 저장소 URL 이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 실패 (exit %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5772,6 +5791,22 @@
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결된 기기 목록을 읽지 못했습니다 (exit %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기 정보를 읽지 못했습니다 (exit %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기기가 이 컴퓨터를 아직 신뢰하지 않습니다. 기기의 잠금을 풀고 「이 컴퓨터 신뢰」 를 누른 뒤 다시 읽으세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6848,6 +6883,37 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>GradleRunPanel</name>
+    <message>
+        <source>선언된 의존성 (build.gradle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 실행 결과 (전이 포함)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle로 전이 의존성 조회</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle 실행 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로젝트 빌드 중에는 실행할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>구성: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HistoryDetailPane</name>
     <message>
         <source>산출물</source>
@@ -7428,10 +7494,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>시간 초과 (%1초) — %2 를 종료했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>⚠️ 실행 중인 작업이 쓰는 폴더라 지우지 않았습니다 — 작업이 끝난 뒤 다시 시도하세요</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7609,6 +7671,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>용량만 표시합니다. 정리는 Android › 앱 빌드 › 도구 › Gradle 의 「캐시 휴지통으로」에서 하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간 초과 (%1초) — %2 종료했습니다</source>
+        <extracomment>%2 is the tool with its particle: &quot;xcrun 을&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10215,6 +10290,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -10365,6 +10444,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>포털에 프로파일 「%1」 을(를) 만들었지만 설치하지 못했습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 포털의 프로파일 목록에서 내려받으세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10575,6 +10662,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터의&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 설치</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11114,6 +11205,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>OutsideFile</name>
+    <message>
+        <source>%1 을(를) 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이(가) %2 보다 커서 읽지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 이(가) UTF-8 텍스트가 아니어서 읽지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlatformPickerView</name>
     <message>
         <source>서명 · 프로파일 · 산출물 검사 · OTA 배포</source>
@@ -11253,6 +11359,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>이 컴퓨터의</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Xcode 가 설치된 Mac 이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayAPI</name>
@@ -11317,10 +11427,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>편집 ID(id)가 응답에 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11342,10 +11448,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 편집 세션이 만료되었습니다 (만료 %1). 처음부터 다시 시도하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 반영되었을 수 있으니 Play Console 에서 확인하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12154,19 +12256,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>PlayStoreImageGallery</name>
     <message>
-        <source>이전</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>다음</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12707,6 +12797,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>닫기</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>언어 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreReviewDetail</name>
@@ -13201,10 +13295,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play Console 「사용자 및 권한」 에서 서비스 계정 초대와 이 앱 권한</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1 에만 둡니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13931,6 +14021,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>Play Console › 테스트 및 출시 › 프로덕션</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -14081,6 +14175,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>올리기</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>서비스 계정 키</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupSection</name>
@@ -14124,10 +14222,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14147,23 +14241,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>누르면 그 언어의 모든 필드</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15104,15 +15186,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>삭제됨 · %1개 프로파일 (%2개 파일)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>프로파일 파일을 읽지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 외 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 %1개를 추가하지 못했습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileLibraryView</name>
     <message>
         <source>프로파일 폴더 선택…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile);;모든 파일 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15367,6 +15457,33 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>취소</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>코드 서명 인증서 목록은 macOS 의 security 도구로 읽습니다. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePicker</name>
+    <message>
+        <source>프로파일 폴더 선택…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로비저닝 프로파일 (*.mobileprovision *.provisionprofile)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로파일이 든 폴더나 프로파일 파일(.mobileprovision)을 선택하세요. 폴더를 고르면 그 안의 프로파일을 모두 추가합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileRegenerateController</name>
@@ -15451,6 +15568,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 없음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예전 파일이 남아 있습니다: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15951,6 +16072,61 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ReadmeEditorSheet</name>
+    <message>
+        <source>README.md 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>README.md 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(제목 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framework 정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경 내역 (최신순)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReleaseFormModel</name>
     <message>
         <source>배포 정보의 앱 이름이 비어 있습니다.</source>
@@ -16402,10 +16578,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 은 적용했고, %2 에서 멈췄습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>파일을 내려받지 못했습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16443,6 +16615,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>새 버전을 만들지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 적용했고, %2 에서 멈췄습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16545,6 +16721,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 에서 이 리뷰의 답변이 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreEditing</name>
+    <message>
+        <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16827,6 +17014,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>수정함 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreLanguageSidebar</name>
+    <message>
+        <source>언어 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 그 언어의 모든 필드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고칠 언어</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17649,6 +17851,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>스크린샷 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseView</name>
@@ -18086,6 +18300,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>남은 변경 없음</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mac 의 Xcode 에서 이 버전의 빌드를 올리면, 처리가 끝나는 대로 알려 드립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreScreenshotsSection</name>
@@ -18326,6 +18544,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>맞춤</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -18420,15 +18646,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>StoreSync</name>
     <message>
-        <source>%1 · %2: %3 / %4 자로 한도를 넘었습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 · %2: 스크린샷은 10장까지입니다 (지금 %3장).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · %2: 담아 둔 파일이 없습니다. 지우고 다시 추가하세요.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18531,18 +18749,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>필드별</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>언어 추가…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>고칠 언어</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>누르면 그 언어의 모든 필드</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18696,6 +18902,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>resolve 실패 — 위 두 파일의 수정 내용을 확인하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>시스템 오류 (errno %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19012,13 +19225,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>TFFeedbackRow</name>
-    <message>
-        <source>새 피드백</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TFGroupDetail</name>
     <message>
         <source>공개 링크</source>
@@ -19214,6 +19420,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>왼쪽에서 그룹을 고르세요.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>내부</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
@@ -19333,6 +19547,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19802,6 +20020,29 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>README.md 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionSources</name>
+    <message>
+        <source>저장소의 응답이 너무 느려 중단했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소가 로그인을 요구합니다 — 비공개 저장소이거나 주소가 틀렸습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장소를 찾지 못했습니다 — 주소를 확인하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git ls-remote 실패 (exit %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git ls-remote 실패: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
