@@ -92,6 +92,10 @@ QFont BuildHistoryTableModel::fontOf(int column) {
     }
 }
 
+int BuildHistoryTableModel::widthOfText(const QFontMetricsF &metrics, const QString &text) {
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * cellMargin + 1;
+}
+
 int BuildHistoryTableModel::widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta) {
     double width = 0;
     if (column == result) {
@@ -305,6 +309,25 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     for (int column = 0; column < Model::columnCount_; ++column)
         widths[size_t(column)] = std::max(int(std::ceil(minimum[column] * s)), header->sectionSizeHint(column));
     ++m_measureStamp;
+    // Builds share most of their texts (a few projects, targets and versions), and shaping a text
+    // is what costs: each text of a column is measured once in this pass, with the column's
+    // metrics made once, so a first look at ten thousand builds shapes only the distinct texts.
+    std::array<std::optional<QFontMetricsF>, Model::columnCount_> metrics;
+    std::array<QHash<QString, int>, Model::columnCount_> byText;
+    const auto measuredWidth = [&](const BuildRecord &record, int column, std::optional<qint64> delta) {
+        if (column == Model::result || (column == Model::size && delta && *delta != 0))
+            return Model::widthOf(record, column, delta);
+        QString text = Model::textOf(record, column);
+        QHash<QString, int> &known = byText[size_t(column)];
+        if (const auto found = known.constFind(text); found != known.constEnd())
+            return *found;
+        std::optional<QFontMetricsF> &columnMetrics = metrics[size_t(column)];
+        if (!columnMetrics)
+            columnMetrics.emplace(Model::fontOf(column));
+        const int width = Model::widthOfText(*columnMetrics, text);
+        known.insert(std::move(text), width);
+        return width;
+    };
     for (const BuildRecord &record : measured) {
         const auto found = sizeDeltas.constFind(record.id);
         const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
@@ -312,7 +335,7 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
         if (known == m_measured.end() || !(known->record == record) || known->sizeDelta != delta) {
             MeasuredRow fresh{record, delta, {}, 0};
             for (int column = 0; column < Model::columnCount_; ++column)
-                fresh.widths[size_t(column)] = Model::widthOf(record, column, delta);
+                fresh.widths[size_t(column)] = measuredWidth(record, column, delta);
             known = m_measured.insert(record.id, std::move(fresh));
         }
         known->stamp = m_measureStamp;

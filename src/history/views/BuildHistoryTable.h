@@ -3,6 +3,7 @@
 #include "history/BuildRecord.h"
 #include "kit/KeyedListModel.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QStyledItemDelegate>
@@ -44,6 +45,8 @@ public:
     // The width a cell needs to show its content whole at the current text size: its text, or
     // the badge, or the size with its change; with the cell's margins.
     static int widthOf(const BuildRecord &record, int column, std::optional<qint64> sizeDelta);
+    // The width of a cell holding only this text, in a column measured with these metrics.
+    static int widthOfText(const QFontMetricsF &metrics, const QString &text);
     // Room left and right of a cell's content.
     static constexpr int cellMargin = 6;
 };
