@@ -139,7 +139,9 @@ void StorePlanPanel::rebuild() {
     m_reverts.clear();
     const StoreSync::Plan plan = currentPlan();
     const QStringList blockers = plan.problems + m_testFlight.draftProblems();
-    m_showsEmpty = isEmpty() && blockers.isEmpty();
+    const bool empty = !plan.hasPendingItems() && m_testFlight.draft().changeCount() == 0;
+    m_showsEmpty = empty && blockers.isEmpty();
+    m_planReady = !empty && blockers.isEmpty();
     QList<std::function<void()>> later;
     if (m_showsEmpty) {
         m_content = wrapped(tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."), 12, VeskColor::inkTertiary);
@@ -475,7 +477,7 @@ void StorePlanPanel::testFlightCards(QVBoxLayout *into) {
 void StorePlanPanel::refreshBusy() {
     const bool busy = isBusy();
     if (m_apply)
-        m_apply->setEnabled(!busy && !isEmpty() && problems().isEmpty());
+        m_apply->setEnabled(!busy && m_planReady);
     // Discarding everything while a write runs would race it, as applying would.
     if (m_discard)
         m_discard->setEnabled(!busy);

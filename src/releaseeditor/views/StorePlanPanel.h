@@ -139,6 +139,9 @@ private:
     StoreBatches *m_batches = nullptr;
     QWidget *m_keep = nullptr;
     bool m_showsEmpty = false;
+    // Whether the plan of the last rebuild can be applied: the plan checks every language's texts,
+    // so it is made once per rebuild, not again for each batch of cards or status change.
+    bool m_planReady = false;
     QStringList m_summaryTags;
     bool m_rebuildQueued = false;
 };
