@@ -253,7 +253,31 @@ QStringList TFBuildList::headings() const {
     return headings;
 }
 
+bool TFBuildList::MadeFrom::isSameAs(const MadeFrom &other) const {
+    return builds.isSharedWith(other.builds) && groups.isSharedWith(other.groups) &&
+           autoNotify.isSharedWith(other.autoNotify) && groupBuilds.isSharedWith(other.groupBuilds) &&
+           groupSettings.isSharedWith(other.groupSettings) && reworded == other.reworded &&
+           selected == other.selected && hideExpired == other.hideExpired;
+}
+
+TFBuildList::MadeFrom TFBuildList::currentInputs() const {
+    const TFDraft &draft = m_controller.draft();
+    MadeFrom inputs{m_controller.builds(),   m_controller.groups(), draft.autoNotify, draft.groupBuilds,
+                    draft.groupSettings,     {},                    m_controller.selectedBuildID(),
+                    m_controller.hideExpired()};
+    for (const TFWhatsNewDraft &entry : draft.whatsNew)
+        inputs.reworded.insert(entry.buildID);
+    return inputs;
+}
+
 void TFBuildList::refresh() {
+    MadeFrom inputs = currentInputs();
+    if (m_madeFrom && m_madeFrom->isSameAs(inputs)) {
+        // The upload times are worded when painted: the rows in sight say them as of now.
+        m_rows->viewport()->update();
+        return;
+    }
+    m_madeFrom = std::move(inputs);
     const QList<TFBuild> visible = m_controller.visibleBuilds();
     m_count->setText(tr("빌드 %1").arg(visible.size()));
     m_hideExpired->setChecked(m_controller.hideExpired());

@@ -4,10 +4,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
+#include "testflight/TFDraft.h"
 #include "testflight/TFRecords.h"
 
 class QCheckBox;
@@ -66,6 +69,20 @@ public:
     static QStringList textsOf(const TFBuildListRow &row, const QDateTime &now);
 
 private:
+    // What the rows were last made from. A key in a what-to-test text changes the draft but none
+    // of this, and remaking a thousand rows for it would cost more than a frame per key.
+    struct MadeFrom {
+        QList<TFBuild> builds;
+        QList<TFGroup> groups;
+        QMap<QString, TFAutoNotifyDraft> autoNotify;
+        QMap<QString, TFGroupBuildDraft> groupBuilds;
+        QMap<QString, TFGroupSettingsDraft> groupSettings;
+        QSet<QString> reworded;
+        std::optional<QString> selected;
+        bool hideExpired = false;
+        bool isSameAs(const MadeFrom &other) const;
+    };
+    MadeFrom currentInputs() const;
     void refresh();
 
     TestFlightController &m_controller;
@@ -73,6 +90,7 @@ private:
     QCheckBox *m_hideExpired;
     VeskRowList *m_rows;
     TFBuildListModel *m_model;
+    std::optional<MadeFrom> m_madeFrom;
 };
 
 // The builds page: the list beside the selected build's detail, or a hint where to upload from
