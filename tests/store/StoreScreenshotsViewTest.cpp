@@ -369,6 +369,7 @@ TEST(StoreShotCompareWindow, manyLanguagesLoadEachPictureOnceAtTileSize) {
     // The next position asks for its own pictures; coming back asks for nothing.
     window->showNext();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return arrived.count() >= 80; }));
+    EXPECT_EQ(window->gridShots(), tiles) << "stepping gives the same tiles their next shots";
     window->showPrevious();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked->size(), 80);

@@ -60,7 +60,8 @@ public:
     int pictureSide() const {
         const double edge = std::max(width(), height()) * devicePixelRatioF();
         int side = 256;
-        while (side < edge && side < 8192) side *= 2;
+        while (side < edge && side < 8192)
+            side *= 2;
         return side;
     }
 
@@ -100,7 +101,8 @@ protected:
         if (m_framed) {
             const double width = m_editing ? 2 : 1;
             painter.setPen(QPen(m_editing ? Qt::white : compareWhite(0.14), width));
-            painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8));
+            painter.drawPath(
+                VeskStyle::rounded(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 8));
         }
     }
 
@@ -185,9 +187,8 @@ VeskLabel *compareLabel(const QString &text, double points, QFont::Weight weight
 
 StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editingLocale, CloseHandler onClose,
                                                StorePreviewImages &images)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_initialIndex(initialIndex), m_editingLocale(std::move(editingLocale)), m_onClose(std::move(onClose)),
-      m_images(images) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_initialIndex(initialIndex),
+      m_editingLocale(std::move(editingLocale)), m_onClose(std::move(onClose)), m_images(images) {
     setWindowTitle(tr("언어별 스크린샷"));
     setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
@@ -336,13 +337,13 @@ double StoreShotCompareWindow::shotAspect() const {
 }
 
 QString StoreShotCompareWindow::titleText() const {
-    if (m_focused)
-        return tr("%1 · %2 / %3").arg(*m_focused).arg(currentIndex() + 1).arg(positionCount());
+    if (m_focused) return tr("%1 · %2 / %3").arg(*m_focused).arg(currentIndex() + 1).arg(positionCount());
     return tr("%1 / %2 · 모든 언어의 같은 순서").arg(currentIndex() + 1).arg(positionCount());
 }
 
 QString StoreShotCompareWindow::hintText() const {
-    return m_focused ? tr("순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기") : tr("순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기");
+    return m_focused ? tr("순서 바꾸기 · 누르거나 Esc 로 격자로 돌아가기")
+                     : tr("순서 바꾸기 · 한 장을 누르면 크게 · Esc 닫기");
 }
 
 void StoreShotCompareWindow::showPrevious() {
@@ -423,44 +424,54 @@ StoreShotCompareWindow::Ask StoreShotCompareWindow::askPicture() {
 }
 
 void StoreShotCompareWindow::rebuildGrid() {
-    qDeleteAll(m_gridCells);
-    m_gridCells.clear();
-    m_gridShots.clear();
-    m_gridCaptions.clear();
     if (m_focused) return;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const StoreShotCompareColumn &column = m_columns.at(i);
-        const std::optional<StoreShotEntry> shot = shotOf(column);
-        auto *cell = new QWidget(m_grid);
-        auto *button = new StoreCompareShot(m_images, askPicture(), cell);
-        button->setAccessibleName(column.locale);
-        const QString locale = column.locale;
-        connect(button, &QAbstractButton::clicked, this, [this, locale] { focusLocale(locale); });
-        auto *caption = new QWidget(cell);
-        auto *lines = new QVBoxLayout(caption);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(8);
-        line->addWidget(compareLabel(column.locale, 12.5, QFont::Bold, 1, caption));
-        auto *name = compareLabel(column.name, 12, QFont::Normal, 0.55, caption);
-        name->setElide(Qt::ElideRight);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        line->addWidget(name, 1);
-        lines->addLayout(line);
-        auto *file = compareLabel(shot ? shot->fileName : tr("이 순서에 스크린샷 없음"), 11, QFont::Normal, 0.4, caption, true);
-        file->setElide(Qt::ElideMiddle);
-        file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        lines->addWidget(file);
-        m_gridCells << cell;
-        m_gridShots << button;
-        m_gridCaptions << caption;
+    // The cells stay while the languages do: stepping to another position gives each its shot and
+    // file name, where making forty cells of labels again froze the window at every step.
+    QList<std::pair<QString, QString>> languages;
+    for (const StoreShotCompareColumn &column : m_columns)
+        languages << std::pair{column.locale, column.name};
+    if (languages != m_gridLanguages) {
+        qDeleteAll(m_gridCells);
+        m_gridCells.clear();
+        m_gridShots.clear();
+        m_gridCaptions.clear();
+        m_gridFiles.clear();
+        m_gridLanguages = languages;
+        for (const StoreShotCompareColumn &column : m_columns) {
+            auto *cell = new QWidget(m_grid);
+            auto *button = new StoreCompareShot(m_images, askPicture(), cell);
+            button->setAccessibleName(column.locale);
+            const QString locale = column.locale;
+            connect(button, &QAbstractButton::clicked, this, [this, locale] { focusLocale(locale); });
+            auto *caption = new QWidget(cell);
+            auto *lines = new QVBoxLayout(caption);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(2);
+            auto *line = new QHBoxLayout;
+            line->setSpacing(8);
+            line->addWidget(compareLabel(column.locale, 12.5, QFont::Bold, 1, caption));
+            auto *name = compareLabel(column.name, 12, QFont::Normal, 0.55, caption);
+            name->setElide(Qt::ElideRight);
+            name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            line->addWidget(name, 1);
+            lines->addLayout(line);
+            auto *file = compareLabel(QString(), 11, QFont::Normal, 0.4, caption, true);
+            file->setElide(Qt::ElideMiddle);
+            file->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            lines->addWidget(file);
+            m_gridCells << cell;
+            m_gridShots << button;
+            m_gridCaptions << caption;
+            m_gridFiles << file;
+        }
     }
     // Placed first, then given their shots: each asks for its picture once, at the size it has.
     layoutGrid();
     for (int i = 0; i < m_gridShots.size(); ++i) {
         const StoreShotCompareColumn &column = m_columns.at(i);
-        static_cast<StoreCompareShot *>(m_gridShots.at(i))->setShot(shotOf(column), column.locale == m_editingLocale, true);
+        const std::optional<StoreShotEntry> shot = shotOf(column);
+        m_gridFiles.at(i)->setText(shot ? shot->fileName : tr("이 순서에 스크린샷 없음"));
+        static_cast<StoreCompareShot *>(m_gridShots.at(i))->setShot(shot, column.locale == m_editingLocale, true);
         m_gridCells.at(i)->show();
     }
 }

@@ -120,6 +120,9 @@ private:
     QList<QAbstractButton *> m_gridShots;
     QList<QWidget *> m_gridCells;
     QList<QWidget *> m_gridCaptions;
+    QList<VeskLabel *> m_gridFiles;
+    // The language and name of each cell, as the cells were made.
+    QList<std::pair<QString, QString>> m_gridLanguages;
     double m_gridAspect = 0;
     // Every picture and size asked for: a picture is never asked for again, whatever arrives.
     QSet<std::pair<QUrl, int>> m_asked;
