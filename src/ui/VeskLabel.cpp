@@ -137,8 +137,18 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines)
 } // namespace
 
 QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
-    QList<Line> lines = shownLines(m_text, currentFont(), width, m_wrap, m_maxLines, m_elide);
-    return lines;
+    // A layout pass asks a wrapped label for its height at the same few widths again and again,
+    // and each answer shapes the whole text; the last answers are kept with all they depend on.
+    const QFont font = currentFont();
+    for (const LaidOut &kept : m_laidOut)
+        if (kept.width == width && kept.wrap == m_wrap && kept.maxLines == m_maxLines && kept.elide == m_elide &&
+            kept.text == m_text && kept.font == font)
+            return kept.lines;
+    LaidOut made{width, m_wrap, m_maxLines, m_elide, m_text, font,
+                 shownLines(m_text, font, width, m_wrap, m_maxLines, m_elide)};
+    m_laidOut[m_nextLaidOut] = made;
+    m_nextLaidOut = (m_nextLaidOut + 1) % m_laidOut.size();
+    return made.lines;
 }
 
 QList<VeskLabel::Line> VeskLabel::shownLines(const QString &text, const QFont &font, double width, bool wrapped,

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
 
 class QPainter;
@@ -75,4 +76,15 @@ private:
     double m_letterSpacing = 0;
     double m_opacity = 1;
     double m_lineSpacing = 0;
+    struct LaidOut {
+        double width = -1;
+        bool wrap = false;
+        int maxLines = 0;
+        Qt::TextElideMode elide = Qt::ElideNone;
+        QString text;
+        QFont font;
+        QList<Line> lines;
+    };
+    mutable std::array<LaidOut, 3> m_laidOut;
+    mutable size_t m_nextLaidOut = 0;
 };
