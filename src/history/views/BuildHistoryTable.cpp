@@ -369,8 +369,10 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     ++m_measureStamp;
     RowMeasurer measurer;
     int measuredNow = 0;
-    QList<MeasuredRow> later;
-    for (const BuildRecord &record : measured) {
+    // By place in measured: the worker copies the records it measures, not the GUI thread.
+    QList<int> later;
+    for (int row = 0; row < measured.size(); ++row) {
+        const BuildRecord &record = measured.at(row);
         const auto found = sizeDeltas.constFind(record.id);
         const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
         auto known = m_measured.find(record.id);
@@ -381,7 +383,7 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
         // The store lists the newest first, as the table shows them: the rows in sight at the
         // top are measured now, so the first look is fitted; the rest would hold the screen.
         if (measuredNow >= measuredAtOnce) {
-            later.append({record, delta, {}, m_measureStamp});
+            later.append(row);
             continue;
         }
         ++measuredNow;
@@ -396,9 +398,16 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
     if (later.isEmpty())
         return;
     const ResultGuard guard(this, m_backgroundFit);
-    runOffThread([measurer = RowMeasurer(), rows = std::move(later)]() mutable {
-        for (MeasuredRow &row : rows)
-            row.widths = measurer.widths(row.record, row.sizeDelta);
+    runOffThread([measurer = RowMeasurer(), records = measured, sizeDeltas, later = std::move(later),
+                  stamp = m_measureStamp]() mutable {
+        QList<MeasuredRow> rows;
+        rows.reserve(later.size());
+        for (const int row : std::as_const(later)) {
+            const BuildRecord &record = records.at(row);
+            const auto found = sizeDeltas.constFind(record.id);
+            const std::optional<qint64> delta = found == sizeDeltas.constEnd() ? std::nullopt : std::optional(*found);
+            rows.append({record, delta, measurer.widths(record, delta), stamp});
+        }
         return rows;
     }).then(this, [this, guard](const Outcome<QList<MeasuredRow>> &rows) {
         if (!guard.stillCurrent() || !rows)
