@@ -203,23 +203,23 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
         return {};
     case Qt::FontRole:
         return column == result || column == size ? QVariant() : QVariant(fontOf(column));
-    case Qt::ForegroundRole: {
-        const QString text = cellText(index.row(), column);
+    case Qt::ForegroundRole:
+        // Asked of every cell painted: only the columns whose colour follows their text make it
+        // (the start time's would be a date formatted again for nothing).
         switch (column) {
         case project:
         case variantMethod:
         case version:
-            return text == dash ? HistoryStyle::textTertiary() : HistoryStyle::textPrimary();
+            return cellText(index.row(), column) == dash ? HistoryStyle::textTertiary() : HistoryStyle::textPrimary();
         case started:
             return HistoryStyle::textSecondary();
         case duration:
             return r.duration ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary();
         case fileName:
-            return text == dash ? HistoryStyle::textTertiary() : HistoryStyle::textSecondary();
+            return cellText(index.row(), column) == dash ? HistoryStyle::textTertiary() : HistoryStyle::textSecondary();
         default:
             return {};
         }
-    }
     default:
         return {};
     }
