@@ -367,7 +367,8 @@ void BuildHistoryTable::select(const std::optional<QUuid> &selected) {
 
 void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHash<QUuid, qint64> &sizeDeltas) {
     ++m_measureStamp;
-    RowMeasurer measurer;
+    // Made when a record needs measuring: most passes (a build added) find all but one known.
+    std::optional<RowMeasurer> measurer;
     int measuredNow = 0;
     // By place in measured: the worker copies the records it measures, not the GUI thread.
     QList<int> later;
@@ -387,7 +388,9 @@ void BuildHistoryTable::fitColumns(const QList<BuildRecord> &measured, const QHa
             continue;
         }
         ++measuredNow;
-        m_measured.insert(record.id, {record, delta, measurer.widths(record, delta), m_measureStamp});
+        if (!measurer)
+            measurer.emplace();
+        m_measured.insert(record.id, {record, delta, measurer->widths(record, delta), m_measureStamp});
     }
     // Records no longer listed are forgotten.
     if (m_measured.size() != measured.size() - later.size())
